@@ -1,0 +1,10 @@
+# Deployment settings: where the backend and the web sign-in live, and the build-time
+# configuration values that stand in for the application's property list.
+set(NOLVAR_BACKEND_URL "https://api.nolvar.app/" CACHE STRING "Backend base URL (overridden at run time by $NOLVAR_BACKEND_URL)")
+set(NOLVAR_WEB_AUTH_URL "https://nolvar.app/" CACHE STRING "Web sign-in base URL (overridden at run time by $NOLVAR_WEB_AUTH_URL)")
+
+# Credentials are never committed. Left unset, each keeps its unexpanded placeholder, which
+# the configuration reader treats as absent and then falls back to the environment.
+foreach(key NOLVAR_APP_SECRET NOLVAR_SENTRY_DSN NOLVAR_MIXPANEL_TOKEN NOLVAR_APPSFLYER_DEV_KEY NOLVAR_APPSFLYER_APP_ID)
+    set(${key} "$(${key})" CACHE STRING "Build-time value of ${key}")
+endforeach()

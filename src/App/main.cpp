@@ -1,0 +1,31 @@
+#include "App/TerminationSignals.h"
+#include "Core/AppIdentity.h"
+#include "Core/BuildConfig.h"
+#include "Core/Container/Container.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("nolvar"));
+    QGuiApplication::setOrganizationName(QStringLiteral("nolvar"));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(AppIdentity::displayName));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nolvar"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [](int signalNumber) {
+        std::printf("%sstopping on signal %d\n", AppIdentity::consolePrefix, signalNumber);
+        std::fflush(stdout);
+        QGuiApplication::quit();
+    });
+
+    Container::shared();
+    std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,128 @@
+#include "Core/AppConstants.h"
+
+#include "Core/BuildConfig.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QUrl deploymentUrl(const char *environmentName, const char *buildValue)
+{
+    const QUrl fromEnvironment(qEnvironmentVariable(environmentName).trimmed(), QUrl::StrictMode);
+    if (fromEnvironment.isValid() && !fromEnvironment.isRelative()
+        && (fromEnvironment.scheme() == u"https"_s || fromEnvironment.scheme() == u"http"_s) && !fromEnvironment.host().isEmpty())
+        return fromEnvironment;
+    return QUrl(QString::fromUtf8(buildValue));
+}
+
+QString credential(const QString &key, AppConstants::CredentialCheck check)
+{
+    return AppConstants::resolveCredential(AppConstants::buildTimeValue(key), key, check);
+}
+}
+
+QUrl AppConstants::backendBaseURL()
+{
+    static const QUrl url = deploymentUrl("NOLVAR_BACKEND_URL", BuildConfig::backendUrl);
+    return url;
+}
+
+QUrl AppConstants::webAuthBaseURL()
+{
+    static const QUrl url = deploymentUrl("NOLVAR_WEB_AUTH_URL", BuildConfig::webAuthUrl);
+    return url;
+}
+
+QUrl AppConstants::macAppcastURL()
+{
+    QUrl url = backendBaseURL();
+    QString path = url.path();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    url.setPath(path + u"mac/appcast.xml"_s);
+    return url;
+}
+
+QString AppConstants::aiAppSecret()
+{
+    return credential(u"NOLVAR_APP_SECRET"_s, CredentialCheck::HexSecret);
+}
+
+QString AppConstants::sentryDSN()
+{
+    return credential(u"NOLVAR_SENTRY_DSN"_s, CredentialCheck::HttpKey);
+}
+
+QString AppConstants::mixpanelToken()
+{
+    return credential(u"NOLVAR_MIXPANEL_TOKEN"_s, CredentialCheck::None);
+}
+
+QString AppConstants::appsFlyerDevKey()
+{
+    return resolvedConfigValue(u"NOLVAR_APPSFLYER_DEV_KEY"_s);
+}
+
+QString AppConstants::appsFlyerAppID()
+{
+    return resolvedConfigValue(u"NOLVAR_APPSFLYER_APP_ID"_s);
+}
+
+QString AppConstants::resolvedConfigValue(const QString &infoKey, const QString &fallback)
+{
+    const QString value = resolveCredential(buildTimeValue(infoKey), infoKey, CredentialCheck::None);
+    return value.isEmpty() ? fallback : value;
+}
+
+QStringList AppConstants::placeholders(const QString &key)
+{
+    return {key, u"$("_s + key + u')', u"${"_s + key + u'}', u'<' + key + u'>'};
+}
+
+bool AppConstants::isHexSecret(const QString &value)
+{
+    const QByteArray bytes = value.toUtf8();
+    if (bytes.size() != 64)
+        return false;
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
+QString AppConstants::normalizedValue(const QVariant &value, const QString &key, CredentialCheck check)
+{
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString trimmed = value.toString().trimmed();
+    if (trimmed.isEmpty() || placeholders(key).contains(trimmed))
+        return {};
+    switch (check) {
+    case CredentialCheck::None:
+        return trimmed;
+    case CredentialCheck::HexSecret:
+        return isHexSecret(trimmed) ? trimmed : QString();
+    case CredentialCheck::HttpKey:
+        return trimmed.toLower().startsWith(u"http"_s) ? trimmed : QString();
+    }
+    return {};
+}
+
+QString AppConstants::resolveCredential(const QVariant &buildValue, const QString &key, CredentialCheck check)
+{
+    const QString fromBuild = normalizedValue(buildValue, key, check);
+    if (!fromBuild.isEmpty())
+        return fromBuild;
+    const QByteArray name = key.toUtf8();
+    if (!qEnvironmentVariableIsSet(name.constData()))
+        return {};
+    return normalizedValue(qEnvironmentVariable(name.constData()), key, check);
+}
+
+QVariant AppConstants::buildTimeValue(const QString &key)
+{
+    for (const auto &entry : BuildConfig::values) {
+        if (key == QLatin1String(entry.key))
+            return QString::fromUtf8(entry.value);
+    }
+    return {};
+}

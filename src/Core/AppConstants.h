@@ -1,0 +1,41 @@
+// Run-time configuration: base URLs and the credentials that are never committed, read from
+// the build-time configuration and then from the environment.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+namespace AppConstants
+{
+// The deployment's URLs. Read once: the build value, unless $NOLVAR_BACKEND_URL /
+// $NOLVAR_WEB_AUTH_URL holds an absolute http(s) URL.
+[[nodiscard]] QUrl backendBaseURL();
+[[nodiscard]] QUrl webAuthBaseURL();
+[[nodiscard]] QUrl macAppcastURL();
+
+// Each is resolved again on every read; empty when nothing valid is configured.
+[[nodiscard]] QString aiAppSecret();
+[[nodiscard]] QString sentryDSN();
+[[nodiscard]] QString mixpanelToken();
+[[nodiscard]] QString appsFlyerDevKey();
+[[nodiscard]] QString appsFlyerAppID();
+
+// The general lookup: build-time value, then the environment, then `fallback`.
+[[nodiscard]] QString resolvedConfigValue(const QString &infoKey, const QString &fallback = {});
+
+// The building blocks, public so the rules can be checked on their own.
+enum class CredentialCheck { None, HexSecret, HttpKey };
+// K, "$(K)", "${K}" and "<K>": an unfilled build substitution.
+[[nodiscard]] QStringList placeholders(const QString &key);
+// Trims, then returns the value, or an empty text when it is empty, a placeholder or fails `check`.
+// A build-time value that is not text counts as absent.
+[[nodiscard]] QString normalizedValue(const QVariant &value, const QString &key, CredentialCheck check);
+// Build-time value first, then the environment variable of the same name.
+[[nodiscard]] QString resolveCredential(const QVariant &buildValue, const QString &key, CredentialCheck check);
+[[nodiscard]] bool isHexSecret(const QString &value);
+
+// The build-time configuration (the stand-in for the application's property list).
+[[nodiscard]] QVariant buildTimeValue(const QString &key);
+}

@@ -1,0 +1,3 @@
+#include "Core/CoreLogging.h"
+
+Q_LOGGING_CATEGORY(lcCore, "nolvar.core")

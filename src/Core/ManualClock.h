@@ -1,0 +1,39 @@
+// A clock that only moves when told to: tests advance it instead of sleeping.
+#pragma once
+
+#include "Core/Clock.h"
+
+#include <map>
+
+class ManualClock final : public Clock
+{
+public:
+    explicit ManualClock(const QDateTime &start = QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC));
+
+    [[nodiscard]] QDateTime now() const override;
+    [[nodiscard]] qint64 monotonicMs() const override;
+    TimerId schedule(qint64 delayMs, QObject *context, std::function<void()> callback) override;
+    TimerId scheduleRepeating(qint64 intervalMs, QObject *context, std::function<void()> callback) override;
+    void cancel(TimerId id) override;
+
+    // Moves time forward, firing every due callback in time order (callbacks may schedule more).
+    void advance(qint64 ms);
+    // Moves the wall clock only, as when the user changes the system time.
+    void setNow(const QDateTime &now);
+    [[nodiscard]] int pendingCount() const;
+
+private:
+    struct Entry {
+        qint64 dueMs;
+        qint64 intervalMs; // 0 for one-shot
+        bool hasContext;
+        QPointer<QObject> context;
+        std::function<void()> callback;
+    };
+
+    QDateTime m_wallStart;
+    qint64 m_wallOffsetMs = 0;
+    qint64 m_monotonicMs = 0;
+    TimerId m_nextId = 1;
+    std::map<TimerId, Entry> m_entries;
+};

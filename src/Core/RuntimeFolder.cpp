@@ -1,0 +1,133 @@
+#include "Core/RuntimeFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+bool isOurPrivateFolder(const QByteArray &path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+QString computeRoot()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString path;
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        path = runtime + u"/nolvar"_s;
+    else
+        path = QDir::tempPath() + u"/nolvar-"_s + QString::number(::geteuid());
+    return RuntimeFolder::ensurePrivateFolder(path) ? path : QString();
+}
+}
+
+bool RuntimeFolder::ensurePrivateFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path || !ensurePrivateFolder(parent) || ::mkdir(native.constData(), 0700) != 0)
+            return false;
+    }
+    // lstat: a symlink in our place is refused rather than followed.
+    if (!isOurPrivateFolder(native))
+        return false;
+    return ::chmod(native.constData(), 0700) == 0;
+}
+
+QString RuntimeFolder::root()
+{
+    // Recomputed when the environment changes so tests can point it elsewhere.
+    static QMutex mutex;
+    static QString cachedFor;
+    static QString cached;
+    QMutexLocker lock(&mutex);
+    const QString key = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'|' + QDir::tempPath();
+    if (cached.isEmpty() || cachedFor != key) {
+        cached = computeRoot();
+        cachedFor = key;
+    }
+    return cached;
+}
+
+QString RuntimeFolder::subfolder(const QString &name)
+{
+    const QString base = root();
+    if (base.isEmpty() || name.isEmpty() || name.contains(u'/') || name == u"."_s || name == u".."_s)
+        return {};
+    const QString path = base + u'/' + name;
+    return ensurePrivateFolder(path) ? path : QString();
+}
+
+std::unique_ptr<QFile> RuntimeFolder::openPrivateFile(const QString &path, QIODevice::OpenMode mode, QString *error)
+{
+    int flags = O_CLOEXEC | O_NOFOLLOW;
+    if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
+        flags |= O_RDWR;
+    else if (mode & QIODevice::WriteOnly)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (mode & QIODevice::WriteOnly)
+        flags |= O_CREAT;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    if (mode & QIODevice::Truncate)
+        flags |= O_TRUNC;
+
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        if (error)
+            *error = u"not a regular file of this user"_s;
+        return nullptr;
+    }
+    if ((info.st_mode & 0777) != 0600)
+        ::fchmod(fd, 0600);
+
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (error)
+            *error = file->errorString();
+        return nullptr;
+    }
+    return file;
+}
+
+bool RuntimeFolder::writePrivateFile(const QString &path, const QByteArray &content, QString *error)
+{
+    const QString temporary = path + u".tmp-"_s + QString::number(::getpid());
+    ::unlink(QFile::encodeName(temporary).constData());
+    auto file = openPrivateFile(temporary, QIODevice::WriteOnly | QIODevice::Truncate, error);
+    if (!file)
+        return false;
+    const bool written = file->write(content) == content.size() && file->flush();
+    file->close();
+    if (!written || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (error)
+            *error = written ? QString::fromLocal8Bit(std::strerror(errno)) : file->errorString();
+        ::unlink(QFile::encodeName(temporary).constData());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,138 @@
+#include "Core/SettingsStore.h"
+
+#include <QDir>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+SettingsStore &SettingsStore::standard()
+{
+    // Never destroyed: services that outlive main() may still read their settings.
+    static SettingsStore *store = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/nolvar"_s;
+        QDir().mkpath(folder);
+        return new SettingsStore(folder + u"/nolvar.conf"_s);
+    }();
+    return *store;
+}
+
+bool SettingsStore::contains(const QString &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings->contains(key);
+}
+
+QVariant SettingsStore::value(const QString &key, const QVariant &fallback) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings->value(key, fallback);
+}
+
+QStringList SettingsStore::keys() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings->allKeys();
+}
+
+qint64 SettingsStore::integer(const QString &key) const
+{
+    bool ok = false;
+    const qint64 number = value(key).toLongLong(&ok);
+    if (ok)
+        return number;
+    // A real number stored under an integer key still counts, truncated.
+    const double real = value(key).toDouble(&ok);
+    return ok ? qint64(real) : 0;
+}
+
+double SettingsStore::real(const QString &key) const
+{
+    bool ok = false;
+    const double number = value(key).toDouble(&ok);
+    return ok ? number : 0.0;
+}
+
+bool SettingsStore::boolean(const QString &key, bool fallback) const
+{
+    const QVariant stored = value(key);
+    if (!stored.isValid())
+        return fallback;
+    // INI files hand values back as text.
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == u"true"_s || text == u"1"_s || text == u"yes"_s)
+        return true;
+    if (text == u"false"_s || text == u"0"_s || text == u"no"_s)
+        return false;
+    return fallback;
+}
+
+QString SettingsStore::string(const QString &key) const
+{
+    return value(key).toString();
+}
+
+QStringList SettingsStore::stringList(const QString &key) const
+{
+    return value(key).toStringList();
+}
+
+QByteArray SettingsStore::data(const QString &key) const
+{
+    return value(key).toByteArray();
+}
+
+qint64 SettingsStore::clampedInteger(const QString &key, qint64 builtIn, qint64 min, qint64 max) const
+{
+    const qint64 stored = integer(key);
+    return stored <= 0 ? builtIn : std::clamp(stored, min, max);
+}
+
+double SettingsStore::clampedReal(const QString &key, double builtIn, double min, double max) const
+{
+    const double stored = real(key);
+    return stored <= 0 ? builtIn : std::clamp(stored, min, max);
+}
+
+double SettingsStore::tunable(const QString &key, const char *environmentName, double builtIn) const
+{
+    if (const double stored = real(key); stored > 0)
+        return stored;
+    bool ok = false;
+    const double fromEnvironment = qEnvironmentVariable(environmentName).trimmed().toDouble(&ok);
+    if (ok && fromEnvironment > 0)
+        return fromEnvironment;
+    return builtIn;
+}
+
+void SettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_settings->setValue(key, value);
+    }
+    Q_EMIT changed(key);
+}
+
+void SettingsStore::remove(const QString &key)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_settings->remove(key);
+    }
+    Q_EMIT changed(key);
+}
+
+void SettingsStore::sync()
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings->sync();
+}

@@ -1,0 +1,56 @@
+// The user's settings: typed reads over one INI file, and a change signal on every write.
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QSettings>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class SettingsStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Opens (or creates) the INI file at `filePath`.
+    explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
+    ~SettingsStore() override;
+
+    // The standard settings of this user: nolvar/nolvar.conf under the XDG config folder.
+    static SettingsStore &standard();
+
+    [[nodiscard]] bool contains(const QString &key) const;
+    [[nodiscard]] QVariant value(const QString &key, const QVariant &fallback = {}) const;
+    [[nodiscard]] QStringList keys() const;
+
+    // Absent or unreadable reads as 0, false or empty.
+    [[nodiscard]] qint64 integer(const QString &key) const;
+    [[nodiscard]] double real(const QString &key) const;
+    [[nodiscard]] bool boolean(const QString &key, bool fallback = false) const;
+    [[nodiscard]] QString string(const QString &key) const;
+    [[nodiscard]] QStringList stringList(const QString &key) const;
+    [[nodiscard]] QByteArray data(const QString &key) const;
+
+    // The numeric-setting rule: absent, 0 or negative means `builtIn`; anything else is
+    // clamped into [min, max]. The stored value is never rewritten.
+    [[nodiscard]] qint64 clampedInteger(const QString &key, qint64 builtIn, qint64 min, qint64 max) const;
+    [[nodiscard]] double clampedReal(const QString &key, double builtIn, double min, double max) const;
+    // Performance tunables: the setting, then the environment variable, then the built-in value;
+    // a value that is absent, unparseable or not positive moves on to the next source.
+    [[nodiscard]] double tunable(const QString &key, const char *environmentName, double builtIn) const;
+
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+    // Writes pending changes to disk (also done automatically by QSettings).
+    void sync();
+
+Q_SIGNALS:
+    // Emitted after every write or removal, on the writing thread.
+    void changed(const QString &key);
+
+private:
+    mutable QMutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+};

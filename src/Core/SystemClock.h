@@ -1,0 +1,31 @@
+// Real time: QDateTime, QElapsedTimer and QTimer.
+#pragma once
+
+#include "Core/Clock.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+
+class QTimer;
+
+class SystemClock final : public Clock
+{
+public:
+    SystemClock();
+
+    [[nodiscard]] QDateTime now() const override;
+    [[nodiscard]] qint64 monotonicMs() const override;
+    TimerId schedule(qint64 delayMs, QObject *context, std::function<void()> callback) override;
+    TimerId scheduleRepeating(qint64 intervalMs, QObject *context, std::function<void()> callback) override;
+    void cancel(TimerId id) override;
+
+private:
+    TimerId start(qint64 delayMs, bool repeating, QObject *context, std::function<void()> callback);
+    void forget(TimerId id);
+
+    QElapsedTimer m_elapsed;
+    QMutex m_mutex;
+    TimerId m_nextId = 1;
+    QHash<TimerId, QPointer<QTimer>> m_timers;
+};
