@@ -1,0 +1,101 @@
+#include "Core/ManualClock.h"
+#include "Core/SystemClock.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestClock : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void manualClockFiresInTimeOrder()
+    {
+        ManualClock clock;
+        QList<QString> fired;
+        clock.schedule(300, nullptr, [&] { fired << QStringLiteral("c"); });
+        clock.schedule(100, nullptr, [&] { fired << QStringLiteral("a"); });
+        clock.schedule(100, nullptr, [&] { fired << QStringLiteral("b"); });
+        const auto cancelled = clock.schedule(200, nullptr, [&] { fired << QStringLiteral("x"); });
+        clock.cancel(cancelled);
+
+        clock.advance(99);
+        QVERIFY(fired.isEmpty());
+        clock.advance(1);
+        QCOMPARE(fired, (QList<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+        clock.advance(500);
+        QCOMPARE(fired.last(), QStringLiteral("c"));
+        QCOMPARE(clock.monotonicMs(), 600);
+        QCOMPARE(clock.pendingCount(), 0);
+    }
+
+    void callbacksSeeTheirOwnDueTimeAndMayReschedule()
+    {
+        ManualClock clock;
+        QList<qint64> seen;
+        std::function<void()> tick = [&] {
+            seen << clock.monotonicMs();
+            if (seen.size() < 3)
+                clock.schedule(50, nullptr, tick);
+        };
+        clock.schedule(50, nullptr, tick);
+        clock.advance(1000);
+        QCOMPARE(seen, (QList<qint64>{50, 100, 150}));
+    }
+
+    void repeatingUntilCancelledOrContextGone()
+    {
+        ManualClock clock;
+        int ticks = 0;
+        auto *context = new QObject;
+        clock.scheduleRepeating(100, context, [&] { ++ticks; });
+        clock.advance(350);
+        QCOMPARE(ticks, 3);
+        delete context;
+        clock.advance(1000);
+        QCOMPARE(ticks, 3);
+    }
+
+    void wallClockFollowsAdvanceAndCanJump()
+    {
+        const QDateTime start(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        ManualClock clock(start);
+        clock.advance(1500);
+        QCOMPARE(clock.now(), start.addMSecs(1500));
+        clock.setNow(start.addDays(1));
+        QCOMPARE(clock.now(), start.addDays(1));
+        QCOMPARE(clock.monotonicMs(), 1500);
+    }
+
+    void coroutinesWaitOnTheManualClock()
+    {
+        ManualClock clock;
+        bool resumed = false;
+        auto task = [&]() -> QCoro::Task<void> {
+            co_await sleepFor(clock, 400);
+            resumed = true;
+        }();
+        clock.advance(399);
+        QVERIFY(!resumed);
+        clock.advance(1);
+        QVERIFY(resumed);
+    }
+
+    void systemClockRunsAndCancels()
+    {
+        SystemClock clock;
+        QObject context;
+        bool fired = false;
+        bool cancelledFired = false;
+        clock.schedule(10, &context, [&] { fired = true; });
+        const auto id = clock.schedule(10, &context, [&] { cancelledFired = true; });
+        clock.cancel(id);
+        QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+        QTest::qWait(30);
+        QVERIFY(!cancelledFired);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClock)
+#include "tst_clock.moc"

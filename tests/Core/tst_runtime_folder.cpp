@@ -1,0 +1,119 @@
+#include "Core/RuntimeFolder.h"
+#include "Core/SerialQueue.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+mode_t permissions(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
+}
+}
+
+class TestRuntimeFolder : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_runtime;
+
+private Q_SLOTS:
+    void init()
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+    }
+
+    void foldersArePrivate()
+    {
+        const QString root = RuntimeFolder::root();
+        QCOMPARE(root, m_runtime.path() + u"/nolvar"_s);
+        QCOMPARE(permissions(root), mode_t(0700));
+        const QString recordings = RuntimeFolder::subfolder(u"nolvar-recordings"_s);
+        QCOMPARE(permissions(recordings), mode_t(0700));
+        QVERIFY(RuntimeFolder::subfolder(u"../escape"_s).isEmpty());
+        QVERIFY(RuntimeFolder::subfolder(u".."_s).isEmpty());
+    }
+
+    void aLooseFolderIsTightened()
+    {
+        const QString root = RuntimeFolder::root();
+        const QString loose = root + u"/nolvar-utterances"_s;
+        QDir().mkpath(loose);
+        ::chmod(QFile::encodeName(loose).constData(), 0777);
+        QCOMPARE(RuntimeFolder::subfolder(u"nolvar-utterances"_s), loose);
+        QCOMPARE(permissions(loose), mode_t(0700));
+    }
+
+    void filesAre0600AndSymlinksAreRefused()
+    {
+        const QString root = RuntimeFolder::root();
+        const QString path = root + u"/journal.jsonl"_s;
+        auto file = RuntimeFolder::openPrivateFile(path, QIODevice::WriteOnly | QIODevice::Append);
+        QVERIFY(file);
+        file->write("line\n");
+        file->close();
+        QCOMPARE(permissions(path), mode_t(0600));
+
+        // A file planted as a link to somewhere else must not be written through.
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(u"victim"_s);
+        QFile victim(target);
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("untouched");
+        victim.close();
+        const QString planted = root + u"/planted.jsonl"_s;
+        QVERIFY(QFile::link(target, planted));
+        QString error;
+        QVERIFY(!RuntimeFolder::openPrivateFile(planted, QIODevice::WriteOnly | QIODevice::Append, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("untouched"));
+
+        // Same for a folder: a symlinked subfolder is not ours.
+        QVERIFY(QFile::link(elsewhere.path(), root + u"/nolvar-debug-audio"_s));
+        QVERIFY(RuntimeFolder::subfolder(u"nolvar-debug-audio"_s).isEmpty());
+    }
+
+    void writePrivateFileReplacesWholeContent()
+    {
+        const QString path = RuntimeFolder::root() + u"/state.json"_s;
+        QVERIFY(RuntimeFolder::writePrivateFile(path, "first version, longer"));
+        QVERIFY(RuntimeFolder::writePrivateFile(path, "second"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("second"));
+        QCOMPARE(permissions(path), mode_t(0600));
+    }
+
+    void serialQueueRunsInOrderOffTheMainThread()
+    {
+        SerialQueue queue(u"app.nolvar.Nolvar.test"_s);
+        QList<int> order;
+        QThread *seenThread = nullptr;
+        for (int i = 0; i < 50; ++i)
+            queue.dispatch([&order, &seenThread, i] {
+                order << i;
+                seenThread = QThread::currentThread();
+            });
+        queue.waitUntilIdle();
+        QCOMPARE(order.size(), 50);
+        QVERIFY(std::is_sorted(order.begin(), order.end()));
+        QVERIFY(seenThread != QThread::currentThread());
+        bool ranSync = false;
+        queue.dispatchSync([&] { ranSync = queue.isCurrent(); });
+        QVERIFY(ranSync);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRuntimeFolder)
+#include "tst_runtime_folder.moc"

@@ -1,0 +1,129 @@
+#include "Core/BusinessConfig.h"
+#include "Core/SettingsStore.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace BusinessConfig;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_store;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_store.reset();
+        QFile::remove(m_dir.filePath(u"settings.conf"_s));
+        m_store = std::make_unique<SettingsStore>(m_dir.filePath(u"settings.conf"_s));
+    }
+
+    void clampedSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored"); // invalid = unset
+        QTest::addColumn<double>("expected"); // NaN = no value
+
+        const QString silero = QString::fromLatin1(SileroThresholdSettings::key);
+        QTest::newRow("silence 5 -> 20") << silero << QVariant(5) << 20.0;
+        QTest::newRow("silence 95 -> 80") << silero << QVariant(95) << 80.0;
+        QTest::newRow("silence 0 -> 50") << silero << QVariant(0) << 50.0;
+        QTest::newRow("silence unset -> 50") << silero << QVariant() << 50.0;
+        QTest::newRow("silence negative -> 50") << silero << QVariant(-30) << 50.0;
+        QTest::newRow("silence 60 kept") << silero << QVariant(60) << 60.0;
+        QTest::newRow("silence stored as text") << silero << QVariant(u"70"_s) << 70.0;
+
+        const QString endWord = QString::fromLatin1(EndWordConfidenceSettings::key);
+        QTest::newRow("end word 100 -> 0.75") << endWord << QVariant(100) << 0.75;
+        QTest::newRow("end word unset -> 0.45") << endWord << QVariant() << 0.45;
+        QTest::newRow("end word 10 -> 0.35") << endWord << QVariant(10) << 0.35;
+
+        const QString floor = QString::fromLatin1(RmsRejectFloorSettings::key);
+        QTest::newRow("floor -90 -> -65") << floor << QVariant(-90) << -65.0;
+        QTest::newRow("floor -10 -> -35") << floor << QVariant(-10) << -35.0;
+        QTest::newRow("floor -50 kept") << floor << QVariant(-50) << -50.0;
+        QTest::newRow("floor 20 -> -35") << floor << QVariant(20) << -35.0;
+        QTest::newRow("floor unset -> none") << floor << QVariant() << qQNaN();
+        QTest::newRow("floor 0 -> none") << floor << QVariant(0) << qQNaN();
+    }
+
+    void clampedSettings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(double, expected);
+        if (stored.isValid())
+            m_store->setValue(key, stored);
+
+        double actual = qQNaN();
+        if (key == QLatin1String(SileroThresholdSettings::key))
+            actual = SileroThresholdSettings::current(*m_store);
+        else if (key == QLatin1String(EndWordConfidenceSettings::key))
+            actual = EndWordConfidenceSettings::currentGate(*m_store);
+        else if (auto floor = RmsRejectFloorSettings::current(*m_store))
+            actual = *floor;
+
+        if (qIsNaN(expected))
+            QVERIFY2(qIsNaN(actual), qPrintable(QString::number(actual)));
+        else
+            QVERIFY2(qFuzzyCompare(float(actual), float(expected)), qPrintable(QString::number(actual)));
+        // Reading clamps; it never rewrites what the user stored.
+        QCOMPARE(m_store->value(key).toString(), stored.toString());
+    }
+
+    void presets()
+    {
+        QCOMPARE(MaxDictationSettings::presets(), (QList<int>{60, 120, 300, 600}));
+        QCOMPARE(SileroThresholdSettings::presets(), (QList<int>{30, 40, 50, 60, 70}));
+        QCOMPARE(EndWordConfidenceSettings::presets(), (QList<int>{35, 45, 55, 65, 75}));
+    }
+
+    void everyWriteSignalsAndPersists()
+    {
+        QSignalSpy changed(m_store.get(), &SettingsStore::changed);
+        m_store->setValue(u"nolvar.perAppSettings.v1"_s, QByteArray("{\"a\":1}"));
+        m_store->setValue(u"nolvar.autoEnterDelayMs.org.gnome.TextEditor"_s, 250);
+        m_store->remove(u"nolvar.perAppSettings.v1"_s);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(changed.at(1).at(0).toString(), u"nolvar.autoEnterDelayMs.org.gnome.TextEditor"_s);
+        m_store->sync();
+
+        SettingsStore reopened(m_dir.filePath(u"settings.conf"_s));
+        QCOMPARE(reopened.integer(u"nolvar.autoEnterDelayMs.org.gnome.TextEditor"_s), 250);
+        QVERIFY(!reopened.contains(u"nolvar.perAppSettings.v1"_s));
+    }
+
+    void typedReadsOfAbsentOrOddValues()
+    {
+        QCOMPARE(m_store->integer(u"nolvar.missing"_s), 0);
+        QCOMPARE(m_store->boolean(u"nolvar.missing"_s, true), true);
+        m_store->setValue(u"nolvar.flag"_s, true);
+        m_store->sync();
+        SettingsStore reopened(m_dir.filePath(u"settings.conf"_s));
+        QCOMPARE(reopened.boolean(u"nolvar.flag"_s), true);
+        m_store->setValue(u"nolvar.count"_s, u"not a number"_s);
+        QCOMPARE(m_store->integer(u"nolvar.count"_s), 0);
+    }
+
+    void tunablesPreferSettingThenEnvironment()
+    {
+        const QString key = u"nolvar.perf.cpuSpikeThresholdPct"_s;
+        qunsetenv("NOLVAR_CPU_SPIKE_THRESHOLD_PCT");
+        QCOMPARE(m_store->tunable(key, "NOLVAR_CPU_SPIKE_THRESHOLD_PCT", 85.0), 85.0);
+        qputenv("NOLVAR_CPU_SPIKE_THRESHOLD_PCT", "70");
+        QCOMPARE(m_store->tunable(key, "NOLVAR_CPU_SPIKE_THRESHOLD_PCT", 85.0), 70.0);
+        m_store->setValue(key, 60);
+        QCOMPARE(m_store->tunable(key, "NOLVAR_CPU_SPIKE_THRESHOLD_PCT", 85.0), 60.0);
+        m_store->setValue(key, 0);
+        qputenv("NOLVAR_CPU_SPIKE_THRESHOLD_PCT", "junk");
+        QCOMPARE(m_store->tunable(key, "NOLVAR_CPU_SPIKE_THRESHOLD_PCT", 85.0), 85.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
