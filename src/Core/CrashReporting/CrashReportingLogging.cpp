@@ -1,0 +1,3 @@
+#include "Core/CrashReporting/CrashReportingLogging.h"
+
+Q_LOGGING_CATEGORY(lcCrashReporting, "nolvar.crashreporting")

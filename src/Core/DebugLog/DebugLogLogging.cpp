@@ -1,0 +1,3 @@
+#include "Core/DebugLog/DebugLogLogging.h"
+
+Q_LOGGING_CATEGORY(lcDebugLog, "nolvar.debuglog")

@@ -1,0 +1,45 @@
+// The one place where diagnostic text is cleaned of dictated text, credentials, e-mail addresses
+// and device or application names before it reaches a row, a journal line or the crash reporter.
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace DiagnosticRedaction
+{
+inline constexpr char redactedMarker[] = "[redacted]";
+inline constexpr char redactedEmailMarker[] = "[redacted-email]";
+inline constexpr char redactedTextMarker[] = "[redacted text]";
+// Messages are cut to this many user-perceived characters.
+inline constexpr int maxMessageCharacters = 2000;
+
+// Whether the whole value under `key` must be replaced by "[redacted]". The key is compared
+// lower-cased with "_", "-", "." and spaces removed, so "frontmost_bundle_id" and
+// "frontmostBundleID" are treated alike.
+[[nodiscard]] bool shouldRedactKey(const QString &key);
+
+// Masks e-mail addresses, bearer credentials, prefixed API keys / session tokens and any run of
+// 32 or more token characters (UUIDs and digests included).
+[[nodiscard]] QString sanitizedSecrets(const QString &text);
+
+// Cleans one event message for the event kind `kindRaw` ("transcribe", "paste", "error" ...):
+// secrets always; transcripts after "Whisper …:" for "transcribe"; quoted runs of 8+ characters
+// and the text after the paste lead-ins for the kinds that carry dictated text. At most 2,000
+// characters come back.
+[[nodiscard]] QString sanitizedMessage(const QString &kindRaw, const QString &message);
+
+// Any JSON-like value in (maps, hashes, lists, string lists, strings, JSON values, scalars),
+// a value of the same shape out: sensitive keys hold "[redacted]", strings pass
+// sanitizedSecrets, everything else is returned unchanged. Keys are never changed.
+[[nodiscard]] QVariant sanitizedJSONObject(const QVariant &value);
+[[nodiscard]] QJsonValue sanitizedJSONObject(const QJsonValue &value);
+// The common case of an event payload; a map always comes back as a map.
+[[nodiscard]] QVariantMap sanitizedPayload(const QVariantMap &payload);
+
+// The first `maxCharacters` grapheme clusters of `text` (the whole text when it is shorter).
+[[nodiscard]] QString truncatedToCharacters(const QString &text, int maxCharacters);
+// The number of grapheme clusters (user-perceived characters) in `text`.
+[[nodiscard]] qsizetype characterCount(const QString &text);
+}

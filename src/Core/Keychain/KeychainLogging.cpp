@@ -1,0 +1,3 @@
+#include "Core/Keychain/KeychainLogging.h"
+
+Q_LOGGING_CATEGORY(lcKeychain, "nolvar.keychain")

@@ -1,0 +1,3 @@
+#include "Core/Localization/LocalizationLogging.h"
+
+Q_LOGGING_CATEGORY(lcLocalization, "nolvar.localization")

@@ -1,0 +1,33 @@
+// One finished dictation as it was delivered: what was heard, what was written, where and how long.
+#pragma once
+
+#include "Models/Record.h"
+
+class KeyboardDictation final : public Record
+{
+public:
+    enum Field { Id, Transcript, PolishedText, HostBundleID, Tone, Language, CreatedAt, WordCount, AudioDurationSeconds };
+
+    static const RecordSchema &schema();
+
+    // Every field at its declared default.
+    KeyboardDictation();
+    KeyboardDictation(const QUuid &id, const QString &transcript, const QString &polishedText, const QString &hostBundleID, const QString &tone, const QString &language, const QDateTime &createdAt, qint64 wordCount, double audioDurationSeconds);
+
+    [[nodiscard]] QString transcript() const { return text(Transcript); }
+    void setTranscript(const QString &value) { setValue(Transcript, value); }
+    [[nodiscard]] QString polishedText() const { return text(PolishedText); }
+    void setPolishedText(const QString &value) { setValue(PolishedText, value); }
+    [[nodiscard]] QString hostBundleID() const { return text(HostBundleID); }
+    void setHostBundleID(const QString &value) { setValue(HostBundleID, value); }
+    [[nodiscard]] QString tone() const { return text(Tone); }
+    void setTone(const QString &value) { setValue(Tone, value); }
+    [[nodiscard]] QString language() const { return text(Language); }
+    void setLanguage(const QString &value) { setValue(Language, value); }
+    [[nodiscard]] QDateTime createdAt() const { return dateTime(CreatedAt); }
+    void setCreatedAt(const QDateTime &value) { setValue(CreatedAt, value); }
+    [[nodiscard]] qint64 wordCount() const { return integer(WordCount); }
+    void setWordCount(qint64 value) { setValue(WordCount, QVariant::fromValue<qint64>(value)); }
+    [[nodiscard]] double audioDurationSeconds() const { return real(AudioDurationSeconds); }
+    void setAudioDurationSeconds(double value) { setValue(AudioDurationSeconds, value); }
+};

@@ -1,0 +1,106 @@
+#include "Models/ModelContainerProvider.h"
+
+#include "Core/AppIdentity.h"
+#include "Models/AppContext.h"
+#include "Models/DebugEvent.h"
+#include "Models/DictionaryEntry.h"
+#include "Models/DictionarySuggestion.h"
+#include "Models/EnvironmentProfile.h"
+#include "Models/GenerationRecord.h"
+#include "Models/KeyboardDictation.h"
+#include "Models/KeyboardUsageDay.h"
+#include "Models/Note.h"
+#include "Models/Snippet.h"
+#include "Models/TonePreset.h"
+#include "Models/UserProfile.h"
+
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct FallbackState {
+    bool didFallback = false;
+    QString reason;
+    ModelContainerProvider::FailureReporter reporter;
+};
+
+FallbackState &state()
+{
+    static FallbackState instance;
+    return instance;
+}
+
+void report(const StoreFailureReport &failure)
+{
+    if (state().reporter)
+        state().reporter(failure);
+}
+}
+
+const QList<const RecordSchema *> &ModelContainerProvider::schemaTypes()
+{
+    static const QList<const RecordSchema *> types = {
+        &KeyboardDictation::schema(), &KeyboardUsageDay::schema(),  &Snippet::schema(),
+        &DictionaryEntry::schema(),   &Note::schema(),              &TonePreset::schema(),
+        &UserProfile::schema(),       &GenerationRecord::schema(),  &AppContext::schema(),
+        &DebugEvent::schema(),        &DictionarySuggestion::schema(), &EnvironmentProfile::schema(),
+    };
+    return types;
+}
+
+QString ModelContainerProvider::defaultStorePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/nolvar.sqlite"_s;
+}
+
+std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer()
+{
+    return makeContainer(defaultStorePath());
+}
+
+std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QString &path)
+{
+    StoreError error;
+    if (auto container = ModelContainer::open(path, &error))
+        return container;
+
+    const QString line = QString::fromLatin1(AppIdentity::consolePrefix)
+        + u"CRITICAL: persistent SQLite container failed (%1). Falling back to in-memory store — ALL writes this session will be lost on quit."_s
+              .arg(error.message);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    report(StoreFailureReport{u"persistence.local_store_failed"_s,
+                              error,
+                              {{u"stage"_s, u"make_container_local_store"_s},
+                               {u"fallback"_s, u"in_memory"_s},
+                               {u"error_type"_s, error.typeName}}});
+    state().didFallback = true;
+    state().reason = error.message;
+
+    StoreError memoryError;
+    if (auto container = ModelContainer::openInMemory(&memoryError))
+        return container;
+    report(StoreFailureReport{u"persistence.no_container_fatal"_s,
+                              memoryError,
+                              {{u"stage"_s, u"make_container_in_memory_last_resort"_s}}});
+    qFatal("[ModelContainerProvider] Failed to construct any ModelContainer: %s", qPrintable(memoryError.message));
+    return nullptr;
+}
+
+bool ModelContainerProvider::didFallbackToInMemory()
+{
+    return state().didFallback;
+}
+
+QString ModelContainerProvider::fallbackReason()
+{
+    return state().reason;
+}
+
+void ModelContainerProvider::setFailureReporter(FailureReporter reporter)
+{
+    state().reporter = std::move(reporter);
+}

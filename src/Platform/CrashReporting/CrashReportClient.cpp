@@ -1,0 +1,215 @@
+#include "Platform/CrashReporting/CrashReportClient.h"
+
+#include "Core/Clock.h"
+#include "Platform/CrashReporting/CrashReportTransport.h"
+
+#include <QJsonArray>
+#include <QSysInfo>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString wireTime(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QJsonObject breadcrumbJson(const CrashBreadcrumb &breadcrumb)
+{
+    QJsonObject json{{u"timestamp"_s, wireTime(breadcrumb.timestamp)},
+                     {u"level"_s, crashLevelName(breadcrumb.level)},
+                     {u"category"_s, breadcrumb.category}};
+    if (!breadcrumb.message.isEmpty())
+        json.insert(u"message"_s, breadcrumb.message);
+    if (!breadcrumb.data.isEmpty())
+        json.insert(u"data"_s, QJsonObject::fromVariantMap(breadcrumb.data));
+    return json;
+}
+}
+
+CrashReportClient::CrashReportClient(Clock &clock, std::unique_ptr<CrashReportTransport> transport)
+    : m_clock(clock)
+    , m_transport(std::move(transport))
+{
+}
+
+CrashReportClient::~CrashReportClient() = default;
+
+void CrashReportClient::start(Options options)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_started)
+            return;
+        m_options = std::move(options);
+        m_options.maxBreadcrumbs = std::max(1, m_options.maxBreadcrumbs);
+        m_started = true;
+    }
+    m_transport->resume();
+}
+
+bool CrashReportClient::isStarted() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_started;
+}
+
+void CrashReportClient::addBreadcrumb(CrashBreadcrumb breadcrumb)
+{
+    std::function<std::optional<CrashBreadcrumb>(CrashBreadcrumb)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_started)
+            return;
+        hook = m_options.beforeBreadcrumb;
+    }
+    if (!breadcrumb.timestamp.isValid())
+        breadcrumb.timestamp = m_clock.now();
+    if (hook) {
+        std::optional<CrashBreadcrumb> kept = hook(std::move(breadcrumb));
+        if (!kept)
+            return;
+        breadcrumb = std::move(*kept);
+    }
+    QMutexLocker lock(&m_mutex);
+    m_breadcrumbs.append(std::move(breadcrumb));
+    while (m_breadcrumbs.size() > m_options.maxBreadcrumbs)
+        m_breadcrumbs.removeFirst();
+}
+
+void CrashReportClient::captureEvent(CrashEvent event)
+{
+    finishAndSend(std::move(event), scope());
+}
+
+void CrashReportClient::captureError(const CrashEvent::Exception &error, const std::function<void(CrashScope &)> &configure)
+{
+    CrashScope reportScope = scope();
+    if (configure)
+        configure(reportScope);
+    CrashEvent event;
+    event.level = CrashLevel::Error;
+    event.exceptions.append(error);
+    finishAndSend(std::move(event), reportScope);
+}
+
+void CrashReportClient::configureScope(const std::function<void(CrashScope &)> &configure)
+{
+    QMutexLocker lock(&m_mutex);
+    configure(m_scope);
+}
+
+QList<CrashBreadcrumb> CrashReportClient::breadcrumbs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_breadcrumbs;
+}
+
+CrashScope CrashReportClient::scope() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_scope;
+}
+
+void CrashReportClient::finishAndSend(CrashEvent event, const CrashScope &scope)
+{
+    std::function<std::optional<CrashEvent>(CrashEvent)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_started)
+            return;
+        hook = m_options.beforeSend;
+        event.release = m_options.release;
+        event.environment = m_options.environment;
+        event.breadcrumbs = m_breadcrumbs;
+    }
+    if (event.eventId.isEmpty())
+        event.eventId = QUuid::createUuid().toString(QUuid::Id128);
+    if (!event.timestamp.isValid())
+        event.timestamp = m_clock.now();
+    event.serverName = QSysInfo::machineHostName();
+    for (auto tag = scope.tags.cbegin(); tag != scope.tags.cend(); ++tag) {
+        if (!event.tags.contains(tag.key()))
+            event.tags.insert(tag.key(), tag.value());
+    }
+    for (auto context = scope.contexts.cbegin(); context != scope.contexts.cend(); ++context) {
+        if (!event.contexts.contains(context.key()))
+            event.contexts.insert(context.key(), context.value());
+    }
+    if (!event.user)
+        event.user = scope.user;
+
+    if (hook) {
+        std::optional<CrashEvent> kept = hook(std::move(event));
+        if (!kept)
+            return;
+        event = std::move(*kept);
+    }
+    m_transport->send(toJson(event));
+}
+
+QJsonObject CrashReportClient::toJson(const CrashEvent &event)
+{
+    QJsonObject json{{u"event_id"_s, event.eventId},
+                     {u"timestamp"_s, wireTime(event.timestamp)},
+                     {u"level"_s, crashLevelName(event.level)},
+                     {u"platform"_s, u"native"_s}};
+    if (!event.release.isEmpty())
+        json.insert(u"release"_s, event.release);
+    if (!event.environment.isEmpty())
+        json.insert(u"environment"_s, event.environment);
+    if (!event.serverName.isEmpty())
+        json.insert(u"server_name"_s, event.serverName);
+    if (event.message) {
+        QJsonObject message{{u"formatted"_s, event.message->formatted}};
+        if (!event.message->templateText.isEmpty())
+            message.insert(u"message"_s, event.message->templateText);
+        json.insert(u"message"_s, message);
+    }
+    if (event.user) {
+        QJsonObject user;
+        const std::pair<const char *, QString> fields[] = {{"id", event.user->id},
+                                                           {"email", event.user->email},
+                                                           {"username", event.user->username},
+                                                           {"name", event.user->name},
+                                                           {"ip_address", event.user->ipAddress}};
+        for (const auto &[key, value] : fields) {
+            if (!value.isEmpty())
+                user.insert(QString::fromLatin1(key), value);
+        }
+        if (!event.user->data.isEmpty())
+            user.insert(u"data"_s, QJsonObject::fromVariantMap(event.user->data));
+        json.insert(u"user"_s, user);
+    }
+    if (!event.extra.isEmpty())
+        json.insert(u"extra"_s, QJsonObject::fromVariantMap(event.extra));
+    if (!event.contexts.isEmpty()) {
+        QJsonObject contexts;
+        for (auto context = event.contexts.cbegin(); context != event.contexts.cend(); ++context)
+            contexts.insert(context.key(), QJsonObject::fromVariantMap(context.value()));
+        json.insert(u"contexts"_s, contexts);
+    }
+    if (!event.tags.isEmpty()) {
+        QJsonObject tags;
+        for (auto tag = event.tags.cbegin(); tag != event.tags.cend(); ++tag)
+            tags.insert(tag.key(), tag.value());
+        json.insert(u"tags"_s, tags);
+    }
+    if (!event.fingerprint.isEmpty())
+        json.insert(u"fingerprint"_s, QJsonArray::fromStringList(event.fingerprint));
+    if (!event.exceptions.isEmpty()) {
+        QJsonArray values;
+        for (const auto &exception : event.exceptions)
+            values.append(QJsonObject{{u"type"_s, exception.type}, {u"value"_s, exception.value}});
+        json.insert(u"exception"_s, QJsonObject{{u"values"_s, values}});
+    }
+    if (!event.breadcrumbs.isEmpty()) {
+        QJsonArray values;
+        for (const auto &breadcrumb : event.breadcrumbs)
+            values.append(breadcrumbJson(breadcrumb));
+        json.insert(u"breadcrumbs"_s, QJsonObject{{u"values"_s, values}});
+    }
+    return json;
+}

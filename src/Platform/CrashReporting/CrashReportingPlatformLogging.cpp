@@ -1,0 +1,3 @@
+#include "Platform/CrashReporting/CrashReportingPlatformLogging.h"
+
+Q_LOGGING_CATEGORY(lcCrashReportingPlatform, "nolvar.crashreporting.platform")

@@ -1,0 +1,61 @@
+// A permission probe whose answers tests set, recording every request and pane it is asked for.
+#pragma once
+
+#include "Platform/Permissions/PermissionProbe.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class ScriptedPermissionProbe final : public PermissionProbe
+{
+public:
+    ScriptedPermissionProbe() = default;
+
+    // The answers, changeable at any time.
+    MicrophoneAuthorization microphone = MicrophoneAuthorization::Authorized;
+    bool accessibility = true;
+    SpeechAuthorization speech = SpeechAuthorization::Authorized;
+    bool listenPreflight = true;
+    ListenEventAccess listenCheck = ListenEventAccess::Granted;
+    ExecutableIdentity identity{QStringLiteral("/opt/nolvar/bin/nolvar"), QStringLiteral("ab12")};
+
+    // When set, requests stay pending until the test completes them.
+    bool holdRequests = false;
+    // What the microphone request answers, and what the speech or input request changes.
+    bool microphoneRequestGrants = true;
+    std::optional<SpeechAuthorization> speechAfterRequest;
+    bool listenRequestAnswer = false;
+    bool accessibilityAfterPrompt = false;
+
+    // What was asked.
+    int microphoneRequests = 0;
+    int speechRequests = 0;
+    int accessibilityPrompts = 0;
+    int listenRequests = 0;
+    QStringList openedPanes;
+    // Reads made so far, per kind.
+    int microphoneReads = 0;
+    int accessibilityReads = 0;
+
+    // Finishes the held requests.
+    void completePendingRequests();
+
+    MicrophoneAuthorization microphoneAuthorization() override;
+    bool accessibilityTrusted() override;
+    SpeechAuthorization speechAuthorization() override;
+    bool preflightListenEventAccess() override;
+    ListenEventAccess checkListenEventAccess() override;
+    void requestMicrophoneAccess(std::function<void(bool)> completion) override;
+    void requestSpeechAuthorization(std::function<void()> completion) override;
+    void promptAccessibility() override;
+    bool requestListenEventAccess() override;
+    void openSettingsPane(const QString &urlString) override;
+    ExecutableIdentity executableIdentity() override;
+
+private:
+    void finishMicrophone(const std::function<void(bool)> &completion);
+    void finishSpeech(const std::function<void()> &completion);
+
+    std::vector<std::function<void()>> m_pending;
+};

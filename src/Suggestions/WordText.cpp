@@ -1,0 +1,130 @@
+#include "Suggestions/WordText.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <QList>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace
+{
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+bool isWordCodePoint(char32_t codePoint)
+{
+    const auto category = u_charType(UChar32(codePoint));
+    switch (category) {
+    case U_UPPERCASE_LETTER:
+    case U_LOWERCASE_LETTER:
+    case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER:
+    case U_OTHER_LETTER:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
+    case U_DECIMAL_DIGIT_NUMBER:
+    case U_LETTER_NUMBER:
+    case U_OTHER_NUMBER:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+namespace WordText
+{
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString lowercased(const QString &text)
+{
+    icu::UnicodeString unicode = toIcu(text);
+    unicode.toLower(icu::Locale::getRoot());
+    return composed(fromIcu(unicode));
+}
+
+QStringList characters(const QString &text)
+{
+    const QString normal = composed(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !breaks) {
+        QStringList fallback;
+        for (const char32_t codePoint : normal.toUcs4())
+            fallback.append(QString::fromUcs4(&codePoint, 1));
+        return fallback;
+    }
+    const icu::UnicodeString unicode = toIcu(normal);
+    breaks->setText(unicode);
+    QStringList clusters;
+    int32_t start = breaks->first();
+    for (int32_t end = breaks->next(); end != icu::BreakIterator::DONE; start = end, end = breaks->next())
+        clusters.append(normal.mid(start, end - start));
+    return clusters;
+}
+
+QStringList words(const QString &text)
+{
+    QStringList result;
+    QString current;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (isWordCodePoint(codePoint)) {
+            current.append(QString::fromUcs4(&codePoint, 1));
+        } else if (!current.isEmpty()) {
+            result.append(composed(current));
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        result.append(composed(current));
+    return result;
+}
+
+int editDistance(const QStringList &left, const QStringList &right)
+{
+    if (left.isEmpty())
+        return int(right.size());
+    if (right.isEmpty())
+        return int(left.size());
+    QList<int> previous(right.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    QList<int> row(right.size() + 1);
+    for (qsizetype i = 1; i <= left.size(); ++i) {
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= right.size(); ++j) {
+            const int substitution = previous[j - 1] + (left.at(i - 1) == right.at(j - 1) ? 0 : 1);
+            row[j] = std::min({previous[j] + 1, row[j - 1] + 1, substitution});
+        }
+        std::swap(previous, row);
+    }
+    return previous.last();
+}
+
+QString trimmedOfSpaces(const QString &text)
+{
+    auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+}

@@ -1,0 +1,409 @@
+// The local store: opening, migration, the memory fallback and the record/context layer.
+#include "Models/DebugEvent.h"
+#include "Models/KeyboardDictation.h"
+#include "Models/KeyboardUsageDay.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContainerProvider.h"
+#include "Models/ModelContext.h"
+#include "Models/Note.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QDateTime noon(QDate(2026, 3, 7), QTime(12, 0), Qt::UTC);
+
+std::shared_ptr<KeyboardDictation> dictation(const QString &transcript, const QDateTime &at, qint64 words = 3)
+{
+    return std::make_shared<KeyboardDictation>(QUuid::createUuid(), transcript, transcript + u"."_s,
+                                               u"org.gnome.TextEditor"_s, u"casual"_s, u"en"_s, at, words, 2.5);
+}
+
+// A raw connection to a store file, for fixtures and for holding locks.
+class RawConnection
+{
+public:
+    explicit RawConnection(const QString &path)
+        : m_name(u"raw-%1"_s.arg(QUuid::createUuid().toString(QUuid::Id128)))
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawConnection()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        const bool ok = query.exec(sql);
+        if (!ok)
+            qWarning() << sql << query.lastError().text();
+        return ok;
+    }
+    QVariant scalar(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+
+private:
+    QString m_name;
+};
+}
+
+class TestModelStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ModelContainerProvider::setFailureReporter([this](const StoreFailureReport &report) { m_reports.append(report); });
+    }
+
+    void opensOnDiskWithoutFallback()
+    {
+        auto container = ModelContainerProvider::makeContainer();
+        QVERIFY(container);
+        QVERIFY(!container->isInMemory());
+        QVERIFY(container->path().endsWith(u"/nolvar/nolvar.sqlite"_s));
+        QVERIFY(QFile::exists(container->path()));
+        QVERIFY(!ModelContainerProvider::didFallbackToInMemory());
+        QVERIFY(ModelContainerProvider::fallbackReason().isEmpty());
+        QVERIFY(m_reports.isEmpty());
+
+        RawConnection raw(container->path());
+        QCOMPARE(raw.scalar(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+        QCOMPARE(raw.scalar(u"SELECT value FROM nolvar_metadata WHERE key = 'schemaVersion'"_s).toString(), u"1.0.0"_s);
+        QStringList tables;
+        for (const RecordSchema *schema : ModelContainerProvider::schemaTypes())
+            tables.append(schema->typeName);
+        QCOMPARE(tables, (QStringList{u"KeyboardDictation"_s, u"KeyboardUsageDay"_s, u"Snippet"_s, u"DictionaryEntry"_s,
+                                      u"Note"_s, u"TonePreset"_s, u"UserProfile"_s, u"GenerationRecord"_s, u"AppContext"_s,
+                                      u"DebugEvent"_s, u"DictionarySuggestion"_s, u"EnvironmentProfile"_s}));
+    }
+
+    void contextKeepsIdentitySavesAndRollsBack()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        QVERIFY(container);
+        ModelContext &context = container->mainContext();
+        QSignalSpy changed(&context, &ModelContext::objectsChanged);
+
+        auto first = dictation(u"hello there"_s, noon);
+        QVERIFY(context.insert(first));
+        QVERIFY(context.hasChanges());
+        QVERIFY(context.save());
+        QVERIFY(!context.hasChanges());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toStringList(), QStringList{u"KeyboardDictation"_s});
+
+        // The same row fetched twice is the same object, and it is the one that was inserted.
+        const auto fetched = context.fetch<KeyboardDictation>();
+        QCOMPARE(fetched.size(), 1);
+        QCOMPARE(fetched.first().get(), first.get());
+
+        first->setTranscript(u"changed"_s);
+        QVERIFY(context.hasChanges());
+        auto second = dictation(u"second"_s, noon.addSecs(60));
+        context.insert(second);
+        context.deleteRecord(first);
+        QCOMPARE(context.fetch<KeyboardDictation>().size(), 1);
+        context.rollback();
+        QVERIFY(!context.hasChanges());
+        QCOMPARE(first->transcript(), u"hello there"_s);
+        QCOMPARE(first->state(), Record::State::Persisted);
+        QCOMPARE(second->state(), Record::State::Detached);
+        QCOMPARE(context.fetch<KeyboardDictation>().size(), 1);
+
+        // Setting a field reaches the store only with the save.
+        first->setWordCount(42);
+        QSignalSpy recordChanged(&context, &ModelContext::recordChanged);
+        first->setTone(u"formal"_s);
+        QCOMPARE(recordChanged.count(), 1);
+        QVERIFY(context.save());
+        auto reopenedContext = container->makeContext();
+        const auto reread = reopenedContext->fetch<KeyboardDictation>();
+        QCOMPARE(reread.size(), 1);
+        QVERIFY(reread.first().get() != first.get());
+        QCOMPARE(reread.first()->wordCount(), 42);
+        QCOMPARE(reread.first()->tone(), u"formal"_s);
+
+        context.deleteRecord(first);
+        QVERIFY(context.save());
+        QCOMPARE(first->state(), Record::State::Detached);
+        QCOMPARE(context.fetchCount<KeyboardDictation>(), 0);
+    }
+
+    void fetchFiltersSortsAndLimitsWithUnsavedWork()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        ModelContext &context = container->mainContext();
+        for (int i = 0; i < 5; ++i)
+            context.insert(dictation(u"saved %1"_s.arg(i), noon.addDays(-i), i));
+        QVERIFY(context.save());
+        auto unsaved = dictation(u"unsaved"_s, noon.addDays(1), 10);
+        context.insert(unsaved);
+
+        const FetchDescriptor recent{Predicate::compare(KeyboardDictation::CreatedAt, Predicate::Op::GreaterOrEqual, noon.addDays(-2)),
+                                     {{KeyboardDictation::CreatedAt, false}},
+                                     3};
+        auto results = context.fetch<KeyboardDictation>(recent);
+        QStringList transcripts;
+        for (const auto &record : results)
+            transcripts.append(record->transcript());
+        QCOMPARE(transcripts, (QStringList{u"unsaved"_s, u"saved 0"_s, u"saved 1"_s}));
+
+        // An unsaved change decides whether a record matches.
+        results.first()->setWordCount(0);
+        const auto byWords = context.fetch<KeyboardDictation>({Predicate::equal(KeyboardDictation::WordCount, 0), {}, -1});
+        QCOMPARE(byWords.size(), 2);
+        QCOMPARE(context.fetchCount<KeyboardDictation>({Predicate::equal(KeyboardDictation::WordCount, 10), {}, -1}), 0);
+        QVERIFY(context.save());
+        QCOMPARE(context.fetchCount<KeyboardDictation>({Predicate::equal(KeyboardDictation::WordCount, 0), {}, -1}), 2);
+
+        QVERIFY(context.deleteAll<KeyboardDictation>(
+            Predicate::oneOf(KeyboardDictation::Transcript, {u"saved 3"_s, u"saved 4"_s})));
+        QVERIFY(context.save());
+        QCOMPARE(context.fetchCount<KeyboardDictation>(), 4);
+
+        // A descriptor naming a field the type lacks is an error, not SQL.
+        StoreError error;
+        QVERIFY(context.fetch<KeyboardDictation>({Predicate::equal(99, 1), {}, -1}, &error).isEmpty());
+        QVERIFY(error.isSet());
+    }
+
+    void backgroundSaveReachesTheMainContext()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        ModelContext &main = container->mainContext();
+        auto shown = dictation(u"before"_s, noon);
+        main.insert(shown);
+        QVERIFY(main.save());
+        QSignalSpy changed(&main, &ModelContext::objectsChanged);
+
+        const QUuid id = shown->id();
+        bool saved = false;
+        QThread *worker = QThread::create([&] {
+            auto context = container->makeContext();
+            auto records = context->fetch<KeyboardDictation>({Predicate::equal(KeyboardDictation::Id, id), {}, -1});
+            if (records.size() != 1)
+                return;
+            records.first()->setPolishedText(u"after"_s);
+            context->insert(dictation(u"from the worker"_s, noon));
+            saved = context->save();
+        });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QVERIFY(saved);
+        QTRY_VERIFY(changed.count() > 0);
+        QCOMPARE(shown->polishedText(), u"after"_s);
+        QCOMPARE(main.fetchCount<KeyboardDictation>(), 2);
+    }
+
+    void dayUpsertNeverDuplicatesADay()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        const UserCalendar calendar(QTimeZone::utc());
+        // Two writers that each start before the other saved: the old find-then-insert would leave
+        // two rows for the day.
+        auto first = container->makeContext();
+        auto second = container->makeContext();
+        first->insert(dictation(u"one"_s, noon));
+        KeyboardUsageDay::upsertUsage(*first, noon, 12, 90, calendar);
+        KeyboardUsageDay::upsertUsage(*second, noon.addSecs(3600), 3, 30, calendar);
+        QVERIFY(first->save());
+        QVERIFY(second->save());
+
+        const auto days = container->mainContext().fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->dayKey(), u"2026-03-07"_s);
+        QCOMPARE(days.first()->wordCount(), 15);
+        QCOMPARE(days.first()->minutesUsed(), 2.0);
+        QCOMPARE(days.first()->createdAt(), QDateTime(QDate(2026, 3, 7), QTime(0, 0), Qt::UTC));
+
+        // Negative values add nothing but still make the day exist.
+        KeyboardUsageDay::upsertUsage(*first, noon.addDays(1), -5, -10, calendar);
+        QVERIFY(first->save());
+        const auto next = container->mainContext().fetch<KeyboardUsageDay>(
+            {Predicate::equal(KeyboardUsageDay::DayKey, u"2026-03-08"_s), {}, -1});
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(next.first()->wordCount(), 0);
+        QCOMPARE(next.first()->minutesUsed(), 0.0);
+        // Rows another context already holds show the new totals once the save is done.
+        KeyboardUsageDay::upsertUsage(*second, noon, 1, 0, calendar);
+        QVERIFY(second->save());
+        QCOMPARE(days.first()->wordCount(), 16);
+    }
+
+    void failedSaveIsReportedAndKeepsTheChanges()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"store.sqlite"_s);
+        auto container = ModelContainer::open(path);
+        ModelContext &context = container->mainContext();
+        context.insert(dictation(u"kept"_s, noon));
+        KeyboardUsageDay::upsertUsage(context, noon, 7, 60, UserCalendar(QTimeZone::utc()));
+
+        StoreError error;
+        {
+            RawConnection other(path);
+            QVERIFY(other.exec(u"BEGIN IMMEDIATE"_s));
+            QVERIFY(!context.save(&error));
+            other.exec(u"ROLLBACK"_s);
+        }
+        QVERIFY(error.isSet());
+        QVERIFY(error.message.contains(u"locked"_s, Qt::CaseInsensitive));
+        QVERIFY(context.hasChanges());
+
+        QVERIFY(context.save());
+        QCOMPARE(context.fetchCount<KeyboardDictation>(), 1);
+        const auto days = context.fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->wordCount(), 7);
+    }
+
+    void laterColumnsAndOlderFilesOpen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"store.sqlite"_s);
+        {
+            auto container = ModelContainer::open(path);
+            container->mainContext().insert(std::make_shared<DebugEvent>(QUuid::createUuid(), noon, u"paste"_s, u"pasted"_s,
+                                                                         QString(), u"slack"_s));
+            QVERIFY(container->mainContext().save());
+        }
+        {
+            // What a later version does to this file: a new column with its default, a newer
+            // schema version.
+            RawConnection later(path);
+            QVERIFY(later.exec(u"ALTER TABLE DebugEvent ADD COLUMN severity INTEGER NOT NULL DEFAULT 2"_s));
+            QVERIFY(later.exec(u"UPDATE nolvar_metadata SET value = '1.1.0' WHERE key = 'schemaVersion'"_s));
+        }
+        {
+            auto container = ModelContainer::open(path);
+            QVERIFY(container);
+            ModelContext &context = container->mainContext();
+            const auto events = context.fetch<DebugEvent>();
+            QCOMPARE(events.size(), 1);
+            QCOMPARE(events.first()->kind(), DebugEvent::Kind::paste);
+            context.insert(std::make_shared<DebugEvent>(QUuid::createUuid(), noon, u"error"_s, u"x"_s, QString(), QString()));
+            QVERIFY(context.save());
+            RawConnection raw(path);
+            QCOMPARE(raw.scalar(u"SELECT value FROM nolvar_metadata WHERE key = 'schemaVersion'"_s).toString(), u"1.1.0"_s);
+        }
+
+        // A file from before the `language` field and the day key rule, with two rows for one day.
+        const QString oldPath = dir.filePath(u"old.sqlite"_s);
+        {
+            RawConnection old(oldPath);
+            QVERIFY(old.exec(u"CREATE TABLE KeyboardDictation (id TEXT NOT NULL PRIMARY KEY, transcript TEXT NOT NULL DEFAULT '', "
+                             "polishedText TEXT NOT NULL DEFAULT '', hostBundleID TEXT NOT NULL DEFAULT '', tone TEXT NOT NULL DEFAULT 'casual', "
+                             "createdAt INTEGER NOT NULL DEFAULT 0, wordCount INTEGER NOT NULL DEFAULT 0, "
+                             "audioDurationSeconds REAL NOT NULL DEFAULT 0)"_s));
+            QVERIFY(old.exec(u"INSERT INTO KeyboardDictation (id, transcript, tone, createdAt, wordCount) "
+                             "VALUES ('6f1c8a52-6bd4-4a53-9a55-0a5c0b1d2e3f', 'old words', 'formal', 1772884800000, 2)"_s));
+            QVERIFY(old.exec(u"CREATE TABLE KeyboardUsageDay (id TEXT NOT NULL PRIMARY KEY, dayKey TEXT NOT NULL DEFAULT '', "
+                             "wordCount INTEGER NOT NULL DEFAULT 0, minutesUsed REAL NOT NULL DEFAULT 0, createdAt INTEGER NOT NULL DEFAULT 0)"_s));
+            QVERIFY(old.exec(u"INSERT INTO KeyboardUsageDay VALUES ('a', '2026-03-07', 4, 1.0, 0), ('b', '2026-03-07', 6, 0.5, 0)"_s));
+        }
+        auto container = ModelContainer::open(oldPath);
+        QVERIFY(container);
+        const auto old = container->mainContext().fetch<KeyboardDictation>();
+        QCOMPARE(old.size(), 1);
+        QCOMPARE(old.first()->transcript(), u"old words"_s);
+        QCOMPARE(old.first()->tone(), u"formal"_s);
+        QCOMPARE(old.first()->language(), QString());
+        const auto days = container->mainContext().fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->wordCount(), 10);
+        QCOMPARE(days.first()->minutesUsed(), 1.5);
+    }
+
+    void unopenableStoresFallBackToMemory_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reasonPart");
+        QTest::newRow("not a database") << u"garbage"_s << u"not a database"_s;
+        QTest::newRow("locked by another process") << u"locked"_s << u"locked"_s;
+        QTest::newRow("folder cannot be made") << u"folder"_s << u"folder"_s;
+    }
+
+    void unopenableStoresFallBackToMemory()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reasonPart);
+        QTemporaryDir dir;
+        QString path = dir.filePath(u"store.sqlite"_s);
+        std::unique_ptr<RawConnection> holder;
+        if (kind == u"garbage"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else if (kind == u"locked"_s) {
+            holder = std::make_unique<RawConnection>(path);
+            QVERIFY(holder->exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
+            QVERIFY(holder->exec(u"CREATE TABLE hold (x)"_s));
+            QVERIFY(holder->exec(u"BEGIN EXCLUSIVE"_s));
+        } else {
+            QFile blocker(dir.filePath(u"blocker"_s));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = dir.filePath(u"blocker/nolvar/store.sqlite"_s);
+        }
+        m_reports.clear();
+
+        auto container = ModelContainerProvider::makeContainer(path);
+        QVERIFY(container);
+        QVERIFY(container->isInMemory());
+        QVERIFY(ModelContainerProvider::didFallbackToInMemory());
+        QVERIFY2(ModelContainerProvider::fallbackReason().contains(reasonPart, Qt::CaseInsensitive),
+                 qPrintable(ModelContainerProvider::fallbackReason()));
+        QCOMPARE(m_reports.size(), 1);
+        QCOMPARE(m_reports.first().signature, u"persistence.local_store_failed"_s);
+        QCOMPARE(m_reports.first().extra.size(), 3);
+        QCOMPARE(m_reports.first().extra.at(0), qMakePair(u"stage"_s, u"make_container_local_store"_s));
+        QCOMPARE(m_reports.first().extra.at(1), qMakePair(u"fallback"_s, u"in_memory"_s));
+        QCOMPARE(m_reports.first().extra.at(2).first, u"error_type"_s);
+        QVERIFY(!m_reports.first().extra.at(2).second.isEmpty());
+
+        // The memory store works, from the main thread and from a worker alike.
+        ModelContext &context = container->mainContext();
+        context.insert(std::make_shared<Note>());
+        QVERIFY(context.save());
+        int seen = -1;
+        QThread *worker = QThread::create([&] { seen = container->makeContext()->fetchCount<Note>(); });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QCOMPARE(seen, 1);
+
+        // Nothing written to memory reaches a second memory store.
+        auto other = ModelContainer::openInMemory();
+        QCOMPARE(other->mainContext().fetchCount<Note>(), 0);
+    }
+
+private:
+    QList<StoreFailureReport> m_reports;
+};
+
+QTEST_GUILESS_MAIN(TestModelStore)
+#include "tst_model_store.moc"

@@ -1,0 +1,19 @@
+# A headless X server for the whole run, on the first free display number.
+for display_number in $(seq 90 140); do
+    [[ -e "/tmp/.X${display_number}-lock" || -e "/tmp/.X11-unix/X${display_number}" ]] && continue
+    Xvfb ":${display_number}" -screen 0 1280x800x24 -nolisten tcp >"$sandbox/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+        [[ -e "/tmp/.X11-unix/X${display_number}" ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [[ -e "/tmp/.X11-unix/X${display_number}" ]]; then
+        export DISPLAY=":${display_number}"
+        stops+=("kill $xvfb_pid")
+        break
+    fi
+    # Lost a race for this number to another server: try the next one.
+    kill "$xvfb_pid" 2>/dev/null || true
+done
+unset display_number xvfb_pid
