@@ -1,3 +1,4 @@
+#include "App/AppDelegate.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
@@ -24,7 +25,9 @@ int main(int argc, char *argv[])
         QGuiApplication::quit();
     });
 
-    Container::shared();
+    AppDelegate delegate(Container::shared());
+    QObject::connect(&app, &QGuiApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
+    delegate.didFinishLaunching();
     std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
     std::fflush(stdout);
     return app.exec();

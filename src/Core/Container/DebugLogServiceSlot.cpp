@@ -1,6 +1,7 @@
 #include "Core/Container/Container.h"
 
 #include "Core/Clock.h"
+#include "Core/CrashReporting/SentryMonitoringService.h"
 #include "Core/DebugLog/DebugLogService.h"
 #include "Core/DebugLog/EventJournal.h"
 #include "Core/SettingsStore.h"
@@ -8,9 +9,10 @@
 DebugLogService &Container::debugLogService()
 {
     return m_slots.slot<DebugLogService>("debugLogService", [this] {
-        // The crash-report sink joins once crash reporting is wired (setCrashReportSink).
-        return std::make_unique<DebugLogService>(
+        auto service = std::make_unique<DebugLogService>(
             modelContainer(), Clock::system(), SettingsStore::standard(),
             std::make_unique<EventJournal>(SettingsStore::standard(), Clock::system()));
+        service->setCrashReportSink(&SentryMonitoringService::shared());
+        return service;
     });
 }

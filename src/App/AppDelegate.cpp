@@ -1,0 +1,35 @@
+#include "App/AppDelegate.h"
+
+#include "Core/Clock.h"
+#include "Core/Container/Container.h"
+#include "Core/CrashReporting/SentryMonitoringService.h"
+#include "Core/DebugLog/DebugLogService.h"
+#include "Core/Health/NetworkReachabilityService.h"
+#include "Core/Health/PermissionWatcherService.h"
+#include "Core/SettingsStore.h"
+#include "Suggestions/DefaultDictionarySeedService.h"
+#include "Suggestions/DictionarySuggestionService.h"
+
+AppDelegate::AppDelegate(Container &container, QObject *parent)
+    : QObject(parent)
+    , m_container(container)
+{
+}
+
+void AppDelegate::didFinishLaunching()
+{
+    SentryMonitoringService::shared().start();
+    m_container.permissionWatcherService().start();
+    m_container.networkReachabilityService().start();
+    DefaultDictionarySeedService::seedIfNeeded(m_container.modelContainer(), SettingsStore::standard(), Clock::system());
+    auto &suggestions = m_container.dictionarySuggestionService();
+    suggestions.scanIfStale();
+    suggestions.startPeriodicScan();
+}
+
+void AppDelegate::willTerminate()
+{
+    m_container.permissionWatcherService().stop();
+    m_container.debugLogService().flushPendingSaveNow();
+    SettingsStore::standard().sync();
+}
