@@ -1,0 +1,85 @@
+#include "Networking/BackendJson.h"
+
+#include "Core/NetworkConfig.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+using namespace Qt::StringLiterals;
+
+JsonDecodeError::JsonDecodeError(const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_description(description)
+{
+}
+
+QByteArray BackendJson::encode(const QJsonObject &object)
+{
+    // QJsonObject keeps its keys sorted and QJsonDocument leaves "/" alone.
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray BackendJson::encode(const QJsonValue &value)
+{
+    if (value.isObject())
+        return encode(value.toObject());
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    // A scalar: wrap it and strip the wrapper so the scalar's own form is kept.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QJsonValue BackendJson::parse(const QByteArray &body)
+{
+    // Wrapping lets a bare scalar answer parse too.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson("[" + body + "]", &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        throw JsonDecodeError(u"The data couldn't be read because it isn't valid JSON."_s);
+    return document.array().first();
+}
+
+QJsonObject BackendJson::requireObject(const QJsonValue &value, const QString &what)
+{
+    if (!value.isObject())
+        throw JsonDecodeError(u"Expected an object for %1."_s.arg(what));
+    return value.toObject();
+}
+
+QString BackendJson::requireString(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        throw JsonDecodeError(u"No value associated with key \"%1\"."_s.arg(key));
+    if (!value.isString())
+        throw JsonDecodeError(u"Expected a string for key \"%1\"."_s.arg(key));
+    return value.toString();
+}
+
+QDateTime BackendJson::requireDate(const QJsonObject &object, const QString &key)
+{
+    const QString text = requireString(object, key);
+    QString error;
+    const auto date = NetworkConfig::decodeIso8601(text, &error);
+    if (!date)
+        throw JsonDecodeError(error);
+    return *date;
+}
+
+std::optional<QString> BackendJson::optionalString(const QJsonObject &object, const QString &key)
+{
+    if (isAbsent(object, key))
+        return std::nullopt;
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        throw JsonDecodeError(u"Expected a string for key \"%1\"."_s.arg(key));
+    return value.toString();
+}
+
+bool BackendJson::isAbsent(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isUndefined() || value.isNull();
+}

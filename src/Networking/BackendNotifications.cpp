@@ -1,0 +1,17 @@
+#include "Networking/BackendNotifications.h"
+
+#include "Core/AppIdentity.h"
+
+using namespace Qt::StringLiterals;
+
+QString BackendNotifications::userSessionTokenExchangeFailedName()
+{
+    return AppIdentity::qualified(u"userSessionTokenExchangeFailed"_s);
+}
+
+BackendNotifications &BackendNotifications::shared()
+{
+    // Lives for the whole process, like the services that post on it.
+    static BackendNotifications *instance = new BackendNotifications;
+    return *instance;
+}

@@ -1,0 +1,78 @@
+#include "Networking/HttpExchange.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+constexpr char kTimedOutProperty[] = "nolvarTimedOut";
+
+// Connection and proxy failures: whatever status arrived before them is not an answer.
+bool isLoadFailure(QNetworkReply::NetworkError error)
+{
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+}
+
+QByteArray HttpAnswer::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QNetworkRequest HttpExchange::makeRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+QCoro::Task<HttpAnswer> HttpExchange::send(QNetworkAccessManager &network, QNetworkRequest request,
+                                           QByteArray method, QByteArray body, qint64 timeoutMs)
+{
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        method == "GET" ? network.get(request) : network.sendCustomRequest(request, method, body));
+    QNetworkReply *raw = reply.get();
+    // Qt's own transfer time-out reports a cancellation, which must not be retried; a time-out must.
+    auto *timer = new QTimer(raw);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, raw, [raw] {
+        if (raw->isRunning()) {
+            raw->setProperty(kTimedOutProperty, true);
+            raw->abort();
+        }
+    });
+    timer->start(int(timeoutMs));
+    if (!raw->isFinished())
+        co_await raw;
+    timer->stop();
+
+    HttpAnswer answer;
+    const QNetworkReply::NetworkError error = raw->error();
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (raw->property(kTimedOutProperty).toBool()) {
+        answer.failure = UrlError(UrlError::Code::TimedOut);
+    } else if (status.isValid() && !isLoadFailure(error)) {
+        answer.isHttp = true;
+        answer.status = status.toInt();
+        answer.body = raw->readAll();
+        answer.headers = raw->rawHeaderPairs();
+    } else if (error == QNetworkReply::NoError) {
+        answer.body = raw->readAll();
+    } else {
+        answer.failure = UrlError::fromReplyError(error);
+    }
+    co_return answer;
+}

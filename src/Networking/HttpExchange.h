@@ -1,0 +1,39 @@
+// One HTTP exchange over the network access manager: the request's shared settings, the
+// time-out, and the split between an answer from the server and a load that failed.
+#pragma once
+
+#include "Networking/UrlError.h"
+
+#include <QCoro/QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <functional>
+#include <optional>
+
+// Builds the network access manager on first use, owned by `parent`.
+using NetworkAccessFactory = std::function<QNetworkAccessManager *(QObject *parent)>;
+
+struct HttpAnswer {
+    // Set when the load failed; nothing else is then meaningful.
+    std::optional<UrlError> failure;
+    bool isHttp = false;
+    int status = 0;
+    QByteArray body;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    // The value of a response header (case-insensitive name), or a null array.
+    [[nodiscard]] QByteArray header(const QByteArray &name) const;
+    [[nodiscard]] bool isSuccessStatus() const { return !isHttp || (status >= 200 && status <= 299); }
+};
+
+namespace HttpExchange
+{
+// A request that neither sends nor stores cookies.
+[[nodiscard]] QNetworkRequest makeRequest(const QUrl &url);
+// Sends and waits for the whole answer; a load still running after `timeoutMs` of real time
+// fails as timed out. (Time-outs measure the network, so they do not follow a test's manual clock.)
+QCoro::Task<HttpAnswer> send(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
+                             QByteArray body, qint64 timeoutMs);
+}

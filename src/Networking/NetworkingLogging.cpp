@@ -1,0 +1,3 @@
+#include "Networking/NetworkingLogging.h"
+
+Q_LOGGING_CATEGORY(lcNetworking, "nolvar.networking")

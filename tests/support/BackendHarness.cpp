@@ -1,0 +1,64 @@
+#include "support/BackendHarness.h"
+
+#include "Core/NetworkConfig.h"
+
+#include <QNetworkProxy>
+
+using namespace Qt::StringLiterals;
+
+BackendHarness::BackendHarness()
+{
+    // The real session deletes the tokens and cancels the client's refresh on sign-out.
+    session.setOnSignOut([this] {
+        tokens.clearBackendAuthTokens();
+        if (client)
+            client->cancelRefreshInFlight();
+    });
+    session.setAvailability([this] { return tokens.hasValidBackendAccessToken(30); });
+}
+
+BackendHarness::~BackendHarness()
+{
+    client.reset();
+    refresher.reset();
+}
+
+NetworkAccessFactory BackendHarness::loopbackNetwork()
+{
+    return [](QObject *parent) {
+        auto *network = new QNetworkAccessManager(parent);
+        network->setProxy(QNetworkProxy::NoProxy);
+        return network;
+    };
+}
+
+bool BackendHarness::start()
+{
+    if (!backend.start())
+        return false;
+    auto secret = [this] { return appSecret; };
+    refresher = std::make_unique<AuthRefreshClient>(backend.baseUrl(), loopbackNetwork(), secret);
+    BackendClient::Dependencies dependencies;
+    dependencies.networkFactory = loopbackNetwork();
+    dependencies.clock = &clock;
+    dependencies.appSecret = secret;
+    dependencies.tokenStore = [this] { return &tokens; };
+    dependencies.session = [this] { return &session; };
+    dependencies.refresher = [this] { return refresher.get(); };
+    dependencies.faultSink = [this] { return &faults; };
+    dependencies.isOnline = [this] { return online; };
+    client = std::make_unique<BackendClient>(backend.baseUrl(), std::move(dependencies));
+    return true;
+}
+
+QJsonObject BackendHarness::signInAnswer(const QString &userId, const QString &accessToken,
+                                         const QString &refreshToken) const
+{
+    return QJsonObject{
+        {u"accessToken"_s, accessToken},
+        {u"accessTokenExpiresAt"_s, NetworkConfig::formatIso8601Fractional(clock.now().addSecs(3600))},
+        {u"refreshToken"_s, refreshToken},
+        {u"refreshTokenExpiresAt"_s, NetworkConfig::formatIso8601(clock.now().addDays(30))},
+        {u"user"_s, QJsonObject{{u"id"_s, userId}, {u"email"_s, QJsonValue::Null}}},
+    };
+}
