@@ -37,8 +37,10 @@ MicrophonePermissionState MicrophonePermissionService::currentState() const
 
 QCoro::Task<bool> MicrophonePermissionService::requestIfNeeded()
 {
-    if (currentState() != MicrophonePermissionState::NotDetermined)
-        co_return currentState() == MicrophonePermissionState::Authorized;
+    // One read: on Linux it is a round trip to the sound server.
+    const MicrophonePermissionState state = currentState();
+    if (state != MicrophonePermissionState::NotDetermined)
+        co_return state == MicrophonePermissionState::Authorized;
     co_return co_await requestOnce();
 }
 

@@ -107,7 +107,7 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
             const Status now = runtimeStatus(permission);
             if (answered || now == Status::Granted || now == Status::NotDetermined)
                 co_return;
-            openSettingsPane(permission);
+            openPaneAndWatch(permission);
         } else {
             openPaneAndWatch(permission);
         }

@@ -76,6 +76,8 @@ void ScriptedPermissionProbe::promptAccessibility()
 bool ScriptedPermissionProbe::requestListenEventAccess()
 {
     ++listenRequests;
+    if (listenCheckAfterRequest)
+        listenCheck = *listenCheckAfterRequest;
     return listenRequestAnswer;
 }
 

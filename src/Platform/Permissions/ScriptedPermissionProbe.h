@@ -26,6 +26,7 @@ public:
     bool microphoneRequestGrants = true;
     std::optional<SpeechAuthorization> speechAfterRequest;
     bool listenRequestAnswer = false;
+    std::optional<ListenEventAccess> listenCheckAfterRequest;
     bool accessibilityAfterPrompt = false;
 
     // What was asked.

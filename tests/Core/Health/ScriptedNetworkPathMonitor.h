@@ -3,15 +3,22 @@
 
 #include "Core/Health/NetworkPathMonitor.h"
 
+#include <memory>
+
 class ScriptedNetworkPathMonitor final : public NetworkPathMonitor
 {
     Q_OBJECT
 
 public:
-    void start() override { ++starts; }
-    void cancel() override { ++cancels; }
+    // Kept apart from the monitor so a test can still read them after the service released it.
+    struct Counts {
+        int starts = 0;
+        int cancels = 0;
+    };
+
+    void start() override { ++counts->starts; }
+    void cancel() override { ++counts->cancels; }
     void deliver(const NetworkPath &path) { Q_EMIT pathUpdated(path); }
 
-    int starts = 0;
-    int cancels = 0;
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
 };

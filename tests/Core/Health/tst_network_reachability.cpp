@@ -26,16 +26,19 @@ struct Fixture {
         : service(coordinator, [this] {
             auto monitor = std::make_unique<ScriptedNetworkPathMonitor>();
             monitors.push_back(monitor.get());
+            counts.push_back(monitor->counts);
             return monitor;
         })
     {
     }
 
+    // Only the newest monitor is still alive; the service releases the others on restart.
     ScriptedNetworkPathMonitor &current() { return *monitors.back(); }
 
     ManualClock clock;
     ServiceHealthCoordinator coordinator{clock};
     std::vector<ScriptedNetworkPathMonitor *> monitors;
+    std::vector<std::shared_ptr<ScriptedNetworkPathMonitor::Counts>> counts;
     NetworkReachabilityService service;
 };
 }
@@ -51,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(f.service.currentHealth(), ServiceHealth::notStarted());
         QVERIFY(f.service.isReachable());
         QCOMPARE(f.service.interface(), Kind::Unknown);
-        QCOMPARE(f.current().starts, 0);
+        QCOMPARE(f.current().counts->starts, 0);
         QCOMPARE(f.coordinator.snapshots().constFirst().serviceID, u"network_reachability"_s);
         QCOMPARE(f.coordinator.snapshots().constFirst().displayName, u"Network"_s);
     }
@@ -112,7 +115,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.service.isReachable());
         f.service.start();
         QCOMPARE(f.monitors.size(), size_t(1));
-        QCOMPARE(f.current().starts, 1);
+        QCOMPARE(f.current().counts->starts, 1);
         QCOMPARE(f.service.currentHealth(), ServiceHealth::degraded(u"Offline"_s));
     }
 
@@ -125,7 +128,8 @@ private Q_SLOTS:
 
         QVERIFY(QCoro::waitFor(f.coordinator.restartService(u"network_reachability"_s)));
         QCOMPARE(f.monitors.size(), size_t(2));
-        QCOMPARE(f.monitors.front()->cancels, 1);
+        QCOMPARE(f.counts.front()->cancels, 1);
+        QCOMPARE(f.current().counts->starts, 1);
         QCOMPARE(f.service.currentHealth(), ServiceHealth::running());
         QVERIFY(!f.service.isReachable()); // kept until the new monitor's first path
 

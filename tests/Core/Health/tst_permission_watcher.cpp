@@ -20,6 +20,7 @@ using Status = PermissionStatus;
 Q_DECLARE_METATYPE(Mic)
 Q_DECLARE_METATYPE(Speech)
 Q_DECLARE_METATYPE(Listen)
+Q_DECLARE_METATYPE(std::optional<Listen>)
 Q_DECLARE_METATYPE(PermissionStatus)
 
 namespace
@@ -321,18 +322,22 @@ private Q_SLOTS:
     void inputMonitoringRequest_data()
     {
         QTest::addColumn<Listen>("check");
+        QTest::addColumn<std::optional<Listen>>("checkAfterRequest");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("requestsAfterTwoPresses");
         QTest::addColumn<int>("panesAfterFirstPress");
 
-        QTest::newRow("undecided, answer no, still undecided") << Listen::Unknown << false << 1 << 0;
-        QTest::newRow("denied goes straight to settings") << Listen::Denied << false << 0 << 1;
-        QTest::newRow("allowed in settings but not in force") << Listen::Granted << false << 0 << 1;
+        const std::optional<Listen> unchanged;
+        QTest::newRow("undecided, answer no, still undecided") << Listen::Unknown << unchanged << false << 1 << 0;
+        QTest::newRow("undecided, refused at the request") << Listen::Unknown << std::optional(Listen::Denied) << false << 1 << 1;
+        QTest::newRow("denied goes straight to settings") << Listen::Denied << unchanged << false << 0 << 1;
+        QTest::newRow("allowed in settings but not in force") << Listen::Granted << unchanged << false << 0 << 1;
     }
 
     void inputMonitoringRequest()
     {
         QFETCH(Listen, check);
+        QFETCH(std::optional<Listen>, checkAfterRequest);
         QFETCH(bool, answer);
         QFETCH(int, requestsAfterTwoPresses);
         QFETCH(int, panesAfterFirstPress);
@@ -341,11 +346,14 @@ private Q_SLOTS:
         l->probe.listenPreflight = false;
         l->probe.listenCheck = check;
         l->probe.listenRequestAnswer = answer;
+        l->probe.listenCheckAfterRequest = checkAfterRequest;
         auto &watcher = l->make();
         watcher.start();
 
         QCoro::waitFor(watcher.requestIfPossible(Permission::InputMonitoring));
         QCOMPARE(l->probe.openedPanes.size(), panesAfterFirstPress);
+        // Whatever the first press did, a window now waits for the grant.
+        QCOMPARE(l->clock.pendingCount(), 1);
         QCoro::waitFor(watcher.requestIfPossible(Permission::InputMonitoring));
         QCOMPARE(l->probe.listenRequests, requestsAfterTwoPresses);
         QCOMPARE(l->probe.openedPanes.size(), panesAfterFirstPress + 1);
