@@ -10,6 +10,9 @@
 #include "Platform/CrashReporting/OutboxCrashReportTransport.h"
 
 #include <QCalendar>
+#include <QCoreApplication>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +69,10 @@ SentryMonitoringService &SentryMonitoringService::shared()
     static SentryMonitoringService *service = [] {
         const QString dsn = AppConstants::sentryDSN();
         auto transport = std::make_unique<OutboxCrashReportTransport>(OutboxCrashReportTransport::defaultFolder(), dsn);
+        // The first use may come from a worker thread that ends; the posting must live on with
+        // the application's own thread.
+        if (const QCoreApplication *app = QCoreApplication::instance(); app && transport->thread() != app->thread())
+            transport->moveToThread(app->thread());
         auto client = std::make_unique<CrashReportClient>(Clock::system(), std::move(transport));
         return new SentryMonitoringService(dsn, SettingsStore::standard(), Clock::system(), std::move(client));
     }();
@@ -156,6 +163,7 @@ bool SentryMonitoringService::allow(const QString &signature)
     SentryEventBudgetPolicy::Verdict verdict;
     QString dayToStore;
     qint64 countToStore = 0;
+    std::unique_lock<QMutex> persisting;
     {
         QMutexLocker lock(&m_ledgerLock);
         if (!m_budgetHydrated) {
@@ -168,12 +176,18 @@ bool SentryMonitoringService::allow(const QString &signature)
                                                   maxLedgerEntries);
         dayToStore = m_budgetState.budgetDay.value_or(QString());
         countToStore = m_budgetState.sentToday;
+        // Taken before the ledger is released, so decisions reach the settings in the order they
+        // were made: an earlier, smaller count can never overwrite a later one.
+        if (verdict.storeDay || verdict.storeCount)
+            persisting = std::unique_lock<QMutex>(m_persistLock);
     }
-    // The settings are written outside the lock.
+    // The settings are written outside the ledger lock.
     if (verdict.storeDay)
         m_settings.setValue(QString::fromLatin1(budgetDayKey), dayToStore);
     if (verdict.storeCount)
         m_settings.setValue(QString::fromLatin1(budgetCountKey), countToStore);
+    if (persisting.owns_lock())
+        persisting.unlock();
     if (verdict.crossedCapNow) {
         qCInfo(lcCrashReporting) << "daily crash-report cap reached";
         m_client->addBreadcrumb(makeBreadcrumb(

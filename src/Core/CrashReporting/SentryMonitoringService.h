@@ -82,4 +82,6 @@ private:
     QMutex m_ledgerLock;
     SentryEventBudgetPolicy::State m_budgetState;
     bool m_budgetHydrated = false;
+    // Orders the writes of the day and count; taken while `m_ledgerLock` is held, never the reverse.
+    QMutex m_persistLock;
 };

@@ -36,31 +36,45 @@ std::optional<QString> KeychainStorage::read(const QString &key)
 {
     if (const auto cached = m_cache.constFind(key); cached != m_cache.constEnd())
         return *cached;
+    return fetch(key).value;
+}
 
+KeychainStorage::Fetched KeychainStorage::fetch(const QString &key)
+{
     const SecretStore::ReadResult result = m_store->read(service(), key);
     switch (result.status) {
     case SecretStore::Status::Ok:
         m_cache.insert(key, result.value);
-        return result.value;
+        return {result.status, result.value};
     case SecretStore::Status::NotFound:
         m_cache.insert(key, std::nullopt);
-        return std::nullopt;
+        return {result.status, std::nullopt};
     case SecretStore::Status::Unavailable:
         noteUnavailable();
-        return std::nullopt;
+        return {result.status, std::nullopt};
     case SecretStore::Status::Failed:
         // A store still locked at login must not make the session vanish for the whole run:
         // only a definite "no such item" is remembered.
         qCDebug(lcKeychain) << "read of" << key << "failed; will ask again";
-        return std::nullopt;
+        return {result.status, std::nullopt};
     }
-    return std::nullopt;
+    return {SecretStore::Status::Failed, std::nullopt};
 }
 
 std::optional<QString> KeychainStorage::readFresh(const QString &key)
 {
-    m_cache.remove(key);
-    return read(key);
+    const auto cached = m_cache.constFind(key);
+    if (cached == m_cache.constEnd())
+        return read(key);
+    const std::optional<QString> previous = *cached;
+    m_cache.erase(cached);
+    const Fetched fetched = fetch(key);
+    // Without a secret store the cached answer is the only copy there is: keep it.
+    if (fetched.status == SecretStore::Status::Unavailable) {
+        m_cache.insert(key, previous);
+        return previous;
+    }
+    return fetched.value;
 }
 
 bool KeychainStorage::write(const QString &value, const QString &key)

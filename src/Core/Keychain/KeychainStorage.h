@@ -2,6 +2,8 @@
 // in the desktop's secret store, with a per-process cache of every definite answer.
 #pragma once
 
+#include "Platform/Secrets/SecretStore.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -12,7 +14,6 @@
 #include <optional>
 
 class Clock;
-class SecretStore;
 
 class KeychainStorage : public QObject
 {
@@ -63,6 +64,13 @@ Q_SIGNALS:
     void memoryOnlyChanged();
 
 private:
+    struct Fetched {
+        SecretStore::Status status;
+        std::optional<QString> value;
+    };
+
+    // Asks the store, bypassing the cache, and caches the answer when it is definite.
+    Fetched fetch(const QString &key);
     [[nodiscard]] std::optional<QDateTime> readDate(const QString &key);
     void writeOptional(const QString &key, const std::optional<QString> &value);
     void noteUnavailable();

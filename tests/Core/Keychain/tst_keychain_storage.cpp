@@ -134,6 +134,13 @@ private Q_SLOTS:
         QVERIFY(f.keychain->hasValidBackendAccessToken(30));
         QCOMPARE(f.keychain->backendRefreshToken(), std::optional(u"refresh"_s));
         QCOMPARE(f.peek(KeychainItem::backendAccessToken), std::nullopt);
+
+        // The sign-in hand-off re-reads its state fresh; memory is the only copy, so it stays.
+        QVERIFY(f.keychain->write(u"pending"_s, u"web_auth_pending_v1"_s));
+        QCOMPARE(f.keychain->readFresh(u"web_auth_pending_v1"_s), std::optional(u"pending"_s));
+        QCOMPARE(f.keychain->read(u"web_auth_pending_v1"_s), std::optional(u"pending"_s));
+        f.keychain->remove(u"web_auth_pending_v1"_s);
+        QCOMPARE(f.keychain->readFresh(u"web_auth_pending_v1"_s), std::nullopt);
     }
 
     void accessTokenValidity_data()

@@ -33,6 +33,7 @@ private Q_SLOTS:
         QCOMPARE(told.count(), 1);
         QCOMPARE(keychain.backendRefreshToken(), std::optional(secret));
         QVERIFY(keychain.hasBackendRefreshToken());
+        QCOMPARE(keychain.readFresh(u"userId"_s), std::optional(u"user-7"_s));
 
         // Nothing of the secret lands in the user's folders.
         const QStringList roots{QDir::homePath(), QDir::tempPath(),
