@@ -51,11 +51,13 @@ QString crashSignature(const PendingEventRecord &record)
     const QVariant step = record.payload.value(u"step"_s);
     if (step.typeId() == QMetaType::QString && !step.toString().isEmpty())
         return u"debuglog.error|step:"_s + step.toString();
+    // By code point, so numerals outside the basic plane go too.
     QString withoutNumbers;
     withoutNumbers.reserve(record.message.size());
-    for (const QChar c : record.message) {
-        if (!c.isNumber())
-            withoutNumbers.append(c);
+    const QList<uint> codePoints = record.message.toUcs4();
+    for (const uint codePoint : codePoints) {
+        if (!QChar::isNumber(char32_t(codePoint)))
+            withoutNumbers.append(QStringView(QChar::fromUcs4(char32_t(codePoint))));
     }
     return u"debuglog.error|"_s + DiagnosticRedaction::truncatedToCharacters(withoutNumbers, 80);
 }
@@ -190,7 +192,7 @@ void DebugLogService::prune(const QDateTime &now)
     descriptor.predicate = Predicate::compare(DebugEvent::CreatedAt, Predicate::Op::Less, cutoff.toUTC());
     descriptor.limit = pruneBatchLimit;
     const auto rows = context.fetch<DebugEvent>(descriptor, &error);
-    if (error.isSet() || rows.isEmpty())
+    if (error.isSet())
         return;
     for (const auto &row : rows)
         context.deleteRecord(row);
@@ -275,7 +277,9 @@ bool DebugLogService::persistsInStore(DebugEvent::Kind kind)
 
 qint64 DebugLogService::estimateTokens(const QString &text)
 {
-    return qint64(std::ceil(double(DiagnosticRedaction::characterCount(text)) / 2.8));
+    // characters / 2.8 rounded up, in whole numbers: the division in doubles lands just above
+    // a whole number for some lengths (42 / 2.8) and would round one token too high.
+    return (qint64(DiagnosticRedaction::characterCount(text)) * 5 + 13) / 14;
 }
 
 double DebugLogService::costForPolish(const QString &input, const QString &output)

@@ -199,8 +199,15 @@ QVariant DiagnosticRedaction::sanitizedJSONObject(const QVariant &value)
             return QVariant::fromValue(QJsonDocument(sanitizedJSONObject(QJsonValue(document.array())).toArray()));
         return value;
     }
-    default:
+    default: {
+        // Byte arrays, URLs, UUIDs, dates and the like are written out as text (or lists and
+        // objects) by the JSON writer; clean them in that form so nothing reaches an outlet
+        // unchecked. Numbers, booleans and null stay exactly as they came.
+        const QJsonValue json = QJsonValue::fromVariant(value);
+        if (json.isString() || json.isArray() || json.isObject())
+            return sanitizedJSONObject(json).toVariant();
         return value;
+    }
     }
 }
 

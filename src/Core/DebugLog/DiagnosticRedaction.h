@@ -32,7 +32,9 @@ inline constexpr int maxMessageCharacters = 2000;
 
 // Any JSON-like value in (maps, hashes, lists, string lists, strings, JSON values, scalars),
 // a value of the same shape out: sensitive keys hold "[redacted]", strings pass
-// sanitizedSecrets, everything else is returned unchanged. Keys are never changed.
+// sanitizedSecrets, numbers, booleans and null are returned unchanged. Any other value that
+// JSON would write as text (bytes, URLs, UUIDs, dates) comes back as that text, cleaned.
+// Keys are never changed.
 [[nodiscard]] QVariant sanitizedJSONObject(const QVariant &value);
 [[nodiscard]] QJsonValue sanitizedJSONObject(const QJsonValue &value);
 // The common case of an event payload; a map always comes back as a map.

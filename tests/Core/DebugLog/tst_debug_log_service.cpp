@@ -256,6 +256,9 @@ private Q_SLOTS:
         QTest::newRow("no step: numbers removed")
             << u"Upload failed 3 times after 120 ms (\u00bd)"_s << QVariantMap{{u"status"_s, 500}}
             << u"debuglog.error|Upload failed  times after  ms ()"_s;
+        QTest::newRow("no step: numerals outside the basic plane removed")
+            << u"Retry \U0001D7D9 of \U0001D7DB"_s << QVariantMap()
+            << u"debuglog.error|Retry  of "_s;
         QTest::newRow("empty step: first 80 characters") << u"ab "_s.repeated(40) + u"1"_s
                                                          << QVariantMap{{u"step"_s, u""_s}}
                                                          << u"debuglog.error|"_s + u"ab "_s.repeated(27).left(80);
@@ -349,6 +352,7 @@ private Q_SLOTS:
 
         QTest::newRow("28 characters") << u"a"_s.repeated(28) << QString() << qint64(10) << 0.00008;
         QTest::newRow("29 characters") << u"a"_s.repeated(29) << QString() << qint64(11) << 0.000081;
+        QTest::newRow("42 characters: exactly 15 tokens") << u"a"_s.repeated(42) << QString() << qint64(15) << 0.000085;
         QTest::newRow("empty") << QString() << QString() << qint64(0) << 0.00007;
         // Accented letters written with combining marks count once each.
         QTest::newRow("combining marks") << u"e\u0301"_s.repeated(28) << u"a"_s.repeated(3) << qint64(10) << 0.00009;

@@ -1,8 +1,11 @@
 #include "Core/DebugLog/DiagnosticRedaction.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QUrl>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace DiagnosticRedaction;
@@ -210,6 +213,33 @@ private Q_SLOTS:
         QCOMPARE(json, QJsonValue(QJsonObject::fromVariantMap(expected)));
         const QJsonValue array = sanitizedJSONObject(QJsonValue(QJsonArray{u"a@b.io"_s, 7, QJsonObject{{u"prompt"_s, 1}}}));
         QCOMPARE(array, QJsonValue(QJsonArray{u"[redacted-email]"_s, 7, QJsonObject{{u"prompt"_s, u"[redacted]"_s}}}));
+    }
+
+    // Values that are not text in memory but become text on the way out are cleaned as text.
+    void valuesWrittenAsText_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("bytes") << QVariant(QByteArray("reply from ann@example.com"))
+                               << QVariant(u"reply from [redacted-email]"_s);
+        QTest::newRow("uuid") << QVariant::fromValue(QUuid(u"123e4567-e89b-12d3-a456-426614174000"_s))
+                              << QVariant(u"[redacted]"_s);
+        QTest::newRow("url") << QVariant(QUrl(u"https://example.org/cb?session=sess_abcdefghijklmnop"_s))
+                             << QVariant(u"https://example.org/cb?session=[redacted]"_s);
+        QTest::newRow("json document")
+            << QVariant::fromValue(QJsonDocument(QJsonObject{{u"host"_s, u"org.gnome.TextEditor"_s}}))
+            << QVariant::fromValue(QJsonDocument(QJsonObject{{u"host"_s, u"[redacted]"_s}}));
+    }
+    void valuesWrittenAsText()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, expected);
+        QCOMPARE(sanitizedJSONObject(value), expected);
+        // What the journal and the stored row would write holds no trace of the original.
+        const QVariantMap cleaned = sanitizedPayload({{u"value"_s, value}});
+        QCOMPARE(QJsonObject::fromVariantMap(cleaned).value(u"value"_s).toVariant(),
+                 QJsonValue::fromVariant(expected).toVariant());
     }
 
     void scalarsPassThrough_data()
