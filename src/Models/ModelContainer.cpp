@@ -87,7 +87,7 @@ QSqlDatabase ModelContainer::connectionForCurrentThread(StoreError *error)
     if (const auto found = m_connections.constFind(thread); found != m_connections.cend())
         return QSqlDatabase::database(*found, false);
 
-    const QString name = m_connectionPrefix + u'-' + QString::number(m_connections.size());
+    const QString name = m_connectionPrefix + u'-' + QString::number(m_connectionSerial++);
     if (!openConnection(name, error)) {
         QSqlDatabase::removeDatabase(name);
         return {};

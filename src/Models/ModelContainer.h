@@ -53,5 +53,8 @@ private:
     QString m_connectionPrefix;
     QMutex m_connectionsMutex;
     QHash<QThread *, QString> m_connections;
+    // Never reused: a finished thread's number must not go to a new thread while another live
+    // connection may still carry it.
+    int m_connectionSerial = 0;
     std::unique_ptr<ModelContext> m_mainContext;
 };

@@ -69,7 +69,11 @@ ModelContext::~ModelContext()
 
 QSqlDatabase ModelContext::database(StoreError *error) const
 {
-    return m_container.connectionForCurrentThread(error);
+    QSqlDatabase db = m_container.connectionForCurrentThread(error);
+    // A missing connection must not read as an empty store.
+    if (!db.isOpen() && error && !error->isSet())
+        setError(error, u"The store connection of this thread is not open"_s, u"StoreError.connectionUnavailable"_s);
+    return db;
 }
 
 std::shared_ptr<Record> ModelContext::materialise(const RecordSchema &schema, const QVariantList &storedRow)

@@ -8,6 +8,7 @@
 #include "Models/Note.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -217,6 +218,48 @@ private Q_SLOTS:
         QTRY_VERIFY(changed.count() > 0);
         QCOMPARE(shown->polishedText(), u"after"_s);
         QCOMPARE(main.fetchCount<KeyboardDictation>(), 2);
+    }
+
+    void workerConnectionsOutliveOtherWorkers()
+    {
+        // Worker threads come and go (a pool retires idle ones); a new worker must never take over
+        // the connection of one that is still running.
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        container->mainContext().insert(std::make_shared<Note>());
+        QVERIFY(container->mainContext().save());
+
+        QSemaphore firstOpened, firstMayFinish, secondOpened, secondMayRead;
+        StoreError secondError;
+        int secondCount = -1;
+        QThread *first = QThread::create([&] {
+            container->makeContext()->fetchCount<Note>();
+            firstOpened.release();
+            firstMayFinish.acquire();
+        });
+        QThread *second = QThread::create([&] {
+            auto context = container->makeContext();
+            context->fetchCount<Note>();
+            secondOpened.release();
+            secondMayRead.acquire();
+            secondCount = context->fetchCount<Note>({}, &secondError);
+        });
+        first->start();
+        QVERIFY(firstOpened.tryAcquire(1, 10000));
+        second->start();
+        QVERIFY(secondOpened.tryAcquire(1, 10000));
+        firstMayFinish.release();
+        QVERIFY(first->wait(10000));
+        QThread *third = QThread::create([&] { container->makeContext()->fetchCount<Note>(); });
+        third->start();
+        QVERIFY(third->wait(10000));
+        secondMayRead.release();
+        QVERIFY(second->wait(10000));
+        delete first;
+        delete second;
+        delete third;
+        QVERIFY2(!secondError.isSet(), qPrintable(secondError.message));
+        QCOMPARE(secondCount, 1);
     }
 
     void dayUpsertNeverDuplicatesADay()
