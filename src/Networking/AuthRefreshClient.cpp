@@ -62,6 +62,9 @@ QCoro::Task<AuthSignInResponse> AuthRefreshClient::refresh(QString refreshToken)
     try {
         const QJsonValue value = BackendJson::parse(answer.body);
         const QJsonObject envelope = BackendJson::requireObject(value, u"answer"_s);
+        // The error member of a success answer is not read, but it must still be an error body.
+        if (!BackendJson::isAbsent(envelope, u"error"_s) && !APIError::fromJson(envelope.value(u"error"_s)))
+            throw JsonDecodeError(u"The member \"error\" is not an error body."_s);
         if (!BackendJson::isAbsent(envelope, u"result"_s))
             co_return AuthSignInResponse::fromJson(envelope.value(u"result"_s));
         co_return AuthSignInResponse::fromJson(value);

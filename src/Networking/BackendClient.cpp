@@ -12,9 +12,23 @@
 #include "Networking/RefreshFlight.h"
 #include "Networking/RetryPolicy.h"
 
+#include <QStringDecoder>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// A body that is not valid UTF-8 reads as no text rather than as replacement characters.
+QString utf8OrEmpty(const QByteArray &body)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(body);
+    return decoder.hasError() ? QString() : text;
+}
+}
 
 BackendClient::BackendClient(const QUrl &baseURL, Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -103,7 +117,7 @@ void BackendClient::readAnswer(const HttpAnswer &answer, const Call &call,
             handleAuthRequiredIfSessionUnavailable(*error);
             throw BackendError::apiError(*error);
         }
-        const BackendError error = BackendError::http(answer.status, QString::fromUtf8(answer.body));
+        const BackendError error = BackendError::http(answer.status, utf8OrEmpty(answer.body));
         captureBackendFault(faultSink(), error, call.label);
         throw error;
     }
@@ -124,7 +138,12 @@ void BackendClient::readAnswer(const HttpAnswer &answer, const Call &call,
                 throw JsonDecodeError(u"The member \"error\" is not an error body."_s);
         }
         // A result that does not fit fails the envelope as a whole, an error beside it included.
-        decode(hasResult ? envelope.value(u"result"_s) : value);
+        // The bare form is only the fallback of an envelope that carries neither member: an
+        // error alone must reach the caller as that error, whatever the result type needs.
+        if (hasResult)
+            decode(envelope.value(u"result"_s));
+        else if (!hasError)
+            decode(value);
     } catch (const JsonDecodeError &failure) {
         const BackendError error = BackendError::decoding(failure.description());
         captureBackendFault(faultSink(), error, call.label);
@@ -150,12 +169,14 @@ QCoro::Task<HttpAnswer> BackendClient::sendWithRetry(QNetworkRequest request, QB
                 co_return answer;
             const auto retryAfter = RetryPolicy::parseRetryAfter(answer.header("Retry-After"), m_clock.now());
             const double wait = retryAfter ? RetryPolicy::jittered(*retryAfter) : RetryPolicy::backoffSeconds(attempt);
-            co_await sleepFor(m_clock, RetryPolicy::toMilliseconds(wait), this);
+            ClockSleep pause = sleepFor(m_clock, RetryPolicy::toMilliseconds(wait), this);
+            co_await pause;
             continue;
         }
         if (answer.failure->endsRetries() || isLast)
             throw BackendError::transport(*answer.failure);
-        co_await sleepFor(m_clock, RetryPolicy::toMilliseconds(RetryPolicy::backoffSeconds(attempt)), this);
+        ClockSleep pause = sleepFor(m_clock, RetryPolicy::toMilliseconds(RetryPolicy::backoffSeconds(attempt)), this);
+        co_await pause;
     }
 }
 
@@ -169,7 +190,8 @@ QCoro::Task<HttpAnswer> BackendClient::sendOnce(const QNetworkRequest &request, 
         offline.failure = UrlError(UrlError::Code::NotConnectedToInternet);
         co_return offline;
     }
-    co_return co_await HttpExchange::send(network(), request, method, body, timeoutMs);
+    const qint64 limitMs = std::min(timeoutMs, kResourceTimeoutMs);
+    co_return co_await HttpExchange::send(network(), request, method, body, limitMs);
 }
 
 QCoro::Task<> BackendClient::prewarmConnection()

@@ -47,6 +47,8 @@ class BackendClient : public QObject
 
 public:
     static constexpr qint64 kRequestTimeoutMs = 60'000;
+    // The whole exchange of any request of this client, whatever its own interval asks for.
+    static constexpr qint64 kResourceTimeoutMs = 30'000;
     static constexpr qint64 kPrewarmTimeoutMs = 10'000;
     static constexpr qint64 kPrewarmIntervalMs = 60'000;
     static constexpr int kAccessTokenLeewaySeconds = 30;

@@ -15,11 +15,42 @@
 #include "Networking/RetryPolicy.h"
 #include "Networking/TokenRefreshing.h"
 
+#include <QPointer>
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
 constexpr int kLastRefreshTry = 2;
+
+// The wait before a prompt retry of the refresh; a cancellation of the refresh ends it at once,
+// so callers joined to a refresh that a sign-out cancelled are not held for seconds.
+struct RefreshRetryWait {
+    Clock &clock;
+    qint64 delayMs;
+    QObject *context;
+    RefreshFlight &flight;
+
+    [[nodiscard]] bool await_ready() const noexcept { return delayMs <= 0 || flight.cancelled; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        RefreshFlight *waiting = &flight;
+        const Clock::TimerId timer = clock.schedule(delayMs, context, [waiting, handle] {
+            waiting->interruptWait = {};
+            handle.resume();
+        });
+        Clock *timerClock = &clock;
+        QPointer<QObject> owner(context);
+        // Resumed from the event loop, not from inside the caller that cancels.
+        flight.interruptWait = [timerClock, timer, owner, handle] {
+            timerClock->cancel(timer);
+            if (owner)
+                QTimer::singleShot(0, owner.data(), [handle] { handle.resume(); });
+        };
+    }
+    void await_resume() const noexcept { }
+};
 }
 
 std::optional<QString> BackendClient::currentUserId() const
@@ -97,7 +128,7 @@ QCoro::Task<> BackendClient::runRefresh(std::shared_ptr<RefreshFlight> flight)
 void BackendClient::cancelRefreshInFlight()
 {
     if (m_refreshInFlight)
-        m_refreshInFlight->cancelled = true;
+        m_refreshInFlight->cancel();
     m_refreshInFlight.reset();
     ++m_refreshGeneration;
 }
@@ -170,7 +201,9 @@ QCoro::Task<AuthSignInResponse> BackendClient::refreshWithPromptRetry(QString re
         if (tries == kLastRefreshTry || flight->cancelled || !RefreshPolicy::isPromptlyRetryable(*refusal))
             throw *refusal;
         const double wait = RetryPolicy::jittered(RefreshPolicy::retryDelaySeconds(*refusal));
-        co_await sleepFor(m_clock, RetryPolicy::toMilliseconds(wait), this);
+        // Named: g++ 12 can destroy an aggregate temporary of a co_await expression twice.
+        RefreshRetryWait retryWait{m_clock, RetryPolicy::toMilliseconds(wait), this, *flight};
+        co_await retryWait;
         if (flight->cancelled)
             throw *refusal;
     }

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <coroutine>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct RefreshFlight {
@@ -12,6 +14,16 @@ struct RefreshFlight {
     bool finished = false;
     std::optional<QString> value;
     std::vector<std::coroutine_handle<>> waiters;
+    // Set while the refresh sleeps before a retry: ends that sleep early.
+    std::function<void()> interruptWait;
+
+    // The refresh stores and reports nothing any more, and stops waiting for a retry.
+    void cancel()
+    {
+        cancelled = true;
+        if (auto interrupt = std::exchange(interruptWait, {}))
+            interrupt();
+    }
 
     void finish(std::optional<QString> result)
     {

@@ -233,6 +233,8 @@ private Q_SLOTS:
             << 500 << QByteArray("oops") << http << u"HTTP 500: oops"_s << u"backend.http.500|"_s + kLabel;
         QTest::newRow("not found is not reported") << 404 << QByteArray("<html/>") << http << u"HTTP 404: <html/>"_s << QString();
         QTest::newRow("status 300 is an error") << 300 << QByteArray("moved") << http << u"HTTP 300: moved"_s << QString();
+        QTest::newRow("body that is not UTF-8 reads as no text")
+            << 500 << QByteArray("\xff\xfe broken") << http << u"HTTP 500: "_s << u"backend.http.500|"_s + kLabel;
     }
 
     void answerReading()
@@ -266,6 +268,49 @@ private Q_SLOTS:
             QCOMPARE(extra.value(u"status_code"_s).toInt(), status);
             QCOMPARE(extra.value(u"path"_s).toString(), kLabel);
         }
+    }
+
+    // A result type with required members: the envelope's own rules must not lean on the
+    // identity decoder's leniency.
+    void typedResultReading_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("errorKind"); // -1: success
+        QTest::addColumn<QString>("expected"); // the decoded text, or the error's text
+        const int api = int(BackendError::Kind::ApiError);
+        const int decoding = int(BackendError::Kind::Decoding);
+        QTest::newRow("result member") << QByteArray(R"({"result":{"text":"hi"}})") << -1 << u"hi"_s;
+        QTest::newRow("bare result") << QByteArray(R"({"text":"bare"})") << -1 << u"bare"_s;
+        QTest::newRow("error alone is the error, not an undecodable result")
+            << QByteArray(R"({"error":{"code":"quota","message":"Too many"}})") << api << u"Too many (quota)"_s;
+        QTest::newRow("error beside a result of the wrong shape fails as a whole")
+            << QByteArray(R"({"result":5,"error":{"code":"quota","message":"Too many"}})") << decoding << QString();
+    }
+
+    void typedResultReading()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, errorKind);
+        QFETCH(QString, expected);
+        h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(200, body, "application/json"));
+
+        BackendClient::Decoder<QString> text = [](const QJsonValue &value) {
+            return BackendJson::requireString(BackendJson::requireObject(value, u"result"_s), u"text"_s);
+        };
+        auto probe = TaskProbe<QString>::start(h->client->send<QString>(aiCall(1), std::move(text)));
+        QTRY_VERIFY(probe->finished());
+        if (errorKind < 0) {
+            QCOMPARE(*probe->value(), expected);
+            QVERIFY(h->faults.faults().isEmpty());
+            return;
+        }
+        const auto error = probe->errorAs<BackendError>();
+        QVERIFY(error);
+        QCOMPARE(int(error->kind()), errorKind);
+        if (!expected.isEmpty())
+            QCOMPARE(error->errorDescription(), expected);
+        const bool reported = errorKind == int(BackendError::Kind::Decoding);
+        QCOMPARE(h->faults.signatures(), reported ? QStringList{u"backend.decoding|"_s + kLabel} : QStringList());
     }
 
     void transientStatusOnTheLastAttemptIsReadAsAnError()

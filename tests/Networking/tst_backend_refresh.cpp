@@ -206,6 +206,11 @@ private Q_SLOTS:
         QTest::newRow("429 refresh_pending: waits of about 5 s")
             << QList<int>{429, 429, 429} << pending << false << 3 << 4000LL << 6000LL;
         QTest::newRow("423 is passing but not retried") << QList<int>{423} << QByteArray() << false << 1 << 0LL << 0LL;
+        QTest::newRow("pair beside an error member that is no error body is not an answer")
+            << QList<int>{200}
+            << QByteArray(R"({"accessToken":"a","accessTokenExpiresAt":"2099-01-01T00:00:00Z","refreshToken":"r",)"
+                          R"("refreshTokenExpiresAt":"2099-01-01T00:00:00Z","user":{"id":"user-a"},"error":"oops"})")
+            << false << 1 << 0LL << 0LL;
     }
 
     void refusals()
@@ -247,6 +252,27 @@ private Q_SLOTS:
         QCOMPARE(h->session.signOutCount(), 0);
         QCOMPARE(BackendNotifications::userSessionTokenExchangeFailedName(),
                  u"app.nolvar.Nolvar.userSessionTokenExchangeFailed"_s);
+    }
+
+    void cancellingEndsARefreshWaitAtOnce()
+    {
+        h->tokens.seed(u"old-access"_s, -60, u"refresh-1"_s);
+        const auto seeded = h->tokens.items();
+        h->backend.setReply("POST", kRefresh, Reply::text(503, "busy"));
+        QSignalSpy exchangeFailed(&BackendNotifications::shared(), &BackendNotifications::userSessionTokenExchangeFailed);
+
+        auto probe = TaskProbe<std::optional<QString>>::start(h->client->tryRefreshAccessToken());
+        QVERIFY(QTest::qWaitFor([&] { return h->clock.pendingCount() > 0; }, 5000));
+        h->client->cancelRefreshInFlight();
+
+        // The clock does not move: the wait of about 2 s is cut short, not sat out.
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(*probe->value(), std::optional<QString>());
+        QCOMPARE(h->clock.pendingCount(), 0);
+        QCOMPARE(h->backend.count("POST", kRefresh), 1);
+        QCOMPARE(h->tokens.items(), seeded);
+        QCOMPARE(exchangeFailed.size(), 0);
+        QVERIFY(h->faults.faults().isEmpty());
     }
 
     void aPassingRefusalThenSuccessStoresTheNewPair()
