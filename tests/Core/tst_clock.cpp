@@ -5,6 +5,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace
+{
+// A free function, not a capturing lambda: a lambda coroutine's captures die with the lambda.
+QCoro::Task<void> waitThenMark(Clock &clock, qint64 delayMs, bool &resumed)
+{
+    co_await sleepFor(clock, delayMs);
+    resumed = true;
+}
+}
+
 class TestClock : public QObject
 {
     Q_OBJECT
@@ -72,10 +82,7 @@ private Q_SLOTS:
     {
         ManualClock clock;
         bool resumed = false;
-        auto task = [&]() -> QCoro::Task<void> {
-            co_await sleepFor(clock, 400);
-            resumed = true;
-        }();
+        auto task = waitThenMark(clock, 400, resumed);
         clock.advance(399);
         QVERIFY(!resumed);
         clock.advance(1);
