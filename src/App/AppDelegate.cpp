@@ -6,6 +6,7 @@
 #include "Core/DebugLog/DebugLogService.h"
 #include "Core/Health/NetworkReachabilityService.h"
 #include "Core/Health/PermissionWatcherService.h"
+#include "Core/Localization/LocalizationController.h"
 #include "Core/SettingsStore.h"
 #include "Suggestions/DefaultDictionarySeedService.h"
 #include "Suggestions/DictionarySuggestionService.h"
@@ -19,6 +20,11 @@ AppDelegate::AppDelegate(Container &container, QObject *parent)
 void AppDelegate::didFinishLaunching()
 {
     SentryMonitoringService::shared().start();
+    // Dates, numbers and relative times follow the chosen interface language.
+    auto &localization = LocalizationController::shared();
+    const auto applyLocale = [&localization] { QLocale::setDefault(localization.locale()); };
+    applyLocale();
+    connect(&localization, &LocalizationController::localeChanged, this, applyLocale);
     m_container.permissionWatcherService().start();
     m_container.networkReachabilityService().start();
     DefaultDictionarySeedService::seedIfNeeded(m_container.modelContainer(), SettingsStore::standard(), Clock::system());
