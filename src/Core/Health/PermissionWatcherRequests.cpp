@@ -64,55 +64,44 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
     if (status == Status::Granted)
         co_return;
 
+    // Each case asks the system where it still can; every other path ends in the settings pane.
     switch (permission) {
     case Permission::Microphone:
-        if (status == Status::NotDetermined) {
-            co_await m_microphone.requestIfNeeded();
-            if (!self)
-                co_return;
-            refreshSnapshot();
-            beginFastPollWindow(requestWindowMs, {permission});
-        } else {
-            openPaneAndWatch(permission);
-        }
-        co_return;
     case Permission::SpeechRecognition:
-        if (status == Status::NotDetermined) {
+        if (status != Status::NotDetermined)
+            break;
+        if (permission == Permission::Microphone)
+            co_await m_microphone.requestIfNeeded();
+        else
             co_await requestSpeechAuthorization();
-            if (!self)
-                co_return;
-            refreshSnapshot();
-            beginFastPollWindow(requestWindowMs, {permission});
-        } else {
-            openPaneAndWatch(permission);
-        }
+        if (!self)
+            co_return;
+        refreshSnapshot();
+        beginFastPollWindow(requestWindowMs, {permission});
         co_return;
     case Permission::Accessibility:
         // The prompt is shown once per launch; after that only the settings can help.
-        if (!m_accessibilityPromptAttemptedThisLaunch) {
-            m_accessibilityPromptAttemptedThisLaunch = true;
-            m_probe.promptAccessibility();
-            refreshSnapshot();
-            beginFastPollWindow(requestWindowMs, {permission});
-        } else {
-            openPaneAndWatch(permission);
-        }
+        if (m_accessibilityPromptAttemptedThisLaunch)
+            break;
+        m_accessibilityPromptAttemptedThisLaunch = true;
+        m_probe.promptAccessibility();
+        refreshSnapshot();
+        beginFastPollWindow(requestWindowMs, {permission});
         co_return;
-    case Permission::InputMonitoring:
-        if (status == Status::NotDetermined && !m_inputMonitoringRequestAttemptedThisLaunch) {
-            m_inputMonitoringRequestAttemptedThisLaunch = true;
-            const bool answered = m_probe.requestListenEventAccess();
-            refreshSnapshot();
-            beginFastPollWindow(requestWindowMs, {permission});
-            const Status now = runtimeStatus(permission);
-            if (answered || now == Status::Granted || now == Status::NotDetermined)
-                co_return;
-            openPaneAndWatch(permission);
-        } else {
-            openPaneAndWatch(permission);
-        }
-        co_return;
+    case Permission::InputMonitoring: {
+        if (status != Status::NotDetermined || m_inputMonitoringRequestAttemptedThisLaunch)
+            break;
+        m_inputMonitoringRequestAttemptedThisLaunch = true;
+        const bool answered = m_probe.requestListenEventAccess();
+        refreshSnapshot();
+        beginFastPollWindow(requestWindowMs, {permission});
+        const Status now = runtimeStatus(permission);
+        if (answered || now == Status::Granted || now == Status::NotDetermined)
+            co_return;
+        break;
     }
+    }
+    openPaneAndWatch(permission);
 }
 
 QCoro::Task<> PermissionWatcherService::requestSpeechAuthorization()
