@@ -89,6 +89,17 @@ std::optional<EngineFault> runOperation(Operation &operation)
     return raised ? raised : reported;
 }
 
+// runOperation, with any fault handed to the callback and the log under `operation`'s name.
+template<typename Operation>
+std::optional<EngineFault> guardOperation(DebugLogService *log, const char *operation, Operation &run,
+                                          const FaultCallback &onFault)
+{
+    const auto fault = runOperation(run);
+    if (fault)
+        handleFault(log, operation, *fault, onFault);
+    return fault;
+}
+
 inline AudioEngineError faultError(int code, const char *lead, const EngineFault &fault)
 {
     return AudioEngineError{QString::fromLatin1(errorDomain), code,
@@ -127,20 +138,14 @@ template<typename Start>
 template<typename Prepare>
 std::optional<EngineFault> safePrepare(DebugLogService *log, Prepare &&prepare, const FaultCallback &onFault = {})
 {
-    const auto fault = detail::runOperation(prepare);
-    if (fault)
-        detail::handleFault(log, "prepare()", *fault, onFault);
-    return fault;
+    return detail::guardOperation(log, "prepare()", prepare, onFault);
 }
 
 // The engine's stop: the fault, or nothing.
 template<typename Stop>
 std::optional<EngineFault> safeStop(DebugLogService *log, Stop &&stop, const FaultCallback &onFault = {})
 {
-    const auto fault = detail::runOperation(stop);
-    if (fault)
-        detail::handleFault(log, "stop()", *fault, onFault);
-    return fault;
+    return detail::guardOperation(log, "stop()", stop, onFault);
 }
 
 // Installing a capture tap: nothing on success; a fault becomes a code -2 error.
@@ -148,10 +153,9 @@ template<typename Install>
 [[nodiscard]] std::optional<AudioEngineError> safeInstallTap(DebugLogService *log, Install &&install,
                                                              const FaultCallback &onFault = {})
 {
-    const auto fault = detail::runOperation(install);
+    const auto fault = detail::guardOperation(log, "installTap(onBus:)", install, onFault);
     if (!fault)
         return std::nullopt;
-    detail::handleFault(log, "installTap(onBus:)", *fault, onFault);
     return detail::faultError(installTapFaultCode, "installTap raised ", *fault);
 }
 }
