@@ -45,12 +45,13 @@ QStringList SettingsStore::keys() const
 
 qint64 SettingsStore::integer(const QString &key) const
 {
+    const QVariant stored = value(key);
     bool ok = false;
-    const qint64 number = value(key).toLongLong(&ok);
+    const qint64 number = stored.toLongLong(&ok);
     if (ok)
         return number;
     // A real number stored under an integer key still counts, truncated.
-    const double real = value(key).toDouble(&ok);
+    const double real = stored.toDouble(&ok);
     return ok ? qint64(real) : 0;
 }
 
