@@ -2,7 +2,7 @@
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
-#include "Core/Container/Container.h"
+#include "App/Container/Container.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
-#include "Core/Health/PermissionWatcherService.h"
-#include "Core/Health/ServiceHealthCoordinator.h"
+#include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Analytics/AnalyticsSink.h"

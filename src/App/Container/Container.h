@@ -1,0 +1,39 @@
+// The process-wide owner of every long-lived service: each slot builds its service from other
+// slots on first read and keeps it until the process exits.
+#pragma once
+
+#include "App/Container/SlotRegistry.h"
+
+class AppContextService;
+class BackendClient;
+class DebugLogService;
+class DictionarySuggestionService;
+class KeychainStorage;
+class ModelContainer;
+class NetworkReachabilityService;
+class PermissionWatcherService;
+
+class Container final
+{
+public:
+    // The only instance; main thread only.
+    static Container &shared();
+
+    // Each slot is defined in its own <Slot>Slot.cpp beside this file, next to its wiring.
+    KeychainStorage &keychainStorage();
+    ModelContainer &modelContainer();
+    BackendClient &backendClient();
+    DebugLogService &debugLogService();
+    PermissionWatcherService &permissionWatcherService();
+    NetworkReachabilityService &networkReachabilityService();
+    AppContextService &appContextService();
+    DictionarySuggestionService &dictionarySuggestionService();
+
+    // Which services exist, in the order they were built (diagnostics and tests).
+    [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
+
+private:
+    Container() = default;
+
+    SlotRegistry m_slots;
+};

@@ -1,3 +1,0 @@
-#include "Core/DebugLog/DebugLogLogging.h"
-
-Q_LOGGING_CATEGORY(lcDebugLog, "nolvar.debuglog")

@@ -1,3 +1,0 @@
-#include "Core/Health/HealthLogging.h"
-
-Q_LOGGING_CATEGORY(lcHealth, "nolvar.health")

@@ -1,3 +1,0 @@
-#include "Core/Keychain/KeychainLogging.h"
-
-Q_LOGGING_CATEGORY(lcKeychain, "nolvar.keychain")

@@ -1,3 +1,0 @@
-#include "Core/Localization/LocalizationLogging.h"
-
-Q_LOGGING_CATEGORY(lcLocalization, "nolvar.localization")

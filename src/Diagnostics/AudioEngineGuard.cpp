@@ -1,0 +1,38 @@
+#include "Diagnostics/AudioEngineGuard.h"
+
+#include "Diagnostics/DebugLogService.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+
+using namespace Qt::StringLiterals;
+
+QString AudioEngineGuard::exceptionName(const std::type_info &type)
+{
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && demangled ? demangled : type.name());
+    std::free(demangled);
+    return name;
+}
+
+void AudioEngineGuard::reportFault(DebugLogService *log, const QString &operation, const EngineFault &fault)
+{
+    if (!log)
+        return;
+    // Queued with the log as context: dropped if the log is gone before it runs.
+    QMetaObject::invokeMethod(
+        log,
+        [log, operation, fault] {
+            log->log(DebugEvent::Kind::error,
+                        u"AVAudioEngine "_s + operation + u" raised "_s + fault.name + u" — handled by nolvarSafe shim"_s,
+                        QString(),
+                        QVariantMap{
+                            {u"step"_s, u"engine_op_nsexception"_s},
+                            {u"op"_s, operation},
+                            {u"exception"_s, fault.name},
+                            {u"reason"_s, fault.reason},
+                        });
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,3 @@
+#include "Diagnostics/CrashReportingLogging.h"
+
+Q_LOGGING_CATEGORY(lcCrashReporting, "nolvar.crashreporting")

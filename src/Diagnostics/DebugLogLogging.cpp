@@ -1,0 +1,3 @@
+#include "Diagnostics/DebugLogLogging.h"
+
+Q_LOGGING_CATEGORY(lcDebugLog, "nolvar.debuglog")

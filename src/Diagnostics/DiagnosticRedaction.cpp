@@ -1,0 +1,261 @@
+#include "Diagnostics/DiagnosticRedaction.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The patterns are written for ICU semantics. "(*ANY)" makes "." and "$" treat every Unicode
+// line terminator as ICU does, and Unicode properties give "\b" and "\s" ICU's meaning.
+QRegularExpression icuPattern(const QString &pattern, bool caseInsensitive = false)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (caseInsensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression expression(u"(*ANY)"_s + pattern, options);
+    expression.optimize();
+    return expression;
+}
+
+struct Patterns {
+    QRegularExpression email = icuPattern(uR"(\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\.[A-Z]{2,}\b)"_s, true);
+    QRegularExpression bearer = icuPattern(uR"(\bBearer\s+[A-Za-z0-9._~+/=-]{12,}\b)"_s, true);
+    QRegularExpression prefixedKey = icuPattern(uR"(\b(sk|pk|rk|sess|nolvar)_[A-Za-z0-9_-]{12,}\b)"_s, true);
+    QRegularExpression longToken = icuPattern(uR"(\b[A-Za-z0-9_-]{32,}\b)"_s);
+    QRegularExpression whisper = icuPattern(uR"((Whisper[^:]*:).+$)"_s);
+    QRegularExpression quoted = icuPattern(uR"("[^"]{8,}")"_s);
+    std::array<QRegularExpression, 4> pasteLeadIns{
+        icuPattern(uR"((Pasted .*?: ).+$)"_s),
+        icuPattern(uR"((PASTE FAILED .*?: ).+$)"_s),
+        icuPattern(uR"((Hotkey pasted .*?: ).+$)"_s),
+        icuPattern(uR"((Hotkey paste failed .*?: ).+$)"_s),
+    };
+};
+
+// Compiled once per logging thread, so no two threads ever share a matcher.
+const Patterns &patterns()
+{
+    thread_local const Patterns instance;
+    return instance;
+}
+
+const QSet<QString> &sensitiveKeys()
+{
+    static const QSet<QString> keys{
+        u"authorization"_s,    u"accesstoken"_s,       u"refreshtoken"_s,     u"apikey"_s,
+        u"appsecret"_s,        u"xappsecret"_s,        u"secret"_s,           u"password"_s,
+        u"cookie"_s,           u"email"_s,             u"rawtranscript"_s,    u"transcript"_s,
+        u"transcriptpreview"_s, u"historytranscript"_s, u"polished"_s,        u"text"_s,
+        u"clipboard"_s,        u"lastdropreason"_s,    u"voiceprofile"_s,     u"voiceprofilejson"_s,
+        u"userprofile"_s,      u"recentchathistory"_s, u"prompt"_s,           u"completion"_s,
+        u"body"_s,             u"argument"_s,          u"normalizedbodies"_s, u"posttriggerhint"_s,
+        u"commandsummary"_s,   u"frontmost"_s,         u"frontmostbundleid"_s, u"hostbundleid"_s,
+        u"bundleid"_s,         u"host"_s,              u"appname"_s,          u"displayname"_s,
+        u"wakelastheard"_s,    u"wakematchphrase"_s,   u"wakephrase"_s,       u"lastheard"_s,
+        u"trigger"_s,          u"previewfirst16"_s,    u"previewslot0first16"_s, u"inputuid"_s,
+        u"inputdeviceuid"_s,   u"devicename"_s,        u"deviceuid"_s,        u"audioroutename"_s,
+        u"audioroutebrand"_s,  u"routename"_s,
+    };
+    return keys;
+}
+
+bool containsAny(const QString &text, std::initializer_list<QLatin1StringView> parts)
+{
+    for (const auto part : parts) {
+        if (text.contains(part))
+            return true;
+    }
+    return false;
+}
+
+// The kinds whose messages may quote what the user dictated or pasted.
+bool carriesDictatedText(const QString &kindRaw)
+{
+    static const QSet<QString> kinds{u"transcribe"_s, u"paste"_s,  u"stitch.flush"_s, u"stitch"_s,
+                                     u"voice.match"_s, u"polish"_s, u"error"_s};
+    return kinds.contains(kindRaw);
+}
+
+QJsonObject sanitizedObject(const QJsonObject &object)
+{
+    QJsonObject result;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        result.insert(it.key(), DiagnosticRedaction::shouldRedactKey(it.key())
+                                    ? QJsonValue(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
+                                    : DiagnosticRedaction::sanitizedJSONObject(it.value()));
+    }
+    return result;
+}
+
+template<typename Map>
+Map sanitizedMap(const Map &map)
+{
+    Map result;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        result.insert(it.key(), DiagnosticRedaction::shouldRedactKey(it.key())
+                                    ? QVariant(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
+                                    : DiagnosticRedaction::sanitizedJSONObject(it.value()));
+    }
+    return result;
+}
+}
+
+bool DiagnosticRedaction::shouldRedactKey(const QString &key)
+{
+    QString normalized = key.toLower();
+    normalized.remove(u'_').remove(u'-').remove(u'.').remove(u' ');
+
+    if (sensitiveKeys().contains(normalized))
+        return true;
+    if (containsAny(normalized, {"transcript"_L1, "posttrigger"_L1, "lastheard"_L1, "polished"_L1, "wakewordsample"_L1}))
+        return true;
+    if (normalized.contains("preview"_L1) && normalized.contains("first"_L1))
+        return true;
+    if (containsAny(normalized, {"token"_L1, "secret"_L1, "retrycache"_L1, "archivedaudio"_L1}))
+        return true;
+    return normalized.contains("audio"_L1) && containsAny(normalized, {"path"_L1, "url"_L1, "file"_L1, "archive"_L1});
+}
+
+QString DiagnosticRedaction::sanitizedSecrets(const QString &text)
+{
+    const Patterns &p = patterns();
+    QString result = text;
+    result.replace(p.email, QString::fromLatin1(redactedEmailMarker));
+    result.replace(p.bearer, u"Bearer [redacted]"_s);
+    result.replace(p.prefixedKey, QString::fromLatin1(redactedMarker));
+    result.replace(p.longToken, QString::fromLatin1(redactedMarker));
+    return result;
+}
+
+QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QString &message)
+{
+    const Patterns &p = patterns();
+    QString result = sanitizedSecrets(message);
+
+    if (kindRaw == u"transcribe"_s) {
+        const QRegularExpressionMatch match = p.whisper.match(result);
+        if (match.hasMatch()) {
+            // The lead-in runs up to the first colon; everything after it is the transcript.
+            QString leadIn = match.captured(1).chopped(1);
+            if (leadIn.isEmpty())
+                leadIn = u"Whisper"_s;
+            result.replace(match.capturedStart(0), match.capturedLength(0),
+                           leadIn + u": "_s + QString::fromLatin1(redactedTextMarker));
+        }
+    }
+
+    if (carriesDictatedText(kindRaw)) {
+        result.replace(p.quoted, u"\""_s + QString::fromLatin1(redactedTextMarker) + u"\""_s);
+        for (const QRegularExpression &leadIn : p.pasteLeadIns)
+            result.replace(leadIn, u"\\1"_s + QString::fromLatin1(redactedTextMarker));
+    }
+
+    return truncatedToCharacters(result, maxMessageCharacters);
+}
+
+QVariant DiagnosticRedaction::sanitizedJSONObject(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+        return sanitizedMap(value.toMap());
+    case QMetaType::QVariantHash:
+        return sanitizedMap(value.toHash());
+    case QMetaType::QVariantList: {
+        QVariantList result;
+        const QVariantList list = value.toList();
+        result.reserve(list.size());
+        for (const QVariant &element : list)
+            result.append(sanitizedJSONObject(element));
+        return result;
+    }
+    case QMetaType::QStringList: {
+        QStringList result = value.toStringList();
+        for (QString &element : result)
+            element = sanitizedSecrets(element);
+        return result;
+    }
+    case QMetaType::QString:
+        return sanitizedSecrets(value.toString());
+    case QMetaType::QJsonValue:
+        return QVariant::fromValue(sanitizedJSONObject(value.toJsonValue()));
+    case QMetaType::QJsonObject:
+        return QVariant::fromValue(sanitizedObject(value.toJsonObject()));
+    case QMetaType::QJsonArray:
+        return QVariant::fromValue(sanitizedJSONObject(QJsonValue(value.toJsonArray())).toArray());
+    case QMetaType::QJsonDocument: {
+        const QJsonDocument document = value.toJsonDocument();
+        if (document.isObject())
+            return QVariant::fromValue(QJsonDocument(sanitizedObject(document.object())));
+        if (document.isArray())
+            return QVariant::fromValue(QJsonDocument(sanitizedJSONObject(QJsonValue(document.array())).toArray()));
+        return value;
+    }
+    default: {
+        // Byte arrays, URLs, UUIDs, dates and the like are written out as text (or lists and
+        // objects) by the JSON writer; clean them in that form so nothing reaches an outlet
+        // unchecked. Numbers, booleans and null stay exactly as they came.
+        const QJsonValue json = QJsonValue::fromVariant(value);
+        if (json.isString() || json.isArray() || json.isObject())
+            return sanitizedJSONObject(json).toVariant();
+        return value;
+    }
+    }
+}
+
+QJsonValue DiagnosticRedaction::sanitizedJSONObject(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Object:
+        return sanitizedObject(value.toObject());
+    case QJsonValue::Array: {
+        QJsonArray result;
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue &element : array)
+            result.append(sanitizedJSONObject(element));
+        return result;
+    }
+    case QJsonValue::String:
+        return sanitizedSecrets(value.toString());
+    default:
+        return value;
+    }
+}
+
+QVariantMap DiagnosticRedaction::sanitizedPayload(const QVariantMap &payload)
+{
+    return sanitizedMap(payload);
+}
+
+QString DiagnosticRedaction::truncatedToCharacters(const QString &text, int maxCharacters)
+{
+    // A cluster is at least one UTF-16 unit, so a short text needs no scan.
+    if (maxCharacters < 0 || text.size() <= maxCharacters)
+        return text;
+    if (maxCharacters == 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int seen = 0;
+    while (finder.toNextBoundary() >= 0) {
+        if (++seen == maxCharacters)
+            return text.left(finder.position());
+    }
+    return text;
+}
+
+qsizetype DiagnosticRedaction::characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() >= 0)
+        ++count;
+    return count;
+}

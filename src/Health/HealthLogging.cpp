@@ -1,0 +1,3 @@
+#include "Health/HealthLogging.h"
+
+Q_LOGGING_CATEGORY(lcHealth, "nolvar.health")

@@ -1,0 +1,218 @@
+// Asking for permissions, the fast-poll windows that follow, and the activation observers.
+#include "Health/PermissionWatcherService.h"
+
+#include "Platform/Permissions/PermissionProbe.h"
+
+#include <QCoro/QCoroSignal>
+#include <QGuiApplication>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Desktop ids of the settings programs the permission panes open in, and the system settings
+// of the desktop the watcher was first designed for.
+bool isSettingsApplication(const QString &applicationID)
+{
+    static const QStringList settings{
+        u"com.apple.systempreferences"_s, u"com.apple.SystemSettings"_s, u"org.gnome.Settings"_s,
+        u"gnome-control-center"_s,        u"systemsettings"_s,           u"org.kde.systemsettings"_s,
+        u"systemsettings5"_s,             u"pavucontrol"_s,              u"org.pulseaudio.pavucontrol"_s,
+        u"xfce4-accessibility-settings"_s,
+    };
+    return settings.contains(applicationID);
+}
+}
+
+QString PermissionWatcherService::settingsPaneURL(Permission permission)
+{
+    QString anchor;
+    switch (permission) {
+    case Permission::Microphone:
+        anchor = u"Privacy_Microphone"_s;
+        break;
+    case Permission::SpeechRecognition:
+        anchor = u"Privacy_SpeechRecognition"_s;
+        break;
+    case Permission::Accessibility:
+        anchor = u"Privacy_Accessibility"_s;
+        break;
+    case Permission::InputMonitoring:
+        anchor = u"Privacy_ListenEvent"_s;
+        break;
+    }
+    return u"x-apple.systempreferences:com.apple.preference.security?"_s + anchor;
+}
+
+void PermissionWatcherService::openSettingsPane(Permission permission)
+{
+    m_probe.openSettingsPane(settingsPaneURL(permission));
+}
+
+void PermissionWatcherService::openPaneAndWatch(Permission permission)
+{
+    openSettingsPane(permission);
+    beginFastPollWindow(requestWindowMs, {permission});
+}
+
+QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
+{
+    QPointer<PermissionWatcherService> self(this);
+    refreshSnapshot();
+    const Status status = runtimeStatus(permission);
+    if (status == Status::Granted)
+        co_return;
+
+    // Each case asks the system where it still can; every other path ends in the settings pane.
+    switch (permission) {
+    case Permission::Microphone:
+    case Permission::SpeechRecognition:
+        if (status != Status::NotDetermined)
+            break;
+        if (permission == Permission::Microphone)
+            co_await m_microphone.requestIfNeeded();
+        else
+            co_await requestSpeechAuthorization();
+        if (!self)
+            co_return;
+        refreshSnapshot();
+        beginFastPollWindow(requestWindowMs, {permission});
+        co_return;
+    case Permission::Accessibility:
+        // The prompt is shown once per launch; after that only the settings can help.
+        if (m_accessibilityPromptAttemptedThisLaunch)
+            break;
+        m_accessibilityPromptAttemptedThisLaunch = true;
+        m_probe.promptAccessibility();
+        refreshSnapshot();
+        beginFastPollWindow(requestWindowMs, {permission});
+        co_return;
+    case Permission::InputMonitoring: {
+        if (status != Status::NotDetermined || m_inputMonitoringRequestAttemptedThisLaunch)
+            break;
+        m_inputMonitoringRequestAttemptedThisLaunch = true;
+        const bool answered = m_probe.requestListenEventAccess();
+        refreshSnapshot();
+        beginFastPollWindow(requestWindowMs, {permission});
+        const Status now = runtimeStatus(permission);
+        if (answered || now == Status::Granted || now == Status::NotDetermined)
+            co_return;
+        break;
+    }
+    }
+    openPaneAndWatch(permission);
+}
+
+QCoro::Task<> PermissionWatcherService::requestSpeechAuthorization()
+{
+    // A second press while the prompt is up waits for the same prompt.
+    if (m_speechRequestInFlight) {
+        co_await qCoro(this, &PermissionWatcherService::speechRequestFinished);
+        co_return;
+    }
+    m_speechRequestInFlight = true;
+    QPointer<PermissionWatcherService> self(this);
+    m_probe.requestSpeechAuthorization([self] {
+        // Handed over on a later turn so every waiter is listening by then.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self) {
+                    self->m_speechRequestInFlight = false;
+                    Q_EMIT self->speechRequestFinished();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    co_await qCoro(this, &PermissionWatcherService::speechRequestFinished);
+}
+
+// Fast polling ---------------------------------------------------------------------------------
+
+void PermissionWatcherService::beginFastPollWindow(qint64 durationMs, const QList<Permission> &permissions)
+{
+    for (Permission permission : permissions) {
+        if (!m_fastPollUntilGranted.contains(permission))
+            m_fastPollUntilGranted.append(permission);
+    }
+    refreshSnapshot();
+    m_fastPollUntilGranted.removeIf([this](Permission permission) { return runtimeStatus(permission) == Status::Granted; });
+
+    if (!runtimeMissingPermissions(permissions).isEmpty()) {
+        // A window never shortens one that is already running.
+        const qint64 candidate = m_clock.monotonicMs() + durationMs;
+        if (!m_fastPollDeadlineMs || candidate > *m_fastPollDeadlineMs)
+            m_fastPollDeadlineMs = candidate;
+        installPollTimer(pollIntervalMs);
+        return;
+    }
+    m_fastPollUntilGranted.removeIf([&](Permission permission) { return permissions.contains(permission); });
+    if (m_fastPollUntilGranted.isEmpty()) {
+        m_fastPollDeadlineMs.reset();
+        stopPollTimer();
+    }
+}
+
+void PermissionWatcherService::installPollTimer(qint64 intervalMs)
+{
+    stopPollTimer();
+    QPointer<PermissionWatcherService> self(this);
+    m_pollTimer = m_clock.scheduleRepeating(intervalMs, this, [self] {
+        if (self)
+            self->tick();
+    });
+}
+
+void PermissionWatcherService::stopPollTimer()
+{
+    if (m_pollTimer) {
+        m_clock.cancel(*m_pollTimer);
+        m_pollTimer.reset();
+    }
+}
+
+void PermissionWatcherService::tick()
+{
+    refreshSnapshot();
+    m_fastPollUntilGranted.removeIf([this](Permission permission) { return runtimeStatus(permission) == Status::Granted; });
+    if (!m_fastPollDeadlineMs || m_fastPollUntilGranted.isEmpty() || m_clock.monotonicMs() >= *m_fastPollDeadlineMs) {
+        m_fastPollDeadlineMs.reset();
+        m_fastPollUntilGranted.clear();
+        stopPollTimer();
+    }
+}
+
+// Observers ------------------------------------------------------------------------------------
+
+void PermissionWatcherService::installObservers()
+{
+    removeObservers();
+    m_observersInstalled = true;
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_applicationStateConnection = connect(application, &QGuiApplication::applicationStateChanged, this,
+                                               [this](Qt::ApplicationState state) {
+                                                   if (state == Qt::ApplicationActive)
+                                                       applicationDidBecomeActive();
+                                               });
+    }
+}
+
+void PermissionWatcherService::removeObservers()
+{
+    m_observersInstalled = false;
+    disconnect(m_applicationStateConnection);
+    m_applicationStateConnection = {};
+}
+
+void PermissionWatcherService::applicationDidBecomeActive()
+{
+    if (m_observersInstalled)
+        beginFastPollWindow(activationWindowMs, allPermissions());
+}
+
+void PermissionWatcherService::applicationDidActivate(const QString &applicationID)
+{
+    if (m_observersInstalled && isSettingsApplication(applicationID))
+        beginFastPollWindow(settingsActivationWindowMs, allPermissions());
+}

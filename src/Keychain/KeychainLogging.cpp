@@ -1,0 +1,3 @@
+#include "Keychain/KeychainLogging.h"
+
+Q_LOGGING_CATEGORY(lcKeychain, "nolvar.keychain")

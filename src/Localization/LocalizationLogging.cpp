@@ -1,0 +1,3 @@
+#include "Localization/LocalizationLogging.h"
+
+Q_LOGGING_CATEGORY(lcLocalization, "nolvar.localization")

@@ -1,0 +1,48 @@
+#include "App/Container/Container.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Models/AppContextService.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContainerProvider.h"
+#include "Suggestions/DictionarySuggestionService.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The real container, wired as the app wires it, in a private XDG sandbox.
+class TestContainer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void nothingExistsBeforeTheFirstRead()
+    {
+        QVERIFY(Container::shared().registry().builtSlotNames().isEmpty());
+    }
+
+    void theLogOpensTheStoreFirstAndOthersShareIt()
+    {
+        Container &container = Container::shared();
+        DebugLogService &log = container.debugLogService();
+        QCOMPARE(container.registry().builtSlotNames(), (QStringList{u"modelContainer"_s, u"debugLogService"_s}));
+        QCOMPARE(&container.debugLogService(), &log);
+
+        ModelContainer &store = container.modelContainer();
+        container.appContextService();
+        container.dictionarySuggestionService();
+        QCOMPARE(&container.modelContainer(), &store);
+        QCOMPARE(container.registry().builtSlotNames().count(u"modelContainer"_s), 1);
+        QVERIFY(!ModelContainerProvider::didFallbackToInMemory());
+        QVERIFY(QFileInfo::exists(ModelContainerProvider::defaultStorePath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContainer)
+#include "tst_container.moc"

@@ -1,0 +1,188 @@
+// The outbox transport end to end: reports kept as private files and posted to a reporting
+// endpoint on 127.0.0.1.
+#include "Diagnostics/SentryMonitoringService.h"
+#include "Core/ManualClock.h"
+#include "Core/SettingsStore.h"
+#include "Platform/CrashReporting/CrashReportClient.h"
+#include "Platform/CrashReporting/OutboxCrashReportTransport.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Answers every request with one scripted status and keeps what it received.
+class ReportEndpoint : public QObject
+{
+public:
+    struct Request {
+        QByteArray head;
+        QByteArray body;
+    };
+
+    explicit ReportEndpoint(int status)
+        : m_status(status)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        });
+    }
+
+    [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+    QList<Request> requests;
+
+private:
+    void readFrom(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QByteArray head = buffer.left(headEnd);
+        qsizetype length = 0;
+        for (const QByteArray &line : head.split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        }
+        if (buffer.size() < headEnd + 4 + length)
+            return;
+        requests.append({head, buffer.mid(headEnd + 4, length)});
+        m_buffers.remove(socket);
+        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    int m_status;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
+}
+}
+
+class CrashReportOutboxTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture {
+        QTemporaryDir root;
+        QString outbox = root.filePath(u"data/nolvar/crash-reports"_s);
+        SettingsStore settings{root.filePath(u"nolvar.conf"_s)};
+        ManualClock clock;
+        OutboxCrashReportTransport *transport = nullptr;
+        std::unique_ptr<SentryMonitoringService> service;
+
+        explicit Fixture(const QString &dsn)
+        {
+            auto owned = std::make_unique<OutboxCrashReportTransport>(outbox, dsn);
+            transport = owned.get();
+            service = std::make_unique<SentryMonitoringService>(
+                dsn, settings, clock, std::make_unique<CrashReportClient>(clock, std::move(owned)));
+            service->start();
+        }
+        [[nodiscard]] QStringList waiting() const { return QDir(outbox).entryList({u"*.json"_s}, QDir::Files); }
+        void report()
+        {
+            service->captureFailure(u"backend.http.401.v1/me"_s, u"refused: Bearer abcdefghijklmnopqrstuv"_s,
+                                    SentryMonitoringService::Severity::Error, {{u"stage"_s, u"me"_s}});
+        }
+    };
+
+private Q_SLOTS:
+    void endpointOfAKey_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("plain") << u"https://abc@errors.example.org/42"_s << u"https://errors.example.org/api/42/store/"_s << u"abc"_s;
+        QTest::newRow("port and path") << u"http://abc@127.0.0.1:9000/base/7"_s << u"http://127.0.0.1:9000/base/api/7/store/"_s << u"abc"_s;
+        QTest::newRow("no key") << u"https://errors.example.org/42"_s << QString() << QString();
+        QTest::newRow("no project") << u"https://abc@errors.example.org/"_s << QString() << QString();
+        QTest::newRow("not http") << u"ftp://abc@errors.example.org/42"_s << QString() << QString();
+    }
+    void endpointOfAKey()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, key);
+        QString publicKey;
+        QCOMPARE(OutboxCrashReportTransport::endpointFor(dsn, &publicKey).toString(), endpoint);
+        QCOMPARE(publicKey, key);
+    }
+
+    void anAcceptedReportLeavesTheOutbox()
+    {
+        ReportEndpoint endpoint(200);
+        Fixture f(u"http://publickey@127.0.0.1:%1/7"_s.arg(endpoint.port()));
+        QSignalSpy delivered(f.transport, &OutboxCrashReportTransport::delivered);
+        f.report();
+        QCOMPARE(f.waiting().size(), 1);
+        QVERIFY(delivered.wait(5000));
+        QCOMPARE(delivered.first().at(1).toBool(), true);
+        QVERIFY(f.waiting().isEmpty());
+
+        QCOMPARE(endpoint.requests.size(), 1);
+        const auto &request = endpoint.requests.constFirst();
+        QVERIFY(request.head.startsWith("POST /api/7/store/ HTTP/1.1"));
+        QVERIFY(request.head.contains("sentry_key=publickey"));
+        const QJsonObject report = QJsonDocument::fromJson(request.body).object();
+        QCOMPARE(report[u"tags"_s][u"signature"_s].toString(), u"backend.http.401.v1/me"_s);
+        QCOMPARE(report[u"message"_s][u"formatted"_s].toString(), u"refused: Bearer [redacted]"_s);
+    }
+
+    void aRefusedReportWaitsPrivatelyForTheNextStart()
+    {
+        ReportEndpoint refusing(503);
+        Fixture f(u"http://publickey@127.0.0.1:%1/7"_s.arg(refusing.port()));
+        QSignalSpy delivered(f.transport, &OutboxCrashReportTransport::delivered);
+        f.report();
+        QVERIFY(delivered.wait(5000));
+        QCOMPARE(delivered.first().at(1).toBool(), false);
+        const QStringList waiting = f.waiting();
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(modeOf(f.outbox), 0700);
+        const QString file = f.outbox + u'/' + waiting.first();
+        QCOMPARE(modeOf(file), 0600);
+        QFile content(file);
+        QVERIFY(content.open(QIODevice::ReadOnly));
+        QVERIFY(!content.readAll().contains("abcdefghijklmnopqrstuv"));
+
+        // The next run sends what was left.
+        ReportEndpoint accepting(200);
+        OutboxCrashReportTransport nextRun(f.outbox, u"http://publickey@127.0.0.1:%1/7"_s.arg(accepting.port()));
+        QSignalSpy sentLater(&nextRun, &OutboxCrashReportTransport::delivered);
+        nextRun.resume();
+        QVERIFY(sentLater.wait(5000));
+        QCOMPARE(sentLater.first().at(1).toBool(), true);
+        QVERIFY(f.waiting().isEmpty());
+        QCOMPARE(accepting.requests.size(), 1);
+    }
+
+    void withoutAnEndpointReportsOnlyWait()
+    {
+        Fixture f(u"https://no-project-here"_s);
+        f.report();
+        QCOMPARE(f.waiting().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CrashReportOutboxTest)
+#include "tst_crash_report_outbox.moc"

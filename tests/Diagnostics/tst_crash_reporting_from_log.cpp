@@ -1,0 +1,58 @@
+// Logged events reach the crash reporter: every event as a breadcrumb, errors as budgeted reports.
+#include "Diagnostics/SentryMonitoringService.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Diagnostics/EventJournal.h"
+#include "Core/ManualClock.h"
+#include "Core/SettingsStore.h"
+#include "Models/ModelContainer.h"
+#include "Platform/CrashReporting/CrashReportClient.h"
+#include "Platform/CrashReporting/RecordingCrashReportTransport.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class CrashReportingFromLogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loggedEventsBecomeBreadcrumbsAndReports()
+    {
+        QTemporaryDir folder;
+        SettingsStore settings(folder.filePath(u"nolvar.conf"_s));
+        ManualClock clock;
+        auto transportOwned = std::make_unique<RecordingCrashReportTransport>();
+        RecordingCrashReportTransport *transport = transportOwned.get();
+        auto clientOwned = std::make_unique<CrashReportClient>(clock, std::move(transportOwned));
+        CrashReportClient *client = clientOwned.get();
+        SentryMonitoringService crashReports(u"https://key@127.0.0.1/1"_s, settings, clock, std::move(clientOwned));
+        crashReports.start();
+        auto store = ModelContainer::openInMemory();
+        QVERIFY(store);
+        DebugLogService log(*store, clock, settings, nullptr, &crashReports);
+
+        log.log(DebugEvent::Kind::gateDrop, u"dropped: too quiet"_s, u"org.gnome.TextEditor"_s, {{u"step"_s, u"gate"_s}});
+        const CrashBreadcrumb gate = client->breadcrumbs().constLast();
+        QCOMPARE(gate.category, u"gate.drop"_s);
+        QCOMPARE(gate.level, CrashLevel::Warning);
+        QCOMPARE(gate.data.value(u"host_present"_s), QVariant(true));
+        QVERIFY(!gate.data.contains(u"host"_s) || gate.data.value(u"host"_s) == u"[redacted]"_s);
+
+        log.log(DebugEvent::Kind::error, u"store open failed"_s, {}, {{u"step"_s, u"open_store"_s}});
+        QCOMPARE(transport->reports().size(), 1);
+        QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|step:open_store"_s);
+
+        // Without a step the message without its digits is the signature: a repeat that differs
+        // only in a number is the same failure.
+        log.log(DebugEvent::Kind::error, u"upload failed after 3 tries"_s);
+        log.log(DebugEvent::Kind::error, u"upload failed after 4 tries"_s);
+        QCOMPARE(transport->reports().size(), 2);
+        QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|upload failed after  tries"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(CrashReportingFromLogTest)
+#include "tst_crash_reporting_from_log.moc"

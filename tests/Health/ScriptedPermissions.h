@@ -1,0 +1,29 @@
+// Permission reads a readiness test sets directly.
+#pragma once
+
+#include "Health/PermissionStatusReader.h"
+
+#include <QHash>
+
+class ScriptedPermissions final : public PermissionStatusReader
+{
+public:
+    MicrophonePermissionState microphone = MicrophonePermissionState::Authorized;
+    PermissionStatus speech = PermissionStatus::Granted;
+
+    PermissionStatus runtimeStatus(Permission permission) const override
+    {
+        switch (permission) {
+        case Permission::Microphone:
+            return microphone == MicrophonePermissionState::Authorized ? PermissionStatus::Granted
+                : microphone == MicrophonePermissionState::Denied      ? PermissionStatus::Denied
+                : microphone == MicrophonePermissionState::NotDetermined ? PermissionStatus::NotDetermined
+                                                                           : PermissionStatus::Unknown;
+        case Permission::SpeechRecognition:
+            return speech;
+        default:
+            return PermissionStatus::Granted;
+        }
+    }
+    MicrophonePermissionState microphoneState() const override { return microphone; }
+};
