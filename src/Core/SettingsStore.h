@@ -1,6 +1,9 @@
 // The user's settings: typed reads over one INI file, and a change signal on every write.
 #pragma once
 
+#include "Core/Setting.h"
+
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
 #include <QSettings>
@@ -8,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class SettingsStore : public QObject
 {
@@ -41,6 +45,24 @@ public:
     // a value that is absent, unparseable or not positive moves on to the next source.
     [[nodiscard]] double tunable(const QString &key, const char *environmentName, double builtIn) const;
 
+    // Declared settings (see Core/Setting.h): the one way feature code reads and writes them.
+    template <typename T>
+    [[nodiscard]] T get(const Setting<T> &setting) const;
+    template <typename T>
+    [[nodiscard]] T get(const BoundedSetting<T> &setting) const;
+    [[nodiscard]] double get(const TunableSetting &setting) const
+    {
+        return tunable(setting.name(), setting.environmentName, setting.builtIn);
+    }
+    template <typename S>
+    [[nodiscard]] bool isSet(const S &setting) const { return contains(setting.name()); }
+    template <typename T>
+    void set(const Setting<T> &setting, const T &value) { setValue(setting.name(), QVariant::fromValue(value)); }
+    template <typename T>
+    void set(const BoundedSetting<T> &setting, const T &value) { setValue(setting.name(), QVariant::fromValue(value)); }
+    template <typename S>
+    void reset(const S &setting) { remove(setting.name()); }
+
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
     // Writes pending changes to disk (also done automatically by QSettings).
@@ -54,3 +76,37 @@ private:
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
 };
+
+template <typename T>
+T SettingsStore::get(const Setting<T> &setting) const
+{
+    const QString key = setting.name();
+    if (!contains(key))
+        return setting.builtIn;
+    if constexpr (std::is_same_v<T, bool>) {
+        return boolean(key, setting.builtIn);
+    } else if constexpr (std::is_integral_v<T>) {
+        return T(integer(key));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return T(real(key));
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return string(key);
+    } else if constexpr (std::is_same_v<T, QStringList>) {
+        return stringList(key);
+    } else if constexpr (std::is_same_v<T, QByteArray>) {
+        return data(key);
+    } else {
+        const QVariant stored = value(key);
+        return stored.canConvert<T>() ? stored.value<T>() : setting.builtIn;
+    }
+}
+
+template <typename T>
+T SettingsStore::get(const BoundedSetting<T> &setting) const
+{
+    static_assert(std::is_arithmetic_v<T>, "bounded settings are numbers");
+    if constexpr (std::is_floating_point_v<T>)
+        return T(clampedReal(setting.name(), setting.builtIn, setting.min, setting.max));
+    else
+        return T(clampedInteger(setting.name(), setting.builtIn, setting.min, setting.max));
+}

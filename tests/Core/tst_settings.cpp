@@ -123,6 +123,39 @@ private Q_SLOTS:
         qputenv("NOLVAR_CPU_SPIKE_THRESHOLD_PCT", "junk");
         QCOMPARE(m_store->tunable(key, "NOLVAR_CPU_SPIKE_THRESHOLD_PCT", 85.0), 85.0);
     }
+
+    void declaredSettingsReadTheirBuiltInUntilWritten()
+    {
+        static constexpr Setting<bool> flag{"nolvar.test.flag", true};
+        static constexpr Setting<int> count{"nolvar.test.count", 7};
+        static const Setting<QString> name{"nolvar.test.name", u"fallback"_s};
+        static constexpr BoundedSetting<qint64> delay{"nolvar.test.delayMs", 250, 50, 1000};
+
+        QCOMPARE(m_store->get(flag), true);
+        QCOMPARE(m_store->get(count), 7);
+        QCOMPARE(m_store->get(name), u"fallback"_s);
+        QCOMPARE(m_store->get(delay), 250);
+        QVERIFY(!m_store->isSet(flag));
+
+        QSignalSpy changed(m_store.get(), &SettingsStore::changed);
+        m_store->set(flag, false);
+        m_store->set(count, 0);
+        m_store->set(name, u"given"_s);
+        m_store->set(delay, qint64(5000));
+        QCOMPARE(changed.count(), 4);
+        m_store->sync();
+
+        SettingsStore reopened(m_dir.filePath(u"settings.conf"_s));
+        QCOMPARE(reopened.get(flag), false);
+        QCOMPARE(reopened.get(count), 0); // a plain setting keeps a written zero
+        QCOMPARE(reopened.get(name), u"given"_s);
+        QCOMPARE(reopened.get(delay), 1000); // bounded: clamped where read
+
+        m_store->set(delay, qint64(-3));
+        QCOMPARE(m_store->get(delay), 250);
+        m_store->reset(flag);
+        QCOMPARE(m_store->get(flag), true);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)
