@@ -84,7 +84,7 @@ DebugLogService::~DebugLogService()
         m_clock.cancel(m_pruneTimer);
 }
 
-void DebugLogService::log(DebugEvent::Kind kind, const QString &message, const QString &host,
+void DebugLogService::log(EventKind kind, const QString &message, const QString &host,
                           const QVariantMap &payload)
 {
     const QString kindRaw = DebugEvent::rawValue(kind);

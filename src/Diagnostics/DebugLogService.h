@@ -2,6 +2,7 @@
 // reporter, live subscribers and the stored DebugEvent rows (batched saves, daily pruning).
 #pragma once
 
+#include "Core/EventLog.h"
 #include "Diagnostics/PendingEventRecord.h"
 #include "Models/DebugEvent.h"
 
@@ -18,7 +19,7 @@ class EventJournal;
 class ModelContainer;
 class SettingsStore;
 
-class DebugLogService : public QObject
+class DebugLogService : public QObject, public EventLog
 {
     Q_OBJECT
 
@@ -39,8 +40,8 @@ public:
 
     // Any thread; returns once the journal and the crash reporter have the event. `payload`
     // keys are snake_case and include "step". Publication and storage follow on the main thread.
-    void log(DebugEvent::Kind kind, const QString &message, const QString &host = {},
-             const QVariantMap &payload = {});
+    void log(EventKind kind, const QString &message, const QString &host = {},
+             const QVariantMap &payload = {}) override;
 
     // Main thread: the newest stored events, newest first.
     [[nodiscard]] QList<std::shared_ptr<DebugEvent>> recent(int limit) const;

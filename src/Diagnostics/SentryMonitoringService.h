@@ -3,6 +3,7 @@
 // failure be reported under a dotted signature, within a dedupe window and a daily budget.
 #pragma once
 
+#include "Core/FaultReporter.h"
 #include "Diagnostics/SentryEventBudgetPolicy.h"
 #include "Diagnostics/CrashReportSink.h"
 #include "Platform/CrashReporting/CrashEvent.h"
@@ -17,16 +18,10 @@ class Clock;
 class CrashReportClient;
 class SettingsStore;
 
-class SentryMonitoringService final : public CrashReportSink
+class SentryMonitoringService final : public CrashReportSink, public FaultReporter
 {
 public:
-    // An error value as the reporter sees it: its type, domain and code make its signature.
-    struct ErrorValue {
-        QString typeName;
-        QString domain;
-        qint64 code = 0;
-        QString description;
-    };
+    using ErrorValue = Fault;
 
     static constexpr double dedupeWindowSeconds = 300;
     static constexpr qint64 maxEventsPerDay = 20;
@@ -44,11 +39,15 @@ public:
     static SentryMonitoringService &shared();
 
     void start();
-    [[nodiscard]] bool isEnabled() const;
+    [[nodiscard]] bool isEnabled() const override;
 
     void captureFailure(const QString &signature, const QString &message, Severity level, const QVariantMap &extra) override;
     // With an empty `signature` the error's own (type|domain|code) is used.
     void capture(const ErrorValue &error, const QString &signature = {}, const QVariantMap &extra = {});
+    void capture(const QString &signature, const Fault &error, const QVariantMap &extra = {}) override
+    {
+        capture(error, signature, extra);
+    }
     void addBreadcrumb(const QString &kindRaw, const QString &message, const QString &host, const QVariantMap &payload) override;
     void bindUser(const std::optional<QString> &id);
     void updateAudioRouteContext(quint64 epoch, const QString &inputTransport, bool outputIsBluetooth, int deviceCount,

@@ -10,21 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-struct KindName {
-    DebugEvent::Kind kind;
-    const char16_t *raw;
-};
-
-constexpr KindName kindNames[] = {
-    {DebugEvent::Kind::captureBegin, u"capture.begin"}, {DebugEvent::Kind::captureEnd, u"capture.end"},
-    {DebugEvent::Kind::gateDrop, u"gate.drop"},         {DebugEvent::Kind::voiceMatch, u"voice.match"},
-    {DebugEvent::Kind::transcribe, u"transcribe"},      {DebugEvent::Kind::polish, u"polish"},
-    {DebugEvent::Kind::paste, u"paste"},                {DebugEvent::Kind::stitch, u"stitch.flush"},
-    {DebugEvent::Kind::perfCPU, u"perf.cpu"},           {DebugEvent::Kind::perfMemory, u"perf.memory"},
-    {DebugEvent::Kind::perfStep, u"perf.step"},         {DebugEvent::Kind::wakeWord, u"wake.word"},
-    {DebugEvent::Kind::bugReport, u"bug.report"},       {DebugEvent::Kind::update, u"update"},
-    {DebugEvent::Kind::error, u"error"},                {DebugEvent::Kind::benchmark, u"benchmark"},
-};
 
 std::optional<QString> nonEmptyString(const QJsonValue &value)
 {
@@ -116,28 +101,17 @@ DebugEvent::DebugEvent(const QUuid &id, const QDateTime &createdAt, const QStrin
 
 QString DebugEvent::rawValue(Kind kind)
 {
-    for (const auto &entry : kindNames) {
-        if (entry.kind == kind)
-            return QString::fromUtf16(entry.raw);
-    }
-    return u"error"_s;
+    return EventKinds::rawValue(kind);
 }
 
 std::optional<DebugEvent::Kind> DebugEvent::kindFromRaw(const QString &raw)
 {
-    for (const auto &entry : kindNames) {
-        if (raw == QStringView(entry.raw))
-            return entry.kind;
-    }
-    return std::nullopt;
+    return EventKinds::fromRaw(raw);
 }
 
 QList<DebugEvent::Kind> DebugEvent::allKinds()
 {
-    QList<Kind> kinds;
-    for (const auto &entry : kindNames)
-        kinds.append(entry.kind);
-    return kinds;
+    return EventKinds::all();
 }
 
 DebugEvent::Kind DebugEvent::kind() const

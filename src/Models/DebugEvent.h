@@ -1,6 +1,7 @@
 // One stored event of the structured event log, and the retry a failed dictation step offers.
 #pragma once
 
+#include "Core/EventKind.h"
 #include "Models/PostAction.h"
 #include "Models/Record.h"
 
@@ -15,24 +16,7 @@ class DebugEvent final : public Record
 public:
     enum Field { Id, CreatedAt, TypeRaw, Message, PayloadJSON, HostBundleID, RetryPayloadJSON };
 
-    enum class Kind {
-        captureBegin,
-        captureEnd,
-        gateDrop,
-        voiceMatch,
-        transcribe,
-        polish,
-        paste,
-        stitch,
-        perfCPU,
-        perfMemory,
-        perfStep,
-        wakeWord,
-        bugReport,
-        update,
-        error,
-        benchmark,
-    };
+    using Kind = EventKind;
     static QString rawValue(Kind kind);
     // Exact, case-sensitive match; none for any other text.
     static std::optional<Kind> kindFromRaw(const QString &raw);

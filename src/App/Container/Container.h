@@ -8,6 +8,8 @@ class AppContextService;
 class BackendClient;
 class DebugLogService;
 class DictionarySuggestionService;
+class EventLog;
+class FaultReporter;
 class KeychainStorage;
 class ModelContainer;
 class NetworkReachabilityService;
@@ -20,6 +22,10 @@ public:
     static Container &shared();
 
     // Each slot is defined in its own <Slot>Slot.cpp beside this file, next to its wiring.
+    // What every service logs and reports faults through (the event log and the crash reporter).
+    EventLog &eventLog();
+    FaultReporter &faultReporter();
+
     KeychainStorage &keychainStorage();
     ModelContainer &modelContainer();
     BackendClient &backendClient();

@@ -1,0 +1,8 @@
+#include "App/Container/Container.h"
+
+#include "Diagnostics/SentryMonitoringService.h"
+
+FaultReporter &Container::faultReporter()
+{
+    return SentryMonitoringService::shared();
+}
