@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Networking/BackendError.h"
+#include "Networking/BackendJson.h"
 #include "Networking/HttpExchange.h"
 
 #include <QCoro/QCoroTask>
@@ -17,6 +18,7 @@
 #include <optional>
 
 struct AuthSignInResponse;
+struct DebugBugReportResponse;
 class BackendNotifications;
 class BackendSessionState;
 class BackendTokenStore;
@@ -107,6 +109,22 @@ public:
     QCoro::Task<QJsonValue> postWithEnvelope(QString path, QJsonObject payload);
     // GET of an endpoint that answers with the result itself, two attempts.
     QCoro::Task<QJsonValue> get(QString path);
+    // The same two, with the answer read as the caller's type: a JsonDecodeError of `decode`
+    // is a decoding failure, reported under `path`.
+    template<typename T>
+    QCoro::Task<T> get(QString path, Decoder<T> decode)
+    {
+        Call call{"GET", path, {}, 2, AnswerForm::Bare, path};
+        co_return co_await send<T>(std::move(call), std::move(decode));
+    }
+    template<typename T>
+    QCoro::Task<T> postWithEnvelope(QString path, QJsonObject payload, Decoder<T> decode)
+    {
+        Call call{"POST", path, BackendJson::encode(payload), 2, AnswerForm::Enveloped, path};
+        co_return co_await send<T>(std::move(call), std::move(decode));
+    }
+    // POST v2/bug-report of an already encoded report, two attempts.
+    QCoro::Task<DebugBugReportResponse> submitBugReport(QByteArray encodedBody);
 
     // The bearer token for the next request, refreshing an expiring access token first.
     QCoro::Task<AuthSnapshot> authSnapshot();

@@ -8,12 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-JsonDecodeError::JsonDecodeError(const QString &description)
-    : std::runtime_error(description.toStdString())
-    , m_description(description)
-{
-}
-
 QByteArray BackendJson::encode(const QJsonObject &object)
 {
     // QJsonObject keeps its keys sorted and QJsonDocument leaves "/" alone.
@@ -41,23 +35,6 @@ QJsonValue BackendJson::parse(const QByteArray &body)
     return document.array().first();
 }
 
-QJsonObject BackendJson::requireObject(const QJsonValue &value, const QString &what)
-{
-    if (!value.isObject())
-        throw JsonDecodeError(u"Expected an object for %1."_s.arg(what));
-    return value.toObject();
-}
-
-QString BackendJson::requireString(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull())
-        throw JsonDecodeError(u"No value associated with key \"%1\"."_s.arg(key));
-    if (!value.isString())
-        throw JsonDecodeError(u"Expected a string for key \"%1\"."_s.arg(key));
-    return value.toString();
-}
-
 QDateTime BackendJson::requireDate(const QJsonObject &object, const QString &key)
 {
     const QString text = requireString(object, key);
@@ -66,20 +43,4 @@ QDateTime BackendJson::requireDate(const QJsonObject &object, const QString &key
     if (!date)
         throw JsonDecodeError(error);
     return *date;
-}
-
-std::optional<QString> BackendJson::optionalString(const QJsonObject &object, const QString &key)
-{
-    if (isAbsent(object, key))
-        return std::nullopt;
-    const QJsonValue value = object.value(key);
-    if (!value.isString())
-        throw JsonDecodeError(u"Expected a string for key \"%1\"."_s.arg(key));
-    return value.toString();
-}
-
-bool BackendJson::isAbsent(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isUndefined() || value.isNull();
 }

@@ -1,6 +1,8 @@
 // The stable JSON form of backend bodies and the strict readers that decode answers.
 #pragma once
 
+#include "Core/JsonFields.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
@@ -8,18 +10,6 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
-
-// Thrown by the readers below when an answer does not have the shape its type needs.
-class JsonDecodeError : public std::runtime_error
-{
-public:
-    explicit JsonDecodeError(const QString &description);
-    [[nodiscard]] QString description() const { return m_description; }
-
-private:
-    QString m_description;
-};
 
 namespace BackendJson
 {
@@ -29,12 +19,9 @@ namespace BackendJson
 // Parses a whole body; throws JsonDecodeError when it is not JSON.
 [[nodiscard]] QJsonValue parse(const QByteArray &body);
 
-[[nodiscard]] QJsonObject requireObject(const QJsonValue &value, const QString &what);
-// A required member must be present, not null and of the named JSON type.
-[[nodiscard]] QString requireString(const QJsonObject &object, const QString &key);
+using JsonFields::isAbsent;
+using JsonFields::optionalString;
+using JsonFields::requireObject;
+using JsonFields::requireString;
 [[nodiscard]] QDateTime requireDate(const QJsonObject &object, const QString &key);
-// An optional member is absent when missing or null; any other type still fails.
-[[nodiscard]] std::optional<QString> optionalString(const QJsonObject &object, const QString &key);
-// Missing or null.
-[[nodiscard]] bool isAbsent(const QJsonObject &object, const QString &key);
 }

@@ -20,7 +20,7 @@ BackendHarness::BackendHarness()
 BackendHarness::~BackendHarness()
 {
     client.reset();
-    refresher.reset();
+    authService.reset();
 }
 
 NetworkAccessFactory BackendHarness::loopbackNetwork()
@@ -37,14 +37,14 @@ bool BackendHarness::start()
     if (!backend.start())
         return false;
     auto secret = [this] { return appSecret; };
-    refresher = std::make_unique<AuthRefreshClient>(backend.baseUrl(), loopbackNetwork(), secret);
+    authService = std::make_unique<AuthService>(backend.baseUrl(), loopbackNetwork(), secret);
     BackendClient::Dependencies dependencies;
     dependencies.networkFactory = loopbackNetwork();
     dependencies.clock = &clock;
     dependencies.appSecret = secret;
     dependencies.tokenStore = [this] { return &tokens; };
     dependencies.session = [this] { return &session; };
-    dependencies.refresher = [this] { return refresher.get(); };
+    dependencies.refresher = [this] { return authService.get(); };
     dependencies.faultSink = [this] { return &faults; };
     dependencies.isOnline = [this] { return online; };
     client = std::make_unique<BackendClient>(backend.baseUrl(), std::move(dependencies));

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/ManualClock.h"
-#include "Networking/AuthRefreshClient.h"
+#include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
 #include "support/LoopbackBackend.h"
 #include "support/MemoryTokenStore.h"
@@ -21,7 +21,7 @@ public:
     BackendHarness();
     ~BackendHarness();
 
-    // Starts the loopback backend and builds the client and refresher against it.
+    // Starts the loopback backend and builds the client and the account service against it.
     [[nodiscard]] bool start();
 
     // A network access manager that never goes through a proxy (loopback only).
@@ -37,6 +37,7 @@ public:
     RecordingFaultSink faults;
     QString appSecret = QString::fromLatin1(kAppSecret);
     bool online = true;
-    std::unique_ptr<AuthRefreshClient> refresher;
+    // The client's refresher, as in the application.
+    std::unique_ptr<AuthService> authService;
     std::unique_ptr<BackendClient> client;
 };

@@ -4,7 +4,7 @@
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Health/NetworkReachabilityService.h"
 #include "Keychain/KeychainStorage.h"
-#include "Networking/AuthRefreshClient.h"
+#include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
 #include "Networking/BackendTokenStore.h"
 #include "Networking/FaultReportSink.h"
@@ -56,23 +56,19 @@ BackendClient &Container::backendClient()
 {
     return m_slots.slot<BackendClient>("backendClient", [] {
         const QUrl baseURL = AppConstants::backendBaseURL();
-        auto *refresher = new AuthRefreshClient(baseURL);
-
         BackendClient::Dependencies dependencies;
         // Each collaborator is looked up at its first use, so building the client builds nothing else.
         dependencies.tokenStore = []() -> BackendTokenStore * {
             static KeychainTokenStore store(Container::shared().keychainStorage());
             return &store;
         };
-        dependencies.refresher = [refresher]() -> TokenRefreshing * { return refresher; };
+        dependencies.refresher = []() -> TokenRefreshing * { return &Container::shared().authService(); };
         dependencies.faultSink = []() -> FaultReportSink * {
             static CrashReporterFaultSink sink;
             return &sink;
         };
         dependencies.isOnline = [] { return Container::shared().networkReachabilityService().isReachable(); };
 
-        auto client = std::make_unique<BackendClient>(baseURL, std::move(dependencies));
-        refresher->setParent(client.get());
-        return client;
+        return std::make_unique<BackendClient>(baseURL, std::move(dependencies));
     });
 }

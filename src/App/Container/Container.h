@@ -5,6 +5,7 @@
 #include "App/Container/SlotRegistry.h"
 
 class AppContextService;
+class AuthService;
 class BackendClient;
 class DebugLogService;
 class DictionarySuggestionService;
@@ -29,6 +30,7 @@ public:
     KeychainStorage &keychainStorage();
     ModelContainer &modelContainer();
     BackendClient &backendClient();
+    AuthService &authService();
     DebugLogService &debugLogService();
     PermissionWatcherService &permissionWatcherService();
     NetworkReachabilityService &networkReachabilityService();

@@ -1,0 +1,21 @@
+// One application's row of the backend catalog.
+#pragma once
+
+#include "Apps/AppCategory.h"
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+struct AppCatalogEntry {
+    QString bundleID;
+    AppCategory category = AppCategory::Generic;
+    // A polish intensity's raw value.
+    QString defaultIntensity;
+    std::optional<QString> defaultToneKey;
+
+    // Throws JsonDecodeError.
+    [[nodiscard]] static AppCatalogEntry fromJson(const QJsonValue &value);
+    friend bool operator==(const AppCatalogEntry &, const AppCatalogEntry &) = default;
+};

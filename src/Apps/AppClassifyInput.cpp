@@ -1,0 +1,15 @@
+#include "Apps/AppClassifyInput.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+QJsonObject AppClassifyInput::toJson() const
+{
+    QJsonObject object{{u"bundle_id"_s, bundleID}};
+    if (displayName && !displayName->isEmpty())
+        object.insert(u"display_name"_s, *displayName);
+    if (axHints && !axHints->isEmpty())
+        object.insert(u"ax_hints"_s, QJsonArray::fromStringList(*axHints));
+    return object;
+}

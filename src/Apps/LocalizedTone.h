@@ -1,0 +1,17 @@
+// One built-in polish tone as the backend publishes it for a locale.
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+struct LocalizedTone {
+    QString key;
+    QString display;
+    QString description;
+    QStringList defaultFor;
+
+    // Throws JsonDecodeError.
+    [[nodiscard]] static LocalizedTone fromJson(const QJsonValue &value);
+    friend bool operator==(const LocalizedTone &, const LocalizedTone &) = default;
+};
