@@ -20,11 +20,15 @@ qint64 readMinBuild(const QJsonObject &object)
         }
     }
     const QString text = BackendJson::requireString(object, key);
-    // Spaces and tabs only: a trailing line break means the value was pasted wrong.
-    static const QRegularExpression edges(u"^[ \\t]+|[ \\t]+$"_s);
-    static const QRegularExpression decimal(u"^[+-]?[0-9]+$"_s);
-    QString trimmed = text;
-    trimmed.remove(edges);
+    // Spaces and tabs only: a line break is not trimmed, so "42\n" is refused.
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && (text.at(first) == u' ' || text.at(first) == u'\t'))
+        ++first;
+    while (last > first && (text.at(last - 1) == u' ' || text.at(last - 1) == u'\t'))
+        --last;
+    const QString trimmed = text.sliced(first, last - first);
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
     if (decimal.match(trimmed).hasMatch()) {
         bool ok = false;
         const qint64 number = trimmed.toLongLong(&ok, 10);
