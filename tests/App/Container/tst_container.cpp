@@ -1,8 +1,11 @@
 #include "App/Container/Container.h"
+#include "Core/AppConstants.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContainerProvider.h"
+#include "Networking/AuthService.h"
+#include "Networking/BackendClient.h"
 #include "Suggestions/DictionarySuggestionService.h"
 
 #include <QFileInfo>
@@ -41,6 +44,19 @@ private Q_SLOTS:
         QCOMPARE(container.registry().builtSlotNames().count(u"modelContainer"_s), 1);
         QVERIFY(!ModelContainerProvider::didFallbackToInMemory());
         QVERIFY(QFileInfo::exists(ModelContainerProvider::defaultStorePath()));
+    }
+
+    void theAccountServiceIsItsOwnSlot()
+    {
+        Container &container = Container::shared();
+        // The backend client reaches the account service only when it refreshes a token.
+        container.backendClient();
+        QVERIFY(!container.registry().builtSlotNames().contains(u"authService"_s));
+
+        AuthService &service = container.authService();
+        QCOMPARE(&container.authService(), &service);
+        QCOMPARE(service.baseURL(), AppConstants::backendBaseURL());
+        QCOMPARE(container.registry().builtSlotNames().count(u"authService"_s), 1);
     }
 };
 
