@@ -384,6 +384,23 @@ private Q_SLOTS:
         QCOMPARE(networksBuilt, 2);
     }
 
+    void callsDoNotWaitForEachOther()
+    {
+        // A poll still waiting for its answer must not hold up a refresh.
+        backend.setReply("POST", u"/v1/auth/app/poll"_s, Reply::json(200, resultOf(Operation::Poll)).held());
+        backend.setReply("POST", u"/v1/auth/refresh"_s, Reply::json(200, signIn()));
+        auto poll = TaskProbe<AppAuthPollResponse>::start(service->pollAppAuth(u"h"_s, u"v"_s, u"s"_s));
+        QTRY_COMPARE(backend.heldCount(), 1);
+        auto refresh = TaskProbe<AuthSignInResponse>::start(service->refresh(u"r"_s));
+        QTRY_VERIFY(refresh->finished());
+        QVERIFY(!poll->finished());
+        QCOMPARE(refresh->value()->user.id, u"u-1"_s);
+
+        backend.releaseHeld();
+        QTRY_VERIFY(poll->finished());
+        QCOMPARE(poll->value()->status, AppAuthPollResponse::Status::Complete);
+    }
+
     void pathsStayBelowTheBasePrefix()
     {
         QUrl base = backend.baseUrl();
