@@ -24,8 +24,10 @@ AudioResult<AudioBuffer> AudioFileReader::readAll(const QString &path)
 {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    // By number: the library's last-open message lives in one process-wide buffer, which a
+    // reader on another thread may be rewriting.
     if (!file)
-        return errorFor(AudioFileError::Kind::OpenFailed, path, QString::fromUtf8(sf_strerror(nullptr)));
+        return errorFor(AudioFileError::Kind::OpenFailed, path, QString::fromUtf8(sf_error_number(sf_error(nullptr))));
 
     // Frame counts past 32 bits are beyond any recording we make; refusing them keeps every
     // later size computation inside the WAV header's range.

@@ -36,9 +36,10 @@ AudioResult<UploadAudio> encodeUpload(std::span<const float> mono, double source
                        frames * 1000 / UploadPreparation::UploadSampleRate};
 }
 
+// Spaces in the Unicode sense (no-break space included) and tabs; never line breaks.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 }
 
@@ -106,7 +107,7 @@ std::optional<QStringList> UploadPreparation::normalisedLanguageCandidates(const
         return std::nullopt;
     QStringList codes;
     for (const QString &tag : *tags) {
-        // Only spaces and tabs: a line break inside a tag is kept and makes it a distinct code.
+        // A line break is not trimmed: it stays part of the code.
         qsizetype begin = 0;
         qsizetype end = tag.size();
         while (begin < end && isBlank(tag.at(begin)))

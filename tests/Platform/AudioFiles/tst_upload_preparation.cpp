@@ -144,11 +144,17 @@ void UploadPreparationTest::unusableRecordingsFail_data()
     noFrames += QByteArray::fromHex("24000000") + "WAVEfmt " + QByteArray::fromHex("1000000001000100803e0000007d0000")
         + QByteArray::fromHex("02001000") + "data" + QByteArray::fromHex("00000000");
 
+    // A recording whose writer never finished: both sizes still 0 in front of real samples.
+    QByteArray abandoned("RIFF");
+    abandoned += QByteArray::fromHex("00000000") + "WAVEfmt " + QByteArray::fromHex("1000000003000100803e000000fa0000")
+        + QByteArray::fromHex("04002000") + "data" + QByteArray::fromHex("00000000") + QByteArray(4000, '\x10');
+
     QTest::newRow("missing file") << QByteArray() << false << AudioFileError::Kind::OpenFailed;
     QTest::newRow("empty file") << QByteArray() << true << AudioFileError::Kind::OpenFailed;
     QTest::newRow("not audio") << QByteArray("just some text, not a recording") << true
                                << AudioFileError::Kind::OpenFailed;
     QTest::newRow("header without frames") << noFrames << true << AudioFileError::Kind::Unreadable;
+    QTest::newRow("abandoned recording") << abandoned << true << AudioFileError::Kind::Unreadable;
 }
 
 void UploadPreparationTest::unusableRecordingsFail()
@@ -293,7 +299,7 @@ void UploadPreparationTest::languageCandidatesAreCleaned_data()
     using List = std::optional<QStringList>;
     QTest::newRow("no list") << List() << List();
     QTest::newRow("mixed")
-        << List(QStringList{u"  en-US\t"_s, u"EN"_s, u"fr-CA"_s, u""_s, u"de"_s}) << List(QStringList{u"en"_s, u"fr"_s, u"de"_s});
+        << List(QStringList{u"  en-US\t"_s, u"EN"_s, u"fr-CA"_s, u""_s, u"\u00a0de"_s}) << List(QStringList{u"en"_s, u"fr"_s, u"de"_s});
     QTest::newRow("only blanks") << List(QStringList{u""_s, u"   "_s, u"\t"_s}) << List();
     QTest::newRow("leading hyphen") << List(QStringList{u"-fr"_s}) << List(QStringList{u"fr"_s});
     QTest::newRow("only hyphens keep the entry") << List(QStringList{u"--"_s}) << List(QStringList{u"--"_s});
