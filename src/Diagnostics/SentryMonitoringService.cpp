@@ -321,6 +321,9 @@ std::optional<CrashEvent> SentryMonitoringService::sanitizeAndDeduplicate(CrashE
     }
     event.contexts = contexts;
 
+    // A crash that ended a run is always reported and never counted against the daily budget.
+    if (event.level == CrashLevel::Fatal)
+        return event;
     if (!allow(signature(event)))
         return std::nullopt;
     return event;

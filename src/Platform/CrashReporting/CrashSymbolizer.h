@@ -1,0 +1,40 @@
+// Names the frames of a crash record in the run that follows it: which module held each
+// address (from the crashed process's memory map), and which function, read from that module's
+// ELF symbol table and demangled.
+#pragma once
+
+#include "Platform/CrashReporting/CrashEvent.h"
+#include "Platform/CrashReporting/ElfSymbolTable.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <memory>
+
+class CrashSymbolizer
+{
+public:
+    // `maps` is /proc/<pid>/maps of the crashed process.
+    explicit CrashSymbolizer(const QByteArray &maps);
+
+    // `returnAddress`: the address follows a call, so the call itself is looked up.
+    [[nodiscard]] CrashEvent::StackFrame symbolize(quint64 address, bool returnAddress);
+
+    [[nodiscard]] static QString demangled(const QString &name);
+
+private:
+    struct Mapping {
+        quint64 start = 0;
+        quint64 end = 0;
+        quint64 fileOffset = 0;
+        quint64 inode = 0;
+        QString path;
+    };
+
+    [[nodiscard]] const ElfSymbolTable *tableFor(const Mapping &mapping);
+
+    QList<Mapping> m_mappings;
+    // Null when the file could not be read or is no longer the file the crashed run loaded.
+    QHash<QString, std::shared_ptr<const ElfSymbolTable>> m_tables;
+};
