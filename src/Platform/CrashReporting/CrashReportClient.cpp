@@ -7,6 +7,7 @@
 #include "Platform/CrashReporting/CrashReportTransport.h"
 #include "Platform/CrashReporting/CrashReportingPlatformLogging.h"
 #include "Platform/CrashReporting/CrashRunJournal.h"
+#include "Platform/CrashReporting/CrashSymbolizer.h"
 
 #include <QJsonArray>
 #include <QSysInfo>
@@ -32,6 +33,15 @@ QJsonObject frameJson(const CrashEvent::StackFrame &frame)
     if (!frame.function.isEmpty())
         json.insert(u"function"_s, frame.function);
     return json;
+}
+
+QJsonObject stacktraceJson(const QList<CrashEvent::StackFrame> &stack)
+{
+    QJsonArray frames;
+    // The wire lists the outermost frame first.
+    for (auto frame = stack.crbegin(); frame != stack.crend(); ++frame)
+        frames.append(frameJson(*frame));
+    return QJsonObject{{u"frames"_s, frames}};
 }
 }
 
@@ -190,11 +200,13 @@ CrashScope CrashReportClient::scope() const
 bool CrashReportClient::finishAndSend(CrashEvent event, const CrashScope &scope, bool ownRun)
 {
     std::function<std::optional<CrashEvent>(CrashEvent)> hook;
+    bool attachStacktrace = false;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_started)
             return false;
         hook = m_options.beforeSend;
+        attachStacktrace = m_options.attachStacktrace;
         if (!ownRun || event.release.isEmpty())
             event.release = m_options.release;
         if (!ownRun || event.environment.isEmpty())
@@ -202,6 +214,9 @@ bool CrashReportClient::finishAndSend(CrashEvent event, const CrashScope &scope,
         if (!ownRun)
             event.breadcrumbs = m_breadcrumbs;
     }
+    // Where the report was made from: this function and the capture call above it are left out.
+    if (attachStacktrace && !ownRun && event.stacktrace.isEmpty())
+        event.stacktrace = CrashSymbolizer::currentStack(2);
     if (event.eventId.isEmpty())
         event.eventId = QUuid::createUuid().toString(QUuid::Id128);
     if (!event.timestamp.isValid())
@@ -288,15 +303,12 @@ QJsonObject CrashReportClient::toJson(const CrashEvent &event)
                 mechanism.insert(u"meta"_s, QJsonObject::fromVariantMap(event.mechanism->meta));
             first.insert(u"mechanism"_s, mechanism);
         }
-        if (!event.stacktrace.isEmpty()) {
-            QJsonArray frames;
-            // The wire lists the outermost frame first.
-            for (auto frame = event.stacktrace.crbegin(); frame != event.stacktrace.crend(); ++frame)
-                frames.append(frameJson(*frame));
-            first.insert(u"stacktrace"_s, QJsonObject{{u"frames"_s, frames}});
-        }
+        if (!event.stacktrace.isEmpty())
+            first.insert(u"stacktrace"_s, stacktraceJson(event.stacktrace));
         values.replace(0, first);
         json.insert(u"exception"_s, QJsonObject{{u"values"_s, values}});
+    } else if (!event.stacktrace.isEmpty()) {
+        json.insert(u"stacktrace"_s, stacktraceJson(event.stacktrace));
     }
     if (!event.breadcrumbs.isEmpty()) {
         QJsonArray values;

@@ -1,12 +1,32 @@
 #include "Platform/CrashReporting/CrashSymbolizer.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QMutex>
+
+#define UNW_LOCAL_ONLY
+#include <libunwind.h>
 
 #include <cstdlib>
 #include <cxxabi.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// Shared by every symbolizer of the process: tables are loaded once per file. Null when the
+// file could not be read or is no longer the file the crashed run loaded.
+struct TableCache {
+    QMutex mutex;
+    QHash<QString, std::shared_ptr<const ElfSymbolTable>> tables;
+};
+
+TableCache &tableCache()
+{
+    static TableCache cache;
+    return cache;
+}
+}
 
 CrashSymbolizer::CrashSymbolizer(const QByteArray &maps)
 {
@@ -32,11 +52,13 @@ CrashSymbolizer::CrashSymbolizer(const QByteArray &maps)
     }
 }
 
-const ElfSymbolTable *CrashSymbolizer::tableFor(const Mapping &mapping)
+std::shared_ptr<const ElfSymbolTable> CrashSymbolizer::tableFor(const Mapping &mapping)
 {
     const QString key = mapping.path + u'#' + QString::number(mapping.inode);
-    auto cached = m_tables.constFind(key);
-    if (cached == m_tables.cend()) {
+    TableCache &cache = tableCache();
+    QMutexLocker lock(&cache.mutex);
+    auto cached = cache.tables.constFind(key);
+    if (cached == cache.tables.cend()) {
         std::shared_ptr<const ElfSymbolTable> table;
         struct stat info {};
         // An update may have replaced the file since: its symbols would name the wrong code.
@@ -44,9 +66,9 @@ const ElfSymbolTable *CrashSymbolizer::tableFor(const Mapping &mapping)
             if (auto loaded = ElfSymbolTable::load(mapping.path))
                 table = std::make_shared<const ElfSymbolTable>(std::move(*loaded));
         }
-        cached = m_tables.insert(key, table);
+        cached = cache.tables.insert(key, table);
     }
-    return cached.value().get();
+    return cached.value();
 }
 
 CrashEvent::StackFrame CrashSymbolizer::symbolize(quint64 address, bool returnAddress)
@@ -61,7 +83,7 @@ CrashEvent::StackFrame CrashSymbolizer::symbolize(quint64 address, bool returnAd
         const quint64 fileOffset = lookup - mapping.start + mapping.fileOffset;
         frame.moduleOffset = address - mapping.start + mapping.fileOffset;
         if (mapping.path.startsWith(u'/')) {
-            if (const ElfSymbolTable *table = tableFor(mapping)) {
+            if (const auto table = tableFor(mapping)) {
                 const std::optional<quint64> linked = table->addressOfFileOffset(fileOffset);
                 if (linked) {
                     if (const auto symbol = table->functionAt(*linked))
@@ -82,4 +104,19 @@ QString CrashSymbolizer::demangled(const QString &name)
     const QString result = status == 0 && readable ? QString::fromUtf8(readable) : name;
     std::free(readable);
     return result;
+}
+
+QList<CrashEvent::StackFrame> CrashSymbolizer::currentStack(int skip)
+{
+    void *addresses[64];
+    const int count = unw_backtrace(addresses, 64);
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    CrashSymbolizer symbolizer(maps.readAll());
+    QList<CrashEvent::StackFrame> frames;
+    // The first address lies in this function itself.
+    for (int i = skip + 1; i < count; ++i)
+        frames.append(symbolizer.symbolize(reinterpret_cast<quintptr>(addresses[i]), true));
+    return frames;
 }

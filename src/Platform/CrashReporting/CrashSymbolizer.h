@@ -7,7 +7,6 @@
 #include "Platform/CrashReporting/ElfSymbolTable.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -23,6 +22,9 @@ public:
 
     [[nodiscard]] static QString demangled(const QString &name);
 
+    // The calling thread's stack, named in this process; `skip` innermost frames left out.
+    [[nodiscard]] static QList<CrashEvent::StackFrame> currentStack(int skip);
+
 private:
     struct Mapping {
         quint64 start = 0;
@@ -32,9 +34,7 @@ private:
         QString path;
     };
 
-    [[nodiscard]] const ElfSymbolTable *tableFor(const Mapping &mapping);
+    [[nodiscard]] static std::shared_ptr<const ElfSymbolTable> tableFor(const Mapping &mapping);
 
     QList<Mapping> m_mappings;
-    // Null when the file could not be read or is no longer the file the crashed run loaded.
-    QHash<QString, std::shared_ptr<const ElfSymbolTable>> m_tables;
 };

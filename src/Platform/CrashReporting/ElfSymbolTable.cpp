@@ -32,9 +32,13 @@ bool isNativeElf64(const Elf64_Ehdr &header)
 std::optional<ElfSymbolTable> ElfSymbolTable::load(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
         return std::nullopt;
-    const QByteArray data = file.readAll();
+    // Mapped, not read: a debug build's executable is large and only its tables are needed.
+    const uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return std::nullopt;
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(file.size()));
     Elf64_Ehdr header{};
     if (!readAt(data, 0, &header) || !isNativeElf64(header))
         return std::nullopt;
@@ -61,7 +65,8 @@ std::optional<ElfSymbolTable> ElfSymbolTable::load(const QString &path)
         const Elf64_Shdr &names = sections[found->sh_link];
         if (names.sh_offset > quint64(data.size()) || quint64(data.size()) - names.sh_offset < names.sh_size)
             continue;
-        table.m_names = data.mid(qsizetype(names.sh_offset), qsizetype(names.sh_size));
+        // A deep copy: the mapping goes when the file closes.
+        table.m_names = QByteArray(data.constData() + names.sh_offset, qsizetype(names.sh_size));
         for (quint64 offset = 0; offset + sizeof(Elf64_Sym) <= found->sh_size; offset += sizeof(Elf64_Sym)) {
             Elf64_Sym symbol{};
             if (!readAt(data, found->sh_offset + offset, &symbol))
