@@ -228,6 +228,30 @@ private Q_SLOTS:
         QVERIFY2(exception[u"type"_s].toString().contains(u"FaultingException"_s), reports.first().constData());
     }
 
+    void aStartThatDiedNamingFramesDoesNotTryAgain()
+    {
+        HelperHome home;
+        QCOMPARE(home.run({u"crash"_s, u"segv"_s}).signalNumber, SIGSEGV);
+        // As a start leaves the record when reading a module's symbols brought it down.
+        const QStringList records = home.outboxFiles(u"*.record"_s);
+        QCOMPARE(records.size(), 1);
+        QFile record(home.outbox() + u'/' + records.first());
+        QVERIFY(record.open(QIODevice::Append));
+        record.write("\nsymbolising\n");
+        record.close();
+
+        QCOMPARE(home.run({u"report"_s}).exitCode, 0);
+        const QList<QByteArray> reports = home.reports();
+        QCOMPARE(reports.size(), 1);
+        const QJsonObject report = QJsonDocument::fromJson(reports.first()).object();
+        QVERIFY(frameFunctions(report).join(QString()).isEmpty());
+        const QJsonArray frames =
+            report[u"exception"_s][u"values"_s].toArray().first()[u"stacktrace"_s][u"frames"_s].toArray();
+        QVERIFY(std::any_of(frames.begin(), frames.end(), [](const QJsonValue &frame) {
+            return frame[u"package"_s].toString().endsWith(u"/crash_helper"_s) && frame[u"module_offset"_s].toString().startsWith(u"0x"_s);
+        }));
+    }
+
     void withoutAKeyOnlyTheMarkerIsWritten()
     {
         HelperHome home;

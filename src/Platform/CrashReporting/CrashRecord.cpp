@@ -2,6 +2,8 @@
 
 #include "Core/RuntimeFolder.h"
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -36,9 +38,15 @@ std::optional<CrashRecord> CrashRecord::parse(const QByteArray &text)
     const QList<QByteArray> lines = text.mid(qsizetype(sizeof magicLine) - 1).split('\n');
     bool inMaps = false;
     for (const QByteArray &line : lines) {
+        if (line == symbolisingLine) {
+            record.symbolisingTried = true;
+            continue;
+        }
+        if (record.complete)
+            continue;
         if (line == "end") {
             record.complete = true;
-            break;
+            continue;
         }
         if (inMaps) {
             record.maps += line + '\n';
@@ -85,4 +93,14 @@ std::optional<CrashRecord> CrashRecord::read(const QString &path)
     if (!file || file->size() > maxRecordBytes)
         return std::nullopt;
     return parse(file->readAll());
+}
+
+void CrashRecord::markSymbolising(const QString &path)
+{
+    const auto file = RuntimeFolder::openPrivateFile(path, QIODevice::WriteOnly | QIODevice::Append);
+    if (!file)
+        return;
+    file->write("\n" + QByteArray(symbolisingLine) + '\n');
+    file->flush();
+    ::fsync(file->handle());
 }

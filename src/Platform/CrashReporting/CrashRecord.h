@@ -12,6 +12,8 @@ struct CrashRecord {
 
     // The record's line keys, shared by the writer in the handler and the reader below.
     static constexpr char magicLine[] = "nolvar-crash 1\n";
+    // Appended by the next start before it reads the modules' symbol tables.
+    static constexpr char symbolisingLine[] = "symbolising";
 
     Kind kind = Kind::Marker;
     int signalNumber = 0;
@@ -31,8 +33,12 @@ struct CrashRecord {
     QByteArray maps;
     // The handler got to the end; false after a second fault cut it short.
     bool complete = false;
+    // An earlier start began to name the frames and did not finish: reading the symbol tables
+    // may be what ended it, so they are not read again.
+    bool symbolisingTried = false;
 
     // Nothing when the text is not a crash record at all.
     [[nodiscard]] static std::optional<CrashRecord> parse(const QByteArray &text);
     [[nodiscard]] static std::optional<CrashRecord> read(const QString &path);
+    static void markSymbolising(const QString &path);
 };

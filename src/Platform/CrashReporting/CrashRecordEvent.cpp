@@ -89,7 +89,7 @@ CrashEvent CrashRecordEvent::fatalEvent(const CrashRecord &record, const CrashRu
     event.exceptions.append(exceptionOf(record));
     event.mechanism = mechanismOf(record);
 
-    CrashSymbolizer symbolizer(record.maps);
+    CrashSymbolizer symbolizer(record.maps, !record.symbolisingTried);
     for (qsizetype i = 0; i < record.frames.size(); ++i) {
         // Only the faulting instruction of a signal is exact; every other frame returns from a call.
         const bool exact = i == 0 && record.kind == CrashRecord::Kind::Signal;

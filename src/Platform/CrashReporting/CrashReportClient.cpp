@@ -96,11 +96,14 @@ void CrashReportClient::reportPreviousCrashes(const QStringList &stems)
         maxBreadcrumbs = m_options.maxBreadcrumbs;
     }
     for (const QString &stem : stems) {
-        const std::optional<CrashRecord> record = CrashRecord::read(stem + QLatin1StringView(CrashHandler::recordSuffix));
+        const QString recordPath = stem + QLatin1StringView(CrashHandler::recordSuffix);
+        const std::optional<CrashRecord> record = CrashRecord::read(recordPath);
         if (!record) {
             CrashHandler::removeRun(stem);
             continue;
         }
+        // Should naming the frames bring this run down, the next start reports without trying again.
+        CrashRecord::markSymbolising(recordPath);
         CrashEvent event = CrashRecordEvent::fatalEvent(*record, CrashRunJournal::read(stem, maxBreadcrumbs));
         // The crashed run's scope comes first; this run's fills what it did not have.
         if (finishAndSend(std::move(event), scope(), true))

@@ -28,7 +28,8 @@ TableCache &tableCache()
 }
 }
 
-CrashSymbolizer::CrashSymbolizer(const QByteArray &maps)
+CrashSymbolizer::CrashSymbolizer(const QByteArray &maps, bool readSymbolTables)
+    : m_readSymbolTables(readSymbolTables)
 {
     // "start-end perms offset dev inode path"
     for (const QByteArray &line : maps.split('\n')) {
@@ -82,7 +83,7 @@ CrashEvent::StackFrame CrashSymbolizer::symbolize(quint64 address, bool returnAd
         frame.module = mapping.path;
         const quint64 fileOffset = lookup - mapping.start + mapping.fileOffset;
         frame.moduleOffset = address - mapping.start + mapping.fileOffset;
-        if (mapping.path.startsWith(u'/')) {
+        if (m_readSymbolTables && mapping.path.startsWith(u'/')) {
             if (const auto table = tableFor(mapping)) {
                 const std::optional<quint64> linked = table->addressOfFileOffset(fileOffset);
                 if (linked) {

@@ -14,8 +14,9 @@
 class CrashSymbolizer
 {
 public:
-    // `maps` is /proc/<pid>/maps of the crashed process.
-    explicit CrashSymbolizer(const QByteArray &maps);
+    // `maps` is /proc/<pid>/maps of the crashed process. Without `readSymbolTables` frames get
+    // their module and offset only.
+    explicit CrashSymbolizer(const QByteArray &maps, bool readSymbolTables = true);
 
     // `returnAddress`: the address follows a call, so the call itself is looked up.
     [[nodiscard]] CrashEvent::StackFrame symbolize(quint64 address, bool returnAddress);
@@ -37,4 +38,5 @@ private:
     [[nodiscard]] static std::shared_ptr<const ElfSymbolTable> tableFor(const Mapping &mapping);
 
     QList<Mapping> m_mappings;
+    bool m_readSymbolTables = true;
 };
