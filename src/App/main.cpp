@@ -3,6 +3,7 @@
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
 #include "App/Container/Container.h"
+#include "Diagnostics/NativeCrashCapture.h"
 
 #include <QGuiApplication>
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything else can fail.
+    NativeCrashCapture::install();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nolvar"));
     QGuiApplication::setOrganizationName(QStringLiteral("nolvar"));

@@ -85,6 +85,11 @@ bool SentryMonitoringService::isEnabled() const
     return m_isStarted;
 }
 
+bool SentryMonitoringService::crashedLastRun() const
+{
+    return isEnabled() && m_client->crashedLastRun();
+}
+
 void SentryMonitoringService::start()
 {
     if (isEnabled())
@@ -122,7 +127,7 @@ void SentryMonitoringService::start()
     seedScope();
     m_client->addBreadcrumb(makeBreadcrumb(u"lifecycle"_s,
                                            u"Sentry monitoring started (crashedLastRun="_s
-                                               + (m_client->crashedLastRun() ? u"true"_s : u"false"_s) + u')',
+                                               + (crashedLastRun() ? u"true"_s : u"false"_s) + u')',
                                            CrashLevel::Info,
                                            {{u"release"_s, release}, {u"environment"_s, QString::fromLatin1(environmentName)}}));
 }
@@ -321,6 +326,9 @@ std::optional<CrashEvent> SentryMonitoringService::sanitizeAndDeduplicate(CrashE
     }
     event.contexts = contexts;
 
+    // A crash that ended a run is always reported and never counted against the daily budget.
+    if (event.level == CrashLevel::Fatal)
+        return event;
     if (!allow(signature(event)))
         return std::nullopt;
     return event;

@@ -40,6 +40,8 @@ public:
 
     void start();
     [[nodiscard]] bool isEnabled() const override;
+    // The previous run ended in a crash; false while reporting has not started.
+    [[nodiscard]] bool crashedLastRun() const;
 
     void captureFailure(const QString &signature, const QString &message, Severity level, const QVariantMap &extra) override;
     // With an empty `signature` the error's own (type|domain|code) is used.

@@ -41,6 +41,14 @@ struct Run {
 };
 }
 
+namespace
+{
+[[gnu::noinline]] void reportFromADistinctFunction(SentryMonitoringService &service)
+{
+    service.captureFailure(u"stack.check"_s, u"checking the stack"_s, SentryMonitoringService::Severity::Error, {});
+}
+}
+
 class CrashReportingTest : public QObject
 {
     Q_OBJECT
@@ -273,6 +281,36 @@ private Q_SLOTS:
         f.service().bindUser(std::nullopt);
         f.fail(u"second"_s);
         QVERIFY(!f.run->transport->reports().constLast().contains(u"user"_s));
+    }
+
+    void aReportCarriesTheStackItWasMadeFrom()
+    {
+        Fixture f;
+        reportFromADistinctFunction(f.service());
+        QCOMPARE(f.sent(), 1);
+        QStringList functions;
+        for (const QJsonValue &frame : f.run->transport->reports().constFirst()[u"stacktrace"_s][u"frames"_s].toArray())
+            functions.append(frame[u"function"_s].toString());
+        const qsizetype reporter = functions.indexOf(u"(anonymous namespace)::reportFromADistinctFunction(SentryMonitoringService&)"_s);
+        QVERIFY2(reporter >= 0, qPrintable(functions.join(u" | "_s)));
+        // The wire lists the outermost frame first.
+        const qsizetype entry = functions.indexOf(u"main"_s);
+        QVERIFY(entry >= 0 && entry < reporter);
+    }
+
+    void aCrashPassesTheHookCleanedButUncounted()
+    {
+        Fixture f;
+        CrashEvent crash;
+        crash.level = CrashLevel::Fatal;
+        crash.exceptions.append({u"SIGSEGV"_s, u"Segmentation fault at 0x0"_s});
+        crash.extra = {{u"password"_s, u"hunter2"_s}};
+        for (int i = 0; i < 3; ++i) {
+            const auto kept = f.service().sanitizeAndDeduplicate(crash);
+            QVERIFY(kept);
+            QCOMPARE(kept->extra.value(u"password"_s).toString(), u"[redacted]"_s);
+        }
+        QCOMPARE(f.storedCount(), 0);
     }
 
     void theBeforeSendHookCleansUserAndMessage()

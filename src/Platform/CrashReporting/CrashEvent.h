@@ -29,6 +29,18 @@ struct CrashEvent {
         QString type;
         QString value;
     };
+    // One frame of a crashed thread's stack; `function` is empty where no symbol is known.
+    struct StackFrame {
+        quint64 instructionAddress = 0;
+        QString function;
+        QString module;
+        quint64 moduleOffset = 0;
+    };
+    // How a crash was caught: "signalhandler", "terminate" or "qt_fatal", with its details.
+    struct Mechanism {
+        QString type;
+        QVariantMap meta;
+    };
 
     QString eventId;
     QDateTime timestamp;
@@ -44,4 +56,7 @@ struct CrashEvent {
     QStringList fingerprint;
     QList<Exception> exceptions;
     QList<CrashBreadcrumb> breadcrumbs;
+    // The crashed thread's frames, innermost first; sent with the first exception.
+    QList<StackFrame> stacktrace;
+    std::optional<Mechanism> mechanism;
 };

@@ -1,7 +1,13 @@
 #include "Platform/CrashReporting/CrashReportClient.h"
 
 #include "Core/Clock.h"
+#include "Platform/CrashReporting/CrashHandler.h"
+#include "Platform/CrashReporting/CrashRecord.h"
+#include "Platform/CrashReporting/CrashRecordEvent.h"
 #include "Platform/CrashReporting/CrashReportTransport.h"
+#include "Platform/CrashReporting/CrashReportingPlatformLogging.h"
+#include "Platform/CrashReporting/CrashRunJournal.h"
+#include "Platform/CrashReporting/CrashSymbolizer.h"
 
 #include <QJsonArray>
 #include <QSysInfo>
@@ -16,16 +22,26 @@ QString wireTime(const QDateTime &time)
     return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QJsonObject breadcrumbJson(const CrashBreadcrumb &breadcrumb)
+QJsonObject frameJson(const CrashEvent::StackFrame &frame)
 {
-    QJsonObject json{{u"timestamp"_s, wireTime(breadcrumb.timestamp)},
-                     {u"level"_s, crashLevelName(breadcrumb.level)},
-                     {u"category"_s, breadcrumb.category}};
-    if (!breadcrumb.message.isEmpty())
-        json.insert(u"message"_s, breadcrumb.message);
-    if (!breadcrumb.data.isEmpty())
-        json.insert(u"data"_s, QJsonObject::fromVariantMap(breadcrumb.data));
+    const auto hex = [](quint64 value) { return u"0x"_s + QString::number(value, 16); };
+    QJsonObject json{{u"instruction_addr"_s, hex(frame.instructionAddress)}};
+    if (!frame.module.isEmpty()) {
+        json.insert(u"package"_s, frame.module);
+        json.insert(u"module_offset"_s, hex(frame.moduleOffset));
+    }
+    if (!frame.function.isEmpty())
+        json.insert(u"function"_s, frame.function);
     return json;
+}
+
+QJsonObject stacktraceJson(const QList<CrashEvent::StackFrame> &stack)
+{
+    QJsonArray frames;
+    // The wire lists the outermost frame first.
+    for (auto frame = stack.crbegin(); frame != stack.crend(); ++frame)
+        frames.append(frameJson(*frame));
+    return QJsonObject{{u"frames"_s, frames}};
 }
 }
 
@@ -35,7 +51,10 @@ CrashReportClient::CrashReportClient(Clock &clock, std::unique_ptr<CrashReportTr
 {
 }
 
-CrashReportClient::~CrashReportClient() = default;
+CrashReportClient::~CrashReportClient()
+{
+    waitForPreviousCrashReports();
+}
 
 void CrashReportClient::start(Options options)
 {
@@ -46,8 +65,67 @@ void CrashReportClient::start(Options options)
         m_options = std::move(options);
         m_options.maxBreadcrumbs = std::max(1, m_options.maxBreadcrumbs);
         m_started = true;
+        m_sessionStarted = m_clock.now();
+        // Only a started client (a reporting key is configured) keeps anything of this run.
+        if (const QString stem = CrashHandler::currentRunStem(); !stem.isEmpty())
+            m_journal = std::make_unique<CrashRunJournal>(stem, m_options.maxBreadcrumbs);
     }
+    persistScope();
     m_transport->resume();
+    const QStringList stems = CrashHandler::previousCrashStems();
+    if (!stems.isEmpty())
+        m_previousCrashes = std::thread([this, stems] { reportPreviousCrashes(stems); });
+}
+
+bool CrashReportClient::crashedLastRun() const
+{
+    return CrashHandler::crashedLastRun();
+}
+
+void CrashReportClient::waitForPreviousCrashReports()
+{
+    if (m_previousCrashes.joinable())
+        m_previousCrashes.join();
+}
+
+void CrashReportClient::reportPreviousCrashes(const QStringList &stems)
+{
+    int maxBreadcrumbs = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        maxBreadcrumbs = m_options.maxBreadcrumbs;
+    }
+    for (const QString &stem : stems) {
+        const QString recordPath = stem + QLatin1StringView(CrashHandler::recordSuffix);
+        const std::optional<CrashRecord> record = CrashRecord::read(recordPath);
+        if (!record) {
+            CrashHandler::removeRun(stem);
+            continue;
+        }
+        // Should naming the frames bring this run down, the next start reports without trying again.
+        CrashRecord::markSymbolising(recordPath);
+        CrashEvent event = CrashRecordEvent::fatalEvent(*record, CrashRunJournal::read(stem, maxBreadcrumbs));
+        // The crashed run's scope comes first; this run's fills what it did not have.
+        if (finishAndSend(std::move(event), scope(), true))
+            CrashHandler::removeRun(stem);
+        else
+            qCWarning(lcCrashReportingPlatform) << "a crash of an earlier run could not be reported; it waits for the next start";
+    }
+}
+
+void CrashReportClient::persistScope()
+{
+    CrashRunJournal::Snapshot snapshot;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_journal)
+            return;
+        snapshot.scope = m_scope;
+        snapshot.release = m_options.release;
+        snapshot.environment = m_options.environment;
+        snapshot.sessionStarted = m_sessionStarted;
+    }
+    m_journal->writeScope(snapshot);
 }
 
 bool CrashReportClient::isStarted() const
@@ -73,10 +151,16 @@ void CrashReportClient::addBreadcrumb(CrashBreadcrumb breadcrumb)
             return;
         breadcrumb = std::move(*kept);
     }
-    QMutexLocker lock(&m_mutex);
-    m_breadcrumbs.append(std::move(breadcrumb));
-    while (m_breadcrumbs.size() > m_options.maxBreadcrumbs)
-        m_breadcrumbs.removeFirst();
+    CrashRunJournal *journal = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_breadcrumbs.append(breadcrumb);
+        while (m_breadcrumbs.size() > m_options.maxBreadcrumbs)
+            m_breadcrumbs.removeFirst();
+        journal = m_journal.get();
+    }
+    if (journal)
+        journal->appendBreadcrumb(breadcrumb);
 }
 
 void CrashReportClient::captureEvent(CrashEvent event)
@@ -97,8 +181,11 @@ void CrashReportClient::captureError(const CrashEvent::Exception &error, const s
 
 void CrashReportClient::configureScope(const std::function<void(CrashScope &)> &configure)
 {
-    QMutexLocker lock(&m_mutex);
-    configure(m_scope);
+    {
+        QMutexLocker lock(&m_mutex);
+        configure(m_scope);
+    }
+    persistScope();
 }
 
 QList<CrashBreadcrumb> CrashReportClient::breadcrumbs() const
@@ -113,18 +200,26 @@ CrashScope CrashReportClient::scope() const
     return m_scope;
 }
 
-void CrashReportClient::finishAndSend(CrashEvent event, const CrashScope &scope)
+bool CrashReportClient::finishAndSend(CrashEvent event, const CrashScope &scope, bool ownRun)
 {
     std::function<std::optional<CrashEvent>(CrashEvent)> hook;
+    bool attachStacktrace = false;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_started)
-            return;
+            return false;
         hook = m_options.beforeSend;
-        event.release = m_options.release;
-        event.environment = m_options.environment;
-        event.breadcrumbs = m_breadcrumbs;
+        attachStacktrace = m_options.attachStacktrace;
+        if (!ownRun || event.release.isEmpty())
+            event.release = m_options.release;
+        if (!ownRun || event.environment.isEmpty())
+            event.environment = m_options.environment;
+        if (!ownRun)
+            event.breadcrumbs = m_breadcrumbs;
     }
+    // Where the report was made from: this function and the capture call above it are left out.
+    if (attachStacktrace && !ownRun && event.stacktrace.isEmpty())
+        event.stacktrace = CrashSymbolizer::currentStack(2);
     if (event.eventId.isEmpty())
         event.eventId = QUuid::createUuid().toString(QUuid::Id128);
     if (!event.timestamp.isValid())
@@ -144,10 +239,10 @@ void CrashReportClient::finishAndSend(CrashEvent event, const CrashScope &scope)
     if (hook) {
         std::optional<CrashEvent> kept = hook(std::move(event));
         if (!kept)
-            return;
+            return false;
         event = std::move(*kept);
     }
-    m_transport->send(toJson(event));
+    return m_transport->send(toJson(event));
 }
 
 QJsonObject CrashReportClient::toJson(const CrashEvent &event)
@@ -203,12 +298,25 @@ QJsonObject CrashReportClient::toJson(const CrashEvent &event)
         QJsonArray values;
         for (const auto &exception : event.exceptions)
             values.append(QJsonObject{{u"type"_s, exception.type}, {u"value"_s, exception.value}});
+        // The crash's stack and how it was caught belong to the exception that ended the run.
+        QJsonObject first = values.first().toObject();
+        if (event.mechanism) {
+            QJsonObject mechanism{{u"type"_s, event.mechanism->type}, {u"handled"_s, false}};
+            if (!event.mechanism->meta.isEmpty())
+                mechanism.insert(u"meta"_s, QJsonObject::fromVariantMap(event.mechanism->meta));
+            first.insert(u"mechanism"_s, mechanism);
+        }
+        if (!event.stacktrace.isEmpty())
+            first.insert(u"stacktrace"_s, stacktraceJson(event.stacktrace));
+        values.replace(0, first);
         json.insert(u"exception"_s, QJsonObject{{u"values"_s, values}});
+    } else if (!event.stacktrace.isEmpty()) {
+        json.insert(u"stacktrace"_s, stacktraceJson(event.stacktrace));
     }
     if (!event.breadcrumbs.isEmpty()) {
         QJsonArray values;
         for (const auto &breadcrumb : event.breadcrumbs)
-            values.append(breadcrumbJson(breadcrumb));
+            values.append(CrashRunJournal::breadcrumbToJson(breadcrumb));
         json.insert(u"breadcrumbs"_s, QJsonObject{{u"values"_s, values}});
     }
     return json;

@@ -1,12 +1,14 @@
 // The crash- and error-report client: options fixed at start, a scope attached to every report,
 // a bounded trail of breadcrumbs, the before-send and before-breadcrumb hooks, and hand-off of
-// each finished report to a transport. Native crash capture (signals) is not done here.
+// each finished report to a transport. Native crashes are caught by CrashHandler; the client
+// keeps this run's breadcrumbs and scope beside its record and reports earlier runs' crashes.
 #pragma once
 
 #include "Platform/CrashReporting/CrashBreadcrumb.h"
 #include "Platform/CrashReporting/CrashEvent.h"
 #include "Platform/CrashReporting/CrashScope.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMutex>
@@ -14,9 +16,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class Clock;
 class CrashReportTransport;
+class CrashRunJournal;
 
 class CrashReportClient
 {
@@ -41,8 +45,11 @@ public:
 
     void start(Options options);
     [[nodiscard]] bool isStarted() const;
-    // Whether the previous run ended in a crash; always false while native crashes are not captured.
-    [[nodiscard]] bool crashedLastRun() const { return false; }
+    // Whether an earlier run ended in a crash (as CrashHandler found at install).
+    [[nodiscard]] bool crashedLastRun() const;
+    // Blocks until the crashes of earlier runs, reported off the calling thread at start, are
+    // in the transport.
+    void waitForPreviousCrashReports();
 
     void addBreadcrumb(CrashBreadcrumb breadcrumb);
     void captureEvent(CrashEvent event);
@@ -57,7 +64,11 @@ public:
     [[nodiscard]] static QJsonObject toJson(const CrashEvent &event);
 
 private:
-    void finishAndSend(CrashEvent event, const CrashScope &scope);
+    // A crash event carries its own run's release and breadcrumbs; other events get this run's.
+    // Returns whether the event reached the transport.
+    bool finishAndSend(CrashEvent event, const CrashScope &scope, bool ownRun = false);
+    void reportPreviousCrashes(const QStringList &stems);
+    void persistScope();
 
     Clock &m_clock;
     std::unique_ptr<CrashReportTransport> m_transport;
@@ -67,4 +78,7 @@ private:
     Options m_options;
     CrashScope m_scope;
     QList<CrashBreadcrumb> m_breadcrumbs;
+    QDateTime m_sessionStarted;
+    std::unique_ptr<CrashRunJournal> m_journal;
+    std::thread m_previousCrashes;
 };

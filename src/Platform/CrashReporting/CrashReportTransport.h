@@ -8,8 +8,9 @@ class CrashReportTransport
 public:
     virtual ~CrashReportTransport() = default;
 
-    // Takes one report; returns at once. May be called from any thread.
-    virtual void send(const QJsonObject &report) = 0;
+    // Takes one report; returns at once, saying whether the report was kept. May be called from
+    // any thread.
+    virtual bool send(const QJsonObject &report) = 0;
     // Called once when reporting starts: sends what earlier runs left behind.
     virtual void resume() { }
 };

@@ -53,14 +53,14 @@ QUrl OutboxCrashReportTransport::endpointFor(const QString &dsn, QString *public
     return endpoint;
 }
 
-void OutboxCrashReportTransport::send(const QJsonObject &report)
+bool OutboxCrashReportTransport::send(const QJsonObject &report)
 {
     QString path;
     {
         QMutexLocker lock(&m_fileMutex);
         if (!RuntimeFolder::ensurePrivateFolder(m_folder)) {
             qCWarning(lcCrashReportingPlatform) << "crash-report outbox is not a private folder; report dropped";
-            return;
+            return false;
         }
         // Names sort by time, so trimming drops the oldest.
         const QString name = QString::number(QDateTime::currentMSecsSinceEpoch()).rightJustified(15, u'0') + u'-'
@@ -69,14 +69,15 @@ void OutboxCrashReportTransport::send(const QJsonObject &report)
         QString error;
         if (!RuntimeFolder::writePrivateFile(path, QJsonDocument(report).toJson(QJsonDocument::Compact), &error)) {
             qCWarning(lcCrashReportingPlatform) << "could not keep a crash report:" << error;
-            return;
+            return false;
         }
         trimOutbox();
     }
     if (!m_endpoint.isValid())
-        return;
+        return true;
     // The network manager belongs to this object's thread; reports may come from any thread.
     QMetaObject::invokeMethod(this, [this, path] { post(path); }, Qt::AutoConnection);
+    return true;
 }
 
 void OutboxCrashReportTransport::resume()

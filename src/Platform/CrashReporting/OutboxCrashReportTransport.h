@@ -23,7 +23,7 @@ public:
     // Our private data folder's outbox: <data home>/nolvar/crash-reports.
     [[nodiscard]] static QString defaultFolder();
 
-    void send(const QJsonObject &report) override;
+    bool send(const QJsonObject &report) override;
     void resume() override;
 
     [[nodiscard]] QString folder() const { return m_folder; }

@@ -9,10 +9,11 @@
 class RecordingCrashReportTransport final : public CrashReportTransport
 {
 public:
-    void send(const QJsonObject &report) override
+    bool send(const QJsonObject &report) override
     {
         QMutexLocker lock(&m_mutex);
         m_reports.append(report);
+        return true;
     }
 
     [[nodiscard]] QList<QJsonObject> reports() const
