@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -35,6 +37,17 @@ namespace BackendJson
 [[nodiscard]] QDateTime requireDate(const QJsonObject &object, const QString &key);
 // An optional member is absent when missing or null; any other type still fails.
 [[nodiscard]] std::optional<QString> optionalString(const QJsonObject &object, const QString &key);
+// Numbers: an integer must be a whole JSON number within 64 bits (1.5 fails, 1 passes as a
+// fractional number); a flag must be a JSON boolean, not 0 or 1.
+[[nodiscard]] qint64 requireInteger(const QJsonObject &object, const QString &key);
+[[nodiscard]] std::optional<qint64> optionalInteger(const QJsonObject &object, const QString &key);
+[[nodiscard]] double requireDouble(const QJsonObject &object, const QString &key);
+[[nodiscard]] bool requireBool(const QJsonObject &object, const QString &key);
+// Lists: a JSON array whose every element is of the list's type.
+[[nodiscard]] QJsonArray requireArray(const QJsonObject &object, const QString &key);
+[[nodiscard]] std::optional<QJsonArray> optionalArray(const QJsonObject &object, const QString &key);
+[[nodiscard]] QStringList requireStringList(const QJsonObject &object, const QString &key);
+[[nodiscard]] std::optional<QStringList> optionalStringList(const QJsonObject &object, const QString &key);
 // Missing or null.
 [[nodiscard]] bool isAbsent(const QJsonObject &object, const QString &key);
 }
