@@ -187,6 +187,12 @@ void PolishStream::dropReply()
         return;
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    // Aborted from the event loop: aborting inside the reply's own signal makes it report twice.
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
