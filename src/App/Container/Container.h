@@ -4,6 +4,7 @@
 
 #include "App/Container/SlotRegistry.h"
 
+class AIService;
 class AppContextService;
 class BackendClient;
 class DebugLogService;
@@ -11,6 +12,8 @@ class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
 class KeychainStorage;
+class LocalTranscriptionProvider;
+class MemoryDiagnostics;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
@@ -34,6 +37,9 @@ public:
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
+    MemoryDiagnostics &memoryDiagnostics();
+    LocalTranscriptionProvider &localTranscriptionProvider();
+    AIService &aiService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,5 +1,8 @@
 #include "App/Container/Container.h"
+#include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
+#include "Networking/AIService.h"
+#include "Networking/LocalTranscriptionProvider.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContainerProvider.h"
@@ -41,6 +44,17 @@ private Q_SLOTS:
         QCOMPARE(container.registry().builtSlotNames().count(u"modelContainer"_s), 1);
         QVERIFY(!ModelContainerProvider::didFallbackToInMemory());
         QVERIFY(QFileInfo::exists(ModelContainerProvider::defaultStorePath()));
+    }
+
+    void theAIServiceStandsOnTheSharedClient()
+    {
+        Container &container = Container::shared();
+        AIService &service = container.aiService();
+        QCOMPARE(&container.aiService(), &service);
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &slot : {u"backendClient"_s, u"memoryDiagnostics"_s, u"localTranscriptionProvider"_s})
+            QVERIFY2(built.indexOf(slot) >= 0 && built.indexOf(slot) < built.indexOf(u"aiService"_s), qPrintable(slot));
+        QCOMPARE(&container.memoryDiagnostics(), &container.memoryDiagnostics());
     }
 };
 
