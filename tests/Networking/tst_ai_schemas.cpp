@@ -2,6 +2,7 @@
 // the answers: optional members left out, keys per schema, characters cut by clusters.
 #include "Networking/BackendJson.h"
 #include "Networking/IsDirectedAtAssistantSchema.h"
+#include "Networking/LanguageCandidates.h"
 #include "Networking/MessageGenerationSchema.h"
 #include "Networking/RequestInput.h"
 #include "Networking/VoiceCommandIntentSchema.h"
@@ -55,6 +56,8 @@ QString thumbs(int count)
     return text;
 }
 }
+
+Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 class TestAISchemas : public QObject
 {
@@ -273,6 +276,26 @@ private Q_SLOTS:
         QVERIFY(directed.directed);
         QCOMPARE(directed.confidence, 1.0);
         QCOMPARE(directed.reason, u"named"_s);
+    }
+
+    void languageCandidates_data()
+    {
+        QTest::addColumn<std::optional<QStringList>>("given");
+        QTest::addColumn<std::optional<QStringList>>("sent");
+        using List = std::optional<QStringList>;
+        QTest::newRow("codes, once each") << List(QStringList{u" en-US "_s, u"EN"_s, u"fr-CA"_s, u""_s, u"de"_s})
+                                          << List(QStringList{u"en"_s, u"fr"_s, u"de"_s});
+        QTest::newRow("only blanks") << List(QStringList{u""_s, u" \t"_s}) << List();
+        QTest::newRow("leading hyphen, underscore kept") << List(QStringList{u"-fr"_s, u"pt_BR"_s})
+                                                         << List(QStringList{u"fr"_s, u"pt_br"_s});
+        QTest::newRow("none") << List() << List();
+    }
+
+    void languageCandidates()
+    {
+        QFETCH(std::optional<QStringList>, given);
+        QFETCH(std::optional<QStringList>, sent);
+        QCOMPARE(LanguageCandidates::normalised(given), sent);
     }
 
     void payloadEqualityAndHash()
