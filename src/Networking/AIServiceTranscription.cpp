@@ -50,6 +50,51 @@ QString describe(const std::exception_ptr &error)
     return AIServiceError::networkUnavailable().errorDescription();
 }
 
+VoiceTranscribeInput transcribeInput(const WhisperUpload &upload, const TranscriptionOptions &options)
+{
+    return VoiceTranscribeInput{LanguageCandidates::effectiveHint(options.languageHint),
+                                LanguageCandidates::normalised(options.languageCandidates),
+                                upload.audioBase64,
+                                upload.mimeType,
+                                upload.sampleRate,
+                                options.durationMs};
+}
+
+// One schema call raced against its budget.
+template<typename Result, typename Input>
+QCoro::Task<RaceOutcome<Result>> budgeted(NetworkRequesting &transport, Clock &clock, QString schemaId, Input input,
+                                          qint64 budgetMs)
+{
+    QCoro::Task<Result> call = SchemaCall::request<Result>(transport, std::move(schemaId), std::nullopt, std::move(input));
+    QCoro::Task<RaceOutcome<Result>> race = BudgetRace::run(clock, budgetMs, std::move(call));
+    co_return co_await std::move(race);
+}
+
+// What a race without fallback gives its caller: the answer, unless its transcript is empty;
+// else the request's own error, or the unreachable service after a timeout.
+template<typename Result>
+Result settled(const RaceOutcome<Result> &outcome, const QString &(*transcriptIn)(const Result &))
+{
+    if (outcome.result) {
+        if (isBlank(transcriptIn(*outcome.result)))
+            throw AIServiceError::emptyTranscript();
+        return *outcome.result;
+    }
+    if (!outcome.timedOut && outcome.error)
+        std::rethrow_exception(outcome.error);
+    throw AIServiceError::networkUnavailable();
+}
+
+const QString &textOf(const VoiceTranscribeResult &result)
+{
+    return result.text;
+}
+
+const QString &transcriptOf(const VoiceDictationResult &result)
+{
+    return result.transcription.text;
+}
+
 WhisperUpload uploadOf(const QByteArray &data, const QString &mimeType)
 {
     return WhisperUpload{QString::fromLatin1(data.toBase64()), data.size(), mimeType, AIService::kUploadSampleRate};
@@ -102,26 +147,11 @@ WhisperUpload AIService::uploadFromSamples(const QList<float> &samples, double s
 
 QCoro::Task<VoiceTranscribeResult> AIService::requestVoiceTranscribe(WhisperUpload upload, TranscriptionOptions options)
 {
-    const VoiceTranscribeInput input{LanguageCandidates::effectiveHint(options.languageHint),
-                                     LanguageCandidates::normalised(options.languageCandidates),
-                                     upload.audioBase64,
-                                     upload.mimeType,
-                                     upload.sampleRate,
-                                     options.durationMs};
-    QCoro::Task<VoiceTranscribeResult> call =
-        SchemaCall::request<VoiceTranscribeResult>(*m_deps.transport, u"voice_transcribe"_s, std::nullopt, input);
-    QCoro::Task<RaceOutcome<VoiceTranscribeResult>> race =
-        BudgetRace::run(m_clock, transcriptionBudgetMs(options.durationMs), std::move(call));
+    QCoro::Task<RaceOutcome<VoiceTranscribeResult>> race = budgeted<VoiceTranscribeResult>(
+        *m_deps.transport, m_clock, u"voice_transcribe"_s, transcribeInput(upload, options),
+        transcriptionBudgetMs(options.durationMs));
     const RaceOutcome<VoiceTranscribeResult> outcome = co_await std::move(race);
-
-    if (outcome.result) {
-        if (isBlank(outcome.result->text))
-            throw AIServiceError::emptyTranscript();
-        co_return *outcome.result;
-    }
-    if (!outcome.timedOut && outcome.error)
-        std::rethrow_exception(outcome.error);
-    throw AIServiceError::networkUnavailable();
+    co_return settled(outcome, &textOf);
 }
 
 QCoro::Task<std::optional<VoiceTranscribeResult>> AIService::runLocalFallback(QUrl audioFile,
@@ -167,14 +197,7 @@ VoiceDictationInput AIService::dictationInput(const WhisperUpload &upload, const
                                               VoiceDictationPolishInput polish,
                                               std::optional<VoiceDictationCommandIntentInput> commandIntent) const
 {
-    return VoiceDictationInput{LanguageCandidates::effectiveHint(options.languageHint),
-                               LanguageCandidates::normalised(options.languageCandidates),
-                               upload.audioBase64,
-                               upload.mimeType,
-                               upload.sampleRate,
-                               options.durationMs,
-                               std::move(polish),
-                               std::move(commandIntent)};
+    return VoiceDictationInput{transcribeInput(upload, options), std::move(polish), std::move(commandIntent)};
 }
 
 QCoro::Task<VoiceDictationResult>
@@ -184,11 +207,10 @@ AIService::transcribeAndPolish(QUrl audioFile, TranscriptionOptions options, Voi
     QCoro::Task<WhisperUpload> preparing = prepareFileUpload(audioFile, options.durationMs);
     const WhisperUpload upload = co_await std::move(preparing);
 
-    const VoiceDictationInput input = dictationInput(upload, options, std::move(polish), std::move(commandIntent));
-    QCoro::Task<VoiceDictationResult> call =
-        SchemaCall::request<VoiceDictationResult>(*m_deps.transport, u"voice_dictation"_s, std::nullopt, input);
-    QCoro::Task<RaceOutcome<VoiceDictationResult>> race =
-        BudgetRace::run(m_clock, dictationBudgetMs(options.durationMs), std::move(call));
+    QCoro::Task<RaceOutcome<VoiceDictationResult>> race = budgeted<VoiceDictationResult>(
+        *m_deps.transport, m_clock, u"voice_dictation"_s,
+        dictationInput(upload, options, std::move(polish), std::move(commandIntent)),
+        dictationBudgetMs(options.durationMs));
     const RaceOutcome<VoiceDictationResult> outcome = co_await std::move(race);
     if (outcome.result && !isBlank(outcome.result->transcription.text))
         co_return *outcome.result;
@@ -226,19 +248,11 @@ AIService::transcribeAndPolish(QList<float> samples, double sourceSampleRate, Tr
         throw AIServiceError::quietMic(float(inputSpeechRmsDbFs));
     const WhisperUpload upload = uploadFromSamples(samples, sourceSampleRate);
 
-    const VoiceDictationInput input = dictationInput(upload, options, std::move(polish), std::move(commandIntent));
-    QCoro::Task<VoiceDictationResult> call =
-        SchemaCall::request<VoiceDictationResult>(*m_deps.transport, u"voice_dictation"_s, std::nullopt, input);
-    QCoro::Task<RaceOutcome<VoiceDictationResult>> race =
-        BudgetRace::run(m_clock, dictationBudgetMs(options.durationMs), std::move(call));
+    QCoro::Task<RaceOutcome<VoiceDictationResult>> race = budgeted<VoiceDictationResult>(
+        *m_deps.transport, m_clock, u"voice_dictation"_s,
+        dictationInput(upload, options, std::move(polish), std::move(commandIntent)),
+        dictationBudgetMs(options.durationMs));
     const RaceOutcome<VoiceDictationResult> outcome = co_await std::move(race);
-    if (outcome.result) {
-        // An empty transcript is no dictation, here as everywhere else.
-        if (isBlank(outcome.result->transcription.text))
-            throw AIServiceError::emptyTranscript();
-        co_return *outcome.result;
-    }
-    if (!outcome.timedOut && outcome.error)
-        std::rethrow_exception(outcome.error);
-    throw AIServiceError::networkUnavailable();
+    // An empty transcript is no dictation, here as on every other road.
+    co_return settled(outcome, &transcriptOf);
 }

@@ -5,10 +5,9 @@
 
 using namespace Qt::StringLiterals;
 
-QJsonObject VoiceCommandIntentInput::toJson() const
+QJsonObject VoiceDictationCommandIntentInput::toJson() const
 {
     QJsonObject object{
-        {u"transcript"_s, transcript},
         {u"activationSource"_s, activationSource},
         {u"invocationNames"_s, SchemaJson::array(invocationNames)},
         {u"installedApps"_s, SchemaJson::array(installedApps)},
@@ -16,6 +15,13 @@ QJsonObject VoiceCommandIntentInput::toJson() const
         {u"candidates"_s, SchemaJson::array(candidates)},
     };
     SchemaJson::putOptional(object, u"postTriggerHint"_s, postTriggerHint);
+    return object;
+}
+
+QJsonObject VoiceCommandIntentInput::toJson() const
+{
+    QJsonObject object = command.toJson();
+    object.insert(u"transcript"_s, transcript);
     return object;
 }
 

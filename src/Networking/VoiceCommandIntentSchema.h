@@ -12,12 +12,11 @@
 
 #include <optional>
 
-struct VoiceCommandIntentInput {
-    static constexpr qsizetype kTranscriptLimit = 1000;
+// The command-intent input without its transcript; the combined dictation request sends it
+// as is, since the transcript is what that request produces.
+struct VoiceDictationCommandIntentInput {
     static constexpr qsizetype kHintLimit = 500;
 
-    // At most its first 1000 characters (the router cuts it).
-    QString transcript;
     // "keyboard", "wake_word" or "always_on".
     QString activationSource;
     std::optional<QString> postTriggerHint;
@@ -25,6 +24,17 @@ struct VoiceCommandIntentInput {
     QList<VoiceCommandInstalledAppCandidate> installedApps;
     QList<VoiceCommandShortcutCandidate> shortcuts;
     QList<VoiceCommandIntentCandidate> candidates;
+
+    [[nodiscard]] QJsonObject toJson() const;
+};
+
+// The utterance with the commands it may name: the transcript beside the same members.
+struct VoiceCommandIntentInput {
+    static constexpr qsizetype kTranscriptLimit = 1000;
+
+    // At most its first 1000 characters (the router cuts it).
+    QString transcript;
+    VoiceDictationCommandIntentInput command;
 
     [[nodiscard]] QJsonObject toJson() const;
 };

@@ -25,29 +25,9 @@ QJsonObject VoiceDictationPolishInput::toJson() const
     return object;
 }
 
-QJsonObject VoiceDictationCommandIntentInput::toJson() const
-{
-    QJsonObject object{
-        {u"activationSource"_s, activationSource},
-        {u"invocationNames"_s, SchemaJson::array(invocationNames)},
-        {u"installedApps"_s, SchemaJson::array(installedApps)},
-        {u"shortcuts"_s, SchemaJson::array(shortcuts)},
-        {u"candidates"_s, SchemaJson::array(candidates)},
-    };
-    SchemaJson::putOptional(object, u"postTriggerHint"_s, postTriggerHint);
-    return object;
-}
-
 QJsonObject VoiceDictationInput::toJson() const
 {
-    QJsonObject object{
-        {u"audioBase64"_s, audioBase64},
-        {u"mimeType"_s, mimeType},
-        {u"sampleRate"_s, sampleRate},
-        {u"durationMs"_s, durationMs},
-    };
-    SchemaJson::putOptional(object, u"language"_s, language);
-    SchemaJson::putOptional(object, u"languageCandidates"_s, languageCandidates);
+    QJsonObject object = audio.toJson();
     SchemaJson::putOptional(object, u"polish"_s, polish);
     SchemaJson::putOptional(object, u"commandIntent"_s, commandIntent);
     return object;

@@ -39,25 +39,9 @@ struct VoiceDictationPolishInput {
     [[nodiscard]] QJsonObject toJson() const;
 };
 
-// The command-intent input without its transcript: the transcript is what this request produces.
-struct VoiceDictationCommandIntentInput {
-    QString activationSource;
-    std::optional<QString> postTriggerHint;
-    QStringList invocationNames;
-    QList<VoiceCommandInstalledAppCandidate> installedApps;
-    QList<VoiceCommandShortcutCandidate> shortcuts;
-    QList<VoiceCommandIntentCandidate> candidates;
-
-    [[nodiscard]] QJsonObject toJson() const;
-};
-
+// The transcription input's members, then the polish and command parts beside them.
 struct VoiceDictationInput {
-    std::optional<QString> language;
-    std::optional<QStringList> languageCandidates;
-    QString audioBase64;
-    QString mimeType;
-    qint64 sampleRate = 0;
-    qint64 durationMs = 0;
+    VoiceTranscribeInput audio;
     std::optional<VoiceDictationPolishInput> polish;
     std::optional<VoiceDictationCommandIntentInput> commandIntent;
 

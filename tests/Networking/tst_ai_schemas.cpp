@@ -146,8 +146,9 @@ private Q_SLOTS:
                                                  {{u"Files"_s, std::nullopt, {}}, {u"Firefox"_s, u"firefox"_s, {u"web"_s}}},
                                                  {},
                                                  {openApp()}};
-        VoiceDictationInput dictation{std::nullopt, QStringList{u"en"_s}, u"AAAA"_s, u"audio/m4a"_s, 16000, 20000,
-                                      dictationPolish, command};
+        VoiceDictationInput dictation{{std::nullopt, QStringList{u"en"_s}, u"AAAA"_s, u"audio/m4a"_s, 16000, 20000},
+                                      dictationPolish,
+                                      command};
         QTest::newRow("dictation with polish and command")
             << body(dictation.toJson())
             << QByteArray("{\"audioBase64\":\"AAAA\",\"commandIntent\":{\"activationSource\":\"wake_word\","
@@ -158,14 +159,14 @@ private Q_SLOTS:
                           "\"sampleMessages\":[\"a\"],\"snippetExpansions\":[{\"body\":\"b\",\"marker\":\"⟦S:1⟧\",\"mode\":\"auto\"}],"
                           "\"stripTrailingPhrases\":[],\"tone\":\"neutral\",\"userVoiceProfile\":\"{}\"},\"sampleRate\":16000}");
 
-        VoiceDictationInput noCommand{u"en"_s, std::nullopt, u"A"_s, u"audio/wav"_s, 16000, 1, baseDictationPolish(),
+        VoiceDictationInput noCommand{{u"en"_s, std::nullopt, u"A"_s, u"audio/wav"_s, 16000, 1}, baseDictationPolish(),
                                       std::nullopt};
         QTest::newRow("dictation, tone style, no command")
             << body(noCommand.toJson())
             << QByteArray("{\"audioBase64\":\"A\",\"durationMs\":1,\"language\":\"en\",\"mimeType\":\"audio/wav\","
                           "\"polish\":{\"hostBundleID\":\"slack\",\"tone\":\"neutral\",\"userVoiceProfile\":\"{}\"},\"sampleRate\":16000}");
 
-        VoiceCommandIntentInput intent{u"open files"_s, u"keyboard"_s, u"files"_s, {}, {}, {{u"Focus"_s}}, {openApp()}};
+        VoiceCommandIntentInput intent{u"open files"_s, {u"keyboard"_s, u"files"_s, {}, {}, {{u"Focus"_s}}, {openApp()}}};
         QTest::newRow("command intent")
             << body(intent.toJson())
             << QByteArray("{\"activationSource\":\"keyboard\",\"candidates\":[{\"id\":\"open_app\",\"kind\":\"built_in\","

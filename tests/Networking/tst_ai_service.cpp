@@ -376,7 +376,7 @@ private Q_SLOTS:
         QFETCH(bool, answers);
         h->backend.setReply("POST", kAI, reply);
 
-        VoiceCommandIntentInput input{u"open files"_s, u"keyboard"_s, u"files"_s, {}, {}, {}, {}};
+        VoiceCommandIntentInput input{u"open files"_s, {u"keyboard"_s, u"files"_s, {}, {}, {}, {}}};
         auto intent = finish(h->service->classifyVoiceCommandIntent(input));
         QVERIFY(!intent->failed());
         QCOMPARE(intent->value()->has_value(), answers);
