@@ -3,6 +3,7 @@
 // fallbacks, and the calls that answer nothing instead of failing.
 #include "Networking/AIServiceError.h"
 #include "Networking/BackendJson.h"
+#include "Networking/PolishStream.h"
 #include "support/AIServiceHarness.h"
 #include "support/TaskProbe.h"
 
@@ -393,6 +394,23 @@ private Q_SLOTS:
         const QJsonObject relevance = requests.at(1).json()[u"input"_s].toObject();
         QCOMPARE(relevance.value(u"transcript"_s).toString().size(), 4000);
         QVERIFY(!relevance.contains(u"precedingContext"_s));
+    }
+
+    void serviceOnAnotherTransportNeitherWarmsNorStreams()
+    {
+        AIService::Dependencies dependencies;
+        dependencies.transport = h->transport.get();
+        dependencies.clock = &h->clock;
+        AIService standalone(h->eventLog, h->faultReporter, std::move(dependencies));
+        h->backend.setReply("POST", kAI, result({{u"polishedText"_s, u"Done."_s}}));
+
+        auto warm = finish(standalone.prewarmTransport());
+        QVERIFY(warm->finished() && !warm->failed());
+        auto stream = standalone.polishStreamed(PolishRequest{});
+        QTRY_VERIFY(stream->state() == PolishStream::State::Failed);
+        auto polished = finish(standalone.polish(PolishRequest{}));
+        QCOMPARE(polished->value()->polishedText, u"Done."_s);
+        QCOMPARE(h->backend.requests().size(), 1);
     }
 
     void prewarmSpacing()
