@@ -101,6 +101,27 @@ std::optional<bool> JsonFields::optionalBool(const QJsonObject &object, const QS
     return requireBool(object, key);
 }
 
+std::optional<qint64> JsonFields::optionalInt64(const QJsonObject &object, const QString &key)
+{
+    if (isAbsent(object, key))
+        return std::nullopt;
+    return requireInt64(object, key);
+}
+
+std::optional<QJsonArray> JsonFields::optionalArray(const QJsonObject &object, const QString &key)
+{
+    if (isAbsent(object, key))
+        return std::nullopt;
+    return requireArray(object, key);
+}
+
+std::optional<QStringList> JsonFields::optionalStringList(const QJsonObject &object, const QString &key)
+{
+    if (isAbsent(object, key))
+        return std::nullopt;
+    return requireStringList(object, key);
+}
+
 bool JsonFields::isAbsent(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);

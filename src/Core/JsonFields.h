@@ -37,6 +37,9 @@ namespace JsonFields
 // An optional member is absent when missing or null; any other type still fails.
 [[nodiscard]] std::optional<QString> optionalString(const QJsonObject &object, const QString &key);
 [[nodiscard]] std::optional<bool> optionalBool(const QJsonObject &object, const QString &key);
+[[nodiscard]] std::optional<qint64> optionalInt64(const QJsonObject &object, const QString &key);
+[[nodiscard]] std::optional<QJsonArray> optionalArray(const QJsonObject &object, const QString &key);
+[[nodiscard]] std::optional<QStringList> optionalStringList(const QJsonObject &object, const QString &key);
 // Missing or null.
 [[nodiscard]] bool isAbsent(const QJsonObject &object, const QString &key);
 

@@ -1,5 +1,7 @@
 #include "Diagnostics/DiagnosticRedaction.h"
 
+#include "Core/GraphemeText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -237,25 +239,10 @@ QVariantMap DiagnosticRedaction::sanitizedPayload(const QVariantMap &payload)
 
 QString DiagnosticRedaction::truncatedToCharacters(const QString &text, int maxCharacters)
 {
-    // A cluster is at least one UTF-16 unit, so a short text needs no scan.
-    if (maxCharacters < 0 || text.size() <= maxCharacters)
-        return text;
-    if (maxCharacters == 0)
-        return {};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    while (finder.toNextBoundary() >= 0) {
-        if (++seen == maxCharacters)
-            return text.left(finder.position());
-    }
-    return text;
+    return GraphemeText::truncated(text, maxCharacters);
 }
 
 qsizetype DiagnosticRedaction::characterCount(const QString &text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() >= 0)
-        ++count;
-    return count;
+    return GraphemeText::count(text);
 }

@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QVariant>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 

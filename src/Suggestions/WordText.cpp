@@ -1,6 +1,7 @@
 #include "Suggestions/WordText.h"
 
-#include <unicode/brkiter.h>
+#include "Core/GraphemeText.h"
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -8,7 +9,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 
 namespace
@@ -61,22 +61,7 @@ QString lowercased(const QString &text)
 
 QStringList characters(const QString &text)
 {
-    const QString normal = composed(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !breaks) {
-        QStringList fallback;
-        for (const char32_t codePoint : normal.toUcs4())
-            fallback.append(QString::fromUcs4(&codePoint, 1));
-        return fallback;
-    }
-    const icu::UnicodeString unicode = toIcu(normal);
-    breaks->setText(unicode);
-    QStringList clusters;
-    int32_t start = breaks->first();
-    for (int32_t end = breaks->next(); end != icu::BreakIterator::DONE; start = end, end = breaks->next())
-        clusters.append(normal.mid(start, end - start));
-    return clusters;
+    return GraphemeText::clusters(composed(text));
 }
 
 QStringList words(const QString &text)

@@ -4,6 +4,7 @@
 
 #include "App/Container/SlotRegistry.h"
 
+class AIService;
 class AppContextService;
 class AuthService;
 class BackendClient;
@@ -12,6 +13,8 @@ class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
 class KeychainStorage;
+class LocalTranscriptionProvider;
+class MemoryDiagnostics;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
@@ -36,6 +39,9 @@ public:
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
+    MemoryDiagnostics &memoryDiagnostics();
+    LocalTranscriptionProvider &localTranscriptionProvider();
+    AIService &aiService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,6 +1,9 @@
 #include "App/Container/Container.h"
 #include "Core/AppConstants.h"
+#include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
+#include "Networking/AIService.h"
+#include "Networking/LocalTranscriptionProvider.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContainerProvider.h"
@@ -57,6 +60,17 @@ private Q_SLOTS:
         QCOMPARE(&container.authService(), &service);
         QCOMPARE(service.baseURL(), AppConstants::backendBaseURL());
         QCOMPARE(container.registry().builtSlotNames().count(u"authService"_s), 1);
+    }
+
+    void theAIServiceStandsOnTheSharedClient()
+    {
+        Container &container = Container::shared();
+        AIService &service = container.aiService();
+        QCOMPARE(&container.aiService(), &service);
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &slot : {u"backendClient"_s, u"memoryDiagnostics"_s, u"localTranscriptionProvider"_s})
+            QVERIFY2(built.indexOf(slot) >= 0 && built.indexOf(slot) < built.indexOf(u"aiService"_s), qPrintable(slot));
+        QCOMPARE(&container.memoryDiagnostics(), &container.memoryDiagnostics());
     }
 };
 

@@ -1,0 +1,1 @@
+#include "Networking/BudgetRace.h"

@@ -1,0 +1,80 @@
+// Races a request against a time budget on the service's clock. A request cannot be cancelled,
+// so one that loses keeps running and its late answer is dropped.
+#pragma once
+
+#include "Core/Clock.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+// Settles a race once, from whichever side finishes first.
+class RaceGate : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void settled();
+};
+
+template<typename T>
+struct RaceOutcome {
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool timedOut = false;
+};
+
+namespace BudgetRace
+{
+template<typename T>
+struct State {
+    std::optional<RaceOutcome<T>> outcome;
+    RaceGate gate;
+
+    void settle(RaceOutcome<T> value)
+    {
+        if (outcome)
+            return;
+        outcome = std::move(value);
+        Q_EMIT gate.settled();
+    }
+};
+
+template<typename T>
+QCoro::Task<> runBody(QCoro::Task<T> body, std::shared_ptr<State<T>> state)
+{
+    RaceOutcome<T> outcome;
+    try {
+        outcome.result = co_await std::move(body);
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    state->settle(std::move(outcome));
+}
+
+// The body's answer or error when it comes within `budgetMs`, else the timed-out outcome.
+template<typename T>
+QCoro::Task<RaceOutcome<T>> run(Clock &clock, qint64 budgetMs, QCoro::Task<T> body)
+{
+    auto state = std::make_shared<State<T>>();
+    // The body starts at once and runs on its own; the state outlives this race if it must.
+    (void)runBody(std::move(body), state);
+    if (!state->outcome) {
+        std::weak_ptr<State<T>> weak = state;
+        const Clock::TimerId timer = clock.schedule(budgetMs, &state->gate, [weak] {
+            if (auto alive = weak.lock()) {
+                RaceOutcome<T> timedOut;
+                timedOut.timedOut = true;
+                alive->settle(std::move(timedOut));
+            }
+        });
+        co_await qCoro(&state->gate, &RaceGate::settled);
+        clock.cancel(timer);
+    }
+    co_return *state->outcome;
+}
+}

@@ -1,0 +1,25 @@
+#include "support/AIServiceHarness.h"
+
+bool AIServiceHarness::startService()
+{
+    if (!start())
+        return false;
+    transport = std::make_unique<BackendSchemaTransport>(*client);
+    AIService::Dependencies dependencies;
+    dependencies.transport = transport.get();
+    dependencies.backendClient = client.get();
+    dependencies.localTranscription = &local;
+    dependencies.audio = &audio;
+    dependencies.memory = &memory;
+    dependencies.clock = &clock;
+    dependencies.streamingNetwork = loopbackNetwork();
+    dependencies.appSecret = [this] { return appSecret; };
+    service = std::make_unique<AIService>(eventLog, faultReporter, std::move(dependencies));
+    return true;
+}
+
+AIServiceHarness::~AIServiceHarness()
+{
+    service.reset();
+    transport.reset();
+}
