@@ -7,7 +7,9 @@
 #include "Models/ModelContext.h"
 #include "Models/Note.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,13 @@ std::shared_ptr<KeyboardDictation> dictation(const QString &transcript, const QD
 {
     return std::make_shared<KeyboardDictation>(QUuid::createUuid(), transcript, transcript + u"."_s,
                                                u"org.gnome.TextEditor"_s, u"casual"_s, u"en"_s, at, words, 2.5);
+}
+
+mode_t permissions(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
 }
 
 // A raw connection to a store file, for fixtures and for holding locks.
@@ -96,6 +107,42 @@ private Q_SLOTS:
         QCOMPARE(tables, (QStringList{u"KeyboardDictation"_s, u"KeyboardUsageDay"_s, u"Snippet"_s, u"DictionaryEntry"_s,
                                       u"Note"_s, u"TonePreset"_s, u"UserProfile"_s, u"GenerationRecord"_s, u"AppContext"_s,
                                       u"DebugEvent"_s, u"DictionarySuggestion"_s, u"EnvironmentProfile"_s}));
+    }
+
+    void theStoreIsPrivateWhateverTheUmask_data()
+    {
+        QTest::addColumn<bool>("leftLoose"); // an older build left the store readable to others
+        QTest::newRow("new store") << false;
+        QTest::newRow("loose store still open elsewhere") << true;
+    }
+
+    void theStoreIsPrivateWhateverTheUmask()
+    {
+        QFETCH(bool, leftLoose);
+        const mode_t previousUmask = ::umask(022);
+        const auto restoreUmask = qScopeGuard([previousUmask] { ::umask(previousUmask); });
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"nolvar"_s);
+        const QString path = folder + u"/nolvar.sqlite"_s;
+        std::unique_ptr<RawConnection> older;
+        if (leftLoose) {
+            QVERIFY(QDir().mkpath(folder));
+            older = std::make_unique<RawConnection>(path);
+            QVERIFY(older->exec(u"PRAGMA journal_mode=WAL"_s));
+            QVERIFY(older->exec(u"CREATE TABLE leftover (x)"_s));
+            QCOMPARE(permissions(path + u"-wal"_s), mode_t(0644));
+        }
+
+        auto container = ModelContainer::open(path);
+        QVERIFY(container);
+        container->mainContext().insert(dictation(u"private words"_s, noon));
+        QVERIFY(container->mainContext().save());
+
+        QCOMPARE(permissions(folder), mode_t(0700));
+        for (const QString &file : {path, path + u"-wal"_s, path + u"-shm"_s}) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QCOMPARE(permissions(file), mode_t(0600));
+        }
     }
 
     void contextKeepsIdentitySavesAndRollsBack()
