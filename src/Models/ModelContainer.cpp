@@ -112,8 +112,13 @@ QSqlDatabase ModelContainer::connectionForCurrentThread(StoreError *error)
 {
     QThread *thread = QThread::currentThread();
     QMutexLocker lock(&m_connectionsMutex);
-    if (const auto found = m_connections.constFind(thread); found != m_connections.cend())
-        return QSqlDatabase::database(*found, false);
+    if (const auto found = m_connections.constFind(thread); found != m_connections.cend()) {
+        QSqlDatabase db = QSqlDatabase::database(*found, false);
+        // Someone closed this thread's connection: reads must fail, not look like an empty store.
+        if (!db.isOpen() && error)
+            *error = StoreError{u"The store connection of this thread was closed"_s, u"StoreError.connectionUnavailable"_s};
+        return db;
+    }
 
     const QString name = m_connectionPrefix + u'-' + QString::number(m_connectionSerial++);
     if (!openConnection(name, error)) {

@@ -345,6 +345,56 @@ private Q_SLOTS:
         QCOMPARE(days.first()->wordCount(), 16);
     }
 
+    // A day upsert is pending work like an insert: rolling back must drop it, or the next save of
+    // the context would count the rolled-back words.
+    void rollbackDropsAPendingDayUpsert()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        const UserCalendar calendar(QTimeZone::utc());
+        ModelContext &context = container->mainContext();
+        KeyboardUsageDay::upsertUsage(context, noon, 5, 60, calendar);
+        QVERIFY(context.save());
+
+        KeyboardUsageDay::upsertUsage(context, noon, 40, 600, calendar);
+        KeyboardUsageDay::upsertUsage(context, noon.addDays(1), 7, 60, calendar);
+        QVERIFY(context.hasChanges());
+        context.rollback();
+        QVERIFY(!context.hasChanges());
+        QVERIFY(context.save());
+
+        const auto days = container->makeContext()->fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->wordCount(), 5);
+        QCOMPARE(context.fetchCount<KeyboardUsageDay>(), 1);
+    }
+
+    // A closed connection must read as a failure, never as an empty store.
+    void aClosedConnectionReportsAnError()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        ModelContext &context = container->mainContext();
+        context.insert(dictation(u"kept"_s, noon));
+        QVERIFY(context.save());
+        container->connectionForCurrentThread().close();
+
+        StoreError connectionError;
+        QVERIFY(!container->connectionForCurrentThread(&connectionError).isOpen());
+        QVERIFY(connectionError.isSet());
+        StoreError fetchError;
+        QVERIFY(context.fetch<KeyboardDictation>({}, &fetchError).isEmpty());
+        QCOMPARE(fetchError.typeName, u"StoreError.connectionUnavailable"_s);
+        StoreError countError;
+        QCOMPARE(context.fetchCount<KeyboardDictation>({}, &countError), 0);
+        QVERIFY(countError.isSet());
+        context.insert(dictation(u"pending"_s, noon));
+        StoreError saveError;
+        QVERIFY(!context.save(&saveError));
+        QVERIFY(saveError.isSet());
+        QVERIFY(context.hasChanges());
+    }
+
     void failedSaveIsReportedAndKeepsTheChanges()
     {
         QTemporaryDir dir;
