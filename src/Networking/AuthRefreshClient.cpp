@@ -1,6 +1,7 @@
 #include "Networking/AuthRefreshClient.h"
 
 #include "Core/AppConstants.h"
+#include "Core/Clock.h"
 #include "Networking/APIError.h"
 #include "Networking/AuthServiceError.h"
 #include "Networking/BackendJson.h"
@@ -39,7 +40,7 @@ QCoro::Task<AuthSignInResponse> AuthRefreshClient::refresh(QString refreshToken)
     request.setRawHeader("X-App-Secret", secret.toUtf8());
 
     const QByteArray method = "POST";
-    const HttpAnswer answer = co_await HttpExchange::send(network(), request, method, body, kTimeoutMs);
+    const HttpAnswer answer = co_await HttpExchange::send(network(), Clock::system(), request, method, body, kTimeoutMs);
     if (answer.failure)
         throw AuthServiceError::transport(*answer.failure);
 

@@ -157,6 +157,48 @@ private Q_SLOTS:
         QVERIFY(h->backend.requests().last().header("Idempotency-Key") != key);
     }
 
+    // An exchange the server never answers times out after 30 s (the client's whole-exchange
+    // limit, below the 60 s request interval) and is retried like any network failure; a
+    // time-out must never read as a cancellation, which would end the retries.
+    void aTimedOutExchangeIsRetried_data()
+    {
+        QTest::addColumn<int>("unanswered");
+        QTest::newRow("second attempt answers") << 1;
+        QTest::newRow("every attempt times out") << 2;
+    }
+    void aTimedOutExchangeIsRetried()
+    {
+        QFETCH(int, unanswered);
+        for (int i = 0; i < unanswered; ++i)
+            h->backend.enqueue("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{}).held());
+        h->backend.setReply("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{{u"result"_s, 7}}));
+
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
+        QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
+        QVERIFY(clientIsWaiting(h->clock));
+        advanceAndExpect(BackendClient::kResourceTimeoutMs - 1, 1);
+        QVERIFY(!probe->finished());
+        h->clock.advance(1);
+        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(!probe->finished());
+        // The first back-off: 0.4 s times 0.8..1.2.
+        h->clock.advance(480);
+        QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 2);
+        if (unanswered == 1) {
+            QTRY_VERIFY(probe->finished());
+            QCOMPARE(probe->value()->toInt(), 7);
+            return;
+        }
+        QVERIFY(clientIsWaiting(h->clock));
+        h->clock.advance(BackendClient::kResourceTimeoutMs);
+        QTRY_VERIFY(probe->finished());
+        const auto error = probe->errorAs<BackendError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), BackendError::Kind::Transport);
+        QCOMPARE(error->urlError().code(), UrlError::Code::TimedOut);
+        QCOMPARE(h->backend.count("POST", u"/v2/ai"_s), 2);
+    }
+
     void retryAfterIsHonoured_data()
     {
         QTest::addColumn<QString>("retryAfter");
