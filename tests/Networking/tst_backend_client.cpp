@@ -29,10 +29,17 @@ QCoro::Task<QJsonValue> send(BackendClient &client, BackendClient::Call call)
     return client.send<QJsonValue>(std::move(call), [](const QJsonValue &value) { return value; });
 }
 
-// Waits until the client sleeps on the manual clock (or has finished), so the test can move time.
+// Waits until the client sleeps on the manual clock, so the test can move time. An exchange in
+// flight holds a time-out on the clock too, but one never due sooner than the whole-exchange
+// limit, while every wait between attempts is shorter.
 bool clientIsWaiting(const ManualClock &clock)
 {
-    return QTest::qWaitFor([&] { return clock.pendingCount() > 0; }, 5000);
+    return QTest::qWaitFor(
+        [&] {
+            const qint64 due = clock.nextDueInMs();
+            return due >= 0 && due < BackendClient::kResourceTimeoutMs;
+        },
+        5000);
 }
 }
 
@@ -174,8 +181,9 @@ private Q_SLOTS:
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{{u"result"_s, 7}}));
 
         auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
+        // The time-out is set before the request leaves, so it is on the clock once the server has it.
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
-        QVERIFY(clientIsWaiting(h->clock));
+        QCOMPARE(h->clock.nextDueInMs(), BackendClient::kResourceTimeoutMs);
         advanceAndExpect(BackendClient::kResourceTimeoutMs - 1, 1);
         QVERIFY(!probe->finished());
         h->clock.advance(1);
@@ -189,8 +197,13 @@ private Q_SLOTS:
             QCOMPARE(probe->value()->toInt(), 7);
             return;
         }
-        QVERIFY(clientIsWaiting(h->clock));
-        h->clock.advance(BackendClient::kResourceTimeoutMs);
+        // Part of the 480 ms already ran past the back-off, into the second exchange.
+        const qint64 left = h->clock.nextDueInMs();
+        QVERIFY2(left > BackendClient::kResourceTimeoutMs - 480 && left <= BackendClient::kResourceTimeoutMs,
+                 QByteArray::number(left).constData());
+        advanceAndExpect(left - 1, 2);
+        QVERIFY(!probe->finished());
+        h->clock.advance(1);
         QTRY_VERIFY(probe->finished());
         const auto error = probe->errorAs<BackendError>();
         QVERIFY(error);
