@@ -6,7 +6,6 @@
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QFile>
