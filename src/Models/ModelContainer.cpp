@@ -46,6 +46,7 @@ void makeStorePrivate(const QString &folder, const QString &database)
             qCWarning(lcModels) << "cannot make" << companion << "private:" << std::strerror(errno);
     }
 }
+
 // How long a connection waits for another writer before a statement fails.
 constexpr int busyTimeoutMs = 2000;
 }
