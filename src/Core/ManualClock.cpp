@@ -71,3 +71,13 @@ int ManualClock::pendingCount() const
 {
     return int(m_entries.size());
 }
+
+qint64 ManualClock::nextDueInMs() const
+{
+    qint64 earliest = -1;
+    for (const auto &[id, entry] : m_entries) {
+        if (earliest < 0 || entry.dueMs < earliest)
+            earliest = entry.dueMs;
+    }
+    return earliest < 0 ? -1 : earliest - m_monotonicMs;
+}

@@ -21,6 +21,8 @@ public:
     // Moves the wall clock only, as when the user changes the system time.
     void setNow(const QDateTime &now);
     [[nodiscard]] int pendingCount() const;
+    // Milliseconds until the earliest pending callback is due; -1 when none is pending.
+    [[nodiscard]] qint64 nextDueInMs() const;
 
 private:
     struct Entry {

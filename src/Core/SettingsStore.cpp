@@ -4,6 +4,9 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
@@ -47,12 +50,20 @@ qint64 SettingsStore::integer(const QString &key) const
 {
     const QVariant stored = value(key);
     bool ok = false;
-    const qint64 number = stored.toLongLong(&ok);
-    if (ok)
-        return number;
-    // A real number stored under an integer key still counts, truncated.
+    // A real number stored under an integer key still counts, truncated; QVariant's own
+    // conversion would round it instead.
+    const bool isReal = stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::Float;
+    if (!isReal) {
+        const qint64 number = stored.toLongLong(&ok);
+        if (ok)
+            return number;
+    }
     const double real = stored.toDouble(&ok);
-    return ok ? qint64(real) : 0;
+    if (!ok || !std::isfinite(real))
+        return 0;
+    // Beyond ±2^63 the conversion would be undefined.
+    constexpr double limit = 9.2e18;
+    return qint64(std::clamp(std::trunc(real), -limit, limit));
 }
 
 double SettingsStore::real(const QString &key) const

@@ -94,13 +94,20 @@ bool KeychainStorage::write(const QString &value, const QString &key)
     return true;
 }
 
-void KeychainStorage::remove(const QString &key)
+bool KeychainStorage::remove(const QString &key)
 {
     const SecretStore::Status status = m_store->remove(service(), key);
+    if (status == SecretStore::Status::Failed) {
+        // The item is still in the store (a keyring locked at sign-out): believing it gone
+        // would bring the session back at the next launch while the app shows it signed out.
+        qCWarning(lcKeychain) << "deleting" << key << "failed; the item is still stored";
+        return false;
+    }
     if (status == SecretStore::Status::Unavailable)
         noteUnavailable();
     m_legacyKeys.remove(key);
     m_cache.insert(key, std::nullopt);
+    return true;
 }
 
 void KeychainStorage::noteUnavailable()
@@ -112,12 +119,9 @@ void KeychainStorage::noteUnavailable()
     Q_EMIT memoryOnlyChanged();
 }
 
-void KeychainStorage::writeOptional(const QString &key, const std::optional<QString> &value)
+bool KeychainStorage::writeOptional(const QString &key, const std::optional<QString> &value)
 {
-    if (value)
-        write(*value, key);
-    else
-        remove(key);
+    return value ? write(*value, key) : remove(key);
 }
 
 std::optional<QDateTime> KeychainStorage::readDate(const QString &key)
@@ -209,10 +213,12 @@ bool KeychainStorage::hasBackendRefreshToken()
     return token && !token->isEmpty();
 }
 
-void KeychainStorage::clearBackendAuthTokens()
+bool KeychainStorage::clearBackendAuthTokens()
 {
-    remove(itemName(KeychainItem::backendAccessToken));
-    remove(itemName(KeychainItem::backendAccessTokenExpiresAt));
-    remove(itemName(KeychainItem::backendRefreshToken));
-    remove(itemName(KeychainItem::backendRefreshTokenExpiresAt));
+    // Every item is attempted even after one fails, so as little as possible stays behind.
+    bool allRemoved = true;
+    for (const char *item : {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
+                             KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt})
+        allRemoved = remove(itemName(item)) && allRemoved;
+    return allRemoved;
 }

@@ -32,7 +32,8 @@ public:
     // Forgets the cached answer first: another running copy may have changed the item.
     [[nodiscard]] std::optional<QString> readFresh(const QString &key);
     bool write(const QString &value, const QString &key);
-    void remove(const QString &key);
+    // False when the store failed to delete the item: it is then still stored and still read.
+    bool remove(const QString &key);
 
     [[nodiscard]] std::optional<QString> backendAccessToken();
     void setBackendAccessToken(const std::optional<QString> &token);
@@ -52,8 +53,9 @@ public:
     // An access token exists and its expiry lies more than `leewaySeconds` ahead.
     [[nodiscard]] bool hasValidBackendAccessToken(double leewaySeconds);
     [[nodiscard]] bool hasBackendRefreshToken();
-    // Access token, its expiry, refresh token, its expiry: in that order.
-    void clearBackendAuthTokens();
+    // Access token, its expiry, refresh token, its expiry: in that order. False when any of
+    // them could not be deleted.
+    bool clearBackendAuthTokens();
 
     // Names found in an older secret store and migrated; this desktop has none.
     [[nodiscard]] QSet<QString> legacyKeys() const { return m_legacyKeys; }
@@ -72,7 +74,7 @@ private:
     // Asks the store, bypassing the cache, and caches the answer when it is definite.
     Fetched fetch(const QString &key);
     [[nodiscard]] std::optional<QDateTime> readDate(const QString &key);
-    void writeOptional(const QString &key, const std::optional<QString> &value);
+    bool writeOptional(const QString &key, const std::optional<QString> &value);
     void noteUnavailable();
 
     std::unique_ptr<SecretStore> m_store;

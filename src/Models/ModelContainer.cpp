@@ -2,6 +2,7 @@
 
 #include "Models/ModelContainerProvider.h"
 #include "Models/ModelContext.h"
+#include "Models/ModelsLogging.h"
 #include "Models/SchemaMigrator.h"
 #include "Models/SqlSupport.h"
 
@@ -13,12 +14,39 @@
 #include <QUuid>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 std::atomic<int> containerSerial{0};
+
+// The store holds transcripts and the local-only retry text: only this user may read it, whatever
+// the umask. The database file is made before SQLite opens it because SQLite gives its -wal and
+// -shm files the database's own mode.
+void makeStorePrivate(const QString &folder, const QString &database)
+{
+    if (::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+        qCWarning(lcModels) << "cannot make the store folder private:" << std::strerror(errno);
+    const QByteArray file = QFile::encodeName(database);
+    if (const int fd = ::open(file.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        if (::fchmod(fd, 0600) != 0)
+            qCWarning(lcModels) << "cannot make the store file private:" << std::strerror(errno);
+        ::close(fd);
+    }
+    // Left behind by a run that did not close the store: tightened before SQLite reuses them.
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QByteArray companion = file + suffix;
+        if (::chmod(companion.constData(), 0600) != 0 && errno != ENOENT)
+            qCWarning(lcModels) << "cannot make" << companion << "private:" << std::strerror(errno);
+    }
+}
+
 // How long a connection waits for another writer before a statement fails.
 constexpr int busyTimeoutMs = 2000;
 }
@@ -47,6 +75,7 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreE
                                 u"StoreError.folderUnavailable"_s};
         return nullptr;
     }
+    makeStorePrivate(file.absolutePath(), file.absoluteFilePath());
     std::unique_ptr<ModelContainer> container(new ModelContainer(file.absoluteFilePath(), false));
     if (!container->prepareSchema(error))
         return nullptr;
@@ -84,8 +113,13 @@ QSqlDatabase ModelContainer::connectionForCurrentThread(StoreError *error)
 {
     QThread *thread = QThread::currentThread();
     QMutexLocker lock(&m_connectionsMutex);
-    if (const auto found = m_connections.constFind(thread); found != m_connections.cend())
-        return QSqlDatabase::database(*found, false);
+    if (const auto found = m_connections.constFind(thread); found != m_connections.cend()) {
+        QSqlDatabase db = QSqlDatabase::database(*found, false);
+        // Someone closed this thread's connection: reads must fail, not look like an empty store.
+        if (!db.isOpen() && error)
+            *error = StoreError{u"The store connection of this thread was closed"_s, u"StoreError.connectionUnavailable"_s};
+        return db;
+    }
 
     const QString name = m_connectionPrefix + u'-' + QString::number(m_connectionSerial++);
     if (!openConnection(name, error)) {

@@ -22,7 +22,8 @@ public:
     static constexpr char schemaVersion[] = "1.0.0";
 
     // Opens (creating or migrating) the store in the file at `path`; nullptr and `error` when it
-    // cannot be opened. The main context belongs to the calling thread.
+    // cannot be opened. The main context belongs to the calling thread. The file's folder is the
+    // store's own: it is made 0700, and the database with its -wal and -shm files 0600.
     static std::unique_ptr<ModelContainer> open(const QString &path, StoreError *error = nullptr);
     // A store that lives only in memory, shared by every context of this container.
     static std::unique_ptr<ModelContainer> openInMemory(StoreError *error = nullptr);

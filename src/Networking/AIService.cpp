@@ -103,7 +103,7 @@ QCoro::Task<> AIService::prewarmTransport()
         const QByteArray method = "GET";
         const QByteArray noBody;
         QCoro::Task<HttpAnswer> sent =
-            HttpExchange::send(streamingNetwork(), probe, method, noBody, kStreamPrewarmTimeoutMs);
+            HttpExchange::send(streamingNetwork(), m_clock, probe, method, noBody, kStreamPrewarmTimeoutMs);
         co_await std::move(sent);
     }
     co_await std::move(connection);

@@ -1,5 +1,7 @@
 #include "Networking/AuthService.h"
 
+#include "Core/Clock.h"
+
 #include "Core/AppConstants.h"
 #include "Networking/APIError.h"
 #include "Networking/AccountJson.h"
@@ -75,9 +77,10 @@ AuthServiceError refusal(const HttpAnswer &answer)
 }
 
 AuthService::AuthService(const QUrl &baseURL, NetworkAccessFactory networkFactory, std::function<QString()> appSecret,
-                         QObject *parent)
+                         QObject *parent, Clock *clock)
     : QObject(parent)
     , m_baseURL(baseURL)
+    , m_clock(clock ? *clock : Clock::system())
     , m_networkFactory(std::move(networkFactory))
     , m_appSecret(appSecret ? std::move(appSecret) : std::function<QString()>(&AppConstants::aiAppSecret))
 {
@@ -112,7 +115,7 @@ QCoro::Task<QByteArray> AuthService::send(Exchange exchange)
     const qint64 limitMs =
         std::min(kRequestTimeoutMs, exchange.onRefreshNetwork ? kRefreshResourceTimeoutMs : kResourceTimeoutMs);
     QNetworkAccessManager &manager = network(exchange.onRefreshNetwork);
-    const HttpAnswer answer = co_await HttpExchange::send(manager, request, exchange.method, body, limitMs);
+    const HttpAnswer answer = co_await HttpExchange::send(manager, m_clock, request, exchange.method, body, limitMs);
     if (answer.failure)
         throw AuthServiceError::transport(*answer.failure);
     if (!answer.isSuccessStatus())

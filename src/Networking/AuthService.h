@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class Clock;
+
 class AuthService : public QObject, public TokenRefreshing
 {
     Q_OBJECT
@@ -26,9 +28,10 @@ public:
     // The refresh has a network of its own with more patience: losing it can end a session.
     static constexpr qint64 kRefreshResourceTimeoutMs = 60'000;
 
-    // Empty entries fall back to a plain network access manager and the configured secret.
+    // Empty entries fall back to a plain network access manager, the configured secret and the
+    // system clock (which times each exchange).
     explicit AuthService(const QUrl &baseURL, NetworkAccessFactory networkFactory = {},
-                         std::function<QString()> appSecret = {}, QObject *parent = nullptr);
+                         std::function<QString()> appSecret = {}, QObject *parent = nullptr, Clock *clock = nullptr);
 
     [[nodiscard]] QUrl baseURL() const { return m_baseURL; }
 
@@ -57,6 +60,7 @@ private:
     QNetworkAccessManager &network(bool refresh);
 
     QUrl m_baseURL;
+    Clock &m_clock;
     NetworkAccessFactory m_networkFactory;
     std::function<QString()> m_appSecret;
     QNetworkAccessManager *m_network = nullptr;

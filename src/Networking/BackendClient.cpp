@@ -191,7 +191,7 @@ QCoro::Task<HttpAnswer> BackendClient::sendOnce(const QNetworkRequest &request, 
         co_return offline;
     }
     const qint64 limitMs = std::min(timeoutMs, kResourceTimeoutMs);
-    co_return co_await HttpExchange::send(network(), request, method, body, limitMs);
+    co_return co_await HttpExchange::send(network(), m_clock, request, method, body, limitMs);
 }
 
 QCoro::Task<> BackendClient::prewarmConnection()

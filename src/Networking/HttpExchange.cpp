@@ -1,7 +1,8 @@
 #include "Networking/HttpExchange.h"
 
+#include "Core/Clock.h"
+
 #include <QCoro/QCoroNetworkReply>
-#include <QTimer>
 
 #include <memory>
 
@@ -39,25 +40,23 @@ QNetworkRequest HttpExchange::makeRequest(const QUrl &url)
     return request;
 }
 
-QCoro::Task<HttpAnswer> HttpExchange::send(QNetworkAccessManager &network, QNetworkRequest request,
+QCoro::Task<HttpAnswer> HttpExchange::send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request,
                                            QByteArray method, QByteArray body, qint64 timeoutMs)
 {
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         method == "GET" ? network.get(request) : network.sendCustomRequest(request, method, body));
     QNetworkReply *raw = reply.get();
     // Qt's own transfer time-out reports a cancellation, which must not be retried; a time-out must.
-    auto *timer = new QTimer(raw);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, raw, [raw] {
+    // The reply is the context: once it is gone the time-out cannot fire.
+    const Clock::TimerId timeout = clock.schedule(timeoutMs, raw, [raw] {
         if (raw->isRunning()) {
             raw->setProperty(kTimedOutProperty, true);
             raw->abort();
         }
     });
-    timer->start(int(timeoutMs));
     if (!raw->isFinished())
         co_await raw;
-    timer->stop();
+    clock.cancel(timeout);
 
     HttpAnswer answer;
     const QNetworkReply::NetworkError error = raw->error();

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class Clock;
+
 // Builds the network access manager on first use, owned by `parent`.
 using NetworkAccessFactory = std::function<QNetworkAccessManager *(QObject *parent)>;
 
@@ -32,8 +34,8 @@ namespace HttpExchange
 {
 // A request that neither sends nor stores cookies.
 [[nodiscard]] QNetworkRequest makeRequest(const QUrl &url);
-// Sends and waits for the whole answer; a load still running after `timeoutMs` of real time
-// fails as timed out. (Time-outs measure the network, so they do not follow a test's manual clock.)
-QCoro::Task<HttpAnswer> send(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
-                             QByteArray body, qint64 timeoutMs);
+// Sends and waits for the whole answer; a load still running after `timeoutMs` on `clock`
+// fails as timed out.
+QCoro::Task<HttpAnswer> send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request,
+                             QByteArray method, QByteArray body, qint64 timeoutMs);
 }

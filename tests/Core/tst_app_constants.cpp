@@ -98,6 +98,8 @@ private Q_SLOTS:
         const QDateTime whole(QDate(2024, 5, 1), QTime(10, 20, 30), Qt::UTC);
         QTest::newRow("whole seconds") << u"2024-05-01T10:20:30Z"_s << whole;
         QTest::newRow("milliseconds") << u"2024-05-01T10:20:30.123Z"_s << whole.addMSecs(123);
+        QTest::newRow("one-digit fraction is tenths") << u"2024-05-01T10:20:30.5Z"_s << whole.addMSecs(500);
+        QTest::newRow("two-digit fraction is hundredths") << u"2024-05-01T10:20:30.05Z"_s << whole.addMSecs(50);
         QTest::newRow("microseconds keep milliseconds") << u"2024-05-01T10:20:30.123456Z"_s << whole.addMSecs(123);
         QTest::newRow("offset") << u"2024-05-01T12:20:30+02:00"_s << whole;
         QTest::newRow("bare date") << u"2024-05-01"_s << QDateTime();

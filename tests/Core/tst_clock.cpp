@@ -32,12 +32,15 @@ private Q_SLOTS:
 
         clock.advance(99);
         QVERIFY(fired.isEmpty());
+        QCOMPARE(clock.nextDueInMs(), 1);
         clock.advance(1);
         QCOMPARE(fired, (QList<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(clock.nextDueInMs(), 200);
         clock.advance(500);
         QCOMPARE(fired.last(), QStringLiteral("c"));
         QCOMPARE(clock.monotonicMs(), 600);
         QCOMPARE(clock.pendingCount(), 0);
+        QCOMPARE(clock.nextDueInMs(), -1);
     }
 
     void callbacksSeeTheirOwnDueTimeAndMayReschedule()

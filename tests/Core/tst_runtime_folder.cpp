@@ -84,6 +84,34 @@ private Q_SLOTS:
         QVERIFY(RuntimeFolder::subfolder(u"nolvar-debug-audio"_s).isEmpty());
     }
 
+    void anExistingLooseFileIsTightened_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read") << int(QIODevice::ReadOnly);
+        QTest::newRow("append") << int(QIODevice::WriteOnly | QIODevice::Append);
+    }
+
+    // A file left world-readable (an older build, a umask of 022) must not stay that way once
+    // we touch it, whether we only read it or write to it.
+    void anExistingLooseFileIsTightened()
+    {
+        QFETCH(int, mode);
+        const QString path = RuntimeFolder::root() + u"/loose.jsonl"_s;
+        QFile::remove(path);
+        QFile loose(path);
+        QVERIFY(loose.open(QIODevice::WriteOnly));
+        loose.write("kept\n");
+        loose.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+
+        auto file = RuntimeFolder::openPrivateFile(path, QIODevice::OpenMode(mode));
+        QVERIFY(file);
+        QCOMPARE(permissions(path), mode_t(0600));
+        file->close();
+        QVERIFY(loose.open(QIODevice::ReadOnly));
+        QCOMPARE(loose.readAll(), QByteArray("kept\n"));
+    }
+
     void writePrivateFileReplacesWholeContent()
     {
         const QString path = RuntimeFolder::root() + u"/state.json"_s;

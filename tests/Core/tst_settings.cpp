@@ -156,6 +156,41 @@ private Q_SLOTS:
         m_store->reset(flag);
         QCOMPARE(m_store->get(flag), true);
     }
+
+    // A hand-edited "2.7" under an integer key is a number the user meant: its whole part counts,
+    // it must not fall back to the built-in value.
+    void realNumbersUnderIntegerSettingsAreTruncated_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("reopen"); // read back from the INI file, where it is text
+        QTest::addColumn<int>("plain");
+        QTest::addColumn<qint64>("bounded");
+
+        QTest::newRow("real in memory") << QVariant(60.9) << false << 60 << qint64(60);
+        QTest::newRow("real from the file") << QVariant(60.9) << true << 60 << qint64(60);
+        QTest::newRow("real text") << QVariant(u"300.2"_s) << true << 300 << qint64(300);
+        QTest::newRow("real above the bound") << QVariant(5000.5) << true << 5000 << qint64(1000);
+        QTest::newRow("negative real") << QVariant(-2.7) << true << -2 << qint64(250);
+        QTest::newRow("not a finite number") << QVariant(qInf()) << false << 0 << qint64(250);
+    }
+
+    void realNumbersUnderIntegerSettingsAreTruncated()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, reopen);
+        QFETCH(int, plain);
+        QFETCH(qint64, bounded);
+        static constexpr Setting<int> count{"nolvar.test.count", 7};
+        static constexpr BoundedSetting<qint64> delay{"nolvar.test.delayMs", 250, 50, 1000};
+
+        m_store->setValue(count.name(), stored);
+        m_store->setValue(delay.name(), stored);
+        m_store->sync();
+        SettingsStore reopened(m_dir.filePath(u"settings.conf"_s));
+        const SettingsStore &store = reopen ? reopened : *m_store;
+        QCOMPARE(store.get(count), plain);
+        QCOMPARE(store.get(delay), bounded);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -174,6 +175,35 @@ private Q_SLOTS:
         QCOMPARE(sentLater.first().at(1).toBool(), true);
         QVERIFY(f.waiting().isEmpty());
         QCOMPARE(accepting.requests.size(), 1);
+    }
+
+    // Reports come in bursts (one failure repeating), many within one millisecond: the cap must
+    // still drop the oldest, the one left by an earlier run first.
+    void aFullOutboxKeepsTheNewestReports()
+    {
+        QTemporaryDir root;
+        // A clock that stands still: every report of the burst shares one millisecond.
+        ManualClock clock;
+        OutboxCrashReportTransport transport(root.filePath(u"outbox"_s), QString(), clock);
+        transport.send(QJsonObject{{u"seq"_s, -1}});
+        const QString earlierRun = transport.folder() + u"/000000000000001-0123456789abcdef0123456789abcdef.json"_s;
+        QVERIFY(QFile::rename(transport.folder() + u'/' + QDir(transport.folder()).entryList(QDir::Files).first(), earlierRun));
+
+        const int sent = OutboxCrashReportTransport::maxWaitingReports + 20;
+        for (int seq = 0; seq < sent; ++seq)
+            transport.send(QJsonObject{{u"seq"_s, seq}});
+
+        QList<int> kept;
+        for (const QString &name : QDir(transport.folder()).entryList({u"*.json"_s}, QDir::Files)) {
+            QFile file(transport.folder() + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            kept.append(QJsonDocument::fromJson(file.readAll()).object().value(u"seq"_s).toInt());
+        }
+        std::sort(kept.begin(), kept.end());
+        QList<int> newest;
+        for (int seq = sent - OutboxCrashReportTransport::maxWaitingReports; seq < sent; ++seq)
+            newest.append(seq);
+        QCOMPARE(kept, newest);
     }
 
     void withoutAnEndpointReportsOnlyWait()

@@ -176,7 +176,7 @@ private Q_SLOTS:
         QTest::newRow("failed paste") << Kind::paste << u"PASTE FAILED (focus lost): meet Anna at the harbour"_s
                                       << QVariantMap{{u"step"_s, u"paste_failed"_s},
                                                      {u"retry_action"_s, u"paste"_s},
-                                                     {u"text"_s, u"meet Anna at the harbour"_s},
+                                                     {u"text"_s, u"\n meet Anna at the harbour  "_s},
                                                      {u"host"_s, u"org.gnome.Evolution"_s},
                                                      {u"auto_enter"_s, true}}
                                       << 2;
@@ -233,7 +233,7 @@ private Q_SLOTS:
             return;
         QCOMPARE(int(retry->index()), retryCase);
         if (const auto *paste = std::get_if<DebugEvent::PasteRetry>(&*retry)) {
-            QCOMPARE(paste->text, u"meet Anna at the harbour"_s);
+            QCOMPARE(paste->text, payload.value(u"text"_s).toString()); // pasted again exactly as dictated
             QCOMPARE(paste->host, u"org.gnome.Evolution"_s);
             QCOMPARE(paste->postAction, PostAction::enter);
         }

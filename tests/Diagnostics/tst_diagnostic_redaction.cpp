@@ -126,6 +126,12 @@ private Q_SLOTS:
                                              << u"Hotkey paste failed twice: [redacted text]"_s;
         QTest::newRow("quoted 8") << u"error"_s << u"no match for \"12345678\" and \"1234567\""_s
                                   << u"no match for \"[redacted text]\" and \"1234567\""_s;
+        QTest::newRow("quoted for transcribe") << u"transcribe"_s << u"retrying \"meet Anna at noon\" (2 s)"_s
+                                               << u"retrying \"[redacted text]\" (2 s)"_s;
+        QTest::newRow("quoted 7 kept for transcribe") << u"transcribe"_s << u"language \"en-GB-x\""_s
+                                                      << u"language \"en-GB-x\""_s;
+        QTest::newRow("quoted 8 for transcribe") << u"transcribe"_s << u"empty \"12345678\""_s
+                                                 << u"empty \"[redacted text]\""_s;
         QTest::newRow("quoted for bare stitch") << u"stitch"_s << u"joined \"see you at noon\""_s
                                                 << u"joined \"[redacted text]\""_s;
         QTest::newRow("quoted for voice.match") << u"voice.match"_s << u"heard \"hey nolvar now\""_s

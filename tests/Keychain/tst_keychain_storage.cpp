@@ -120,6 +120,31 @@ private Q_SLOTS:
         QVERIFY(f.keychain->legacyKeys().isEmpty());
     }
 
+    // A keyring still locked at sign-out must not leave tokens stored while the app believes
+    // them gone: the caller hears of the failure and the items still read as stored.
+    void aFailedDeleteIsReportedAndKeepsTheItem_data()
+    {
+        QTest::addColumn<Status>("answer");
+        QTest::addColumn<bool>("reportedGone");
+        QTest::newRow("deleted") << Status::Ok << true;
+        QTest::newRow("already gone") << Status::NotFound << true;
+        QTest::newRow("store locked or refusing") << Status::Failed << false;
+    }
+    void aFailedDeleteIsReportedAndKeepsTheItem()
+    {
+        QFETCH(Status, answer);
+        QFETCH(bool, reportedGone);
+        Fixture f;
+        f.keychain->setBackendAccessToken(u"access"_s, f.clock.now().addSecs(3600));
+        f.keychain->setBackendRefreshToken(u"refresh"_s, f.clock.now().addDays(30));
+
+        f.store->setForcedStatus(answer);
+        QCOMPARE(f.keychain->remove(u"backend_access_token"_s), reportedGone);
+        QCOMPARE(f.keychain->clearBackendAuthTokens(), reportedGone);
+        QCOMPARE(f.keychain->hasBackendRefreshToken(), !reportedGone);
+        QCOMPARE(f.keychain->hasValidBackendAccessToken(0), !reportedGone);
+    }
+
     void withoutASecretServiceSecretsStayInMemoryAndTheUserIsToldOnce()
     {
         Fixture f;

@@ -7,7 +7,9 @@
 #include "Models/ModelContext.h"
 #include "Models/Note.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,13 @@ std::shared_ptr<KeyboardDictation> dictation(const QString &transcript, const QD
 {
     return std::make_shared<KeyboardDictation>(QUuid::createUuid(), transcript, transcript + u"."_s,
                                                u"org.gnome.TextEditor"_s, u"casual"_s, u"en"_s, at, words, 2.5);
+}
+
+mode_t permissions(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
 }
 
 // A raw connection to a store file, for fixtures and for holding locks.
@@ -96,6 +107,42 @@ private Q_SLOTS:
         QCOMPARE(tables, (QStringList{u"KeyboardDictation"_s, u"KeyboardUsageDay"_s, u"Snippet"_s, u"DictionaryEntry"_s,
                                       u"Note"_s, u"TonePreset"_s, u"UserProfile"_s, u"GenerationRecord"_s, u"AppContext"_s,
                                       u"DebugEvent"_s, u"DictionarySuggestion"_s, u"EnvironmentProfile"_s}));
+    }
+
+    void theStoreIsPrivateWhateverTheUmask_data()
+    {
+        QTest::addColumn<bool>("leftLoose"); // an older build left the store readable to others
+        QTest::newRow("new store") << false;
+        QTest::newRow("loose store still open elsewhere") << true;
+    }
+
+    void theStoreIsPrivateWhateverTheUmask()
+    {
+        QFETCH(bool, leftLoose);
+        const mode_t previousUmask = ::umask(022);
+        const auto restoreUmask = qScopeGuard([previousUmask] { ::umask(previousUmask); });
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"nolvar"_s);
+        const QString path = folder + u"/nolvar.sqlite"_s;
+        std::unique_ptr<RawConnection> older;
+        if (leftLoose) {
+            QVERIFY(QDir().mkpath(folder));
+            older = std::make_unique<RawConnection>(path);
+            QVERIFY(older->exec(u"PRAGMA journal_mode=WAL"_s));
+            QVERIFY(older->exec(u"CREATE TABLE leftover (x)"_s));
+            QCOMPARE(permissions(path + u"-wal"_s), mode_t(0644));
+        }
+
+        auto container = ModelContainer::open(path);
+        QVERIFY(container);
+        container->mainContext().insert(dictation(u"private words"_s, noon));
+        QVERIFY(container->mainContext().save());
+
+        QCOMPARE(permissions(folder), mode_t(0700));
+        for (const QString &file : {path, path + u"-wal"_s, path + u"-shm"_s}) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QCOMPARE(permissions(file), mode_t(0600));
+        }
     }
 
     void contextKeepsIdentitySavesAndRollsBack()
@@ -296,6 +343,56 @@ private Q_SLOTS:
         KeyboardUsageDay::upsertUsage(*second, noon, 1, 0, calendar);
         QVERIFY(second->save());
         QCOMPARE(days.first()->wordCount(), 16);
+    }
+
+    // A day upsert is pending work like an insert: rolling back must drop it, or the next save of
+    // the context would count the rolled-back words.
+    void rollbackDropsAPendingDayUpsert()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        const UserCalendar calendar(QTimeZone::utc());
+        ModelContext &context = container->mainContext();
+        KeyboardUsageDay::upsertUsage(context, noon, 5, 60, calendar);
+        QVERIFY(context.save());
+
+        KeyboardUsageDay::upsertUsage(context, noon, 40, 600, calendar);
+        KeyboardUsageDay::upsertUsage(context, noon.addDays(1), 7, 60, calendar);
+        QVERIFY(context.hasChanges());
+        context.rollback();
+        QVERIFY(!context.hasChanges());
+        QVERIFY(context.save());
+
+        const auto days = container->makeContext()->fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->wordCount(), 5);
+        QCOMPARE(context.fetchCount<KeyboardUsageDay>(), 1);
+    }
+
+    // A closed connection must read as a failure, never as an empty store.
+    void aClosedConnectionReportsAnError()
+    {
+        QTemporaryDir dir;
+        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        ModelContext &context = container->mainContext();
+        context.insert(dictation(u"kept"_s, noon));
+        QVERIFY(context.save());
+        container->connectionForCurrentThread().close();
+
+        StoreError connectionError;
+        QVERIFY(!container->connectionForCurrentThread(&connectionError).isOpen());
+        QVERIFY(connectionError.isSet());
+        StoreError fetchError;
+        QVERIFY(context.fetch<KeyboardDictation>({}, &fetchError).isEmpty());
+        QCOMPARE(fetchError.typeName, u"StoreError.connectionUnavailable"_s);
+        StoreError countError;
+        QCOMPARE(context.fetchCount<KeyboardDictation>({}, &countError), 0);
+        QVERIFY(countError.isSet());
+        context.insert(dictation(u"pending"_s, noon));
+        StoreError saveError;
+        QVERIFY(!context.save(&saveError));
+        QVERIFY(saveError.isSet());
+        QVERIFY(context.hasChanges());
     }
 
     void failedSaveIsReportedAndKeepsTheChanges()

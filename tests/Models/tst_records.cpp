@@ -391,6 +391,7 @@ private Q_SLOTS:
         QTest::newRow("post action wins") << u"{\"retry_action\":\"paste\",\"text\":\"hi\",\"post_action\":\"tabEnter\",\"auto_enter\":true}"_s << u"paste|hi|org.gnome.Evolution|tabEnter"_s;
         QTest::newRow("unknown post action falls through") << u"{\"retry_action\":\"paste\",\"text\":\"hi\",\"post_action\":\"TAB\",\"auto_enter\":true}"_s << u"paste|hi|org.gnome.Evolution|enter"_s;
         QTest::newRow("present empty host stays empty") << u"{\"retry_action\":\"paste\",\"text\":\"hi\",\"host\":\"\"}"_s << u"paste|hi||none"_s;
+        QTest::newRow("paste keeps surrounding white space") << u"{\"retry_action\":\"paste\",\"text\":\"  hi there\\n\\t\"}"_s << u"paste|  hi there\n\t|org.gnome.Evolution|none"_s;
         QTest::newRow("paste needs text") << u"{\"retry_action\":\"paste\",\"text\":\"\"}"_s << QString();
         QTest::newRow("unknown action") << u"{\"retry_action\":\"Paste\",\"text\":\"hi\"}"_s << QString();
         QTest::newRow("array payload") << u"[1]"_s << QString();

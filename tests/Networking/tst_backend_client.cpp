@@ -29,10 +29,17 @@ QCoro::Task<QJsonValue> send(BackendClient &client, BackendClient::Call call)
     return client.send<QJsonValue>(std::move(call), [](const QJsonValue &value) { return value; });
 }
 
-// Waits until the client sleeps on the manual clock (or has finished), so the test can move time.
+// Waits until the client sleeps on the manual clock, so the test can move time. An exchange in
+// flight holds a time-out on the clock too, but one never due sooner than the whole-exchange
+// limit, while every wait between attempts is shorter.
 bool clientIsWaiting(const ManualClock &clock)
 {
-    return QTest::qWaitFor([&] { return clock.pendingCount() > 0; }, 5000);
+    return QTest::qWaitFor(
+        [&] {
+            const qint64 due = clock.nextDueInMs();
+            return due >= 0 && due < BackendClient::kResourceTimeoutMs;
+        },
+        5000);
 }
 }
 
@@ -155,6 +162,54 @@ private Q_SLOTS:
         auto second = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(3)));
         QTRY_VERIFY(second->finished());
         QVERIFY(h->backend.requests().last().header("Idempotency-Key") != key);
+    }
+
+    // An exchange the server never answers times out after 30 s (the client's whole-exchange
+    // limit, below the 60 s request interval) and is retried like any network failure; a
+    // time-out must never read as a cancellation, which would end the retries.
+    void aTimedOutExchangeIsRetried_data()
+    {
+        QTest::addColumn<int>("unanswered");
+        QTest::newRow("second attempt answers") << 1;
+        QTest::newRow("every attempt times out") << 2;
+    }
+    void aTimedOutExchangeIsRetried()
+    {
+        QFETCH(int, unanswered);
+        for (int i = 0; i < unanswered; ++i)
+            h->backend.enqueue("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{}).held());
+        h->backend.setReply("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{{u"result"_s, 7}}));
+
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
+        // The time-out is set before the request leaves, so it is on the clock once the server has it.
+        QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
+        QCOMPARE(h->clock.nextDueInMs(), BackendClient::kResourceTimeoutMs);
+        advanceAndExpect(BackendClient::kResourceTimeoutMs - 1, 1);
+        QVERIFY(!probe->finished());
+        h->clock.advance(1);
+        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(!probe->finished());
+        // The first back-off: 0.4 s times 0.8..1.2.
+        h->clock.advance(480);
+        QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 2);
+        if (unanswered == 1) {
+            QTRY_VERIFY(probe->finished());
+            QCOMPARE(probe->value()->toInt(), 7);
+            return;
+        }
+        // Part of the 480 ms already ran past the back-off, into the second exchange.
+        const qint64 left = h->clock.nextDueInMs();
+        QVERIFY2(left > BackendClient::kResourceTimeoutMs - 480 && left <= BackendClient::kResourceTimeoutMs,
+                 QByteArray::number(left).constData());
+        advanceAndExpect(left - 1, 2);
+        QVERIFY(!probe->finished());
+        h->clock.advance(1);
+        QTRY_VERIFY(probe->finished());
+        const auto error = probe->errorAs<BackendError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), BackendError::Kind::Transport);
+        QCOMPARE(error->urlError().code(), UrlError::Code::TimedOut);
+        QCOMPARE(h->backend.count("POST", u"/v2/ai"_s), 2);
     }
 
     void retryAfterIsHonoured_data()

@@ -16,9 +16,11 @@
 
 using namespace Qt::StringLiterals;
 
-OutboxCrashReportTransport::OutboxCrashReportTransport(const QString &folder, const QString &dsn, QObject *parent)
+OutboxCrashReportTransport::OutboxCrashReportTransport(const QString &folder, const QString &dsn, Clock &clock,
+                                                       QObject *parent)
     : QObject(parent)
     , m_folder(folder)
+    , m_clock(clock)
 {
     m_endpoint = endpointFor(dsn, &m_publicKey);
 }
@@ -62,9 +64,11 @@ bool OutboxCrashReportTransport::send(const QJsonObject &report)
             qCWarning(lcCrashReportingPlatform) << "crash-report outbox is not a private folder; report dropped";
             return false;
         }
-        // Names sort by time, so trimming drops the oldest.
-        const QString name = QString::number(QDateTime::currentMSecsSinceEpoch()).rightJustified(15, u'0') + u'-'
-            + QUuid::createUuid().toString(QUuid::Id128) + u".json"_s;
+        // Names sort by time, so trimming drops the oldest; the sequence number orders the many
+        // reports of one burst that share a millisecond.
+        const QString name = QString::number(m_clock.now().toMSecsSinceEpoch()).rightJustified(15, u'0') + u'-'
+            + QString::number(++m_sequence).rightJustified(10, u'0') + u'-' + QUuid::createUuid().toString(QUuid::Id128)
+            + u".json"_s;
         path = m_folder + u'/' + name;
         QString error;
         if (!RuntimeFolder::writePrivateFile(path, QJsonDocument(report).toJson(QJsonDocument::Compact), &error)) {

@@ -2,6 +2,7 @@
 // configured each is then posted to it over HTTP and removed once the endpoint took it.
 #pragma once
 
+#include "Core/Clock.h"
 #include "Platform/CrashReporting/CrashReportTransport.h"
 
 #include <QMutex>
@@ -16,8 +17,9 @@ class OutboxCrashReportTransport final : public QObject, public CrashReportTrans
 
 public:
     // `folder` is made 0700 and each report a 0600 file in it. `dsn` names the endpoint and its
-    // key; with an empty or unusable dsn reports only wait in the outbox.
-    OutboxCrashReportTransport(const QString &folder, const QString &dsn, QObject *parent = nullptr);
+    // key; with an empty or unusable dsn reports only wait in the outbox. `clock` dates the reports.
+    OutboxCrashReportTransport(const QString &folder, const QString &dsn, Clock &clock = Clock::system(),
+                               QObject *parent = nullptr);
     ~OutboxCrashReportTransport() override;
 
     // Our private data folder's outbox: <data home>/nolvar/crash-reports.
@@ -43,8 +45,11 @@ private:
     void trimOutbox();
 
     QString m_folder;
+    Clock &m_clock;
     QUrl m_endpoint;
     QString m_publicKey;
     QMutex m_fileMutex;
+    // Guarded by m_fileMutex.
+    qint64 m_sequence = 0;
     QNetworkAccessManager *m_network = nullptr;
 };
