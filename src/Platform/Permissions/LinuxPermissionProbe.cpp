@@ -128,7 +128,6 @@ void LinuxPermissionProbe::startRead()
 void LinuxPermissionProbe::finishRead(const Reads &reads)
 {
     m_reads = reads;
-    m_hasRead = true;
     m_reading = false;
     if (m_readAgain)
         startRead();

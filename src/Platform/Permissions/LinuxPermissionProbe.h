@@ -47,9 +47,6 @@ public:
     void openSettingsFor(Permission permission) override;
     ExecutableIdentity executableIdentity() override;
 
-    // Whether a read has completed since construction.
-    [[nodiscard]] bool hasRead() const { return m_hasRead; }
-
     // The AT-SPI bus's own switch (org.a11y.Status IsEnabled), waiting at most `timeoutMs`;
     // false without a session bus. Blocks: for worker threads and tests.
     [[nodiscard]] static bool accessibilityBusEnabled(int timeoutMs = 500);
@@ -61,7 +58,6 @@ private:
     Limits m_limits;
     QThreadPool m_worker;
     Reads m_reads;
-    bool m_hasRead = false;
     bool m_reading = false;
     bool m_readAgain = false;
     std::vector<std::function<void(bool)>> m_microphoneRequests;

@@ -95,6 +95,11 @@ private Q_SLOTS:
         const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
         if (daemon.isEmpty())
             QSKIP("dbus-daemon is not installed");
+        // What the accessibility switch stores lives and dies with this bus, so no earlier run's
+        // switch is found on.
+        QProcessEnvironment busEnvironment = QProcessEnvironment::systemEnvironment();
+        busEnvironment.insert(u"GSETTINGS_BACKEND"_s, u"memory"_s);
+        m_bus.setProcessEnvironment(busEnvironment);
         m_bus.start(daemon, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
         QVERIFY(m_bus.waitForStarted());
         QTRY_VERIFY(m_bus.canReadLine());
