@@ -10,10 +10,13 @@ if command -v pulseaudio >/dev/null 2>&1 && command -v pactl >/dev/null 2>&1; th
     stops+=("kill $pulse_pid")
     export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native"
     # Ready in about 0.15 s; wait until it answers.
+    pulse_ready=no
     for _ in $(seq 1 100); do
-        pactl info >/dev/null 2>&1 && break
+        if pactl info >/dev/null 2>&1; then pulse_ready=yes; break; fi
         kill -0 "$pulse_pid" 2>/dev/null || break
         sleep 0.05
     done
-    unset pulse_pid
+    # A server that never came up is not announced: tests that need one skip.
+    [[ "$pulse_ready" == yes ]] || unset PULSE_SERVER PULSE_RUNTIME_PATH
+    unset pulse_pid pulse_ready
 fi
