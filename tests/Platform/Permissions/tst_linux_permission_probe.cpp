@@ -195,6 +195,7 @@ private Q_SLOTS:
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe(LinuxPermissionProbe::Limits{120'000, 500});
         PermissionWatcherService watcher(probe, settings, clock, coordinator, AnalyticsSink::noOp());
+        QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
         watcher.start();
         // Accepting the probe's connection needs this thread's event loop: it runs.
         QTRY_VERIFY(silent.hasPendingConnections());
@@ -216,6 +217,10 @@ private Q_SLOTS:
         connection->abort();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Unknown);
+        // The two refreshes asked for during the hang were answered by one read after it.
+        QTRY_COMPARE(reads.count(), 2);
+        QTest::qWait(50);
+        QCOMPARE(reads.count(), 2);
     }
 
     void microphoneFollowsTheRunsSoundServer()
