@@ -4,7 +4,7 @@
 
 #include "Health/AlwaysListenMode.h"
 #include "Health/DictationReadiness.h"
-#include "Health/Permission.h"
+#include "Platform/Permissions/Permission.h"
 #include "Health/PermissionStatusReader.h"
 #include "Health/ServiceHealthSnapshot.h"
 

@@ -2,15 +2,16 @@
 
 using namespace Qt::StringLiterals;
 
-FixAction::FixAction(Kind kind, QString value)
+FixAction::FixAction(Kind kind, QString value, std::optional<Permission> permission)
     : m_kind(kind)
     , m_value(std::move(value))
+    , m_permission(permission)
 {
 }
 
-FixAction FixAction::openSystemSettings(const QString &urlString)
+FixAction FixAction::openSystemSettings(Permission permission)
 {
-    return {Kind::OpenSystemSettings, urlString};
+    return {Kind::OpenSystemSettings, {}, permission};
 }
 
 FixAction FixAction::restartService(const QString &serviceID)
@@ -40,20 +41,20 @@ FixAction FixAction::restartListening()
 
 FixAction FixAction::openMicrophoneSettings()
 {
-    return openSystemSettings(u"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"_s);
+    return openSystemSettings(Permission::Microphone);
 }
 
 FixAction FixAction::openSpeechRecognitionSettings()
 {
-    return openSystemSettings(u"x-apple.systempreferences:com.apple.preference.security?Privacy_SpeechRecognition"_s);
+    return openSystemSettings(Permission::SpeechRecognition);
 }
 
 FixAction FixAction::openAccessibilitySettings()
 {
-    return openSystemSettings(u"x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"_s);
+    return openSystemSettings(Permission::Accessibility);
 }
 
 FixAction FixAction::openInputMonitoringSettings()
 {
-    return openSystemSettings(u"x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"_s);
+    return openSystemSettings(Permission::InputMonitoring);
 }

@@ -37,7 +37,7 @@ MicrophonePermissionState MicrophonePermissionService::currentState() const
 
 QCoro::Task<bool> MicrophonePermissionService::requestIfNeeded()
 {
-    // One read: on Linux it is a round trip to the sound server.
+    // One read of the probe's last answer.
     const MicrophonePermissionState state = currentState();
     if (state != MicrophonePermissionState::NotDetermined)
         co_return state == MicrophonePermissionState::Authorized;

@@ -14,7 +14,7 @@ class MicrophonePermissionService final : public QObject
 public:
     explicit MicrophonePermissionService(PermissionProbe &probe, QObject *parent = nullptr);
 
-    // Synchronous; never prompts.
+    // What the probe last read; never waits and never prompts.
     [[nodiscard]] PermissionProbe::MicrophoneAuthorization currentStatus() const;
     [[nodiscard]] MicrophonePermissionState currentState() const;
 

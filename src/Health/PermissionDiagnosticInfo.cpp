@@ -4,16 +4,16 @@
 
 using namespace Qt::StringLiterals;
 
-bool PermissionDiagnosticInfo::hasStableTCCIdentity() const
+bool PermissionDiagnosticInfo::hasStablePermissionIdentity() const
 {
-    return !isAdhoc && signingIdentifier != "unknown"_L1 && designatedRequirement && !designatedRequirement->isEmpty();
+    return !isLocalBuild && identifier != "unknown"_L1 && requirement && !requirement->isEmpty();
 }
 
 QString PermissionDiagnosticInfo::identityString() const
 {
-    QStringList parts{bundleID, signingIdentifier, teamIdentifier.value_or(u"no-team"_s),
-                      designatedRequirement.value_or(u"no-requirement"_s)};
-    if (!hasStableTCCIdentity())
-        parts.append(cdHash.value_or(u"no-cdhash"_s));
+    QStringList parts{desktopFileID, identifier, publisher.value_or(u"no-team"_s),
+                      requirement.value_or(u"no-requirement"_s)};
+    if (!hasStablePermissionIdentity())
+        parts.append(imageSha256.value_or(u"no-cdhash"_s));
     return parts.join(u'|');
 }

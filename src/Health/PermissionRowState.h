@@ -1,7 +1,7 @@
 // One row of a permission screen: the permission, its status, its texts and its button.
 #pragma once
 
-#include "Health/Permission.h"
+#include "Platform/Permissions/Permission.h"
 
 #include <QString>
 

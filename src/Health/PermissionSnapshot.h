@@ -1,7 +1,7 @@
 // The four permission statuses at one moment, and their stored JSON form.
 #pragma once
 
-#include "Health/Permission.h"
+#include "Platform/Permissions/Permission.h"
 
 #include <QByteArray>
 #include <QMetaType>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Health/MicrophonePermissionState.h"
-#include "Health/Permission.h"
+#include "Platform/Permissions/Permission.h"
 
 class PermissionStatusReader
 {

@@ -2,6 +2,7 @@
 #include "Health/PermissionWatcherService.h"
 
 #include "Core/AppIdentity.h"
+#include "Health/PermissionSettings.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
@@ -11,48 +12,47 @@ PermissionDiagnosticInfo PermissionWatcherService::diagnostic() const
 {
     const PermissionProbe::ExecutableIdentity executable = m_probe.executableIdentity();
     DiagnosticInfo info;
-    info.bundleID = QString::fromLatin1(AppIdentity::bundleIdentifier);
-    info.bundlePath = executable.path;
+    info.desktopFileID = QString::fromLatin1(AppIdentity::bundleIdentifier);
+    info.executablePath = executable.path;
     // Linux binds nothing to a signature: the executable's place and content are the identity,
     // so a move or an update reads as a new identity.
     if (executable.path.isEmpty() || !executable.sha256) {
-        info.signingIdentifier = u"unknown"_s;
+        info.identifier = u"unknown"_s;
         return info;
     }
-    info.signingIdentifier = info.bundleID;
-    info.cdHash = executable.sha256;
-    info.designatedRequirement = u"path = \"%1\" and sha256 = %2"_s.arg(executable.path, *executable.sha256);
+    info.identifier = info.desktopFileID;
+    info.imageSha256 = executable.sha256;
+    info.requirement = u"path = \"%1\" and sha256 = %2"_s.arg(executable.path, *executable.sha256);
     return info;
 }
 
-bool PermissionWatcherService::detectSignatureChange(const std::optional<DiagnosticInfo> &given)
+bool PermissionWatcherService::detectIdentityChange(const std::optional<DiagnosticInfo> &given)
 {
     const DiagnosticInfo info = given ? *given : diagnostic();
-    if (info.signingIdentifier == "unknown"_L1)
+    if (info.identifier == "unknown"_L1)
         return false;
-    if (!info.hasStableTCCIdentity() && !info.isAdhoc)
+    if (!info.hasStablePermissionIdentity() && !info.isLocalBuild)
         return false;
     const QString identity = info.identityString();
     if (identity.isEmpty() || identity == "unknown"_L1)
         return false;
-    const QString key = QString::fromLatin1(identityKey);
-    const bool hadStored = m_settings.contains(key);
-    const QString stored = m_settings.string(key);
-    m_settings.setValue(key, identity);
+    const bool hadStored = m_settings.isSet(PermissionSettings::lastPermissionIdentity);
+    const QString stored = m_settings.get(PermissionSettings::lastPermissionIdentity);
+    m_settings.set(PermissionSettings::lastPermissionIdentity, identity);
     return hadStored && stored != identity;
 }
 
 void PermissionWatcherService::runIdentityCheck()
 {
     const DiagnosticInfo info = diagnostic();
-    setHasUnstableTCCIdentity(!info.hasStableTCCIdentity());
-    setSignatureChangedOnThisLaunch(m_signatureChangedOnThisLaunch || detectSignatureChange(info));
-    if (!m_hasUnstableTCCIdentity && !m_signatureChangedOnThisLaunch)
+    setHasUnstablePermissionIdentity(!info.hasStablePermissionIdentity());
+    setIdentityChangedOnThisLaunch(m_identityChangedOnThisLaunch || detectIdentityChange(info));
+    if (!m_hasUnstablePermissionIdentity && !m_identityChangedOnThisLaunch)
         return;
-    log(u"perf.step"_s, u"Permissions: unstable/signature-changed TCC identity — surfacing diagnostic only"_s,
+    log(u"perf.step"_s, u"Permissions: unstable or changed permission identity — surfacing diagnostic only"_s,
         {{u"step"_s, u"permission_tcc_identity_warning"_s},
-         {u"signing_id"_s, info.signingIdentifier},
-         {u"team_id"_s, info.teamIdentifier.value_or(QString())},
-         {u"is_adhoc"_s, info.isAdhoc},
-         {u"cd_hash"_s, info.cdHash.value_or(QString())}});
+         {u"signing_id"_s, info.identifier},
+         {u"team_id"_s, info.publisher.value_or(QString())},
+         {u"is_adhoc"_s, info.isLocalBuild},
+         {u"cd_hash"_s, info.imageSha256.value_or(QString())}});
 }

@@ -11,48 +11,26 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Desktop ids of the settings programs the permission panes open in, and the system settings
-// of the desktop the watcher was first designed for.
+// Desktop-file IDs of the settings programs the permission settings open in.
 bool isSettingsApplication(const QString &applicationID)
 {
     static const QStringList settings{
-        u"com.apple.systempreferences"_s, u"com.apple.SystemSettings"_s, u"org.gnome.Settings"_s,
-        u"gnome-control-center"_s,        u"systemsettings"_s,           u"org.kde.systemsettings"_s,
-        u"systemsettings5"_s,             u"pavucontrol"_s,              u"org.pulseaudio.pavucontrol"_s,
-        u"xfce4-accessibility-settings"_s,
+        u"org.gnome.Settings"_s,           u"gnome-control-center"_s, u"systemsettings"_s,
+        u"org.kde.systemsettings"_s,       u"systemsettings5"_s,      u"pavucontrol"_s,
+        u"org.pulseaudio.pavucontrol"_s,   u"xfce4-accessibility-settings"_s,
     };
     return settings.contains(applicationID);
 }
 }
 
-QString PermissionWatcherService::settingsPaneURL(Permission permission)
+void PermissionWatcherService::openSettingsFor(Permission permission)
 {
-    QString anchor;
-    switch (permission) {
-    case Permission::Microphone:
-        anchor = u"Privacy_Microphone"_s;
-        break;
-    case Permission::SpeechRecognition:
-        anchor = u"Privacy_SpeechRecognition"_s;
-        break;
-    case Permission::Accessibility:
-        anchor = u"Privacy_Accessibility"_s;
-        break;
-    case Permission::InputMonitoring:
-        anchor = u"Privacy_ListenEvent"_s;
-        break;
-    }
-    return u"x-apple.systempreferences:com.apple.preference.security?"_s + anchor;
+    m_probe.openSettingsFor(permission);
 }
 
-void PermissionWatcherService::openSettingsPane(Permission permission)
+void PermissionWatcherService::openSettingsAndWatch(Permission permission)
 {
-    m_probe.openSettingsPane(settingsPaneURL(permission));
-}
-
-void PermissionWatcherService::openPaneAndWatch(Permission permission)
-{
-    openSettingsPane(permission);
+    openSettingsFor(permission);
     beginFastPollWindow(requestWindowMs, {permission});
 }
 
@@ -64,7 +42,7 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
     if (status == Status::Granted)
         co_return;
 
-    // Each case asks the system where it still can; every other path ends in the settings pane.
+    // Each case asks the system where it still can; every other path ends in its settings.
     switch (permission) {
     case Permission::Microphone:
     case Permission::SpeechRecognition:
@@ -101,7 +79,7 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
         break;
     }
     }
-    openPaneAndWatch(permission);
+    openSettingsAndWatch(permission);
 }
 
 QCoro::Task<> PermissionWatcherService::requestSpeechAuthorization()
@@ -169,6 +147,18 @@ void PermissionWatcherService::stopPollTimer()
     if (m_pollTimer) {
         m_clock.cancel(*m_pollTimer);
         m_pollTimer.reset();
+    }
+}
+
+void PermissionWatcherService::endFastPollIfEverythingArrived()
+{
+    // Reads land between ticks: a window whose grants all arrived ends without another tick.
+    if (!m_pollTimer)
+        return;
+    m_fastPollUntilGranted.removeIf([this](Permission permission) { return runtimeStatus(permission) == Status::Granted; });
+    if (m_fastPollUntilGranted.isEmpty()) {
+        m_fastPollDeadlineMs.reset();
+        stopPollTimer();
     }
 }
 

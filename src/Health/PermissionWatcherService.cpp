@@ -1,5 +1,6 @@
 #include "Health/PermissionWatcherService.h"
 
+#include "Health/PermissionSettings.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Health/ServiceID.h"
 #include "Core/SettingsStore.h"
@@ -38,9 +39,9 @@ QString subtitle(Permission permission)
     case Permission::Microphone:
         return tr("Required to record dictation audio.");
     case Permission::SpeechRecognition:
-        return tr("Required for on-device wake-word matching and end-word auto-stop. No audio leaves your Mac.");
+        return tr("Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.");
     case Permission::Accessibility:
-        return tr("Required to paste polished text into the focused app via ⌘V.");
+        return tr("Required to paste polished text into the focused app via Ctrl+V.");
     case Permission::InputMonitoring:
         return tr("Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.");
     }
@@ -94,6 +95,7 @@ PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, Setti
         m_lastPersistedSnapshot = stored;
         m_snapshotIsCached = true;
     }
+    connect(&m_probe, &PermissionProbe::readsRefreshed, this, &PermissionWatcherService::publishReads);
     coordinator.registerService(*this);
 }
 
@@ -124,6 +126,7 @@ void PermissionWatcherService::start()
 void PermissionWatcherService::stop()
 {
     m_isStarted = false;
+    m_refreshRequested = false;
     stopPollTimer();
     m_fastPollUntilGranted.clear();
     removeObservers();
@@ -142,7 +145,7 @@ QCoro::Task<> PermissionWatcherService::restart()
 void PermissionWatcherService::resetPermissionStateForAccountDeletion()
 {
     resetLocalPermissionMemory();
-    log(u"perf.step"_s, u"Permissions: account deletion cleared local caches (device TCC grants left untouched)"_s,
+    log(u"perf.step"_s, u"Permissions: account deletion cleared local caches (the desktop's own permission settings left untouched)"_s,
         {{u"step"_s, u"permission_account_delete_cache_reset"_s}});
     refreshSnapshot();
 }
@@ -157,19 +160,19 @@ void PermissionWatcherService::resetLocalPermissionMemory()
     m_lastPersistedSnapshot.reset();
     setHasCompletedInitialRefresh(false);
     setSnapshotIsCached(false);
-    setSignatureChangedOnThisLaunch(false);
+    setIdentityChangedOnThisLaunch(false);
     m_inputMonitoringRequestAttemptedThisLaunch = false;
     m_accessibilityPromptAttemptedThisLaunch = false;
     m_inputMonitoringGrantLooksStale = false;
-    m_settings.remove(QString::fromLatin1(snapshotKey));
-    m_settings.remove(QString::fromLatin1(snapshotUpdatedAtKey));
-    m_settings.remove(QString::fromLatin1(identityKey));
+    m_settings.reset(PermissionSettings::snapshot);
+    m_settings.reset(PermissionSettings::snapshotUpdatedAt);
+    m_settings.reset(PermissionSettings::lastPermissionIdentity);
     Q_EMIT liveSnapshotDidRefresh({});
 }
 
 void PermissionWatcherService::clearManualPermissionResetRequired()
 {
-    m_settings.setValue(QString::fromLatin1(manualResetRequiredKey), false);
+    m_settings.set(PermissionSettings::manualResetRequired, false);
 }
 
 // Reads ----------------------------------------------------------------------------------------
@@ -236,6 +239,16 @@ bool PermissionWatcherService::detectStaleInputMonitoringGrant() const
 
 void PermissionWatcherService::refreshSnapshot()
 {
+    m_refreshRequested = true;
+    m_probe.refresh();
+}
+
+void PermissionWatcherService::publishReads()
+{
+    // Reads someone else asked for, or that arrive after a stop, are not this watcher's refresh.
+    if (!std::exchange(m_refreshRequested, false))
+        return;
+
     Snapshot live;
     live.microphone = readMicrophoneStatus();
     live.accessibility = readAccessibilityStatus();
@@ -255,6 +268,7 @@ void PermissionWatcherService::refreshSnapshot()
     setSnapshot(display);
     persistSnapshotIfUseful(display, live);
     setHealth(derivedHealth(live));
+    endFastPollIfEverythingArrived();
 }
 
 void PermissionWatcherService::emitPermissionGrantTransitions(const Snapshot &previous, const Snapshot &current)
@@ -279,14 +293,14 @@ void PermissionWatcherService::persistSnapshotIfUseful(const Snapshot &display, 
     }
     if (!candidate.hasAnyKnownStatus() || m_lastPersistedSnapshot == candidate)
         return;
-    m_settings.setValue(QString::fromLatin1(snapshotKey), candidate.toJson());
-    m_settings.setValue(QString::fromLatin1(snapshotUpdatedAtKey), double(m_clock.now().toMSecsSinceEpoch()) / 1000.0);
+    m_settings.set(PermissionSettings::snapshot, candidate.toJson());
+    m_settings.set(PermissionSettings::snapshotUpdatedAt, double(m_clock.now().toMSecsSinceEpoch()) / 1000.0);
     m_lastPersistedSnapshot = candidate;
 }
 
 std::optional<PermissionSnapshot> PermissionWatcherService::loadPersistedSnapshot() const
 {
-    const QByteArray stored = m_settings.data(QString::fromLatin1(snapshotKey));
+    const QByteArray stored = m_settings.get(PermissionSettings::snapshot);
     if (stored.isEmpty())
         return std::nullopt;
     return Snapshot::fromJson(stored);
@@ -300,7 +314,7 @@ ServiceHealth PermissionWatcherService::derivedHealth(const Snapshot &live) cons
     case Status::NotDetermined:
         return ServiceHealth::fatal(tr("Microphone permission not yet requested"));
     case Status::Denied:
-        return ServiceHealth::fatal(tr("Microphone permission denied. Open System Settings → Privacy & Security → Microphone."));
+        return ServiceHealth::fatal(tr("Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."));
     case Status::Unknown:
         return ServiceHealth::fatal(tr("Microphone permission state unknown"));
     }
@@ -457,8 +471,8 @@ QList<PermissionRowState> PermissionWatcherService::rows(const Snapshot &snapsho
         row.title = title(permission);
         row.subtitle = subtitle(permission);
         if (permission == Permission::InputMonitoring && row.status != Status::Granted && m_inputMonitoringGrantLooksStale) {
-            row.subtitle = tr("System Settings shows this ON, but macOS hasn't applied it to the running Nolvar. "
-                              "Toggle Input Monitoring off and on for Nolvar, then relaunch Nolvar.");
+            row.subtitle = tr("Your desktop allows this, but the running Nolvar has not picked it up yet. "
+                              "Quit and relaunch Nolvar.");
         }
         row.isLive = liveSnapshot && liveSnapshot->status(permission) != Status::Unknown;
         result.append(row);
@@ -492,20 +506,20 @@ void PermissionWatcherService::setSnapshotIsCached(bool value)
     Q_EMIT snapshotIsCachedChanged(value);
 }
 
-void PermissionWatcherService::setSignatureChangedOnThisLaunch(bool value)
+void PermissionWatcherService::setIdentityChangedOnThisLaunch(bool value)
 {
-    if (m_signatureChangedOnThisLaunch == value)
+    if (m_identityChangedOnThisLaunch == value)
         return;
-    m_signatureChangedOnThisLaunch = value;
-    Q_EMIT signatureChangedOnThisLaunchChanged(value);
+    m_identityChangedOnThisLaunch = value;
+    Q_EMIT identityChangedOnThisLaunchChanged(value);
 }
 
-void PermissionWatcherService::setHasUnstableTCCIdentity(bool value)
+void PermissionWatcherService::setHasUnstablePermissionIdentity(bool value)
 {
-    if (m_hasUnstableTCCIdentity == value)
+    if (m_hasUnstablePermissionIdentity == value)
         return;
-    m_hasUnstableTCCIdentity = value;
-    Q_EMIT hasUnstableTCCIdentityChanged(value);
+    m_hasUnstablePermissionIdentity = value;
+    Q_EMIT hasUnstablePermissionIdentityChanged(value);
 }
 
 void PermissionWatcherService::setHealth(const ServiceHealth &health)

@@ -30,8 +30,8 @@ class PermissionWatcherService final : public ManagedService, public PermissionS
     Q_PROPERTY(PermissionSnapshot snapshot READ snapshot NOTIFY snapshotChanged)
     Q_PROPERTY(bool hasCompletedInitialRefresh READ hasCompletedInitialRefresh NOTIFY hasCompletedInitialRefreshChanged)
     Q_PROPERTY(bool snapshotIsCached READ snapshotIsCached NOTIFY snapshotIsCachedChanged)
-    Q_PROPERTY(bool signatureChangedOnThisLaunch READ signatureChangedOnThisLaunch NOTIFY signatureChangedOnThisLaunchChanged)
-    Q_PROPERTY(bool hasUnstableTCCIdentity READ hasUnstableTCCIdentity NOTIFY hasUnstableTCCIdentityChanged)
+    Q_PROPERTY(bool identityChangedOnThisLaunch READ identityChangedOnThisLaunch NOTIFY identityChangedOnThisLaunchChanged)
+    Q_PROPERTY(bool hasUnstablePermissionIdentity READ hasUnstablePermissionIdentity NOTIFY hasUnstablePermissionIdentityChanged)
 
 public:
     using Status = PermissionStatus;
@@ -42,12 +42,6 @@ public:
     // The event log as this service uses it: kind raw value ("perf.step", "error"), message,
     // host, payload. Until one is set nothing is logged there.
     using DebugLog = std::function<void(const QString &kind, const QString &message, const QString &host, const QVariantMap &payload)>;
-
-    // Stored settings keys.
-    static constexpr char snapshotKey[] = "nolvar.permissions.snapshot.v1";
-    static constexpr char snapshotUpdatedAtKey[] = "nolvar.permissions.snapshot.updatedAt";
-    static constexpr char identityKey[] = "nolvar.permissions.lastTCCIdentity.v3";
-    static constexpr char manualResetRequiredKey[] = "nolvar.permissions.manualResetRequired";
 
     // Fast-poll windows, in milliseconds.
     static constexpr qint64 requestWindowMs = 120'000;
@@ -67,6 +61,7 @@ public:
     void start();
     void stop();
     QCoro::Task<> restart() override;
+    // Starts a full refresh; the snapshot and health follow when the reads are in.
     void forceRefresh() { refreshSnapshot(); }
     void resetPermissionStateForAccountDeletion();
     void clearManualPermissionResetRequired();
@@ -75,12 +70,13 @@ public:
     [[nodiscard]] Snapshot snapshot() const { return m_snapshot; }
     [[nodiscard]] bool hasCompletedInitialRefresh() const { return m_hasCompletedInitialRefresh; }
     [[nodiscard]] bool snapshotIsCached() const { return m_snapshotIsCached; }
-    [[nodiscard]] bool signatureChangedOnThisLaunch() const { return m_signatureChangedOnThisLaunch; }
-    [[nodiscard]] bool hasUnstableTCCIdentity() const { return m_hasUnstableTCCIdentity; }
+    [[nodiscard]] bool identityChangedOnThisLaunch() const { return m_identityChangedOnThisLaunch; }
+    [[nodiscard]] bool hasUnstablePermissionIdentity() const { return m_hasUnstablePermissionIdentity; }
     [[nodiscard]] bool inputMonitoringGrantLooksStale() const { return m_inputMonitoringGrantLooksStale; }
     [[nodiscard]] bool isStarted() const { return m_isStarted; }
 
-    // Live reads: the microphone from the system now, the rest as the last refresh saw them.
+    // Live reads: the microphone as the probe last read it, the rest as the last refresh saw them.
+    // None of them waits on the desktop.
     [[nodiscard]] Snapshot runtimeSnapshot() const;
     [[nodiscard]] Status runtimeStatus(Permission permission) const override;
     [[nodiscard]] MicrophonePermissionState microphoneState() const override;
@@ -92,7 +88,7 @@ public:
     [[nodiscard]] std::optional<RowState> runtimeFirstMissingRequiredRow(const QList<Permission> &permissions) const;
     [[nodiscard]] std::optional<RowState> runtimeFirstMissingRequiredRow(AlwaysListenMode mode) const;
     [[nodiscard]] bool cachedCanStartAudioEngine() const;
-    // These three refresh first.
+    // These three start a refresh and answer from what is known now.
     bool canStartAudioEngine();
     bool accessibilityGrantedNow();
     bool inputMonitoringGrantedNow();
@@ -106,16 +102,15 @@ public:
     [[nodiscard]] QList<RowState> requiredRows(AlwaysListenMode mode) const;
     [[nodiscard]] QList<RowState> rows(const Snapshot &snapshot, const std::optional<Snapshot> &liveSnapshot) const;
 
-    // Asking: a prompt while the permission can still be asked for, else its settings pane; then
-    // a fast-poll window until it is granted.
+    // Asking: a prompt while the permission can still be asked for, else where the desktop lets
+    // the user change it; then a fast-poll window until it is granted.
     QCoro::Task<> requestIfPossible(Permission permission);
-    void openSettingsPane(Permission permission);
-    [[nodiscard]] static QString settingsPaneURL(Permission permission);
+    void openSettingsFor(Permission permission);
 
     // The identity the grants are bound to.
     [[nodiscard]] DiagnosticInfo diagnostic() const;
     // Whether this launch's identity differs from the previous start's; stores this one.
-    bool detectSignatureChange(const std::optional<DiagnosticInfo> &info = std::nullopt);
+    bool detectIdentityChange(const std::optional<DiagnosticInfo> &info = std::nullopt);
 
     // ManagedService.
     [[nodiscard]] QString serviceID() const override;
@@ -134,8 +129,8 @@ Q_SIGNALS:
     void snapshotChanged(const PermissionSnapshot &snapshot);
     void hasCompletedInitialRefreshChanged(bool value);
     void snapshotIsCachedChanged(bool value);
-    void signatureChangedOnThisLaunchChanged(bool value);
-    void hasUnstableTCCIdentityChanged(bool value);
+    void identityChangedOnThisLaunchChanged(bool value);
+    void hasUnstablePermissionIdentityChanged(bool value);
     // The raw read of every refresh, and the all-unknown snapshot after a reset.
     void liveSnapshotDidRefresh(const PermissionSnapshot &live);
     // The speech-recognition prompt closed.
@@ -149,7 +144,10 @@ private:
     [[nodiscard]] Status readInputMonitoringStatus() const;
     [[nodiscard]] bool detectStaleInputMonitoringGrant() const;
 
+    // Asks the probe for fresh reads; they are published when they arrive (at once with a probe
+    // whose reads cost nothing).
     void refreshSnapshot();
+    void publishReads();
     void emitPermissionGrantTransitions(const Snapshot &previous, const Snapshot &current);
     void persistSnapshotIfUseful(const Snapshot &display, const Snapshot &live);
     [[nodiscard]] std::optional<Snapshot> loadPersistedSnapshot() const;
@@ -161,18 +159,19 @@ private:
 
     // Fast polling.
     void beginFastPollWindow(qint64 durationMs, const QList<Permission> &permissions);
-    void openPaneAndWatch(Permission permission);
+    void openSettingsAndWatch(Permission permission);
     void installPollTimer(qint64 intervalMs);
     void stopPollTimer();
     void tick();
+    void endFastPollIfEverythingArrived();
     QCoro::Task<> requestSpeechAuthorization();
 
     // Setters that publish only a change.
     void setSnapshot(const Snapshot &value);
     void setHasCompletedInitialRefresh(bool value);
     void setSnapshotIsCached(bool value);
-    void setSignatureChangedOnThisLaunch(bool value);
-    void setHasUnstableTCCIdentity(bool value);
+    void setIdentityChangedOnThisLaunch(bool value);
+    void setHasUnstablePermissionIdentity(bool value);
     void setHealth(const ServiceHealth &health);
     void log(const QString &kind, const QString &message, const QVariantMap &payload) const;
 
@@ -186,8 +185,8 @@ private:
     Snapshot m_snapshot;
     bool m_hasCompletedInitialRefresh = false;
     bool m_snapshotIsCached = false;
-    bool m_signatureChangedOnThisLaunch = false;
-    bool m_hasUnstableTCCIdentity = false;
+    bool m_identityChangedOnThisLaunch = false;
+    bool m_hasUnstablePermissionIdentity = false;
     bool m_inputMonitoringGrantLooksStale = false;
     QString m_displayName;
     QString m_displayDescription;
@@ -203,6 +202,7 @@ private:
     bool m_accessibilityPromptAttemptedThisLaunch = false;
 
     bool m_isStarted = false;
+    bool m_refreshRequested = false;
     Snapshot m_lastLiveSnapshot;
     Snapshot m_lastConcreteLiveSnapshot;
     std::optional<Snapshot> m_lastPersistedSnapshot;

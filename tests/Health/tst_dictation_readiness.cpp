@@ -2,7 +2,7 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
 #include "FakeManagedService.h"
-#include "ScriptedPermissions.h"
+#include "support/ScriptedPermissions.h"
 
 #include <QTest>
 
@@ -177,8 +177,10 @@ private Q_SLOTS:
         QCOMPARE(shortLabel(BlockReason::MicrophoneUnavailable), u"Mic unavailable"_s);
         QCOMPARE(shortLabel(BlockReason::Offline), u"Offline"_s);
         QCOMPARE(shortLabel(WarmingReason::AmbientSoundAnalysisWarmup), u"Warming up voice detection"_s);
-        QCOMPARE(FixAction::openInputMonitoringSettings().value(),
-                 u"x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"_s);
+        QCOMPARE(FixAction::openInputMonitoringSettings().permission(), Permission::InputMonitoring);
+        QCOMPARE(FixAction::openInputMonitoringSettings().kind(), FixAction::Kind::OpenSystemSettings);
+        QVERIFY(FixAction::openMicrophoneSettings() != FixAction::openAccessibilitySettings());
+        QCOMPARE(FixAction::restartService(u"a"_s).permission(), std::nullopt);
         QVERIFY(FixAction::restartService(u"a"_s) != FixAction::restartService(u"b"_s));
     }
 };

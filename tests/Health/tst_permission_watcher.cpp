@@ -2,7 +2,7 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
-#include "Platform/Permissions/ScriptedPermissionProbe.h"
+#include "support/ScriptedPermissionProbe.h"
 #include "RecordingAnalyticsSink.h"
 
 #include <QCoro/QCoroTask>
@@ -61,6 +61,12 @@ PermissionSnapshot snapshotOf(Status microphone, Status accessibility, Status sp
     return {microphone, accessibility, speech, input};
 }
 
+// The stored keys, spelt out: earlier versions wrote them and later ones must read them.
+const QString snapshotKey = u"nolvar.permissions.snapshot.v1"_s;
+const QString snapshotUpdatedAtKey = u"nolvar.permissions.snapshot.updatedAt"_s;
+const QString identityKey = u"nolvar.permissions.lastTCCIdentity.v3"_s;
+const QString manualResetRequiredKey = u"nolvar.permissions.manualResetRequired"_s;
+
 const PermissionSnapshot allGranted = snapshotOf(Status::Granted, Status::Granted, Status::Granted, Status::Granted);
 }
 
@@ -78,14 +84,14 @@ class TestPermissionWatcher : public QObject
 
     static PermissionSnapshot stored(SettingsStore &settings)
     {
-        return PermissionSnapshot::fromJson(settings.data(QString::fromLatin1(PermissionWatcherService::snapshotKey))).value_or(PermissionSnapshot{});
+        return PermissionSnapshot::fromJson(settings.data(snapshotKey)).value_or(PermissionSnapshot{});
     }
 
 private Q_SLOTS:
     void storedSnapshotShowsUntilTheFirstRefresh()
     {
         auto l = launch();
-        l->settings.setValue(QString::fromLatin1(PermissionWatcherService::snapshotKey), allGranted.toJson());
+        l->settings.setValue(snapshotKey, allGranted.toJson());
         l->probe.speech = Speech::Unavailable;
         auto &watcher = l->make();
 
@@ -100,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(watcher.hasCompletedInitialRefresh());
         // ...while the stored copy keeps the last known value and is not rewritten.
         QCOMPARE(stored(l->settings), allGranted);
-        QVERIFY(!l->settings.contains(QString::fromLatin1(PermissionWatcherService::snapshotUpdatedAtKey)));
+        QVERIFY(!l->settings.contains(snapshotUpdatedAtKey));
     }
 
     void unknownReadNeverReplacesAConcreteStatus()
@@ -137,11 +143,11 @@ private Q_SLOTS:
         QTest::newRow("microphone denied")
             << Mic::Denied << Speech::Authorized << true << true << Listen::Granted
             << snapshotOf(Status::Denied, Status::Granted, Status::Granted, Status::Granted) << false
-            << ServiceHealth::fatal(u"Microphone permission denied. Open System Settings → Privacy & Security → Microphone."_s);
+            << ServiceHealth::fatal(u"Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."_s);
         QTest::newRow("microphone restricted reads as denied")
             << Mic::Restricted << Speech::Authorized << true << true << Listen::Granted
             << snapshotOf(Status::Denied, Status::Granted, Status::Granted, Status::Granted) << false
-            << ServiceHealth::fatal(u"Microphone permission denied. Open System Settings → Privacy & Security → Microphone."_s);
+            << ServiceHealth::fatal(u"Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."_s);
         QTest::newRow("microphone never asked")
             << Mic::NotDetermined << Speech::Authorized << true << true << Listen::Granted
             << snapshotOf(Status::NotDetermined, Status::Granted, Status::Granted, Status::Granted) << false
@@ -215,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(rows[2].permission, Permission::Accessibility);
         QCOMPARE(rows[2].actionLabel(), u"Open Settings"_s);
         QCOMPARE(rows[3].actionLabel(), u"Open Settings"_s);
-        QVERIFY(rows[3].subtitle.startsWith(u"System Settings shows this ON"_s));
+        QVERIFY(rows[3].subtitle.startsWith(u"Your desktop allows this"_s));
 
         // Accessibility cannot be prompted for even when nothing was decided.
         PermissionRowState undecided{Permission::Accessibility, Status::NotDetermined, {}, {}, false};
@@ -272,7 +278,7 @@ private Q_SLOTS:
 
         QCOMPARE(l->probe.microphoneRequests, 1);
         QCOMPARE(watcher.snapshot().microphone, Status::Granted);
-        QVERIFY(l->probe.openedPanes.isEmpty());
+        QVERIFY(l->probe.openedSettings.isEmpty());
         // Granted by the prompt: no window keeps polling.
         QCOMPARE(l->clock.pendingCount(), 0);
     }
@@ -285,7 +291,7 @@ private Q_SLOTS:
         watcher.start();
 
         QCoro::waitFor(watcher.requestIfPossible(Permission::Microphone));
-        QCOMPARE(l->probe.openedPanes, QStringList{u"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"_s});
+        QCOMPARE(l->probe.openedSettings, QList<Permission>{Permission::Microphone});
         QCOMPARE(l->probe.microphoneRequests, 0);
         QCOMPARE(l->clock.pendingCount(), 1);
 
@@ -307,11 +313,11 @@ private Q_SLOTS:
 
         QCoro::waitFor(watcher.requestIfPossible(Permission::Accessibility));
         QCOMPARE(l->probe.accessibilityPrompts, 1);
-        QVERIFY(l->probe.openedPanes.isEmpty());
+        QVERIFY(l->probe.openedSettings.isEmpty());
 
         QCoro::waitFor(watcher.requestIfPossible(Permission::Accessibility));
         QCOMPARE(l->probe.accessibilityPrompts, 1);
-        QCOMPARE(l->probe.openedPanes, QStringList{u"x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"_s});
+        QCOMPARE(l->probe.openedSettings, QList<Permission>{Permission::Accessibility});
 
         // Forgetting the account forgets that the prompt was shown.
         watcher.resetPermissionStateForAccountDeletion();
@@ -351,13 +357,13 @@ private Q_SLOTS:
         watcher.start();
 
         QCoro::waitFor(watcher.requestIfPossible(Permission::InputMonitoring));
-        QCOMPARE(l->probe.openedPanes.size(), panesAfterFirstPress);
+        QCOMPARE(l->probe.openedSettings.size(), panesAfterFirstPress);
         // Whatever the first press did, a window now waits for the grant.
         QCOMPARE(l->clock.pendingCount(), 1);
         QCoro::waitFor(watcher.requestIfPossible(Permission::InputMonitoring));
         QCOMPARE(l->probe.listenRequests, requestsAfterTwoPresses);
-        QCOMPARE(l->probe.openedPanes.size(), panesAfterFirstPress + 1);
-        QCOMPARE(l->probe.openedPanes.last(), u"x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"_s);
+        QCOMPARE(l->probe.openedSettings.size(), panesAfterFirstPress + 1);
+        QCOMPARE(l->probe.openedSettings.last(), Permission::InputMonitoring);
     }
 
     void speechPressedTwiceWhileThePromptIsUpPromptsOnce()
@@ -460,6 +466,41 @@ private Q_SLOTS:
         QCOMPARE(watcher.currentHealth().kind(), ServiceHealth::Kind::Fatal);
     }
 
+    void readsArePublishedWhenTheyArrive()
+    {
+        auto l = launch();
+        l->probe.holdReads = true;
+        l->probe.accessibility = false;
+        auto &watcher = l->make();
+        QSignalSpy live(&watcher, &PermissionWatcherService::liveSnapshotDidRefresh);
+
+        // Nothing is published before the first answers are in.
+        watcher.start();
+        QVERIFY(!watcher.hasCompletedInitialRefresh());
+        QCOMPARE(watcher.currentHealth(), ServiceHealth::notStarted());
+        QCOMPARE(live.count(), 0);
+        l->probe.completeRead();
+        QVERIFY(watcher.hasCompletedInitialRefresh());
+        QCOMPARE(watcher.snapshot().accessibility, Status::Denied);
+        QCOMPARE(live.count(), 1);
+
+        // A grant that lands between two ticks closes its window without waiting for the next.
+        QCoro::waitFor(watcher.requestIfPossible(Permission::Accessibility));
+        QCOMPARE(l->probe.accessibilityPrompts, 1);
+        QCOMPARE(l->clock.pendingCount(), 1);
+        l->probe.accessibility = true;
+        l->probe.completeRead();
+        QCOMPARE(watcher.snapshot().accessibility, Status::Granted);
+        QCOMPARE(l->clock.pendingCount(), 0);
+
+        // Answers that arrive after a stop are not published.
+        watcher.forceRefresh();
+        watcher.stop();
+        l->probe.completeRead();
+        QVERIFY(!watcher.hasCompletedInitialRefresh());
+        QCOMPARE(watcher.currentHealth(), ServiceHealth::notStarted());
+    }
+
     void readinessReadsTheRegisteredWatcher()
     {
         auto l = launch();
@@ -495,17 +536,17 @@ private Q_SLOTS:
             Launch first(settingsPath);
             auto &watcher = first.make();
             watcher.start();
-            QVERIFY(!watcher.signatureChangedOnThisLaunch());
-            QVERIFY(!watcher.hasUnstableTCCIdentity());
+            QVERIFY(!watcher.identityChangedOnThisLaunch());
+            QVERIFY(!watcher.hasUnstablePermissionIdentity());
             QVERIFY(first.logged.isEmpty());
-            QVERIFY(first.settings.string(QString::fromLatin1(PermissionWatcherService::identityKey)).contains(u"ab12"_s));
+            QVERIFY(first.settings.string(identityKey).contains(u"ab12"_s));
         }
 
         Launch next(settingsPath);
         next.probe.identity = {nextPath, nextHash};
         auto &watcher = next.make();
         watcher.start();
-        QCOMPARE(watcher.signatureChangedOnThisLaunch(), changed);
+        QCOMPARE(watcher.identityChangedOnThisLaunch(), changed);
         QCOMPARE(next.logged.size(), changed ? 1 : 0);
         if (changed) {
             QCOMPARE(next.logged[0].kind, u"perf.step"_s);
@@ -515,7 +556,7 @@ private Q_SLOTS:
         }
         // A restart in the same launch keeps what the first start found.
         QCoro::waitFor(watcher.restart());
-        QCOMPARE(watcher.signatureChangedOnThisLaunch(), changed);
+        QCOMPARE(watcher.identityChangedOnThisLaunch(), changed);
     }
 
     void unreadableIdentityIsUnstableAndNeverStored()
@@ -524,9 +565,9 @@ private Q_SLOTS:
         l->probe.identity = {u"/opt/nolvar/bin/nolvar"_s, std::nullopt};
         auto &watcher = l->make();
         watcher.start();
-        QVERIFY(watcher.hasUnstableTCCIdentity());
-        QVERIFY(!watcher.signatureChangedOnThisLaunch());
-        QVERIFY(!l->settings.contains(QString::fromLatin1(PermissionWatcherService::identityKey)));
+        QVERIFY(watcher.hasUnstablePermissionIdentity());
+        QVERIFY(!watcher.identityChangedOnThisLaunch());
+        QVERIFY(!l->settings.contains(identityKey));
         QCOMPARE(l->logged.size(), 1);
         QCOMPARE(l->logged[0].payload.value(u"signing_id"_s), u"unknown"_s);
     }
@@ -534,20 +575,20 @@ private Q_SLOTS:
     void resetForgetsEverythingLocal()
     {
         auto l = launch();
-        l->settings.setValue(QString::fromLatin1(PermissionWatcherService::manualResetRequiredKey), true);
+        l->settings.setValue(manualResetRequiredKey, true);
         auto &watcher = l->make();
         // Nothing read yet: nothing is written.
-        QVERIFY(!l->settings.contains(QString::fromLatin1(PermissionWatcherService::snapshotKey)));
+        QVERIFY(!l->settings.contains(snapshotKey));
         watcher.start();
-        QVERIFY(l->settings.contains(QString::fromLatin1(PermissionWatcherService::identityKey)));
+        QVERIFY(l->settings.contains(identityKey));
         QSignalSpy live(&watcher, &PermissionWatcherService::liveSnapshotDidRefresh);
         QSignalSpy written(&l->settings, &SettingsStore::changed);
 
         watcher.resetPermissionStateForAccountDeletion();
 
-        QVERIFY(written.contains(QVariantList{QString::fromLatin1(PermissionWatcherService::snapshotKey)}));
-        QVERIFY(written.contains(QVariantList{QString::fromLatin1(PermissionWatcherService::snapshotUpdatedAtKey)}));
-        QVERIFY(!l->settings.contains(QString::fromLatin1(PermissionWatcherService::identityKey)));
+        QVERIFY(written.contains(QVariantList{snapshotKey}));
+        QVERIFY(written.contains(QVariantList{snapshotUpdatedAtKey}));
+        QVERIFY(!l->settings.contains(identityKey));
         QCOMPARE(live.size(), 2);
         QCOMPARE(live[0].at(0).value<PermissionSnapshot>(), PermissionSnapshot{});
         QCOMPARE(l->logged.size(), 1);
@@ -557,7 +598,7 @@ private Q_SLOTS:
         QCOMPARE(stored(l->settings), allGranted);
 
         watcher.clearManualPermissionResetRequired();
-        QCOMPARE(l->settings.boolean(QString::fromLatin1(PermissionWatcherService::manualResetRequiredKey), true), false);
+        QCOMPARE(l->settings.boolean(manualResetRequiredKey, true), false);
     }
 };
 

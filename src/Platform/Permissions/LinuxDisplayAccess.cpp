@@ -1,6 +1,8 @@
 #include "Platform/Permissions/LinuxDisplayAccess.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
@@ -13,7 +15,14 @@ LinuxDisplayAccess::Extensions LinuxDisplayAccess::query()
     const char *name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
         return found;
-    Display *display = XOpenDisplay(name);
+    // A server busy with many clients at once can turn a connection away; the reads run on a
+    // worker thread, so a short retry costs no caller anything.
+    Display *display = nullptr;
+    for (int attempt = 0; attempt < 3 && display == nullptr; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(name);
+    }
     if (display == nullptr)
         return found;
     found.displayOpened = true;

@@ -11,6 +11,7 @@ public:
     };
 
     // Opens $DISPLAY briefly; nothing is found when it is unset (a pure Wayland session) or
-    // cannot be opened.
+    // cannot be opened. Blocks (up to a few hundred milliseconds when the server refuses): call
+    // it off the GUI thread.
     [[nodiscard]] static Extensions query();
 };

@@ -1,14 +1,14 @@
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 
-#include "Platform/Permissions/LinuxDisplayAccess.h"
 #include "Platform/Permissions/LinuxSettingsLauncher.h"
-#include "Platform/Permissions/LinuxSoundServer.h"
 #include "Platform/Permissions/PermissionsLogging.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QFile>
 #include <QFileInfo>
@@ -19,28 +19,38 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int busTimeoutMs = 500;
-
 QDBusMessage accessibilityStatusCall(const QString &method)
 {
     return QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,
                                           u"org.freedesktop.DBus.Properties"_s, method);
 }
+}
 
-// Completions run on a later turn of the event loop, as the system's would.
-void later(std::function<void()> work)
+LinuxPermissionProbe::LinuxPermissionProbe(QObject *parent)
+    : LinuxPermissionProbe(Limits{}, parent)
 {
-    if (QCoreApplication::instance() == nullptr) {
-        work();
-        return;
-    }
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
 }
+
+LinuxPermissionProbe::LinuxPermissionProbe(Limits limits, QObject *parent)
+    : PermissionProbe(parent)
+    , m_limits(limits)
+{
+    // One read at a time: a stalled one delays the next read, never the caller.
+    m_worker.setMaxThreadCount(1);
 }
+
+LinuxPermissionProbe::~LinuxPermissionProbe()
+{
+    // The read holds `this` until it has handed its answers over; a hand-over still queued dies
+    // with this object.
+    m_worker.waitForDone();
+}
+
+// Reads ----------------------------------------------------------------------------------------
 
 PermissionProbe::MicrophoneAuthorization LinuxPermissionProbe::microphoneAuthorization()
 {
-    switch (LinuxSoundServer::captureAvailability()) {
+    switch (m_reads.capture) {
     case LinuxSoundServer::CaptureAvailability::Available:
         return MicrophoneAuthorization::Authorized;
     case LinuxSoundServer::CaptureAvailability::AccessDenied:
@@ -49,27 +59,14 @@ PermissionProbe::MicrophoneAuthorization LinuxPermissionProbe::microphoneAuthori
     case LinuxSoundServer::CaptureAvailability::NoServer:
         break;
     }
-    // Nothing to record from is not a refusal: the microphone is unavailable.
+    // Nothing to record from (or nothing read yet) is not a refusal: the microphone is unavailable.
     return MicrophoneAuthorization::Unavailable;
-}
-
-bool LinuxPermissionProbe::accessibilityBusEnabled()
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage call = accessibilityStatusCall(u"Get"_s);
-    call << u"org.a11y.Status"_s << u"IsEnabled"_s;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, busTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
 bool LinuxPermissionProbe::accessibilityTrusted()
 {
     // Reading fields needs the accessibility bus; pasting needs synthetic keys.
-    return accessibilityBusEnabled() && LinuxDisplayAccess::query().xtest;
+    return m_reads.accessibilityBusEnabled && m_reads.display.xtest;
 }
 
 PermissionProbe::SpeechAuthorization LinuxPermissionProbe::speechAuthorization()
@@ -80,7 +77,7 @@ PermissionProbe::SpeechAuthorization LinuxPermissionProbe::speechAuthorization()
 
 bool LinuxPermissionProbe::preflightListenEventAccess()
 {
-    return LinuxDisplayAccess::query().xinput2;
+    return m_reads.display.xinput2;
 }
 
 PermissionProbe::ListenEventAccess LinuxPermissionProbe::checkListenEventAccess()
@@ -89,30 +86,90 @@ PermissionProbe::ListenEventAccess LinuxPermissionProbe::checkListenEventAccess(
     return preflightListenEventAccess() ? ListenEventAccess::Granted : ListenEventAccess::Denied;
 }
 
+bool LinuxPermissionProbe::accessibilityBusEnabled(int timeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage call = accessibilityStatusCall(u"Get"_s);
+    call << u"org.a11y.Status"_s << u"IsEnabled"_s;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+// Refresh --------------------------------------------------------------------------------------
+
+void LinuxPermissionProbe::refresh()
+{
+    // A read already running may have started before what the caller wants to see.
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    startRead();
+}
+
+void LinuxPermissionProbe::startRead()
+{
+    m_reading = true;
+    m_readAgain = false;
+    const Limits limits = m_limits;
+    m_worker.start([this, limits] {
+        Reads reads;
+        reads.capture = LinuxSoundServer::captureAvailability(limits.soundServerMs);
+        reads.accessibilityBusEnabled = accessibilityBusEnabled(limits.busCallMs);
+        reads.display = LinuxDisplayAccess::query();
+        QMetaObject::invokeMethod(this, [this, reads] { finishRead(reads); }, Qt::QueuedConnection);
+    });
+}
+
+void LinuxPermissionProbe::finishRead(const Reads &reads)
+{
+    m_reads = reads;
+    m_reading = false;
+    if (m_readAgain)
+        startRead();
+
+    const bool microphoneGranted = microphoneAuthorization() == MicrophoneAuthorization::Authorized;
+    auto requests = std::exchange(m_microphoneRequests, {});
+    for (const auto &completion : requests)
+        completion(microphoneGranted);
+    Q_EMIT readsRefreshed();
+}
+
+// Asking ---------------------------------------------------------------------------------------
+
 void LinuxPermissionProbe::requestMicrophoneAccess(std::function<void(bool)> completion)
 {
-    // The sound server has no prompt; the answer is what it offers now.
-    const bool granted = microphoneAuthorization() == MicrophoneAuthorization::Authorized;
-    later([completion = std::move(completion), granted] { completion(granted); });
+    // The sound server has no prompt: the answer is what the next read finds.
+    m_microphoneRequests.push_back(std::move(completion));
+    refresh();
 }
 
 void LinuxPermissionProbe::requestSpeechAuthorization(std::function<void()> completion)
 {
-    later(std::move(completion));
+    // Completions run on a later turn of the event loop, as a prompt's would.
+    QTimer::singleShot(0, this, std::move(completion));
 }
 
 void LinuxPermissionProbe::promptAccessibility()
 {
     // The user asked for accessibility: switch the session's assistive-technology bus on,
-    // which is what the desktop's own accessibility switch does.
+    // which is what the desktop's own accessibility switch does, then read again.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
     QDBusMessage call = accessibilityStatusCall(u"Set"_s);
     call << u"org.a11y.Status"_s << u"IsEnabled"_s << QVariant::fromValue(QDBusVariant(true));
-    const QDBusMessage reply = bus.call(call, QDBus::Block, busTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        qCInfo(lcPermissions) << "accessibility bus could not be enabled:" << reply.errorMessage();
+    auto *pending = new QDBusPendingCallWatcher(bus.asyncCall(call, m_limits.busCallMs), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        if (finished->isError())
+            qCInfo(lcPermissions) << "accessibility bus could not be enabled:" << finished->error().message();
+        refresh();
+    });
 }
 
 bool LinuxPermissionProbe::requestListenEventAccess()
@@ -120,9 +177,9 @@ bool LinuxPermissionProbe::requestListenEventAccess()
     return preflightListenEventAccess();
 }
 
-void LinuxPermissionProbe::openSettingsPane(const QString &urlString)
+void LinuxPermissionProbe::openSettingsFor(Permission permission)
 {
-    LinuxSettingsLauncher::open(urlString);
+    LinuxSettingsLauncher::open(permission);
 }
 
 PermissionProbe::ExecutableIdentity LinuxPermissionProbe::executableIdentity()

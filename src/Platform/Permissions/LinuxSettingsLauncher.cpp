@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -22,19 +24,21 @@ bool desktopIs(const QString &currentDesktop, std::initializer_list<QLatin1Strin
     }
     return false;
 }
-}
 
-QString LinuxSettingsLauncher::anchorOf(const QString &urlString)
+// The page that explains each permission on Linux, at the permission's own section.
+QUrl helpPage(const QUrl &helpBase, Permission permission)
 {
-    const qsizetype question = urlString.indexOf(u'?');
-    return question < 0 ? QString() : urlString.mid(question + 1);
+    QUrl help = helpBase.resolved(QUrl(u"help/linux-permissions"_s));
+    help.setFragment(rawValue(permission));
+    return help;
+}
 }
 
-LinuxSettingsLauncher::Command LinuxSettingsLauncher::commandFor(const QString &anchor, const QString &currentDesktop,
+LinuxSettingsLauncher::Command LinuxSettingsLauncher::commandFor(Permission permission, const QString &currentDesktop,
                                                                  const ExecutableFinder &find, const QUrl &helpBase)
 {
-    const bool microphone = anchor == "Privacy_Microphone"_L1;
-    const bool accessibility = anchor == "Privacy_Accessibility"_L1;
+    const bool microphone = permission == Permission::Microphone;
+    const bool accessibility = permission == Permission::Accessibility;
 
     const auto program = [&](const QString &name, QStringList arguments) -> std::optional<Command> {
         const QString path = find(name);
@@ -67,24 +71,21 @@ LinuxSettingsLauncher::Command LinuxSettingsLauncher::commandFor(const QString &
 
     // Speech recognition runs locally and input watching depends on the session type: no
     // settings program changes them, so the help page explains.
-    QUrl help = helpBase.resolved(QUrl(u"help/linux-permissions"_s));
-    if (!anchor.isEmpty())
-        help.setFragment(anchor);
-    return Command{{}, {}, help};
+    return Command{{}, {}, helpPage(helpBase, permission)};
 }
 
-void LinuxSettingsLauncher::open(const QString &urlString)
+void LinuxSettingsLauncher::open(Permission permission)
 {
     const Command command = commandFor(
-        anchorOf(urlString), qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+        permission, qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
         [](const QString &name) { return QStandardPaths::findExecutable(name); }, AppConstants::webAuthBaseURL());
     if (!command.program.isEmpty()) {
         if (QProcess::startDetached(command.program, command.arguments))
             return;
         qCWarning(lcPermissions) << "could not start" << command.program;
     }
-    const QUrl help = command.helpPage.isValid() ? command.helpPage
-                                                 : AppConstants::webAuthBaseURL().resolved(QUrl(u"help/linux-permissions"_s));
+    // A settings program that would not start leaves the help page.
+    const QUrl help = command.helpPage.isValid() ? command.helpPage : helpPage(AppConstants::webAuthBaseURL(), permission);
     if (!QDesktopServices::openUrl(help))
         qCWarning(lcPermissions) << "could not open" << help;
 }

@@ -1,5 +1,8 @@
-// Which desktop settings program shows a privacy pane on Linux, or the help page when none does.
+// Which desktop settings program shows where a permission is changed on Linux, or the help page
+// when none does.
 #pragma once
+
+#include "Platform/Permissions/Permission.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,15 +22,12 @@ public:
 
     using ExecutableFinder = std::function<QString(const QString &name)>;
 
-    // The permission anchor after the '?' of a privacy-pane URL ("Privacy_Microphone"); empty
-    // when there is none.
-    [[nodiscard]] static QString anchorOf(const QString &urlString);
-
-    // What to launch for `anchor` on the desktop named by $XDG_CURRENT_DESKTOP (colon list);
-    // `find` answers the full path of an installed program or an empty text.
-    [[nodiscard]] static Command commandFor(const QString &anchor, const QString &currentDesktop,
+    // What to launch for `permission` on the desktop named by $XDG_CURRENT_DESKTOP (colon list);
+    // `find` answers the full path of an installed program or an empty text. Programs and
+    // arguments come from a fixed list: nothing from outside reaches the command line.
+    [[nodiscard]] static Command commandFor(Permission permission, const QString &currentDesktop,
                                             const ExecutableFinder &find, const QUrl &helpBase);
 
-    // Launches the command for `urlString` in this session.
-    static void open(const QString &urlString);
+    // Launches the command for `permission` in this session.
+    static void open(Permission permission);
 };

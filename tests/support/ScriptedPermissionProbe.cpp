@@ -1,4 +1,6 @@
-#include "Platform/Permissions/ScriptedPermissionProbe.h"
+#include "support/ScriptedPermissionProbe.h"
+
+#include <utility>
 
 void ScriptedPermissionProbe::completePendingRequests()
 {
@@ -81,9 +83,24 @@ bool ScriptedPermissionProbe::requestListenEventAccess()
     return listenRequestAnswer;
 }
 
-void ScriptedPermissionProbe::openSettingsPane(const QString &urlString)
+void ScriptedPermissionProbe::refresh()
 {
-    openedPanes.append(urlString);
+    ++refreshes;
+    m_readPending = true;
+    if (!holdReads)
+        completeRead();
+}
+
+void ScriptedPermissionProbe::completeRead()
+{
+    if (!std::exchange(m_readPending, false))
+        return;
+    Q_EMIT readsRefreshed();
+}
+
+void ScriptedPermissionProbe::openSettingsFor(Permission permission)
+{
+    openedSettings.append(permission);
 }
 
 PermissionProbe::ExecutableIdentity ScriptedPermissionProbe::executableIdentity()

@@ -1,9 +1,10 @@
-// A permission probe whose answers tests set, recording every request and pane it is asked for.
+// A permission probe whose answers tests set, recording every request and settings page it is
+// asked for. Its reads arrive at once unless the test holds them.
 #pragma once
 
 #include "Platform/Permissions/PermissionProbe.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
     // When set, requests stay pending until the test completes them.
     bool holdRequests = false;
+    // When set, a refresh publishes only when the test calls completeRead().
+    bool holdReads = false;
     // What the microphone request answers, and what the speech or input request changes.
     bool microphoneRequestGrants = true;
     std::optional<SpeechAuthorization> speechAfterRequest;
@@ -34,13 +37,16 @@ public:
     int speechRequests = 0;
     int accessibilityPrompts = 0;
     int listenRequests = 0;
-    QStringList openedPanes;
+    QList<Permission> openedSettings;
+    int refreshes = 0;
     // Reads made so far, per kind.
     int microphoneReads = 0;
     int accessibilityReads = 0;
 
     // Finishes the held requests.
     void completePendingRequests();
+    // Publishes the read a held refresh asked for.
+    void completeRead();
 
     MicrophoneAuthorization microphoneAuthorization() override;
     bool accessibilityTrusted() override;
@@ -51,7 +57,8 @@ public:
     void requestSpeechAuthorization(std::function<void()> completion) override;
     void promptAccessibility() override;
     bool requestListenEventAccess() override;
-    void openSettingsPane(const QString &urlString) override;
+    void refresh() override;
+    void openSettingsFor(Permission permission) override;
     ExecutableIdentity executableIdentity() override;
 
 private:
@@ -59,4 +66,5 @@ private:
     void finishSpeech(const std::function<void()> &completion);
 
     std::vector<std::function<void()>> m_pending;
+    bool m_readPending = false;
 };

@@ -1,4 +1,4 @@
-#include "Health/Permission.h"
+#include "Platform/Permissions/Permission.h"
 
 using namespace Qt::StringLiterals;
 
