@@ -18,6 +18,17 @@ class ScriptedAudioHardware final : public AudioHardware
 
 public:
     struct Device {
+        Device(QString uid = {}, QString name = {}, quint32 transport = AudioTransport::builtIn, double rate = 48000,
+               quint32 inputChannels = 1, quint32 outputChannels = 0)
+            : uid(std::move(uid))
+            , name(std::move(name))
+            , transport(transport)
+            , rate(rate)
+            , inputChannels(inputChannels)
+            , outputChannels(outputChannels)
+        {
+        }
+
         QString uid;
         QString name;
         quint32 transport = AudioTransport::builtIn;
