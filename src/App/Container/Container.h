@@ -5,6 +5,10 @@
 #include "App/Container/SlotRegistry.h"
 
 class AppContextService;
+class AudioDeviceQueries;
+class AudioEngineTeardown;
+class AudioHardware;
+class AudioInputDeviceService;
 class BackendClient;
 class DebugLogService;
 class DictionarySuggestionService;
@@ -34,6 +38,12 @@ public:
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
+    // Audio input: the sound server's devices, the queries over them, the device model, and the
+    // one way an audio engine is disposed of.
+    AudioHardware &audioHardware();
+    AudioDeviceQueries &audioDeviceQueries();
+    AudioInputDeviceService &audioInputDeviceService();
+    AudioEngineTeardown &audioEngineTeardown();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
