@@ -64,6 +64,7 @@ bool AudioInputDeviceService::refresh()
 
 bool AudioInputDeviceService::reread()
 {
+    m_sawDeviceList = m_sawDeviceList || m_queries.hardware().deviceIDs().has_value();
     // 1–3: the input devices and the default input.
     const auto inputIDs = m_queries.allInputDeviceIDs();
     const auto defaultInput = m_queries.systemDefaultInputDeviceID();
@@ -322,10 +323,13 @@ void AudioInputDeviceService::handleTopologyChange()
     QSet<QString> before;
     for (const auto &device : std::as_const(m_devices))
         before.insert(device.id);
+    const bool listedBefore = m_sawDeviceList;
     const bool inputChanged = reread();
     QSet<QString> after;
     for (const auto &device : std::as_const(m_devices))
         after.insert(device.id);
+    if (!listedBefore)
+        before = after;
 
     for (const QString &uid : before - after) {
         m_deviceArrivalAtMs.remove(uid);

@@ -107,6 +107,9 @@ private:
     QHash<QString, qint64> m_deviceArrivalAtMs; // monotonic
     std::optional<qint64> m_lastTopologyLogAtMs;
     int m_suppressedTopologyEvents = 0;
+    // Whether any re-read has seen the sound server's device list yet: the first list after
+    // start-up is what was there at launch, not a hot-plug.
+    bool m_sawDeviceList = false;
     QList<AudioHardware::ListenerID> m_listeners;
 
     static std::atomic<bool> s_cachedEffectiveInputIsBluetooth;

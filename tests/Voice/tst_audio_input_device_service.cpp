@@ -139,6 +139,21 @@ private Q_SLOTS:
         QCOMPARE(service.timeSinceDeviceArrival(usb), 1.5);
     }
 
+    void devicesFoundWhenTheServerFirstAnswersAreNoHotPlug()
+    {
+        AudioWorld world;
+        world.hardware.setDeviceListUnreadable(true); // still connecting at launch
+        AudioInputDeviceService service(world.queries, world.settings, world.clock, world.log, world.faults);
+        QVERIFY(service.devices().isEmpty());
+        QSignalSpy back(&service, &AudioInputDeviceService::deviceReappeared);
+        world.hardware.setDeviceListUnreadable(false);
+        world.hardware.fireTopology();
+        settle();
+        QCOMPARE(service.devices().size(), 3);
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(service.timeSinceDeviceArrival(world.uid(world.usbMic)), std::nullopt);
+    }
+
     void topologyLogIsThrottledToOneLinePerSecond()
     {
         AudioWorld world;
