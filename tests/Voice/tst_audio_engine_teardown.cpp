@@ -17,6 +17,14 @@ std::unique_ptr<ScriptedAudioEngine> engine(const std::shared_ptr<Journal> &jour
     return std::make_unique<ScriptedAudioEngine>(journal, name);
 }
 
+// The scripted world, a journal of engine calls, the teardown and a spy on its disposals.
+struct Rig {
+    AudioWorld world;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    AudioEngineTeardown teardown{world.queries, world.clock, world.log};
+    QSignalSpy disposed{&teardown, &AudioEngineTeardown::disposed};
+};
+
 QVariantMap payloadOf(const RecordingEventLog &log, const QString &step)
 {
     for (const auto &entry : log.entries()) {
@@ -34,10 +42,8 @@ class TestAudioEngineTeardown : public QObject
 private Q_SLOTS:
     void disposesAtOnceWithoutTopologyEvents()
     {
-        AudioWorld world;
-        auto journal = std::make_shared<Journal>();
-        AudioEngineTeardown teardown(world.queries, world.clock, world.log);
-        QSignalSpy disposed(&teardown, &AudioEngineTeardown::disposed);
+        Rig rig;
+        auto &[world, journal, teardown, disposed] = rig;
         auto extra = std::make_shared<int>(7);
         std::weak_ptr<int> extraAlive = extra;
 
@@ -53,10 +59,8 @@ private Q_SLOTS:
 
     void waitsUntilTheTopologySettles()
     {
-        AudioWorld world;
-        auto journal = std::make_shared<Journal>();
-        AudioEngineTeardown teardown(world.queries, world.clock, world.log);
-        QSignalSpy disposed(&teardown, &AudioEngineTeardown::disposed);
+        Rig rig;
+        auto &[world, journal, teardown, disposed] = rig;
 
         world.queries.noteTopologyEvent();
         world.clock.advance(1000);
@@ -78,10 +82,8 @@ private Q_SLOTS:
 
     void aStormCapsEveryDisposalAtFifteenSeconds()
     {
-        AudioWorld world;
-        auto journal = std::make_shared<Journal>();
-        AudioEngineTeardown teardown(world.queries, world.clock, world.log);
-        QSignalSpy disposed(&teardown, &AudioEngineTeardown::disposed);
+        Rig rig;
+        auto &[world, journal, teardown, disposed] = rig;
 
         world.queries.noteTopologyEvent();
         teardown.deferred(engine(journal, u"first"_s), false);
@@ -121,10 +123,8 @@ private Q_SLOTS:
     {
         QFETCH(int, behaviour);
         QFETCH(QString, exceptionName);
-        AudioWorld world;
-        auto journal = std::make_shared<Journal>();
-        AudioEngineTeardown teardown(world.queries, world.clock, world.log);
-        QSignalSpy disposed(&teardown, &AudioEngineTeardown::disposed);
+        Rig rig;
+        auto &[world, journal, teardown, disposed] = rig;
 
         auto failing = engine(journal, u"bad"_s);
         failing->setStopBehaviour(ScriptedAudioEngine::StopBehaviour(behaviour));

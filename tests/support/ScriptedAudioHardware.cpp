@@ -287,24 +287,24 @@ std::optional<AudioHardware::CaptureProcID> ScriptedAudioHardware::createCapture
     return id;
 }
 
-AudioStatus ScriptedAudioHardware::startCapture(CaptureProcID proc)
+AudioStatus ScriptedAudioHardware::setStarted(CaptureProcID proc, bool started)
 {
     QMutexLocker locker(&m_lock);
     const auto found = m_procs.find(proc);
     if (found == m_procs.end())
         return AudioStatus{5, u"No such entity"_s};
-    found->second.started = true;
+    found->second.started = started;
     return AudioStatus::success();
+}
+
+AudioStatus ScriptedAudioHardware::startCapture(CaptureProcID proc)
+{
+    return setStarted(proc, true);
 }
 
 AudioStatus ScriptedAudioHardware::stopCapture(CaptureProcID proc)
 {
-    QMutexLocker locker(&m_lock);
-    const auto found = m_procs.find(proc);
-    if (found == m_procs.end())
-        return AudioStatus{5, u"No such entity"_s};
-    found->second.started = false;
-    return AudioStatus::success();
+    return setStarted(proc, false);
 }
 
 void ScriptedAudioHardware::destroyCaptureProc(CaptureProcID proc)

@@ -113,6 +113,7 @@ private:
     };
 
     [[nodiscard]] const Device *find(AudioDeviceID id) const;
+    AudioStatus setStarted(CaptureProcID proc, bool started);
 
     mutable QMutex m_lock;
     QWaitCondition m_released;

@@ -163,6 +163,19 @@ struct PulseAudioHardware::Private {
         return found == cache.devices.cend() ? nullptr : &*found;
     }
     [[nodiscard]] AudioDeviceID idOfName(const QString &name, bool isSource) const;
+    // One field of a cached device, under the cache lock; none for an unknown device.
+    template<typename Read>
+    [[nodiscard]] auto readDevice(AudioDeviceID id, Read read) const
+        -> std::optional<std::invoke_result_t<Read, const CachedDevice &>>
+    {
+        QMutexLocker locker(&cacheLock);
+        const CachedDevice *cached = device(id);
+        if (cached == nullptr)
+            return std::nullopt;
+        return read(*cached);
+    }
+    // Under the loop lock: the status of an operation just issued (and lets go of it).
+    [[nodiscard]] AudioStatus issued(pa_operation *operation) const;
 
     static void onState(pa_context *context, void *userdata);
     static void onEvent(pa_context *context, pa_subscription_event_type_t type, uint32_t index, void *userdata);
@@ -308,6 +321,14 @@ AudioDeviceID PulseAudioHardware::Private::idOfName(const QString &name, bool is
             return device.id;
     }
     return 0;
+}
+
+AudioStatus PulseAudioHardware::Private::issued(pa_operation *operation) const
+{
+    if (operation == nullptr)
+        return statusOf(context ? pa_context_errno(context) : int(PA_ERR_CONNECTIONREFUSED));
+    pa_operation_unref(operation);
+    return AudioStatus::success();
 }
 
 void PulseAudioHardware::Private::onState(pa_context *context, void *userdata)
@@ -482,30 +503,22 @@ std::optional<AudioDeviceID> PulseAudioHardware::defaultOutputDevice() const
 
 std::optional<QString> PulseAudioHardware::deviceUID(AudioDeviceID id) const
 {
-    QMutexLocker locker(&d->cacheLock);
-    const auto *device = d->device(id);
-    return device ? std::optional(device->name) : std::nullopt;
+    return d->readDevice(id, [](const CachedDevice &device) { return device.name; });
 }
 
 std::optional<QString> PulseAudioHardware::deviceName(AudioDeviceID id) const
 {
-    QMutexLocker locker(&d->cacheLock);
-    const auto *device = d->device(id);
-    return device ? std::optional(device->description) : std::nullopt;
+    return d->readDevice(id, [](const CachedDevice &device) { return device.description; });
 }
 
 std::optional<quint32> PulseAudioHardware::transportType(AudioDeviceID id) const
 {
-    QMutexLocker locker(&d->cacheLock);
-    const auto *device = d->device(id);
-    return device ? std::optional(device->transport) : std::nullopt;
+    return d->readDevice(id, [](const CachedDevice &device) { return device.transport; });
 }
 
 std::optional<double> PulseAudioHardware::nominalSampleRate(AudioDeviceID id) const
 {
-    QMutexLocker locker(&d->cacheLock);
-    const auto *device = d->device(id);
-    return device ? std::optional(device->rate) : std::nullopt;
+    return d->readDevice(id, [](const CachedDevice &device) { return device.rate; });
 }
 
 std::optional<QList<AudioStreamBuffer>> PulseAudioHardware::streamConfiguration(AudioDeviceID id, AudioScope scope) const
@@ -523,9 +536,7 @@ std::optional<QList<AudioStreamBuffer>> PulseAudioHardware::streamConfiguration(
 
 std::optional<quint32> PulseAudioHardware::dataSource(AudioDeviceID id, AudioScope) const
 {
-    QMutexLocker locker(&d->cacheLock);
-    const auto *device = d->device(id);
-    return device ? device->activePort : std::nullopt;
+    return d->readDevice(id, [](const CachedDevice &device) { return device.activePort; }).value_or(std::nullopt);
 }
 
 bool PulseAudioHardware::hasVolume(AudioDeviceID id, AudioScope scope, int element) const
@@ -638,13 +649,10 @@ AudioStatus PulseAudioHardware::setDefaultOutputDevice(AudioDeviceID id)
     if (!name || PulseDeviceMapping::isSource(id))
         return statusOf(PA_ERR_NOENTITY);
     pa_threaded_mainloop_lock(d->loop);
-    pa_operation *operation = d->context ? pa_context_set_default_sink(d->context, name->toUtf8().constData(), nullptr, nullptr)
-                                         : nullptr;
-    const int error = operation ? 0 : (d->context ? pa_context_errno(d->context) : int(PA_ERR_CONNECTIONREFUSED));
-    if (operation)
-        pa_operation_unref(operation);
+    const AudioStatus status = d->issued(
+        d->context ? pa_context_set_default_sink(d->context, name->toUtf8().constData(), nullptr, nullptr) : nullptr);
     pa_threaded_mainloop_unlock(d->loop);
-    return statusOf(error);
+    return status;
 }
 
 AudioStatus PulseAudioHardware::setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile)
@@ -662,14 +670,11 @@ AudioStatus PulseAudioHardware::setBluetoothProfile(AudioDeviceID id, BluetoothP
     if (!profileName)
         return statusOf(PA_ERR_NOENTITY);
     pa_threaded_mainloop_lock(d->loop);
-    pa_operation *operation = d->context ? pa_context_set_card_profile_by_index(
-                                               d->context, card, profileName->toUtf8().constData(), nullptr, nullptr)
-                                         : nullptr;
-    const int error = operation ? 0 : (d->context ? pa_context_errno(d->context) : int(PA_ERR_CONNECTIONREFUSED));
-    if (operation)
-        pa_operation_unref(operation);
+    const AudioStatus status = d->issued(
+        d->context ? pa_context_set_card_profile_by_index(d->context, card, profileName->toUtf8().constData(), nullptr, nullptr)
+                   : nullptr);
     pa_threaded_mainloop_unlock(d->loop);
-    return statusOf(error);
+    return status;
 }
 
 AudioHardware::ListenerID PulseAudioHardware::addListener(AudioHardwareProperty property, QObject *context,

@@ -43,6 +43,19 @@ QStringList pactlSources(const PulseTestServer &server)
     return names;
 }
 
+// A device service over the private server, with settings and logs of its own.
+struct ServiceOnServer {
+    explicit ServiceOnServer(AudioDeviceQueries &queries)
+        : service(queries, settings, Clock::system(), log, faults)
+    {
+    }
+    QTemporaryDir dir;
+    SettingsStore settings{dir.path() + u"/nolvar.conf"_s};
+    RecordingEventLog log;
+    RecordingFaultReporter faults;
+    AudioInputDeviceService service;
+};
+
 // Measures the longest stall of the GUI thread's event loop while it runs.
 class StallMeter : public QObject
 {
@@ -117,11 +130,8 @@ private Q_SLOTS:
 
     void loadingAndUnloadingASourceIsHotPlug()
     {
-        QTemporaryDir dir;
-        SettingsStore settings(dir.path() + u"/nolvar.conf"_s);
-        RecordingEventLog log;
-        RecordingFaultReporter faults;
-        AudioInputDeviceService service(*m_queries, settings, Clock::system(), log, faults);
+        ServiceOnServer fixture(*m_queries);
+        AudioInputDeviceService &service = fixture.service;
         QSignalSpy back(&service, &AudioInputDeviceService::deviceReappeared);
         QSignalSpy gone(&service, &AudioInputDeviceService::deviceDisappeared);
         const quint64 epoch = service.routeEpoch();
@@ -146,11 +156,8 @@ private Q_SLOTS:
 
     void aHungServerLeavesTheGuiThreadResponsive()
     {
-        QTemporaryDir dir;
-        SettingsStore settings(dir.path() + u"/nolvar.conf"_s);
-        RecordingEventLog log;
-        RecordingFaultReporter faults;
-        AudioInputDeviceService service(*m_queries, settings, Clock::system(), log, faults);
+        ServiceOnServer fixture(*m_queries);
+        AudioInputDeviceService &service = fixture.service;
         const auto studio = m_queries->inputDeviceID(u"studio_mic"_s);
         QVERIFY(studio);
 
