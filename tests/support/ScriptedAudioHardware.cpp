@@ -233,6 +233,12 @@ std::optional<bool> ScriptedAudioHardware::hasCaptureSource() const
     return false;
 }
 
+AudioServerState ScriptedAudioHardware::serverState() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_listUnreadable ? AudioServerState::connecting : AudioServerState::ready;
+}
+
 std::optional<AudioStreamFormat> ScriptedAudioHardware::readStreamFormat(AudioDeviceID id, AudioScope, int timeoutMs)
 {
     QMutexLocker locker(&m_lock);

@@ -87,6 +87,8 @@ public:
     [[nodiscard]] std::optional<float> volumeScalar(AudioDeviceID id, AudioScope scope, int element) const override;
     [[nodiscard]] BluetoothProfile bluetoothProfile(AudioDeviceID id) const override;
     [[nodiscard]] std::optional<bool> hasCaptureSource() const override;
+    // Ready unless the device list is unreadable (then: still connecting).
+    [[nodiscard]] AudioServerState serverState() const override;
     [[nodiscard]] std::optional<AudioStreamFormat> readStreamFormat(AudioDeviceID id, AudioScope scope,
                                                                     int timeoutMs) override;
     void resync() override { ++m_resyncs; }

@@ -46,6 +46,7 @@ public:
     // Whether a capture source that is not a monitor of an output exists; empty while the server
     // is not reachable.
     [[nodiscard]] virtual std::optional<bool> hasCaptureSource() const = 0;
+    [[nodiscard]] virtual AudioServerState serverState() const = 0;
 
     // The device's stream format as the server reports it now. May block until the server answers
     // (at most `timeoutMs`): never call it on the GUI thread.

@@ -77,3 +77,11 @@ enum class BluetoothProfile {
     headset,
     highQuality,
 };
+
+// The connection to the sound server as the hardware layer sees it.
+enum class AudioServerState {
+    connecting,   // no answer yet (also while no server runs)
+    ready,        // connected and the device cache filled
+    accessDenied, // the server refused this client
+    unreachable,  // no server answers, or the connection failed; retried every few seconds
+};

@@ -137,6 +137,7 @@ struct PulseAudioHardware::Private {
     mutable QMutex cacheLock;
     Cache cache;
     bool ready = false;
+    AudioServerState state = AudioServerState::connecting;
 
     // Pulse thread only (callbacks hold the loop lock).
     Cache building;
@@ -284,6 +285,7 @@ void PulseAudioHardware::Private::publish(Cache fresh)
         becameReady = !ready;
         cache = std::move(fresh);
         ready = true;
+        state = AudioServerState::ready;
     }
     if (devicesChanged)
         notify(AudioHardwareProperty::devices);
@@ -352,6 +354,7 @@ void PulseAudioHardware::Private::onState(pa_context *context, void *userdata)
             wasReady = self->ready;
             self->cache = Cache{};
             self->ready = false;
+            self->state = pa_context_errno(context) == PA_ERR_ACCESS ? AudioServerState::accessDenied : AudioServerState::unreachable;
         }
         if (wasReady) {
             self->notify(AudioHardwareProperty::devices);
@@ -568,6 +571,12 @@ BluetoothProfile PulseAudioHardware::bluetoothProfile(AudioDeviceID id) const
     if (device == nullptr || device->transport != AudioTransport::bluetooth || !d->cache.cards.contains(device->card))
         return BluetoothProfile::none;
     return PulseDeviceMapping::bluetoothProfile(d->cache.cards[device->card].activeProfile);
+}
+
+AudioServerState PulseAudioHardware::serverState() const
+{
+    QMutexLocker locker(&d->cacheLock);
+    return d->state;
 }
 
 std::optional<bool> PulseAudioHardware::hasCaptureSource() const

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] std::optional<float> volumeScalar(AudioDeviceID id, AudioScope scope, int element) const override;
     [[nodiscard]] BluetoothProfile bluetoothProfile(AudioDeviceID id) const override;
     [[nodiscard]] std::optional<bool> hasCaptureSource() const override;
+    [[nodiscard]] AudioServerState serverState() const override;
     [[nodiscard]] std::optional<AudioStreamFormat> readStreamFormat(AudioDeviceID id, AudioScope scope,
                                                                     int timeoutMs) override;
     void resync() override;

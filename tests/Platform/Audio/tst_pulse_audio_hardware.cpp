@@ -126,6 +126,15 @@ private Q_SLOTS:
         // A null sink is a virtual device whatever it claims to be.
         QCOMPARE(m_queries->effectiveCurrentOutputTransportType(), AudioTransport::virtualDevice);
         QCOMPARE(m_hardware->hasCaptureSource(), true);
+        QCOMPARE(m_hardware->serverState(), AudioServerState::ready);
+    }
+
+    void noServerMeansNoAnswers()
+    {
+        PulseAudioHardware nowhere(u"unix:"_s + m_dir.path() + u"/no-such-socket"_s);
+        QTRY_COMPARE(nowhere.serverState(), AudioServerState::unreachable);
+        QCOMPARE(nowhere.hasCaptureSource(), std::nullopt);
+        QCOMPARE(nowhere.deviceIDs(), std::nullopt);
     }
 
     void loadingAndUnloadingASourceIsHotPlug()
