@@ -7,6 +7,10 @@
 class AIService;
 class AppContextService;
 class AuthService;
+class AudioDeviceQueries;
+class AudioEngineTeardown;
+class AudioHardware;
+class AudioInputDeviceService;
 class BackendClient;
 class DebugLogService;
 class DictionarySuggestionService;
@@ -42,6 +46,12 @@ public:
     MemoryDiagnostics &memoryDiagnostics();
     LocalTranscriptionProvider &localTranscriptionProvider();
     AIService &aiService();
+    // Audio input: the sound server's devices, the queries over them, the device model, and the
+    // one way an audio engine is disposed of.
+    AudioHardware &audioHardware();
+    AudioDeviceQueries &audioDeviceQueries();
+    AudioInputDeviceService &audioInputDeviceService();
+    AudioEngineTeardown &audioEngineTeardown();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

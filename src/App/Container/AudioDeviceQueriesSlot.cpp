@@ -1,0 +1,12 @@
+#include "App/Container/Container.h"
+
+#include "Core/Clock.h"
+#include "Core/SettingsStore.h"
+#include "Voice/AudioDeviceQueries.h"
+
+AudioDeviceQueries &Container::audioDeviceQueries()
+{
+    return m_slots.slot<AudioDeviceQueries>("audioDeviceQueries", [this] {
+        return std::make_unique<AudioDeviceQueries>(audioHardware(), SettingsStore::standard(), Clock::system());
+    });
+}

@@ -1,0 +1,13 @@
+#include "App/Container/Container.h"
+
+#include "Core/Clock.h"
+#include "Voice/AudioEngineTeardown.h"
+
+AudioEngineTeardown &Container::audioEngineTeardown()
+{
+    // Shares the queries with the device service: its listeners note the topology events the
+    // teardown's storm guard waits out.
+    return m_slots.slot<AudioEngineTeardown>("audioEngineTeardown", [this] {
+        return std::make_unique<AudioEngineTeardown>(audioDeviceQueries(), Clock::system(), eventLog());
+    });
+}

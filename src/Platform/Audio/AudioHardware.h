@@ -1,0 +1,78 @@
+// The sound server's devices as the audio side reads them: property reads answered from a cache the
+// server's change events keep current, listeners on the system object, and device capture procedures.
+#pragma once
+
+#include "Platform/Audio/AudioTypes.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+// One cycle of captured audio: interleaved 32-bit float samples.
+struct AudioInputCycle {
+    const float *samples = nullptr;
+    quint32 frames = 0;
+    quint32 channels = 0;
+};
+
+class AudioHardware : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ListenerID = quint64;
+    using CaptureProcID = quint64;
+    using CaptureBlock = std::function<void(const AudioInputCycle &)>;
+
+    ~AudioHardware() override = default;
+
+    // Synchronous reads; any thread. They never wait for the server: an empty answer means the
+    // property cannot be read now (no such device, or the server is not reachable).
+    [[nodiscard]] virtual std::optional<QList<AudioDeviceID>> deviceIDs() const = 0;
+    [[nodiscard]] virtual std::optional<AudioDeviceID> defaultInputDevice() const = 0;
+    [[nodiscard]] virtual std::optional<AudioDeviceID> defaultOutputDevice() const = 0;
+    [[nodiscard]] virtual std::optional<QString> deviceUID(AudioDeviceID id) const = 0;
+    [[nodiscard]] virtual std::optional<QString> deviceName(AudioDeviceID id) const = 0;
+    [[nodiscard]] virtual std::optional<quint32> transportType(AudioDeviceID id) const = 0;
+    [[nodiscard]] virtual std::optional<double> nominalSampleRate(AudioDeviceID id) const = 0;
+    // The buffers of the device's layout on one side; an empty list when it has none.
+    [[nodiscard]] virtual std::optional<QList<AudioStreamBuffer>> streamConfiguration(AudioDeviceID id,
+                                                                                      AudioScope scope) const = 0;
+    [[nodiscard]] virtual std::optional<quint32> dataSource(AudioDeviceID id, AudioScope scope) const = 0;
+    [[nodiscard]] virtual bool hasVolume(AudioDeviceID id, AudioScope scope, int element) const = 0;
+    [[nodiscard]] virtual std::optional<float> volumeScalar(AudioDeviceID id, AudioScope scope, int element) const = 0;
+    [[nodiscard]] virtual BluetoothProfile bluetoothProfile(AudioDeviceID id) const = 0;
+    // Whether a capture source that is not a monitor of an output exists; empty while the server
+    // is not reachable.
+    [[nodiscard]] virtual std::optional<bool> hasCaptureSource() const = 0;
+    [[nodiscard]] virtual AudioServerState serverState() const = 0;
+
+    // The device's stream format as the server reports it now. May block until the server answers
+    // (at most `timeoutMs`): never call it on the GUI thread.
+    [[nodiscard]] virtual std::optional<AudioStreamFormat> readStreamFormat(AudioDeviceID id, AudioScope scope,
+                                                                            int timeoutMs) = 0;
+
+    // Asks the server for every device afresh, without waiting; listeners fire for what changed.
+    virtual void resync() = 0;
+
+    // Writes; any thread; they return without waiting for the server's answer.
+    virtual AudioStatus setDefaultOutputDevice(AudioDeviceID id) = 0;
+    virtual AudioStatus setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile) = 0;
+
+    // `listener` runs on the thread of `context` after the property changed; removal takes the id.
+    virtual ListenerID addListener(AudioHardwareProperty property, QObject *context, std::function<void()> listener) = 0;
+    virtual void removeListener(ListenerID id) = 0;
+
+    // Device capture: `block` runs on the server's own thread once per cycle and must not wait.
+    virtual std::optional<CaptureProcID> createCaptureProc(AudioDeviceID device, CaptureBlock block) = 0;
+    virtual AudioStatus startCapture(CaptureProcID proc) = 0;
+    virtual AudioStatus stopCapture(CaptureProcID proc) = 0;
+    virtual void destroyCaptureProc(CaptureProcID proc) = 0;
+
+protected:
+    explicit AudioHardware(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+};

@@ -1,0 +1,238 @@
+#include "Core/SettingsStore.h"
+#include "Core/SystemClock.h"
+#include "Platform/Audio/CaptureAudioEngine.h"
+#include "Platform/Audio/PulseAudioHardware.h"
+#include "Voice/AudioDeviceQueries.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "support/PulseTestServer.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int waitMs = 5000;
+
+QStringList inputUIDs(const AudioDeviceQueries &queries)
+{
+    QStringList uids;
+    for (const auto id : queries.allInputDeviceIDs())
+        uids.append(queries.deviceUID(id).value_or(QString()));
+    uids.sort();
+    return uids;
+}
+
+// `pactl list short sources`: the second column of each line.
+QStringList pactlSources(const PulseTestServer &server)
+{
+    QStringList names;
+    const auto output = server.pactl({u"list"_s, u"short"_s, u"sources"_s});
+    for (const QString &line : output.value_or(QString()).split(u'\n', Qt::SkipEmptyParts))
+        names.append(line.split(u'\t').value(1));
+    names.sort();
+    return names;
+}
+
+// A device service over the private server, with settings and logs of its own.
+struct ServiceOnServer {
+    explicit ServiceOnServer(AudioDeviceQueries &queries)
+        : service(queries, settings, Clock::system(), log, faults)
+    {
+    }
+    QTemporaryDir dir;
+    SettingsStore settings{dir.path() + u"/nolvar.conf"_s};
+    RecordingEventLog log;
+    RecordingFaultReporter faults;
+    AudioInputDeviceService service;
+};
+
+// Measures the longest stall of the GUI thread's event loop while it runs.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_clock.start();
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_longest = std::max(m_longest, m_clock.restart());
+        });
+        m_timer.start();
+    }
+    [[nodiscard]] qint64 longestMs() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_longest = 0;
+};
+}
+
+class TestPulseAudioHardware : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        if (!m_server.start(&error))
+            QSKIP(qPrintable(u"no private sound server here: "_s + error));
+        QVERIFY(m_server.loadPipeSource(u"studio_mic"_s, u"device.bus=usb device.description=Studio"_s));
+        QVERIFY(m_server.loadPipeSource(u"bt_mic"_s, u"device.bus=bluetooth device.form_factor=headset"_s));
+        QVERIFY(m_server.loadNullSink(u"speakers"_s));
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"studio_mic"_s}));
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"speakers"_s}));
+    }
+
+    void init()
+    {
+        m_hardware = std::make_unique<PulseAudioHardware>(m_server.address());
+        m_queries = std::make_unique<AudioDeviceQueries>(*m_hardware, m_settings, Clock::system());
+        QTRY_VERIFY_WITH_TIMEOUT(m_hardware->isReady(), waitMs);
+    }
+
+    void cleanup()
+    {
+        m_server.resume();
+        m_queries.reset();
+        m_hardware.reset();
+    }
+
+    void devicesAndDefaultsMatchPactl()
+    {
+        QCOMPARE(inputUIDs(*m_queries), pactlSources(m_server));
+        QCOMPARE(m_queries->effectiveCurrentUID(), m_server.pactl({u"get-default-source"_s})->trimmed());
+        QCOMPARE(m_queries->effectiveCurrentOutputUID(), m_server.pactl({u"get-default-sink"_s})->trimmed());
+
+        const auto bt = m_queries->inputDeviceID(u"bt_mic"_s);
+        const auto monitor = m_queries->inputDeviceID(u"speakers.monitor"_s);
+        QVERIFY(bt && monitor);
+        QCOMPARE(m_queries->deviceTransportType(*bt), AudioTransport::bluetooth);
+        QVERIFY(m_queries->deviceLooksBluetooth(*bt));
+        QCOMPARE(m_queries->deviceTransportType(*monitor), AudioTransport::virtualDevice);
+        QVERIFY(!m_queries->isUserSelectableInputDevice(*monitor));
+        QCOMPARE(m_queries->deviceNominalSampleRate(*m_queries->inputDeviceID(u"studio_mic"_s)), 16000.0);
+        // A null sink is a virtual device whatever it claims to be.
+        QCOMPARE(m_queries->effectiveCurrentOutputTransportType(), AudioTransport::virtualDevice);
+        QCOMPARE(m_hardware->hasCaptureSource(), true);
+        QCOMPARE(m_hardware->serverState(), AudioServerState::ready);
+    }
+
+    void noServerMeansNoAnswers()
+    {
+        PulseAudioHardware nowhere(u"unix:"_s + m_dir.path() + u"/no-such-socket"_s);
+        QTRY_COMPARE(nowhere.serverState(), AudioServerState::unreachable);
+        QCOMPARE(nowhere.hasCaptureSource(), std::nullopt);
+        QCOMPARE(nowhere.deviceIDs(), std::nullopt);
+    }
+
+    void loadingAndUnloadingASourceIsHotPlug()
+    {
+        ServiceOnServer fixture(*m_queries);
+        AudioInputDeviceService &service = fixture.service;
+        QSignalSpy back(&service, &AudioInputDeviceService::deviceReappeared);
+        QSignalSpy gone(&service, &AudioInputDeviceService::deviceDisappeared);
+        const quint64 epoch = service.routeEpoch();
+
+        const auto module = m_server.loadPipeSource(u"plugged_mic"_s);
+        QVERIFY(module);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, waitMs);
+        QCOMPARE(back[0][0].toString(), u"plugged_mic"_s);
+        QCOMPARE(service.routeEpoch(), epoch); // not the default: the route stays
+
+        // Making it the default moves the route once.
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"plugged_mic"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(service.snapshot().effectiveInputUID, u"plugged_mic"_s, waitMs);
+        QCOMPARE(service.routeEpoch(), epoch + 1);
+
+        QVERIFY(m_server.unloadModule(*module));
+        QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, waitMs);
+        QCOMPARE(gone[0][0].toString(), u"plugged_mic"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(service.routeEpoch(), epoch + 2, waitMs);
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"studio_mic"_s}));
+    }
+
+    void aHungServerLeavesTheGuiThreadResponsive()
+    {
+        ServiceOnServer fixture(*m_queries);
+        AudioInputDeviceService &service = fixture.service;
+        const auto studio = m_queries->inputDeviceID(u"studio_mic"_s);
+        QVERIFY(studio);
+
+        m_server.pause();
+        StallMeter meter;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        // Reads come from the cache; refresh only asks the server; the probe gives up in time.
+        service.refresh();
+        QCOMPARE(m_hardware->hasCaptureSource(), true);
+        QCOMPARE(service.snapshot().effectiveInputUID, u"studio_mic"_s);
+        const bool ready = QCoro::waitFor(m_queries->inputStreamFormatReadyForHAL(*studio, 350));
+        QVERIFY(!ready);
+        QVERIFY(elapsed.elapsed() < 2000);
+        QTest::qWait(100);
+        QVERIFY2(meter.longestMs() < 150, qPrintable(u"GUI thread stalled %1 ms"_s.arg(meter.longestMs())));
+
+        // Once the server answers again the probe succeeds.
+        m_server.resume();
+        QVERIFY(QCoro::waitFor(m_queries->inputStreamFormatReadyForHAL(*studio, 2000)));
+    }
+
+    void captureDeliversTheFedSamples()
+    {
+        const auto studio = m_queries->inputDeviceID(u"studio_mic"_s);
+        QVERIFY(studio);
+        CaptureAudioEngine engine(*m_hardware);
+        QVERIFY(engine.inputNode().setCurrentDevice(*studio).ok());
+        QCOMPARE(engine.inputNode().outputFormat(0).sampleRate(), 16000.0);
+
+        QMutex lock;
+        QList<float> received;
+        engine.inputNode().installTap(0, 4096, engine.inputNode().outputFormat(0),
+                                      [&](const AudioPcmBuffer &buffer, qint64) {
+                                          QMutexLocker locker(&lock);
+                                          for (quint32 i = 0; i < buffer.frameLength(); ++i)
+                                              received.append(buffer.sampleAt(i, 0));
+                                      });
+        QVERIFY(engine.start().ok());
+        QVERIFY(engine.isRunning());
+
+        // A ramp of s16 samples, long enough to pass the stream's first fragment.
+        QByteArray samples(16000 * 2, '\0');
+        for (int i = 0; i < 16000; ++i) {
+            const qint16 value = qint16((i % 2000) * 16 - 16000);
+            std::memcpy(samples.data() + i * 2, &value, 2);
+        }
+        QVERIFY(m_server.feed(u"studio_mic"_s, samples));
+        QTRY_VERIFY_WITH_TIMEOUT(([&] { QMutexLocker locker(&lock); return received.size() >= 8000; }()), waitMs);
+        engine.stop();
+
+        QMutexLocker locker(&lock);
+        // Find the ramp's start and compare a stretch exactly: s16 → float is value / 32768.
+        const qsizetype start = received.indexOf(-16000.0f / 32768.0f);
+        QVERIFY(start >= 0);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(received[start + i], float(qint16((i % 2000) * 16 - 16000)) / 32768.0f);
+    }
+
+private:
+    PulseTestServer m_server;
+    QTemporaryDir m_dir;
+    SettingsStore m_settings{m_dir.path() + u"/nolvar.conf"_s};
+    std::unique_ptr<PulseAudioHardware> m_hardware;
+    std::unique_ptr<AudioDeviceQueries> m_queries;
+};
+
+QTEST_GUILESS_MAIN(TestPulseAudioHardware)
+#include "tst_pulse_audio_hardware.moc"

@@ -1,0 +1,137 @@
+// A hardware layer driven by the test: devices, defaults and failures set one by one, listeners
+// fired event by event, capture cycles pushed buffer by buffer.
+#pragma once
+
+#include "Platform/Audio/AudioHardware.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QPointer>
+#include <QSet>
+#include <QWaitCondition>
+
+#include <map>
+
+class ScriptedAudioHardware final : public AudioHardware
+{
+    Q_OBJECT
+
+public:
+    struct Device {
+        Device(QString uid = {}, QString name = {}, quint32 transport = AudioTransport::builtIn, double rate = 48000,
+               quint32 inputChannels = 1, quint32 outputChannels = 0)
+            : uid(std::move(uid))
+            , name(std::move(name))
+            , transport(transport)
+            , rate(rate)
+            , inputChannels(inputChannels)
+            , outputChannels(outputChannels)
+        {
+        }
+
+        QString uid;
+        QString name;
+        quint32 transport = AudioTransport::builtIn;
+        double rate = 48000;
+        quint32 inputChannels = 1;
+        quint32 outputChannels = 0;
+        std::optional<quint32> dataSource;
+        std::optional<float> volume;
+        BluetoothProfile profile = BluetoothProfile::none;
+        // Reads that fail for this device.
+        bool uidUnreadable = false;
+        bool nameUnreadable = false;
+        bool transportUnreadable = false;
+        bool rateUnreadable = false;
+    };
+
+    explicit ScriptedAudioHardware(QObject *parent = nullptr);
+
+    // Adds a device and returns its id; ids are handed out in order from 100.
+    AudioDeviceID addDevice(const Device &device);
+    void removeDevice(AudioDeviceID id);
+    void updateDevice(AudioDeviceID id, const std::function<void(Device &)> &change);
+    [[nodiscard]] Device device(AudioDeviceID id) const;
+    // 0 (or a missing device) makes the read fail.
+    void setDefaultInput(AudioDeviceID id);
+    void setDefaultOutput(AudioDeviceID id);
+    void setDeviceListUnreadable(bool unreadable);
+
+    // Fires every listener of `property` (queued to their contexts), as a server event would.
+    void fire(AudioHardwareProperty property);
+    // Device list, default input and default output listeners at once: one hot-plug.
+    void fireTopology();
+
+    // Stream format reads: answer with `format`, or block until released (a hung device).
+    void setStreamFormat(AudioDeviceID id, std::optional<AudioStreamFormat> format);
+    void setStreamFormatHangs(bool hangs);
+    [[nodiscard]] int streamFormatReads() const;
+
+    // Hands one cycle to every started capture procedure of `device`, on the caller's thread.
+    void pushCycle(AudioDeviceID device, const QList<float> &interleaved, quint32 channels);
+    [[nodiscard]] int startedCaptures(AudioDeviceID device) const;
+    [[nodiscard]] int resyncCount() const { return m_resyncs; }
+    [[nodiscard]] QList<AudioDeviceID> defaultOutputWrites() const { return m_defaultOutputWrites; }
+
+    [[nodiscard]] std::optional<QList<AudioDeviceID>> deviceIDs() const override;
+    [[nodiscard]] std::optional<AudioDeviceID> defaultInputDevice() const override;
+    [[nodiscard]] std::optional<AudioDeviceID> defaultOutputDevice() const override;
+    [[nodiscard]] std::optional<QString> deviceUID(AudioDeviceID id) const override;
+    [[nodiscard]] std::optional<QString> deviceName(AudioDeviceID id) const override;
+    [[nodiscard]] std::optional<quint32> transportType(AudioDeviceID id) const override;
+    [[nodiscard]] std::optional<double> nominalSampleRate(AudioDeviceID id) const override;
+    [[nodiscard]] std::optional<QList<AudioStreamBuffer>> streamConfiguration(AudioDeviceID id,
+                                                                              AudioScope scope) const override;
+    [[nodiscard]] std::optional<quint32> dataSource(AudioDeviceID id, AudioScope scope) const override;
+    [[nodiscard]] bool hasVolume(AudioDeviceID id, AudioScope scope, int element) const override;
+    [[nodiscard]] std::optional<float> volumeScalar(AudioDeviceID id, AudioScope scope, int element) const override;
+    [[nodiscard]] BluetoothProfile bluetoothProfile(AudioDeviceID id) const override;
+    [[nodiscard]] std::optional<bool> hasCaptureSource() const override;
+    // Ready unless the device list is unreadable (then: still connecting).
+    [[nodiscard]] AudioServerState serverState() const override;
+    [[nodiscard]] std::optional<AudioStreamFormat> readStreamFormat(AudioDeviceID id, AudioScope scope,
+                                                                    int timeoutMs) override;
+    void resync() override { ++m_resyncs; }
+    AudioStatus setDefaultOutputDevice(AudioDeviceID id) override;
+    AudioStatus setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile) override;
+    ListenerID addListener(AudioHardwareProperty property, QObject *context, std::function<void()> listener) override;
+    void removeListener(ListenerID id) override;
+    std::optional<CaptureProcID> createCaptureProc(AudioDeviceID device, CaptureBlock block) override;
+    AudioStatus startCapture(CaptureProcID proc) override;
+    AudioStatus stopCapture(CaptureProcID proc) override;
+    void destroyCaptureProc(CaptureProcID proc) override;
+
+private:
+    struct Listener {
+        AudioHardwareProperty property;
+        bool hasContext;
+        QPointer<QObject> context;
+        std::function<void()> callback;
+    };
+    struct Proc {
+        AudioDeviceID device;
+        CaptureBlock block;
+        bool started = false;
+    };
+
+    [[nodiscard]] const Device *find(AudioDeviceID id) const;
+    AudioStatus setStarted(CaptureProcID proc, bool started);
+
+    mutable QMutex m_lock;
+    QWaitCondition m_released;
+    QList<AudioDeviceID> m_order;
+    QMap<AudioDeviceID, Device> m_devices;
+    AudioDeviceID m_nextID = 100;
+    AudioDeviceID m_defaultInput = 0;
+    AudioDeviceID m_defaultOutput = 0;
+    bool m_listUnreadable = false;
+    QMap<AudioDeviceID, std::optional<AudioStreamFormat>> m_formats;
+    bool m_formatHangs = false;
+    int m_formatReads = 0;
+    int m_resyncs = 0;
+    QList<AudioDeviceID> m_defaultOutputWrites;
+    std::map<ListenerID, Listener> m_listeners;
+    ListenerID m_nextListener = 1;
+    std::map<CaptureProcID, Proc> m_procs;
+    CaptureProcID m_nextProc = 1;
+};
