@@ -24,7 +24,7 @@ void AudioEngineGuard::reportFault(DebugLogService *log, const QString &operatio
     QMetaObject::invokeMethod(
         log,
         [log, operation, fault] {
-            log->log(DebugEvent::Kind::error,
+            log->log(EventKind::error,
                         u"AVAudioEngine "_s + operation + u" raised "_s + fault.name + u" — handled by nolvarSafe shim"_s,
                         QString(),
                         QVariantMap{

@@ -32,23 +32,24 @@ private Q_SLOTS:
         crashReports.start();
         auto store = ModelContainer::openInMemory();
         QVERIFY(store);
-        DebugLogService log(*store, clock, settings, nullptr, &crashReports);
+        DebugLogService log(*store, clock, settings, nullptr, crashReports);
 
-        log.log(DebugEvent::Kind::gateDrop, u"dropped: too quiet"_s, u"org.gnome.TextEditor"_s, {{u"step"_s, u"gate"_s}});
+        log.log(EventKind::gateDrop, u"dropped: too quiet"_s, u"org.gnome.TextEditor"_s, {{u"step"_s, u"gate"_s}});
         const CrashBreadcrumb gate = client->breadcrumbs().constLast();
         QCOMPARE(gate.category, u"gate.drop"_s);
         QCOMPARE(gate.level, CrashLevel::Warning);
         QCOMPARE(gate.data.value(u"host_present"_s), QVariant(true));
         QVERIFY(!gate.data.contains(u"host"_s) || gate.data.value(u"host"_s) == u"[redacted]"_s);
 
-        log.log(DebugEvent::Kind::error, u"store open failed"_s, {}, {{u"step"_s, u"open_store"_s}});
+        log.log(EventKind::error, u"store open failed"_s, {}, {{u"step"_s, u"open_store"_s}});
         QCOMPARE(transport->reports().size(), 1);
         QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|step:open_store"_s);
+        QCOMPARE(transport->reports().constLast()[u"level"_s].toString(), u"error"_s);
 
         // Without a step the message without its digits is the signature: a repeat that differs
         // only in a number is the same failure.
-        log.log(DebugEvent::Kind::error, u"upload failed after 3 tries"_s);
-        log.log(DebugEvent::Kind::error, u"upload failed after 4 tries"_s);
+        log.log(EventKind::error, u"upload failed after 3 tries"_s);
+        log.log(EventKind::error, u"upload failed after 4 tries"_s);
         QCOMPARE(transport->reports().size(), 2);
         QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|upload failed after  tries"_s);
     }

@@ -3,7 +3,7 @@
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Permissions/ScriptedPermissionProbe.h"
-#include "RecordingAnalyticsSink.h"
+#include "support/RecordingAnalyticsSink.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

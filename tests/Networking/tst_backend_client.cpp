@@ -118,7 +118,7 @@ private Q_SLOTS:
                  u"Backend secret is not configured (NOLVAR_APP_SECRET)."_s);
         QTest::qWait(30);
         QVERIFY(h->backend.requests().isEmpty());
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void oneIdempotencyKeyAcrossThreeAttempts()
@@ -264,7 +264,7 @@ private Q_SLOTS:
         }
         QCOMPARE(h->faults.signatures(), faultSignature.isEmpty() ? QStringList() : QStringList{faultSignature});
         if (faultSignature.startsWith(u"backend.http."_s)) {
-            const auto extra = h->faults.faults().first().extra;
+            const auto extra = h->faults.captures().first().extra;
             QCOMPARE(extra.value(u"status_code"_s).toInt(), status);
             QCOMPARE(extra.value(u"path"_s).toString(), kLabel);
         }
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QTRY_VERIFY(probe->finished());
         if (errorKind < 0) {
             QCOMPARE(*probe->value(), expected);
-            QVERIFY(h->faults.faults().isEmpty());
+            QVERIFY(h->faults.captures().isEmpty());
             return;
         }
         const auto error = probe->errorAs<BackendError>();
@@ -332,7 +332,7 @@ private Q_SLOTS:
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(500, "oops"));
         auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1)));
         QTRY_VERIFY(probe->finished());
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void brokenLoadsAreRetriedThenReported_data()
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(error->kind(), BackendError::Kind::Transport);
         QCOMPARE(error->urlError().code(), UrlError::Code::NetworkConnectionLost);
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void unreachableOrOfflineFailsAsTransport()

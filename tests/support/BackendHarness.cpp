@@ -45,9 +45,8 @@ bool BackendHarness::start()
     dependencies.tokenStore = [this] { return &tokens; };
     dependencies.session = [this] { return &session; };
     dependencies.refresher = [this] { return refresher.get(); };
-    dependencies.faultSink = [this] { return &faults; };
     dependencies.isOnline = [this] { return online; };
-    client = std::make_unique<BackendClient>(backend.baseUrl(), std::move(dependencies));
+    client = std::make_unique<BackendClient>(backend.baseUrl(), faults, notifications, std::move(dependencies));
     return true;
 }
 

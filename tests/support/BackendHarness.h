@@ -5,9 +5,10 @@
 #include "Core/ManualClock.h"
 #include "Networking/AuthRefreshClient.h"
 #include "Networking/BackendClient.h"
+#include "Networking/BackendNotifications.h"
 #include "support/LoopbackBackend.h"
 #include "support/MemoryTokenStore.h"
-#include "support/RecordingFaultSink.h"
+#include "support/RecordingFaultReporter.h"
 #include "support/ScriptedSession.h"
 
 #include <memory>
@@ -34,7 +35,8 @@ public:
     ManualClock clock;
     MemoryTokenStore tokens{clock};
     ScriptedSession session;
-    RecordingFaultSink faults;
+    RecordingFaultReporter faults;
+    BackendNotifications notifications;
     QString appSecret = QString::fromLatin1(kAppSecret);
     bool online = true;
     std::unique_ptr<AuthRefreshClient> refresher;

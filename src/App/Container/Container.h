@@ -4,16 +4,24 @@
 
 #include "App/Container/SlotRegistry.h"
 
+class AnalyticsSink;
 class AppContextService;
 class BackendClient;
+class BackendNotifications;
+class BackendTokenStore;
+class Clock;
 class DebugLogService;
 class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
 class KeychainStorage;
+class LocalizationController;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
+class SentryMonitoringService;
+class ServiceHealthCoordinator;
+class SettingsStore;
 
 class Container final
 {
@@ -21,10 +29,20 @@ public:
     // The only instance; main thread only.
     static Container &shared();
 
+    // The process's defaults for time and settings: the system clock and the standard store.
+    Clock &clock();
+    SettingsStore &settings();
+
     // Each slot is defined in its own <Slot>Slot.cpp beside this file, next to its wiring.
     // What every service logs and reports faults through (the event log and the crash reporter).
     EventLog &eventLog();
     FaultReporter &faultReporter();
+    SentryMonitoringService &crashReporter();
+    AnalyticsSink &analyticsSink();
+    ServiceHealthCoordinator &serviceHealthCoordinator();
+    LocalizationController &localizationController();
+    BackendNotifications &backendNotifications();
+    BackendTokenStore &backendTokenStore();
 
     KeychainStorage &keychainStorage();
     ModelContainer &modelContainer();

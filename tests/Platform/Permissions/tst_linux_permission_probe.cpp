@@ -1,3 +1,4 @@
+#include "support/RecordingAnalyticsSink.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
@@ -142,7 +143,8 @@ private Q_SLOTS:
         ManualClock clock;
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, AnalyticsSink::noOp());
+        RecordingAnalyticsSink analytics;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
         watcher.start();
         QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Unknown);
         QCOMPARE(watcher.currentHealth(), ServiceHealth::fatal(u"Microphone permission state unknown"_s));
@@ -211,7 +213,8 @@ private Q_SLOTS:
         ManualClock clock;
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, AnalyticsSink::noOp());
+        RecordingAnalyticsSink analytics;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
         watcher.start();
         QCOMPARE(watcher.snapshot().inputMonitoring, PermissionStatus::Granted);
 
