@@ -2,7 +2,7 @@
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
-#include "Platform/CrashReporting/RecordingCrashReportTransport.h"
+#include "support/RecordingCrashReportTransport.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>

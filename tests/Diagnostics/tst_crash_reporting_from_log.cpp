@@ -6,7 +6,7 @@
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
-#include "Platform/CrashReporting/RecordingCrashReportTransport.h"
+#include "support/RecordingCrashReportTransport.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>

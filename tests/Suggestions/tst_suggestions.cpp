@@ -97,7 +97,7 @@ private Q_SLOTS:
         // The letter case met first stays.
         QCOMPARE(suggestion->candidate(), u"Recieve"_s);
         QCOMPARE(suggestion->replacement(), u"receive"_s);
-        QCOMPARE(m_settings->value(QString::fromLatin1(DictionarySuggestionService::lastScanKey)).toDateTime(), now);
+        QCOMPARE(m_settings->value(u"nolvar.dictionarySuggestionService.lastScan"_s).toDateTime(), now);
 
         // A later scan does not propose the pending pair twice.
         m_clock->advance(day);
@@ -131,7 +131,7 @@ private Q_SLOTS:
             addDictation(u"nothing wrong here"_s, u"Nothing wrong here."_s, now.addDays(-age));
         m_service->scanIfStale();
         QCOMPARE(allSuggestions().size(), 0);
-        QCOMPARE(m_settings->value(QString::fromLatin1(DictionarySuggestionService::lastScanKey)).toDateTime(), now);
+        QCOMPARE(m_settings->value(u"nolvar.dictionarySuggestionService.lastScan"_s).toDateTime(), now);
     }
 
     void threeInOneDictationQualify()
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
     void dailyScanRunsOncePerDay()
     {
-        const QString key = QString::fromLatin1(DictionarySuggestionService::lastScanKey);
+        const QString key = u"nolvar.dictionarySuggestionService.lastScan"_s;
         const QDateTime start = m_clock->now();
         m_service->scanIfStale();
         m_service->startPeriodicScan();
@@ -324,10 +324,10 @@ private Q_SLOTS:
         context.insert(lowercase);
         context.insert(capitals);
         QVERIFY(context.save());
-        m_settings->setValue(QString::fromLatin1(DefaultDictionarySeedService::previousSeedFlagKey), true);
+        m_settings->setValue(u"nolvar.dictionary.defaultSeeds.v1"_s, true);
 
         DefaultDictionarySeedService::seedIfNeeded(*m_container, *m_settings, *m_clock);
-        QVERIFY(m_settings->boolean(QString::fromLatin1(DefaultDictionarySeedService::seedFlagKey)));
+        QVERIFY(m_settings->boolean(u"nolvar.dictionary.defaultSeeds.v2"_s));
         QCOMPARE(context.fetchCount<DictionaryEntry>(), 3);
         // Updated in place: the seed's spelling, brand, taught; aliases and date kept.
         QCOMPARE(lowercase->term(), first);
@@ -359,13 +359,13 @@ private Q_SLOTS:
             DefaultDictionarySeedService::seedIfNeeded(*m_container, *m_settings, *m_clock);
             QVERIFY(lock.exec(u"ROLLBACK"_s));
         }
-        QVERIFY(!m_settings->contains(QString::fromLatin1(DefaultDictionarySeedService::seedFlagKey)));
-        QVERIFY(!m_settings->contains(QString::fromLatin1(DefaultDictionarySeedService::previousSeedFlagKey)));
+        QVERIFY(!m_settings->contains(u"nolvar.dictionary.defaultSeeds.v2"_s));
+        QVERIFY(!m_settings->contains(u"nolvar.dictionary.defaultSeeds.v1"_s));
 
         m_container->mainContext().rollback();
         DefaultDictionarySeedService::seedIfNeeded(*m_container, *m_settings, *m_clock);
         QCOMPARE(m_container->mainContext().fetchCount<DictionaryEntry>(), 2);
-        QVERIFY(m_settings->boolean(QString::fromLatin1(DefaultDictionarySeedService::seedFlagKey)));
+        QVERIFY(m_settings->boolean(u"nolvar.dictionary.defaultSeeds.v2"_s));
     }
 
 private:
