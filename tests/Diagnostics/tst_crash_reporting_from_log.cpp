@@ -2,6 +2,7 @@
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
+#include "Diagnostics/PendingEventRecord.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
@@ -52,6 +53,33 @@ private Q_SLOTS:
         log.log(EventKind::error, u"upload failed after 4 tries"_s);
         QCOMPARE(transport->reports().size(), 2);
         QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|upload failed after  tries"_s);
+    }
+
+    // The log's records were cleaned at its door; the reporter passes them on as they are, so
+    // a message is never cleaned a second time on its way out.
+    void recordsFromTheLogAreNotCleanedAgain()
+    {
+        QTemporaryDir folder;
+        SettingsStore settings(folder.filePath(u"nolvar.conf"_s));
+        ManualClock clock;
+        auto clientOwned = std::make_unique<CrashReportClient>(clock, std::make_unique<RecordingCrashReportTransport>());
+        CrashReportClient *client = clientOwned.get();
+        SentryMonitoringService crashReports(u"https://key@127.0.0.1/1"_s, settings, clock, std::move(clientOwned));
+        crashReports.start();
+
+        PendingEventRecord record;
+        record.kind = EventKind::paste;
+        record.message = u"as the log left it: Bearer abcdefghijklmnop"_s;
+        record.payload = {{u"text"_s, u"as the log left it"_s}};
+        crashReports.addBreadcrumb(record);
+        const CrashBreadcrumb crumb = client->breadcrumbs().constLast();
+        QCOMPARE(crumb.message, record.message);
+        QCOMPARE(crumb.data.value(u"text"_s).toString(), u"as the log left it"_s);
+
+        // What comes in through the reporter's own door is cleaned there.
+        crashReports.addBreadcrumb(EventKind::paste, record.message, {}, record.payload);
+        QCOMPARE(client->breadcrumbs().constLast().message, u"as the log left it: Bearer [redacted]"_s);
+        QCOMPARE(client->breadcrumbs().constLast().data.value(u"text"_s).toString(), u"[redacted]"_s);
     }
 };
 
