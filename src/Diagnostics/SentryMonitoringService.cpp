@@ -1,6 +1,5 @@
 #include "Diagnostics/SentryMonitoringService.h"
 
-#include "Core/AppConstants.h"
 #include "Core/Clock.h"
 #include "Diagnostics/CrashReportingLogging.h"
 #include "Diagnostics/DeviceInfo.h"
