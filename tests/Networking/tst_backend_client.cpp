@@ -264,7 +264,10 @@ private Q_SLOTS:
         }
         QCOMPARE(h->faults.signatures(), faultSignature.isEmpty() ? QStringList() : QStringList{faultSignature});
         if (faultSignature.startsWith(u"backend.http."_s)) {
-            const auto extra = h->faults.captures().first().extra;
+            const auto fault = h->faults.captures().first();
+            QCOMPARE(fault.error.typeName, u"BackendError"_s);
+            QCOMPARE(fault.error.domain, u"app.nolvar.Nolvar.backend"_s);
+            const auto extra = fault.extra;
             QCOMPARE(extra.value(u"status_code"_s).toInt(), status);
             QCOMPARE(extra.value(u"path"_s).toString(), kLabel);
         }

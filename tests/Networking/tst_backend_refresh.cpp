@@ -242,6 +242,7 @@ private Q_SLOTS:
         if (permanent) {
             QVERIFY(h->tokens.items().isEmpty());
             QCOMPARE(h->faults.signatures(), QStringList{u"auth.token_exchange.permanent"_s});
+            QCOMPARE(h->faults.captures().first().error.typeName, u"AuthServiceError"_s);
             const auto extra = h->faults.captures().first().extra;
             QCOMPARE(extra.value(u"stage"_s).toString(), u"refresh_token_exchange"_s);
             QCOMPARE(extra.value(u"classification"_s).toString(), u"permanent"_s);
