@@ -19,15 +19,15 @@ AppDelegate::AppDelegate(Container &container, QObject *parent)
 
 void AppDelegate::didFinishLaunching()
 {
-    SentryMonitoringService::shared().start();
+    m_container.crashReporter().start();
     // Dates, numbers and relative times follow the chosen interface language.
-    auto &localization = LocalizationController::shared();
+    auto &localization = m_container.localizationController();
     const auto applyLocale = [&localization] { QLocale::setDefault(localization.locale()); };
     applyLocale();
     connect(&localization, &LocalizationController::localeChanged, this, applyLocale);
     m_container.permissionWatcherService().start();
     m_container.networkReachabilityService().start();
-    DefaultDictionarySeedService::seedIfNeeded(m_container.modelContainer(), SettingsStore::standard(), Clock::system());
+    DefaultDictionarySeedService::seedIfNeeded(m_container.modelContainer(), m_container.settings(), m_container.clock());
     auto &suggestions = m_container.dictionarySuggestionService();
     suggestions.scanIfStale();
     suggestions.startPeriodicScan();
@@ -37,5 +37,5 @@ void AppDelegate::willTerminate()
 {
     m_container.permissionWatcherService().stop();
     m_container.debugLogService().flushPendingSaveNow();
-    SettingsStore::standard().sync();
+    m_container.settings().sync();
 }

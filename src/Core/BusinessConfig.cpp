@@ -16,7 +16,7 @@ QList<int> BusinessConfig::MaxDictationSettings::presets()
 
 float BusinessConfig::SileroThresholdSettings::current(const SettingsStore &defaults)
 {
-    return float(defaults.clampedInteger(QString::fromLatin1(key), defaultPercent, minimumPercent, maximumPercent));
+    return float(defaults.get(setting));
 }
 
 QList<int> BusinessConfig::SileroThresholdSettings::presets()
@@ -26,8 +26,7 @@ QList<int> BusinessConfig::SileroThresholdSettings::presets()
 
 float BusinessConfig::EndWordConfidenceSettings::currentGate(const SettingsStore &defaults)
 {
-    const qint64 percent = defaults.clampedInteger(QString::fromLatin1(key), defaultPercent, minimumPercent, maximumPercent);
-    return float(percent) / 100.0f;
+    return float(defaults.get(setting)) / 100.0f;
 }
 
 QList<int> BusinessConfig::EndWordConfidenceSettings::presets()
@@ -37,7 +36,7 @@ QList<int> BusinessConfig::EndWordConfidenceSettings::presets()
 
 std::optional<double> BusinessConfig::RmsRejectFloorSettings::current(const SettingsStore &defaults)
 {
-    const qint64 stored = defaults.integer(QString::fromLatin1(key));
+    const qint64 stored = defaults.get(setting);
     if (stored == 0)
         return std::nullopt;
     return double(std::clamp<qint64>(stored, minimumDb, maximumDb));

@@ -1,6 +1,8 @@
 // The tuning values the user can change in settings, each clamped to its range where read.
 #pragma once
 
+#include "Core/Setting.h"
+
 #include <QList>
 
 #include <optional>
@@ -19,20 +21,22 @@ inline constexpr int maximumSeconds = 600;
 
 namespace SileroThresholdSettings
 {
-inline constexpr char key[] = "nolvar.voice.sileroSilenceThresholdPct";
 inline constexpr int defaultPercent = 50;
 inline constexpr int minimumPercent = 20;
 inline constexpr int maximumPercent = 80;
+inline constexpr BoundedSetting<qint64> setting{"nolvar.voice.sileroSilenceThresholdPct", defaultPercent, minimumPercent,
+                                                maximumPercent};
 [[nodiscard]] float current(const SettingsStore &defaults);
 [[nodiscard]] QList<int> presets();
 }
 
 namespace EndWordConfidenceSettings
 {
-inline constexpr char key[] = "nolvar.voice.endWordConfidencePct";
 inline constexpr int defaultPercent = 45;
 inline constexpr int minimumPercent = 35;
 inline constexpr int maximumPercent = 75;
+inline constexpr BoundedSetting<qint64> setting{"nolvar.voice.endWordConfidencePct", defaultPercent, minimumPercent,
+                                                maximumPercent};
 // The gate as a fraction (0.45 by default).
 [[nodiscard]] float currentGate(const SettingsStore &defaults);
 [[nodiscard]] QList<int> presets();
@@ -40,9 +44,10 @@ inline constexpr int maximumPercent = 75;
 
 namespace RmsRejectFloorSettings
 {
-inline constexpr char key[] = "nolvar.voice.rmsRejectFloorDb";
 inline constexpr int minimumDb = -65;
 inline constexpr int maximumDb = -35;
+// Decibels are negative, so this one is not a bounded setting: 0 (or unset) means none.
+inline constexpr Setting<qint64> setting{"nolvar.voice.rmsRejectFloorDb", 0};
 // No value when unset (or 0): the caller applies its own default.
 [[nodiscard]] std::optional<double> current(const SettingsStore &defaults);
 }

@@ -1,6 +1,6 @@
 #include "Diagnostics/AudioEngineGuard.h"
 
-#include "Diagnostics/DebugLogService.h"
+#include "Core/EventLog.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -16,23 +16,16 @@ QString AudioEngineGuard::exceptionName(const std::type_info &type)
     return name;
 }
 
-void AudioEngineGuard::reportFault(DebugLogService *log, const QString &operation, const EngineFault &fault)
+void AudioEngineGuard::reportFault(EventLog *log, const QString &operation, const EngineFault &fault)
 {
     if (!log)
         return;
-    // Queued with the log as context: dropped if the log is gone before it runs.
-    QMetaObject::invokeMethod(
-        log,
-        [log, operation, fault] {
-            log->log(DebugEvent::Kind::error,
-                        u"AVAudioEngine "_s + operation + u" raised "_s + fault.name + u" — handled by nolvarSafe shim"_s,
-                        QString(),
-                        QVariantMap{
-                            {u"step"_s, u"engine_op_nsexception"_s},
-                            {u"op"_s, operation},
-                            {u"exception"_s, fault.name},
-                            {u"reason"_s, fault.reason},
-                        });
-        },
-        Qt::QueuedConnection);
+    log->log(EventKind::error,
+             u"AVAudioEngine "_s + operation + u" raised "_s + fault.name + u" — handled by nolvarSafe shim"_s, QString(),
+             QVariantMap{
+                 {u"step"_s, u"engine_op_nsexception"_s},
+                 {u"op"_s, operation},
+                 {u"exception"_s, fault.name},
+                 {u"reason"_s, fault.reason},
+             });
 }

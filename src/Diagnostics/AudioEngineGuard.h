@@ -1,6 +1,6 @@
 // Guarded audio-engine calls: a failure the audio layer raises (an exception, or an error code
 // it turns into an EngineFault) never escapes; the caller gets a value back and the failure is
-// logged as an "error" event on the log's thread.
+// logged as an "error" event.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-class DebugLogService;
+class EventLog;
 
 // A failure raised inside an engine or node operation: a short name and the reason, if any.
 // The audio layer may also throw one itself where it only has an error code.
@@ -60,13 +60,13 @@ template<typename Block>
     }
 }
 
-// Logs one "error" event for `fault` in operation `operation`, later, on `log`'s thread; the
-// caller does not wait. Does nothing without a log.
-void reportFault(DebugLogService *log, const QString &operation, const EngineFault &fault);
+// Logs one "error" event for `fault` in operation `operation`; the log takes it from any thread
+// without making the caller wait. Does nothing without a log.
+void reportFault(EventLog *log, const QString &operation, const EngineFault &fault);
 
 namespace detail
 {
-inline void handleFault(DebugLogService *log, const char *operation, const EngineFault &fault,
+inline void handleFault(EventLog *log, const char *operation, const EngineFault &fault,
                         const FaultCallback &onFault)
 {
     if (onFault)
@@ -91,7 +91,7 @@ std::optional<EngineFault> runOperation(Operation &operation)
 
 // runOperation, with any fault handed to the callback and the log under `operation`'s name.
 template<typename Operation>
-std::optional<EngineFault> guardOperation(DebugLogService *log, const char *operation, Operation &run,
+std::optional<EngineFault> guardOperation(EventLog *log, const char *operation, Operation &run,
                                           const FaultCallback &onFault)
 {
     const auto fault = runOperation(run);
@@ -109,7 +109,7 @@ inline AudioEngineError faultError(int code, const char *lead, const EngineFault
 
 // A read such as a node's output format: the value, or nothing after a fault.
 template<typename Read>
-[[nodiscard]] auto safeOutputFormat(DebugLogService *log, Read &&read, const FaultCallback &onFault = {})
+[[nodiscard]] auto safeOutputFormat(EventLog *log, Read &&read, const FaultCallback &onFault = {})
     -> std::optional<std::invoke_result_t<Read &>>
 {
     std::optional<std::invoke_result_t<Read &>> result;
@@ -123,7 +123,7 @@ template<typename Read>
 // The engine's start, which returns its ordinary error (nothing on success). A fault becomes a
 // code -1 error of the "NolvarAudioEngine" domain; an ordinary error is returned unlogged.
 template<typename Start>
-[[nodiscard]] std::optional<AudioEngineError> safeStart(DebugLogService *log, Start &&start,
+[[nodiscard]] std::optional<AudioEngineError> safeStart(EventLog *log, Start &&start,
                                                         const FaultCallback &onFault = {})
 {
     std::optional<AudioEngineError> startError;
@@ -136,21 +136,21 @@ template<typename Start>
 
 // The engine's prepare: the fault, or nothing.
 template<typename Prepare>
-std::optional<EngineFault> safePrepare(DebugLogService *log, Prepare &&prepare, const FaultCallback &onFault = {})
+std::optional<EngineFault> safePrepare(EventLog *log, Prepare &&prepare, const FaultCallback &onFault = {})
 {
     return detail::guardOperation(log, "prepare()", prepare, onFault);
 }
 
 // The engine's stop: the fault, or nothing.
 template<typename Stop>
-std::optional<EngineFault> safeStop(DebugLogService *log, Stop &&stop, const FaultCallback &onFault = {})
+std::optional<EngineFault> safeStop(EventLog *log, Stop &&stop, const FaultCallback &onFault = {})
 {
     return detail::guardOperation(log, "stop()", stop, onFault);
 }
 
 // Installing a capture tap: nothing on success; a fault becomes a code -2 error.
 template<typename Install>
-[[nodiscard]] std::optional<AudioEngineError> safeInstallTap(DebugLogService *log, Install &&install,
+[[nodiscard]] std::optional<AudioEngineError> safeInstallTap(EventLog *log, Install &&install,
                                                              const FaultCallback &onFault = {})
 {
     const auto fault = detail::guardOperation(log, "installTap(onBus:)", install, onFault);

@@ -1,9 +1,10 @@
 #include "Diagnostics/DebugLogService.h"
 
 #include "Core/Clock.h"
-#include "Diagnostics/CrashReportSink.h"
 #include "Diagnostics/DiagnosticRedaction.h"
 #include "Diagnostics/EventJournal.h"
+#include "Diagnostics/LoggedEventReporter.h"
+#include "Diagnostics/DiagnosticsSettings.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
@@ -64,7 +65,7 @@ QString crashSignature(const PendingEventRecord &record)
 }
 
 DebugLogService::DebugLogService(ModelContainer &container, Clock &clock, SettingsStore &settings,
-                                 std::unique_ptr<EventJournal> journal, CrashReportSink *crashReports,
+                                 std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
                                  QObject *parent)
     : QObject(parent)
     , m_container(container)
@@ -87,13 +88,7 @@ DebugLogService::~DebugLogService()
 void DebugLogService::log(EventKind kind, const QString &message, const QString &host,
                           const QVariantMap &payload)
 {
-    const QString kindRaw = DebugEvent::rawValue(kind);
-    PendingEventRecord record;
-    record.payload = DiagnosticRedaction::sanitizedPayload(payload);
-    record.message = DiagnosticRedaction::sanitizedMessage(kindRaw, message);
-    record.now = m_clock.now();
-    record.kindRaw = kindRaw;
-    record.host = host;
+    PendingEventRecord record = PendingEventRecord::cleaned(kind, m_clock.now(), message, host, payload);
     record.publishLive = publishesLive(kind);
     record.persistInStore = persistsInStore(kind);
 
@@ -116,13 +111,13 @@ void DebugLogService::deliver(const PendingEventRecord &record, const QString &r
 
     if (record.publishLive) {
         // Subscribers get their own copy: the stored row alone carries the retry values.
-        Q_EMIT didLog(std::make_shared<const DebugEvent>(id, record.now, record.kindRaw, record.message,
+        Q_EMIT didLog(std::make_shared<const DebugEvent>(id, record.now, record.kindRaw(), record.message,
                                                          payloadJSON, record.host));
     }
     if (!record.persistInStore)
         return;
 
-    auto stored = std::make_shared<DebugEvent>(id, record.now, record.kindRaw, record.message, payloadJSON,
+    auto stored = std::make_shared<DebugEvent>(id, record.now, record.kindRaw(), record.message, payloadJSON,
                                                record.host, retryPayloadJSON);
     const QDateTime now = record.now;
     m_clock.schedule(storeDelayMs, this, [this, stored, now] { insertStored(stored, now); });
@@ -137,18 +132,9 @@ void DebugLogService::insertStored(const std::shared_ptr<DebugEvent> &event, con
 
 void DebugLogService::bridgeToCrashReports(const PendingEventRecord &record) const
 {
-    CrashReportSink *sink = m_crashReports.load(std::memory_order_acquire);
-    if (!sink)
-        return;
-    sink->addBreadcrumb(record.kindRaw, record.message, record.host, record.payload);
-    if (record.kindRaw != DebugEvent::rawValue(DebugEvent::Kind::error))
-        return;
-    sink->captureFailure(crashSignature(record), record.message, CrashReportSink::Severity::Error, record.payload);
-}
-
-void DebugLogService::setCrashReportSink(CrashReportSink *sink)
-{
-    m_crashReports.store(sink, std::memory_order_release);
+    m_crashReports.addBreadcrumb(record);
+    if (record.kind == EventKind::error)
+        m_crashReports.captureLoggedError(crashSignature(record), record);
 }
 
 void DebugLogService::scheduleBatchedSave()
@@ -243,32 +229,30 @@ double DebugLogService::recentCostEstimateUSDFromJSONL(int hours) const
 
 bool DebugLogService::perfConsoleLoggingEnabled() const
 {
-    return m_settings.boolean(QString::fromLatin1(perfConsoleLoggingKey), false);
+    return m_settings.get(DiagnosticsSettings::perfConsoleLogging);
 }
 
-bool DebugLogService::publishesLive(DebugEvent::Kind kind)
+bool DebugLogService::publishesLive(EventKind kind)
 {
-    using Kind = DebugEvent::Kind;
     switch (kind) {
-    case Kind::perfCPU:
-    case Kind::perfMemory:
-    case Kind::perfStep:
-    case Kind::update:
-    case Kind::benchmark:
+    case EventKind::perfCPU:
+    case EventKind::perfMemory:
+    case EventKind::perfStep:
+    case EventKind::update:
+    case EventKind::benchmark:
         return false;
     default:
         return true;
     }
 }
 
-bool DebugLogService::persistsInStore(DebugEvent::Kind kind)
+bool DebugLogService::persistsInStore(EventKind kind)
 {
-    using Kind = DebugEvent::Kind;
     switch (kind) {
-    case Kind::perfCPU:
-    case Kind::perfMemory:
-    case Kind::perfStep:
-    case Kind::wakeWord:
+    case EventKind::perfCPU:
+    case EventKind::perfMemory:
+    case EventKind::perfStep:
+    case EventKind::wakeWord:
         return false;
     default:
         return true;

@@ -10,11 +10,10 @@
 #include <QObject>
 #include <QVariantMap>
 
-#include <atomic>
 #include <memory>
 
 class Clock;
-class CrashReportSink;
+class LoggedEventReporter;
 class EventJournal;
 class ModelContainer;
 class SettingsStore;
@@ -29,12 +28,10 @@ public:
     static constexpr qint64 storeDelayMs = 1200;
     static constexpr qint64 pruneIntervalMs = 300'000;
     static constexpr int pruneBatchLimit = 500;
-    static constexpr char perfConsoleLoggingKey[] = "nolvar.perf.consoleLoggingEnabled";
 
-    // `journal` may be null (no journal file); `crashReports` may be null until crash reporting
-    // is wired. Lives on the main thread.
+    // `journal` may be null (no journal file). Lives on the main thread.
     DebugLogService(ModelContainer &container, Clock &clock, SettingsStore &settings,
-                    std::unique_ptr<EventJournal> journal, CrashReportSink *crashReports = nullptr,
+                    std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
                     QObject *parent = nullptr);
     ~DebugLogService() override;
 
@@ -50,9 +47,6 @@ public:
     // Main thread: saves what waits for the batched save (the last step of termination).
     void flushPendingSaveNow();
 
-    // Where the crash reports go from now on (null: nowhere). Any thread.
-    void setCrashReportSink(CrashReportSink *sink);
-
     // The journal file, or null when the log keeps none.
     [[nodiscard]] EventJournal *journal() const { return m_journal.get(); }
     // The privacy switch of the journal (on when never set).
@@ -65,8 +59,8 @@ public:
     // Callers that log performance events echo them on the console while this is on.
     [[nodiscard]] bool perfConsoleLoggingEnabled() const;
 
-    [[nodiscard]] static bool publishesLive(DebugEvent::Kind kind);
-    [[nodiscard]] static bool persistsInStore(DebugEvent::Kind kind);
+    [[nodiscard]] static bool publishesLive(EventKind kind);
+    [[nodiscard]] static bool persistsInStore(EventKind kind);
 
     // Backend cost estimates in US dollars, for the "estimated_cost_usd" payload key.
     [[nodiscard]] static qint64 estimateTokens(const QString &text);
@@ -94,7 +88,7 @@ private:
     Clock &m_clock;
     SettingsStore &m_settings;
     const std::unique_ptr<EventJournal> m_journal;
-    std::atomic<CrashReportSink *> m_crashReports;
+    LoggedEventReporter &m_crashReports;
     QDateTime m_lastPrunedAt;
     // Timer ids of the pending batched save and pruning pass; 0 when none.
     quint64 m_saveTimer = 0;

@@ -4,6 +4,7 @@
 #include "Core/Clock.h"
 #include "Diagnostics/DebugLogLogging.h"
 #include "Diagnostics/DiagnosticRedaction.h"
+#include "Diagnostics/DiagnosticsSettings.h"
 #include "Core/NetworkConfig.h"
 #include "Core/RuntimeFolder.h"
 #include "Core/SettingsStore.h"
@@ -35,7 +36,7 @@ QString EventJournal::defaultPath()
 
 bool EventJournal::jsonlEnabled() const
 {
-    return m_settings.boolean(QString::fromLatin1(enabledKey), true);
+    return m_settings.get(DiagnosticsSettings::journalEnabled);
 }
 
 void EventJournal::enqueueJSONLRecord(const PendingEventRecord &record)
@@ -64,14 +65,15 @@ std::optional<QByteArray> EventJournal::makeJSONLRecordData(const PendingEventRe
 {
     QJsonObject object{
         {u"ts"_s, NetworkConfig::formatIso8601Fractional(record.now)},
-        {u"kind"_s, record.kindRaw},
-        {u"msg"_s, DiagnosticRedaction::sanitizedMessage(record.kindRaw, record.message)},
+        {u"kind"_s, record.kindRaw()},
+        // Cleaned at the door of the log, like everything else in the record.
+        {u"msg"_s, record.message},
     };
     // The journal never names the application: only whether there was one.
     if (!record.host.isEmpty())
         object.insert(u"host"_s, QString::fromLatin1(DiagnosticRedaction::redactedMarker));
     if (!record.payload.isEmpty())
-        object.insert(u"payload"_s, QJsonObject::fromVariantMap(DiagnosticRedaction::sanitizedPayload(record.payload)));
+        object.insert(u"payload"_s, QJsonObject::fromVariantMap(record.payload));
 
     // QJsonObject keeps its keys sorted, nested objects included. The line escapes "/" as "\/"
     // like the journals written on the other platforms, so tools compare lines byte for byte.

@@ -21,7 +21,6 @@ public:
     // The share of the file that a rotation keeps (its tail).
     static constexpr double rotationKeepFraction = 0.7;
     static constexpr char fileName[] = "nolvar-debug.jsonl";
-    static constexpr char enabledKey[] = "nolvar.diagnostics.jsonlEnabled";
 
     // `path` defaults to the journal in the private runtime folder.
     EventJournal(SettingsStore &settings, Clock &clock, QString path = defaultPath(),

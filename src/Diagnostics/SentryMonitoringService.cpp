@@ -1,16 +1,14 @@
 #include "Diagnostics/SentryMonitoringService.h"
 
-#include "Core/AppConstants.h"
 #include "Core/Clock.h"
 #include "Diagnostics/CrashReportingLogging.h"
 #include "Diagnostics/DeviceInfo.h"
 #include "Diagnostics/DiagnosticRedaction.h"
+#include "Diagnostics/DiagnosticsSettings.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
-#include "Platform/CrashReporting/OutboxCrashReportTransport.h"
 
 #include <QCalendar>
-#include <QCoreApplication>
 
 #include <mutex>
 
@@ -32,22 +30,35 @@ CrashBreadcrumb makeBreadcrumb(const QString &category, const QString &message, 
     return breadcrumb;
 }
 
-CrashLevel levelForKindRaw(const QString &kindRaw)
+CrashLevel levelForKind(EventKind kind)
 {
-    if (kindRaw == u"error"_s)
+    switch (kind) {
+    case EventKind::error:
         return CrashLevel::Error;
-    if (kindRaw == u"gate.drop"_s)
+    case EventKind::gateDrop:
         return CrashLevel::Warning;
-    if (kindRaw == u"perf.cpu"_s || kindRaw == u"perf.memory"_s || kindRaw == u"perf.step"_s)
+    case EventKind::perfCPU:
+    case EventKind::perfMemory:
+    case EventKind::perfStep:
         return CrashLevel::Debug;
-    return CrashLevel::Info;
+    default:
+        return CrashLevel::Info;
+    }
 }
 
 // A value that does not come back as a map is replaced by an empty one.
 QVariantMap sanitizedMap(const QVariantMap &map)
 {
+    if (map.isEmpty())
+        return {};
     const QVariant cleaned = DiagnosticRedaction::sanitizedJSONObject(QVariant(map));
     return cleaned.typeId() == QMetaType::QVariantMap ? cleaned.toMap() : QVariantMap();
+}
+
+// Reports of failures are cleaned as "error" events are.
+QString sanitizedFailureText(const QString &text)
+{
+    return DiagnosticRedaction::sanitizedMessage(EventKinds::rawValue(EventKind::error), text);
 }
 }
 
@@ -62,22 +73,6 @@ SentryMonitoringService::SentryMonitoringService(const QString &dsn, SettingsSto
 }
 
 SentryMonitoringService::~SentryMonitoringService() = default;
-
-SentryMonitoringService &SentryMonitoringService::shared()
-{
-    // Never destroyed: failures may be reported until the process ends.
-    static SentryMonitoringService *service = [] {
-        const QString dsn = AppConstants::sentryDSN();
-        auto transport = std::make_unique<OutboxCrashReportTransport>(OutboxCrashReportTransport::defaultFolder(), dsn);
-        // The first use may come from a worker thread that ends; the posting must live on with
-        // the application's own thread.
-        if (const QCoreApplication *app = QCoreApplication::instance(); app && transport->thread() != app->thread())
-            transport->moveToThread(app->thread());
-        auto client = std::make_unique<CrashReportClient>(Clock::system(), std::move(transport));
-        return new SentryMonitoringService(dsn, SettingsStore::standard(), Clock::system(), std::move(client));
-    }();
-    return *service;
-}
 
 bool SentryMonitoringService::isEnabled() const
 {
@@ -115,9 +110,6 @@ void SentryMonitoringService::start()
         if (!self)
             return std::nullopt;
         return (*self)->sanitizeAndDeduplicate(std::move(event));
-    };
-    options.beforeBreadcrumb = [](CrashBreadcrumb breadcrumb) -> std::optional<CrashBreadcrumb> {
-        return sanitizeBreadcrumb(std::move(breadcrumb));
     };
     m_client->start(std::move(options));
     {
@@ -173,9 +165,9 @@ bool SentryMonitoringService::allow(const QString &signature)
         QMutexLocker lock(&m_ledgerLock);
         if (!m_budgetHydrated) {
             m_budgetHydrated = true;
-            const QString storedDay = m_settings.string(QString::fromLatin1(budgetDayKey));
-            m_budgetState.budgetDay = m_settings.contains(QString::fromLatin1(budgetDayKey)) ? std::optional(storedDay) : std::nullopt;
-            m_budgetState.sentToday = m_settings.integer(QString::fromLatin1(budgetCountKey));
+            const QString storedDay = m_settings.get(DiagnosticsSettings::crashBudgetDay);
+            m_budgetState.budgetDay = m_settings.isSet(DiagnosticsSettings::crashBudgetDay) ? std::optional(storedDay) : std::nullopt;
+            m_budgetState.sentToday = m_settings.get(DiagnosticsSettings::crashBudgetCount);
         }
         verdict = SentryEventBudgetPolicy::decide(m_budgetState, signature, now, day, dedupeWindowSeconds, maxEventsPerDay,
                                                   maxLedgerEntries);
@@ -188,9 +180,9 @@ bool SentryMonitoringService::allow(const QString &signature)
     }
     // The settings are written outside the ledger lock.
     if (verdict.storeDay)
-        m_settings.setValue(QString::fromLatin1(budgetDayKey), dayToStore);
+        m_settings.set(DiagnosticsSettings::crashBudgetDay, dayToStore);
     if (verdict.storeCount)
-        m_settings.setValue(QString::fromLatin1(budgetCountKey), countToStore);
+        m_settings.set(DiagnosticsSettings::crashBudgetCount, countToStore);
     if (persisting.owns_lock())
         persisting.unlock();
     if (verdict.crossedCapNow) {
@@ -203,42 +195,47 @@ bool SentryMonitoringService::allow(const QString &signature)
     return verdict.allowed;
 }
 
-QVariantMap SentryMonitoringService::sanitizedExtra(const QVariantMap &extra)
+void SentryMonitoringService::captureFailure(const QString &signature, const QString &message, CrashLevel level,
+                                             const QVariantMap &extra)
 {
-    if (extra.isEmpty())
-        return {};
-    return sanitizedMap(extra);
+    if (!isEnabled())
+        return;
+    sendFailure(signature, level, sanitizedFailureText(message), sanitizedMap(extra));
 }
 
-void SentryMonitoringService::captureFailure(const QString &signature, const QString &message, Severity level,
-                                             const QVariantMap &extra)
+void SentryMonitoringService::captureLoggedError(const QString &signature, const PendingEventRecord &event)
+{
+    sendFailure(signature, CrashLevel::Error, event.message, event.payload);
+}
+
+void SentryMonitoringService::sendFailure(const QString &signature, CrashLevel level, const QString &cleanMessage,
+                                          const QVariantMap &cleanExtra)
 {
     if (!isEnabled() || !allow(signature))
         return;
-    const QVariantMap cleanExtra = sanitizedExtra(extra);
     CrashEvent event;
-    event.level = level == Severity::Error ? CrashLevel::Error : CrashLevel::Warning;
-    event.message = CrashEvent::Message{{}, DiagnosticRedaction::sanitizedMessage(u"error"_s, message)};
+    event.level = level;
+    event.message = CrashEvent::Message{{}, cleanMessage};
     if (!cleanExtra.isEmpty())
         event.contexts.insert(u"context"_s, cleanExtra);
     event.tags.insert(u"signature"_s, signature);
     m_client->captureEvent(std::move(event));
 }
 
-QString SentryMonitoringService::signature(const ErrorValue &error)
+QString SentryMonitoringService::signature(const Fault &error)
 {
     return error.typeName + u'|' + error.domain + u'|' + QString::number(error.code);
 }
 
-void SentryMonitoringService::capture(const ErrorValue &error, const QString &signature, const QVariantMap &extra)
+void SentryMonitoringService::capture(const QString &signature, const Fault &error, const QVariantMap &extra)
 {
     if (!isEnabled())
         return;
     const QString chosen = signature.isEmpty() ? SentryMonitoringService::signature(error) : signature;
     if (!allow(chosen))
         return;
-    const QVariantMap cleanExtra = sanitizedExtra(extra);
-    const CrashEvent::Exception exception{error.typeName, DiagnosticRedaction::sanitizedMessage(u"error"_s, error.description)};
+    const QVariantMap cleanExtra = sanitizedMap(extra);
+    const CrashEvent::Exception exception{error.typeName, sanitizedFailureText(error.description)};
     m_client->captureError(exception, [&](CrashScope &scope) {
         if (!cleanExtra.isEmpty())
             scope.setContext(u"context"_s, cleanExtra);
@@ -246,17 +243,24 @@ void SentryMonitoringService::capture(const ErrorValue &error, const QString &si
     });
 }
 
-void SentryMonitoringService::addBreadcrumb(const QString &kindRaw, const QString &message, const QString &host,
+void SentryMonitoringService::addBreadcrumb(EventKind kind, const QString &message, const QString &host,
                                             const QVariantMap &payload)
 {
     if (!isEnabled())
         return;
-    QVariantMap data = payload.isEmpty() ? QVariantMap() : sanitizedMap(payload);
+    const PendingEventRecord event = PendingEventRecord::cleaned(kind, m_clock.now(), message, host, payload);
+    addBreadcrumb(event);
+}
+
+void SentryMonitoringService::addBreadcrumb(const PendingEventRecord &event)
+{
+    if (!isEnabled())
+        return;
+    QVariantMap data = event.payload;
     // Only the fact that there was a host leaves, never the host itself.
-    if (!host.isEmpty())
+    if (!event.host.isEmpty())
         data.insert(u"host_present"_s, true);
-    m_client->addBreadcrumb(makeBreadcrumb(kindRaw, DiagnosticRedaction::sanitizedMessage(kindRaw, message),
-                                           levelForKindRaw(kindRaw), data));
+    m_client->addBreadcrumb(makeBreadcrumb(event.kindRaw(), event.message, levelForKind(event.kind), data));
 }
 
 void SentryMonitoringService::bindUser(const std::optional<QString> &id)
@@ -311,20 +315,6 @@ std::optional<CrashEvent> SentryMonitoringService::sanitizeAndDeduplicate(CrashE
         event.user->ipAddress.clear();
     }
     event.serverName.clear();
-    if (event.message)
-        event.message = CrashEvent::Message{{}, DiagnosticRedaction::sanitizedMessage(u"error"_s, event.message->formatted)};
-    if (!event.extra.isEmpty()) {
-        const QVariant cleaned = DiagnosticRedaction::sanitizedJSONObject(QVariant(event.extra));
-        if (cleaned.typeId() == QMetaType::QVariantMap)
-            event.extra = cleaned.toMap();
-    }
-    QMap<QString, QVariantMap> contexts;
-    for (auto context = event.contexts.cbegin(); context != event.contexts.cend(); ++context) {
-        const QVariant cleaned = DiagnosticRedaction::sanitizedJSONObject(QVariant(context.value()));
-        if (cleaned.typeId() == QMetaType::QVariantMap)
-            contexts.insert(context.key(), cleaned.toMap());
-    }
-    event.contexts = contexts;
 
     // A crash that ended a run is always reported and never counted against the daily budget.
     if (event.level == CrashLevel::Fatal)
@@ -332,16 +322,4 @@ std::optional<CrashEvent> SentryMonitoringService::sanitizeAndDeduplicate(CrashE
     if (!allow(signature(event)))
         return std::nullopt;
     return event;
-}
-
-CrashBreadcrumb SentryMonitoringService::sanitizeBreadcrumb(CrashBreadcrumb breadcrumb)
-{
-    if (!breadcrumb.message.isEmpty())
-        breadcrumb.message = DiagnosticRedaction::sanitizedMessage(breadcrumb.category, breadcrumb.message);
-    if (!breadcrumb.data.isEmpty()) {
-        const QVariant cleaned = DiagnosticRedaction::sanitizedJSONObject(QVariant(breadcrumb.data));
-        if (cleaned.typeId() == QMetaType::QVariantMap)
-            breadcrumb.data = cleaned.toMap();
-    }
-    return breadcrumb;
 }

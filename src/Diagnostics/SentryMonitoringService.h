@@ -1,11 +1,14 @@
 // The only door to the crash-report client: starts it once with its hooks, seeds the scope with
 // facts about this machine, mirrors logged events as breadcrumbs and error reports, and lets a
 // failure be reported under a dotted signature, within a dedupe window and a daily budget.
+// What comes in is cleaned once, where it comes in: the event log's records arrive cleaned;
+// faults, failures and breadcrumbs from anywhere else are cleaned here.
 #pragma once
 
 #include "Core/FaultReporter.h"
 #include "Diagnostics/SentryEventBudgetPolicy.h"
-#include "Diagnostics/CrashReportSink.h"
+#include "Diagnostics/LoggedEventReporter.h"
+#include "Platform/CrashReporting/CrashLevel.h"
 #include "Platform/CrashReporting/CrashEvent.h"
 
 #include <QMutex>
@@ -18,39 +21,34 @@ class Clock;
 class CrashReportClient;
 class SettingsStore;
 
-class SentryMonitoringService final : public CrashReportSink, public FaultReporter
+class SentryMonitoringService final : public LoggedEventReporter, public FaultReporter
 {
 public:
-    using ErrorValue = Fault;
-
     static constexpr double dedupeWindowSeconds = 300;
     static constexpr qint64 maxEventsPerDay = 20;
     static constexpr qsizetype maxLedgerEntries = 500;
     static constexpr int maxBreadcrumbs = 200;
-    static constexpr char budgetDayKey[] = "nolvar.sentry.eventBudget.day";
-    static constexpr char budgetCountKey[] = "nolvar.sentry.eventBudget.count";
 
     // Without a `dsn` the wrapper never starts and every operation does nothing.
     SentryMonitoringService(const QString &dsn, SettingsStore &settings, Clock &clock, std::unique_ptr<CrashReportClient> client);
     ~SentryMonitoringService() override;
-
-    // The process's wrapper: the configured key, the standard settings, the system clock and
-    // the outbox in our private data folder.
-    static SentryMonitoringService &shared();
 
     void start();
     [[nodiscard]] bool isEnabled() const override;
     // The previous run ended in a crash; false while reporting has not started.
     [[nodiscard]] bool crashedLastRun() const;
 
-    void captureFailure(const QString &signature, const QString &message, Severity level, const QVariantMap &extra) override;
-    // With an empty `signature` the error's own (type|domain|code) is used.
-    void capture(const ErrorValue &error, const QString &signature = {}, const QVariantMap &extra = {});
-    void capture(const QString &signature, const Fault &error, const QVariantMap &extra = {}) override
-    {
-        capture(error, signature, extra);
-    }
-    void addBreadcrumb(const QString &kindRaw, const QString &message, const QString &host, const QVariantMap &payload) override;
+    // A failure as a message report at `level` (Error or Warning); message and extra are cleaned here.
+    void captureFailure(const QString &signature, const QString &message, CrashLevel level, const QVariantMap &extra);
+    // With an empty `signature` the error's own (type|domain|code) is used; description and extra
+    // are cleaned here.
+    void capture(const QString &signature, const Fault &error, const QVariantMap &extra = {}) override;
+    // A breadcrumb of an event that did not come through the event log; cleaned here.
+    void addBreadcrumb(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload);
+
+    // The event log's records, already cleaned.
+    void addBreadcrumb(const PendingEventRecord &event) override;
+    void captureLoggedError(const QString &signature, const PendingEventRecord &event) override;
     void bindUser(const std::optional<QString> &id);
     void updateAudioRouteContext(quint64 epoch, const QString &inputTransport, bool outputIsBluetooth, int deviceCount,
                                  bool userPinActive, bool runtimeOverrideActive);
@@ -59,16 +57,16 @@ public:
     [[nodiscard]] static QString dayStamp(const QDateTime &date);
     // The budget signature of an outgoing event, "event:" included.
     [[nodiscard]] static QString signature(const CrashEvent &event);
-    [[nodiscard]] static QString signature(const ErrorValue &error);
+    [[nodiscard]] static QString signature(const Fault &error);
 
-    // The before-send and before-breadcrumb hooks, as the client calls them.
+    // The before-send hook, as the client calls it: strips who the user is beyond the id and
+    // the machine's name, and applies the budget. Contents were cleaned where they came in.
     [[nodiscard]] std::optional<CrashEvent> sanitizeAndDeduplicate(CrashEvent event);
-    [[nodiscard]] static CrashBreadcrumb sanitizeBreadcrumb(CrashBreadcrumb breadcrumb);
 
 private:
     [[nodiscard]] bool allow(const QString &signature);
     void seedScope();
-    [[nodiscard]] static QVariantMap sanitizedExtra(const QVariantMap &extra);
+    void sendFailure(const QString &signature, CrashLevel level, const QString &cleanMessage, const QVariantMap &cleanExtra);
 
     QString m_dsn;
     SettingsStore &m_settings;

@@ -7,12 +7,12 @@
 #include <QCoreApplication>
 
 NetworkReachabilityService::NetworkReachabilityService(ServiceHealthCoordinator &coordinator, MonitorFactory makeMonitor, QObject *parent)
-    : ManagedService(parent)
+    : ManagedService(QCoreApplication::translate("NetworkReachability", "Network"),
+                     QCoreApplication::translate(
+                         "NetworkReachability", "Detects offline / online transitions so the polish layer can degrade gracefully."),
+                     parent)
     , m_makeMonitor(makeMonitor ? std::move(makeMonitor) : [] { return std::unique_ptr<NetworkPathMonitor>(new QtNetworkPathMonitor); })
     , m_monitor(m_makeMonitor())
-    , m_displayName(QCoreApplication::translate("NetworkReachability", "Network"))
-    , m_displayDescription(QCoreApplication::translate(
-          "NetworkReachability", "Detects offline / online transitions so the polish layer can degrade gracefully."))
 {
     qRegisterMetaType<NetworkPath>();
     coordinator.registerService(*this);
@@ -46,11 +46,11 @@ NetworkReachabilityService::InterfaceKind NetworkReachabilityService::classify(c
 
 void NetworkReachabilityService::start()
 {
-    if (m_currentHealth.kind() != ServiceHealth::Kind::NotStarted)
+    if (currentHealth().kind() != ServiceHealth::Kind::NotStarted)
         return;
     attach(*m_monitor);
     m_monitor->start();
-    setHealth(ServiceHealth::running());
+    setCurrentHealth(ServiceHealth::running());
 }
 
 QCoro::Task<> NetworkReachabilityService::restart()
@@ -60,7 +60,7 @@ QCoro::Task<> NetworkReachabilityService::restart()
     m_monitor = m_makeMonitor();
     attach(*m_monitor);
     m_monitor->start();
-    setHealth(ServiceHealth::running());
+    setCurrentHealth(ServiceHealth::running());
     co_return;
 }
 
@@ -84,13 +84,5 @@ void NetworkReachabilityService::apply(const NetworkPath &path)
         m_interface = kind;
         Q_EMIT interfaceChanged(kind);
     }
-    setHealth(health);
-}
-
-void NetworkReachabilityService::setHealth(const ServiceHealth &health)
-{
-    if (m_currentHealth == health)
-        return;
-    m_currentHealth = health;
-    Q_EMIT currentHealthChanged(health);
+    setCurrentHealth(health);
 }

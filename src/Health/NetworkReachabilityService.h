@@ -37,9 +37,6 @@ public:
     [[nodiscard]] InterfaceKind interface() const { return m_interface; }
 
     [[nodiscard]] QString serviceID() const override;
-    [[nodiscard]] QString displayName() const override { return m_displayName; }
-    [[nodiscard]] QString displayDescription() const override { return m_displayDescription; }
-    [[nodiscard]] ServiceHealth currentHealth() const override { return m_currentHealth; }
     // Replaces the monitor and reports running until its first path says otherwise.
     QCoro::Task<> restart() override;
 
@@ -50,13 +47,9 @@ Q_SIGNALS:
 private:
     void attach(NetworkPathMonitor &monitor);
     void apply(const NetworkPath &path);
-    void setHealth(const ServiceHealth &health);
 
     MonitorFactory m_makeMonitor;
     std::unique_ptr<NetworkPathMonitor> m_monitor;
     bool m_isReachable = true;
     InterfaceKind m_interface = InterfaceKind::Unknown;
-    QString m_displayName;
-    QString m_displayDescription;
-    ServiceHealth m_currentHealth;
 };

@@ -20,12 +20,6 @@ public:
 };
 }
 
-ServiceHealthCoordinator &ServiceHealthCoordinator::shared()
-{
-    static auto *instance = new ServiceHealthCoordinator(Clock::system());
-    return *instance;
-}
-
 ServiceHealthCoordinator::ServiceHealthCoordinator(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)

@@ -25,10 +25,7 @@ class ServiceHealthCoordinator final : public QObject
     Q_PROPERTY(QList<ServiceHealthSnapshot> snapshots READ snapshots NOTIFY snapshotsChanged)
 
 public:
-    // The process's registry, created on first use and never destroyed; main thread only.
-    static ServiceHealthCoordinator &shared();
-
-    // Only the process registry and tests build one.
+    // Main thread only.
     explicit ServiceHealthCoordinator(Clock &clock, QObject *parent = nullptr);
     ~ServiceHealthCoordinator() override;
 

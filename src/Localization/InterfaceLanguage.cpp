@@ -1,5 +1,6 @@
 #include "Localization/InterfaceLanguage.h"
 
+#include "Localization/LocalizationSettings.h"
 #include "Core/SettingsStore.h"
 
 #include <array>
@@ -31,9 +32,6 @@ constexpr std::array<LanguageRow, 14> languageTable{{
     {"ko", "한국어", "ko"},
     {"zh", "中文", "zh-Hans"},
 }};
-
-// An override of the interface languages kept in our own settings; the choice above replaces it.
-constexpr char languagesOverrideKey[] = "AppleLanguages";
 }
 
 QList<InterfaceLanguage> InterfaceLanguage::allCases()
@@ -55,16 +53,16 @@ std::optional<InterfaceLanguage> InterfaceLanguage::fromRawValue(const QString &
 
 std::optional<InterfaceLanguage> InterfaceLanguage::current(const SettingsStore &settings)
 {
-    return fromRawValue(settings.string(QString::fromLatin1(settingsKey)));
+    return fromRawValue(settings.get(LocalizationSettings::interfaceLanguage));
 }
 
 void InterfaceLanguage::setCurrent(const std::optional<InterfaceLanguage> &language, SettingsStore &settings)
 {
     if (language)
-        settings.setValue(QString::fromLatin1(settingsKey), language->rawValue());
+        settings.set(LocalizationSettings::interfaceLanguage, language->rawValue());
     else
-        settings.remove(QString::fromLatin1(settingsKey));
-    settings.remove(QString::fromLatin1(languagesOverrideKey));
+        settings.reset(LocalizationSettings::interfaceLanguage);
+    settings.reset(LocalizationSettings::languagesOverride);
     settings.sync();
 }
 

@@ -14,7 +14,6 @@ public:
     // In the order the pickers list them.
     enum Code { English, Russian, Ukrainian, German, French, Spanish, Portuguese, Italian, Dutch, Polish, Turkish, Japanese, Korean, Chinese };
 
-    static constexpr char settingsKey[] = "nolvar.interfaceLanguage";
 
     constexpr InterfaceLanguage(Code code)
         : m_code(code)

@@ -68,14 +68,6 @@ LocalizationController::~LocalizationController()
         QCoreApplication::removeTranslator(m_translator.get());
 }
 
-LocalizationController &LocalizationController::shared()
-{
-    // Never destroyed: views and formatters may read it until the process ends.
-    static LocalizationController *controller =
-        new LocalizationController(SettingsStore::standard(), QLocale::system().uiLanguages(), u":/i18n"_s);
-    return *controller;
-}
-
 QLocale LocalizationController::stringLocale()
 {
     return LocalizationLocaleStore::instance().current();

@@ -31,9 +31,6 @@ public:
                            QObject *parent = nullptr);
     ~LocalizationController() override;
 
-    // The process's controller, over the standard settings and the system's languages.
-    static LocalizationController &shared();
-
     // The interface locale for texts formatted outside a view; safe on any thread. "en" until
     // a controller exists.
     [[nodiscard]] static QLocale stringLocale();

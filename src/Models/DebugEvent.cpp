@@ -99,24 +99,9 @@ DebugEvent::DebugEvent(const QUuid &id, const QDateTime &createdAt, const QStrin
     setRetryPayloadJSON(retryPayloadJSON);
 }
 
-QString DebugEvent::rawValue(Kind kind)
+EventKind DebugEvent::kind() const
 {
-    return EventKinds::rawValue(kind);
-}
-
-std::optional<DebugEvent::Kind> DebugEvent::kindFromRaw(const QString &raw)
-{
-    return EventKinds::fromRaw(raw);
-}
-
-QList<DebugEvent::Kind> DebugEvent::allKinds()
-{
-    return EventKinds::all();
-}
-
-DebugEvent::Kind DebugEvent::kind() const
-{
-    return kindFromRaw(typeRaw()).value_or(Kind::error);
+    return EventKinds::fromRaw(typeRaw()).value_or(EventKind::error);
 }
 
 std::optional<DebugEvent::RetryAction> DebugEvent::retryAction() const

@@ -16,12 +16,6 @@ class DebugEvent final : public Record
 public:
     enum Field { Id, CreatedAt, TypeRaw, Message, PayloadJSON, HostBundleID, RetryPayloadJSON };
 
-    using Kind = EventKind;
-    static QString rawValue(Kind kind);
-    // Exact, case-sensitive match; none for any other text.
-    static std::optional<Kind> kindFromRaw(const QString &raw);
-    static QList<Kind> allKinds();
-
     struct TranscribeRetry {
         QUrl audioURL;
         qint64 durationMs = 0;
@@ -73,8 +67,8 @@ public:
     void setRetryPayloadJSON(const QString &value) { setValue(RetryPayloadJSON, value); }
 
     // The kind of `typeRaw`; any unknown text reads as `error`.
-    [[nodiscard]] Kind kind() const;
-    void setKind(Kind kind) { setTypeRaw(rawValue(kind)); }
+    [[nodiscard]] EventKind kind() const;
+    void setKind(EventKind kind) { setTypeRaw(EventKinds::rawValue(kind)); }
 
     // The retry this event offers, read from `retryPayloadJSON`; none when it offers none or an
     // audio file it needs is gone (so this checks the file system on every read).

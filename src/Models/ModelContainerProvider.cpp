@@ -1,6 +1,7 @@
 #include "Models/ModelContainerProvider.h"
 
 #include "Core/AppIdentity.h"
+#include "Core/FaultReporter.h"
 #include "Models/AppContext.h"
 #include "Models/DebugEvent.h"
 #include "Models/DictionaryEntry.h"
@@ -25,7 +26,6 @@ namespace
 struct FallbackState {
     bool didFallback = false;
     QString reason;
-    ModelContainerProvider::FailureReporter reporter;
 };
 
 FallbackState &state()
@@ -34,10 +34,9 @@ FallbackState &state()
     return instance;
 }
 
-void report(const StoreFailureReport &failure)
+void report(FaultReporter &faults, const QString &signature, const StoreError &error, const QVariantMap &extra)
 {
-    if (state().reporter)
-        state().reporter(failure);
+    faults.capture(signature, Fault{error.typeName, u"persistence"_s, 0, error.message}, extra);
 }
 }
 
@@ -57,12 +56,12 @@ QString ModelContainerProvider::defaultStorePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/nolvar.sqlite"_s;
 }
 
-std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer()
+std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(FaultReporter &faults)
 {
-    return makeContainer(defaultStorePath());
+    return makeContainer(defaultStorePath(), faults);
 }
 
-std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QString &path)
+std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QString &path, FaultReporter &faults)
 {
     StoreError error;
     if (auto container = ModelContainer::open(path, &error))
@@ -72,20 +71,18 @@ std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QStr
         + u"CRITICAL: persistent SQLite container failed (%1). Falling back to in-memory store — ALL writes this session will be lost on quit."_s
               .arg(error.message);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    report(StoreFailureReport{u"persistence.local_store_failed"_s,
-                              error,
-                              {{u"stage"_s, u"make_container_local_store"_s},
-                               {u"fallback"_s, u"in_memory"_s},
-                               {u"error_type"_s, error.typeName}}});
+    report(faults, u"persistence.local_store_failed"_s, error,
+           {{u"stage"_s, u"make_container_local_store"_s},
+            {u"fallback"_s, u"in_memory"_s},
+            {u"error_type"_s, error.typeName}});
     state().didFallback = true;
     state().reason = error.message;
 
     StoreError memoryError;
     if (auto container = ModelContainer::openInMemory(&memoryError))
         return container;
-    report(StoreFailureReport{u"persistence.no_container_fatal"_s,
-                              memoryError,
-                              {{u"stage"_s, u"make_container_in_memory_last_resort"_s}}});
+    report(faults, u"persistence.no_container_fatal"_s, memoryError,
+           {{u"stage"_s, u"make_container_in_memory_last_resort"_s}});
     qFatal("[ModelContainerProvider] Failed to construct any ModelContainer: %s", qPrintable(memoryError.message));
     return nullptr;
 }
@@ -98,9 +95,4 @@ bool ModelContainerProvider::didFallbackToInMemory()
 QString ModelContainerProvider::fallbackReason()
 {
     return state().reason;
-}
-
-void ModelContainerProvider::setFailureReporter(FailureReporter reporter)
-{
-    state().reporter = std::move(reporter);
 }

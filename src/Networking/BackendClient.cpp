@@ -1,14 +1,15 @@
 #include "Networking/BackendClient.h"
 
 #include "Core/AppConstants.h"
+#include "Core/AppIdentity.h"
 #include "Core/Clock.h"
+#include "Core/FaultReporter.h"
 #include "Core/NetworkConfig.h"
 #include "Networking/BackendJson.h"
 #include "Networking/BackendNotifications.h"
 #include "Networking/BackendSessionState.h"
 #include "Networking/BackendTokenStore.h"
 #include "Networking/EndpointURL.h"
-#include "Networking/FaultReportSink.h"
 #include "Networking/RefreshFlight.h"
 #include "Networking/RetryPolicy.h"
 
@@ -30,16 +31,17 @@ QString utf8OrEmpty(const QByteArray &body)
 }
 }
 
-BackendClient::BackendClient(const QUrl &baseURL, Dependencies dependencies, QObject *parent)
+BackendClient::BackendClient(const QUrl &baseURL, FaultReporter &faults, BackendNotifications &notifications,
+                             Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_baseURL(baseURL)
+    , m_faults(faults)
+    , m_notifications(notifications)
     , m_deps(std::move(dependencies))
     , m_clock(m_deps.clock ? *m_deps.clock : Clock::system())
 {
     if (!m_deps.appSecret)
         m_deps.appSecret = &AppConstants::aiAppSecret;
-    if (!m_deps.notifications)
-        m_deps.notifications = &BackendNotifications::shared();
 }
 
 BackendClient::~BackendClient()
@@ -65,9 +67,9 @@ BackendSessionState *BackendClient::session() const
     return m_deps.session ? m_deps.session() : nullptr;
 }
 
-FaultReportSink *BackendClient::faultSink() const
+QString BackendClient::faultDomain()
 {
-    return m_deps.faultSink ? m_deps.faultSink() : nullptr;
+    return AppIdentity::qualified(u"backend"_s);
 }
 
 QCoro::Task<QJsonValue> BackendClient::postWithEnvelope(QString path, QJsonObject payload)
@@ -118,7 +120,7 @@ void BackendClient::readAnswer(const HttpAnswer &answer, const Call &call,
             throw BackendError::apiError(*error);
         }
         const BackendError error = BackendError::http(answer.status, utf8OrEmpty(answer.body));
-        captureBackendFault(faultSink(), error, call.label);
+        captureBackendFault(m_faults, error, call.label);
         throw error;
     }
 
@@ -146,7 +148,7 @@ void BackendClient::readAnswer(const HttpAnswer &answer, const Call &call,
             decode(value);
     } catch (const JsonDecodeError &failure) {
         const BackendError error = BackendError::decoding(failure.description());
-        captureBackendFault(faultSink(), error, call.label);
+        captureBackendFault(m_faults, error, call.label);
         throw error;
     }
     if (envelopeError) {
@@ -207,25 +209,24 @@ QCoro::Task<> BackendClient::prewarmConnection()
     co_await sendOnce(request, method, noBody, kPrewarmTimeoutMs);
 }
 
-void BackendClient::captureBackendFault(FaultReportSink *sink, const BackendError &error, const QString &label)
+void BackendClient::captureBackendFault(FaultReporter &faults, const BackendError &error, const QString &label)
 {
-    if (!sink || !sink->isEnabled())
+    if (!faults.isEnabled())
         return;
+    const Fault fault{u"BackendError"_s, faultDomain(), 0, error.errorDescription()};
     switch (error.kind()) {
     case BackendError::Kind::Http:
         if (error.statusCode() < 500)
             return;
-        sink->capture(u"BackendError"_s, error.errorDescription(),
-                      u"backend.http.%1|%2"_s.arg(QString::number(error.statusCode()), label),
-                      {{u"status_code"_s, error.statusCode()}, {u"path"_s, label}});
+        faults.capture(u"backend.http.%1|%2"_s.arg(QString::number(error.statusCode()), label), fault,
+                       {{u"status_code"_s, error.statusCode()}, {u"path"_s, label}});
         return;
     case BackendError::Kind::Decoding:
-        sink->capture(u"BackendError"_s, error.errorDescription(), u"backend.decoding|"_s + label,
-                      {{u"path"_s, label}, {u"underlying_type"_s, error.underlyingType()}});
+        faults.capture(u"backend.decoding|"_s + label, fault,
+                       {{u"path"_s, label}, {u"underlying_type"_s, error.underlyingType()}});
         return;
     case BackendError::Kind::MissingAppSecret:
-        sink->capture(u"BackendError"_s, error.errorDescription(), u"backend.missingAppSecret"_s,
-                      {{u"path"_s, label}});
+        faults.capture(u"backend.missingAppSecret"_s, fault, {{u"path"_s, label}});
         return;
     case BackendError::Kind::ApiError:
     case BackendError::Kind::Transport:

@@ -23,14 +23,14 @@ class BackendNotifications;
 class BackendSessionState;
 class BackendTokenStore;
 class Clock;
-class FaultReportSink;
+class FaultReporter;
 class TokenRefreshing;
 struct RefreshFlight;
 
 // Collaborators are fetched at each use, so the slots they come from can be built late
 // (the user session itself needs this client). Empty entries mean: plain network access
-// manager, system clock, the configured secret, always online, the shared notifications;
-// no token store, session, refresher or fault sink.
+// manager, system clock, the configured secret, always online; no token store, session or
+// refresher.
 struct BackendClientDependencies {
     NetworkAccessFactory networkFactory;
     Clock *clock = nullptr;
@@ -38,9 +38,7 @@ struct BackendClientDependencies {
     std::function<BackendTokenStore *()> tokenStore;
     std::function<BackendSessionState *()> session;
     std::function<TokenRefreshing *()> refresher;
-    std::function<FaultReportSink *()> faultSink;
     std::function<bool()> isOnline;
-    BackendNotifications *notifications = nullptr;
 };
 
 class BackendClient : public QObject
@@ -85,7 +83,10 @@ public:
         std::optional<QString> freshBearer;
     };
 
-    explicit BackendClient(const QUrl &baseURL, Dependencies dependencies = {}, QObject *parent = nullptr);
+    // Server faults go to `faults`; a session the backend refused for good is announced on
+    // `notifications`.
+    BackendClient(const QUrl &baseURL, FaultReporter &faults, BackendNotifications &notifications,
+                  Dependencies dependencies = {}, QObject *parent = nullptr);
     ~BackendClient() override;
 
     [[nodiscard]] QUrl baseURL() const { return m_baseURL; }
@@ -136,7 +137,9 @@ public:
     QCoro::Task<> prewarmConnection();
 
     // Server errors and undecodable answers go to the reporter under their signatures.
-    static void captureBackendFault(FaultReportSink *sink, const BackendError &error, const QString &label);
+    static void captureBackendFault(FaultReporter &faults, const BackendError &error, const QString &label);
+    // The domain of the faults this client reports.
+    [[nodiscard]] static QString faultDomain();
 
 private:
     QCoro::Task<> perform(Call call, std::function<void(const QJsonValue &)> decode);
@@ -156,10 +159,11 @@ private:
     [[nodiscard]] std::optional<QString> currentUserId() const;
     [[nodiscard]] BackendTokenStore *tokenStore() const;
     [[nodiscard]] BackendSessionState *session() const;
-    [[nodiscard]] FaultReportSink *faultSink() const;
     QNetworkAccessManager &network();
 
     QUrl m_baseURL;
+    FaultReporter &m_faults;
+    BackendNotifications &m_notifications;
     Dependencies m_deps;
     Clock &m_clock;
     QNetworkAccessManager *m_network = nullptr;

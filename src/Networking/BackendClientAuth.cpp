@@ -2,13 +2,14 @@
 // and the end of a session that can no longer be refreshed.
 #include "Networking/BackendClient.h"
 
+#include "Core/FaultReporter.h"
+
 #include "Core/Clock.h"
 #include "Networking/AuthServiceError.h"
 #include "Networking/AuthSignInResponse.h"
 #include "Networking/BackendNotifications.h"
 #include "Networking/BackendSessionState.h"
 #include "Networking/BackendTokenStore.h"
-#include "Networking/FaultReportSink.h"
 #include "Networking/NetworkingLogging.h"
 #include "Networking/RefreshFlight.h"
 #include "Networking/RefreshPolicy.h"
@@ -164,14 +165,15 @@ QCoro::Task<std::optional<QString>> BackendClient::performRefresh(std::shared_pt
 
     if (!response) {
         if (refusal && RefreshPolicy::isPermanentRefusal(*refusal)) {
-            if (FaultReportSink *sink = faultSink(); sink && sink->isEnabled())
-                sink->capture(u"AuthServiceError"_s, refusal->errorDescription(), u"auth.token_exchange.permanent"_s,
-                              {{u"stage"_s, u"refresh_token_exchange"_s},
-                               {u"classification"_s, u"permanent"_s},
-                               {u"error_type"_s, u"AuthServiceError"_s}});
+            if (m_faults.isEnabled())
+                m_faults.capture(u"auth.token_exchange.permanent"_s,
+                                 Fault{u"AuthServiceError"_s, faultDomain(), 0, refusal->errorDescription()},
+                                 {{u"stage"_s, u"refresh_token_exchange"_s},
+                                  {u"classification"_s, u"permanent"_s},
+                                  {u"error_type"_s, u"AuthServiceError"_s}});
             if (BackendTokenStore *current = tokenStore())
                 current->clearBackendAuthTokens();
-            Q_EMIT m_deps.notifications->userSessionTokenExchangeFailed();
+            Q_EMIT m_notifications.userSessionTokenExchangeFailed();
         }
         co_return std::nullopt;
     }

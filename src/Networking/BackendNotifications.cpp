@@ -8,10 +8,3 @@ QString BackendNotifications::userSessionTokenExchangeFailedName()
 {
     return AppIdentity::qualified(u"userSessionTokenExchangeFailed"_s);
 }
-
-BackendNotifications &BackendNotifications::shared()
-{
-    // Lives for the whole process, like the services that post on it.
-    static BackendNotifications *instance = new BackendNotifications;
-    return *instance;
-}

@@ -1,4 +1,4 @@
-// The process-wide announcements of the backend clients that the application shell listens to.
+// The announcements of the backend clients that the application shell listens to.
 #pragma once
 
 #include <QObject>
@@ -12,12 +12,9 @@ public:
     // "app.nolvar.Nolvar.userSessionTokenExchangeFailed"
     [[nodiscard]] static QString userSessionTokenExchangeFailedName();
 
-    static BackendNotifications &shared();
+    explicit BackendNotifications(QObject *parent = nullptr) : QObject(parent) { }
 
 Q_SIGNALS:
     // The refresh token was refused for good and the stored tokens are gone.
     void userSessionTokenExchangeFailed();
-
-private:
-    BackendNotifications() = default;
 };

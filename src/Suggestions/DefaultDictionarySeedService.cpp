@@ -1,5 +1,6 @@
 #include "Suggestions/DefaultDictionarySeedService.h"
 
+#include "Suggestions/SuggestionsSettings.h"
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Models/DictionaryEntry.h"
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 void DefaultDictionarySeedService::seedIfNeeded(ModelContainer &container, SettingsStore &defaults, Clock &clock)
 {
-    if (defaults.boolean(QString::fromLatin1(seedFlagKey)))
+    if (defaults.get(SuggestionsSettings::defaultSeeds))
         return;
     ModelContext &context = container.mainContext();
     const QString brand = u"Nolvar"_s;
@@ -23,8 +24,8 @@ void DefaultDictionarySeedService::seedIfNeeded(ModelContainer &container, Setti
         return;
     if (!context.save())
         return;
-    defaults.setValue(QString::fromLatin1(previousSeedFlagKey), true);
-    defaults.setValue(QString::fromLatin1(seedFlagKey), true);
+    defaults.set(SuggestionsSettings::previousDefaultSeeds, true);
+    defaults.set(SuggestionsSettings::defaultSeeds, true);
 }
 
 bool DefaultDictionarySeedService::ensureBrandRule(const QString &term, const QString &replacement,

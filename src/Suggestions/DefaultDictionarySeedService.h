@@ -17,8 +17,6 @@ class DefaultDictionarySeedService
 public:
     DefaultDictionarySeedService() = delete;
 
-    static constexpr char seedFlagKey[] = "nolvar.dictionary.defaultSeeds.v2";
-    static constexpr char previousSeedFlagKey[] = "nolvar.dictionary.defaultSeeds.v1";
     // A respelling of the name, and a similar-sounding brand of another company.
     static constexpr char firstMishearing[] = "Nollvar";
     static constexpr char secondMishearing[] = "Novar";

@@ -1,5 +1,6 @@
 #include "Suggestions/DictionarySuggestionService.h"
 
+#include "Suggestions/SuggestionsSettings.h"
 #include "Core/SettingsStore.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/KeyboardDictation.h"
@@ -94,13 +95,12 @@ DictionarySuggestionService::~DictionarySuggestionService()
 void DictionarySuggestionService::scanIfStale()
 {
     const QDateTime now = m_clock.now();
-    const QVariant stored = m_defaults.value(QString::fromLatin1(lastScanKey));
-    const QDateTime last = stored.toDateTime();
+    const QDateTime last = m_defaults.get(SuggestionsSettings::lastScan);
     // A stored time in the future also counts as fresh.
-    if (stored.isValid() && last.isValid() && last.msecsTo(now) < scanIntervalMs)
+    if (last.isValid() && last.msecsTo(now) < scanIntervalMs)
         return;
     scan(now);
-    m_defaults.setValue(QString::fromLatin1(lastScanKey), now);
+    m_defaults.set(SuggestionsSettings::lastScan, now);
 }
 
 void DictionarySuggestionService::startPeriodicScan()

@@ -20,7 +20,6 @@ class DictionarySuggestionService : public QObject
     Q_OBJECT
 
 public:
-    static constexpr char lastScanKey[] = "nolvar.dictionarySuggestionService.lastScan";
     static constexpr qint64 scanIntervalMs = 86'400'000;
 
     // Nothing runs at construction. Works on the container's main context (main thread).

@@ -29,7 +29,7 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("stored"); // invalid = unset
         QTest::addColumn<double>("expected"); // NaN = no value
 
-        const QString silero = QString::fromLatin1(SileroThresholdSettings::key);
+        const QString silero = u"nolvar.voice.sileroSilenceThresholdPct"_s;
         QTest::newRow("silence 5 -> 20") << silero << QVariant(5) << 20.0;
         QTest::newRow("silence 95 -> 80") << silero << QVariant(95) << 80.0;
         QTest::newRow("silence 0 -> 50") << silero << QVariant(0) << 50.0;
@@ -38,12 +38,12 @@ private Q_SLOTS:
         QTest::newRow("silence 60 kept") << silero << QVariant(60) << 60.0;
         QTest::newRow("silence stored as text") << silero << QVariant(u"70"_s) << 70.0;
 
-        const QString endWord = QString::fromLatin1(EndWordConfidenceSettings::key);
+        const QString endWord = u"nolvar.voice.endWordConfidencePct"_s;
         QTest::newRow("end word 100 -> 0.75") << endWord << QVariant(100) << 0.75;
         QTest::newRow("end word unset -> 0.45") << endWord << QVariant() << 0.45;
         QTest::newRow("end word 10 -> 0.35") << endWord << QVariant(10) << 0.35;
 
-        const QString floor = QString::fromLatin1(RmsRejectFloorSettings::key);
+        const QString floor = u"nolvar.voice.rmsRejectFloorDb"_s;
         QTest::newRow("floor -90 -> -65") << floor << QVariant(-90) << -65.0;
         QTest::newRow("floor -10 -> -35") << floor << QVariant(-10) << -35.0;
         QTest::newRow("floor -50 kept") << floor << QVariant(-50) << -50.0;
@@ -61,9 +61,9 @@ private Q_SLOTS:
             m_store->setValue(key, stored);
 
         double actual = qQNaN();
-        if (key == QLatin1String(SileroThresholdSettings::key))
+        if (key == SileroThresholdSettings::setting.name())
             actual = SileroThresholdSettings::current(*m_store);
-        else if (key == QLatin1String(EndWordConfidenceSettings::key))
+        else if (key == EndWordConfidenceSettings::setting.name())
             actual = EndWordConfidenceSettings::currentGate(*m_store);
         else if (auto floor = RmsRejectFloorSettings::current(*m_store))
             actual = *floor;

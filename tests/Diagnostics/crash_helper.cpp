@@ -7,6 +7,7 @@
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/NativeCrashCapture.h"
+#include "Diagnostics/DiagnosticsSettings.h"
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Platform/CrashReporting/CrashHandler.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
@@ -140,8 +141,8 @@ int main(int argc, char *argv[])
     SentryMonitoringService service(dsn, settings, Clock::system(), std::move(ownedClient));
 
     if (command == u"report"_s) {
-        settings.setValue(QString::fromLatin1(SentryMonitoringService::budgetDayKey), SentryMonitoringService::dayStamp(Clock::system().now()));
-        settings.setValue(QString::fromLatin1(SentryMonitoringService::budgetCountKey), 999);
+        settings.set(DiagnosticsSettings::crashBudgetDay, SentryMonitoringService::dayStamp(Clock::system().now()));
+        settings.set(DiagnosticsSettings::crashBudgetCount, qint64(999));
     }
     service.start();
     for (const CrashBreadcrumb &breadcrumb : client.breadcrumbs()) {
@@ -158,8 +159,8 @@ int main(int argc, char *argv[])
     if (command != u"crash"_s || argc < 3)
         return 0;
     service.bindUser(u"user-42"_s);
-    service.addBreadcrumb(u"transcribe"_s, u"Whisper final: "_s + QString::fromLatin1(dictated), {},
+    service.addBreadcrumb(EventKind::transcribe, u"Whisper final: "_s + QString::fromLatin1(dictated), {},
                           {{u"text"_s, QString::fromLatin1(dictated)}});
-    service.addBreadcrumb(u"paste"_s, u"Pasted \""_s + QString::fromLatin1(dictated) + u'"', u"org.gnome.TextEditor"_s, {});
+    service.addBreadcrumb(EventKind::paste, u"Pasted \""_s + QString::fromLatin1(dictated) + u'"', u"org.gnome.TextEditor"_s, {});
     return crash(QString::fromLocal8Bit(argv[2]));
 }

@@ -1,3 +1,4 @@
+#include "support/RecordingLoggedEventReporter.h"
 #include "Diagnostics/AudioEngineGuard.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
@@ -30,6 +31,7 @@ class TestAudioEngineGuard : public QObject
     ManualClock m_clock;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<ModelContainer> m_store;
+    RecordingLoggedEventReporter m_crashReports;
     std::unique_ptr<DebugLogService> m_log;
 
     // The error events logged so far (they are published live).
@@ -40,7 +42,7 @@ class TestAudioEngineGuard : public QObject
         QList<QJsonObject> payloads;
         for (const auto &arguments : std::as_const(spy)) {
             const auto event = arguments.first().value<std::shared_ptr<const DebugEvent>>();
-            if (event->kind() == DebugEvent::Kind::error)
+            if (event->kind() == EventKind::error)
                 payloads.append(QJsonDocument::fromJson(event->payloadJSON().toUtf8()).object());
         }
         return payloads;
@@ -53,7 +55,8 @@ private Q_SLOTS:
         m_store = ModelContainer::openInMemory();
         QVERIFY(m_store);
         m_log = std::make_unique<DebugLogService>(*m_store, m_clock, *m_settings,
-                                                  std::make_unique<EventJournal>(*m_settings, m_clock, m_dir.filePath(u"j.jsonl"_s)));
+                                                  std::make_unique<EventJournal>(*m_settings, m_clock, m_dir.filePath(u"j.jsonl"_s)),
+                                                  m_crashReports);
     }
     void cleanup()
     {

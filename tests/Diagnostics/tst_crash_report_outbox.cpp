@@ -103,7 +103,7 @@ private:
         void report()
         {
             service->captureFailure(u"backend.http.401.v1/me"_s, u"refused: Bearer abcdefghijklmnopqrstuv"_s,
-                                    SentryMonitoringService::Severity::Error, {{u"stage"_s, u"me"_s}});
+                                    CrashLevel::Error, {{u"stage"_s, u"me"_s}});
         }
     };
 

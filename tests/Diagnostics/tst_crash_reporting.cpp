@@ -2,7 +2,7 @@
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
-#include "Platform/CrashReporting/RecordingCrashReportTransport.h"
+#include "support/RecordingCrashReportTransport.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ namespace
 {
 [[gnu::noinline]] void reportFromADistinctFunction(SentryMonitoringService &service)
 {
-    service.captureFailure(u"stack.check"_s, u"checking the stack"_s, SentryMonitoringService::Severity::Error, {});
+    service.captureFailure(u"stack.check"_s, u"checking the stack"_s, CrashLevel::Error, {});
 }
 }
 
@@ -74,7 +74,7 @@ private:
         void fail(const QString &signature, const QString &message = {})
         {
             service().captureFailure(signature, message.isEmpty() ? u"failed: "_s + signature : message,
-                                     SentryMonitoringService::Severity::Error, {});
+                                     CrashLevel::Error, {});
         }
     };
 
@@ -90,8 +90,8 @@ private Q_SLOTS:
         QVERIFY(!notStarted.service->isEnabled());
         QVERIFY(!withoutKey.service->isEnabled());
         for (Run *run : {&notStarted, &withoutKey}) {
-            run->service->captureFailure(u"persistence.local_store_failed"_s, u"boom"_s, SentryMonitoringService::Severity::Error, {});
-            run->service->addBreadcrumb(u"paste"_s, u"pasted"_s, {}, {});
+            run->service->captureFailure(u"persistence.local_store_failed"_s, u"boom"_s, CrashLevel::Error, {});
+            run->service->addBreadcrumb(EventKind::paste, u"pasted"_s, {}, {});
             QVERIFY(run->transport->reports().isEmpty());
             QVERIFY(run->client->breadcrumbs().isEmpty());
         }
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(notice.data.value(u"cap"_s).toInt(), 20);
 
         f.fail(u"failure.twelfth"_s);
-        f.service().addBreadcrumb(u"paste"_s, u"breadcrumbs continue"_s, {}, {});
+        f.service().addBreadcrumb(EventKind::paste, u"breadcrumbs continue"_s, {}, {});
         QCOMPARE(f.sent(), 10);
         QCOMPARE(f.storedCount(), 21);
         QCOMPARE(f.run->budgetBreadcrumbs(), 1);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(CrashLevel, level);
         Fixture f;
-        f.service().addBreadcrumb(kind, u"Pasted into Notes: the dictated words"_s, u"org.gnome.TextEditor"_s,
+        f.service().addBreadcrumb(*EventKinds::fromRaw(kind), u"Pasted into Notes: the dictated words"_s, u"org.gnome.TextEditor"_s,
                                   {{u"host"_s, u"org.gnome.TextEditor"_s}, {u"text"_s, u"the dictated words"_s}, {u"count"_s, 3}});
         const CrashBreadcrumb breadcrumb = f.run->client->breadcrumbs().constLast();
         QCOMPARE(breadcrumb.category, kind);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         f.service().bindUser(u"user-42"_s);
         f.service().updateAudioRouteContext(7, u"bluetooth"_s, true, 3, false, true);
         f.service().captureFailure(u"persistence.local_store_failed"_s, u"store failed for jane@example.com"_s,
-                                   SentryMonitoringService::Severity::Warning,
+                                   CrashLevel::Warning,
                                    {{u"stage"_s, u"open"_s}, {u"access_token"_s, u"abc"_s}});
         QCOMPARE(f.sent(), 1);
         const QJsonObject report = f.run->transport->reports().constFirst();
@@ -298,40 +298,48 @@ private Q_SLOTS:
         QVERIFY(entry >= 0 && entry < reporter);
     }
 
-    void aCrashPassesTheHookCleanedButUncounted()
+    // A crash's texts were cleaned when its record was written; here it must pass whatever the
+    // day's budget says, and not use it up.
+    void aCrashPassesTheHookUncounted()
     {
         Fixture f;
         CrashEvent crash;
         crash.level = CrashLevel::Fatal;
         crash.exceptions.append({u"SIGSEGV"_s, u"Segmentation fault at 0x0"_s});
-        crash.extra = {{u"password"_s, u"hunter2"_s}};
-        for (int i = 0; i < 3; ++i) {
-            const auto kept = f.service().sanitizeAndDeduplicate(crash);
-            QVERIFY(kept);
-            QCOMPARE(kept->extra.value(u"password"_s).toString(), u"[redacted]"_s);
-        }
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(f.service().sanitizeAndDeduplicate(crash));
         QCOMPARE(f.storedCount(), 0);
     }
 
-    void theBeforeSendHookCleansUserAndMessage()
+    void theBeforeSendHookStripsTheUserAndDeduplicates()
     {
         Fixture f;
         CrashEvent event;
         event.eventId = u"abc"_s;
         event.user = CrashEvent::User{u"id-1"_s, u"jane@example.com"_s, u"jane"_s, u"Jane"_s, u"10.0.0.1"_s, {}};
         event.serverName = u"janes-laptop"_s;
-        event.message = CrashEvent::Message{u"Bearer %s"_s, u"auth failed: Bearer abcdefghijklmnop"_s};
-        event.extra = {{u"password"_s, u"hunter2"_s}};
+        event.message = CrashEvent::Message{u"Bearer %s"_s, u"auth failed"_s};
         const auto kept = f.service().sanitizeAndDeduplicate(event);
         QVERIFY(kept);
         QCOMPARE(kept->user->id, u"id-1"_s);
         QVERIFY(kept->user->email.isEmpty() && kept->user->username.isEmpty() && kept->user->name.isEmpty()
                 && kept->user->ipAddress.isEmpty());
         QVERIFY(kept->serverName.isEmpty());
-        QCOMPARE(kept->message->formatted, u"auth failed: Bearer [redacted]"_s);
-        QCOMPARE(kept->extra.value(u"password"_s).toString(), u"[redacted]"_s);
         // The same event again within the window is dropped.
         QVERIFY(!f.service().sanitizeAndDeduplicate(event));
+    }
+
+    // Every door into the reporter cleans what it takes; the report carries it cleaned once.
+    void faultsAreCleanedWhereTheyComeIn()
+    {
+        Fixture f;
+        f.service().capture(u"auth.failed"_s, Fault{u"AuthError"_s, u"auth"_s, 1, u"auth failed: Bearer abcdefghijklmnop"_s},
+                            {{u"password"_s, u"hunter2"_s}, {u"stage"_s, u"refresh"_s}});
+        QCOMPARE(f.sent(), 1);
+        const QJsonObject report = f.run->transport->reports().constFirst();
+        QCOMPARE(report[u"exception"_s][u"values"_s][0][u"value"_s].toString(), u"auth failed: Bearer [redacted]"_s);
+        QCOMPARE(report[u"contexts"_s][u"context"_s][u"password"_s].toString(), u"[redacted]"_s);
+        QCOMPARE(report[u"contexts"_s][u"context"_s][u"stage"_s].toString(), u"refresh"_s);
     }
 
     void outgoingEventSignatures_data()
@@ -370,9 +378,9 @@ private Q_SLOTS:
     void errorValuesAreReportedUnderTheirOwnSignature()
     {
         Fixture f;
-        const SentryMonitoringService::ErrorValue error{u"NetworkError"_s, u"backend"_s, 42, u"timed out"_s};
-        f.service().capture(error, {}, {{u"stage"_s, u"refresh"_s}});
-        f.service().capture(error);
+        const Fault error{u"NetworkError"_s, u"backend"_s, 42, u"timed out"_s};
+        f.service().capture({}, error, {{u"stage"_s, u"refresh"_s}});
+        f.service().capture({}, error);
         QCOMPARE(f.sent(), 1);
         const QJsonObject report = f.run->transport->reports().constFirst();
         QCOMPARE(report[u"tags"_s][u"signature"_s].toString(), u"NetworkError|backend|42"_s);

@@ -2,11 +2,12 @@
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
+#include "Diagnostics/PendingEventRecord.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
-#include "Platform/CrashReporting/RecordingCrashReportTransport.h"
+#include "support/RecordingCrashReportTransport.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -32,25 +33,53 @@ private Q_SLOTS:
         crashReports.start();
         auto store = ModelContainer::openInMemory();
         QVERIFY(store);
-        DebugLogService log(*store, clock, settings, nullptr, &crashReports);
+        DebugLogService log(*store, clock, settings, nullptr, crashReports);
 
-        log.log(DebugEvent::Kind::gateDrop, u"dropped: too quiet"_s, u"org.gnome.TextEditor"_s, {{u"step"_s, u"gate"_s}});
+        log.log(EventKind::gateDrop, u"dropped: too quiet"_s, u"org.gnome.TextEditor"_s, {{u"step"_s, u"gate"_s}});
         const CrashBreadcrumb gate = client->breadcrumbs().constLast();
         QCOMPARE(gate.category, u"gate.drop"_s);
         QCOMPARE(gate.level, CrashLevel::Warning);
         QCOMPARE(gate.data.value(u"host_present"_s), QVariant(true));
         QVERIFY(!gate.data.contains(u"host"_s) || gate.data.value(u"host"_s) == u"[redacted]"_s);
 
-        log.log(DebugEvent::Kind::error, u"store open failed"_s, {}, {{u"step"_s, u"open_store"_s}});
+        log.log(EventKind::error, u"store open failed"_s, {}, {{u"step"_s, u"open_store"_s}});
         QCOMPARE(transport->reports().size(), 1);
         QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|step:open_store"_s);
+        QCOMPARE(transport->reports().constLast()[u"level"_s].toString(), u"error"_s);
 
         // Without a step the message without its digits is the signature: a repeat that differs
         // only in a number is the same failure.
-        log.log(DebugEvent::Kind::error, u"upload failed after 3 tries"_s);
-        log.log(DebugEvent::Kind::error, u"upload failed after 4 tries"_s);
+        log.log(EventKind::error, u"upload failed after 3 tries"_s);
+        log.log(EventKind::error, u"upload failed after 4 tries"_s);
         QCOMPARE(transport->reports().size(), 2);
         QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|upload failed after  tries"_s);
+    }
+
+    // The log's records were cleaned at its door; the reporter passes them on as they are, so
+    // a message is never cleaned a second time on its way out.
+    void recordsFromTheLogAreNotCleanedAgain()
+    {
+        QTemporaryDir folder;
+        SettingsStore settings(folder.filePath(u"nolvar.conf"_s));
+        ManualClock clock;
+        auto clientOwned = std::make_unique<CrashReportClient>(clock, std::make_unique<RecordingCrashReportTransport>());
+        CrashReportClient *client = clientOwned.get();
+        SentryMonitoringService crashReports(u"https://key@127.0.0.1/1"_s, settings, clock, std::move(clientOwned));
+        crashReports.start();
+
+        PendingEventRecord record;
+        record.kind = EventKind::paste;
+        record.message = u"as the log left it: Bearer abcdefghijklmnop"_s;
+        record.payload = {{u"text"_s, u"as the log left it"_s}};
+        crashReports.addBreadcrumb(record);
+        const CrashBreadcrumb crumb = client->breadcrumbs().constLast();
+        QCOMPARE(crumb.message, record.message);
+        QCOMPARE(crumb.data.value(u"text"_s).toString(), u"as the log left it"_s);
+
+        // What comes in through the reporter's own door is cleaned there.
+        crashReports.addBreadcrumb(EventKind::paste, record.message, {}, record.payload);
+        QCOMPARE(client->breadcrumbs().constLast().message, u"as the log left it: Bearer [redacted]"_s);
+        QCOMPARE(client->breadcrumbs().constLast().data.value(u"text"_s).toString(), u"[redacted]"_s);
     }
 };
 

@@ -2,7 +2,7 @@
 #include "Diagnostics/EventJournal.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
-#include "Diagnostics/RecordingCrashSink.h"
+#include "support/RecordingLoggedEventReporter.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 
@@ -15,7 +15,7 @@
 #include <QThread>
 
 using namespace Qt::StringLiterals;
-using Kind = DebugEvent::Kind;
+using Kind = EventKind;
 
 class TestDebugLogService : public QObject
 {
@@ -25,7 +25,7 @@ class TestDebugLogService : public QObject
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<ModelContainer> m_store;
-    RecordingCrashSink m_crash;
+    RecordingLoggedEventReporter m_crash;
     std::unique_ptr<DebugLogService> m_log;
 
     [[nodiscard]] QString journalPath() const { return m_dir.filePath(u"nolvar-debug.jsonl"_s); }
@@ -63,7 +63,7 @@ private Q_SLOTS:
         m_crash.failures.clear();
         m_log = std::make_unique<DebugLogService>(*m_store, *m_clock, *m_settings,
                                                   std::make_unique<EventJournal>(*m_settings, *m_clock, journalPath()),
-                                                  &m_crash);
+                                                  m_crash);
     }
     void cleanup()
     {
@@ -77,11 +77,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("live");
         QTest::addColumn<bool>("stored");
 
-        for (const Kind kind : DebugEvent::allKinds()) {
+        for (const Kind kind : EventKinds::all()) {
             const bool perf = kind == Kind::perfCPU || kind == Kind::perfMemory || kind == Kind::perfStep;
             const bool live = !perf && kind != Kind::update && kind != Kind::benchmark;
             const bool stored = !perf && kind != Kind::wakeWord;
-            QTest::newRow(DebugEvent::rawValue(kind).toUtf8().constData()) << kind << live << stored;
+            QTest::newRow(EventKinds::rawValue(kind).toUtf8().constData()) << kind << live << stored;
         }
     }
     void routingByKind()
@@ -96,7 +96,7 @@ private Q_SLOTS:
         // The journal and the crash reporter take every kind; only errors become reports.
         QCOMPARE(journalContent().count('\n'), 1);
         QCOMPARE(m_crash.breadcrumbs.size(), 1);
-        QCOMPARE(m_crash.breadcrumbs.first().kindRaw, DebugEvent::rawValue(kind));
+        QCOMPARE(m_crash.breadcrumbs.first().kindRaw, EventKinds::rawValue(kind));
         QCOMPARE(m_crash.failures.size(), kind == Kind::error ? 1 : 0);
 
         advance(DebugLogService::storeDelayMs - 1);
@@ -272,7 +272,6 @@ private Q_SLOTS:
         m_log->log(Kind::error, message, {}, payload);
         QCOMPARE(m_crash.failures.size(), 1);
         QCOMPARE(m_crash.failures.first().signature, signature);
-        QCOMPARE(m_crash.failures.first().level, CrashReportSink::Severity::Error);
         QCOMPARE(m_crash.failures.first().extra, payload);
     }
 
@@ -388,7 +387,7 @@ private Q_SLOTS:
     void perfConsoleSwitch()
     {
         QVERIFY(!m_log->perfConsoleLoggingEnabled());
-        m_settings->setValue(QString::fromLatin1(DebugLogService::perfConsoleLoggingKey), true);
+        m_settings->setValue(u"nolvar.perf.consoleLoggingEnabled"_s, true);
         QVERIFY(m_log->perfConsoleLoggingEnabled());
     }
 };

@@ -15,13 +15,10 @@ namespace
 PendingEventRecord record(const QString &kind, const QString &message, const QString &host = {},
                           const QVariantMap &payload = {})
 {
-    PendingEventRecord r;
-    r.now = QDateTime(QDate(2026, 1, 15), QTime(9, 30, 5, 123), Qt::UTC);
-    r.kindRaw = kind;
-    r.message = message;
-    r.host = host;
-    r.payload = payload;
-    return r;
+    const std::optional<EventKind> known = EventKinds::fromRaw(kind);
+    Q_ASSERT(known);
+    return PendingEventRecord::cleaned(*known, QDateTime(QDate(2026, 1, 15), QTime(9, 30, 5, 123), Qt::UTC), message,
+                                       host, payload);
 }
 
 QByteArray readAll(const QString &path)
@@ -82,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("host hidden, empty payload left out")
             << u"capture.begin"_s << u"Recorder started"_s << u"org.gnome.TextEditor"_s << QVariantMap()
             << QByteArray("{\"host\":\"[redacted]\",\"kind\":\"capture.begin\",\"msg\":\"Recorder started\",\"ts\":\"2026-01-15T09:30:05.123Z\"}");
-        QTest::newRow("cleaned again, nested keys sorted, slash escaped, UTF-8 kept")
+        QTest::newRow("cleaned at the door, nested keys sorted, slash escaped, UTF-8 kept")
             << u"paste"_s << u"Pasted into Mail: Grüße an Anna"_s << u"x"_s
             << QVariantMap{{u"text"_s, u"Grüße"_s},
                            {u"z"_s, QVariantMap{{u"b"_s, QVariantList{1, true}}, {u"a"_s, u"Grüße a/b"_s}}},
@@ -129,14 +126,14 @@ private Q_SLOTS:
     void switchedOffWritesNothing()
     {
         writeAll(journalPath(), "existing\n");
-        m_settings->setValue(QString::fromLatin1(EventJournal::enabledKey), false);
+        m_settings->setValue(u"nolvar.diagnostics.jsonlEnabled"_s, false);
         auto journal = makeJournal();
         QVERIFY(!journal->jsonlEnabled());
         journal->enqueueJSONLRecord(record(u"error"_s, u"dropped"_s));
         journal->waitUntilIdle();
         QCOMPARE(readAll(journalPath()), QByteArray("existing\n"));
 
-        m_settings->setValue(QString::fromLatin1(EventJournal::enabledKey), true);
+        m_settings->setValue(u"nolvar.diagnostics.jsonlEnabled"_s, true);
         journal->enqueueJSONLRecord(record(u"error"_s, u"kept"_s));
         journal->waitUntilIdle();
         QCOMPARE(readAll(journalPath()).count('\n'), 2);

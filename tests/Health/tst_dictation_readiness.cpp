@@ -1,7 +1,7 @@
 #include "Health/DictationReadinessPolicy.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
-#include "FakeManagedService.h"
+#include "support/FakeManagedService.h"
 #include "support/ScriptedPermissions.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "Health/QtNetworkPathMonitor.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
-#include "ScriptedNetworkPathMonitor.h"
+#include "support/ScriptedNetworkPathMonitor.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
+#include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedPermissionProbe.h"
-#include "RecordingAnalyticsSink.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

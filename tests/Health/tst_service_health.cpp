@@ -1,6 +1,6 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
-#include "FakeManagedService.h"
+#include "support/FakeManagedService.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

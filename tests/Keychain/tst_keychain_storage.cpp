@@ -1,7 +1,7 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Core/ManualClock.h"
-#include "Platform/Secrets/InMemorySecretStore.h"
+#include "support/InMemorySecretStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,5 @@
 // Per-application context: the bounded cache, the remembered misses and the dictation bookkeeping.
+#include "support/TemporaryStore.h"
 #include "Core/ManualClock.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
@@ -17,16 +18,17 @@ class TestAppContext : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_container = ModelContainer::open(m_dir->filePath(u"store.sqlite"_s));
-        QVERIFY(m_container);
+        m_store = std::make_unique<TemporaryStore>();
+        QVERIFY(m_store->isOpen());
+        m_container = &m_store->container();
         m_service = std::make_unique<AppContextService>(*m_container, m_clock);
     }
 
     void cleanup()
     {
         m_service.reset();
-        m_container.reset();
+        m_container = nullptr;
+        m_store.reset();
     }
 
     void cacheHoldsAHundredOldestGoesFirst()
@@ -105,7 +107,7 @@ private Q_SLOTS:
 
     void recordSampleWithoutARowChangesNothing()
     {
-        QSignalSpy saved(m_container.get(), &ModelContainer::didSave);
+        QSignalSpy saved(m_container, &ModelContainer::didSave);
         m_service->recordSample(u"firefox"_s, u"hello"_s, 1, u"en"_s);
         QCOMPARE(saved.count(), 0);
         QCOMPARE(m_container->mainContext().fetchCount<AppContext>(), 0);
@@ -138,8 +140,8 @@ private:
     }
 
     ManualClock m_clock;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TemporaryStore> m_store;
+    ModelContainer *m_container = nullptr;
     std::unique_ptr<AppContextService> m_service;
 };
 

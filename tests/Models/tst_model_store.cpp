@@ -6,6 +6,9 @@
 #include "Models/ModelContainerProvider.h"
 #include "Models/ModelContext.h"
 #include "Models/Note.h"
+#include "support/RawConnection.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/TemporaryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,40 +43,6 @@ mode_t permissions(const QString &path)
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 0777;
 }
-
-// A raw connection to a store file, for fixtures and for holding locks.
-class RawConnection
-{
-public:
-    explicit RawConnection(const QString &path)
-        : m_name(u"raw-%1"_s.arg(QUuid::createUuid().toString(QUuid::Id128)))
-    {
-        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~RawConnection()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        const bool ok = query.exec(sql);
-        if (!ok)
-            qWarning() << sql << query.lastError().text();
-        return ok;
-    }
-    QVariant scalar(const QString &sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
-    }
-
-private:
-    QString m_name;
-};
 }
 
 class TestModelStore : public QObject
@@ -84,19 +53,18 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ModelContainerProvider::setFailureReporter([this](const StoreFailureReport &report) { m_reports.append(report); });
     }
 
     void opensOnDiskWithoutFallback()
     {
-        auto container = ModelContainerProvider::makeContainer();
+        auto container = ModelContainerProvider::makeContainer(m_faults);
         QVERIFY(container);
         QVERIFY(!container->isInMemory());
         QVERIFY(container->path().endsWith(u"/nolvar/nolvar.sqlite"_s));
         QVERIFY(QFile::exists(container->path()));
         QVERIFY(!ModelContainerProvider::didFallbackToInMemory());
         QVERIFY(ModelContainerProvider::fallbackReason().isEmpty());
-        QVERIFY(m_reports.isEmpty());
+        QVERIFY(m_faults.captures().isEmpty());
 
         RawConnection raw(container->path());
         QCOMPARE(raw.scalar(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
@@ -147,9 +115,9 @@ private Q_SLOTS:
 
     void contextKeepsIdentitySavesAndRollsBack()
     {
-        QTemporaryDir dir;
-        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
-        QVERIFY(container);
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        ModelContainer *container = &store.container();
         ModelContext &context = container->mainContext();
         QSignalSpy changed(&context, &ModelContext::objectsChanged);
 
@@ -200,8 +168,9 @@ private Q_SLOTS:
 
     void fetchFiltersSortsAndLimitsWithUnsavedWork()
     {
-        QTemporaryDir dir;
-        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        ModelContainer *container = &store.container();
         ModelContext &context = container->mainContext();
         for (int i = 0; i < 5; ++i)
             context.insert(dictation(u"saved %1"_s.arg(i), noon.addDays(-i), i));
@@ -239,8 +208,9 @@ private Q_SLOTS:
 
     void backgroundSaveReachesTheMainContext()
     {
-        QTemporaryDir dir;
-        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        ModelContainer *container = &store.container();
         ModelContext &main = container->mainContext();
         auto shown = dictation(u"before"_s, noon);
         main.insert(shown);
@@ -271,8 +241,9 @@ private Q_SLOTS:
     {
         // Worker threads come and go (a pool retires idle ones); a new worker must never take over
         // the connection of one that is still running.
-        QTemporaryDir dir;
-        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        ModelContainer *container = &store.container();
         container->mainContext().insert(std::make_shared<Note>());
         QVERIFY(container->mainContext().save());
 
@@ -311,8 +282,9 @@ private Q_SLOTS:
 
     void dayUpsertNeverDuplicatesADay()
     {
-        QTemporaryDir dir;
-        auto container = ModelContainer::open(dir.filePath(u"store.sqlite"_s));
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        ModelContainer *container = &store.container();
         const UserCalendar calendar(QTimeZone::utc());
         // Two writers that each start before the other saved: the old find-then-insert would leave
         // two rows for the day.
@@ -445,7 +417,7 @@ private Q_SLOTS:
             ModelContext &context = container->mainContext();
             const auto events = context.fetch<DebugEvent>();
             QCOMPARE(events.size(), 1);
-            QCOMPARE(events.first()->kind(), DebugEvent::Kind::paste);
+            QCOMPARE(events.first()->kind(), EventKind::paste);
             context.insert(std::make_shared<DebugEvent>(QUuid::createUuid(), noon, u"error"_s, u"x"_s, QString(), QString()));
             QVERIFY(context.save());
             RawConnection raw(path);
@@ -509,21 +481,24 @@ private Q_SLOTS:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             path = dir.filePath(u"blocker/nolvar/store.sqlite"_s);
         }
-        m_reports.clear();
+        m_faults.clear();
 
-        auto container = ModelContainerProvider::makeContainer(path);
+        auto container = ModelContainerProvider::makeContainer(path, m_faults);
         QVERIFY(container);
         QVERIFY(container->isInMemory());
         QVERIFY(ModelContainerProvider::didFallbackToInMemory());
         QVERIFY2(ModelContainerProvider::fallbackReason().contains(reasonPart, Qt::CaseInsensitive),
                  qPrintable(ModelContainerProvider::fallbackReason()));
-        QCOMPARE(m_reports.size(), 1);
-        QCOMPARE(m_reports.first().signature, u"persistence.local_store_failed"_s);
-        QCOMPARE(m_reports.first().extra.size(), 3);
-        QCOMPARE(m_reports.first().extra.at(0), qMakePair(u"stage"_s, u"make_container_local_store"_s));
-        QCOMPARE(m_reports.first().extra.at(1), qMakePair(u"fallback"_s, u"in_memory"_s));
-        QCOMPARE(m_reports.first().extra.at(2).first, u"error_type"_s);
-        QVERIFY(!m_reports.first().extra.at(2).second.isEmpty());
+        const QList<RecordingFaultReporter::Capture> reports = m_faults.captures();
+        QCOMPARE(reports.size(), 1);
+        const RecordingFaultReporter::Capture &report = reports.first();
+        QCOMPARE(report.signature, u"persistence.local_store_failed"_s);
+        QCOMPARE(report.error.domain, u"persistence"_s);
+        QVERIFY(!report.error.typeName.isEmpty());
+        QCOMPARE(report.extra.size(), 3);
+        QCOMPARE(report.extra.value(u"stage"_s).toString(), u"make_container_local_store"_s);
+        QCOMPARE(report.extra.value(u"fallback"_s).toString(), u"in_memory"_s);
+        QCOMPARE(report.extra.value(u"error_type"_s).toString(), report.error.typeName);
 
         // The memory store works, from the main thread and from a worker alike.
         ModelContext &context = container->mainContext();
@@ -542,7 +517,7 @@ private Q_SLOTS:
     }
 
 private:
-    QList<StoreFailureReport> m_reports;
+    RecordingFaultReporter m_faults;
 };
 
 QTEST_GUILESS_MAIN(TestModelStore)

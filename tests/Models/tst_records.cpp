@@ -143,7 +143,7 @@ private Q_SLOTS:
         if (type == u"event"_s) {
             DebugEvent event;
             event.setTypeRaw(raw);
-            actual = DebugEvent::rawValue(event.kind());
+            actual = EventKinds::rawValue(event.kind());
         } else if (type == u"source"_s || type == u"category"_s) {
             DictionaryEntry entry;
             entry.setSourceRaw(raw);
@@ -173,9 +173,9 @@ private Q_SLOTS:
         QCOMPARE(entry.categoryRaw(), QString());
         entry.setSource(DictionaryEntry::Source::automatic);
         QCOMPARE(entry.sourceRaw(), u"auto"_s);
-        QCOMPARE(DebugEvent::allKinds().size(), 16);
-        for (auto kind : DebugEvent::allKinds())
-            QCOMPARE(DebugEvent::kindFromRaw(DebugEvent::rawValue(kind)), kind);
+        QCOMPARE(EventKinds::all().size(), 16);
+        for (auto kind : EventKinds::all())
+            QCOMPARE(EventKinds::fromRaw(EventKinds::rawValue(kind)), kind);
     }
 
     void dayKeys_data()

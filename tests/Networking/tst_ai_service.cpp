@@ -343,8 +343,9 @@ private Q_SLOTS:
         request.polishIntensity = PolishIntensity::Fast;
         auto probe = TaskProbe<MessageGenerationResult>::start(h->service->polish(request));
         for (int wait = 0; wait < 2; ++wait) {
-            QVERIFY(QTest::qWaitFor([&] { return h->clock.pendingCount() > 0; }, 5000));
-            h->clock.advance(10'000);
+            QVERIFY(backendClientIsWaiting(h->clock));
+            // Just to the end of the wait: a longer step would also age the next exchange's time-out.
+            h->clock.advance(h->clock.nextDueInMs());
         }
         QTRY_VERIFY(probe->finished());
         QCOMPARE(probe->errorAs<BackendError>()->statusCode(), 503);

@@ -136,7 +136,7 @@ private Q_SLOTS:
 
         auto probe = TaskProbe<DebugBugReportResponse>::start(h->client->submitBugReport(kReport));
         QTRY_COMPARE(h->backend.count("POST", kBugReport), 1);
-        QVERIFY(QTest::qWaitFor([&] { return h->clock.pendingCount() > 0; }, 5000));
+        QVERIFY(backendClientIsWaiting(h->clock));
         h->clock.advance(1000);
         QTRY_VERIFY(probe->finished());
         QCOMPARE(*probe->value(), (DebugBugReportResponse{true, u"5F1C2A3B-0000"_s, true}));
@@ -152,7 +152,7 @@ private Q_SLOTS:
             QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
             QCOMPARE(request.header("Authorization"), QByteArray("Bearer access-1"));
         }
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void bugReportAnswers_data()
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(h->backend.count("POST", kBugReport), 1);
         if (decodes) {
             QVERIFY(!probe->value()->stored);
-            QVERIFY(h->faults.faults().isEmpty());
+            QVERIFY(h->faults.captures().isEmpty());
         } else {
             QCOMPARE(probe->errorAs<BackendError>()->kind(), BackendError::Kind::Decoding);
             QCOMPARE(h->faults.signatures(), QStringList{u"backend.decoding|bug-report"_s});
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QTRY_VERIFY(probe->finished());
         QCOMPARE(probe->errorAs<BackendError>()->kind(), BackendError::Kind::MissingAppSecret);
         QCOMPARE(h->backend.requests().size(), 0);
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 };
 

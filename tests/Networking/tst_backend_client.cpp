@@ -28,19 +28,6 @@ QCoro::Task<QJsonValue> send(BackendClient &client, BackendClient::Call call)
 {
     return client.send<QJsonValue>(std::move(call), [](const QJsonValue &value) { return value; });
 }
-
-// Waits until the client sleeps on the manual clock, so the test can move time. An exchange in
-// flight holds a time-out on the clock too, but one never due sooner than the whole-exchange
-// limit, while every wait between attempts is shorter.
-bool clientIsWaiting(const ManualClock &clock)
-{
-    return QTest::qWaitFor(
-        [&] {
-            const qint64 due = clock.nextDueInMs();
-            return due >= 0 && due < BackendClient::kResourceTimeoutMs;
-        },
-        5000);
-}
 }
 
 class TestBackendClient : public QObject
@@ -125,7 +112,7 @@ private Q_SLOTS:
                  u"Backend secret is not configured (NOLVAR_APP_SECRET)."_s);
         QTest::qWait(30);
         QVERIFY(h->backend.requests().isEmpty());
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void oneIdempotencyKeyAcrossThreeAttempts()
@@ -136,12 +123,12 @@ private Q_SLOTS:
 
         auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(3)));
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
-        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(backendClientIsWaiting(h->clock));
         // First wait: 0.4 s times 0.8..1.2.
         advanceAndExpect(319, 1);
         h->clock.advance(161);
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 2);
-        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(backendClientIsWaiting(h->clock));
         // Second wait: 1.0 s times 0.8..1.2.
         advanceAndExpect(799, 2);
         h->clock.advance(401);
@@ -187,7 +174,7 @@ private Q_SLOTS:
         advanceAndExpect(BackendClient::kResourceTimeoutMs - 1, 1);
         QVERIFY(!probe->finished());
         h->clock.advance(1);
-        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(backendClientIsWaiting(h->clock));
         QVERIFY(!probe->finished());
         // The first back-off: 0.4 s times 0.8..1.2.
         h->clock.advance(480);
@@ -246,7 +233,7 @@ private Q_SLOTS:
             return;
         }
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
-        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(backendClientIsWaiting(h->clock));
         advanceAndExpect(earliestMs - 1, 1);
         h->clock.advance(latestMs - earliestMs + 1);
         QTRY_VERIFY(probe->finished());
@@ -319,7 +306,10 @@ private Q_SLOTS:
         }
         QCOMPARE(h->faults.signatures(), faultSignature.isEmpty() ? QStringList() : QStringList{faultSignature});
         if (faultSignature.startsWith(u"backend.http."_s)) {
-            const auto extra = h->faults.faults().first().extra;
+            const auto fault = h->faults.captures().first();
+            QCOMPARE(fault.error.typeName, u"BackendError"_s);
+            QCOMPARE(fault.error.domain, u"app.nolvar.Nolvar.backend"_s);
+            const auto extra = fault.extra;
             QCOMPARE(extra.value(u"status_code"_s).toInt(), status);
             QCOMPARE(extra.value(u"path"_s).toString(), kLabel);
         }
@@ -356,7 +346,7 @@ private Q_SLOTS:
         QTRY_VERIFY(probe->finished());
         if (errorKind < 0) {
             QCOMPARE(*probe->value(), expected);
-            QVERIFY(h->faults.faults().isEmpty());
+            QVERIFY(h->faults.captures().isEmpty());
             return;
         }
         const auto error = probe->errorAs<BackendError>();
@@ -373,7 +363,7 @@ private Q_SLOTS:
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(503, "down"));
         auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
-        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(backendClientIsWaiting(h->clock));
         h->clock.advance(480);
         QTRY_VERIFY(probe->finished());
         QCOMPARE(h->backend.count("POST", u"/v2/ai"_s), 2);
@@ -387,7 +377,7 @@ private Q_SLOTS:
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(500, "oops"));
         auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1)));
         QTRY_VERIFY(probe->finished());
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void brokenLoadsAreRetriedThenReported_data()
@@ -411,7 +401,7 @@ private Q_SLOTS:
 
         auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), sendsPerAttempt);
-        QVERIFY(clientIsWaiting(h->clock));
+        QVERIFY(backendClientIsWaiting(h->clock));
         h->clock.advance(480);
         QTRY_VERIFY(probe->finished());
         QCOMPARE(probe->value()->toInt(), 1);
@@ -425,7 +415,7 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(error->kind(), BackendError::Kind::Transport);
         QCOMPARE(error->urlError().code(), UrlError::Code::NetworkConnectionLost);
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void unreachableOrOfflineFailsAsTransport()

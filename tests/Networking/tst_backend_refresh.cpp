@@ -226,7 +226,7 @@ private Q_SLOTS:
         for (int status : statuses)
             h->backend.enqueue("POST", kRefresh,
                                Reply::text(status, body, body.startsWith('<') ? "text/html" : "application/json"));
-        QSignalSpy exchangeFailed(&BackendNotifications::shared(), &BackendNotifications::userSessionTokenExchangeFailed);
+        QSignalSpy exchangeFailed(&h->notifications, &BackendNotifications::userSessionTokenExchangeFailed);
 
         auto probe = TaskProbe<std::optional<QString>>::start(h->client->tryRefreshAccessToken());
         const QList<qint64> waits = runThroughWaits([&] { return probe->finished(); });
@@ -242,12 +242,13 @@ private Q_SLOTS:
         if (permanent) {
             QVERIFY(h->tokens.items().isEmpty());
             QCOMPARE(h->faults.signatures(), QStringList{u"auth.token_exchange.permanent"_s});
-            const auto extra = h->faults.faults().first().extra;
+            QCOMPARE(h->faults.captures().first().error.typeName, u"AuthServiceError"_s);
+            const auto extra = h->faults.captures().first().extra;
             QCOMPARE(extra.value(u"stage"_s).toString(), u"refresh_token_exchange"_s);
             QCOMPARE(extra.value(u"classification"_s).toString(), u"permanent"_s);
         } else {
             QCOMPARE(h->tokens.items(), seeded);
-            QVERIFY(h->faults.faults().isEmpty());
+            QVERIFY(h->faults.captures().isEmpty());
         }
         QCOMPARE(h->session.signOutCount(), 0);
         QCOMPARE(BackendNotifications::userSessionTokenExchangeFailedName(),
@@ -259,7 +260,7 @@ private Q_SLOTS:
         h->tokens.seed(u"old-access"_s, -60, u"refresh-1"_s);
         const auto seeded = h->tokens.items();
         h->backend.setReply("POST", kRefresh, Reply::text(503, "busy"));
-        QSignalSpy exchangeFailed(&BackendNotifications::shared(), &BackendNotifications::userSessionTokenExchangeFailed);
+        QSignalSpy exchangeFailed(&h->notifications, &BackendNotifications::userSessionTokenExchangeFailed);
 
         auto probe = TaskProbe<std::optional<QString>>::start(h->client->tryRefreshAccessToken());
         QVERIFY(QTest::qWaitFor([&] { return h->clock.pendingCount() > 0; }, 5000));
@@ -272,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(h->backend.count("POST", kRefresh), 1);
         QCOMPARE(h->tokens.items(), seeded);
         QCOMPARE(exchangeFailed.size(), 0);
-        QVERIFY(h->faults.faults().isEmpty());
+        QVERIFY(h->faults.captures().isEmpty());
     }
 
     void aPassingRefusalThenSuccessStoresTheNewPair()
@@ -296,7 +297,7 @@ private Q_SLOTS:
         const auto seeded = h->tokens.items();
         h->backend.setReply("POST", kAi, Reply::error(401, u"unauthorized"_s, u"Expired"_s));
         h->backend.setReply("POST", kRefresh, Reply::text(200, "<html>Sign in to continue</html>", "text/html"));
-        QSignalSpy exchangeFailed(&BackendNotifications::shared(), &BackendNotifications::userSessionTokenExchangeFailed);
+        QSignalSpy exchangeFailed(&h->notifications, &BackendNotifications::userSessionTokenExchangeFailed);
 
         auto probe = TaskProbe<QJsonValue>::start(sendAi(*h->client));
         QTRY_VERIFY(probe->finished());

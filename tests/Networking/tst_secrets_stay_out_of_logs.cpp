@@ -4,7 +4,7 @@
 #include "Core/ManualClock.h"
 #include "Keychain/KeychainStorage.h"
 #include "Networking/BackendClient.h"
-#include "Platform/Secrets/InMemorySecretStore.h"
+#include "support/InMemorySecretStore.h"
 #include "support/BackendHarness.h"
 #include "support/TaskProbe.h"
 

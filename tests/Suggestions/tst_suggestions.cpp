@@ -1,5 +1,7 @@
 // Mining dictionary suggestions from dictation history, the user's verdicts, the daily scan,
 // and the default dictionary seed.
+#include "support/RawConnection.h"
+#include "support/TemporaryStore.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/DictionaryEntry.h"
@@ -31,10 +33,10 @@ class TestSuggestions : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_container = ModelContainer::open(m_dir->filePath(u"store.sqlite"_s));
-        QVERIFY(m_container);
-        m_settings = std::make_unique<SettingsStore>(m_dir->filePath(u"settings.ini"_s));
+        m_store = std::make_unique<TemporaryStore>();
+        QVERIFY(m_store->isOpen());
+        m_container = &m_store->container();
+        m_settings = std::make_unique<SettingsStore>(m_store->filePath(u"settings.ini"_s));
         m_clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 20), QTime(9, 0), Qt::UTC));
         m_service = std::make_unique<DictionarySuggestionService>(*m_container, UserCalendar(QTimeZone::utc()), *m_clock,
                                                                   *m_settings);
@@ -43,7 +45,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_service.reset();
-        m_container.reset();
+        m_container = nullptr;
+        m_store.reset();
     }
 
     void extractsCorrections_data()
@@ -94,7 +97,7 @@ private Q_SLOTS:
         // The letter case met first stays.
         QCOMPARE(suggestion->candidate(), u"Recieve"_s);
         QCOMPARE(suggestion->replacement(), u"receive"_s);
-        QCOMPARE(m_settings->value(QString::fromLatin1(DictionarySuggestionService::lastScanKey)).toDateTime(), now);
+        QCOMPARE(m_settings->value(u"nolvar.dictionarySuggestionService.lastScan"_s).toDateTime(), now);
 
         // A later scan does not propose the pending pair twice.
         m_clock->advance(day);
@@ -128,7 +131,7 @@ private Q_SLOTS:
             addDictation(u"nothing wrong here"_s, u"Nothing wrong here."_s, now.addDays(-age));
         m_service->scanIfStale();
         QCOMPARE(allSuggestions().size(), 0);
-        QCOMPARE(m_settings->value(QString::fromLatin1(DictionarySuggestionService::lastScanKey)).toDateTime(), now);
+        QCOMPARE(m_settings->value(u"nolvar.dictionarySuggestionService.lastScan"_s).toDateTime(), now);
     }
 
     void threeInOneDictationQualify()
@@ -281,7 +284,7 @@ private Q_SLOTS:
 
     void dailyScanRunsOncePerDay()
     {
-        const QString key = QString::fromLatin1(DictionarySuggestionService::lastScanKey);
+        const QString key = u"nolvar.dictionarySuggestionService.lastScan"_s;
         const QDateTime start = m_clock->now();
         m_service->scanIfStale();
         m_service->startPeriodicScan();
@@ -321,10 +324,10 @@ private Q_SLOTS:
         context.insert(lowercase);
         context.insert(capitals);
         QVERIFY(context.save());
-        m_settings->setValue(QString::fromLatin1(DefaultDictionarySeedService::previousSeedFlagKey), true);
+        m_settings->setValue(u"nolvar.dictionary.defaultSeeds.v1"_s, true);
 
         DefaultDictionarySeedService::seedIfNeeded(*m_container, *m_settings, *m_clock);
-        QVERIFY(m_settings->boolean(QString::fromLatin1(DefaultDictionarySeedService::seedFlagKey)));
+        QVERIFY(m_settings->boolean(u"nolvar.dictionary.defaultSeeds.v2"_s));
         QCOMPARE(context.fetchCount<DictionaryEntry>(), 3);
         // Updated in place: the seed's spelling, brand, taught; aliases and date kept.
         QCOMPARE(lowercase->term(), first);
@@ -349,25 +352,20 @@ private Q_SLOTS:
 
     void seedIsRetriedAfterAFailedSave()
     {
-        const QString connection = u"seed-lock"_s;
         {
-            auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
-            db.setDatabaseName(m_container->path());
-            QVERIFY(db.open());
-            QSqlQuery lock(db);
+            RawConnection lock(m_container->path());
+            QVERIFY(lock.isOpen());
             QVERIFY(lock.exec(u"BEGIN IMMEDIATE"_s));
             DefaultDictionarySeedService::seedIfNeeded(*m_container, *m_settings, *m_clock);
             QVERIFY(lock.exec(u"ROLLBACK"_s));
-            db.close();
         }
-        QSqlDatabase::removeDatabase(connection);
-        QVERIFY(!m_settings->contains(QString::fromLatin1(DefaultDictionarySeedService::seedFlagKey)));
-        QVERIFY(!m_settings->contains(QString::fromLatin1(DefaultDictionarySeedService::previousSeedFlagKey)));
+        QVERIFY(!m_settings->contains(u"nolvar.dictionary.defaultSeeds.v2"_s));
+        QVERIFY(!m_settings->contains(u"nolvar.dictionary.defaultSeeds.v1"_s));
 
         m_container->mainContext().rollback();
         DefaultDictionarySeedService::seedIfNeeded(*m_container, *m_settings, *m_clock);
         QCOMPARE(m_container->mainContext().fetchCount<DictionaryEntry>(), 2);
-        QVERIFY(m_settings->boolean(QString::fromLatin1(DefaultDictionarySeedService::seedFlagKey)));
+        QVERIFY(m_settings->boolean(u"nolvar.dictionary.defaultSeeds.v2"_s));
     }
 
 private:
@@ -393,8 +391,8 @@ private:
         return m_container->mainContext().fetch<DictionarySuggestion>();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TemporaryStore> m_store;
+    ModelContainer *m_container = nullptr;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<DictionarySuggestionService> m_service;

@@ -3,6 +3,7 @@
 #include "Core/NetworkConfig.h"
 
 #include <QNetworkProxy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -45,9 +46,8 @@ bool BackendHarness::start()
     dependencies.tokenStore = [this] { return &tokens; };
     dependencies.session = [this] { return &session; };
     dependencies.refresher = [this] { return authService.get(); };
-    dependencies.faultSink = [this] { return &faults; };
     dependencies.isOnline = [this] { return online; };
-    client = std::make_unique<BackendClient>(backend.baseUrl(), std::move(dependencies));
+    client = std::make_unique<BackendClient>(backend.baseUrl(), faults, notifications, std::move(dependencies));
     return true;
 }
 
@@ -61,4 +61,14 @@ QJsonObject BackendHarness::signInAnswer(const QString &userId, const QString &a
         {u"refreshTokenExpiresAt"_s, NetworkConfig::formatIso8601(clock.now().addDays(30))},
         {u"user"_s, QJsonObject{{u"id"_s, userId}, {u"email"_s, QJsonValue::Null}}},
     };
+}
+
+bool backendClientIsWaiting(const ManualClock &clock)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const qint64 due = clock.nextDueInMs();
+            return due >= 0 && due < BackendClient::kResourceTimeoutMs;
+        },
+        5000);
 }

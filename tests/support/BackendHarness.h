@@ -5,12 +5,18 @@
 #include "Core/ManualClock.h"
 #include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
+#include "Networking/BackendNotifications.h"
 #include "support/LoopbackBackend.h"
 #include "support/MemoryTokenStore.h"
-#include "support/RecordingFaultSink.h"
+#include "support/RecordingFaultReporter.h"
 #include "support/ScriptedSession.h"
 
 #include <memory>
+
+// Waits until a client on `clock` sleeps between attempts, so a test can move time. An exchange in
+// flight holds a time-out on the clock too, but one never due sooner than the whole-exchange
+// limit, while every wait between attempts is shorter.
+[[nodiscard]] bool backendClientIsWaiting(const ManualClock &clock);
 
 class BackendHarness
 {
@@ -34,7 +40,8 @@ public:
     ManualClock clock;
     MemoryTokenStore tokens{clock};
     ScriptedSession session;
-    RecordingFaultSink faults;
+    RecordingFaultReporter faults;
+    BackendNotifications notifications;
     QString appSecret = QString::fromLatin1(kAppSecret);
     bool online = true;
     // The client's refresher, as in the application.

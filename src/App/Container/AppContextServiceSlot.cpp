@@ -5,6 +5,6 @@
 AppContextService &Container::appContextService()
 {
     return m_slots.slot<AppContextService>("appContextService", [this] {
-        return std::make_unique<AppContextService>(modelContainer(), Clock::system());
+        return std::make_unique<AppContextService>(modelContainer(), clock());
     });
 }

@@ -7,6 +7,6 @@
 AudioDeviceQueries &Container::audioDeviceQueries()
 {
     return m_slots.slot<AudioDeviceQueries>("audioDeviceQueries", [this] {
-        return std::make_unique<AudioDeviceQueries>(audioHardware(), SettingsStore::standard(), Clock::system());
+        return std::make_unique<AudioDeviceQueries>(audioHardware(), settings(), clock());
     });
 }

@@ -8,6 +8,6 @@ AudioEngineTeardown &Container::audioEngineTeardown()
     // Shares the queries with the device service: its listeners note the topology events the
     // teardown's storm guard waits out.
     return m_slots.slot<AudioEngineTeardown>("audioEngineTeardown", [this] {
-        return std::make_unique<AudioEngineTeardown>(audioDeviceQueries(), Clock::system(), eventLog());
+        return std::make_unique<AudioEngineTeardown>(audioDeviceQueries(), clock(), eventLog());
     });
 }

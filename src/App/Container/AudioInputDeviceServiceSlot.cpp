@@ -1,7 +1,5 @@
 #include "App/Container/Container.h"
 
-#include "Core/Clock.h"
-#include "Core/SettingsStore.h"
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Voice/AudioInputDeviceService.h"
 #include "Voice/AudioRouteReporter.h"
@@ -12,20 +10,31 @@ namespace
 class CrashReporterRouteContext final : public AudioRouteReporter
 {
 public:
+    explicit CrashReporterRouteContext(SentryMonitoringService &crashReporter) : m_crashReporter(crashReporter) { }
+
     void updateAudioRouteContext(quint64 epoch, const QString &inputTransport, bool outputIsBluetooth, int deviceCount,
                                  bool userPinActive, bool runtimeOverrideActive) override
     {
-        SentryMonitoringService::shared().updateAudioRouteContext(epoch, inputTransport, outputIsBluetooth, deviceCount,
-                                                                  userPinActive, runtimeOverrideActive);
+        m_crashReporter.updateAudioRouteContext(epoch, inputTransport, outputIsBluetooth, deviceCount, userPinActive,
+                                                runtimeOverrideActive);
     }
+
+private:
+    SentryMonitoringService &m_crashReporter;
 };
+}
+
+AudioRouteReporter &Container::audioRouteReporter()
+{
+    return m_slots.slot<AudioRouteReporter>("audioRouteReporter", [this] {
+        return std::make_unique<CrashReporterRouteContext>(crashReporter());
+    });
 }
 
 AudioInputDeviceService &Container::audioInputDeviceService()
 {
     return m_slots.slot<AudioInputDeviceService>("audioInputDeviceService", [this] {
-        static CrashReporterRouteContext routeContext;
-        return std::make_unique<AudioInputDeviceService>(audioDeviceQueries(), SettingsStore::standard(), Clock::system(),
-                                                         eventLog(), faultReporter(), &routeContext);
+        return std::make_unique<AudioInputDeviceService>(audioDeviceQueries(), settings(), clock(), eventLog(),
+                                                         faultReporter(), &audioRouteReporter());
     });
 }

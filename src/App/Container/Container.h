@@ -5,13 +5,18 @@
 #include "App/Container/SlotRegistry.h"
 
 class AIService;
+class AnalyticsSink;
 class AppContextService;
 class AuthService;
 class AudioDeviceQueries;
 class AudioEngineTeardown;
 class AudioHardware;
 class AudioInputDeviceService;
+class AudioRouteReporter;
 class BackendClient;
+class BackendNotifications;
+class BackendTokenStore;
+class Clock;
 class DebugLogService;
 class DictionarySuggestionService;
 class EventLog;
@@ -19,9 +24,13 @@ class FaultReporter;
 class KeychainStorage;
 class LocalTranscriptionProvider;
 class MemoryDiagnostics;
+class LocalizationController;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
+class SentryMonitoringService;
+class ServiceHealthCoordinator;
+class SettingsStore;
 
 class Container final
 {
@@ -29,10 +38,20 @@ public:
     // The only instance; main thread only.
     static Container &shared();
 
+    // The process's defaults for time and settings: the system clock and the standard store.
+    Clock &clock();
+    SettingsStore &settings();
+
     // Each slot is defined in its own <Slot>Slot.cpp beside this file, next to its wiring.
     // What every service logs and reports faults through (the event log and the crash reporter).
     EventLog &eventLog();
     FaultReporter &faultReporter();
+    SentryMonitoringService &crashReporter();
+    AnalyticsSink &analyticsSink();
+    ServiceHealthCoordinator &serviceHealthCoordinator();
+    LocalizationController &localizationController();
+    BackendNotifications &backendNotifications();
+    BackendTokenStore &backendTokenStore();
 
     KeychainStorage &keychainStorage();
     ModelContainer &modelContainer();
@@ -50,6 +69,7 @@ public:
     // one way an audio engine is disposed of.
     AudioHardware &audioHardware();
     AudioDeviceQueries &audioDeviceQueries();
+    AudioRouteReporter &audioRouteReporter();
     AudioInputDeviceService &audioInputDeviceService();
     AudioEngineTeardown &audioEngineTeardown();
 

@@ -7,7 +7,7 @@
 DictionarySuggestionService &Container::dictionarySuggestionService()
 {
     return m_slots.slot<DictionarySuggestionService>("dictionarySuggestionService", [this] {
-        return std::make_unique<DictionarySuggestionService>(modelContainer(), UserCalendar::current(), Clock::system(),
-                                                             SettingsStore::standard());
+        return std::make_unique<DictionarySuggestionService>(modelContainer(), UserCalendar::current(), clock(),
+                                                             settings());
     });
 }

@@ -4,5 +4,5 @@
 
 FaultReporter &Container::faultReporter()
 {
-    return SentryMonitoringService::shared();
+    return crashReporter();
 }

@@ -6,7 +6,7 @@
 
 KeychainStorage &Container::keychainStorage()
 {
-    return m_slots.slot<KeychainStorage>("keychainStorage", [] {
-        return std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+    return m_slots.slot<KeychainStorage>("keychainStorage", [this] {
+        return std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(clock()), clock());
     });
 }

@@ -1,5 +1,4 @@
-// Where product analytics events and once-per-install funnel hits go; does nothing until the
-// telemetry layer provides a real sink.
+// Where product analytics events and once-per-install funnel hits go.
 #pragma once
 
 #include <QString>
@@ -14,9 +13,6 @@ public:
     virtual void track(const QString &event, const QVariantMap &properties) = 0;
     // One funnel hit by its metric name; the sink sends each metric at most once per install.
     virtual void fireFunnel(const QString &metric) = 0;
-
-    // A sink that drops everything.
-    static AnalyticsSink &noOp();
 
 protected:
     AnalyticsSink() = default;

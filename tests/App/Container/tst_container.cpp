@@ -2,6 +2,8 @@
 #include "Core/AppConstants.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
+#include "Diagnostics/SentryMonitoringService.h"
+#include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Models/AppContextService.h"
@@ -33,12 +35,16 @@ private Q_SLOTS:
         QVERIFY(Container::shared().registry().builtSlotNames().isEmpty());
     }
 
+    // The store reports its own failures, so the crash reporter comes before it.
     void theLogOpensTheStoreFirstAndOthersShareIt()
     {
         Container &container = Container::shared();
         DebugLogService &log = container.debugLogService();
-        QCOMPARE(container.registry().builtSlotNames(), (QStringList{u"modelContainer"_s, u"debugLogService"_s}));
+        QCOMPARE(container.registry().builtSlotNames(),
+                 (QStringList{u"crashReporter"_s, u"modelContainer"_s, u"debugLogService"_s}));
         QCOMPARE(&container.debugLogService(), &log);
+        QCOMPARE(&container.eventLog(), static_cast<EventLog *>(&log));
+        QCOMPARE(&container.faultReporter(), static_cast<FaultReporter *>(&container.crashReporter()));
 
         ModelContainer &store = container.modelContainer();
         container.appContextService();
@@ -71,6 +77,26 @@ private Q_SLOTS:
         for (const QString &slot : {u"backendClient"_s, u"memoryDiagnostics"_s, u"localTranscriptionProvider"_s})
             QVERIFY2(built.indexOf(slot) >= 0 && built.indexOf(slot) < built.indexOf(u"aiService"_s), qPrintable(slot));
         QCOMPARE(&container.memoryDiagnostics(), &container.memoryDiagnostics());
+    }
+
+    // What used to be a process-wide instance of its own is a slot: built once, shared by
+    // every service wired to it.
+    void formerGlobalsAreSlotsBuiltOnce()
+    {
+        Container &container = Container::shared();
+        container.networkReachabilityService();
+        ServiceHealthCoordinator &health = container.serviceHealthCoordinator();
+        QCOMPARE(&container.serviceHealthCoordinator(), &health);
+        QCOMPARE(&container.backendClient(), &container.backendClient());
+        QCOMPARE(&container.backendNotifications(), &container.backendNotifications());
+        QCOMPARE(&container.localizationController(), &container.localizationController());
+        QCOMPARE(&container.analyticsSink(), &container.analyticsSink());
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &name : {u"serviceHealthCoordinator"_s, u"backendNotifications"_s, u"localizationController"_s,
+                                    u"analyticsSink"_s})
+            QCOMPARE(built.count(name), 1);
+        // Building the backend client builds nothing it only needs at its first request.
+        QVERIFY(!built.contains(u"backendTokenStore"_s));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/RecordingAnalyticsSink.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
@@ -165,7 +166,8 @@ private Q_SLOTS:
         ManualClock clock;
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, AnalyticsSink::noOp());
+        RecordingAnalyticsSink analytics;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
         watcher.start();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Unknown);
@@ -194,7 +196,8 @@ private Q_SLOTS:
         ManualClock clock;
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe(LinuxPermissionProbe::Limits{120'000, 500});
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, AnalyticsSink::noOp());
+        RecordingAnalyticsSink analytics;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
         QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
         watcher.start();
         // Accepting the probe's connection needs this thread's event loop: it runs.
@@ -289,7 +292,8 @@ private Q_SLOTS:
         ManualClock clock;
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, AnalyticsSink::noOp());
+        RecordingAnalyticsSink analytics;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
         watcher.start();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().inputMonitoring, PermissionStatus::Granted);

@@ -1,4 +1,4 @@
-#include "Platform/Secrets/InMemorySecretStore.h"
+#include "support/InMemorySecretStore.h"
 
 using namespace Qt::StringLiterals;
 

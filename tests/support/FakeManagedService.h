@@ -9,16 +9,13 @@ class FakeManagedService final : public ManagedService
 
 public:
     explicit FakeManagedService(QString serviceID, ServiceHealth health = ServiceHealth::running(), QString name = {})
-        : m_serviceID(std::move(serviceID))
-        , m_name(name.isEmpty() ? m_serviceID : std::move(name))
-        , m_health(std::move(health))
+        : ManagedService(name.isEmpty() ? serviceID : name, QStringLiteral("test service"))
+        , m_serviceID(std::move(serviceID))
     {
+        setCurrentHealth(health);
     }
 
     QString serviceID() const override { return m_serviceID; }
-    QString displayName() const override { return m_name; }
-    QString displayDescription() const override { return QStringLiteral("test service"); }
-    ServiceHealth currentHealth() const override { return m_health; }
     QCoro::Task<> restart() override
     {
         ++restarts;
@@ -28,14 +25,14 @@ public:
     // Emits even when unchanged, as a stream that repeats itself would.
     void setHealth(const ServiceHealth &health)
     {
-        m_health = health;
-        Q_EMIT currentHealthChanged(health);
+        if (currentHealth() == health)
+            Q_EMIT currentHealthChanged(health);
+        else
+            setCurrentHealth(health);
     }
 
     int restarts = 0;
 
 private:
     QString m_serviceID;
-    QString m_name;
-    ServiceHealth m_health;
 };

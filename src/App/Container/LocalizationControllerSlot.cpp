@@ -1,0 +1,14 @@
+#include "App/Container/Container.h"
+
+#include "Localization/LocalizationController.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+LocalizationController &Container::localizationController()
+{
+    return m_slots.slot<LocalizationController>("localizationController", [this] {
+        return std::make_unique<LocalizationController>(settings(), QLocale::system().uiLanguages(), u":/i18n"_s);
+    });
+}
