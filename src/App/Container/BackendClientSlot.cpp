@@ -1,5 +1,6 @@
 #include "App/Container/Container.h"
 
+#include "Auth/UserSession.h"
 #include "Core/AppConstants.h"
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Health/NetworkReachabilityService.h"
@@ -62,6 +63,7 @@ BackendClient &Container::backendClient()
             static KeychainTokenStore store(Container::shared().keychainStorage());
             return &store;
         };
+        dependencies.session = []() -> BackendSessionState * { return &Container::shared().userSession(); };
         dependencies.refresher = []() -> TokenRefreshing * { return &Container::shared().authService(); };
         dependencies.faultSink = []() -> FaultReportSink * {
             static CrashReporterFaultSink sink;

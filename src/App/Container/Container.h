@@ -5,9 +5,11 @@
 #include "App/Container/SlotRegistry.h"
 
 class AppContextService;
+class AuthGate;
 class AuthService;
 class BackendClient;
 class DebugLogService;
+class DiagnosticsUploadService;
 class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
@@ -15,6 +17,7 @@ class KeychainStorage;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
+class UserSession;
 
 class Container final
 {
@@ -36,6 +39,9 @@ public:
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
+    UserSession &userSession();
+    AuthGate &authGate();
+    DiagnosticsUploadService &diagnosticsUploadService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
