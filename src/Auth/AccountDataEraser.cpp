@@ -73,8 +73,8 @@ bool AccountDataEraser::wipeForSignOut()
     ModelContext *context = m_stores.mainContext ? m_stores.mainContext() : nullptr;
     const bool recordsDeleted = !context || deleteRecords(*context);
 
-    for (const char *key : AccountDataKeys::signOutWipe)
-        m_settings.remove(QString::fromLatin1(key));
+    removeSettings(AccountDataKeys::voiceAndLanguage);
+    removeSettings(AccountDataKeys::signOutWipe);
     const QStringList keys = m_settings.keys();
     for (const QString &key : keys) {
         for (const char *prefix : AccountDataKeys::perApplicationPrefixes) {
@@ -91,8 +91,8 @@ bool AccountDataEraser::wipeForSignOut()
 
 void AccountDataEraser::removeAccountDeletionSettings()
 {
-    for (const char *key : AccountDataKeys::accountDeletion)
-        m_settings.remove(QString::fromLatin1(key));
+    removeSettings(AccountDataKeys::voiceAndLanguage);
+    removeSettings(AccountDataKeys::accountDeletion);
 }
 
 void AccountDataEraser::removeDebugFiles()
@@ -109,6 +109,13 @@ void AccountDataEraser::removeOnboardingFlag()
 void AccountDataEraser::resetPermissionState()
 {
     call(m_stores.resetPermissionState);
+}
+
+template<std::size_t N>
+void AccountDataEraser::removeSettings(const std::array<const char *, N> &keys)
+{
+    for (const char *key : keys)
+        m_settings.remove(QString::fromLatin1(key));
 }
 
 void AccountDataEraser::removeDebugAudioFolder()

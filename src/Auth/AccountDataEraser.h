@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class ModelContext;
@@ -48,6 +49,8 @@ public:
 
 private:
     void removeDebugAudioFolder();
+    template<std::size_t N>
+    void removeSettings(const std::array<const char *, N> &keys);
 
     SettingsStore &m_settings;
     Stores m_stores;

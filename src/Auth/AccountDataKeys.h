@@ -6,8 +6,8 @@
 
 namespace AccountDataKeys
 {
-// Removed by a wiping sign-out.
-inline constexpr std::array signOutWipe{
+// The voice and language settings: removed first by both a wiping sign-out and a deletion.
+inline constexpr std::array voiceAndLanguage{
     "nolvar.voiceprint.v1",
     "nolvar.voiceTemplates.v2",
     "nolvar.voiceTemplates.v3",
@@ -15,6 +15,10 @@ inline constexpr std::array signOutWipe{
     "nolvar.handsFreeMasterEnabled",
     "nolvar.alwaysListenMode",
     "nolvar.sessionDetectedLanguage",
+};
+
+// Removed next by a wiping sign-out.
+inline constexpr std::array signOutWipe{
     "nolvar.environmentMode",
     "nolvar.dictionary.defaultSeeds.v1",
     "nolvar.perAppSettings.v1",
@@ -34,15 +38,8 @@ inline constexpr std::array perApplicationPrefixes{
     "nolvar.postActionConfigured.",
 };
 
-// Removed by an account deletion, which keeps the per-application and environment settings.
+// Removed next by an account deletion, which keeps the per-application and environment settings.
 inline constexpr std::array accountDeletion{
-    "nolvar.voiceprint.v1",
-    "nolvar.voiceTemplates.v2",
-    "nolvar.voiceTemplates.v3",
-    "nolvar.spokenLanguages",
-    "nolvar.handsFreeMasterEnabled",
-    "nolvar.alwaysListenMode",
-    "nolvar.sessionDetectedLanguage",
     "nolvar.dictionary.defaultSeeds.v1",
 };
 

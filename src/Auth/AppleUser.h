@@ -1,4 +1,6 @@
 // The signed-in user as the whole application sees it, and its stored JSON form.
+// Every record comes from the browser sign-in: the desktop offers no native Apple sign-in, so
+// nothing here starts one.
 #pragma once
 
 #include <QDateTime>

@@ -9,29 +9,9 @@ QString BackendNotifications::userSessionTokenExchangeFailedName()
     return AppIdentity::qualified(u"userSessionTokenExchangeFailed"_s);
 }
 
-QString BackendNotifications::userSessionDidExchangeTokensName()
+QString BackendNotifications::nameOf(const char *signalName)
 {
-    return AppIdentity::qualified(u"userSessionDidExchangeTokens"_s);
-}
-
-QString BackendNotifications::userSessionDidEndName()
-{
-    return AppIdentity::qualified(u"userSessionDidEnd"_s);
-}
-
-QString BackendNotifications::accountDeletionWillBeginName()
-{
-    return AppIdentity::qualified(u"accountDeletionWillBegin"_s);
-}
-
-QString BackendNotifications::accountDeletionDidFailName()
-{
-    return AppIdentity::qualified(u"accountDeletionDidFail"_s);
-}
-
-QString BackendNotifications::dictationDeniedNeedsSignInName()
-{
-    return AppIdentity::qualified(u"dictationDeniedNeedsSignIn"_s);
+    return AppIdentity::qualified(QString::fromLatin1(signalName));
 }
 
 BackendNotifications &BackendNotifications::shared()

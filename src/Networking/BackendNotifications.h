@@ -12,12 +12,9 @@ class BackendNotifications : public QObject
 public:
     // "app.nolvar.Nolvar.userSessionTokenExchangeFailed"
     [[nodiscard]] static QString userSessionTokenExchangeFailedName();
-    // The user session's own announcements, each "app.nolvar.Nolvar." + the signal's name.
-    [[nodiscard]] static QString userSessionDidExchangeTokensName();
-    [[nodiscard]] static QString userSessionDidEndName();
-    [[nodiscard]] static QString accountDeletionWillBeginName();
-    [[nodiscard]] static QString accountDeletionDidFailName();
-    [[nodiscard]] static QString dictationDeniedNeedsSignInName();
+    // The announcement's process-wide name: "app.nolvar.Nolvar." + its signal's name
+    // ("userSessionDidEnd", "dictationDeniedNeedsSignIn", ...).
+    [[nodiscard]] static QString nameOf(const char *signalName);
     // The key of the activation source in the sign-in-needed announcement.
     static constexpr char activationSourceKey[] = "activationSource";
 

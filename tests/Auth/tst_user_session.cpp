@@ -284,6 +284,8 @@ private Q_SLOTS:
         f->storeSignedIn(u"user-1"_s);
         f->seedRecords();
         QCOMPARE(f->recordCount(), 12);
+        for (const char *key : AccountDataKeys::voiceAndLanguage)
+            f->settings.setValue(QString::fromLatin1(key), 1);
         for (const char *key : AccountDataKeys::signOutWipe)
             f->settings.setValue(QString::fromLatin1(key), 1);
         f->settings.setValue(QString::fromLatin1(AccountDataKeys::onboardingCompleted), true);
@@ -343,6 +345,8 @@ private Q_SLOTS:
         if (dropTable)
             QSqlQuery(f->store->connectionForCurrentThread()).exec(u"DROP TABLE DebugEvent"_s);
         const int records = f->recordCount();
+        for (const char *key : AccountDataKeys::voiceAndLanguage)
+            f->settings.setValue(QString::fromLatin1(key), 1);
         for (const char *key : AccountDataKeys::accountDeletion)
             f->settings.setValue(QString::fromLatin1(key), 1);
         f->settings.setValue(u"nolvar.environmentMode"_s, u"office"_s);
