@@ -15,7 +15,7 @@
 UserSession &Container::userSession()
 {
     return m_slots.slot<UserSession>("userSession", [this] {
-        // The stores are reached only when a wipe runs, so building the session builds none.
+        // The stores are reached only when a wipe runs; building the session builds none of them.
         AccountDataEraser::Stores stores;
         stores.mainContext = [this] { return &modelContainer().mainContext(); };
         stores.deleteEventJournal = [this] { debugLogService().deleteJSONLFile(); };

@@ -1,4 +1,7 @@
 #include "App/Container/Container.h"
+#include "Auth/AuthGate.h"
+#include "Auth/DiagnosticsUploadService.h"
+#include "Auth/UserSession.h"
 #include "Core/AppConstants.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Models/AppContextService.h"
@@ -57,6 +60,21 @@ private Q_SLOTS:
         QCOMPARE(&container.authService(), &service);
         QCOMPARE(service.baseURL(), AppConstants::backendBaseURL());
         QCOMPARE(container.registry().builtSlotNames().count(u"authService"_s), 1);
+    }
+
+    void theSessionIsOneSlotAndSignsOutWithoutTheWipesStores()
+    {
+        Container &container = Container::shared();
+        UserSession &session = container.userSession();
+        QCOMPARE(&container.userSession(), &session);
+        container.authGate();
+        container.diagnosticsUploadService();
+        QCOMPARE(container.registry().builtSlotNames().count(u"userSession"_s), 1);
+
+        // Only a wiping sign-out reaches the stores it erases.
+        session.signOut(false);
+        QVERIFY(!session.isSignedIn());
+        QVERIFY(!container.registry().isBuilt("permissionWatcherService"));
     }
 };
 
