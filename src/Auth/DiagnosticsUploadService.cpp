@@ -52,10 +52,14 @@ void DiagnosticsUploadService::start()
 
 QCoro::Task<> DiagnosticsUploadService::loop()
 {
-    // The waits are tied to this service: when it goes, the loop never resumes.
+    // The waits are tied to this service: when it goes, the loop never resumes. An attempt
+    // may outlast it (the network wait), so the guard is checked after each one.
+    QPointer<DiagnosticsUploadService> self(this);
     co_await sleepFor(m_clock, kFirstDelayMs, this);
     for (;;) {
         co_await uploadOnce();
+        if (!self)
+            co_return;
         co_await sleepFor(m_clock, kPeriodMs, this);
     }
 }
