@@ -8,3 +8,6 @@ set(NOLVAR_WEB_AUTH_URL "https://nolvar.app/" CACHE STRING "Web sign-in base URL
 foreach(key NOLVAR_APP_SECRET NOLVAR_SENTRY_DSN NOLVAR_MIXPANEL_TOKEN NOLVAR_APPSFLYER_DEV_KEY NOLVAR_APPSFLYER_APP_ID)
     set(${key} "$(${key})" CACHE STRING "Build-time value of ${key}")
 endforeach()
+
+# The build's own number, sent with diagnostics so a report names the exact build.
+set(NOLVAR_BUILD_NUMBER 1 CACHE STRING "Integer build number of this build")

@@ -2,6 +2,9 @@
 
 #include "Core/Clock.h"
 #include "App/Container/Container.h"
+#include "Auth/DiagnosticsUploadService.h"
+#include "Auth/UserSession.h"
+#include "Networking/BackendNotifications.h"
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Health/NetworkReachabilityService.h"
@@ -31,6 +34,17 @@ void AppDelegate::didFinishLaunching()
     auto &suggestions = m_container.dictionarySuggestionService();
     suggestions.scanIfStale();
     suggestions.startPeriodicScan();
+    auto &session = m_container.userSession();
+    observeSessionNotifications(m_container.backendNotifications(), session, this);
+    session.rehydrateFromBackendSessionIfNeeded();
+    m_container.diagnosticsUploadService().start();
+}
+
+void AppDelegate::observeSessionNotifications(BackendNotifications &notifications, UserSession &session,
+                                              QObject *context)
+{
+    connect(&notifications, &BackendNotifications::userSessionTokenExchangeFailed, context,
+            [&session] { session.signOut(false); });
 }
 
 void AppDelegate::willTerminate()

@@ -3,7 +3,9 @@
 
 #include <QObject>
 
+class BackendNotifications;
 class Container;
+class UserSession;
 
 class AppDelegate : public QObject
 {
@@ -17,6 +19,10 @@ public:
     void didFinishLaunching();
     // Before the process exits: stop what polls, then flush the event log last.
     void willTerminate();
+
+    // A token refresh refused for good ends the session (without erasing local data).
+    static void observeSessionNotifications(BackendNotifications &notifications, UserSession &session,
+                                            QObject *context);
 
 private:
     Container &m_container;

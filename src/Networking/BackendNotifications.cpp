@@ -8,3 +8,8 @@ QString BackendNotifications::userSessionTokenExchangeFailedName()
 {
     return AppIdentity::qualified(u"userSessionTokenExchangeFailed"_s);
 }
+
+QString BackendNotifications::nameOf(const char *signalName)
+{
+    return AppIdentity::qualified(QString::fromLatin1(signalName));
+}

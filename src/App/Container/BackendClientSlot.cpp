@@ -1,5 +1,6 @@
 #include "App/Container/Container.h"
 
+#include "Auth/UserSession.h"
 #include "Core/AppConstants.h"
 #include "Health/NetworkReachabilityService.h"
 #include "Networking/AuthService.h"
@@ -14,6 +15,7 @@ BackendClient &Container::backendClient()
         dependencies.clock = &clock();
         // Each collaborator is looked up at its first use, so building the client builds nothing else.
         dependencies.tokenStore = [this] { return &backendTokenStore(); };
+        dependencies.session = [this]() -> BackendSessionState * { return &userSession(); };
         dependencies.refresher = [this]() -> TokenRefreshing * { return &authService(); };
         dependencies.isOnline = [this] { return networkReachabilityService().isReachable(); };
 

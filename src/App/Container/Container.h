@@ -7,6 +7,7 @@
 class AIService;
 class AnalyticsSink;
 class AppContextService;
+class AuthGate;
 class AuthService;
 class AudioDeviceQueries;
 class AudioEngineTeardown;
@@ -18,6 +19,7 @@ class BackendNotifications;
 class BackendTokenStore;
 class Clock;
 class DebugLogService;
+class DiagnosticsUploadService;
 class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
@@ -31,6 +33,7 @@ class PermissionWatcherService;
 class SentryMonitoringService;
 class ServiceHealthCoordinator;
 class SettingsStore;
+class UserSession;
 
 class Container final
 {
@@ -72,6 +75,9 @@ public:
     AudioRouteReporter &audioRouteReporter();
     AudioInputDeviceService &audioInputDeviceService();
     AudioEngineTeardown &audioEngineTeardown();
+    UserSession &userSession();
+    AuthGate &authGate();
+    DiagnosticsUploadService &diagnosticsUploadService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,4 +1,7 @@
 #include "App/Container/Container.h"
+#include "Auth/AuthGate.h"
+#include "Auth/DiagnosticsUploadService.h"
+#include "Auth/UserSession.h"
 #include "Core/AppConstants.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
@@ -97,6 +100,21 @@ private Q_SLOTS:
             QCOMPARE(built.count(name), 1);
         // Building the backend client builds nothing it only needs at its first request.
         QVERIFY(!built.contains(u"backendTokenStore"_s));
+    }
+
+    void theSessionIsOneSlotAndSignsOutWithoutTheWipesStores()
+    {
+        Container &container = Container::shared();
+        UserSession &session = container.userSession();
+        QCOMPARE(&container.userSession(), &session);
+        container.authGate();
+        container.diagnosticsUploadService();
+        QCOMPARE(container.registry().builtSlotNames().count(u"userSession"_s), 1);
+
+        // Only a wiping sign-out reaches the stores it erases.
+        session.signOut(false);
+        QVERIFY(!session.isSignedIn());
+        QVERIFY(!container.registry().isBuilt("permissionWatcherService"));
     }
 };
 

@@ -1,0 +1,33 @@
+#include "App/Container/Container.h"
+
+#include "Auth/AccountDataEraser.h"
+#include "Auth/UserSession.h"
+#include "Core/Clock.h"
+#include "Core/RuntimeFolder.h"
+#include "Core/SettingsStore.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Health/PermissionWatcherService.h"
+#include "Models/AppContextService.h"
+#include "Models/ModelContainer.h"
+#include "Networking/BackendClient.h"
+#include "Networking/BackendNotifications.h"
+
+UserSession &Container::userSession()
+{
+    return m_slots.slot<UserSession>("userSession", [this] {
+        // The stores are reached only when a wipe runs; building the session builds none of them.
+        AccountDataEraser::Stores stores;
+        stores.mainContext = [this] { return &modelContainer().mainContext(); };
+        stores.deleteEventJournal = [this] { debugLogService().deleteJSONLFile(); };
+        stores.resetPermissionState = [this] { permissionWatcherService().resetPermissionStateForAccountDeletion(); };
+        stores.clearAppContexts = [this] { appContextService().clearAll(); };
+        stores.runtimeFolder = RuntimeFolder::root();
+        auto session = std::make_unique<UserSession>(keychainStorage(), authService(),
+                                                     AccountDataEraser(settings(), std::move(stores)),
+                                                     backendNotifications(), clock(), eventLog());
+        // The client holds the session, so the session reaches the client through this signal.
+        QObject::connect(session.get(), &UserSession::refreshCancellationRequested, session.get(),
+                         [this] { backendClient().cancelRefreshInFlight(); });
+        return session;
+    });
+}

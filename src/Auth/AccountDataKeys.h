@@ -1,0 +1,51 @@
+// The stored settings that belong to the signed-in user: what a wiping sign-out and an account
+// deletion erase, in the order they erase them.
+#pragma once
+
+#include <array>
+
+namespace AccountDataKeys
+{
+// The voice and language settings: removed first by both a wiping sign-out and a deletion.
+inline constexpr std::array voiceAndLanguage{
+    "nolvar.voiceprint.v1",
+    "nolvar.voiceTemplates.v2",
+    "nolvar.voiceTemplates.v3",
+    "nolvar.spokenLanguages",
+    "nolvar.handsFreeMasterEnabled",
+    "nolvar.alwaysListenMode",
+    "nolvar.sessionDetectedLanguage",
+};
+
+// Removed next by a wiping sign-out.
+inline constexpr std::array signOutWipe{
+    "nolvar.environmentMode",
+    "nolvar.dictionary.defaultSeeds.v1",
+    "nolvar.perAppSettings.v1",
+    "nolvar.autocomplete.settings",
+    "nolvar.toneCatalog.cacheV1",
+    "nolvar.appCategorization.classifierCacheV1",
+    "nolvar.appCategorization.catalogV1",
+    "nolvar.appCategorization.catalogVersion",
+    "nolvar.appCategorization.catalogFetchedAt",
+    "nolvar.postPasteAction",
+    "nolvar.postPasteActionDelayMs",
+};
+
+// The per-application variants of the post-paste settings: the prefix, then an application id.
+inline constexpr std::array perApplicationPrefixes{
+    "nolvar.autoEnterDelayMs.",
+    "nolvar.postActionConfigured.",
+};
+
+// Removed next by an account deletion, which keeps the per-application and environment settings.
+inline constexpr std::array accountDeletion{
+    "nolvar.dictionary.defaultSeeds.v1",
+};
+
+// Removed last by both, so the next start shows onboarding again.
+inline constexpr char onboardingCompleted[] = "nolvar.onboardingCompleted";
+
+// The folder of recorded debug audio in the private runtime folder.
+inline constexpr char debugAudioFolder[] = "nolvar-debug-audio";
+}

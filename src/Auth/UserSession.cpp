@@ -1,0 +1,130 @@
+#include "Auth/UserSession.h"
+
+#include "Auth/AuthLogging.h"
+#include "Core/Clock.h"
+#include "Keychain/KeychainItem.h"
+#include "Keychain/KeychainStorage.h"
+#include "Networking/AuthSignInResponse.h"
+#include "Networking/BackendNotifications.h"
+
+using namespace Qt::StringLiterals;
+
+UserSession::UserSession(KeychainStorage &keychain, AuthService &authService, AccountDataEraser eraser,
+                         BackendNotifications &notifications, Clock &clock, EventLog &eventLog, QObject *parent)
+    : QObject(parent)
+    , m_keychain(keychain)
+    , m_authService(authService)
+    , m_eraser(std::move(eraser))
+    , m_notifications(notifications)
+    , m_clock(clock)
+    , m_eventLog(eventLog)
+{
+    // An unreadable record leaves the session signed out; a live refresh token lets the
+    // restore rebuild it.
+    const auto stored = m_keychain.read(QString::fromLatin1(KeychainItem::appleUserJson));
+    if (stored)
+        m_currentUser = AppleUser::fromJsonText(*stored);
+    refreshBackendSessionAvailability();
+    if (m_currentUser && !m_hasUsableBackendSession) {
+        // The record stays stored: a later sign-in with the same id merges into it.
+        m_currentUser.reset();
+        refreshBackendSessionAvailability();
+    }
+}
+
+std::optional<QString> UserSession::currentUserId() const
+{
+    if (!m_currentUser)
+        return std::nullopt;
+    return m_currentUser->id;
+}
+
+bool UserSession::isUsable(bool hasUser, double accessLeewaySeconds)
+{
+    if (!hasUser)
+        return false;
+    if (m_keychain.hasValidBackendAccessToken(accessLeewaySeconds))
+        return true;
+    if (!m_keychain.hasBackendRefreshToken())
+        return false;
+    const auto refreshExpiry = m_keychain.backendRefreshTokenExpiresAt();
+    return !refreshExpiry || *refreshExpiry > m_clock.now();
+}
+
+void UserSession::refreshBackendSessionAvailability()
+{
+    m_hasUsableBackendSession = isUsable(m_currentUser.has_value(), kAccessTokenLeewaySeconds);
+    Q_EMIT hasUsableBackendSessionChanged();
+}
+
+AppleUser UserSession::userFrom(const AuthSignInResponse &response) const
+{
+    QDateTime now = m_clock.now().toUTC();
+    // The stored form keeps whole seconds; so does the record in memory.
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return AppleUser{response.user.id, response.user.email, response.user.displayName, std::nullopt, now};
+}
+
+void UserSession::storeTokens(const AuthSignInResponse &response)
+{
+    m_keychain.setBackendAccessToken(std::optional<QString>(response.accessToken), response.accessTokenExpiresAt);
+    m_keychain.setBackendRefreshToken(std::optional<QString>(response.refreshToken), response.refreshTokenExpiresAt);
+}
+
+bool UserSession::completeWebAuth(const AuthSignInResponse &response)
+{
+    const AppleUser user = userFrom(response);
+    storeTokens(response);
+    // The same leeway as every later check, so a sign-in never reports success for tokens
+    // that no request could use. A token item that failed to write shows here too.
+    if (!isUsable(true, kAccessTokenLeewaySeconds)) {
+        m_keychain.clearBackendAuthTokens();
+        refreshBackendSessionAvailability();
+        qCWarning(lcAuth) << "Browser sign-in tokens do not make a usable session";
+        return false;
+    }
+    signIn(user);
+    refreshBackendSessionAvailability();
+    Q_EMIT m_notifications.userSessionDidExchangeTokens();
+    return true;
+}
+
+void UserSession::signIn(const AppleUser &user)
+{
+    setDeletingAccount(false);
+    AppleUser stored = user;
+    if (m_currentUser && m_currentUser->id == user.id) {
+        if (!stored.email)
+            stored.email = m_currentUser->email;
+        if (!stored.givenName)
+            stored.givenName = m_currentUser->givenName;
+        if (!stored.familyName)
+            stored.familyName = m_currentUser->familyName;
+        stored.createdAt = m_currentUser->createdAt;
+    }
+    persist(stored);
+    m_keychain.write(stored.id, QString::fromLatin1(KeychainItem::userId));
+    setCurrentUser(stored);
+    refreshBackendSessionAvailability();
+}
+
+void UserSession::persist(const AppleUser &user)
+{
+    m_keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson));
+}
+
+void UserSession::setCurrentUser(const std::optional<AppleUser> &user)
+{
+    if (m_currentUser == user)
+        return;
+    m_currentUser = user;
+    Q_EMIT currentUserChanged();
+}
+
+void UserSession::setDeletingAccount(bool deleting)
+{
+    if (m_isDeletingAccount == deleting)
+        return;
+    m_isDeletingAccount = deleting;
+    Q_EMIT isDeletingAccountChanged();
+}

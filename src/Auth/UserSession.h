@@ -1,0 +1,106 @@
+// Who is signed in and whether the stored backend tokens can still authorise requests: the user
+// record and token pair in the keychain, browser sign-in completion, session restore at launch,
+// sign-out and account deletion.
+#pragma once
+
+#include "Auth/AccountDataEraser.h"
+#include "Auth/AppleUser.h"
+#include "Networking/BackendSessionState.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <optional>
+
+class AuthService;
+class AuthServiceError;
+class BackendNotifications;
+class Clock;
+class EventLog;
+class KeychainStorage;
+class ModelContext;
+struct AuthSignInResponse;
+
+class UserSession final : public QObject, public BackendSessionState
+{
+    Q_OBJECT
+    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY currentUserChanged)
+    Q_PROPERTY(bool hasUsableBackendSession READ hasUsableBackendSession NOTIFY hasUsableBackendSessionChanged)
+    Q_PROPERTY(bool isDeletingAccount READ isDeletingAccount NOTIFY isDeletingAccountChanged)
+
+public:
+    // An access token must outlive this many seconds to count as usable.
+    static constexpr double kAccessTokenLeewaySeconds = 30;
+    // The restore's attempts; the wait after attempt n is (n + 1) × this.
+    static constexpr int kRestoreAttempts = 3;
+    static constexpr qint64 kRestoreBackoffStepMs = 4'000;
+    // The user id that owns voice data recorded before sign-in.
+    static constexpr char anonymousUserId[] = "_anonymous";
+
+    UserSession(KeychainStorage &keychain, AuthService &authService, AccountDataEraser eraser,
+                BackendNotifications &notifications, Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
+
+    [[nodiscard]] const std::optional<AppleUser> &currentUser() const { return m_currentUser; }
+    [[nodiscard]] bool isSignedIn() const { return m_currentUser.has_value(); }
+    [[nodiscard]] bool isDeletingAccount() const { return m_isDeletingAccount; }
+
+    // BackendSessionState
+    [[nodiscard]] std::optional<QString> currentUserId() const override;
+    [[nodiscard]] bool hasUsableBackendSession() const override { return m_hasUsableBackendSession; }
+    void refreshBackendSessionAvailability() override;
+    void signOut(bool wipeLocalData) override;
+
+    // Stores the tokens of a finished browser sign-in and signs the user in; false (tokens
+    // cleared, user unchanged) when what was stored does not make a usable session.
+    [[nodiscard]] bool completeWebAuth(const AuthSignInResponse &response);
+    void signIn(const AppleUser &user);
+    // At launch: rebuilds a session whose user record is missing from a live refresh token.
+    void rehydrateFromBackendSessionIfNeeded();
+    [[nodiscard]] bool isRehydrating() const { return m_isRehydrating; }
+
+    // The sign-out, telling whether the local data asked for was erased whole. Does nothing
+    // (and returns true) while another sign-out runs.
+    bool signOutReportingWipe(bool wipeLocalData);
+    // Deletes the account on the backend, then this machine's data of the user. Throws
+    // AccountDeletionError or the account client's AuthServiceError.
+    QCoro::Task<> deleteAccountData(ModelContext &modelContext);
+
+Q_SIGNALS:
+    void currentUserChanged();
+    // Emitted at every recomputation, changed or not.
+    void hasUsableBackendSessionChanged();
+    void isDeletingAccountChanged();
+    // A sign-out asks the backend client to drop a token refresh in flight, so it cannot store
+    // new tokens after the session ended.
+    void refreshCancellationRequested();
+
+private:
+    [[nodiscard]] AppleUser userFrom(const AuthSignInResponse &response) const;
+    void storeTokens(const AuthSignInResponse &response);
+    [[nodiscard]] bool isUsable(bool hasUser, double accessLeewaySeconds);
+    void setCurrentUser(const std::optional<AppleUser> &user);
+    void setDeletingAccount(bool deleting);
+    void persist(const AppleUser &user);
+    // Deletes "apple_user_json" and "userId"; false when one could not be deleted.
+    bool clearPersisted();
+    bool removeItem(const char *key);
+    void sendLogoutIfSignedIn();
+    void failDeletion();
+
+    QCoro::Task<> restore();
+    [[nodiscard]] bool restoreShouldStop();
+    void dropRejectedTokens(const AuthServiceError &error);
+
+    KeychainStorage &m_keychain;
+    AuthService &m_authService;
+    AccountDataEraser m_eraser;
+    BackendNotifications &m_notifications;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+
+    std::optional<AppleUser> m_currentUser;
+    bool m_isDeletingAccount = false;
+    bool m_hasUsableBackendSession = false;
+    bool m_isSigningOut = false;
+    bool m_isRehydrating = false;
+};
