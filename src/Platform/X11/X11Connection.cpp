@@ -1,0 +1,75 @@
+#include "Platform/X11/X11Connection.h"
+
+#include <QSocketNotifier>
+
+#include <cstdlib>
+
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xlib.h>
+
+X11Connection::X11Connection(QObject *parent)
+    : QObject(parent)
+{
+    const char *name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        return;
+    m_display = XOpenDisplay(name);
+    if (m_display == nullptr)
+        return;
+    m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11Connection::drain);
+}
+
+X11Connection::~X11Connection()
+{
+    if (m_display != nullptr) {
+        delete m_notifier;
+        XCloseDisplay(m_display);
+    }
+}
+
+unsigned long X11Connection::rootWindow() const
+{
+    return m_display != nullptr ? DefaultRootWindow(m_display) : 0;
+}
+
+unsigned long X11Connection::atom(const char *name) const
+{
+    return m_display != nullptr ? XInternAtom(m_display, name, False) : 0;
+}
+
+X11Connection::HandlerId X11Connection::addHandler(EventHandler handler)
+{
+    const HandlerId id = m_nextId++;
+    m_handlers.emplace(id, std::move(handler));
+    return id;
+}
+
+void X11Connection::removeHandler(HandlerId id)
+{
+    m_handlers.erase(id);
+}
+
+void X11Connection::sync()
+{
+    if (m_display == nullptr)
+        return;
+    XSync(m_display, False);
+    drain();
+}
+
+void X11Connection::drain()
+{
+    if (m_display == nullptr)
+        return;
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        // A handler may remove itself (or another) while the event is delivered.
+        const auto handlers = m_handlers;
+        for (const auto &[id, handler] : handlers) {
+            if (m_handlers.contains(id))
+                handler(event);
+        }
+    }
+}
