@@ -1,0 +1,159 @@
+#include "Core/AppIdentity.h"
+#include "Platform/Workspace/ApplicationEquivalents.h"
+#include "Voice/FocusedAppService.h"
+#include "Voice/InstalledAppsScanner.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/ScriptedWorkspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString ours = QString::fromLatin1(AppIdentity::bundleIdentifier);
+
+void writeEntry(const QString &folder, const QString &fileName, const QString &body)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + u'/' + fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(body.toUtf8());
+}
+
+QString application(const QString &name, const QString &extra = {})
+{
+    return u"[Desktop Entry]\nType=Application\nName=%1\nExec=/usr/bin/true\n%2"_s.arg(name, extra);
+}
+}
+
+class TestApplications : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trackerKeepsTheLastOtherApplication()
+    {
+        RecordingEventLog log;
+        RecordingFaultReporter faults;
+        ScriptedWorkspace workspace;
+        workspace.addApplication({ours, u"Nolvar"_s, 1, 1});
+        workspace.addApplication({u"org.gnome.TextEditor"_s, u"Text Editor"_s, 2, 2});
+        workspace.addApplication({u"nameless"_s, {}, 3, 3});
+        workspace.bringToFront(ours);
+
+        FocusedAppService tracker(workspace, ours, log, faults);
+        QStringList told;
+        tracker.setActivationObserver([&told](const QString &id) { told.append(id); });
+        QCOMPARE(tracker.snapshot(), QString());
+        QCOMPARE(tracker.liveFrontmost(), ours);
+
+        QSignalSpy ids(&tracker, &FocusedAppService::hostBundleIDChanged);
+        QString nameSeenWithId;
+        connect(&tracker, &FocusedAppService::hostBundleIDChanged, this,
+                [&] { nameSeenWithId = tracker.hostDisplayName().value_or(QString()); });
+        workspace.bringToFront(u"org.gnome.TextEditor"_s);
+        QCOMPARE(nameSeenWithId, u"Text Editor"_s);
+        workspace.bringToFront(ours);
+        QCOMPARE(tracker.snapshot(), u"org.gnome.TextEditor"_s);
+        QCOMPARE(tracker.liveFrontmost(), ours);
+        workspace.bringToFront(u"org.gnome.TextEditor"_s);
+        QCOMPARE(ids.count(), 2);
+        // A window naming no application changes nothing, not even the live value.
+        workspace.addApplication({QString(), {}, 9, 9});
+        emit workspace.applicationActivated(RunningApplication{});
+        QCOMPARE(tracker.liveFrontmost(), u"org.gnome.TextEditor"_s);
+
+        workspace.bringToFront(u"nameless"_s);
+        QCOMPARE(tracker.snapshot(), u"nameless"_s);
+        QVERIFY(!tracker.hostDisplayName());
+        QCOMPARE(told, (QStringList{u"org.gnome.TextEditor"_s, u"org.gnome.TextEditor"_s, u"nameless"_s}));
+    }
+
+    void trackerStartsFromTheFrontmostApplication()
+    {
+        RecordingEventLog log;
+        RecordingFaultReporter faults;
+        ScriptedWorkspace empty;
+        FocusedAppService none(empty, ours, log, faults);
+        QCOMPARE(none.liveFrontmost(), QString());
+        QVERIFY(!none.hostBundleID());
+
+        ScriptedWorkspace workspace;
+        workspace.addApplication({u"firefox"_s, u"Firefox"_s, 2, 2});
+        workspace.bringToFront(u"firefox"_s);
+        FocusedAppService tracker(workspace, ours, log, faults);
+        QCOMPARE(tracker.snapshot(), u"firefox"_s);
+        QCOMPARE(tracker.hostDisplayName(), u"Firefox"_s);
+    }
+
+    void scannerListsDesktopEntries()
+    {
+        QTemporaryDir root;
+        const QString user = root.filePath(u"user/applications"_s);
+        const QString system = root.filePath(u"system/applications"_s);
+        writeEntry(user, u"org.example.Editor.desktop"_s, application(u"Editor (mine)"_s));
+        writeEntry(system, u"org.example.Editor.desktop"_s, application(u"Editor (system)"_s));
+        writeEntry(system, u"zeta.desktop"_s, application(u"alpha"_s));
+        writeEntry(system, u"b.desktop"_s, application(u"Alpha"_s));
+        writeEntry(system, u"helper.desktop"_s, application(u"Helper"_s, u"NoDisplay=true\n"_s));
+        writeEntry(user, u"removed.desktop"_s, application(u"Removed"_s, u"Hidden=true\n"_s));
+        writeEntry(system, u"removed.desktop"_s, application(u"Removed"_s));
+        writeEntry(system, u"link.desktop"_s, u"[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.com\n"_s);
+        writeEntry(system, u"broken.desktop"_s, u"no group here\n"_s);
+        writeEntry(system, u"upper.DESKTOP"_s, application(u"Upper"_s));
+        writeEntry(system, u".hidden.desktop"_s, application(u"Dot"_s));
+        writeEntry(system + u"/sub"_s, u"nested.desktop"_s, application(u"Nested"_s));
+        writeEntry(system, u"unnamed.desktop"_s, u"[Desktop Entry]\nType=Application\nExec=x\n"_s);
+
+        InstalledAppsScanner scanner({user, system, root.filePath(u"missing"_s)});
+        QSignalSpy changed(&scanner, &InstalledAppsScanner::appsChanged);
+        scanner.refresh();
+        QStringList listed;
+        for (const auto &app : scanner.apps())
+            listed.append(app.bundleID + u'=' + app.displayName);
+        QCOMPARE(listed, (QStringList{u"b=Alpha"_s, u"zeta=alpha"_s, u"org.example.Editor=Editor (mine)"_s,
+                                      u"unnamed=unnamed"_s}));
+        QCOMPARE(scanner.apps().at(2).bundleURL, user + u"/org.example.Editor.desktop"_s);
+        QVERIFY(!scanner.isLoading());
+        scanner.refresh();
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void safetyListsBlockLinuxEquivalents_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("design id") << u"com.apple.Terminal"_s << true;
+        QTest::newRow("GNOME terminal") << u"org.gnome.Terminal"_s << true;
+        QTest::newRow("kitty") << u"kitty"_s << true;
+        QTest::newRow("pinentry") << u"pinentry-gnome3"_s << true;
+        QTest::newRow("keyring prompter") << u"gcr-prompter"_s << true;
+        QTest::newRow("KeePassXC") << u"org.keepassxc.KeePassXC"_s << true;
+        QTest::newRow("settings") << u"gnome-control-center"_s << true;
+        QTest::newRow("editor") << u"org.gnome.TextEditor"_s << false;
+        QTest::newRow("case differs") << u"ORG.GNOME.TERMINAL"_s << false;
+    }
+    void safetyListsBlockLinuxEquivalents()
+    {
+        QFETCH(QString, id);
+        QTEST(ApplicationEquivalents::isSystemAuthenticationApplication(id), "blocked");
+    }
+
+    void equivalentsMapBothWays()
+    {
+        QCOMPARE(ApplicationEquivalents::designID(u"slack"_s), u"com.tinyspeck.slackmacgap"_s);
+        QCOMPARE(ApplicationEquivalents::designID(u"org.example.App"_s), u"org.example.App"_s);
+        QVERIFY(ApplicationEquivalents::linuxIDs(u"org.mozilla.firefox"_s).contains(u"firefox"_s));
+        QVERIFY(ApplicationEquivalents::settingsApplications().contains(u"org.gnome.Settings"_s));
+        QCOMPARE(ApplicationEquivalents::systemAuthenticationApplications().size() > 19, true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplications)
+#include "tst_applications.moc"
