@@ -15,6 +15,15 @@ class KeychainStorage;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
+// Text delivery and the application trackers.
+class FocusedAppService;
+class HostActivation;
+class InstalledAppsScanner;
+class NolvarClipboardService;
+class PasteService;
+class PostActionResolver;
+class Workspace;
+class X11Connection;
 
 class Container final
 {
@@ -36,6 +45,16 @@ public:
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
+
+    // The display connection every X11 facility shares (keys, clipboard, windows, hotkeys).
+    X11Connection &x11Connection();
+    Workspace &workspace();
+    NolvarClipboardService &nolvarClipboardService();
+    PasteService &pasteService();
+    PostActionResolver &postActionResolver();
+    HostActivation &hostActivation();
+    FocusedAppService &focusedAppService();
+    InstalledAppsScanner &installedAppsScanner();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
