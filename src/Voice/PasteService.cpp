@@ -217,6 +217,9 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         m_history->record(text, source, host);
 
     result.posted = postKey(VirtualKey::v, KeyFlag::command);
+    // The host asks us for the clipboard while it handles the key: keep the event loop free to
+    // answer before the first (blocking) read of its focused field.
+    co_await sleepFor(m_clock, result.posted ? result.keyDwellMs : 0, this);
     result.focusedAfter = focusedElementSnapshot(hostBundleID);
 
     if (result.posted && result.pasteRetryDelayMs >= 1) {
@@ -241,6 +244,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                                                           u"paste_retry_drift_refused"_s);
         if (second) {
             result.retryCount = 1;
+            co_await sleepFor(m_clock, result.keyDwellMs, this);
             co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
             result.focusedAfter = focusedElementSnapshot(hostBundleID);
         }
