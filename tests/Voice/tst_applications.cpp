@@ -125,6 +125,24 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
     }
 
+    void scannerReadsTheDesktopsOwnFolders()
+    {
+        QTemporaryDir root;
+        const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", root.filePath(u"home"_s).toUtf8());
+        qputenv("XDG_DATA_DIRS", root.filePath(u"system"_s).toUtf8());
+        writeEntry(root.filePath(u"home/applications"_s), u"org.example.Notes.desktop"_s, application(u"Notes"_s));
+        writeEntry(root.filePath(u"system/applications"_s), u"org.example.Mail.desktop"_s, application(u"Mail"_s));
+        InstalledAppsScanner scanner;
+        scanner.refresh();
+        qputenv("XDG_DATA_HOME", savedHome);
+        qputenv("XDG_DATA_DIRS", savedDirs);
+        QCOMPARE(scanner.apps().size(), 2);
+        QCOMPARE(scanner.apps().at(0).bundleID, u"org.example.Mail"_s);
+        QCOMPARE(scanner.apps().at(1).displayName, u"Notes"_s);
+    }
+
     void safetyListsBlockLinuxEquivalents_data()
     {
         QTest::addColumn<QString>("id");
