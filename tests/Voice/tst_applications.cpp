@@ -1,5 +1,6 @@
 #include "Core/AppIdentity.h"
 #include "Platform/Workspace/ApplicationEquivalents.h"
+#include "Platform/Workspace/DesktopApplications.h"
 #include "Voice/FocusedAppService.h"
 #include "Voice/InstalledAppsScanner.h"
 #include "support/RecordingEventLog.h"
@@ -141,6 +142,36 @@ private Q_SLOTS:
         QCOMPARE(scanner.apps().size(), 2);
         QCOMPARE(scanner.apps().at(0).bundleID, u"org.example.Mail"_s);
         QCOMPARE(scanner.apps().at(1).displayName, u"Notes"_s);
+    }
+
+    void windowsMatchTheirDesktopEntries_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("declared window class") << u"main"_s << u"Telegram"_s << u"x"_s << u"org.telegram.desktop"_s;
+        QTest::newRow("id as class, any case") << u"gnome-terminal-server"_s << u"Org.Gnome.Terminal"_s << u"x"_s
+                                              << u"org.gnome.Terminal"_s;
+        QTest::newRow("program of the Exec line") << u"code"_s << u"Code"_s << u"code-bin"_s << u"com.visualstudio.code"_s;
+        QTest::newRow("nothing matches") << u"unknown"_s << u"Unknown"_s << u"unknown"_s << QString();
+    }
+    void windowsMatchTheirDesktopEntries()
+    {
+        QFETCH(QString, instance);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, executable);
+        QTemporaryDir root;
+        writeEntry(root.path(), u"org.telegram.desktop.desktop"_s,
+                   application(u"Telegram"_s, u"StartupWMClass=Telegram\nName[de]=Telegramm\n"_s));
+        writeEntry(root.path(), u"org.gnome.Terminal.desktop"_s, application(u"Terminal"_s));
+        writeEntry(root.path(), u"com.visualstudio.code.desktop"_s,
+                   u"[Desktop Entry]\nType=Application\nName=Code\nExec=\"/usr/share/code/code-bin\" --unity %F\n"_s);
+        const auto entries = DesktopApplications::scan({root.path()}, u"de_DE"_s);
+        const auto match = DesktopApplications::matchWindowClass(entries, instance, windowClass, executable);
+        QTEST(match ? match->id : QString(), "id");
+        if (match && match->id == u"org.telegram.desktop"_s)
+            QCOMPARE(match->name, u"Telegramm"_s);
     }
 
     void safetyListsBlockLinuxEquivalents_data()
