@@ -1,5 +1,6 @@
 #include "Platform/X11/X11Connection.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
 #include <cstdlib>
@@ -18,6 +19,14 @@ X11Connection::X11Connection(QObject *parent)
         return;
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11Connection::drain);
+    // Any request of ours may pull events off the socket into Xlib's queue, where the notifier
+    // never sees them: look at that queue each time the loop is about to sleep.
+    if (auto *dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_display != nullptr && XEventsQueued(m_display, QueuedAlready) > 0)
+                drain();
+        });
+    }
 }
 
 X11Connection::~X11Connection()
