@@ -44,12 +44,6 @@ QString executableOf(qint64 pid)
         return {};
     return QFileInfo(u"/proc/%1/exe"_s.arg(pid)).symLinkTarget();
 }
-
-// Swallows errors from windows that vanish between the event and our reads.
-int ignoreErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
 }
 
 X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, QObject *parent)
@@ -61,7 +55,6 @@ X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, 
     Display *display = m_connection.display();
     if (display == nullptr)
         return;
-    XSetErrorHandler(ignoreErrors);
     XSelectInput(display, m_connection.rootWindow(), PropertyChangeMask);
     XFlush(display);
     m_lastActive = activeWindow();

@@ -8,6 +8,16 @@
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
 
+namespace
+{
+// Windows vanish between an event and our reads of their properties: such errors are expected,
+// and Xlib's default handler would end the process.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+}
+
 X11Connection::X11Connection(QObject *parent)
     : QObject(parent)
 {
@@ -17,6 +27,7 @@ X11Connection::X11Connection(QObject *parent)
     m_display = XOpenDisplay(name);
     if (m_display == nullptr)
         return;
+    XSetErrorHandler(ignoreErrors);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11Connection::drain);
     // Any request of ours may pull events off the socket into Xlib's queue, where the notifier
