@@ -34,6 +34,15 @@ class SentryMonitoringService;
 class ServiceHealthCoordinator;
 class SettingsStore;
 class UserSession;
+// Text delivery and the application trackers.
+class FocusedAppService;
+class HostActivation;
+class InstalledAppsScanner;
+class NolvarClipboardService;
+class PasteService;
+class PostActionResolver;
+class Workspace;
+class X11Connection;
 
 class Container final
 {
@@ -78,6 +87,16 @@ public:
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();
+
+    // The display connection every X11 facility shares (keys, clipboard, windows, hotkeys).
+    X11Connection &x11Connection();
+    Workspace &workspace();
+    NolvarClipboardService &nolvarClipboardService();
+    PasteService &pasteService();
+    PostActionResolver &postActionResolver();
+    HostActivation &hostActivation();
+    FocusedAppService &focusedAppService();
+    InstalledAppsScanner &installedAppsScanner();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

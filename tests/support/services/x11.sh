@@ -17,3 +17,19 @@ for display_number in $(seq 90 140); do
     kill "$xvfb_pid" 2>/dev/null || true
 done
 unset display_number xvfb_pid
+# A window manager, so the display has an active window (_NET_ACTIVE_WINDOW) and focus follows
+# activation requests, and the accessibility bus on the run's session bus for AT-SPI readers.
+if [[ -n "${DISPLAY:-}" ]] && command -v openbox >/dev/null 2>&1; then
+    openbox --sm-disable >"$sandbox/openbox.log" 2>&1 &
+    openbox_pid=$!
+    stops+=("kill $openbox_pid")
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    unset openbox_pid
+fi
+if [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    # Asking for its address starts the bus launcher through the session bus's activation.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
+fi

@@ -1,0 +1,8 @@
+#include "App/Container/Container.h"
+
+#include "Voice/InstalledAppsScanner.h"
+
+InstalledAppsScanner &Container::installedAppsScanner()
+{
+    return m_slots.slot<InstalledAppsScanner>("installedAppsScanner", [] { return std::make_unique<InstalledAppsScanner>(); });
+}

@@ -1,0 +1,11 @@
+#include "App/Container/Container.h"
+
+#include "Core/AppIdentity.h"
+#include "Platform/Workspace/X11Workspace.h"
+
+Workspace &Container::workspace()
+{
+    return m_slots.slot<Workspace>("workspace", [this] {
+        return std::make_unique<X11Workspace>(x11Connection(), QString::fromLatin1(AppIdentity::bundleIdentifier));
+    });
+}

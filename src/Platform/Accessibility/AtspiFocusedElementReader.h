@@ -1,0 +1,15 @@
+// The focused element through AT-SPI2: the focused object of the application's accessible tree.
+#pragma once
+
+#include "Platform/Accessibility/FocusedElementReader.h"
+
+class AtspiFocusedElementReader final : public FocusedElementReader
+{
+public:
+    AtspiFocusedElementReader();
+
+    [[nodiscard]] FocusedElementSnapshot focusedElement(qint64 processID) override;
+
+private:
+    bool m_initialised = false;
+};

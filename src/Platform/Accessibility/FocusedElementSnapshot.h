@@ -1,0 +1,31 @@
+// What the accessibility layer reports about an application's focused element at one moment.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace AccessibilityRole
+{
+// Role and subrole names the delivery code tests; AT-SPI roles are mapped onto them.
+inline constexpr char textField[] = "AXTextField";
+inline constexpr char textArea[] = "AXTextArea";
+inline constexpr char comboBox[] = "AXComboBox";
+inline constexpr char searchField[] = "AXSearchField";
+inline constexpr char secureTextField[] = "AXSecureTextField";
+inline constexpr char terminal[] = "AXTerminal";
+}
+
+struct FocusedElementSnapshot {
+    std::optional<QString> role;
+    std::optional<QString> subrole;
+    std::optional<QString> title;
+    // Never read from a password field.
+    std::optional<QString> value;
+
+    [[nodiscard]] bool isSecureTextField() const
+    {
+        return subrole.value_or(QString()) == QLatin1StringView(AccessibilityRole::secureTextField);
+    }
+    friend bool operator==(const FocusedElementSnapshot &, const FocusedElementSnapshot &) = default;
+};

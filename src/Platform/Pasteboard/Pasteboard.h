@@ -1,0 +1,30 @@
+// The desktop's clipboard as the delivery code sees it: its change count, its contents, and
+// text written with an optional private marker type beside it.
+#pragma once
+
+#include "Platform/Pasteboard/PasteboardSnapshot.h"
+
+#include <optional>
+
+class Pasteboard
+{
+public:
+    virtual ~Pasteboard() = default;
+
+    // Grows every time the clipboard gets a new owner or new contents (ours included).
+    [[nodiscard]] virtual qint64 changeCount() = 0;
+    [[nodiscard]] virtual PasteboardSnapshot capture() = 0;
+    // Clears the clipboard, then writes the snapshot's items (nothing for an empty snapshot).
+    virtual void restore(const PasteboardSnapshot &snapshot) = 0;
+    // One item: the text as plain text, and `marker` under `markerType` when a marker is given.
+    virtual void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker) = 0;
+    // The text under `markerType` on the first item, if any.
+    [[nodiscard]] virtual std::optional<QString> marker(const QString &markerType) = 0;
+    // The plain text on the clipboard, if any.
+    [[nodiscard]] virtual std::optional<QString> text() = 0;
+
+protected:
+    Pasteboard() = default;
+    Pasteboard(const Pasteboard &) = default;
+    Pasteboard &operator=(const Pasteboard &) = default;
+};

@@ -1,0 +1,112 @@
+#include "Platform/Pasteboard/QtPasteboard.h"
+
+#include "Platform/X11/X11Connection.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QClipboard *clipboard()
+{
+    return QGuiApplication::clipboard();
+}
+}
+
+QtPasteboard::QtPasteboard(X11Connection &connection, QObject *parent)
+    : QObject(parent)
+    , m_connection(connection)
+{
+    Display *display = m_connection.display();
+    int errorBase = 0;
+    if (display != nullptr && XFixesQueryExtension(display, &m_xfixesEventBase, &errorBase) != 0) {
+        XFixesSelectSelectionInput(display, m_connection.rootWindow(), m_connection.atom("CLIPBOARD"),
+                                   XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask
+                                       | XFixesSelectionClientCloseNotifyMask);
+        m_handler = m_connection.addHandler([this](const XEvent &event) {
+            if (event.type == m_xfixesEventBase + XFixesSelectionNotify)
+                ++m_count;
+        });
+        XFlush(display);
+    } else {
+        m_xfixesEventBase = -1;
+        connect(clipboard(), &QClipboard::dataChanged, this, [this] { ++m_count; });
+    }
+}
+
+QtPasteboard::~QtPasteboard()
+{
+    if (m_handler != 0)
+        m_connection.removeHandler(m_handler);
+}
+
+qint64 QtPasteboard::changeCount()
+{
+    // Qt has already round-tripped its own ownership change; our sync makes sure its
+    // notification has been counted before anyone reads the number.
+    if (m_xfixesEventBase >= 0)
+        m_connection.sync();
+    return m_count;
+}
+
+PasteboardSnapshot QtPasteboard::capture()
+{
+    PasteboardSnapshot snapshot;
+    const QMimeData *data = clipboard()->mimeData(QClipboard::Clipboard);
+    if (data == nullptr || data->formats().isEmpty())
+        return snapshot;
+    PasteboardSnapshot::Item item;
+    for (const QString &format : data->formats()) {
+        const QByteArray bytes = data->data(format);
+        if (!bytes.isNull())
+            item.append({format, bytes});
+    }
+    snapshot.items.append(item);
+    return snapshot;
+}
+
+void QtPasteboard::restore(const PasteboardSnapshot &snapshot)
+{
+    clipboard()->clear(QClipboard::Clipboard);
+    // The X11 clipboard holds one item: the first one stands for the whole snapshot.
+    if (snapshot.items.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    for (const auto &[format, bytes] : snapshot.items.first())
+        data->setData(format, bytes);
+    clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void QtPasteboard::writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker)
+{
+    clipboard()->clear(QClipboard::Clipboard);
+    auto *data = new QMimeData;
+    data->setText(text);
+    if (marker)
+        data->setData(markerType, marker->toUtf8());
+    clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+std::optional<QString> QtPasteboard::marker(const QString &markerType)
+{
+    const QMimeData *data = clipboard()->mimeData(QClipboard::Clipboard);
+    if (data == nullptr || !data->hasFormat(markerType))
+        return std::nullopt;
+    return QString::fromUtf8(data->data(markerType));
+}
+
+std::optional<QString> QtPasteboard::text()
+{
+    const QMimeData *data = clipboard()->mimeData(QClipboard::Clipboard);
+    if (data == nullptr || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}

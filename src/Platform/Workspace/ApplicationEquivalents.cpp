@@ -1,0 +1,146 @@
+#include "Platform/Workspace/ApplicationEquivalents.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct Row {
+    QString designID;
+    QStringList linuxIDs;
+};
+
+// One row per application; add the desktop ids of a new application here, not at call sites.
+const QList<Row> &rows()
+{
+    static const QList<Row> table{
+        // Authentication surfaces: polkit agents, pinentry, the keyring prompter.
+        {u"com.apple.SecurityAgent"_s,
+         {u"polkit-gnome-authentication-agent-1"_s, u"org.kde.polkit-kde-authentication-agent-1"_s,
+          u"polkit-kde-authentication-agent-1"_s, u"lxpolkit"_s, u"lxqt-policykit-agent"_s,
+          u"polkit-mate-authentication-agent-1"_s, u"xfce-polkit"_s, u"org.freedesktop.impl.portal.desktop.kde"_s,
+          u"pinentry"_s, u"pinentry-gtk-2"_s, u"pinentry-gnome3"_s, u"pinentry-qt"_s, u"pinentry-fltk"_s,
+          u"gcr-prompter"_s, u"org.gnome.keyring.SystemPrompter"_s, u"org.gnome.keyring.PrivatePrompter"_s}},
+        {u"com.apple.LocalAuthentication.UIAgent"_s, {}},
+        {u"com.apple.loginwindow"_s, {u"gdm"_s, u"lightdm"_s, u"sddm"_s, u"gnome-screensaver"_s, u"xscreensaver"_s}},
+        {u"com.apple.systempreferences"_s,
+         {u"gnome-control-center"_s, u"org.gnome.Settings"_s, u"systemsettings"_s, u"org.kde.systemsettings"_s,
+          u"xfce-settings-manager"_s, u"xfce4-settings-manager"_s, u"cinnamon-settings"_s, u"mate-control-center"_s}},
+        {u"com.apple.SystemSettings"_s, {}},
+        {u"com.apple.keychainaccess"_s,
+         {u"org.gnome.seahorse.Application"_s, u"seahorse"_s, u"org.kde.kwalletmanager5"_s, u"kwalletmanager5"_s}},
+        {u"com.apple.Passwords"_s,
+         {u"org.keepassxc.KeePassXC"_s, u"keepassxc"_s, u"org.gnome.World.Secrets"_s, u"org.gnome.PasswordSafe"_s,
+          u"1password"_s, u"bitwarden"_s, u"com.bitwarden.desktop"_s, u"enpass"_s, u"proton-pass"_s,
+          u"keepass2"_s, u"gnome-passwordsafe"_s, u"qtpass"_s}},
+        // Terminals.
+        {u"com.apple.Terminal"_s,
+         {u"org.gnome.Terminal"_s, u"gnome-terminal"_s, u"org.gnome.Console"_s, u"kgx"_s, u"org.kde.konsole"_s,
+          u"konsole"_s, u"xterm"_s, u"debian-xterm"_s, u"debian-uxterm"_s, u"uxterm"_s, u"xfce4-terminal"_s,
+          u"lxterminal"_s, u"mate-terminal"_s, u"terminator"_s, u"com.gexperts.Tilix"_s, u"tilix"_s,
+          u"rxvt-unicode"_s, u"urxvt"_s, u"st"_s, u"foot"_s, u"org.codeberg.dnkl.foot"_s,
+          u"io.elementary.terminal"_s, u"guake"_s, u"org.kde.yakuake"_s, u"yakuake"_s, u"qterminal"_s,
+          u"com.mitchellh.ghostty"_s, u"cool-retro-term"_s, u"terminology"_s, u"x-terminal-emulator"_s}},
+        {u"com.googlecode.iterm2"_s, {}},
+        {u"co.zeit.hyper"_s, {u"hyper"_s}},
+        {u"io.alacritty"_s, {u"Alacritty"_s, u"alacritty"_s, u"org.alacritty.Alacritty"_s}},
+        {u"net.kovidgoyal.kitty"_s, {u"kitty"_s}},
+        {u"dev.warp.Warp-Stable"_s, {u"dev.warp.Warp"_s, u"warp-terminal"_s}},
+        {u"com.github.wez.wezterm"_s, {u"org.wezfurlong.wezterm"_s, u"wezterm"_s}},
+        {u"org.tabby"_s, {u"tabby"_s}},
+        {u"com.apple.AccountAuthenticationDialog"_s, {u"org.gnome.OnlineAccounts"_s}},
+        {u"com.apple.CoreAuthUI"_s, {}},
+        {u"com.apple.SetupAssistant"_s, {u"gnome-initial-setup"_s, u"org.gnome.InitialSetup"_s}},
+        {u"com.apple.SystemUIServer"_s, {}},
+        {u"com.apple.PasswordPrompt"_s, {}},
+        // Everyday applications that timing tables and catalogs name.
+        {u"com.tinyspeck.slackmacgap"_s, {u"slack"_s, u"com.slack.Slack"_s}},
+        {u"com.hnc.Discord"_s, {u"discord"_s, u"com.discordapp.Discord"_s}},
+        {u"org.telegram.desktop"_s, {u"telegram-desktop"_s, u"telegramdesktop"_s}},
+        {u"com.microsoft.VSCode"_s, {u"code"_s, u"com.visualstudio.code"_s, u"code-oss"_s}},
+        {u"md.obsidian"_s, {u"obsidian"_s, u"md.obsidian.Obsidian"_s}},
+        {u"com.microsoft.teams2"_s, {u"teams-for-linux"_s, u"com.github.IsmaelMartinez.teams_for_linux"_s}},
+        {u"com.google.Chrome"_s, {u"google-chrome"_s, u"com.google.Chrome"_s}},
+        {u"org.mozilla.firefox"_s, {u"firefox"_s, u"firefox-esr"_s}},
+        {u"com.microsoft.edgemac"_s, {u"microsoft-edge"_s, u"com.microsoft.Edge"_s}},
+        {u"com.apple.mail"_s, {u"org.gnome.Evolution"_s, u"thunderbird"_s, u"org.mozilla.Thunderbird"_s}},
+        {u"com.apple.TextEdit"_s, {u"org.gnome.TextEditor"_s, u"org.gnome.gedit"_s, u"gedit"_s, u"org.kde.kate"_s,
+                                   u"org.kde.kwrite"_s, u"mousepad"_s, u"org.xfce.mousepad"_s}},
+        {u"com.apple.finder"_s, {u"org.gnome.Nautilus"_s, u"org.kde.dolphin"_s, u"thunar"_s, u"nemo"_s}},
+    };
+    return table;
+}
+
+const QHash<QString, QString> &designByLinux()
+{
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> built;
+        for (const Row &row : rows()) {
+            for (const QString &id : row.linuxIDs)
+                built.insert(id, row.designID);
+        }
+        return built;
+    }();
+    return index;
+}
+
+// Every id of the rows whose design id is in `designIDs`.
+QSet<QString> expand(const QStringList &designIDs)
+{
+    QSet<QString> ids;
+    for (const QString &design : designIDs) {
+        ids.insert(design);
+        for (const QString &equivalent : ApplicationEquivalents::linuxIDs(design))
+            ids.insert(equivalent);
+    }
+    return ids;
+}
+}
+
+QStringList ApplicationEquivalents::linuxIDs(const QString &designID)
+{
+    for (const Row &row : rows()) {
+        if (row.designID == designID)
+            return row.linuxIDs;
+    }
+    return {};
+}
+
+QString ApplicationEquivalents::designID(const QString &applicationID)
+{
+    return designByLinux().value(applicationID, applicationID);
+}
+
+QStringList ApplicationEquivalents::lookupKeys(const QString &applicationID)
+{
+    QStringList keys{applicationID};
+    const QString design = designID(applicationID);
+    if (design != applicationID)
+        keys.append(design);
+    return keys;
+}
+
+const QSet<QString> &ApplicationEquivalents::systemAuthenticationApplications()
+{
+    static const QSet<QString> ids = expand({
+        u"com.apple.LocalAuthentication.UIAgent"_s, u"com.apple.SecurityAgent"_s, u"com.apple.loginwindow"_s,
+        u"com.apple.systempreferences"_s, u"com.apple.keychainaccess"_s, u"com.apple.Terminal"_s,
+        u"com.googlecode.iterm2"_s, u"co.zeit.hyper"_s, u"io.alacritty"_s, u"net.kovidgoyal.kitty"_s,
+        u"dev.warp.Warp-Stable"_s, u"com.apple.Passwords"_s, u"com.apple.AccountAuthenticationDialog"_s,
+        u"com.apple.CoreAuthUI"_s, u"com.apple.SetupAssistant"_s, u"com.apple.SystemUIServer"_s,
+        u"com.apple.PasswordPrompt"_s, u"com.github.wez.wezterm"_s, u"org.tabby"_s,
+    });
+    return ids;
+}
+
+bool ApplicationEquivalents::isSystemAuthenticationApplication(const QString &applicationID)
+{
+    return systemAuthenticationApplications().contains(applicationID);
+}
+
+const QSet<QString> &ApplicationEquivalents::settingsApplications()
+{
+    static const QSet<QString> ids = expand({u"com.apple.systempreferences"_s, u"com.apple.SystemSettings"_s});
+    return ids;
+}

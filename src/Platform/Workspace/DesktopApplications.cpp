@@ -1,0 +1,63 @@
+#include "Platform/Workspace/DesktopApplications.h"
+
+#include <QDir>
+#include <QSet>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+QStringList DesktopApplications::folders()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
+
+QList<DesktopEntry> DesktopApplications::scan(const QStringList &folders, const QString &locale, Listing listing)
+{
+    QList<DesktopEntry> entries;
+    QSet<QString> seen;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        if (!dir.exists())
+            continue;
+        // Sorted, so that the listing order (and the winner among equals) does not depend on the file system.
+        const QStringList names = dir.entryList({u"*.desktop"_s}, QDir::Files | QDir::Readable, QDir::Name);
+        for (const QString &name : names) {
+            if (!name.endsWith(u".desktop"_s) || name.startsWith(u'.'))
+                continue;
+            const QString id = name.chopped(int(qstrlen(".desktop")));
+            if (seen.contains(id))
+                continue;
+            const auto entry = DesktopEntry::read(dir.filePath(name), id, locale);
+            if (!entry)
+                continue;
+            seen.insert(id);
+            if (entry->isApplication && !entry->hidden && (listing == Listing::everyApplication || !entry->noDisplay))
+                entries.append(*entry);
+        }
+    }
+    return entries;
+}
+
+std::optional<DesktopEntry> DesktopApplications::matchWindowClass(const QList<DesktopEntry> &entries,
+                                                                  const QString &instanceName,
+                                                                  const QString &className,
+                                                                  const QString &executable)
+{
+    const auto same = [](const QString &a, const QString &b) {
+        return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    // Strongest evidence first: the class the entry declares, then its id, then its program.
+    for (const DesktopEntry &entry : entries) {
+        if (same(entry.startupWMClass, className) || same(entry.startupWMClass, instanceName))
+            return entry;
+    }
+    for (const DesktopEntry &entry : entries) {
+        if (same(entry.id, className) || same(entry.id, instanceName))
+            return entry;
+    }
+    for (const DesktopEntry &entry : entries) {
+        if (same(entry.executableName(), executable))
+            return entry;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,24 @@
+// The applications installed through XDG `.desktop` files, read from the applications folders.
+#pragma once
+
+#include "Platform/Workspace/DesktopEntry.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace DesktopApplications
+{
+// The applications folders in precedence order: the user's own first, then $XDG_DATA_DIRS.
+[[nodiscard]] QStringList folders();
+enum class Listing { shownInMenus, everyApplication };
+// The application entries directly inside `folders` (`shownInMenus` leaves out NoDisplay ones);
+// for an id found in several folders the first folder wins (a Hidden entry there hides the
+// others). Hidden files are skipped.
+[[nodiscard]] QList<DesktopEntry> scan(const QStringList &folders, const QString &locale,
+                                       Listing listing = Listing::shownInMenus);
+// The entry whose StartupWMClass, id or program matches an X11 window's class or instance name
+// (compared without regard to case); none when nothing matches.
+[[nodiscard]] std::optional<DesktopEntry> matchWindowClass(const QList<DesktopEntry> &entries,
+                                                           const QString &instanceName, const QString &className,
+                                                           const QString &executable);
+}

@@ -1,0 +1,27 @@
+// The desktop's running applications: which one is in front, finding one by id, bringing it forward.
+#pragma once
+
+#include "Platform/Workspace/RunningApplication.h"
+
+#include <QObject>
+
+#include <optional>
+
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The application whose window is active now; none when no window is.
+    [[nodiscard]] virtual std::optional<RunningApplication> frontmostApplication() = 0;
+    // The first running application with this id; none when it is not running.
+    [[nodiscard]] virtual std::optional<RunningApplication> runningApplication(const QString &applicationID) = 0;
+    // Un-minimises, activates and raises the application's window; false when it could not be asked.
+    virtual bool activate(const RunningApplication &application) = 0;
+
+Q_SIGNALS:
+    // A window became active; its application may have an empty id.
+    void applicationActivated(const RunningApplication &application);
+};

@@ -1,0 +1,183 @@
+#include "Platform/Workspace/X11Workspace.h"
+
+#include "Platform/Workspace/DesktopApplications.h"
+#include "Platform/X11/X11Connection.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The 32-bit items of a window property (returned by Xlib as longs).
+QList<unsigned long> cardinals(Display *display, Window window, Atom property, Atom type)
+{
+    QList<unsigned long> values;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format, &count,
+                           &remaining, &data)
+            == Success
+        && data != nullptr && format == 32) {
+        const auto *items = reinterpret_cast<const unsigned long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            values.append(items[i]);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return values;
+}
+
+QString executableOf(qint64 pid)
+{
+    if (pid <= 0)
+        return {};
+    return QFileInfo(u"/proc/%1/exe"_s.arg(pid)).symLinkTarget();
+}
+}
+
+X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, QObject *parent)
+    : Workspace(parent)
+    , m_connection(connection)
+    , m_ownApplicationID(std::move(ownApplicationID))
+{
+    reloadDesktopEntries();
+    Display *display = m_connection.display();
+    if (display == nullptr)
+        return;
+    XSelectInput(display, m_connection.rootWindow(), PropertyChangeMask);
+    XFlush(display);
+    m_lastActive = activeWindow();
+    const Atom activeAtom = m_connection.atom("_NET_ACTIVE_WINDOW");
+    m_handler = m_connection.addHandler([this, activeAtom](const XEvent &event) {
+        if (event.type != PropertyNotify || event.xproperty.atom != activeAtom
+            || event.xproperty.window != m_connection.rootWindow())
+            return;
+        const quint64 window = activeWindow();
+        if (window == 0 || window == m_lastActive)
+            return;
+        m_lastActive = window;
+        Q_EMIT applicationActivated(describe(window));
+    });
+}
+
+X11Workspace::~X11Workspace()
+{
+    if (m_handler != 0)
+        m_connection.removeHandler(m_handler);
+}
+
+void X11Workspace::reloadDesktopEntries()
+{
+    m_entries = DesktopApplications::scan(DesktopApplications::folders(), QLocale().name(),
+                                          DesktopApplications::Listing::everyApplication);
+}
+
+quint64 X11Workspace::activeWindow() const
+{
+    Display *display = m_connection.display();
+    if (display == nullptr)
+        return 0;
+    const auto active = cardinals(display, m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    if (!active.isEmpty() && active.first() != 0)
+        return active.first();
+    // Without a window manager there is no active window: the input focus stands in.
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus > PointerRoot ? focus : 0;
+}
+
+RunningApplication X11Workspace::describe(quint64 window) const
+{
+    RunningApplication application;
+    application.window = window;
+    Display *display = m_connection.display();
+    if (display == nullptr || window == 0)
+        return application;
+    const auto pids = cardinals(display, window, m_connection.atom("_NET_WM_PID"), XA_CARDINAL);
+    application.processID = pids.isEmpty() ? 0 : qint64(pids.first());
+    if (application.processID == QCoreApplication::applicationPid()) {
+        application.applicationID = m_ownApplicationID;
+        application.displayName = QCoreApplication::applicationName();
+        return application;
+    }
+    XClassHint hint{nullptr, nullptr};
+    if (XGetClassHint(display, window, &hint) == 0)
+        return application;
+    const QString instanceName = QString::fromLocal8Bit(hint.res_name);
+    const QString className = QString::fromLocal8Bit(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    const QString executable = QFileInfo(executableOf(application.processID)).fileName();
+    if (const auto entry = DesktopApplications::matchWindowClass(m_entries, instanceName, className, executable)) {
+        application.applicationID = entry->id;
+        application.displayName = entry->name;
+    } else {
+        // No desktop entry: the window's instance name is the best id there is.
+        application.applicationID = instanceName.isEmpty() ? className : instanceName;
+        application.displayName = className;
+    }
+    return application;
+}
+
+QList<quint64> X11Workspace::clientWindows() const
+{
+    QList<quint64> windows;
+    Display *display = m_connection.display();
+    if (display == nullptr)
+        return windows;
+    for (unsigned long window : cardinals(display, m_connection.rootWindow(), m_connection.atom("_NET_CLIENT_LIST"), XA_WINDOW))
+        windows.append(window);
+    return windows;
+}
+
+std::optional<RunningApplication> X11Workspace::frontmostApplication()
+{
+    const quint64 window = activeWindow();
+    if (window == 0)
+        return std::nullopt;
+    return describe(window);
+}
+
+std::optional<RunningApplication> X11Workspace::runningApplication(const QString &applicationID)
+{
+    if (applicationID.isEmpty())
+        return std::nullopt;
+    for (quint64 window : clientWindows()) {
+        RunningApplication application = describe(window);
+        if (application.applicationID == applicationID)
+            return application;
+    }
+    return std::nullopt;
+}
+
+bool X11Workspace::activate(const RunningApplication &application)
+{
+    Display *display = m_connection.display();
+    if (display == nullptr || application.window == 0)
+        return false;
+    const Window window = application.window;
+    XMapRaised(display, window);
+    // Source 2 (a pager): window managers honour it without focus-stealing prevention.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = m_connection.atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, m_connection.rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return true;
+}

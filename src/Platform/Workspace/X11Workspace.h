@@ -1,0 +1,38 @@
+// The workspace of an EWMH window manager: the active window, its WM_CLASS and process, and the
+// desktop entry they match.
+#pragma once
+
+#include "Platform/Workspace/DesktopEntry.h"
+#include "Platform/Workspace/Workspace.h"
+
+#include <QList>
+
+class X11Connection;
+
+class X11Workspace final : public Workspace
+{
+    Q_OBJECT
+
+public:
+    // `ownApplicationID` names windows of this process (they carry no desktop entry of their own).
+    X11Workspace(X11Connection &connection, QString ownApplicationID, QObject *parent = nullptr);
+    ~X11Workspace() override;
+
+    [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
+    [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
+    bool activate(const RunningApplication &application) override;
+
+    // Re-reads the desktop entries (after applications were installed or removed).
+    void reloadDesktopEntries();
+
+private:
+    [[nodiscard]] quint64 activeWindow() const;
+    [[nodiscard]] RunningApplication describe(quint64 window) const;
+    [[nodiscard]] QList<quint64> clientWindows() const;
+
+    X11Connection &m_connection;
+    QString m_ownApplicationID;
+    QList<DesktopEntry> m_entries;
+    int m_handler = 0;
+    quint64 m_lastActive = 0;
+};

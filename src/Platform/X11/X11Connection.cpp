@@ -1,0 +1,95 @@
+#include "Platform/X11/X11Connection.h"
+
+#include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
+
+#include <cstdlib>
+
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xlib.h>
+
+namespace
+{
+// Windows vanish between an event and our reads of their properties: such errors are expected,
+// and Xlib's default handler would end the process.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+}
+
+X11Connection::X11Connection(QObject *parent)
+    : QObject(parent)
+{
+    const char *name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        return;
+    m_display = XOpenDisplay(name);
+    if (m_display == nullptr)
+        return;
+    XSetErrorHandler(ignoreErrors);
+    m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11Connection::drain);
+    // Any request of ours may pull events off the socket into Xlib's queue, where the notifier
+    // never sees them: look at that queue each time the loop is about to sleep.
+    if (auto *dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_display != nullptr && XEventsQueued(m_display, QueuedAlready) > 0)
+                drain();
+        });
+    }
+}
+
+X11Connection::~X11Connection()
+{
+    if (m_display != nullptr) {
+        delete m_notifier;
+        XCloseDisplay(m_display);
+    }
+}
+
+unsigned long X11Connection::rootWindow() const
+{
+    return m_display != nullptr ? DefaultRootWindow(m_display) : 0;
+}
+
+unsigned long X11Connection::atom(const char *name) const
+{
+    return m_display != nullptr ? XInternAtom(m_display, name, False) : 0;
+}
+
+X11Connection::HandlerId X11Connection::addHandler(EventHandler handler)
+{
+    const HandlerId id = m_nextId++;
+    m_handlers.emplace(id, std::move(handler));
+    return id;
+}
+
+void X11Connection::removeHandler(HandlerId id)
+{
+    m_handlers.erase(id);
+}
+
+void X11Connection::sync()
+{
+    if (m_display == nullptr)
+        return;
+    XSync(m_display, False);
+    drain();
+}
+
+void X11Connection::drain()
+{
+    if (m_display == nullptr)
+        return;
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        // A handler may remove itself (or another) while the event is delivered.
+        const auto handlers = m_handlers;
+        for (const auto &[id, handler] : handlers) {
+            if (m_handlers.contains(id))
+                handler(event);
+        }
+    }
+}

@@ -1,0 +1,45 @@
+// The process's own Xlib connection to the display and its event pump, shared by every X11 facility.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+struct _XDisplay;
+union _XEvent;
+class QSocketNotifier;
+
+class X11Connection final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using EventHandler = std::function<void(const _XEvent &event)>;
+    using HandlerId = int;
+
+    // Opens $DISPLAY; isOpen() is false without one (Wayland-only or headless sessions).
+    explicit X11Connection(QObject *parent = nullptr);
+    ~X11Connection() override;
+
+    [[nodiscard]] bool isOpen() const { return m_display != nullptr; }
+    [[nodiscard]] _XDisplay *display() const { return m_display; }
+    [[nodiscard]] unsigned long rootWindow() const;
+    [[nodiscard]] unsigned long atom(const char *name) const;
+
+    // Every event read from the display goes to every handler, in registration order.
+    HandlerId addHandler(EventHandler handler);
+    void removeHandler(HandlerId id);
+
+    // Round-trips to the server, then hands every queued event to the handlers: after this,
+    // everything the server did before the call has been seen.
+    void sync();
+
+private:
+    void drain();
+
+    _XDisplay *m_display = nullptr;
+    QSocketNotifier *m_notifier = nullptr;
+    std::map<HandlerId, EventHandler> m_handlers;
+    HandlerId m_nextId = 1;
+};

@@ -1,0 +1,62 @@
+// The application's own clipboard history: the last texts it delivered or took, newest first,
+// kept in the settings so they survive a restart.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QUuid>
+
+#include <optional>
+
+class Clock;
+class EventLog;
+class FaultReporter;
+class SettingsStore;
+
+class NolvarClipboardService final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Source { dictation, manualCopy, command, retry, unknown };
+
+    struct Item {
+        QUuid id;
+        QString text;
+        Source source = Source::unknown;
+        QString hostBundleID;
+        QDateTime createdAt;
+
+        friend bool operator==(const Item &, const Item &) = default;
+    };
+
+    static constexpr int maximumItems = 50;
+
+    // Loads the stored history; items that do not decode are dropped one by one.
+    NolvarClipboardService(SettingsStore &settings, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
+                           QObject *parent = nullptr);
+
+    // None for a blank text; otherwise the new item, now first (an equal text moves up).
+    std::optional<Item> record(const QString &text, Source source, const QString &hostBundleID = {});
+    [[nodiscard]] std::optional<Item> latest() const;
+    [[nodiscard]] const QList<Item> &items() const { return m_items; }
+    // Empties the history and removes it from the settings (sign-out, account deletion).
+    void clear();
+
+    [[nodiscard]] static QString sourceRawValue(Source source);
+    [[nodiscard]] static std::optional<Source> sourceFromRaw(const QString &raw);
+
+Q_SIGNALS:
+    void itemsChanged();
+
+private:
+    void load();
+    void save();
+
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    FaultReporter &m_faultReporter;
+    QList<Item> m_items;
+};

@@ -1,0 +1,37 @@
+// The outcome of one paste: what was posted, what the focused field showed, and the verdict.
+#pragma once
+
+#include "Platform/Accessibility/FocusedElementSnapshot.h"
+
+#include <QVariantMap>
+
+#include <optional>
+
+struct PasteDeliveryResult {
+    enum class DeliveryStatus { notPosted, confirmed, unknownPosted, definitiveNoChange };
+
+    bool posted = false;
+    bool accessibilityGranted = false;
+    int retryCount = 0;
+    qint64 pasteReadyDelayMs = 0;
+    qint64 keyDwellMs = 0;
+    qint64 pasteRetryDelayMs = 0;
+    QString frontmostBefore;
+    QString frontmostAfter;
+    qint64 pasteboardChangeCountBefore = 0;
+    qint64 pasteboardChangeCountAfterWrite = 0;
+    FocusedElementSnapshot focusedBefore;
+    FocusedElementSnapshot focusedAfter;
+    DeliveryStatus deliveryStatus = DeliveryStatus::notPosted;
+    std::optional<bool> focusedAfterContainsText;
+
+    // Posted, and not into an editable field that visibly did not change.
+    [[nodiscard]] bool shouldTreatAsDelivered() const
+    {
+        return posted && deliveryStatus != DeliveryStatus::definitiveNoChange;
+    }
+    // What callers log with their own events; never the text or the field's values.
+    [[nodiscard]] QVariantMap diagnosticPayload() const;
+
+    [[nodiscard]] static QString statusRawValue(DeliveryStatus status);
+};

@@ -1,0 +1,44 @@
+// Borrows the clipboard for a paste: saves the user's contents, marks our own write, and puts the
+// contents back later, but only while our marked write is still there.
+#pragma once
+
+#include "Platform/Pasteboard/PasteboardSnapshot.h"
+
+#include <QObject>
+
+#include <optional>
+
+class Clock;
+class Pasteboard;
+class SettingsStore;
+
+class PasteboardLease final : public QObject
+{
+    Q_OBJECT
+
+public:
+    PasteboardLease(Pasteboard &pasteboard, SettingsStore &settings, Clock &clock, QObject *parent = nullptr);
+
+    // The private clipboard type our marker travels under ("app.nolvar.clipboard-lease-id").
+    [[nodiscard]] static QString markerType();
+
+    [[nodiscard]] bool shouldPreserveUserClipboard() const;
+    [[nodiscard]] qint64 restoreDelayMs() const;
+
+    void writeText(const QString &text, const std::optional<QString> &markerID);
+    [[nodiscard]] std::optional<QString> currentMarker();
+    // Begins a lease, or continues the running one while a marked write is still on the clipboard.
+    PasteboardSnapshot originalSnapshotForNewLease();
+    void scheduleRestore(const PasteboardSnapshot &snapshot, const QString &markerID);
+    void restoreIfMarkerStillCurrent(const PasteboardSnapshot &snapshot, const QString &markerID);
+    // A paste that did not go out ends the lease: nothing will be restored over its text.
+    void abandon();
+
+    [[nodiscard]] bool isActive() const { return m_activeSnapshot.has_value(); }
+
+private:
+    Pasteboard &m_pasteboard;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    std::optional<PasteboardSnapshot> m_activeSnapshot;
+};

@@ -1,0 +1,3 @@
+#include "Voice/VoiceLogging.h"
+
+Q_LOGGING_CATEGORY(lcVoice, "nolvar.voice")

@@ -1,0 +1,64 @@
+// A small window for the delivery tests to paste into: a plain field and a password field.
+// It reports every change on stdout ("plain:<text>", "password:<text>", "enter") and takes
+// "focus plain" / "focus password" on stdin.
+#include <QApplication>
+#include <QLineEdit>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+void report(const QString &line)
+{
+    QTextStream out(stdout);
+    out << line << '\n';
+    out.flush();
+}
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(u"Delivery target"_s);
+    auto *layout = new QVBoxLayout(&window);
+    auto *plain = new QLineEdit;
+    plain->setAccessibleName(u"plain"_s);
+    auto *password = new QLineEdit;
+    password->setEchoMode(QLineEdit::Password);
+    password->setAccessibleName(u"password"_s);
+    layout->addWidget(plain);
+    layout->addWidget(password);
+    QObject::connect(plain, &QLineEdit::textChanged, [](const QString &text) { report(u"plain:"_s + text); });
+    QObject::connect(password, &QLineEdit::textChanged, [](const QString &text) { report(u"password:"_s + text); });
+    QObject::connect(plain, &QLineEdit::returnPressed, [] { report(u"enter"_s); });
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer - 1);
+        if (read <= 0) {
+            app.quit();
+            return;
+        }
+        const QString command = QString::fromUtf8(buffer, int(read)).trimmed();
+        if (command == u"focus password"_s)
+            password->setFocus();
+        else if (command == u"focus plain"_s)
+            plain->setFocus();
+        report(u"ok"_s);
+    });
+
+    window.resize(400, 120);
+    window.show();
+    plain->setFocus();
+    report(u"ready"_s);
+    return app.exec();
+}

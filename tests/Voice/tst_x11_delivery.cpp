@@ -1,0 +1,196 @@
+#include "Core/AppIdentity.h"
+#include "Core/ManualClock.h"
+#include "Core/SettingsStore.h"
+#include "Platform/Accessibility/AtspiFocusedElementReader.h"
+#include "Platform/Keys/XTestKeyPoster.h"
+#include "Platform/Pasteboard/QtPasteboard.h"
+#include "Platform/Workspace/X11Workspace.h"
+#include "Platform/X11/X11Connection.h"
+#include "Voice/DeliverySettings.h"
+#include "Voice/FocusedAppService.h"
+#include "Voice/HostActivation.h"
+#include "Voice/NolvarClipboardService.h"
+#include "Voice/PasteService.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+
+#include <QCoro/QCoroTask>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// One running copy of the target window, told apart from others by its window class.
+class Target
+{
+public:
+    explicit Target(const QString &resourceName)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        environment.insert(u"RESOURCE_NAME"_s, resourceName);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationDirPath() + u"/delivery_target_app"_s, QStringList{});
+    }
+    ~Target()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(2000))
+            process.kill();
+        process.waitForFinished(1000);
+    }
+
+    // Waits for a line equal to `line`, keeping the rest.
+    bool waitForLine(const QString &line, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] {
+            while (process.canReadLine())
+                lines.append(QString::fromUtf8(process.readLine()).chopped(1));
+            return lines.contains(line);
+        }, timeoutMs);
+    }
+    void send(const QByteArray &command)
+    {
+        process.write(command + '\n');
+        QVERIFY(waitForLine(u"ok"_s));
+        lines.removeAll(u"ok"_s);
+    }
+    [[nodiscard]] qint64 pid() const { return process.processId(); }
+
+    QProcess process;
+    QStringList lines;
+};
+}
+
+class TestX11Delivery : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<SettingsStore> m_settings;
+    RecordingEventLog m_eventLog;
+    RecordingFaultReporter m_faults;
+    std::unique_ptr<X11Connection> m_connection;
+    std::unique_ptr<X11Workspace> m_workspace;
+    std::unique_ptr<QtPasteboard> m_pasteboard;
+    std::unique_ptr<XTestKeyPoster> m_keys;
+    std::unique_ptr<AtspiFocusedElementReader> m_accessibility;
+    std::unique_ptr<NolvarClipboardService> m_history;
+    std::unique_ptr<PasteService> m_paste;
+
+    bool waitForFrontmost(qint64 pid)
+    {
+        return QTest::qWaitFor([&] {
+            const auto front = m_workspace->frontmostApplication();
+            return front && front->processID == pid;
+        }, 5000);
+    }
+    QString idOf(qint64 pid)
+    {
+        const auto front = m_workspace->frontmostApplication();
+        return front && front->processID == pid ? front->applicationID : QString();
+    }
+    PasteDeliveryResult paste(const QString &text, const QString &host)
+    {
+        return QCoro::waitFor(m_paste->pasteIntoFocusedField(text, host, NolvarClipboardService::Source::dictation));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display");
+        m_settings = std::make_unique<SettingsStore>(m_folder.filePath(u"nolvar.conf"_s));
+        m_settings->set(DeliverySettings::restoreDelayMs, qint64(500));
+        m_connection = std::make_unique<X11Connection>();
+        QVERIFY(m_connection->isOpen());
+        m_workspace = std::make_unique<X11Workspace>(*m_connection, QString::fromLatin1(AppIdentity::bundleIdentifier));
+        m_pasteboard = std::make_unique<QtPasteboard>(*m_connection);
+        m_keys = std::make_unique<XTestKeyPoster>(*m_connection);
+        QVERIFY(m_keys->canPost());
+        m_accessibility = std::make_unique<AtspiFocusedElementReader>();
+        m_history = std::make_unique<NolvarClipboardService>(*m_settings, Clock::system(), m_eventLog, m_faults);
+        m_paste = std::make_unique<PasteService>(*m_pasteboard, *m_keys, *m_workspace, *m_accessibility, m_history.get(),
+                                                 PasteService::Gates{[] { return true; }, [] { return true; }},
+                                                 *m_settings, Clock::system(), m_eventLog, m_faults);
+    }
+
+    void pasteArrivesRestoresAndRefuses()
+    {
+        Target target(u"nolvar-target-one"_s);
+        QVERIFY(target.waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(target.pid()));
+        const QString host = idOf(target.pid());
+        QCOMPARE(host, u"nolvar-target-one"_s);
+        // The window registers with the accessibility bus a moment after it maps.
+        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).role.has_value(), 5000);
+
+        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        const qint64 before = m_pasteboard->changeCount();
+        const QString text = u"Grüße — exact text, 42 ✓"_s;
+        const PasteDeliveryResult result = paste(text, host);
+        QVERIFY(result.posted);
+        QVERIFY(result.pasteboardChangeCountBefore >= before);
+        QVERIFY(result.pasteboardChangeCountAfterWrite > result.pasteboardChangeCountBefore);
+        QVERIFY2(target.waitForLine(u"plain:"_s + text), qPrintable(target.lines.join(u" | "_s)));
+        QVERIFY(result.shouldTreatAsDelivered());
+        QCOMPARE(result.focusedBefore.role.value_or(u"(none)"_s), u"AXTextField"_s);
+        // The lease ends with the user's clipboard back.
+        QTRY_COMPARE_WITH_TIMEOUT(m_pasteboard->text(), u"the user's clipboard"_s, 3000);
+
+        // Enter follows when asked, into the host still in front.
+        QVERIFY(QCoro::waitFor(m_paste->postAction(PostAction::enter, host)));
+        QVERIFY(target.waitForLine(u"enter"_s));
+
+        // A password field refuses; its text stays out of the history.
+        target.send("focus password");
+        QTRY_VERIFY(m_accessibility->focusedElement(target.pid()).isSecureTextField());
+        const PasteDeliveryResult refused = paste(u"hunter2-secret"_s, host);
+        QCOMPARE(refused.deliveryStatus, PasteDeliveryResult::DeliveryStatus::notPosted);
+        QVERIFY(!target.waitForLine(u"password:hunter2-secret"_s, 300));
+        QCOMPARE(m_pasteboard->text(), u"hunter2-secret"_s);
+        for (const auto &item : m_history->items())
+            QVERIFY(item.text != u"hunter2-secret"_s);
+        QVERIFY(m_history->latest());
+        QCOMPARE(m_history->latest()->text, text);
+    }
+
+    void focusChangeCancelsThePostPasteKeyAndTheTrackerFollows()
+    {
+        FocusedAppService tracker(*m_workspace, QString::fromLatin1(AppIdentity::bundleIdentifier), m_eventLog, m_faults);
+        QStringList told;
+        tracker.setActivationObserver([&told](const QString &id) { told.append(id); });
+
+        Target first(u"nolvar-target-first"_s);
+        QVERIFY(first.waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(first.pid()));
+        Target second(u"nolvar-target-second"_s);
+        QVERIFY(second.waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(second.pid()));
+        QTRY_COMPARE(tracker.snapshot(), u"nolvar-target-second"_s);
+
+        // The key meant for the first window is not sent to the second.
+        m_eventLog.clear();
+        QVERIFY(!QCoro::waitFor(m_paste->postAction(PostAction::enter, u"nolvar-target-first"_s)));
+        QVERIFY(!second.waitForLine(u"enter"_s, 300));
+        QVERIFY(m_eventLog.steps().contains(u"post_action_drift_refused"_s));
+
+        // Bringing the first one back: the tracker follows and tells the watcher.
+        HostActivation activation(*m_workspace, Clock::system());
+        QVERIFY(QCoro::waitFor(activation.activateAndVerify(u"nolvar-target-first"_s)));
+        QTRY_COMPARE(tracker.snapshot(), u"nolvar-target-first"_s);
+        QCOMPARE(told.last(), u"nolvar-target-first"_s);
+        QVERIFY(told.contains(u"nolvar-target-second"_s));
+    }
+};
+
+QTEST_MAIN(TestX11Delivery)
+#include "tst_x11_delivery.moc"

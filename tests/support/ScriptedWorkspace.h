@@ -1,0 +1,31 @@
+// A workspace double: a scripted list of running applications, one of them in front.
+#pragma once
+
+#include "Platform/Workspace/Workspace.h"
+
+#include <QList>
+
+class ScriptedWorkspace final : public Workspace
+{
+    Q_OBJECT
+
+public:
+    using Workspace::Workspace;
+
+    void addApplication(const RunningApplication &application);
+    // Brings the application forward (none: nothing in front) and announces it, as a window manager would.
+    void bringToFront(const QString &applicationID);
+    // Whether activate() brings the application forward (a window manager may ignore the request).
+    void setActivationWorks(bool works) { m_activationWorks = works; }
+    [[nodiscard]] int activationCount() const { return m_activations; }
+
+    [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
+    [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
+    bool activate(const RunningApplication &application) override;
+
+private:
+    QList<RunningApplication> m_applications;
+    std::optional<RunningApplication> m_frontmost;
+    bool m_activationWorks = true;
+    int m_activations = 0;
+};
