@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class Container;
 
@@ -17,6 +18,8 @@ public:
     void didFinishLaunching();
     // Before the process exits: stop what polls, then flush the event log last.
     void willTerminate();
+    // "nolvar://auth" links the desktop started this copy with go to the browser sign-in.
+    void openLaunchArguments(const QStringList &arguments);
 
 private:
     Container &m_container;

@@ -15,6 +15,8 @@ class KeychainStorage;
 class ModelContainer;
 class NetworkReachabilityService;
 class PermissionWatcherService;
+class SignInCompletion;
+class WebAuthCoordinator;
 
 class Container final
 {
@@ -36,6 +38,8 @@ public:
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
+    SignInCompletion &signInCompletion();
+    WebAuthCoordinator &webAuthCoordinator();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

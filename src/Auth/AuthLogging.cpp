@@ -1,0 +1,3 @@
+#include "Auth/AuthLogging.h"
+
+Q_LOGGING_CATEGORY(lcAuth, "nolvar.auth")
