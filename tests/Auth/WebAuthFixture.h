@@ -1,0 +1,88 @@
+// A browser sign-in coordinator wired to the loopback backend, an in-memory secret store, a
+// scripted workspace and a recording session; rebuilt on demand as a relaunch would.
+#pragma once
+
+#include "Auth/WebAuthCoordinator.h"
+#include "Core/SettingsStore.h"
+#include "Keychain/KeychainItem.h"
+#include "Keychain/KeychainStorage.h"
+#include "Platform/Analytics/AnalyticsSink.h"
+#include "Platform/Secrets/InMemorySecretStore.h"
+#include "support/BackendHarness.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/RecordingSignInCompletion.h"
+#include "support/ScriptedWorkspace.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class RecordingAnalytics final : public AnalyticsSink
+{
+public:
+    void track(const QString &event, const QVariantMap &properties) override { tracked.append({event, properties}); }
+    void fireFunnel(const QString &metric) override { funnel.append(metric); }
+
+    QList<QPair<QString, QVariantMap>> tracked;
+    QStringList funnel;
+};
+
+struct WebAuthFixture {
+    // Lets several keychain storages (several "processes") share one in-memory store.
+    class ForwardingStore final : public SecretStore
+    {
+    public:
+        explicit ForwardingStore(SecretStore &target) : m_target(target) { }
+        ReadResult read(const QString &service, const QString &account) override { return m_target.read(service, account); }
+        Status write(const QString &service, const QString &account, const QString &value) override
+        {
+            return m_target.write(service, account, value);
+        }
+        Status remove(const QString &service, const QString &account) override { return m_target.remove(service, account); }
+
+    private:
+        SecretStore &m_target;
+    };
+
+    static inline const QUrl kWebBase{QStringLiteral("https://web.nolvar.test/")};
+
+    WebAuthFixture() : settings(std::make_unique<SettingsStore>(folder.filePath(QStringLiteral("settings.conf")))) { }
+
+    [[nodiscard]] bool start()
+    {
+        if (!harness.start())
+            return false;
+        relaunch();
+        return true;
+    }
+
+    // A new coordinator over the same secret store, settings and backend; the cache of the
+    // secret store starts empty as in a new process.
+    void relaunch()
+    {
+        coordinator.reset();
+        auto owned = std::make_unique<ForwardingStore>(store);
+        keychain = std::make_unique<KeychainStorage>(std::move(owned), harness.clock);
+        WebAuthCoordinator::Services services{*harness.authService, session, *keychain, *settings, workspace,
+                                              harness.clock,        events,  faults,    analytics};
+        coordinator = std::make_unique<WebAuthCoordinator>(services, kWebBase, folder.filePath(QStringLiteral("callback.lock")));
+    }
+
+    [[nodiscard]] std::optional<QString> stored(const char *item) const
+    {
+        return store.peek(KeychainStorage::service(), QString::fromLatin1(item));
+    }
+
+    QTemporaryDir folder;
+    BackendHarness harness;
+    InMemorySecretStore store;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<KeychainStorage> keychain;
+    RecordingSignInCompletion session;
+    ScriptedWorkspace workspace;
+    RecordingEventLog events;
+    RecordingFaultReporter faults;
+    RecordingAnalytics analytics;
+    std::unique_ptr<WebAuthCoordinator> coordinator;
+};
