@@ -95,8 +95,7 @@ private Q_SLOTS:
         QCOMPARE(f->coordinator->pendingState(), record);
         QTRY_COMPARE(f->harness.backend.count("POST", kPoll), 2);
         f->harness.backend.setReply("POST", kPoll, Reply::json(200, complete()));
-        advanceOnePause();
-        QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
+        QTRY_VERIFY((f->harness.clock.advance(1000), f->coordinator->phase().kind == Kind::Success));
         QCOMPARE(f->session.received.size(), 1);
         QCOMPARE(f->session.received.at(0).user.id, u"user-1"_s);
         QVERIFY(!f->stored(KeychainItem::webAuthPending));
@@ -195,10 +194,12 @@ private Q_SLOTS:
         f->harness.backend.enqueue("POST", kExchange, Reply::error(503, u"busy"_s, u"busy"_s));
         f->harness.backend.enqueue("POST", kExchange, Reply::error(503, u"busy"_s, u"busy"_s));
         f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"user-2"_s)));
+        // The poll's pause is pending; the exchange's first retry pause joins it.
+        QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
         const auto handled = f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=one&h="_s + kHandoff));
         QCOMPARE(handled.kind, Handling::Started);
         QTRY_COMPARE(f->harness.backend.count("POST", kExchange), 1);
-        QTRY_VERIFY(f->harness.clock.pendingCount() > 0);
+        QTRY_COMPARE(f->harness.clock.pendingCount(), 2);
         f->harness.clock.advance(999);
         QTest::qWait(50);
         QCOMPARE(f->harness.backend.count("POST", kExchange), 1);
