@@ -203,12 +203,7 @@ void WebAuthCoordinator::start(std::optional<WebAuthProvider> provider)
 {
     if (m_phase.kind == WebAuthPhase::Kind::Starting || m_phase.kind == WebAuthPhase::Kind::Exchanging)
         return;
-    invalidateCurrentOperation();
-    clearPendingState();
-    m_completedCallbackIdentity.reset();
-    m_completedCallbackState.reset();
-    clearCompletedCallback();
-    clearCallbackDelivery();
+    abandonEverything();
     setPhase({WebAuthPhase::Kind::Starting, {}});
 
     const QString providerName = !provider ? u"chooser"_s : *provider == WebAuthProvider::Apple ? u"apple"_s : u"google"_s;
@@ -295,7 +290,7 @@ QUrl WebAuthCoordinator::signInUrl(const QUrl &base, const QString &handoffId, s
     return url;
 }
 
-void WebAuthCoordinator::cancelForSessionEnd()
+void WebAuthCoordinator::abandonEverything()
 {
     invalidateCurrentOperation();
     clearPendingState();
@@ -303,5 +298,10 @@ void WebAuthCoordinator::cancelForSessionEnd()
     m_completedCallbackState.reset();
     clearCompletedCallback();
     clearCallbackDelivery();
+}
+
+void WebAuthCoordinator::cancelForSessionEnd()
+{
+    abandonEverything();
     setPhase({WebAuthPhase::Kind::Idle, {}});
 }

@@ -86,6 +86,8 @@ private:
     [[nodiscard]] bool isCurrent(const QUuid &operationID, quint64 generation) const;
     void invalidateCurrentOperation();
     void cancelApprovalPolling() { ++m_pollToken; }
+    // Stops every task and forgets every hand-off record, in memory and stored.
+    void abandonEverything();
 
     void clearPendingState();
     void clearCompletedCallback();

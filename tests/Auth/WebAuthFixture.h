@@ -4,9 +4,9 @@
 
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/SettingsStore.h"
+#include "Health/RecordingAnalyticsSink.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
-#include "Platform/Analytics/AnalyticsSink.h"
 #include "Platform/Secrets/InMemorySecretStore.h"
 #include "support/BackendHarness.h"
 #include "support/RecordingEventLog.h"
@@ -17,16 +17,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-class RecordingAnalytics final : public AnalyticsSink
-{
-public:
-    void track(const QString &event, const QVariantMap &properties) override { tracked.append({event, properties}); }
-    void fireFunnel(const QString &metric) override { funnel.append(metric); }
-
-    QList<QPair<QString, QVariantMap>> tracked;
-    QStringList funnel;
-};
 
 struct WebAuthFixture {
     // Lets several keychain storages (several "processes") share one in-memory store.
@@ -83,6 +73,6 @@ struct WebAuthFixture {
     ScriptedWorkspace workspace;
     RecordingEventLog events;
     RecordingFaultReporter faults;
-    RecordingAnalytics analytics;
+    RecordingAnalyticsSink analytics;
     std::unique_ptr<WebAuthCoordinator> coordinator;
 };

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(f->workspace.opened.at(0).toString(QUrl::FullyEncoded),
                  u"https://web.nolvar.test/auth/app?h=%1&provider=google#s=%2"_s.arg(kHandoff, record->deviceSecret));
         QCOMPARE(f->workspace.preferred, QStringList{u"nolvar"_s});
-        QCOMPARE(f->analytics.tracked.at(0).second.value(u"provider"_s).toString(), u"google"_s);
+        QCOMPARE(f->analytics.events.at(0).second.value(u"provider"_s).toString(), u"google"_s);
         const QJsonObject poll = f->harness.backend.requests("POST", kPoll).at(0).json();
         QCOMPARE(poll.value("codeVerifier"_L1).toString(), record->codeVerifier);
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         startWaiting();
         QVERIFY(!f->workspace.opened.at(0).query().contains(u"provider"_s));
-        QCOMPARE(f->analytics.tracked.at(0).second.value(u"provider"_s).toString(), u"chooser"_s);
+        QCOMPARE(f->analytics.events.at(0).second.value(u"provider"_s).toString(), u"chooser"_s);
     }
 
     void startFailures_data()
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(f->coordinator->phase().kind, Kind::Idle);
         QVERIFY(!f->stored(KeychainItem::webAuthPending));
         QVERIFY(f->workspace.opened.isEmpty());
-        QCOMPARE(f->analytics.tracked.size(), 1);
+        QCOMPARE(f->analytics.events.size(), 1);
     }
 
     void pollingEndsAtExpiryWithoutAnotherRequest()
