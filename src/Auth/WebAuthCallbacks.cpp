@@ -218,8 +218,13 @@ WebAuthCallbackExchangeStatus WebAuthCoordinator::callbackExchangeStatus(const W
     return WebAuthCallbackExchangeStatus::None;
 }
 
-// Claims, releases and markings read the shared record afresh under the lock: another running
-// copy may have written it since this one last looked.
+std::optional<WebAuthCallbackDeliveryState> WebAuthCoordinator::heldCallbackDelivery()
+{
+    return m_callbackDeliveryState ? m_callbackDeliveryState : loadCallbackDelivery(false);
+}
+
+// A claim reads the shared record afresh under the lock: another running copy may have
+// claimed since this one last looked. Releases and markings concern this copy's own claim.
 bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
 {
     const WebAuthCallbackLock lock(m_lockPath);
@@ -249,7 +254,7 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
 bool WebAuthCoordinator::releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
 {
     const WebAuthCallbackLock lock(m_lockPath);
-    const auto record = loadCallbackDelivery(true);
+    const auto record = heldCallbackDelivery();
     if (!record || record->phase == WebAuthCallbackDeliveryPhase::Completed || !record->matches(deliveryID, identity))
         return false;
     clearCallbackDelivery();
@@ -261,7 +266,7 @@ bool WebAuthCoordinator::markCallbackDeliveryCompleted(const std::optional<QUuid
     if (!deliveryID)
         return true;
     const WebAuthCallbackLock lock(m_lockPath);
-    const auto record = loadCallbackDelivery(true);
+    const auto record = heldCallbackDelivery();
     if (!record || !record->matches(*deliveryID, identity))
         return false;
     WebAuthCallbackDeliveryState completed = *record;

@@ -98,6 +98,8 @@ private:
     std::optional<WebAuthCompletedCallbackState> loadCompletedCallback();
     bool persistCallbackDelivery(const WebAuthCallbackDeliveryState &state);
     std::optional<WebAuthCallbackDeliveryState> loadCallbackDelivery(bool fresh);
+    // This copy's delivery record: the one in memory, else the stored one.
+    std::optional<WebAuthCallbackDeliveryState> heldCallbackDelivery();
     bool markCallbackDeliveryCompleted(const std::optional<QUuid> &deliveryID, const WebAuthCallbackIdentity &identity);
 
     void restorePendingState();

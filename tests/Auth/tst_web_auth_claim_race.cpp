@@ -59,7 +59,9 @@ private Q_SLOTS:
         QStringList outcomes;
         for (auto &copy : copies) {
             QTRY_VERIFY_WITH_TIMEOUT(copy.state() == QProcess::NotRunning, 30'000);
-            outcomes.append(QString::fromUtf8(copy.readAllStandardOutput()).trimmed());
+            const QString output = QString::fromUtf8(copy.readAllStandardOutput()).trimmed();
+            outcomes.append(output.isEmpty() ? u"exit %1: %2"_s.arg(copy.exitCode()).arg(QString::fromUtf8(copy.readAllStandardError()).right(400))
+                                             : output);
         }
         outcomes.sort();
         QCOMPARE(outcomes, (QStringList{u"exchanged"_s, u"refused"_s, u"refused"_s}));

@@ -46,14 +46,18 @@ int main(int argc, char *argv[])
         std::puts("refused");
         return 3;
     }
-    if (coordinator.handleCallback(callback).kind != WebAuthCallbackHandling::Kind::Started)
+    if (coordinator.handleCallback(callback).kind != WebAuthCallbackHandling::Kind::Started) {
+        std::printf("not started: %s\n", qPrintable(coordinator.phase().message));
         return 4;
+    }
     QElapsedTimer waited;
     waited.start();
     while (coordinator.phase().kind == WebAuthPhase::Kind::Exchanging && waited.elapsed() < 20'000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (coordinator.phase().kind != WebAuthPhase::Kind::Success)
+    if (coordinator.phase().kind != WebAuthPhase::Kind::Success) {
+        std::printf("not signed in: %d %s\n", int(coordinator.phase().kind), qPrintable(coordinator.phase().message));
         return 5;
+    }
     std::puts("exchanged");
     return 0;
 }
