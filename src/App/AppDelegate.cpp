@@ -1,6 +1,8 @@
 #include "App/AppDelegate.h"
 
 #include "Core/Clock.h"
+#include "Auth/WebAuthCoordinator.h"
+#include "Core/EventLog.h"
 #include "App/Container/Container.h"
 #include "Auth/DiagnosticsUploadService.h"
 #include "Auth/UserSession.h"
@@ -52,4 +54,19 @@ void AppDelegate::willTerminate()
     m_container.permissionWatcherService().stop();
     m_container.debugLogService().flushPendingSaveNow();
     m_container.settings().sync();
+}
+
+void AppDelegate::openLaunchArguments(const QStringList &arguments)
+{
+    static const char *const dispositions[] = {"started", "in_flight", "completed", "busy", "rejected"};
+    for (const QString &argument : arguments) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().compare(QLatin1StringView("nolvar"), Qt::CaseInsensitive) != 0)
+            continue;
+        const WebAuthCallbackHandling handled = m_container.webAuthCoordinator().handleCallback(url);
+        const QString word = QString::fromLatin1(dispositions[int(handled.kind)]);
+        m_container.eventLog().log(EventKind::update, QStringLiteral("Web-auth callback handled: ") + word, {},
+                                   {{QStringLiteral("step"), QStringLiteral("web_auth_callback_disposition")},
+                                    {QStringLiteral("disposition"), word}});
+    }
 }

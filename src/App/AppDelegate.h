@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class BackendNotifications;
 class Container;
@@ -19,6 +20,8 @@ public:
     void didFinishLaunching();
     // Before the process exits: stop what polls, then flush the event log last.
     void willTerminate();
+    // "nolvar://auth" links the desktop started this copy with go to the browser sign-in.
+    void openLaunchArguments(const QStringList &arguments);
 
     // A token refresh refused for good ends the session (without erasing local data).
     static void observeSessionNotifications(BackendNotifications &notifications, UserSession &session,

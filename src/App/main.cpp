@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("nolvar"));
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(AppIdentity::displayName));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nolvar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.nolvar.Nolvar"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     TerminationSignals termination;
@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     AppDelegate delegate(Container::shared());
     QObject::connect(&app, &QGuiApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
     delegate.didFinishLaunching();
+    delegate.openLaunchArguments(QGuiApplication::arguments().mid(1));
     std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
     std::fflush(stdout);
     return app.exec();

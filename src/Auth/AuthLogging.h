@@ -1,4 +1,4 @@
-// The logging category of the account and sign-in services.
+// The logging category of the account, session and sign-in services.
 #pragma once
 
 #include <QLoggingCategory>

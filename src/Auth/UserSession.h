@@ -5,6 +5,7 @@
 
 #include "Auth/AccountDataEraser.h"
 #include "Auth/AppleUser.h"
+#include "Auth/SignInCompletion.h"
 #include "Networking/BackendSessionState.h"
 
 #include <QCoro/QCoroTask>
@@ -21,7 +22,7 @@ class KeychainStorage;
 class ModelContext;
 struct AuthSignInResponse;
 
-class UserSession final : public QObject, public BackendSessionState
+class UserSession final : public QObject, public BackendSessionState, public SignInCompletion
 {
     Q_OBJECT
     Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY currentUserChanged)
@@ -52,7 +53,8 @@ public:
 
     // Stores the tokens of a finished browser sign-in and signs the user in; false (tokens
     // cleared, user unchanged) when what was stored does not make a usable session.
-    [[nodiscard]] bool completeWebAuth(const AuthSignInResponse &response);
+    [[nodiscard]] bool completeWebAuth(const AuthSignInResponse &response) override;
+    [[nodiscard]] bool hasCurrentUser() const override { return isSignedIn(); }
     void signIn(const AppleUser &user);
     // At launch: rebuilds a session whose user record is missing from a live refresh token.
     void rehydrateFromBackendSessionIfNeeded();

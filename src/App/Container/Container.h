@@ -43,6 +43,8 @@ class PasteService;
 class PostActionResolver;
 class Workspace;
 class X11Connection;
+class DesktopShell;
+class WebAuthCoordinator;
 
 class Container final
 {
@@ -97,6 +99,8 @@ public:
     HostActivation &hostActivation();
     FocusedAppService &focusedAppService();
     InstalledAppsScanner &installedAppsScanner();
+    DesktopShell &desktopShell();
+    WebAuthCoordinator &webAuthCoordinator();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

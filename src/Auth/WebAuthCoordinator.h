@@ -1,0 +1,142 @@
+// The browser sign-in: starts a PKCE hand-off with the backend, opens the sign-in page, then
+// finishes through the "nolvar://auth" callback's code exchange or through approval polling,
+// and hands the tokens to the session. The hand-off survives a relaunch in the secret store.
+#pragma once
+
+#include "Auth/WebAuthPhase.h"
+#include "Auth/WebAuthRecords.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QObject>
+#include <QUrl>
+#include <QUuid>
+
+#include <exception>
+#include <optional>
+
+class AnalyticsSink;
+class AuthService;
+class Clock;
+class EventLog;
+class FaultReporter;
+class KeychainStorage;
+class SettingsStore;
+class SignInCompletion;
+class DesktopShell;
+struct AuthSignInResponse;
+struct AppAuthStartResponse;
+
+class WebAuthCoordinator final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services {
+        AuthService &authService;
+        SignInCompletion &session;
+        KeychainStorage &keychain;
+        SettingsStore &settings;
+        DesktopShell &desktop;
+        Clock &clock;
+        EventLog &eventLog;
+        FaultReporter &faultReporter;
+        AnalyticsSink &analytics;
+    };
+
+    // Restores a pending hand-off, a completed callback and a delivery claim, then resumes
+    // approval polling for a hand-off still waiting. `lockPath` empty: the runtime folder's.
+    WebAuthCoordinator(Services services, QUrl webBaseURL, QString lockPath = {}, QObject *parent = nullptr);
+    ~WebAuthCoordinator() override;
+
+    [[nodiscard]] const WebAuthPhase &phase() const { return m_phase; }
+    // Starts a sign-in and returns at once; ignored while one is starting or exchanging.
+    void start(std::optional<WebAuthProvider> provider);
+    // Abandons every sign-in activity and forgets all hand-off records.
+    void cancelForSessionEnd();
+    void reset() { cancelForSessionEnd(); }
+
+    // The callback side: reading a "nolvar://auth" URL and exchanging its code.
+    [[nodiscard]] static std::optional<WebAuthCallbackIdentity> callbackIdentity(const QUrl &url);
+    WebAuthCallbackHandling handleCallback(const QUrl &url);
+    [[nodiscard]] WebAuthCallbackExchangeStatus callbackExchangeStatus(const WebAuthCallbackIdentity &identity) const;
+    // The relay's claim on one delivery; two running copies never both win one code.
+    bool claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
+    bool releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
+    [[nodiscard]] bool locallyOwnsCallback(const QUrl &url);
+    [[nodiscard]] std::optional<qint32> callbackOwnerProcessID(const QUrl &url);
+    bool refreshDurableHandoffStateForLocalFallback();
+    [[nodiscard]] static bool owns(const std::optional<QString> &callbackHandoffID, const std::optional<QString> &locallyStarted,
+                                   const std::optional<QString> &pendingHandoffID);
+
+    // The sign-in page: {base}/auth/app?h=…[&provider=…]#s=…; invalid when it cannot be formed.
+    [[nodiscard]] static QUrl signInUrl(const QUrl &base, const QString &handoffId, std::optional<WebAuthProvider> provider,
+                                        const QString &deviceSecret);
+    // The code exchange with up to two quick retries on transient errors; throws the last error.
+    QCoro::Task<AuthSignInResponse> exchangeAppCodeWithPromptRetry(QString authCode, QString codeVerifier, QString deviceSecret);
+
+    [[nodiscard]] const std::optional<WebAuthPendingState> &pendingState() const { return m_pendingState; }
+
+Q_SIGNALS:
+    void phaseChanged();
+
+private:
+    void setPhase(const WebAuthPhase &phase);
+    void fail(const QString &message) { setPhase(WebAuthPhase::failed(message)); }
+    [[nodiscard]] bool isCurrent(const QUuid &operationID, quint64 generation) const;
+    void invalidateCurrentOperation();
+    void cancelApprovalPolling() { ++m_pollToken; }
+    // Stops every task and forgets every hand-off record, in memory and stored.
+    void abandonEverything();
+
+    void clearPendingState();
+    void clearCompletedCallback();
+    void clearCallbackDelivery();
+    bool persistPendingState(const WebAuthPendingState &state);
+    std::optional<WebAuthPendingState> loadPendingState(bool fresh);
+    bool persistCompletedCallback(const WebAuthCompletedCallbackState &state);
+    std::optional<WebAuthCompletedCallbackState> loadCompletedCallback();
+    bool persistCallbackDelivery(const WebAuthCallbackDeliveryState &state);
+    std::optional<WebAuthCallbackDeliveryState> loadCallbackDelivery(bool fresh);
+    // This copy's delivery record: the one in memory, else the stored one.
+    std::optional<WebAuthCallbackDeliveryState> heldCallbackDelivery();
+    bool markCallbackDeliveryCompleted(const std::optional<QUuid> &deliveryID, const WebAuthCallbackIdentity &identity);
+
+    void restorePendingState();
+    void restoreCompletedCallback();
+    void restoreCallbackDelivery();
+    void resumePendingApprovalPolling();
+
+    QCoro::Task<> runStart(QUuid operationID, quint64 generation, quint64 token, QString verifier, QString challenge,
+                           QString deviceSecret, std::optional<WebAuthProvider> provider);
+    void beginApprovalPolling(const WebAuthPendingState &state, const QUuid &operationID, quint64 generation);
+    QCoro::Task<> runApprovalPoll(WebAuthPendingState state, QUuid operationID, quint64 generation, quint64 token);
+    QCoro::Task<> runExchange(QString code, WebAuthPendingState pending, QUuid operationID, quint64 generation, quint64 token,
+                              WebAuthCallbackIdentity identity);
+    void finishExchangeFailure(const std::exception_ptr &error, const WebAuthPendingState &pending,
+                               const WebAuthCallbackIdentity &identity);
+    void finishExchangeSuccess(const AuthSignInResponse &response, const WebAuthPendingState &pending,
+                               const WebAuthCallbackIdentity &identity);
+    // A callback that a forged or stale link produced: refused and logged, the sign-in goes on.
+    WebAuthCallbackHandling rejectWithoutAbort(const QString &reason);
+    void logStep(const QString &step, const QString &message, const QVariantMap &extra = {});
+
+    Services m_services;
+    QUrl m_webBaseURL;
+    QString m_lockPath;
+
+    WebAuthPhase m_phase;
+    std::optional<WebAuthPendingState> m_pendingState;
+    std::optional<QString> m_locallyStartedHandoffID;
+    std::optional<QUuid> m_activeOperationID;
+    std::optional<WebAuthCallbackIdentity> m_activeCallbackIdentity;
+    std::optional<WebAuthCallbackIdentity> m_completedCallbackIdentity;
+    std::optional<WebAuthCompletedCallbackState> m_completedCallbackState;
+    std::optional<WebAuthCallbackDeliveryState> m_callbackDeliveryState;
+    std::optional<QUuid> m_activeCallbackDeliveryID;
+    WebAuthOperationGeneration m_operationGeneration;
+    // Each running task remembers the token it started under; moving a token on cancels it.
+    quint64 m_startToken = 0;
+    quint64 m_exchangeToken = 0;
+    quint64 m_pollToken = 0;
+};

@@ -1,0 +1,23 @@
+// The user-facing texts of the browser sign-in, and which exchange errors are worth a quick retry.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace WebAuthMessages
+{
+// The text shown for an error of the start call or the code exchange.
+[[nodiscard]] QString message(const std::exception_ptr &error);
+[[nodiscard]] bool isPromptlyRetryableExchangeError(const std::exception_ptr &error);
+
+// The fixed texts, localised.
+[[nodiscard]] QString couldNotSaveRequest();
+[[nodiscard]] QString couldNotBuildUrl();
+[[nodiscard]] QString couldNotOpenPage();
+[[nodiscard]] QString requestExpired();
+[[nodiscard]] QString couldNotSaveResult();
+[[nodiscard]] QString callbackIncomplete();
+[[nodiscard]] QString noSignInInProgress();
+[[nodiscard]] QString linkNoLongerActive();
+}

@@ -1,0 +1,156 @@
+#include "Platform/Desktop/SchemeHandlerRegistrar.h"
+
+#include "Core/RuntimeFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Quoting of a desktop entry's Exec argument: reserved characters force quotes, and inside
+// quotes '"', '`', '$' and '\' are escaped. '%' is doubled so it is not read as a field code.
+QString quotedExecArgument(const QString &argument)
+{
+    QString escaped;
+    bool needsQuotes = argument.isEmpty();
+    for (const QChar c : argument) {
+        if (u" \t\n\"'\\><~|&;$*?#()`"_s.contains(c))
+            needsQuotes = true;
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            escaped += u'\\';
+        escaped += c;
+        if (c == u'%')
+            escaped += u'%';
+    }
+    // The desktop file format escapes backslashes once more in string values.
+    escaped.replace(u"\\"_s, u"\\\\"_s);
+    return needsQuotes ? u'"' + escaped + u'"' : escaped;
+}
+
+QString mimeType(const QString &scheme)
+{
+    return u"x-scheme-handler/"_s + scheme;
+}
+
+bool declares(const QString &path, const QString &scheme)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inEntry = line == "[Desktop Entry]"_L1;
+        else if (inEntry && line.startsWith("MimeType"_L1)) {
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals > 0 && line.left(equals).trimmed() == "MimeType"_L1) {
+                const QStringList types = line.mid(equals + 1).split(u';', Qt::SkipEmptyParts);
+                if (types.contains(mimeType(scheme)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+}
+
+SchemeHandlerRegistrar::SchemeHandlerRegistrar(QString desktopId, QString displayName, QString executable, int commandTimeoutMs)
+    : m_desktopId(std::move(desktopId))
+    , m_displayName(std::move(displayName))
+    , m_executable(std::move(executable))
+    , m_timeoutMs(commandTimeoutMs)
+{
+}
+
+QString SchemeHandlerRegistrar::currentExecutable()
+{
+    const QString target = QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
+    return target.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath() : target;
+}
+
+QByteArray SchemeHandlerRegistrar::desktopEntry(const QString &displayName, const QString &executable, const QString &scheme)
+{
+    QString entry = u"[Desktop Entry]\n"_s;
+    entry += u"Type=Application\n"_s;
+    entry += u"Name="_s + displayName + u'\n';
+    entry += u"Exec="_s + quotedExecArgument(executable) + u" %u\n"_s;
+    entry += u"Terminal=false\n"_s;
+    entry += u"NoDisplay=true\n"_s;
+    entry += u"MimeType="_s + mimeType(scheme) + u";\n"_s;
+    return entry.toUtf8();
+}
+
+QStringList SchemeHandlerRegistrar::filesDeclaring(const QString &scheme)
+{
+    QStringList found;
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (declares(path, scheme))
+                found.append(path);
+        }
+    }
+    return found;
+}
+
+QByteArray SchemeHandlerRegistrar::run(const QString &program, const QStringList &arguments) const
+{
+    // Short desktop tools with a time limit: waited for in place.
+    QProcess process;
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(m_timeoutMs))
+        return {};
+    if (!process.waitForFinished(m_timeoutMs)) {
+        process.kill();
+        process.waitForFinished(100);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+QString SchemeHandlerRegistrar::currentHandler(const QString &scheme) const
+{
+    const QByteArray output = run(u"xdg-mime"_s, {u"query"_s, u"default"_s, mimeType(scheme)});
+    return QString::fromUtf8(output).trimmed();
+}
+
+bool SchemeHandlerRegistrar::prefer(const QString &scheme) const
+{
+    const QString before = currentHandler(scheme);
+    if (before == m_desktopId)
+        return true;
+
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    const QStringList declaring = filesDeclaring(scheme);
+    QString handlerId = m_desktopId;
+    if (declaring.isEmpty()) {
+        // Never over an installed file: only an empty place gets our own entry.
+        const QString path = QDir(userFolder).filePath(m_desktopId);
+        if (m_executable.isEmpty() || QFileInfo::exists(path) || !QDir().mkpath(userFolder))
+            return false;
+        if (!RuntimeFolder::writePrivateFile(path, desktopEntry(m_displayName, m_executable, scheme)))
+            return false;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        run(u"update-desktop-database"_s, {userFolder});
+    } else {
+        const auto ours = std::find_if(declaring.cbegin(), declaring.cend(),
+                                       [this](const QString &path) { return QFileInfo(path).fileName() == m_desktopId; });
+        handlerId = QFileInfo(ours != declaring.cend() ? *ours : declaring.constFirst()).fileName();
+    }
+    run(u"xdg-mime"_s, {u"default"_s, handlerId, mimeType(scheme)});
+    const QString after = currentHandler(scheme);
+    return after == handlerId;
+}

@@ -1,0 +1,37 @@
+// Makes a desktop file the user's handler of a URL scheme in the XDG folders: writes our own
+// desktop file when no installed one declares the scheme, refreshes the MIME cache and names
+// the handler with xdg-mime. Every command runs with fixed arguments, never through a shell.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SchemeHandlerRegistrar
+{
+public:
+    // `desktopId` is our desktop file's name ("app.nolvar.Nolvar.desktop"); `executable` the
+    // real path of the program the desktop file starts.
+    SchemeHandlerRegistrar(QString desktopId, QString displayName, QString executable, int commandTimeoutMs = 1000);
+
+    // The running program's own path, read from /proc/self/exe.
+    [[nodiscard]] static QString currentExecutable();
+    // The desktop entry that starts `executable` with the URL as its argument.
+    [[nodiscard]] static QByteArray desktopEntry(const QString &displayName, const QString &executable, const QString &scheme);
+
+    // The desktop id the system names for the scheme now; empty when none.
+    [[nodiscard]] QString currentHandler(const QString &scheme) const;
+    // True when the scheme's handler is ours (or an installed file declaring it) afterwards.
+    [[nodiscard]] bool prefer(const QString &scheme) const;
+
+    // The installed desktop files (user folder first) whose MimeType declares the scheme.
+    [[nodiscard]] static QStringList filesDeclaring(const QString &scheme);
+
+private:
+    // The command's standard output when it ran and succeeded in time; empty otherwise.
+    QByteArray run(const QString &program, const QStringList &arguments) const;
+
+    QString m_desktopId;
+    QString m_displayName;
+    QString m_executable;
+    int m_timeoutMs;
+};

@@ -1,0 +1,340 @@
+#include "Auth/WebAuthMessages.h"
+#include "Auth/WebAuthPkce.h"
+#include "WebAuthFixture.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Reply = LoopbackBackend::Reply;
+using Kind = WebAuthPhase::Kind;
+using Handling = WebAuthCallbackHandling::Kind;
+
+namespace
+{
+const QString kStart = u"/v1/auth/app/start"_s;
+const QString kPoll = u"/v1/auth/app/poll"_s;
+const QString kExchange = u"/v1/auth/app/exchange"_s;
+const QString kHandoff = u"6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab"_s;
+
+QJsonObject pending()
+{
+    return {{u"status"_s, u"pending"_s}};
+}
+}
+
+class WebAuthCoordinatorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WebAuthFixture> f;
+
+    // Starts a sign-in that ends up waiting in the browser, its hand-off valid for `expiresIn`.
+    void startWaiting(qint64 expiresIn = 600, std::optional<WebAuthProvider> provider = std::nullopt)
+    {
+        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, expiresIn}}));
+        f->coordinator->start(provider);
+        QCOMPARE(f->coordinator->phase().kind, Kind::Starting);
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QTRY_COMPARE(f->harness.backend.count("POST", kPoll), 1);
+    }
+
+    QJsonObject complete(const QString &user = u"user-1"_s) const
+    {
+        return {{u"status"_s, u"complete"_s}, {u"session"_s, f->harness.signInAnswer(user)}};
+    }
+
+    // Ends the pause the poll loop (or the exchange) is waiting in, once it has begun waiting.
+    void advanceOnePause(qint64 ms = 1000)
+    {
+        QTRY_VERIFY(f->harness.clock.pendingCount() > 0);
+        f->harness.clock.advance(ms);
+    }
+
+    // Lets the poll loop take its next round.
+    void nextPollRound(int expectedRequests)
+    {
+        advanceOnePause();
+        QTRY_COMPARE(f->harness.backend.count("POST", kPoll), expectedRequests);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = std::make_unique<WebAuthFixture>();
+        QVERIFY(f->start());
+        f->harness.backend.setReply("POST", kPoll, Reply::json(200, pending()));
+    }
+    void cleanup() { f.reset(); }
+
+    void startOpensTheExactPageAndKeepsARecordThatSurvivesRelaunch()
+    {
+        startWaiting(600, WebAuthProvider::Google);
+        const auto record = WebAuthPendingState::fromJson(f->stored(KeychainItem::webAuthPending).value_or(QString()));
+        QVERIFY(record);
+        QCOMPARE(record->handoffId, kHandoff);
+        QCOMPARE(record->ownerProcessID, qint32(QCoreApplication::applicationPid()));
+        QCOMPARE(record->expiresAt, f->harness.clock.now().addSecs(600));
+        QCOMPARE(record->codeVerifier.size(), 43);
+        QVERIFY(record->deviceSecret != record->codeVerifier);
+
+        const QJsonObject body = f->harness.backend.requests("POST", kStart).at(0).json();
+        QCOMPARE(body.value("codeChallenge"_L1).toString(), WebAuthPkce::codeChallenge(record->codeVerifier));
+        QCOMPARE(body.value("deviceSecret"_L1).toString(), record->deviceSecret);
+        QCOMPARE(f->desktop.opened.size(), 1);
+        QCOMPARE(f->desktop.opened.at(0).toString(QUrl::FullyEncoded),
+                 u"https://web.nolvar.test/auth/app?h=%1&provider=google#s=%2"_s.arg(kHandoff, record->deviceSecret));
+        QCOMPARE(f->desktop.preferred, QStringList{u"nolvar"_s});
+        QCOMPARE(f->analytics.events.at(0).second.value(u"provider"_s).toString(), u"google"_s);
+        const QJsonObject poll = f->harness.backend.requests("POST", kPoll).at(0).json();
+        QCOMPARE(poll.value("codeVerifier"_L1).toString(), record->codeVerifier);
+
+        // A relaunch picks the hand-off up and polls it to the end.
+        f->relaunch();
+        QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QCOMPARE(f->coordinator->pendingState(), record);
+        QTRY_COMPARE(f->harness.backend.count("POST", kPoll), 2);
+        f->harness.backend.setReply("POST", kPoll, Reply::json(200, complete()));
+        QTRY_VERIFY((f->harness.clock.advance(1000), f->coordinator->phase().kind == Kind::Success));
+        QCOMPARE(f->session.received.size(), 1);
+        QCOMPARE(f->session.received.at(0).user.id, u"user-1"_s);
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+        QCOMPARE(f->desktop.activations, 1);
+    }
+
+    void chooserStartOpensAPageWithoutProvider()
+    {
+        startWaiting();
+        QVERIFY(!f->desktop.opened.at(0).query().contains(u"provider"_s));
+        QCOMPARE(f->analytics.events.at(0).second.value(u"provider"_s).toString(), u"chooser"_s);
+    }
+
+    void startFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("expiresIn");
+        QTest::addColumn<bool>("browserOpens");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("backend refuses") << 400 << qint64(600) << true << u"The sign-in request was rejected. Start again from the app."_s;
+        QTest::newRow("already expired") << 200 << qint64(0) << true << WebAuthMessages::couldNotSaveRequest();
+        QTest::newRow("no browser") << 200 << qint64(600) << false << WebAuthMessages::couldNotOpenPage();
+    }
+    void startFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(qint64, expiresIn);
+        QFETCH(bool, browserOpens);
+        QFETCH(QString, message);
+        f->desktop.opens = browserOpens;
+        f->harness.backend.enqueue("POST", kStart,
+                                   status == 200 ? Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, expiresIn}})
+                                                 : Reply::error(status, u"bad_request"_s, u"no"_s));
+        f->coordinator->start(std::nullopt);
+        QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(message));
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+        QVERIFY(!f->coordinator->pendingState());
+        QCOMPARE(f->harness.backend.count("POST", kPoll), 0);
+    }
+
+    void sessionEndDuringStartLeavesNoTrace()
+    {
+        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, 600}}).held());
+        f->coordinator->start(std::nullopt);
+        f->coordinator->start(std::nullopt); // ignored while starting
+        QTRY_COMPARE(f->harness.backend.heldCount(), 1);
+        f->coordinator->cancelForSessionEnd();
+        QCOMPARE(f->coordinator->phase().kind, Kind::Idle);
+        f->harness.backend.releaseHeld();
+        QTest::qWait(100);
+        QCOMPARE(f->coordinator->phase().kind, Kind::Idle);
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+        QVERIFY(f->desktop.opened.isEmpty());
+        QCOMPARE(f->analytics.events.size(), 1);
+    }
+
+    void pollingEndsAtExpiryWithoutAnotherRequest()
+    {
+        startWaiting(2);
+        nextPollRound(2);
+        advanceOnePause();
+        QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(u"This sign-in request expired — start again from the app."_s));
+        QCOMPARE(f->harness.backend.count("POST", kPoll), 2);
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+    }
+
+    void pollingRidesOutErrorsAndFailsWhenTokensCannotBeStored()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kPoll, Reply::error(503, u"down"_s, u"down"_s));
+        nextPollRound(2);
+        QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        f->harness.backend.setReply("POST", kPoll, Reply::json(200, QJsonObject{{u"status"_s, u"complete"_s}}));
+        advanceOnePause();
+        QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::couldNotSaveResult()));
+        QVERIFY(f->session.received.isEmpty());
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+    }
+
+    void lateCompleteAnswerAfterSessionEndIsIgnored()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kPoll, Reply::json(200, complete()).held());
+        advanceOnePause();
+        QTRY_COMPARE(f->harness.backend.heldCount(), 1);
+        f->coordinator->cancelForSessionEnd();
+        f->harness.backend.releaseHeld();
+        QTest::qWait(100);
+        QVERIFY(f->session.received.isEmpty());
+        QCOMPARE(f->coordinator->phase().kind, Kind::Idle);
+    }
+
+    void exchangeRetriesTransientErrors()
+    {
+        startWaiting();
+        f->harness.backend.enqueue("POST", kExchange, Reply::error(503, u"busy"_s, u"busy"_s));
+        f->harness.backend.enqueue("POST", kExchange, Reply::error(503, u"busy"_s, u"busy"_s));
+        f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"user-2"_s)));
+        // The poll's pause is pending; the exchange's first retry pause joins it.
+        QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
+        const auto handled = f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=one&h="_s + kHandoff));
+        QCOMPARE(handled.kind, Handling::Started);
+        QTRY_COMPARE(f->harness.backend.count("POST", kExchange), 1);
+        QTRY_COMPARE(f->harness.clock.pendingCount(), 2);
+        f->harness.clock.advance(999);
+        QTest::qWait(50);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 1);
+        f->harness.clock.advance(1);
+        QTRY_COMPARE(f->harness.backend.count("POST", kExchange), 2);
+        advanceOnePause(2000);
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+        QCOMPARE(f->session.received.at(0).user.id, u"user-2"_s);
+        const auto completed = WebAuthCompletedCallbackState::fromJson(f->stored(KeychainItem::webAuthCompletedCallback).value_or(QString()));
+        QVERIFY(completed);
+        QCOMPARE(completed->codeFingerprint, WebAuthPkce::fingerprint(u"one"_s));
+        QVERIFY(f->settings->contains(QString::fromLatin1(KeychainItem::webAuthCompletedCallback)));
+
+        // The completed callback is remembered across a relaunch while the user stays signed in.
+        f->keychain->setBackendRefreshToken(u"refresh"_s);
+        f->relaunch();
+        QCOMPARE(f->coordinator->phase().kind, Kind::Success);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=one"_s)).kind, Handling::Completed);
+    }
+
+    void callbackTable()
+    {
+        // No hand-off at all.
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=x"_s)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->phase(), WebAuthPhase::failed(u"No sign-in is in progress on this computer — start again from the app."_s));
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"https://example.com/?code=x"_s)).kind, Handling::Rejected);
+
+        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, 600}}).held());
+        f->coordinator->start(std::nullopt);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=x"_s)).kind, Handling::Busy);
+        QTRY_COMPARE(f->harness.backend.heldCount(), 1);
+        f->harness.backend.releaseHeld();
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+
+        f->harness.backend.setReply("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"user-3"_s)).held());
+        const QUrl first(u"nolvar://auth?code=first&h="_s + kHandoff);
+        QCOMPARE(f->coordinator->handleCallback(first).kind, Handling::Started);
+        QCOMPARE(f->coordinator->phase().kind, Kind::Exchanging);
+        QTRY_COMPARE(f->harness.backend.heldCount(), 1);
+        const auto identity = *WebAuthCoordinator::callbackIdentity(first);
+        QCOMPARE(f->coordinator->callbackExchangeStatus(identity), WebAuthCallbackExchangeStatus::InFlight);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=first"_s)).kind, Handling::InFlight);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=second"_s)).kind, Handling::Busy);
+        f->harness.backend.releaseHeld();
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
+        QCOMPARE(f->coordinator->handleCallback(first).kind, Handling::Completed);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=second"_s)).kind, Handling::Busy);
+        QCOMPARE(f->coordinator->callbackExchangeStatus(identity), WebAuthCallbackExchangeStatus::Completed);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 1);
+        QCOMPARE(f->session.received.size(), 1);
+    }
+
+    void expiredStoredHandoffIsDroppedAtLaunch()
+    {
+        const WebAuthPendingState stale{kHandoff, QString(43, u'v'), QString(43, u's'), f->harness.clock.now().addSecs(-1), 1};
+        f->store.putDirectly(KeychainStorage::service(), QString::fromLatin1(KeychainItem::webAuthPending), stale.toJson());
+        f->relaunch();
+        QCOMPARE(f->coordinator->phase().kind, Kind::Idle);
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=x"_s)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::noSignInInProgress()));
+        QVERIFY(!f->stored(KeychainItem::webAuthPending));
+    }
+
+    void forgedCallbacksLeaveTheSignInAbleToFinish()
+    {
+        startWaiting();
+        // A link naming another hand-off, and one without a code, change nothing.
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=evil&h=00000000-0000-4000-8000-000000000000"_s)).kind,
+                 Handling::Rejected);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?h=x"_s)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QCOMPARE(f->events.entries().size(), 2);
+        QCOMPARE(f->events.entries().at(0).payload.value(u"step"_s).toString(), u"web_auth_callback_ignored"_s);
+        nextPollRound(2);
+
+        // A forged code without a hand-off id is exchanged, refused, and polling takes over again.
+        f->harness.backend.enqueue("POST", kExchange, Reply::error(400, u"invalid_code"_s, u"no"_s));
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=evil"_s)).kind, Handling::Started);
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QTRY_COMPARE(f->harness.backend.count("POST", kPoll), 3);
+        QVERIFY(f->stored(KeychainItem::webAuthPending));
+
+        f->harness.backend.setReply("POST", kPoll, Reply::json(200, complete()));
+        // The stopped poll still has a pause pending; keep time moving until the user's approval lands.
+        QTRY_VERIFY((f->harness.clock.advance(1000), f->coordinator->phase().kind == Kind::Success));
+        QCOMPARE(f->session.received.size(), 1);
+    }
+
+    void incompleteCallbackWithoutSignInFails()
+    {
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"NOLVAR://AUTH?Code=x"_s)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::callbackIncomplete()));
+    }
+
+    void deliveryClaims()
+    {
+        startWaiting();
+        const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoff));
+        const QUuid first = QUuid::createUuid();
+        const QUuid second = QUuid::createUuid();
+        const int writesBefore = f->store.writeCount();
+        QVERIFY(f->coordinator->claimCallbackDelivery(first, identity));
+        QVERIFY(f->coordinator->claimCallbackDelivery(first, identity));
+        QCOMPARE(f->store.writeCount(), writesBefore + 1);
+        QVERIFY(!f->coordinator->claimCallbackDelivery(second, identity));
+        // Another hand-off is not claimable.
+        QVERIFY(!f->coordinator->claimCallbackDelivery(second, WebAuthCallbackIdentity{u"c"_s, u"other"_s}));
+
+        // The claimed delivery is exchanged and marked completed; it is never released after that.
+        f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"u"_s)));
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=c&h="_s + kHandoff)).kind, Handling::Started);
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
+        const auto record = WebAuthCallbackDeliveryState::fromJson(f->stored(KeychainItem::webAuthCallbackDelivery).value_or(QString()));
+        QVERIFY(record);
+        QCOMPARE(record->phase, WebAuthCallbackDeliveryPhase::Completed);
+        QVERIFY(!f->coordinator->releaseCallbackDeliveryAfterFailure(first, identity));
+        QVERIFY(!f->coordinator->claimCallbackDelivery(second, identity));
+        QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
+    }
+
+    void ownershipFollowsTheCopyThatStarted()
+    {
+        startWaiting();
+        QVERIFY(f->coordinator->locallyOwnsCallback(QUrl(u"nolvar://auth?code=c"_s)));
+        QVERIFY(!f->coordinator->locallyOwnsCallback(QUrl(u"nolvar://auth?code=c&h=other"_s)));
+        QCOMPARE(f->coordinator->callbackOwnerProcessID(QUrl(u"nolvar://auth?code=c"_s)), qint32(QCoreApplication::applicationPid()));
+        QVERIFY(!f->coordinator->refreshDurableHandoffStateForLocalFallback());
+
+        // Another copy sees the hand-off but did not start it.
+        f->relaunch();
+        QVERIFY(!f->coordinator->locallyOwnsCallback(QUrl(u"nolvar://auth?code=c"_s)));
+    }
+};
+
+QTEST_GUILESS_MAIN(WebAuthCoordinatorTest)
+#include "tst_web_auth_coordinator.moc"
