@@ -82,6 +82,7 @@ bool AccountDataEraser::wipeForSignOut()
                 m_settings.remove(key);
         }
     }
+    call(m_stores.clearClipboardHistory);
     call(m_stores.clearAppContexts);
     removeDebugAudioFolder();
     call(m_stores.deleteEventJournal);
@@ -93,6 +94,11 @@ void AccountDataEraser::removeAccountDeletionSettings()
 {
     removeSettings(AccountDataKeys::voiceAndLanguage);
     removeSettings(AccountDataKeys::accountDeletion);
+}
+
+void AccountDataEraser::clearClipboardHistory()
+{
+    call(m_stores.clearClipboardHistory);
 }
 
 void AccountDataEraser::removeDebugFiles()

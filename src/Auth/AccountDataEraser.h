@@ -26,6 +26,8 @@ public:
         std::function<void()> resetPermissionState;
         // Drops the cached application contexts and remembered missing applications.
         std::function<void()> clearAppContexts;
+        // Empties the clipboard history and forgets its stored items.
+        std::function<void()> clearClipboardHistory;
         // The private runtime folder that holds the debug audio folder.
         QString runtimeFolder;
     };
@@ -43,6 +45,7 @@ public:
 
     // The steps of an account deletion after its records, each at its own place.
     void removeAccountDeletionSettings();
+    void clearClipboardHistory();
     void removeDebugFiles();
     void removeOnboardingFlag();
     void resetPermissionState();

@@ -68,6 +68,9 @@ public:
     QCoro::Task<> deleteAccountData(ModelContext &modelContext);
 
 Q_SIGNALS:
+    // The first step of a sign-out or an account deletion: a browser sign-in in progress is
+    // abandoned before any token goes.
+    void sessionEnding();
     void currentUserChanged();
     // Emitted at every recomputation, changed or not.
     void hasUsableBackendSessionChanged();

@@ -41,6 +41,7 @@ bool UserSession::signOutReportingWipe(bool wipeLocalData)
         return true;
     m_isSigningOut = true;
     setDeletingAccount(false);
+    Q_EMIT sessionEnding();
 
     sendLogoutIfSignedIn();
     m_keychain.clearBackendAuthTokens();
@@ -91,6 +92,7 @@ void UserSession::failDeletion()
 QCoro::Task<> UserSession::deleteAccountData(ModelContext &modelContext)
 {
     QPointer<UserSession> self(this);
+    Q_EMIT sessionEnding();
     setDeletingAccount(true);
     Q_EMIT m_notifications.accountDeletionWillBegin();
 
@@ -119,6 +121,7 @@ QCoro::Task<> UserSession::deleteAccountData(ModelContext &modelContext)
         throw AccountDeletionError::recordsNotErased(storeError.message);
     }
     m_eraser.removeAccountDeletionSettings();
+    m_eraser.clearClipboardHistory();
     m_eraser.removeDebugFiles();
     m_keychain.clearBackendAuthTokens();
     const bool identityRemoved = clearPersisted();

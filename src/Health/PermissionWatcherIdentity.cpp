@@ -49,7 +49,7 @@ void PermissionWatcherService::runIdentityCheck()
     setIdentityChangedOnThisLaunch(m_identityChangedOnThisLaunch || detectIdentityChange(info));
     if (!m_hasUnstablePermissionIdentity && !m_identityChangedOnThisLaunch)
         return;
-    log(u"perf.step"_s, u"Permissions: unstable or changed permission identity — surfacing diagnostic only"_s,
+    log(EventKind::perfStep, u"Permissions: unstable or changed permission identity — surfacing diagnostic only"_s,
         {{u"step"_s, u"permission_tcc_identity_warning"_s},
          {u"signing_id"_s, info.identifier},
          {u"team_id"_s, info.publisher.value_or(QString())},

@@ -79,12 +79,14 @@ PermissionSnapshot mergeConcreteStatuses(const PermissionSnapshot &live, const P
 }
 
 PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, SettingsStore &settings, Clock &clock,
-                                                   ServiceHealthCoordinator &coordinator, AnalyticsSink &analytics, QObject *parent)
+                                                   ServiceHealthCoordinator &coordinator, AnalyticsSink &analytics,
+                                                   EventLog &eventLog, QObject *parent)
     : ManagedService(parent)
     , m_probe(probe)
     , m_settings(settings)
     , m_clock(clock)
     , m_analytics(analytics)
+    , m_eventLog(eventLog)
     , m_microphone(probe)
     , m_displayName(tr("Permission watcher"))
     , m_displayDescription(tr("Monitors mic / accessibility / speech / input-monitoring permission state."))
@@ -145,7 +147,7 @@ QCoro::Task<> PermissionWatcherService::restart()
 void PermissionWatcherService::resetPermissionStateForAccountDeletion()
 {
     resetLocalPermissionMemory();
-    log(u"perf.step"_s, u"Permissions: account deletion cleared local caches (the desktop's own permission settings left untouched)"_s,
+    log(EventKind::perfStep, u"Permissions: account deletion cleared local caches (the desktop's own permission settings left untouched)"_s,
         {{u"step"_s, u"permission_account_delete_cache_reset"_s}});
     refreshSnapshot();
 }
@@ -530,8 +532,7 @@ void PermissionWatcherService::setHealth(const ServiceHealth &health)
     Q_EMIT currentHealthChanged(health);
 }
 
-void PermissionWatcherService::log(const QString &kind, const QString &message, const QVariantMap &payload) const
+void PermissionWatcherService::log(EventKind kind, const QString &message, const QVariantMap &payload) const
 {
-    if (m_debugLog)
-        m_debugLog(kind, message, QString(), payload);
+    m_eventLog.log(kind, message, QString(), payload);
 }

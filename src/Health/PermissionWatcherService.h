@@ -12,6 +12,7 @@
 #include "Health/PermissionStatusReader.h"
 
 #include "Core/Clock.h"
+#include "Core/EventLog.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -39,10 +40,6 @@ public:
     using RowState = PermissionRowState;
     using ActionKind = PermissionActionKind;
     using DiagnosticInfo = PermissionDiagnosticInfo;
-    // The event log as this service uses it: kind raw value ("perf.step", "error"), message,
-    // host, payload. Until one is set nothing is logged there.
-    using DebugLog = std::function<void(const QString &kind, const QString &message, const QString &host, const QVariantMap &payload)>;
-
     // Fast-poll windows, in milliseconds.
     static constexpr qint64 requestWindowMs = 120'000;
     static constexpr qint64 activationWindowMs = 2'000;
@@ -51,10 +48,10 @@ public:
 
     // Loads the stored snapshot and registers itself with `coordinator`.
     PermissionWatcherService(PermissionProbe &probe, SettingsStore &settings, Clock &clock,
-                             ServiceHealthCoordinator &coordinator, AnalyticsSink &analytics, QObject *parent = nullptr);
+                             ServiceHealthCoordinator &coordinator, AnalyticsSink &analytics, EventLog &eventLog,
+                             QObject *parent = nullptr);
     ~PermissionWatcherService() override;
 
-    void setDebugLog(DebugLog log) { m_debugLog = std::move(log); }
     [[nodiscard]] MicrophonePermissionService &microphonePermissionService() { return m_microphone; }
 
     // Lifecycle and refresh.
@@ -173,14 +170,14 @@ private:
     void setIdentityChangedOnThisLaunch(bool value);
     void setHasUnstablePermissionIdentity(bool value);
     void setHealth(const ServiceHealth &health);
-    void log(const QString &kind, const QString &message, const QVariantMap &payload) const;
+    void log(EventKind kind, const QString &message, const QVariantMap &payload) const;
 
     PermissionProbe &m_probe;
     SettingsStore &m_settings;
     Clock &m_clock;
     AnalyticsSink &m_analytics;
+    EventLog &m_eventLog;
     MicrophonePermissionService m_microphone;
-    DebugLog m_debugLog;
 
     Snapshot m_snapshot;
     bool m_hasCompletedInitialRefresh = false;

@@ -302,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(f->recordCount(), 0);
         QCOMPARE(f->settings.keys(), kept);
         QVERIFY(!QDir(debugAudio).exists());
-        QCOMPARE(f->calls, (QStringList{u"clearAppContexts"_s, u"deleteEventJournal"_s}));
+        QCOMPARE(f->calls, (QStringList{u"clearClipboardHistory"_s, u"clearAppContexts"_s, u"deleteEventJournal"_s}));
         QVERIFY(!session.isSignedIn());
         QVERIFY(!f->item(KeychainItem::appleUserJson));
     }
@@ -378,7 +378,8 @@ private Q_SLOTS:
         // Deletion keeps the environment and per-application settings.
         QVERIFY(f->settings.contains(u"nolvar.environmentMode"_s));
         QVERIFY(f->settings.contains(u"nolvar.perAppSettings.v1"_s));
-        QCOMPARE(f->calls, deleted ? (QStringList{u"deleteEventJournal"_s, u"resetPermissionState"_s}) : QStringList());
+        QCOMPARE(f->calls, deleted ? (QStringList{u"clearClipboardHistory"_s, u"deleteEventJournal"_s, u"resetPermissionState"_s})
+                                   : QStringList());
         if (status == 500)
             QCOMPARE(probe->errorAs<AuthServiceError>()->statusCode(), 500);
         if (dropTable)

@@ -3,6 +3,7 @@
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "support/RecordingAnalyticsSink.h"
+#include "support/RecordingEventLog.h"
 #include "support/ScriptedPermissionProbe.h"
 
 #include <QCoro/QCoroTask>
@@ -25,12 +26,6 @@ Q_DECLARE_METATYPE(PermissionStatus)
 
 namespace
 {
-struct LoggedEvent {
-    QString kind;
-    QString message;
-    QVariantMap payload;
-};
-
 // One launch's worth of collaborators over a settings file that outlives launches.
 struct Launch {
     explicit Launch(const QString &settingsPath)
@@ -40,10 +35,7 @@ struct Launch {
 
     PermissionWatcherService &make()
     {
-        watcher = std::make_unique<PermissionWatcherService>(probe, settings, clock, coordinator, analytics);
-        watcher->setDebugLog([this](const QString &kind, const QString &message, const QString &, const QVariantMap &payload) {
-            logged.append({kind, message, payload});
-        });
+        watcher = std::make_unique<PermissionWatcherService>(probe, settings, clock, coordinator, analytics, events);
         return *watcher;
     }
 
@@ -52,7 +44,7 @@ struct Launch {
     ServiceHealthCoordinator coordinator{clock};
     ScriptedPermissionProbe probe;
     RecordingAnalyticsSink analytics;
-    QList<LoggedEvent> logged;
+    RecordingEventLog events;
     std::unique_ptr<PermissionWatcherService> watcher;
 };
 
@@ -538,7 +530,7 @@ private Q_SLOTS:
             watcher.start();
             QVERIFY(!watcher.identityChangedOnThisLaunch());
             QVERIFY(!watcher.hasUnstablePermissionIdentity());
-            QVERIFY(first.logged.isEmpty());
+            QVERIFY(first.events.entries().isEmpty());
             QVERIFY(first.settings.string(identityKey).contains(u"ab12"_s));
         }
 
@@ -547,12 +539,13 @@ private Q_SLOTS:
         auto &watcher = next.make();
         watcher.start();
         QCOMPARE(watcher.identityChangedOnThisLaunch(), changed);
-        QCOMPARE(next.logged.size(), changed ? 1 : 0);
+        const auto logged = next.events.entries();
+        QCOMPARE(logged.size(), changed ? 1 : 0);
         if (changed) {
-            QCOMPARE(next.logged[0].kind, u"perf.step"_s);
-            QCOMPARE(next.logged[0].payload.value(u"step"_s), u"permission_tcc_identity_warning"_s);
-            QCOMPARE(next.logged[0].payload.value(u"cd_hash"_s), nextHash);
-            QCOMPARE(next.logged[0].payload.value(u"is_adhoc"_s), false);
+            QCOMPARE(logged[0].kind, EventKind::perfStep);
+            QCOMPARE(logged[0].payload.value(u"step"_s), u"permission_tcc_identity_warning"_s);
+            QCOMPARE(logged[0].payload.value(u"cd_hash"_s), nextHash);
+            QCOMPARE(logged[0].payload.value(u"is_adhoc"_s), false);
         }
         // A restart in the same launch keeps what the first start found.
         QCoro::waitFor(watcher.restart());
@@ -568,8 +561,8 @@ private Q_SLOTS:
         QVERIFY(watcher.hasUnstablePermissionIdentity());
         QVERIFY(!watcher.identityChangedOnThisLaunch());
         QVERIFY(!l->settings.contains(identityKey));
-        QCOMPARE(l->logged.size(), 1);
-        QCOMPARE(l->logged[0].payload.value(u"signing_id"_s), u"unknown"_s);
+        QCOMPARE(l->events.entries().size(), 1);
+        QCOMPARE(l->events.entries()[0].payload.value(u"signing_id"_s), u"unknown"_s);
     }
 
     void resetForgetsEverythingLocal()
@@ -591,8 +584,8 @@ private Q_SLOTS:
         QVERIFY(!l->settings.contains(identityKey));
         QCOMPARE(live.size(), 2);
         QCOMPARE(live[0].at(0).value<PermissionSnapshot>(), PermissionSnapshot{});
-        QCOMPARE(l->logged.size(), 1);
-        QCOMPARE(l->logged[0].payload.value(u"step"_s), u"permission_account_delete_cache_reset"_s);
+        QCOMPARE(l->events.entries().size(), 1);
+        QCOMPARE(l->events.entries()[0].payload.value(u"step"_s), u"permission_account_delete_cache_reset"_s);
         // The refresh that follows reads and stores again.
         QCOMPARE(watcher.snapshot(), allGranted);
         QCOMPARE(stored(l->settings), allGranted);

@@ -3,17 +3,21 @@
 #include "Networking/AIService.h"
 #include "Networking/BackendSchemaTransport.h"
 
+NetworkRequesting &Container::aiTransport()
+{
+    return m_slots.slot<BackendSchemaTransport>("aiTransport",
+                                                [this] { return std::make_unique<BackendSchemaTransport>(backendClient()); });
+}
+
 AIService &Container::aiService()
 {
     return m_slots.slot<AIService>("aiService", [this] {
-        BackendClient &client = backendClient();
-        static BackendSchemaTransport transport(client);
-
         AIService::Dependencies dependencies;
-        dependencies.transport = &transport;
-        dependencies.backendClient = &client;
+        dependencies.transport = &aiTransport();
+        dependencies.backendClient = &backendClient();
         dependencies.localTranscription = &localTranscriptionProvider();
         dependencies.memory = &memoryDiagnostics();
+        dependencies.clock = &clock();
         // Without an upload preparation every recording reads as unreadable; the audio-file
         // library supplies it where the container wires audio.
         return std::make_unique<AIService>(eventLog(), faultReporter(), std::move(dependencies));

@@ -29,7 +29,12 @@ class MemoryDiagnostics;
 class LocalizationController;
 class ModelContainer;
 class NetworkReachabilityService;
+class PermissionProbe;
 class PermissionWatcherService;
+class NetworkRequesting;
+class Pasteboard;
+class KeyPoster;
+class FocusedElementReader;
 class SentryMonitoringService;
 class ServiceHealthCoordinator;
 class SettingsStore;
@@ -72,12 +77,14 @@ public:
     BackendClient &backendClient();
     AuthService &authService();
     DebugLogService &debugLogService();
+    PermissionProbe &permissionProbe();
     PermissionWatcherService &permissionWatcherService();
     NetworkReachabilityService &networkReachabilityService();
     AppContextService &appContextService();
     DictionarySuggestionService &dictionarySuggestionService();
     MemoryDiagnostics &memoryDiagnostics();
     LocalTranscriptionProvider &localTranscriptionProvider();
+    NetworkRequesting &aiTransport();
     AIService &aiService();
     // Audio input: the sound server's devices, the queries over them, the device model, and the
     // one way an audio engine is disposed of.
@@ -94,6 +101,9 @@ public:
     X11Connection &x11Connection();
     Workspace &workspace();
     NolvarClipboardService &nolvarClipboardService();
+    Pasteboard &pasteboard();
+    KeyPoster &keyPoster();
+    FocusedElementReader &focusedElementReader();
     PasteService &pasteService();
     PostActionResolver &postActionResolver();
     HostActivation &hostActivation();

@@ -1,13 +1,11 @@
 #include "App/Container/Container.h"
 
-#include "Core/Clock.h"
-#include "Core/SettingsStore.h"
 #include "Voice/NolvarClipboardService.h"
 
 NolvarClipboardService &Container::nolvarClipboardService()
 {
     return m_slots.slot<NolvarClipboardService>("nolvarClipboardService", [this] {
-        return std::make_unique<NolvarClipboardService>(SettingsStore::standard(), Clock::system(), eventLog(),
+        return std::make_unique<NolvarClipboardService>(settings(), clock(), eventLog(),
                                                         faultReporter());
     });
 }

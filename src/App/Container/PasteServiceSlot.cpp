@@ -1,27 +1,37 @@
 #include "App/Container/Container.h"
 
-#include "Core/Clock.h"
-#include "Core/SettingsStore.h"
+#include "Auth/UserSession.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "Platform/Keys/XTestKeyPoster.h"
 #include "Platform/Pasteboard/QtPasteboard.h"
 #include "Voice/PasteService.h"
 
+Pasteboard &Container::pasteboard()
+{
+    return m_slots.slot<QtPasteboard>("pasteboard", [this] { return std::make_unique<QtPasteboard>(x11Connection()); });
+}
+
+KeyPoster &Container::keyPoster()
+{
+    return m_slots.slot<XTestKeyPoster>("keyPoster", [this] { return std::make_unique<XTestKeyPoster>(x11Connection()); });
+}
+
+FocusedElementReader &Container::focusedElementReader()
+{
+    return m_slots.slot<AtspiFocusedElementReader>("focusedElementReader",
+                                                   [] { return std::make_unique<AtspiFocusedElementReader>(); });
+}
+
 PasteService &Container::pasteService()
 {
     return m_slots.slot<PasteService>("pasteService", [this] {
-        // The facilities live as long as the paste service, which lives as long as the process.
-        static QtPasteboard pasteboard(x11Connection());
-        static XTestKeyPoster keys(x11Connection());
-        static AtspiFocusedElementReader accessibility;
         PasteService::Gates gates{
             [this] { return permissionWatcherService().accessibilityGrantedNow(); },
-            // The user session has no slot yet: until it does, nobody can be signed out mid-paste.
-            [] { return true; },
+            [this] { return userSession().isSignedIn(); },
         };
-        return std::make_unique<PasteService>(pasteboard, keys, workspace(), accessibility, &nolvarClipboardService(),
-                                              std::move(gates), SettingsStore::standard(), Clock::system(), eventLog(),
-                                              faultReporter());
+        return std::make_unique<PasteService>(pasteboard(), keyPoster(), workspace(), focusedElementReader(),
+                                              &nolvarClipboardService(), std::move(gates), settings(), clock(),
+                                              eventLog(), faultReporter());
     });
 }

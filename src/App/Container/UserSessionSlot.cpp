@@ -2,15 +2,15 @@
 
 #include "Auth/AccountDataEraser.h"
 #include "Auth/UserSession.h"
-#include "Core/Clock.h"
+#include "Auth/WebAuthCoordinator.h"
 #include "Core/RuntimeFolder.h"
-#include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"
+#include "Voice/NolvarClipboardService.h"
 
 UserSession &Container::userSession()
 {
@@ -21,6 +21,7 @@ UserSession &Container::userSession()
         stores.deleteEventJournal = [this] { debugLogService().deleteJSONLFile(); };
         stores.resetPermissionState = [this] { permissionWatcherService().resetPermissionStateForAccountDeletion(); };
         stores.clearAppContexts = [this] { appContextService().clearAll(); };
+        stores.clearClipboardHistory = [this] { nolvarClipboardService().clear(); };
         stores.runtimeFolder = RuntimeFolder::root();
         auto session = std::make_unique<UserSession>(keychainStorage(), authService(),
                                                      AccountDataEraser(settings(), std::move(stores)),
@@ -28,6 +29,10 @@ UserSession &Container::userSession()
         // The client holds the session, so the session reaches the client through this signal.
         QObject::connect(session.get(), &UserSession::refreshCancellationRequested, session.get(),
                          [this] { backendClient().cancelRefreshInFlight(); });
+        QObject::connect(session.get(), &UserSession::sessionEnding, session.get(), [this] {
+            if (m_slots.isBuilt("webAuthCoordinator"))
+                webAuthCoordinator().cancelForSessionEnd();
+        });
         return session;
     });
 }

@@ -1,4 +1,5 @@
 #include "support/RecordingAnalyticsSink.h"
+#include "support/RecordingEventLog.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Core/ManualClock.h"
@@ -167,7 +168,8 @@ private Q_SLOTS:
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe;
         RecordingAnalyticsSink analytics;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
+        RecordingEventLog events;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics, events);
         watcher.start();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Unknown);
@@ -197,7 +199,8 @@ private Q_SLOTS:
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe(LinuxPermissionProbe::Limits{120'000, 500});
         RecordingAnalyticsSink analytics;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
+        RecordingEventLog events;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics, events);
         QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
         watcher.start();
         // Accepting the probe's connection needs this thread's event loop: it runs.
@@ -293,7 +296,8 @@ private Q_SLOTS:
         ServiceHealthCoordinator coordinator(clock);
         LinuxPermissionProbe probe;
         RecordingAnalyticsSink analytics;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics);
+        RecordingEventLog events;
+        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics, events);
         watcher.start();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().inputMonitoring, PermissionStatus::Granted);
