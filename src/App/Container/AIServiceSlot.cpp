@@ -18,8 +18,7 @@ AIService &Container::aiService()
         dependencies.localTranscription = &localTranscriptionProvider();
         dependencies.memory = &memoryDiagnostics();
         dependencies.clock = &clock();
-        // Without an upload preparation every recording reads as unreadable; the audio-file
-        // library supplies it where the container wires audio.
+        dependencies.audio = &audioUploadPreparation();
         return std::make_unique<AIService>(eventLog(), faultReporter(), std::move(dependencies));
     });
 }

@@ -32,6 +32,7 @@ class NetworkReachabilityService;
 class PermissionProbe;
 class PermissionWatcherService;
 class NetworkRequesting;
+class AudioUploadPreparing;
 class Pasteboard;
 class KeyPoster;
 class FocusedElementReader;
@@ -84,6 +85,7 @@ public:
     DictionarySuggestionService &dictionarySuggestionService();
     MemoryDiagnostics &memoryDiagnostics();
     LocalTranscriptionProvider &localTranscriptionProvider();
+    AudioUploadPreparing &audioUploadPreparation();
     NetworkRequesting &aiTransport();
     AIService &aiService();
     // Audio input: the sound server's devices, the queries over them, the device model, and the

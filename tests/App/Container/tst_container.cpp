@@ -8,6 +8,7 @@
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
+#include "Networking/AudioUploadPreparing.h"
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
@@ -80,6 +81,13 @@ private Q_SLOTS:
         for (const QString &slot : {u"backendClient"_s, u"memoryDiagnostics"_s, u"localTranscriptionProvider"_s})
             QVERIFY2(built.indexOf(slot) >= 0 && built.indexOf(slot) < built.indexOf(u"aiService"_s), qPrintable(slot));
         QCOMPARE(&container.memoryDiagnostics(), &container.memoryDiagnostics());
+
+        // Recordings reach the service as 16 kHz mono WAV made by the audio-file helpers.
+        const QList<float> tone(4800, 0.25f);
+        const auto wav = container.audioUploadPreparation().wavFromSamples(tone, 48000.0);
+        QVERIFY(wav);
+        QVERIFY(wav->startsWith("RIFF"));
+        QCOMPARE(wav->size(), 44 + 1600 * 2);
     }
 
     // What used to be a process-wide instance of its own is a slot: built once, shared by
