@@ -1,5 +1,7 @@
 #include "Networking/LanguageCandidates.h"
 
+#include "Platform/AudioFiles/UploadPreparation.h"
+
 namespace
 {
 QString trimmedSpacesAndTabs(const QString &text)
@@ -23,19 +25,5 @@ std::optional<QString> LanguageCandidates::effectiveHint(const std::optional<QSt
 
 std::optional<QStringList> LanguageCandidates::normalised(const std::optional<QStringList> &candidates)
 {
-    if (!candidates)
-        return std::nullopt;
-    QStringList codes;
-    for (const QString &candidate : *candidates) {
-        const QString trimmed = trimmedSpacesAndTabs(candidate);
-        if (trimmed.isEmpty())
-            continue;
-        const QStringList pieces = trimmed.split(u'-', Qt::SkipEmptyParts);
-        const QString code = (pieces.isEmpty() ? trimmed : pieces.first()).toLower();
-        if (!code.isEmpty() && !codes.contains(code))
-            codes.append(code);
-    }
-    if (codes.isEmpty())
-        return std::nullopt;
-    return codes;
+    return UploadPreparation::normalisedLanguageCandidates(candidates);
 }
