@@ -78,6 +78,16 @@ private Q_SLOTS:
         DeliveryFixture failing;
         failing.keys.setCanPost(false);
         QVERIFY(!failing.finish(failing.paste.postAction(PostAction::tabEnter, DeliveryFixture::editor)));
+
+        // A refused Tab ends the action even when the host is back in front before the Return.
+        DeliveryFixture moved;
+        moved.workspace.bringToFront(DeliveryFixture::terminal);
+        auto refused = TaskProbe<bool>::start(moved.paste.postAction(PostAction::tabEnter, DeliveryFixture::editor));
+        moved.workspace.bringToFront(DeliveryFixture::editor);
+        moved.clock.advance(100);
+        QVERIFY(refused->finished());
+        QVERIFY(!*refused->value());
+        QVERIFY(moved.keys.posted().isEmpty());
     }
 
     void keyAfterAFocusChangeIsNotSent_data()
