@@ -169,7 +169,10 @@ private Q_SLOTS:
         f.pasteText(u"one"_s);
         f.pasteText(u"two"_s);
         QCOMPARE(f.pasteboard.text(), u"two"_s);
-        f.clock.advance(1700);
+        // The first paste's restore comes due first; the clipboard belongs to the second by then.
+        f.clock.advance(1500);
+        QCOMPARE(f.pasteboard.text(), u"two"_s);
+        f.clock.advance(200);
         QCOMPARE(f.pasteboard.text(), u"mine"_s);
         const qint64 afterRestore = f.pasteboard.changeCount();
         f.clock.advance(2000);
@@ -203,6 +206,19 @@ private Q_SLOTS:
         QCOMPARE(f.pasteboard.text(), u"y"_s);
         f.clock.advance(100);
         QVERIFY(f.pasteboard.contents().isEmpty());
+    }
+
+    void aRestoreDiesWithItsLease()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        auto lease = std::make_unique<PasteboardLease>(f.pasteboard, f.settings, f.clock);
+        const PasteboardSnapshot snapshot = lease->originalSnapshotForNewLease();
+        lease->writeText(u"pasted"_s, u"lease-1"_s);
+        lease->scheduleRestore(snapshot, u"lease-1"_s);
+        lease.reset();
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.text(), u"pasted"_s);
     }
 
     void preserveOffLeavesThePastedText()

@@ -78,23 +78,37 @@ private Q_SLOTS:
         DeliveryFixture failing;
         failing.keys.setCanPost(false);
         QVERIFY(!failing.finish(failing.paste.postAction(PostAction::tabEnter, DeliveryFixture::editor)));
+
+        // A refused Tab ends the action even when the host is back in front before the Return.
+        DeliveryFixture moved;
+        moved.workspace.bringToFront(DeliveryFixture::terminal);
+        auto refused = TaskProbe<bool>::start(moved.paste.postAction(PostAction::tabEnter, DeliveryFixture::editor));
+        moved.workspace.bringToFront(DeliveryFixture::editor);
+        moved.clock.advance(100);
+        QVERIFY(refused->finished());
+        QVERIFY(!*refused->value());
+        QVERIFY(moved.keys.posted().isEmpty());
     }
 
     void keyAfterAFocusChangeIsNotSent_data()
     {
         QTest::addColumn<bool>("toPasswordField");
-        QTest::newRow("another application in front") << false;
-        QTest::newRow("a password field focused") << true;
+        QTest::addColumn<QString>("expectedHost");
+        QTest::newRow("another application in front") << false << DeliveryFixture::editor;
+        QTest::newRow("a password field focused") << true << DeliveryFixture::editor;
+        // Without a host to compare against, only the safety list stands between the key and a terminal.
+        QTest::newRow("a terminal in front, no host expected") << false << QString();
     }
     void keyAfterAFocusChangeIsNotSent()
     {
         QFETCH(bool, toPasswordField);
+        QFETCH(QString, expectedHost);
         DeliveryFixture f;
         if (toPasswordField)
             f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
         else
             f.workspace.bringToFront(DeliveryFixture::terminal);
-        QVERIFY(!f.finish(f.paste.postAction(PostAction::enter, DeliveryFixture::editor)));
+        QVERIFY(!f.finish(f.paste.postAction(PostAction::enter, expectedHost)));
         QVERIFY(f.keys.posted().isEmpty());
         QCOMPARE(f.eventLog.steps(), QStringList{u"post_action_drift_refused"_s});
     }
@@ -141,6 +155,8 @@ private Q_SLOTS:
         QTest::newRow("global floor") << u"com.apple.Safari"_s << u"nolvar.postPasteActionDelayMs"_s << qint64(20) << qint64(50);
         QTest::newRow("per-app cap") << u"com.apple.Safari"_s << u"nolvar.autoEnterDelayMs.com.apple.Safari"_s
                                      << qint64(9999) << qint64(2500);
+        QTest::newRow("per-app floor") << u"com.apple.Safari"_s << u"nolvar.autoEnterDelayMs.com.apple.Safari"_s
+                                       << qint64(10) << qint64(50);
     }
     void delays()
     {
