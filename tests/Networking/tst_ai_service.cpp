@@ -152,6 +152,8 @@ private Q_SLOTS:
                                           R"("sampleRate":16000},"schemaId":"voice_transcribe"})"));
         QCOMPARE(h->memory.counter(u"whisper_transcribe"_s), (MemoryDiagnostics::Counter{1, 15}));
         QCOMPARE(h->memory.counter(u"whisper_resample_buffer"_s), (MemoryDiagnostics::Counter{1, 15}));
+        // The answer came within its budget: the budget's timer is gone with the race.
+        QCOMPARE(h->clock.pendingCount(), 0);
     }
 
     void fileTranscriptionOutcomes_data()
