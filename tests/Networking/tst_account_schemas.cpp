@@ -185,6 +185,7 @@ private Q_SLOTS:
         QTest::newRow("empty text") << QByteArray(R"("")") << std::optional<qint64>();
         QTest::newRow("lone plus") << QByteArray(R"("+")") << std::optional<qint64>();
         QTest::newRow("trailing line break") << QByteArray(R"("42\n")") << std::optional<qint64>();
+        QTest::newRow("leading line break") << QByteArray(R"("\n42")") << std::optional<qint64>();
         QTest::newRow("out of range") << QByteArray(R"("9223372036854775808")") << std::optional<qint64>();
         QTest::newRow("fractional number") << QByteArray("4.2") << std::optional<qint64>();
         QTest::newRow("boolean") << QByteArray("true") << std::optional<qint64>();

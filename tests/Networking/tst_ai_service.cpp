@@ -152,6 +152,8 @@ private Q_SLOTS:
                                           R"("sampleRate":16000},"schemaId":"voice_transcribe"})"));
         QCOMPARE(h->memory.counter(u"whisper_transcribe"_s), (MemoryDiagnostics::Counter{1, 15}));
         QCOMPARE(h->memory.counter(u"whisper_resample_buffer"_s), (MemoryDiagnostics::Counter{1, 15}));
+        // The answer came within its budget: the budget's timer is gone with the race.
+        QCOMPARE(h->clock.pendingCount(), 0);
     }
 
     void fileTranscriptionOutcomes_data()
@@ -247,6 +249,36 @@ private Q_SLOTS:
         QCOMPARE(input.value(u"sampleRate"_s).toInt(), 16000);
         QCOMPARE(h->memory.counter(u"whisper_transcribe"_s).count, 1u);
         QCOMPARE(h->memory.counter(u"whisper_resample_buffer"_s).count, 0u);
+    }
+
+    // The caller's level decides on both in-memory roads; -65 itself is loud enough.
+    void samplesQuietBoundary_data()
+    {
+        QTest::addColumn<bool>("combined");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<bool>("refused");
+        for (const bool combined : {false, true}) {
+            const char *road = combined ? "combined" : "transcription";
+            QTest::addRow("%s at -65 passes", road) << combined << -65.0 << false;
+            QTest::addRow("%s just below -65 refused", road) << combined << -65.001 << true;
+        }
+    }
+
+    void samplesQuietBoundary()
+    {
+        QFETCH(bool, combined);
+        QFETCH(double, level);
+        QFETCH(bool, refused);
+        const QList<float> samples(1600, 0.1f);
+        h->backend.setReply("POST", kAI, combined ? dictation(u"words"_s) : transcript(u"words"_s));
+        if (combined) {
+            auto probe = finish(h->service->transcribeAndPolish(samples, 16000, options(), level, polishInput(), std::nullopt));
+            verifyOutcome(probe, refused ? Expect::QuietMic : Expect::Text, QString());
+        } else {
+            auto probe = finish(h->service->transcribe(samples, 16000, options(), level));
+            verifyOutcome(probe, refused ? Expect::QuietMic : Expect::Text, QString());
+        }
+        QCOMPARE(h->backend.count("POST", kAI), refused ? 0 : 1);
     }
 
     void combinedFileForm_data()
@@ -426,7 +458,12 @@ private Q_SLOTS:
         auto second = finish(h->service->prewarmTransport());
         QCOMPARE(h->backend.count("GET", u"/healthz"_s), 2);
 
-        h->clock.advance(31'000);
+        h->clock.advance(29'999);
+        auto early = finish(h->service->prewarmTransport());
+        QCOMPARE(h->backend.count("GET", u"/healthz"_s), 2);
+
+        // A full minute after the first.
+        h->clock.advance(1);
         auto third = finish(h->service->prewarmTransport());
         QCOMPARE(h->backend.count("GET", u"/healthz"_s), 4);
     }

@@ -1,5 +1,6 @@
 // The account endpoint client against the loopback backend: each endpoint's request, the
 // answers it accepts bare or enveloped, and every error it turns a scripted answer into.
+#include "Core/ManualClock.h"
 #include "Networking/AuthService.h"
 #include "Networking/AuthServiceError.h"
 #include "support/BackendHarness.h"
@@ -399,6 +400,39 @@ private Q_SLOTS:
         backend.releaseHeld();
         QTRY_VERIFY(poll->finished());
         QCOMPARE(poll->value()->status, AppAuthPollResponse::Status::Complete);
+    }
+
+    // The refresh may wait a minute for its answer; every other call gives up after half of it.
+    void timeLimits_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<qint64>("limitMs");
+        QTest::newRow("refresh") << Operation::Refresh << qint64(60'000);
+        QTest::newRow("poll") << Operation::Poll << qint64(30'000);
+        QTest::newRow("me") << Operation::CurrentUser << qint64(30'000);
+    }
+
+    void timeLimits()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(qint64, limitMs);
+        ManualClock clock;
+        AuthService timed(backend.baseUrl(), BackendHarness::loopbackNetwork(), [this] { return secret; }, nullptr,
+                          &clock);
+        const Endpoint endpoint = endpointOf(operation);
+        backend.setReply(endpoint.method, endpoint.path, Reply::json(200, resultOf(operation)).held());
+
+        auto probe = TaskProbe<void>::start(call(timed, operation));
+        QTRY_COMPARE(backend.heldCount(), 1);
+        clock.advance(limitMs - 1);
+        QTest::qWait(20);
+        QVERIFY(!probe->finished());
+        clock.advance(1);
+        QTRY_VERIFY(probe->finished());
+        const auto error = probe->errorAs<AuthServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), AuthServiceError::Kind::Transport);
+        backend.releaseHeld();
     }
 
     void pathsStayBelowTheBasePrefix()

@@ -83,6 +83,9 @@ private Q_SLOTS:
         QTest::newRow("no space after colon") << QByteArray("data:{\"type\":\"delta\",\"text\":\"a\"}\n\n") << delta(u"a"_s);
         QTest::newRow("two spaces keep one")
             << QByteArray("data:  {\"type\":\"delta\",\"text\":\"a\"}\n\n") << delta(u"a"_s);
+        // The joining line feed lands inside the text, so nothing else may stand in for it.
+        QTest::newRow("data lines are joined by a line feed")
+            << QByteArray("data: {\"type\":\"delta\",\"text\":\"a\ndata: b\"}\n\n") << delta(u"a\nb"_s);
         QTest::newRow("lone CR does not end a line")
             << QByteArray("data: {\"type\":\"delta\",\"text\":\"a\"}\r\rdata: x\n\n") << Chunks();
         QTest::newRow("blank line with nothing collected") << QByteArray("\n\n\r\n") << Chunks();
