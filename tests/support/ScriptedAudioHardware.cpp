@@ -57,6 +57,12 @@ void ScriptedAudioHardware::setDeviceListUnreadable(bool unreadable)
     m_listUnreadable = unreadable;
 }
 
+void ScriptedAudioHardware::setServerState(std::optional<AudioServerState> state)
+{
+    QMutexLocker locker(&m_lock);
+    m_serverState = state;
+}
+
 void ScriptedAudioHardware::fire(AudioHardwareProperty property)
 {
     QList<Listener> due;
@@ -224,7 +230,7 @@ BluetoothProfile ScriptedAudioHardware::bluetoothProfile(AudioDeviceID id) const
 std::optional<bool> ScriptedAudioHardware::hasCaptureSource() const
 {
     QMutexLocker locker(&m_lock);
-    if (m_listUnreadable)
+    if (m_listUnreadable || (m_serverState && *m_serverState != AudioServerState::ready))
         return std::nullopt;
     for (const Device &device : m_devices) {
         if (device.inputChannels > 0 && device.transport != AudioTransport::virtualDevice)
@@ -236,6 +242,8 @@ std::optional<bool> ScriptedAudioHardware::hasCaptureSource() const
 AudioServerState ScriptedAudioHardware::serverState() const
 {
     QMutexLocker locker(&m_lock);
+    if (m_serverState)
+        return *m_serverState;
     return m_listUnreadable ? AudioServerState::connecting : AudioServerState::ready;
 }
 

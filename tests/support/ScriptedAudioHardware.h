@@ -56,6 +56,9 @@ public:
     void setDefaultInput(AudioDeviceID id);
     void setDefaultOutput(AudioDeviceID id);
     void setDeviceListUnreadable(bool unreadable);
+    // The connection's state as the server left it; anything but ready empties the capture answer.
+    // None returns to the state the device list implies.
+    void setServerState(std::optional<AudioServerState> state);
 
     // Fires every listener of `property` (queued to their contexts), as a server event would.
     void fire(AudioHardwareProperty property);
@@ -87,7 +90,7 @@ public:
     [[nodiscard]] std::optional<float> volumeScalar(AudioDeviceID id, AudioScope scope, int element) const override;
     [[nodiscard]] BluetoothProfile bluetoothProfile(AudioDeviceID id) const override;
     [[nodiscard]] std::optional<bool> hasCaptureSource() const override;
-    // Ready unless the device list is unreadable (then: still connecting).
+    // Ready unless the device list is unreadable (then: still connecting) or a state was set.
     [[nodiscard]] AudioServerState serverState() const override;
     [[nodiscard]] std::optional<AudioStreamFormat> readStreamFormat(AudioDeviceID id, AudioScope scope,
                                                                     int timeoutMs) override;
@@ -125,6 +128,7 @@ private:
     AudioDeviceID m_defaultInput = 0;
     AudioDeviceID m_defaultOutput = 0;
     bool m_listUnreadable = false;
+    std::optional<AudioServerState> m_serverState;
     QMap<AudioDeviceID, std::optional<AudioStreamFormat>> m_formats;
     bool m_formatHangs = false;
     int m_formatReads = 0;

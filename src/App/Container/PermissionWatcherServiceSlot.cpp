@@ -5,7 +5,8 @@
 
 PermissionProbe &Container::permissionProbe()
 {
-    return m_slots.slot<LinuxPermissionProbe>("permissionProbe", [] { return std::make_unique<LinuxPermissionProbe>(); });
+    return m_slots.slot<LinuxPermissionProbe>("permissionProbe",
+                                              [this] { return std::make_unique<LinuxPermissionProbe>(audioHardware()); });
 }
 
 PermissionWatcherService &Container::permissionWatcherService()

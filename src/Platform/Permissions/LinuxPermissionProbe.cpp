@@ -26,21 +26,26 @@ QDBusMessage accessibilityStatusCall(const QString &method)
 }
 }
 
-LinuxPermissionProbe::LinuxPermissionProbe(QObject *parent)
-    : LinuxPermissionProbe(Limits{}, parent)
+LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, QObject *parent)
+    : LinuxPermissionProbe(audio, Limits{}, parent)
 {
 }
 
-LinuxPermissionProbe::LinuxPermissionProbe(Limits limits, QObject *parent)
+LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, Limits limits, QObject *parent)
     : PermissionProbe(parent)
+    , m_audio(audio)
     , m_limits(limits)
 {
     // One read at a time: a stalled one delays the next read, never the caller.
     m_worker.setMaxThreadCount(1);
+    // A microphone plugged in or pulled out (or the server coming and going) changes the answer:
+    // read again so whoever watches the reads sees it without asking.
+    m_devicesListener = m_audio.addListener(AudioHardwareProperty::devices, this, [this] { refresh(); });
 }
 
 LinuxPermissionProbe::~LinuxPermissionProbe()
 {
+    m_audio.removeListener(m_devicesListener);
     // The read holds `this` until it has handed its answers over; a hand-over still queued dies
     // with this object.
     m_worker.waitForDone();
@@ -48,18 +53,28 @@ LinuxPermissionProbe::~LinuxPermissionProbe()
 
 // Reads ----------------------------------------------------------------------------------------
 
+LinuxPermissionProbe::CaptureAvailability LinuxPermissionProbe::captureAvailability(const AudioHardware &audio)
+{
+    if (audio.serverState() == AudioServerState::accessDenied)
+        return CaptureAvailability::AccessDenied;
+    const std::optional<bool> hasSource = audio.hasCaptureSource();
+    if (!hasSource)
+        return CaptureAvailability::NoServer;
+    return *hasSource ? CaptureAvailability::Available : CaptureAvailability::NoCaptureSource;
+}
+
 PermissionProbe::MicrophoneAuthorization LinuxPermissionProbe::microphoneAuthorization()
 {
-    switch (m_reads.capture) {
-    case LinuxSoundServer::CaptureAvailability::Available:
+    switch (captureAvailability(m_audio)) {
+    case CaptureAvailability::Available:
         return MicrophoneAuthorization::Authorized;
-    case LinuxSoundServer::CaptureAvailability::AccessDenied:
+    case CaptureAvailability::AccessDenied:
         return MicrophoneAuthorization::Denied;
-    case LinuxSoundServer::CaptureAvailability::NoCaptureSource:
-    case LinuxSoundServer::CaptureAvailability::NoServer:
+    case CaptureAvailability::NoCaptureSource:
+    case CaptureAvailability::NoServer:
         break;
     }
-    // Nothing to record from (or nothing read yet) is not a refusal: the microphone is unavailable.
+    // Nothing to record from (or no server yet) is not a refusal: the microphone is unavailable.
     return MicrophoneAuthorization::Unavailable;
 }
 
@@ -118,7 +133,6 @@ void LinuxPermissionProbe::startRead()
     const Limits limits = m_limits;
     m_worker.start([this, limits] {
         Reads reads;
-        reads.capture = LinuxSoundServer::captureAvailability(limits.soundServerMs);
         reads.accessibilityBusEnabled = accessibilityBusEnabled(limits.busCallMs);
         reads.display = LinuxDisplayAccess::query();
         QMetaObject::invokeMethod(this, [this, reads] { finishRead(reads); }, Qt::QueuedConnection);
@@ -143,7 +157,8 @@ void LinuxPermissionProbe::finishRead(const Reads &reads)
 
 void LinuxPermissionProbe::requestMicrophoneAccess(std::function<void(bool)> completion)
 {
-    // The sound server has no prompt: the answer is what the next read finds.
+    // The sound server has no prompt: the answer is what the audio layer knows once the next
+    // read is in.
     m_microphoneRequests.push_back(std::move(completion));
     refresh();
 }

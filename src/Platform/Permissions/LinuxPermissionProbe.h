@@ -1,11 +1,11 @@
-// The permission probe of a Linux desktop session: the sound server for the microphone, the
-// AT-SPI bus and XTest for accessibility, XInput2 for input watching; speech runs locally.
-// Every read runs on a worker thread, so a sound server or bus that stalls never stalls the
-// caller; the answers are kept and handed out until the next read replaces them.
+// The permission probe of a Linux desktop session: the audio layer's device cache for the
+// microphone, the AT-SPI bus and XTest for accessibility, XInput2 for input watching; speech runs
+// locally. The microphone answer never waits for the sound server; the bus and display reads run on
+// a worker thread, and their answers are kept and handed out until the next read replaces them.
 #pragma once
 
+#include "Platform/Audio/AudioHardware.h"
 #include "Platform/Permissions/LinuxDisplayAccess.h"
-#include "Platform/Permissions/LinuxSoundServer.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
 #include <QThreadPool>
@@ -18,21 +18,30 @@ class LinuxPermissionProbe final : public PermissionProbe
 
 public:
     struct Limits {
-        int soundServerMs = 1000; // connecting to the sound server and listing its sources
-        int busCallMs = 500;      // one call on the session bus
+        int busCallMs = 500; // one call on the session bus
     };
 
-    // What one read found.
+    enum class CaptureAvailability {
+        Available,       // at least one capture source that is not a monitor of an output
+        NoCaptureSource, // the server answers but offers nothing to record from
+        AccessDenied,    // the server refused this client
+        NoServer,        // nothing answers yet, or the connection is down
+    };
+
+    // What one worker read found.
     struct Reads {
-        LinuxSoundServer::CaptureAvailability capture = LinuxSoundServer::CaptureAvailability::NoServer;
         bool accessibilityBusEnabled = false;
         LinuxDisplayAccess::Extensions display;
     };
 
-    explicit LinuxPermissionProbe(QObject *parent = nullptr);
-    explicit LinuxPermissionProbe(Limits limits, QObject *parent = nullptr);
-    // Waits for a read that is still running (at most the limits above, plus opening the display).
+    // `audio` must outlive the probe; a change of its device list reads the permissions again.
+    explicit LinuxPermissionProbe(AudioHardware &audio, QObject *parent = nullptr);
+    LinuxPermissionProbe(AudioHardware &audio, Limits limits, QObject *parent = nullptr);
+    // Waits for a read that is still running (at most the bus limit, plus opening the display).
     ~LinuxPermissionProbe() override;
+
+    // What the audio layer's cache says about recording now; never waits for the server.
+    [[nodiscard]] static CaptureAvailability captureAvailability(const AudioHardware &audio);
 
     MicrophoneAuthorization microphoneAuthorization() override;
     bool accessibilityTrusted() override;
@@ -55,6 +64,8 @@ private:
     void startRead();
     void finishRead(const Reads &reads);
 
+    AudioHardware &m_audio;
+    AudioHardware::ListenerID m_devicesListener = 0;
     Limits m_limits;
     QThreadPool m_worker;
     Reads m_reads;

@@ -8,13 +8,15 @@
 #include "Platform/Permissions/LinuxDisplayAccess.h"
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 #include "Platform/Permissions/LinuxSettingsLauncher.h"
-#include "Platform/Permissions/LinuxSoundServer.h"
-#include "support/PrivateSoundServer.h"
+#include "Platform/Audio/PulseAudioHardware.h"
+#include "support/PulseTestServer.h"
+#include "support/ScriptedAudioHardware.h"
 
 #include <QCoro/QCoroTask>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -29,6 +31,9 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Permission)
+Q_DECLARE_METATYPE(LinuxPermissionProbe::CaptureAvailability)
+Q_DECLARE_METATYPE(PermissionProbe::MicrophoneAuthorization)
+Q_DECLARE_METATYPE(std::optional<AudioServerState>)
 
 namespace
 {
@@ -70,6 +75,36 @@ bool readNow(LinuxPermissionProbe &probe)
     probe.refresh();
     return refreshed.wait(busWaitMs);
 }
+
+// The permission watcher over one probe, with what it reports to.
+struct WatchedProbe {
+    explicit WatchedProbe(AudioHardware &audio)
+        : settings(settingsDir.filePath(u"s.conf"_s))
+        , coordinator(clock)
+        , probe(audio)
+        , watcher(probe, settings, clock, coordinator, analytics, events)
+    {
+    }
+
+    QTemporaryDir settingsDir;
+    SettingsStore settings;
+    ManualClock clock;
+    ServiceHealthCoordinator coordinator;
+    LinuxPermissionProbe probe;
+    RecordingAnalyticsSink analytics;
+    RecordingEventLog events;
+    PermissionWatcherService watcher;
+};
+
+// A private sound server and our connection to it, ready to answer; skips without pulseaudio.
+#define START_PRIVATE_SOUND_SERVER(server, hardware)                                                        \
+    if (QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty())                                          \
+        QSKIP("pulseaudio is not installed");                                                               \
+    PulseTestServer server;                                                                                 \
+    QString server##Error;                                                                                  \
+    QVERIFY2(server.start(&server##Error), qPrintable(server##Error));                                      \
+    PulseAudioHardware hardware(server.address());                                                          \
+    QTRY_VERIFY_WITH_TIMEOUT(hardware.isReady(), busWaitMs)
 
 // Has the session's accessibility bus launcher activated and owning its name.
 bool startAccessibilityBus()
@@ -156,112 +191,184 @@ private Q_SLOTS:
         QCOMPARE(actual, expected);
     }
 
+    void microphoneFollowsTheAudioLayersCache_data()
+    {
+        QTest::addColumn<bool>("microphone");
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<std::optional<AudioServerState>>("state");
+        QTest::addColumn<LinuxPermissionProbe::CaptureAvailability>("capture");
+        QTest::addColumn<PermissionProbe::MicrophoneAuthorization>("authorization");
+
+        using Capture = LinuxPermissionProbe::CaptureAvailability;
+        using Authorization = PermissionProbe::MicrophoneAuthorization;
+        const std::optional<AudioServerState> asListed;
+        QTest::newRow("a microphone") << true << true << asListed << Capture::Available << Authorization::Authorized;
+        QTest::newRow("an output's monitor is no microphone")
+            << false << true << asListed << Capture::NoCaptureSource << Authorization::Unavailable;
+        QTest::newRow("no devices") << false << false << asListed << Capture::NoCaptureSource << Authorization::Unavailable;
+        QTest::newRow("still connecting") << true << false << std::optional(AudioServerState::connecting)
+                                          << Capture::NoServer << Authorization::Unavailable;
+        QTest::newRow("server gone") << true << false << std::optional(AudioServerState::unreachable)
+                                     << Capture::NoServer << Authorization::Unavailable;
+        QTest::newRow("server refused us") << true << false << std::optional(AudioServerState::accessDenied)
+                                           << Capture::AccessDenied << Authorization::Denied;
+    }
+
+    void microphoneFollowsTheAudioLayersCache()
+    {
+        QFETCH(bool, microphone);
+        QFETCH(bool, monitor);
+        QFETCH(std::optional<AudioServerState>, state);
+        QFETCH(LinuxPermissionProbe::CaptureAvailability, capture);
+        QFETCH(PermissionProbe::MicrophoneAuthorization, authorization);
+
+        ScriptedAudioHardware audio;
+        audio.addDevice({u"speakers"_s, u"Speakers"_s, AudioTransport::builtIn, 48000, 0, 2});
+        if (monitor)
+            audio.addDevice({u"speakers.monitor"_s, u"Monitor of Speakers"_s, AudioTransport::virtualDevice});
+        if (microphone)
+            audio.addDevice({u"mic"_s, u"Microphone"_s});
+        audio.setServerState(state);
+
+        LinuxPermissionProbe probe(audio);
+        QCOMPARE(LinuxPermissionProbe::captureAvailability(audio), capture);
+        // The answer is there before any read: it never waited for one.
+        QCOMPARE(probe.microphoneAuthorization(), authorization);
+        // Asking for the microphone is answered by the same cache once the next read is in.
+        std::optional<bool> granted;
+        probe.requestMicrophoneAccess([&granted](bool answer) { granted = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(granted.has_value(), busWaitMs);
+        QCOMPARE(*granted, authorization == PermissionProbe::MicrophoneAuthorization::Authorized);
+    }
+
+    void aMicrophoneAppearingOrVanishingIsReadWithoutAsking()
+    {
+        ScriptedAudioHardware audio;
+        LinuxPermissionProbe probe(audio);
+        QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
+        QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
+
+        const AudioDeviceID mic = audio.addDevice({u"usb-mic"_s, u"USB Microphone"_s, AudioTransport::usb});
+        audio.fire(AudioHardwareProperty::devices);
+        QVERIFY(reads.wait(busWaitMs));
+        QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Authorized);
+
+        // A burst of device events while a read runs costs one more read, not one each.
+        reads.clear();
+        audio.removeDevice(mic);
+        for (int i = 0; i < 5; ++i)
+            audio.fire(AudioHardwareProperty::devices);
+        QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 2, busWaitMs);
+        QTest::qWait(50);
+        QCOMPARE(reads.count(), 2);
+        QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
+
+        // Other properties say nothing about whether there is a microphone.
+        audio.fire(AudioHardwareProperty::defaultOutputDevice);
+        QTest::qWait(50);
+        QCOMPARE(reads.count(), 2);
+    }
+
     void microphoneWithoutASoundServerIsUnavailable()
     {
-        ScopedEnvironment server("PULSE_SERVER", "unix:" + m_dir.filePath(u"nobody-listens"_s).toUtf8());
-        QCOMPARE(LinuxSoundServer::captureAvailability(), LinuxSoundServer::CaptureAvailability::NoServer);
+        PulseAudioHardware audio(u"unix:"_s + m_dir.filePath(u"nobody-listens"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(audio.serverState(), AudioServerState::unreachable, busWaitMs);
+        QCOMPARE(LinuxPermissionProbe::captureAvailability(audio), LinuxPermissionProbe::CaptureAvailability::NoServer);
 
         // What the rest of the system makes of it: the microphone cannot be reached.
-        QTemporaryDir settingsDir;
-        SettingsStore settings(settingsDir.filePath(u"s.conf"_s));
-        ManualClock clock;
-        ServiceHealthCoordinator coordinator(clock);
-        LinuxPermissionProbe probe;
-        RecordingAnalyticsSink analytics;
-        RecordingEventLog events;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics, events);
+        WatchedProbe watched(audio);
+        PermissionWatcherService &watcher = watched.watcher;
         watcher.start();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Unknown);
         QCOMPARE(watcher.currentHealth(), ServiceHealth::fatal(u"Microphone permission state unknown"_s));
         QCOMPARE(watcher.snapshot().speechRecognition, PermissionStatus::Granted);
         // The registry hears of the new health on a later turn.
-        QTRY_COMPARE(coordinator.snapshots().constFirst().health.kind(), ServiceHealth::Kind::Fatal);
-        const DictationReadiness readiness = coordinator.readinessForMode(AlwaysListenMode::Keyboard);
+        QTRY_COMPARE(watched.coordinator.snapshots().constFirst().health.kind(), ServiceHealth::Kind::Fatal);
+        const DictationReadiness readiness = watched.coordinator.readinessForMode(AlwaysListenMode::Keyboard);
         QCOMPARE(readiness, DictationReadiness::unavailable(BlockReason::MicrophoneUnavailable));
         QCOMPARE(readiness.fix(), FixAction::restartService(u"permission_watcher"_s));
     }
 
-    void aSoundServerThatNeverAnswersLeavesTheCallerFree()
+    void aHungSoundServerLeavesProbeReadsInstant()
     {
-        // Accepts connections and never says a word.
-        QLocalServer silent;
-        QVERIFY(silent.listen(m_dir.filePath(u"silent"_s)));
-        ScopedEnvironment server("PULSE_SERVER", "unix:" + silent.fullServerName().toUtf8());
-
-        // Within its time limit the sound server's answer is "nothing there".
-        QCOMPARE(LinuxSoundServer::captureAvailability(200), LinuxSoundServer::CaptureAvailability::NoServer);
-
-        // With a limit far beyond the test, the read hangs until the server hangs up.
-        QTemporaryDir settingsDir;
-        SettingsStore settings(settingsDir.filePath(u"s.conf"_s));
-        ManualClock clock;
-        ServiceHealthCoordinator coordinator(clock);
-        LinuxPermissionProbe probe(LinuxPermissionProbe::Limits{120'000, 500});
-        RecordingAnalyticsSink analytics;
-        RecordingEventLog events;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics, events);
-        QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
+        START_PRIVATE_SOUND_SERVER(server, audio);
+        const auto pipe = server.loadPipeSource(u"mic"_s);
+        QVERIFY(pipe);
+        QTRY_COMPARE_WITH_TIMEOUT(audio.hasCaptureSource(), std::optional(true), busWaitMs);
+        WatchedProbe watched(audio);
+        PermissionWatcherService &watcher = watched.watcher;
         watcher.start();
-        // Accepting the probe's connection needs this thread's event loop: it runs.
-        QTRY_VERIFY(silent.hasPendingConnections());
-        QLocalSocket *connection = silent.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.hasCompletedInitialRefresh(), busWaitMs);
+        QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Granted);
+
+        // The server stops answering but keeps its socket open.
+        server.pause();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(watched.probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Authorized);
+        QVERIFY2(elapsed.elapsed() < 500, qPrintable(u"1000 reads took %1 ms"_s.arg(elapsed.elapsed())));
+
+        // Whole refreshes come back while it hangs, and the event loop keeps turning meanwhile.
         int ticks = 0;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(5);
-        QTRY_VERIFY(ticks >= 20);
-        // Meanwhile every read answers at once from what is known, and asking again queues.
-        QVERIFY(!watcher.hasCompletedInitialRefresh());
-        QCOMPARE(watcher.runtimeStatus(Permission::Microphone), PermissionStatus::Unknown);
-        QVERIFY(!watcher.canStartAudioEngine());
+        QVERIFY(readNow(watched.probe));
         watcher.forceRefresh();
-        QCOMPARE(watcher.currentHealth(), ServiceHealth::notStarted());
+        QTRY_VERIFY(ticks >= 20);
+        QVERIFY(readNow(watched.probe));
+        QCOMPARE(watcher.runtimeStatus(Permission::Microphone), PermissionStatus::Granted);
+        QVERIFY(watcher.canStartAudioEngine());
 
-        // Refuse the read that was asked for meanwhile, then hang up on the one that waits.
-        silent.close();
-        connection->abort();
-        QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
-        QCOMPARE(watcher.snapshot().microphone, PermissionStatus::Unknown);
-        // The two refreshes asked for during the hang were answered by one read after it.
-        QTRY_COMPARE(reads.count(), 2);
-        QTest::qWait(50);
-        QCOMPARE(reads.count(), 2);
+        // Once it answers again, its changes are read as before.
+        server.resume();
+        QSignalSpy reads(&watched.probe, &PermissionProbe::readsRefreshed);
+        QVERIFY(server.unloadModule(*pipe));
+        QVERIFY(reads.wait(busWaitMs));
+        QCOMPARE(watched.probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
     }
 
     void microphoneFollowsTheRunsSoundServer()
     {
         if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
             QSKIP("needs the run's sound server (the test command starts one)");
+        PulseAudioHardware audio;
+        QTRY_VERIFY_WITH_TIMEOUT(audio.isReady(), busWaitMs);
         // Whatever devices others made, the server answers.
-        QVERIFY(LinuxSoundServer::captureAvailability() != LinuxSoundServer::CaptureAvailability::NoServer);
-        QVERIFY(LinuxSoundServer::captureAvailability() != LinuxSoundServer::CaptureAvailability::AccessDenied);
+        const auto capture = LinuxPermissionProbe::captureAvailability(audio);
+        QVERIFY(capture != LinuxPermissionProbe::CaptureAvailability::NoServer);
+        QVERIFY(capture != LinuxPermissionProbe::CaptureAvailability::AccessDenied);
     }
 
     void microphoneNeedsARealCaptureSource()
     {
-        if (!PrivateSoundServer::isInstalled())
-            QSKIP("pulseaudio is not installed");
-        PrivateSoundServer soundServer;
-        QVERIFY(soundServer.start());
-        ScopedEnvironment server("PULSE_SERVER", soundServer.address().toUtf8());
-
-        LinuxPermissionProbe probe;
-        QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
-        QCOMPARE(LinuxSoundServer::captureAvailability(), LinuxSoundServer::CaptureAvailability::NoCaptureSource);
-        // An output's monitor is not a microphone.
-        QVERIFY(soundServer.pactl({u"load-module"_s, u"module-null-sink"_s, u"sink_name=speakers"_s}));
-        QCOMPARE(LinuxSoundServer::captureAvailability(), LinuxSoundServer::CaptureAvailability::NoCaptureSource);
-        QVERIFY(readNow(probe));
+        START_PRIVATE_SOUND_SERVER(server, audio);
+        LinuxPermissionProbe probe(audio);
+        QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
         QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
 
-        QVERIFY(soundServer.pactl({u"load-module"_s, u"module-null-source"_s, u"source_name=mic"_s}));
-        QCOMPARE(LinuxSoundServer::captureAvailability(), LinuxSoundServer::CaptureAvailability::Available);
-        // Asked for, the microphone is granted by what the next read finds.
+        // An output's monitor is not a microphone; it is read as soon as the server announces it.
+        QVERIFY(server.loadNullSink(u"speakers"_s));
+        QVERIFY(reads.wait(busWaitMs));
+        QCOMPARE(audio.hasCaptureSource(), std::optional(false));
+        QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
+
+        const auto pipe = server.loadPipeSource(u"mic"_s);
+        QVERIFY(pipe);
+        QTRY_COMPARE_WITH_TIMEOUT(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Authorized,
+                                  busWaitMs);
         bool granted = false;
         probe.requestMicrophoneAccess([&granted](bool answer) { granted = answer; });
-        QTRY_VERIFY(granted);
-        QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Authorized);
+        QTRY_VERIFY_WITH_TIMEOUT(granted, busWaitMs);
+
+        // Pulled out again: a read follows without anyone asking.
+        reads.clear();
+        QVERIFY(server.unloadModule(*pipe));
+        QTRY_VERIFY_WITH_TIMEOUT(!reads.isEmpty(), busWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable,
+                                  busWaitMs);
     }
 
     void withoutADisplayNothingCanBeWatchedOrTyped()
@@ -270,7 +377,8 @@ private Q_SLOTS:
         ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-0");
         const auto found = LinuxDisplayAccess::query();
         QVERIFY(!found.displayOpened);
-        LinuxPermissionProbe probe;
+        ScriptedAudioHardware audio;
+        LinuxPermissionProbe probe(audio);
         QVERIFY(readNow(probe));
         QVERIFY(!probe.preflightListenEventAccess());
         QCOMPARE(probe.checkListenEventAccess(), PermissionProbe::ListenEventAccess::Denied);
@@ -290,14 +398,9 @@ private Q_SLOTS:
         if (!startAccessibilityBus())
             QSKIP("no accessibility bus can be started (at-spi2-core is not installed)");
 
-        QTemporaryDir settingsDir;
-        SettingsStore settings(settingsDir.filePath(u"s.conf"_s));
-        ManualClock clock;
-        ServiceHealthCoordinator coordinator(clock);
-        LinuxPermissionProbe probe;
-        RecordingAnalyticsSink analytics;
-        RecordingEventLog events;
-        PermissionWatcherService watcher(probe, settings, clock, coordinator, analytics, events);
+        ScriptedAudioHardware audio;
+        WatchedProbe watched(audio);
+        PermissionWatcherService &watcher = watched.watcher;
         watcher.start();
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
         QCOMPARE(watcher.snapshot().inputMonitoring, PermissionStatus::Granted);
@@ -311,12 +414,13 @@ private Q_SLOTS:
         QCoro::waitFor(watcher.requestIfPossible(Permission::Accessibility));
         QTRY_COMPARE(watcher.snapshot().accessibility, PermissionStatus::Granted);
         QVERIFY(LinuxPermissionProbe::accessibilityBusEnabled(busWaitMs));
-        QCOMPARE(clock.pendingCount(), 0);
+        QCOMPARE(watched.clock.pendingCount(), 0);
     }
 
     void identityIsThePathAndContentOfTheRunningImage()
     {
-        LinuxPermissionProbe probe;
+        ScriptedAudioHardware audio;
+        LinuxPermissionProbe probe(audio);
         const auto identity = probe.executableIdentity();
         QCOMPARE(identity.path, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
         QFile image(identity.path);

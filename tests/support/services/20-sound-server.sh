@@ -1,5 +1,5 @@
 # One headless PulseAudio for the whole run, in the run's runtime folder. Clients find it
-# through PULSE_SERVER; tests that load or unload modules start their own (PrivateSoundServer).
+# through PULSE_SERVER; tests that load or unload modules start their own (PulseTestServer).
 if command -v pulseaudio >/dev/null 2>&1 && command -v pactl >/dev/null 2>&1; then
     export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
     mkdir -p "$PULSE_RUNTIME_PATH"
