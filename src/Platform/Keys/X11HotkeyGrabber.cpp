@@ -50,12 +50,19 @@ X11HotkeyGrabber::X11HotkeyGrabber(X11Connection &connection)
     // One press and one release per hold instead of a release/press pair for every repeat.
     XkbSetDetectableAutoRepeat(m_connection.display(), True, nullptr);
     m_handlerId = m_connection.addHandler([this](const XEvent &event) {
-        if (event.type != KeyPress || !m_handler)
-            return;
         const auto keycode = event.xkey.keycode;
+        // With detectable auto-repeat a held key sends presses without releases: only the first
+        // press after a release counts.
+        if (event.type == KeyRelease) {
+            m_held.remove(keycode);
+            return;
+        }
+        if (event.type != KeyPress || !m_handler || m_held.contains(keycode))
+            return;
         const unsigned int held = event.xkey.state & ~(LockMask | Mod2Mask);
         for (const Grab &grab : m_grabs) {
             if (grab.keycode == keycode && grab.modifiers == held) {
+                m_held.insert(keycode);
                 m_handler(grab.virtualKey, flagsOf(event.xkey.state));
                 return;
             }
@@ -96,5 +103,6 @@ void X11HotkeyGrabber::releaseAll()
             XUngrabKey(m_connection.display(), int(grab.keycode), grab.modifiers | variant, m_connection.rootWindow());
     }
     m_grabs.clear();
+    m_held.clear();
     m_connection.sync();
 }

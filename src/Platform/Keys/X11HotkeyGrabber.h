@@ -4,6 +4,7 @@
 #include "Platform/Keys/HotkeyGrabber.h"
 
 #include <QList>
+#include <QSet>
 
 class X11Connection;
 
@@ -28,4 +29,5 @@ private:
     int m_handlerId = 0;
     Handler m_handler;
     QList<Grab> m_grabs;
+    QSet<unsigned int> m_held;
 };
