@@ -85,7 +85,7 @@ private Q_SLOTS:
         QtSelectionSource selection;
         std::optional<QString> selected;
         QTRY_VERIFY((selected = selection.selectedText()).has_value());
-        QCOMPARE(*selected, u"picked words"_s);
+        QCOMPARE(*selected, u" picked words"_s); // leading space kept
         const auto keys = target.lines.filter(u"key:"_s);
         QVERIFY2(keys.isEmpty(), qPrintable(keys.join(u", "_s)));
     }
