@@ -1,7 +1,11 @@
 // A small window for the delivery tests to paste into: a plain field and a password field.
 // It reports every change on stdout ("plain:<text>", "password:<text>", "enter") and takes
-// "focus plain" / "focus password" on stdin.
+// "focus plain" / "focus password" on stdin. Key presses with Control or Alt held are reported
+// ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field.
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -53,8 +57,29 @@ int main(int argc, char **argv)
             password->setFocus();
         else if (command == u"focus plain"_s)
             plain->setFocus();
+        else if (command.startsWith(u"set "_s))
+            plain->setText(command.mid(4));
+        else if (command == u"select all"_s) {
+            plain->selectAll();
+            // A programmatic selection does not own PRIMARY the way a mouse selection does.
+            QGuiApplication::clipboard()->setText(plain->selectedText(), QClipboard::Selection);
+        }
         report(u"ok"_s);
     });
+
+    // Tells the tests whether a shortcut reached the window or was taken before it.
+    struct KeyReporter : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 && !key->isAutoRepeat())
+                    report(u"key:"_s + QKeySequence(key->keyCombination()).toString());
+            }
+            return false;
+        }
+    } keyReporter;
+    app.installEventFilter(&keyReporter);
 
     window.resize(400, 120);
     window.show();

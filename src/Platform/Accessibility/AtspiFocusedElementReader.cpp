@@ -95,6 +95,11 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible)
         return snapshot;
     if (AtspiText *text = atspi_accessible_get_text_iface(accessible)) {
         snapshot.value = takeString(atspi_text_get_text(text, 0, -1, nullptr));
+        GError *error = nullptr;
+        const gint caret = atspi_text_get_caret_offset(text, &error);
+        if (error == nullptr && caret >= 0)
+            snapshot.caretOffset = caret;
+        g_clear_error(&error);
         g_object_unref(text);
     }
     return snapshot;

@@ -22,6 +22,8 @@ struct FocusedElementSnapshot {
     std::optional<QString> title;
     // Never read from a password field.
     std::optional<QString> value;
+    // Where the caret stands in `value`, in characters (not UTF-16 units); none when unknown.
+    std::optional<qint64> caretOffset = std::nullopt;
 
     [[nodiscard]] bool isSecureTextField() const
     {

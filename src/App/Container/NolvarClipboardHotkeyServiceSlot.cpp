@@ -1,0 +1,28 @@
+#include "App/Container/Container.h"
+
+#include "Auth/AuthGate.h"
+#include "Health/PermissionWatcherService.h"
+#include "Platform/Keys/X11HotkeyGrabber.h"
+#include "Voice/NolvarClipboardHotkeyService.h"
+
+NolvarClipboardHotkeyService &Container::nolvarClipboardHotkeyService()
+{
+    return m_slots.slot<NolvarClipboardHotkeyService>("nolvarClipboardHotkeyService", [this] {
+        auto &grabber = m_slots.slot<X11HotkeyGrabber>("nolvarClipboardHotkeyService.grabber",
+                                                       [this] { return std::make_unique<X11HotkeyGrabber>(x11Connection()); });
+        auto service = std::make_unique<NolvarClipboardHotkeyService>(
+            nolvarClipboardService(), pasteService(), selectionCapture(), grabber, workspace(),
+            [this](const QString &source) { return authGate().allowOrDeny(source); }, settings(), clock(), eventLog());
+        // Only a change of the input-monitoring status rebuilds: the other permissions leave it alone.
+        auto *watcher = &permissionWatcherService();
+        auto *raw = service.get();
+        QObject::connect(watcher, &PermissionWatcherService::snapshotChanged, raw,
+                         [raw, last = watcher->snapshot().inputMonitoring](const PermissionSnapshot &snapshot) mutable {
+                             if (snapshot.inputMonitoring == last)
+                                 return;
+                             last = snapshot.inputMonitoring;
+                             raw->inputMonitoringChanged();
+                         });
+        return service;
+    });
+}

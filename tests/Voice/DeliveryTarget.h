@@ -1,0 +1,52 @@
+// The delivery target window run as its own process: commands go to its stdin, what it reports
+// comes back line by line.
+#pragma once
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// One running copy of the target window, told apart from others by its window class.
+class Target
+{
+public:
+    explicit Target(const QString &resourceName)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        environment.insert(u"RESOURCE_NAME"_s, resourceName);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationDirPath() + u"/delivery_target_app"_s, QStringList{});
+    }
+    ~Target()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(2000))
+            process.kill();
+        process.waitForFinished(1000);
+    }
+
+    // Waits for a line equal to `line`, keeping the rest.
+    bool waitForLine(const QString &line, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] {
+            while (process.canReadLine())
+                lines.append(QString::fromUtf8(process.readLine()).chopped(1));
+            return lines.contains(line);
+        }, timeoutMs);
+    }
+    void send(const QByteArray &command)
+    {
+        process.write(command + '\n');
+        QVERIFY(waitForLine(u"ok"_s));
+        lines.removeAll(u"ok"_s);
+    }
+    [[nodiscard]] qint64 pid() const { return process.processId(); }
+
+    QProcess process;
+    QStringList lines;
+};
