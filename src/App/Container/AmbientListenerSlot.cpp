@@ -5,9 +5,9 @@
 namespace
 {
 // One object answers both roles until the ambient listener replaces it.
-AbsentAmbientListener &ambientListener(SlotRegistry &slots)
+AbsentAmbientListener &ambientListener(SlotRegistry &registry)
 {
-    return slots.slot<AbsentAmbientListener>("ambientListener", [] { return std::make_unique<AbsentAmbientListener>(); });
+    return registry.slot<AbsentAmbientListener>("ambientListener", [] { return std::make_unique<AbsentAmbientListener>(); });
 }
 }
 
