@@ -5,6 +5,8 @@
 #include "App/Container/SlotRegistry.h"
 
 class AIService;
+class AmbientListenerService;
+class AmbientMicLeaseController;
 class AnalyticsSink;
 class AppContextService;
 class AuthGate;
@@ -13,6 +15,7 @@ class AudioDeviceQueries;
 class AudioEngineTeardown;
 class AudioHardware;
 class AudioInputDeviceService;
+class AudioLivenessWatchdogService;
 class AudioRouteReporter;
 class BackendClient;
 class BackendNotifications;
@@ -20,6 +23,7 @@ class BackendTokenStore;
 class Clock;
 class DebugLogService;
 class DiagnosticsUploadService;
+class DictationModeController;
 class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
@@ -98,6 +102,12 @@ public:
     AudioRouteReporter &audioRouteReporter();
     AudioInputDeviceService &audioInputDeviceService();
     AudioEngineTeardown &audioEngineTeardown();
+    // Whether the always-open microphone really delivers audio, and its recovery.
+    AudioLivenessWatchdogService &audioLivenessWatchdog();
+    // The ambient microphone as the audio layer sees it, and the frontmost listening mode.
+    AmbientMicLeaseController &ambientMicLeaseController();
+    AmbientListenerService &ambientListenerService();
+    DictationModeController &dictationModeController();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();

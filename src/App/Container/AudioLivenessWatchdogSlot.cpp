@@ -1,0 +1,16 @@
+#include "App/Container/Container.h"
+
+#include "Health/PermissionWatcherService.h"
+#include "Voice/AudioLivenessWatchdogService.h"
+
+AudioLivenessWatchdogService &Container::audioLivenessWatchdog()
+{
+    return m_slots.slot<AudioLivenessWatchdogService>("audioLivenessWatchdog", [this] {
+        PermissionWatcherService &permissions = permissionWatcherService();
+        AudioLivenessWatchdogService::Neighbours neighbours{
+            ambientMicLeaseController(), ambientListenerService(), dictationModeController(),
+            audioInputDeviceService(), [&permissions] { return permissions.canStartAudioEngine(); }};
+        return std::make_unique<AudioLivenessWatchdogService>(std::move(neighbours), settings(), clock(), eventLog(),
+                                                              faultReporter());
+    });
+}
