@@ -14,6 +14,8 @@ class AudioEngineTeardown;
 class AudioHardware;
 class AudioInputDeviceService;
 class AudioRouteReporter;
+class BluetoothOutputRepair;
+class BuiltInMicCaptureService;
 class BackendClient;
 class BackendNotifications;
 class BackendTokenStore;
@@ -86,6 +88,10 @@ public:
     AudioRouteReporter &audioRouteReporter();
     AudioInputDeviceService &audioInputDeviceService();
     AudioEngineTeardown &audioEngineTeardown();
+    // Capture of the built-in microphone while a headset plays; repair of a headset stuck in
+    // hands-free mode.
+    BuiltInMicCaptureService &builtInMicCaptureService();
+    BluetoothOutputRepair &bluetoothOutputRepair();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();
