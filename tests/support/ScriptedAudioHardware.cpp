@@ -269,6 +269,9 @@ AudioStatus ScriptedAudioHardware::setDefaultOutputDevice(AudioDeviceID id)
 AudioStatus ScriptedAudioHardware::setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile)
 {
     QMutexLocker locker(&m_lock);
+    ++m_profileSwitches;
+    if (m_profileRefusal)
+        return *m_profileRefusal;
     if (!find(id) || m_devices[id].transport != AudioTransport::bluetooth)
         return AudioStatus{5, u"No such entity"_s};
     m_devices[id].profile = profile;

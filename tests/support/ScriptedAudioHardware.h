@@ -75,6 +75,10 @@ public:
     [[nodiscard]] int startedCaptures(AudioDeviceID device) const;
     [[nodiscard]] int resyncCount() const { return m_resyncs; }
     [[nodiscard]] QList<AudioDeviceID> defaultOutputWrites() const { return m_defaultOutputWrites; }
+    // Card profile switches: refused with this status while set (a headset that will not leave
+    // hands-free mode), and how many were asked for.
+    void refuseProfileSwitches(std::optional<AudioStatus> status) { m_profileRefusal = std::move(status); }
+    [[nodiscard]] int profileSwitches() const { return m_profileSwitches; }
 
     [[nodiscard]] std::optional<QList<AudioDeviceID>> deviceIDs() const override;
     [[nodiscard]] std::optional<AudioDeviceID> defaultInputDevice() const override;
@@ -134,6 +138,8 @@ private:
     int m_formatReads = 0;
     int m_resyncs = 0;
     QList<AudioDeviceID> m_defaultOutputWrites;
+    std::optional<AudioStatus> m_profileRefusal;
+    int m_profileSwitches = 0;
     std::map<ListenerID, Listener> m_listeners;
     ListenerID m_nextListener = 1;
     std::map<CaptureProcID, Proc> m_procs;

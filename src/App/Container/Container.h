@@ -17,6 +17,8 @@ class AudioHardware;
 class AudioInputDeviceService;
 class AudioLivenessWatchdogService;
 class AudioRouteReporter;
+class BluetoothOutputRepair;
+class BuiltInMicCaptureService;
 class BackendClient;
 class BackendNotifications;
 class BackendTokenStore;
@@ -108,6 +110,10 @@ public:
     AmbientMicLeaseController &ambientMicLeaseController();
     AmbientListenerService &ambientListenerService();
     DictationModeController &dictationModeController();
+    // Capture of the built-in microphone while a headset plays; repair of a headset stuck in
+    // hands-free mode.
+    BuiltInMicCaptureService &builtInMicCaptureService();
+    BluetoothOutputRepair &bluetoothOutputRepair();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();

@@ -1,0 +1,10 @@
+#include "App/Container/Container.h"
+
+#include "Voice/BuiltInMicCaptureService.h"
+
+BuiltInMicCaptureService &Container::builtInMicCaptureService()
+{
+    return m_slots.slot<BuiltInMicCaptureService>("builtInMicCaptureService", [this] {
+        return std::make_unique<BuiltInMicCaptureService>(audioDeviceQueries(), clock(), eventLog());
+    });
+}
