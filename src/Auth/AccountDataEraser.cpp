@@ -82,7 +82,9 @@ bool AccountDataEraser::wipeForSignOut()
                 m_settings.remove(key);
         }
     }
+    call(m_stores.clearCatalogs);
     call(m_stores.clearAppContexts);
+    call(m_stores.resetPerAppSettings);
     removeDebugAudioFolder();
     call(m_stores.deleteEventJournal);
     removeOnboardingFlag();

@@ -24,8 +24,12 @@ public:
         std::function<void()> deleteEventJournal;
         // Forgets the remembered permission snapshot; the desktop's grants stay.
         std::function<void()> resetPermissionState;
+        // Lets the application and tone catalogs forget what they hold in memory.
+        std::function<void()> clearCatalogs;
         // Drops the cached application contexts and remembered missing applications.
         std::function<void()> clearAppContexts;
+        // Removes every application's per-application settings.
+        std::function<void()> resetPerAppSettings;
         // The private runtime folder that holds the debug audio folder.
         QString runtimeFolder;
     };

@@ -1,13 +1,12 @@
 #include "App/Container/Container.h"
 
+#include "Apps/Services/PerAppSettingsService.h"
 #include "Core/SettingsStore.h"
-#include "Voice/PerAppPostActionSource.h"
 #include "Voice/PostActionResolver.h"
 
 PostActionResolver &Container::postActionResolver()
 {
-    return m_slots.slot<PostActionResolver>("postActionResolver", [] {
-        // Per-application settings answer "not configured" until they have a store of their own.
-        return std::make_unique<PostActionResolver>(SettingsStore::standard(), PerAppPostActionSource::unconfigured());
+    return m_slots.slot<PostActionResolver>("postActionResolver", [this] {
+        return std::make_unique<PostActionResolver>(settings(), perAppSettingsService());
     });
 }
