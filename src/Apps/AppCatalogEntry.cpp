@@ -15,3 +15,10 @@ AppCatalogEntry AppCatalogEntry::fromJson(const QJsonValue &value)
         CatalogFields::optionalToneKey(object),
     };
 }
+
+QJsonObject AppCatalogEntry::toJson() const
+{
+    QJsonObject object{{u"bundle_id"_s, bundleID}};
+    CatalogFields::write(object, u"category"_s, category, defaultIntensity, defaultToneKey);
+    return object;
+}

@@ -3,6 +3,7 @@
 
 #include "Apps/AppCategory.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -17,5 +18,7 @@ struct AppCatalogEntry {
 
     // Throws JsonDecodeError.
     [[nodiscard]] static AppCatalogEntry fromJson(const QJsonValue &value);
+    // The same keys, an absent tone key left out.
+    [[nodiscard]] QJsonObject toJson() const;
     friend bool operator==(const AppCatalogEntry &, const AppCatalogEntry &) = default;
 };

@@ -14,3 +14,10 @@ AppCategoryDefault AppCategoryDefault::fromJson(const QJsonValue &value)
         CatalogFields::optionalToneKey(object),
     };
 }
+
+QJsonObject AppCategoryDefault::toJson() const
+{
+    QJsonObject object;
+    CatalogFields::write(object, u"key"_s, key, defaultIntensity, defaultToneKey);
+    return object;
+}

@@ -3,6 +3,7 @@
 
 #include "Apps/AppCategory.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -16,5 +17,7 @@ struct AppCategoryDefault {
 
     // Throws JsonDecodeError.
     [[nodiscard]] static AppCategoryDefault fromJson(const QJsonValue &value);
+    // The same keys, an absent tone key left out.
+    [[nodiscard]] QJsonObject toJson() const;
     friend bool operator==(const AppCategoryDefault &, const AppCategoryDefault &) = default;
 };

@@ -15,3 +15,10 @@ AppClassifyResult AppClassifyResult::fromJson(const QJsonValue &value)
         JsonFields::requireNumber(object, u"confidence"_s),
     };
 }
+
+QJsonObject AppClassifyResult::toJson() const
+{
+    QJsonObject object{{u"confidence"_s, confidence}};
+    CatalogFields::write(object, u"category"_s, category, defaultIntensity, defaultToneKey);
+    return object;
+}

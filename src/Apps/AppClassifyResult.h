@@ -3,6 +3,7 @@
 
 #include "Apps/AppCategory.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -18,5 +19,7 @@ struct AppClassifyResult {
 
     // Throws JsonDecodeError.
     [[nodiscard]] static AppClassifyResult fromJson(const QJsonValue &value);
+    // The same keys, an absent tone key left out.
+    [[nodiscard]] QJsonObject toJson() const;
     friend bool operator==(const AppClassifyResult &, const AppClassifyResult &) = default;
 };

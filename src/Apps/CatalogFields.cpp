@@ -22,3 +22,12 @@ std::optional<QString> CatalogFields::optionalToneKey(const QJsonObject &object)
 {
     return JsonFields::optionalString(object, u"default_tone_key"_s);
 }
+
+void CatalogFields::write(QJsonObject &object, const QString &categoryKey, AppCategory category,
+                          const QString &intensity, const std::optional<QString> &toneKey)
+{
+    object.insert(categoryKey, AppCategories::rawValue(category));
+    object.insert(QStringLiteral("default_intensity"), intensity);
+    if (toneKey)
+        object.insert(QStringLiteral("default_tone_key"), *toneKey);
+}

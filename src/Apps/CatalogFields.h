@@ -15,4 +15,7 @@ namespace CatalogFields
 [[nodiscard]] QString requireIntensity(const QJsonObject &object);
 [[nodiscard]] AppCategory requireCategory(const QJsonObject &object, const QString &key);
 [[nodiscard]] std::optional<QString> optionalToneKey(const QJsonObject &object);
+// Writes the three shared members under their keys; no tone key leaves the member out.
+void write(QJsonObject &object, const QString &categoryKey, AppCategory category, const QString &intensity,
+           const std::optional<QString> &toneKey);
 }

@@ -14,3 +14,11 @@ LocalizedTone LocalizedTone::fromJson(const QJsonValue &value)
         JsonFields::requireStringList(object, u"default_for"_s),
     };
 }
+
+QJsonObject LocalizedTone::toJson() const
+{
+    return {{u"key"_s, key},
+            {u"display"_s, display},
+            {u"description"_s, description},
+            {u"default_for"_s, QJsonArray::fromStringList(defaultFor)}};
+}

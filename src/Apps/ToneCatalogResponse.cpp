@@ -13,3 +13,11 @@ ToneCatalogResponse ToneCatalogResponse::fromJson(const QJsonValue &value)
         JsonFields::requireList<LocalizedTone>(object, u"tones"_s, &LocalizedTone::fromJson),
     };
 }
+
+QJsonObject ToneCatalogResponse::toJson() const
+{
+    QJsonArray array;
+    for (const LocalizedTone &tone : tones)
+        array.append(tone.toJson());
+    return {{u"locale"_s, locale}, {u"fallback"_s, fallback}, {u"tones"_s, array}};
+}

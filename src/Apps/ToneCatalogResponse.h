@@ -3,6 +3,7 @@
 
 #include "Apps/LocalizedTone.h"
 
+#include <QJsonObject>
 #include <QList>
 
 struct ToneCatalogResponse {
@@ -14,5 +15,7 @@ struct ToneCatalogResponse {
 
     // Throws JsonDecodeError; one bad tone fails the whole catalog.
     [[nodiscard]] static ToneCatalogResponse fromJson(const QJsonValue &value);
+    // The same keys, an absent tone key left out.
+    [[nodiscard]] QJsonObject toJson() const;
     friend bool operator==(const ToneCatalogResponse &, const ToneCatalogResponse &) = default;
 };

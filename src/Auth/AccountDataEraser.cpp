@@ -83,7 +83,9 @@ bool AccountDataEraser::wipeForSignOut()
         }
     }
     call(m_stores.clearClipboardHistory);
+    call(m_stores.clearCatalogs);
     call(m_stores.clearAppContexts);
+    call(m_stores.resetPerAppSettings);
     removeDebugAudioFolder();
     call(m_stores.deleteEventJournal);
     removeOnboardingFlag();

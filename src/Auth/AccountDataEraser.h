@@ -24,10 +24,14 @@ public:
         std::function<void()> deleteEventJournal;
         // Forgets the remembered permission snapshot; the desktop's grants stay.
         std::function<void()> resetPermissionState;
+        // Lets the application and tone catalogs forget what they hold in memory.
+        std::function<void()> clearCatalogs;
         // Drops the cached application contexts and remembered missing applications.
         std::function<void()> clearAppContexts;
         // Empties the clipboard history and forgets its stored items.
         std::function<void()> clearClipboardHistory;
+        // Removes every application's per-application settings.
+        std::function<void()> resetPerAppSettings;
         // The private runtime folder that holds the debug audio folder.
         QString runtimeFolder;
     };

@@ -33,8 +33,10 @@ UserSession &SessionFixture::buildSession()
     stores.mainContext = [this] { return &store->mainContext(); };
     stores.deleteEventJournal = [this] { calls << u"deleteEventJournal"_s; };
     stores.resetPermissionState = [this] { calls << u"resetPermissionState"_s; };
+    stores.clearCatalogs = [this] { calls << u"clearCatalogs"_s; };
     stores.clearAppContexts = [this] { calls << u"clearAppContexts"_s; };
     stores.clearClipboardHistory = [this] { calls << u"clearClipboardHistory"_s; };
+    stores.resetPerAppSettings = [this] { calls << u"resetPerAppSettings"_s; };
     stores.runtimeFolder = runtime.path();
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
                                             harness.notifications, harness.clock, log);

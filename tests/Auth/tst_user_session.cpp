@@ -302,7 +302,8 @@ private Q_SLOTS:
         QCOMPARE(f->recordCount(), 0);
         QCOMPARE(f->settings.keys(), kept);
         QVERIFY(!QDir(debugAudio).exists());
-        QCOMPARE(f->calls, (QStringList{u"clearClipboardHistory"_s, u"clearAppContexts"_s, u"deleteEventJournal"_s}));
+        QCOMPARE(f->calls, (QStringList{u"clearClipboardHistory"_s, u"clearCatalogs"_s, u"clearAppContexts"_s,
+                                         u"resetPerAppSettings"_s, u"deleteEventJournal"_s}));
         QVERIFY(!session.isSignedIn());
         QVERIFY(!f->item(KeychainItem::appleUserJson));
     }

@@ -60,6 +60,13 @@ class Workspace;
 class X11Connection;
 class DesktopShell;
 class WebAuthCoordinator;
+// Per-application settings and polish resolution.
+class AppCategorizationService;
+class EffectivePolishResolver;
+class PerAppSettingsService;
+class ToneCatalogService;
+class UnifiedToneCatalog;
+class VoiceProfileLoader;
 
 class Container final
 {
@@ -135,6 +142,15 @@ public:
     InstalledAppsScanner &installedAppsScanner();
     DesktopShell &desktopShell();
     WebAuthCoordinator &webAuthCoordinator();
+
+    // Per-application settings, the backend's application and tone catalogs, and the resolution
+    // of the polish each host application gets.
+    PerAppSettingsService &perAppSettingsService();
+    AppCategorizationService &appCategorizationService();
+    ToneCatalogService &toneCatalogService();
+    UnifiedToneCatalog &unifiedToneCatalog();
+    VoiceProfileLoader &voiceProfileLoader();
+    EffectivePolishResolver &effectivePolishResolver();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

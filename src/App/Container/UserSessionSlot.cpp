@@ -1,5 +1,8 @@
 #include "App/Container/Container.h"
 
+#include "Apps/Services/AppCategorizationService.h"
+#include "Apps/Services/PerAppSettingsService.h"
+#include "Apps/Services/ToneCatalogService.h"
 #include "Auth/AccountDataEraser.h"
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
@@ -12,6 +15,8 @@
 #include "Networking/BackendNotifications.h"
 #include "Voice/NolvarClipboardService.h"
 
+using namespace Qt::StringLiterals;
+
 UserSession &Container::userSession()
 {
     return m_slots.slot<UserSession>("userSession", [this] {
@@ -20,8 +25,18 @@ UserSession &Container::userSession()
         stores.mainContext = [this] { return &modelContainer().mainContext(); };
         stores.deleteEventJournal = [this] { debugLogService().deleteJSONLFile(); };
         stores.resetPermissionState = [this] { permissionWatcherService().resetPermissionStateForAccountDeletion(); };
+        // Only a catalog that was built holds anything in memory; the stored copies are removed
+        // with the other keys.
+        stores.clearCatalogs = [this] {
+            const QStringList built = m_slots.builtSlotNames();
+            if (built.contains(u"appCategorizationService"_s))
+                appCategorizationService().clearAll();
+            if (built.contains(u"toneCatalogService"_s))
+                toneCatalogService().clearAll();
+        };
         stores.clearAppContexts = [this] { appContextService().clearAll(); };
         stores.clearClipboardHistory = [this] { nolvarClipboardService().clear(); };
+        stores.resetPerAppSettings = [this] { perAppSettingsService().resetAll(); };
         stores.runtimeFolder = RuntimeFolder::root();
         auto session = std::make_unique<UserSession>(keychainStorage(), authService(),
                                                      AccountDataEraser(settings(), std::move(stores)),

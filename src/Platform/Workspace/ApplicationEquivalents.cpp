@@ -67,6 +67,11 @@ const QList<Row> &rows()
         {u"com.apple.mail"_s, {u"org.gnome.Evolution"_s, u"thunderbird"_s, u"org.mozilla.Thunderbird"_s}},
         {u"com.apple.TextEdit"_s, {u"org.gnome.TextEditor"_s, u"org.gnome.gedit"_s, u"gedit"_s, u"org.kde.kate"_s,
                                    u"org.kde.kwrite"_s, u"mousepad"_s, u"org.xfce.mousepad"_s}},
+        {u"notion.id"_s, {u"notion-app"_s, u"notion-app-enhanced"_s, u"notion-snap-reborn"_s}},
+        {u"org.whispersystems.signal-desktop"_s, {u"signal-desktop"_s, u"org.signal.Signal"_s}},
+        {u"net.whatsapp.WhatsApp"_s, {u"whatsapp-for-linux"_s, u"com.github.eneshecan.WhatsAppForLinux"_s}},
+        {u"com.microsoft.Word"_s, {u"libreoffice-writer"_s, u"org.libreoffice.LibreOffice.writer"_s}},
+        {u"com.linear"_s, {u"linear"_s}},
         {u"com.apple.finder"_s, {u"org.gnome.Nautilus"_s, u"org.kde.dolphin"_s, u"thunar"_s, u"nemo"_s}},
     };
     return table;

@@ -1,0 +1,10 @@
+#include "App/Container/Container.h"
+
+#include "Apps/Services/PerAppSettingsService.h"
+
+PerAppSettingsService &Container::perAppSettingsService()
+{
+    return m_slots.slot<PerAppSettingsService>("perAppSettingsService", [this] {
+        return std::make_unique<PerAppSettingsService>(settings(), eventLog(), &workspace());
+    });
+}
