@@ -49,10 +49,12 @@ QCoro::Task<> UserSession::restore()
         }
         if (!self)
             co_return;
+        // A sign-in or sign-out that happened meanwhile wins over this answer, good or bad: a
+        // late success must not sign a signed-out user back in, a late refusal must not drop
+        // the tokens of a newer sign-in.
+        if (restoreShouldStop())
+            break;
         if (response) {
-            // A sign-in or sign-out that happened meanwhile wins over this result.
-            if (m_currentUser || m_isSigningOut)
-                break;
             signIn(userFrom(*response));
             storeTokens(*response);
             refreshBackendSessionAvailability();

@@ -193,7 +193,10 @@ private Q_SLOTS:
         f->harness.clock.advance(1);
         QTRY_COMPARE(f->harness.backend.count("POST", kLogsPath), 1);
         QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
-        f->harness.clock.advance(DiagnosticsUploadService::kPeriodMs);
+        f->harness.clock.advance(DiagnosticsUploadService::kPeriodMs - 1);
+        QTest::qWait(20);
+        QCOMPARE(f->harness.backend.count("POST", kLogsPath), 1);
+        f->harness.clock.advance(1);
         QTRY_COMPARE(f->harness.backend.count("POST", kLogsPath), 2);
         QTest::qWait(20);
         QCOMPARE(f->harness.backend.count("POST", kLogsPath), 2);

@@ -71,6 +71,17 @@ private Q_SLOTS:
         QVERIFY(SchemeHandlerRegistrar::desktopEntry(u"Nolvar"_s, u"/usr/bin/nolvar"_s, u"nolvar"_s).contains("\nExec=/usr/bin/nolvar %u\n"));
     }
 
+    // A file of our name that someone else put there is theirs, even when it does not declare the scheme.
+    void fileOfOurNameWithoutTheSchemeIsNotOverwritten()
+    {
+        const QString path = dataHome() + u"/applications/"_s + kDesktopId;
+        const QByteArray original = "[Desktop Entry]\nType=Application\nName=Mine\nExec=/usr/bin/true\n";
+        QVERIFY(writeAll(path, original));
+        const SchemeHandlerRegistrar registrar(kDesktopId, u"Nolvar"_s, u"/elsewhere/nolvar"_s, 5000);
+        QVERIFY(!registrar.prefer(u"nolvar"_s));
+        QCOMPARE(readAll(path), original);
+    }
+
     void installedFileDeclaringTheSchemeIsLeftUntouched_data()
     {
         QTest::addColumn<bool>("inUserFolder");

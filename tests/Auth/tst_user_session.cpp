@@ -15,6 +15,8 @@
 #include "support/TaskProbe.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -153,7 +155,10 @@ private Q_SLOTS:
         if (tokensKept && !signedIn) {
             // Transient answers are retried after 4 s, then 8 s, and the tokens stay for the next launch.
             QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
-            f->harness.clock.advance(4'000);
+            f->harness.clock.advance(3'999);
+            QTest::qWait(20);
+            QCOMPARE(f->harness.backend.count("POST", kRefreshPath), 1);
+            f->harness.clock.advance(1);
             QTRY_COMPARE(f->harness.backend.count("POST", kRefreshPath), 2);
             QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
             f->harness.clock.advance(8'000);
@@ -168,6 +173,11 @@ private Q_SLOTS:
         QCOMPARE(exchanged.size(), signedIn ? 1 : 0);
         QCOMPARE(f->item(KeychainItem::backendRefreshToken).has_value(), tokensKept);
         QCOMPARE(f->log.steps(), step.isEmpty() ? QStringList() : QStringList{step});
+        // What the log keeps never carries a token.
+        for (const auto &entry : f->log.entries()) {
+            const QString logged = entry.message + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(entry.payload)).toJson());
+            QVERIFY2(!logged.contains(u"refresh-1"_s) && !logged.contains(u"new-access"_s), qPrintable(logged));
+        }
         if (signedIn) {
             QCOMPARE(session.currentUserId(), u"user-9"_s);
             QCOMPARE(f->item(KeychainItem::backendAccessToken), u"new-access"_s);
@@ -186,6 +196,42 @@ private Q_SLOTS:
         session.rehydrateFromBackendSessionIfNeeded();
         QVERIFY(!session.isRehydrating());
         QVERIFY(f->item(KeychainItem::backendRefreshToken).has_value());
+    }
+
+    // The session changed while a restore's refresh was in flight: its late answer must not undo
+    // a sign-out, nor drop the tokens of a sign-in that happened meanwhile.
+    void restoreAnswerAfterTheSessionChanged_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("signInMeanwhile");
+
+        QTest::newRow("refreshed after a sign-out") << 200 << false;
+        QTest::newRow("refused after a new sign-in") << 401 << true;
+        QTest::newRow("refreshed after a new sign-in") << 200 << true;
+    }
+    void restoreAnswerAfterTheSessionChanged()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, signInMeanwhile);
+        f->storeSignedIn(u"user-1"_s, -10);
+        f->keychain.remove(QString::fromLatin1(KeychainItem::appleUserJson));
+        Reply answer = status == 200 ? Reply::json(200, f->harness.signInAnswer(u"user-9"_s))
+                                     : Reply::error(status, u"refresh_rejected"_s, u"no"_s);
+        f->harness.backend.setReply("POST", kRefreshPath, answer.held());
+        UserSession &session = f->buildSession();
+        session.rehydrateFromBackendSessionIfNeeded();
+        QTRY_COMPARE(f->harness.backend.heldCount(), 1);
+
+        session.signOut(false);
+        if (signInMeanwhile)
+            QVERIFY(session.completeWebAuth(signInResponse(f->harness.clock.now(), 3600, 86400)));
+        f->harness.backend.releaseHeld();
+        QTRY_VERIFY(!session.isRehydrating());
+        QCOMPARE(session.isSignedIn(), signInMeanwhile);
+        QCOMPARE(session.currentUserId(), signInMeanwhile ? std::optional<QString>(u"user-7"_s) : std::nullopt);
+        QCOMPARE(f->item(KeychainItem::backendAccessToken), signInMeanwhile ? std::optional<QString>(u"access-2"_s) : std::nullopt);
+        QCOMPARE(f->item(KeychainItem::backendRefreshToken), signInMeanwhile ? std::optional<QString>(u"refresh-2"_s) : std::nullopt);
+        QCOMPARE(session.hasUsableBackendSession(), signInMeanwhile);
     }
 
     void gate_data()
@@ -323,6 +369,10 @@ private Q_SLOTS:
         QCOMPARE(f->store->mainContext().fetchCount<Snippet>(), 1);
         QVERIFY(!f->settings.contains(u"nolvar.spokenLanguages"_s));
         QVERIFY(!session.isSignedIn());
+        // The identity goes even when the records stay: the next start must not find a user.
+        QVERIFY(!f->item(KeychainItem::appleUserJson));
+        QVERIFY(!f->item(KeychainItem::userId));
+        QVERIFY(!f->item(KeychainItem::backendRefreshToken));
         QVERIFY(f->log.steps().contains(u"auth_signout_wipe_incomplete"_s));
     }
 

@@ -208,6 +208,11 @@ private Q_SLOTS:
         advanceOnePause(2000);
         QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
         QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+        // Every retry asks for the same code with the same proof.
+        const auto exchanges = f->harness.backend.requests("POST", kExchange);
+        QCOMPARE(exchanges.at(1).body, exchanges.at(0).body);
+        QCOMPARE(exchanges.at(2).body, exchanges.at(0).body);
+        QCOMPARE(exchanges.at(0).json().value(u"authCode"_s).toString(), u"one"_s);
         QCOMPARE(f->session.received.at(0).user.id, u"user-2"_s);
         const auto completed = WebAuthCompletedCallbackState::fromJson(f->stored(KeychainItem::webAuthCompletedCallback).value_or(QString()));
         QVERIFY(completed);

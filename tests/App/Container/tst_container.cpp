@@ -2,6 +2,7 @@
 #include "Auth/AuthGate.h"
 #include "Auth/DiagnosticsUploadService.h"
 #include "Auth/UserSession.h"
+#include "Auth/WebAuthCoordinator.h"
 #include "Core/AppConstants.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +125,18 @@ private Q_SLOTS:
         session.signOut(false);
         QVERIFY(!session.isSignedIn());
         QVERIFY(!container.registry().isBuilt("permissionWatcherService"));
+    }
+
+    // The session's end reaches a browser sign-in already built: it goes back to idle.
+    void signOutAbandonsTheBrowserSignIn()
+    {
+        Container &container = Container::shared();
+        WebAuthCoordinator &coordinator = container.webAuthCoordinator();
+        // With nothing pending a callback only fails the coordinator; no request goes out.
+        coordinator.handleCallback(QUrl(u"nolvar://auth?code=x"_s));
+        QCOMPARE(coordinator.phase().kind, WebAuthPhase::Kind::Failed);
+        container.userSession().signOut(false);
+        QCOMPARE(coordinator.phase().kind, WebAuthPhase::Kind::Idle);
     }
 };
 
