@@ -229,7 +229,16 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
 {
     const WebAuthCallbackLock lock(m_lockPath);
     const QDateTime now = m_services.clock.now();
-    if (const auto record = loadCallbackDelivery(true)) {
+    const auto stored = m_services.keychain.readFreshUnlessFailed(QString::fromLatin1(KeychainItem::webAuthCallbackDelivery));
+    if (!stored) {
+        // Unreadable is not unclaimed: another copy may hold this code, so this one leaves it alone.
+        m_services.eventLog.log(EventKind::gateDrop, u"Sign-in callback claim refused: the secret store did not answer"_s, {},
+                                {{u"step"_s, u"web_auth_callback_claim_unreadable"_s}});
+        return false;
+    }
+    const std::optional<WebAuthCallbackDeliveryState> record =
+        *stored ? WebAuthCallbackDeliveryState::fromJson(**stored) : std::nullopt;
+    if (record) {
         if (record->isUsable(now)) {
             if (!record->matches(deliveryID, identity))
                 return false;

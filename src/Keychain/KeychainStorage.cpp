@@ -63,16 +63,28 @@ KeychainStorage::Fetched KeychainStorage::fetch(const QString &key)
 
 std::optional<QString> KeychainStorage::readFresh(const QString &key)
 {
+    return readFreshUnlessFailed(key).value_or(std::nullopt);
+}
+
+std::optional<std::optional<QString>> KeychainStorage::readFreshUnlessFailed(const QString &key)
+{
     const auto cached = m_cache.constFind(key);
-    if (cached == m_cache.constEnd())
-        return read(key);
-    const std::optional<QString> previous = *cached;
-    m_cache.erase(cached);
+    const bool wasCached = cached != m_cache.constEnd();
+    const std::optional<QString> previous = wasCached ? *cached : std::nullopt;
+    if (wasCached)
+        m_cache.erase(cached);
     const Fetched fetched = fetch(key);
-    // Without a secret store the cached answer is the only copy there is: keep it.
-    if (fetched.status == SecretStore::Status::Unavailable) {
-        m_cache.insert(key, previous);
+    switch (fetched.status) {
+    case SecretStore::Status::Unavailable:
+        // Without a secret store the cached answer is the only copy there is: keep it.
+        if (wasCached)
+            m_cache.insert(key, previous);
         return previous;
+    case SecretStore::Status::Failed:
+        return std::nullopt;
+    case SecretStore::Status::Ok:
+    case SecretStore::Status::NotFound:
+        break;
     }
     return fetched.value;
 }

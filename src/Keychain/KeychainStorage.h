@@ -31,6 +31,9 @@ public:
     [[nodiscard]] std::optional<QString> read(const QString &key);
     // Forgets the cached answer first: another running copy may have changed the item.
     [[nodiscard]] std::optional<QString> readFresh(const QString &key);
+    // As readFresh, but a read the store failed to answer comes back as none instead of
+    // looking like a missing item (the inner none).
+    [[nodiscard]] std::optional<std::optional<QString>> readFreshUnlessFailed(const QString &key);
     bool write(const QString &value, const QString &key);
     // False when the store failed to delete the item: it is then still stored and still read.
     bool remove(const QString &key);

@@ -326,8 +326,10 @@ private Q_SLOTS:
         server.resume();
         QSignalSpy reads(&watched.probe, &PermissionProbe::readsRefreshed);
         QVERIFY(server.unloadModule(*pipe));
-        QVERIFY(reads.wait(busWaitMs));
-        QCOMPARE(watched.probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
+        // Reads queued while it hung may land first; the one after the removal follows.
+        QTRY_COMPARE_WITH_TIMEOUT(watched.probe.microphoneAuthorization(),
+                                  PermissionProbe::MicrophoneAuthorization::Unavailable, busWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!reads.isEmpty(), busWaitMs);
     }
 
     void microphoneFollowsTheRunsSoundServer()
@@ -412,7 +414,15 @@ private Q_SLOTS:
         // Asking switches it on; the watcher sees the grant as soon as it is read, and the
         // window that waited for it closes.
         QCoro::waitFor(watcher.requestIfPossible(Permission::Accessibility));
-        QTRY_COMPARE(watcher.snapshot().accessibility, PermissionStatus::Granted);
+        // The switch lands asynchronously; the window's polls read until it shows.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (watcher.snapshot().accessibility == PermissionStatus::Granted)
+                    return true;
+                watched.clock.advance(PermissionWatcherService::pollIntervalMs);
+                return false;
+            },
+            busWaitMs * 4));
         QVERIFY(LinuxPermissionProbe::accessibilityBusEnabled(busWaitMs));
         QCOMPARE(watched.clock.pendingCount(), 0);
     }
