@@ -247,8 +247,10 @@ void PermissionWatcherService::refreshSnapshot()
 
 void PermissionWatcherService::publishReads()
 {
-    // Reads someone else asked for, or that arrive after a stop, are not this watcher's refresh.
-    if (!std::exchange(m_refreshRequested, false))
+    // A running watcher also takes the reads the probe makes on its own (a microphone plugged
+    // in or pulled out); before the first refresh or after a stop, only its own requests count.
+    const bool requested = std::exchange(m_refreshRequested, false);
+    if (!requested && !(m_isStarted && m_hasCompletedInitialRefresh))
         return;
 
     Snapshot live;

@@ -485,6 +485,11 @@ private Q_SLOTS:
         QCOMPARE(watcher.snapshot().accessibility, Status::Granted);
         QCOMPARE(l->clock.pendingCount(), 0);
 
+        // A read the probe makes on its own (a device came or went) is published too.
+        l->probe.microphone = Mic::Denied;
+        Q_EMIT l->probe.readsRefreshed();
+        QCOMPARE(watcher.snapshot().microphone, Status::Denied);
+
         // Answers that arrive after a stop are not published.
         watcher.forceRefresh();
         watcher.stop();
