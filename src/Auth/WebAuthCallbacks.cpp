@@ -248,7 +248,9 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
         }
         clearCallbackDelivery();
     }
-    const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : loadPendingState(false);
+    // The hand-off is read afresh too: another copy may have finished with it since this one
+    // loaded it, and a code must never be exchanged twice.
+    const std::optional<WebAuthPendingState> pending = loadPendingState(true);
     if (!pending || !pending->isUsable(now) || (identity.handoffID && *identity.handoffID != pending->handoffId))
         return false;
     const WebAuthCallbackDeliveryState claim{deliveryID, identity.codeFingerprint, identity.handoffID, pending->expiresAt,

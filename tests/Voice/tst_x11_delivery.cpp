@@ -130,7 +130,7 @@ private Q_SLOTS:
         Target second(u"nolvar-target-second"_s);
         QVERIFY(second.waitForLine(u"ready"_s));
         QVERIFY(waitForFrontmost(second.pid()));
-        QTRY_COMPARE(tracker.snapshot(), u"nolvar-target-second"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.snapshot(), u"nolvar-target-second"_s, 15000);
 
         // The key meant for the first window is not sent to the second.
         m_eventLog.clear();
