@@ -165,10 +165,15 @@ void WebAuthCoordinator::restoreCompletedCallback()
     clearCompletedCallback();
 }
 
+// Under the lock: another running copy may claim between this copy's read and its clearing,
+// and removing that claim would let a third copy exchange the same code again.
 void WebAuthCoordinator::restoreCallbackDelivery()
 {
-    const auto record = loadCallbackDelivery(false);
-    if (!record || !record->isUsable(m_services.clock.now())) {
+    const WebAuthCallbackLock lock(m_lockPath);
+    const auto record = loadCallbackDelivery(true);
+    if (!record)
+        return;
+    if (!record->isUsable(m_services.clock.now())) {
         clearCallbackDelivery();
         return;
     }

@@ -14,7 +14,12 @@
 #include "support/RecordingSignInCompletion.h"
 #include "support/ScriptedDesktopShell.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -56,7 +61,20 @@ struct WebAuthFixture {
         keychain = std::make_unique<KeychainStorage>(std::move(owned), harness.clock);
         WebAuthCoordinator::Services services{*harness.authService, session, *keychain, *settings, desktop,
                                               harness.clock,        events,  faults,    analytics};
-        coordinator = std::make_unique<WebAuthCoordinator>(services, kWebBase, folder.filePath(QStringLiteral("callback.lock")));
+        coordinator = std::make_unique<WebAuthCoordinator>(services, kWebBase, lockPath());
+    }
+
+    [[nodiscard]] QString lockPath() const { return folder.filePath(QStringLiteral("callback.lock")); }
+
+    // Whether another running copy could take the callback lock now.
+    [[nodiscard]] bool lockIsFree() const
+    {
+        const int fd = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
     }
 
     [[nodiscard]] std::optional<QString> stored(const char *item) const

@@ -327,6 +327,27 @@ private Q_SLOTS:
         QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
     }
 
+    // A copy launching while another claims the callback must not remove that claim: a third
+    // copy would then find the code unclaimed and exchange it a second time.
+    void launchLeavesAClaimMadeMeanwhile()
+    {
+        startWaiting();
+        const QString deliveryItem = QString::fromLatin1(KeychainItem::webAuthCallbackDelivery);
+        const WebAuthCallbackDeliveryState claim{QUuid::createUuid(), u"fingerprint"_s, kHandoff,
+                                                 f->harness.clock.now().addSecs(600), WebAuthCallbackDeliveryPhase::Exchanging};
+        bool lockHeld = false;
+        f->store.setAfterRead([&](const QString &account) {
+            if (account != deliveryItem || f->stored(KeychainItem::webAuthCallbackDelivery))
+                return;
+            lockHeld = !f->lockIsFree();
+            f->store.putDirectly(KeychainStorage::service(), deliveryItem, claim.toJson());
+        });
+        f->relaunch();
+        f->store.setAfterRead({});
+        QVERIFY(lockHeld);
+        QCOMPARE(f->stored(KeychainItem::webAuthCallbackDelivery), claim.toJson());
+    }
+
     void ownershipFollowsTheCopyThatStarted()
     {
         startWaiting();

@@ -13,9 +13,10 @@ SecretStore::ReadResult InMemorySecretStore::read(const QString &service, const 
     if (m_forced)
         return {*m_forced, {}};
     const auto found = m_items.constFind(itemKey(service, account));
-    if (found == m_items.constEnd())
-        return {Status::NotFound, {}};
-    return {Status::Ok, *found};
+    const ReadResult result = found == m_items.constEnd() ? ReadResult{Status::NotFound, {}} : ReadResult{Status::Ok, *found};
+    if (m_afterRead)
+        m_afterRead(account);
+    return result;
 }
 
 SecretStore::Status InMemorySecretStore::write(const QString &service, const QString &account, const QString &value)

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <optional>
 
 class InMemorySecretStore final : public SecretStore
@@ -20,6 +22,8 @@ public:
     // Changes an item behind the back of its users, as another running copy would.
     void putDirectly(const QString &service, const QString &account, const QString &value);
     [[nodiscard]] std::optional<QString> peek(const QString &service, const QString &account) const;
+    // Runs once a read has taken its answer: another copy acting between a read and what follows.
+    void setAfterRead(std::function<void(const QString &account)> hook) { m_afterRead = std::move(hook); }
 
     [[nodiscard]] int readCount() const { return m_reads; }
     [[nodiscard]] int writeCount() const { return m_writes; }
@@ -30,6 +34,7 @@ private:
 
     QHash<QString, QString> m_items;
     std::optional<Status> m_forced;
+    std::function<void(const QString &account)> m_afterRead;
     int m_reads = 0;
     int m_writes = 0;
     int m_removes = 0;
