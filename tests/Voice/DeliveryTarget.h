@@ -12,7 +12,9 @@ using namespace Qt::StringLiterals;
 class Target
 {
 public:
-    explicit Target(const QString &resourceName)
+    // `program`: another test window run the same way (its path), instead of the delivery target.
+    explicit Target(const QString &resourceName,
+                    const QString &program = QCoreApplication::applicationDirPath() + u"/delivery_target_app"_s)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
@@ -20,7 +22,7 @@ public:
         environment.insert(u"RESOURCE_NAME"_s, resourceName);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationDirPath() + u"/delivery_target_app"_s, QStringList{});
+        process.start(program, QStringList{});
     }
     ~Target()
     {

@@ -67,6 +67,14 @@ class PerAppSettingsService;
 class ToneCatalogService;
 class UnifiedToneCatalog;
 class VoiceProfileLoader;
+// Application profiles and their voice-driven capabilities.
+class AccessibleTreeReader;
+class AppProfileService;
+class CapabilityDispatcher;
+class ChatListEnumerator;
+class ChatSwitchExecutor;
+class LanguageModel;
+class QueryExtractionService;
 
 class Container final
 {
@@ -151,6 +159,16 @@ public:
     UnifiedToneCatalog &unifiedToneCatalog();
     VoiceProfileLoader &voiceProfileLoader();
     EffectivePolishResolver &effectivePolishResolver();
+
+    // Application profiles, the capabilities switched on for them, and voice commands that drive
+    // a profiled application (chat switching), with the device's language model behind them.
+    AppProfileService &appProfileService();
+    LanguageModel &languageModel();
+    QueryExtractionService &queryExtractionService();
+    AccessibleTreeReader &accessibleTreeReader();
+    ChatListEnumerator &chatListEnumerator();
+    ChatSwitchExecutor &chatSwitchExecutor();
+    CapabilityDispatcher &capabilityDispatcher();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -8,6 +8,7 @@ namespace
 // keysymdef.h values, spelled out so this table needs no X11 header.
 constexpr quint32 xkC = 0x0063;
 constexpr quint32 xkV = 0x0076;
+constexpr quint32 xkK = 0x006b;
 constexpr quint32 xkReturn = 0xff0d;
 constexpr quint32 xkTab = 0xff09;
 constexpr quint32 xkLeft = 0xff51;
@@ -16,9 +17,10 @@ constexpr quint32 xkShiftL = 0xffe1;
 constexpr quint32 xkControlL = 0xffe3;
 constexpr quint32 xkAltL = 0xffe9;
 
-constexpr std::array<std::pair<quint16, quint32>, 6> keys{{
+constexpr std::array<std::pair<quint16, quint32>, 7> keys{{
     {VirtualKey::c, xkC},
     {VirtualKey::v, xkV},
+    {VirtualKey::k, xkK},
     {VirtualKey::returnKey, xkReturn},
     {VirtualKey::tab, xkTab},
     {VirtualKey::leftArrow, xkLeft},

@@ -73,6 +73,9 @@ const QList<Row> &rows()
         {u"com.microsoft.Word"_s, {u"libreoffice-writer"_s, u"org.libreoffice.LibreOffice.writer"_s}},
         {u"com.linear"_s, {u"linear"_s}},
         {u"com.apple.finder"_s, {u"org.gnome.Nautilus"_s, u"org.kde.dolphin"_s, u"thunar"_s, u"nemo"_s}},
+        // The chat application with a built-in voice profile: no Linux build is known yet, so its
+        // profile stays dormant until a desktop id can be added here.
+        {u"com.anthropic.claudefordesktop"_s, {}},
     };
     return table;
 }

@@ -1,0 +1,114 @@
+#include "Apps/Capabilities/ChatSwitchExecutor.h"
+
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Platform/Workspace/Workspace.h"
+#include "Voice/PasteService.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr qint64 activationSettleMs = 100;
+constexpr qint64 switcherOpenMs = 200;
+constexpr qint64 beforeReturnMs = 200;
+}
+
+QString ChatSwitchExecutor::ExecutionError::errorDescription() const
+{
+    switch (m_case) {
+    case Case::accessibilityNotGranted:
+        return QCoreApplication::translate("ChatSwitchExecutor",
+                                           "Accessibility permission is required to control other apps.");
+    case Case::emptyQuery:
+        return QCoreApplication::translate("ChatSwitchExecutor",
+                                           "Empty search query — couldn't extract chat name from voice command.");
+    case Case::shortcutPostFailed:
+        return QCoreApplication::translate("ChatSwitchExecutor", "Failed to send keyboard shortcut to target app.");
+    case Case::pasteFailed:
+        return QCoreApplication::translate("ChatSwitchExecutor", "Failed to paste search query into target app.");
+    case Case::returnPostFailed:
+        return QCoreApplication::translate("ChatSwitchExecutor", "Failed to commit search.");
+    }
+    return {};
+}
+
+ChatSwitchExecutor::ChatSwitchExecutor(PasteService &paste, Workspace &workspace,
+                                       std::function<bool()> accessibilityGrantedNow, Clock &clock,
+                                       EventLog &eventLog, QObject *parent)
+    : QObject(parent)
+    , m_paste(paste)
+    , m_workspace(workspace)
+    , m_accessibilityGrantedNow(std::move(accessibilityGrantedNow))
+    , m_clock(clock)
+    , m_eventLog(eventLog)
+{
+}
+
+bool ChatSwitchExecutor::isFrontmost(const QString &bundleID)
+{
+    const auto frontmost = m_workspace.frontmostApplication();
+    return frontmost && frontmost->applicationID == bundleID;
+}
+
+void ChatSwitchExecutor::requireFrontmost(const QString &bundleID, const QString &step, ExecutionError::Case failure)
+{
+    if (isFrontmost(bundleID))
+        return;
+    const auto frontmost = m_workspace.frontmostApplication();
+    m_eventLog.log(EventKind::gateDrop, u"Chat switch refused — the target app is not in front"_s, bundleID,
+                   {{u"step"_s, step},
+                    {u"target_bundle"_s, bundleID},
+                    {u"frontmost"_s, frontmost ? frontmost->applicationID : QString()}});
+    throw ExecutionError(failure);
+}
+
+void ChatSwitchExecutor::postOpenShortcut(KeyboardShortcut shortcut)
+{
+    if (!m_accessibilityGrantedNow())
+        throw ExecutionError(ExecutionError::Case::accessibilityNotGranted);
+    if (!m_paste.postKey(shortcut.virtualKey, shortcut.modifierFlags))
+        throw ExecutionError(ExecutionError::Case::shortcutPostFailed);
+}
+
+QCoro::Task<> ChatSwitchExecutor::wait(qint64 delayMs, quint64 generation)
+{
+    co_await sleepFor(m_clock, delayMs, this);
+    if (generation != m_generation)
+        throw Cancelled();
+}
+
+QCoro::Task<> ChatSwitchExecutor::execute(QString bundleID, KeyboardShortcut openShortcut, QString query)
+{
+    const quint64 generation = m_generation;
+    const QString trimmed = query.trimmed();
+    if (trimmed.isEmpty())
+        throw ExecutionError(ExecutionError::Case::emptyQuery);
+    if (!m_accessibilityGrantedNow())
+        throw ExecutionError(ExecutionError::Case::accessibilityNotGranted);
+
+    // Keys go only to the application the command was meant for: one that is not running or
+    // does not come forward gets nothing, and neither does whatever is in front instead.
+    const auto running = m_workspace.runningApplication(bundleID);
+    if (running) {
+        m_workspace.activate(*running);
+        co_await wait(activationSettleMs, generation);
+    }
+    requireFrontmost(bundleID, u"chat_switch_target_refused"_s, ExecutionError::Case::shortcutPostFailed);
+    postOpenShortcut(openShortcut);
+
+    co_await wait(switcherOpenMs, generation);
+    const std::optional<QString> host = bundleID;
+    QCoro::Task<PasteDeliveryResult> pasting =
+        m_paste.pasteIntoFocusedField(trimmed, host, NolvarClipboardService::Source::command);
+    const PasteDeliveryResult pasted = co_await std::move(pasting);
+    if (!pasted.posted)
+        throw ExecutionError(ExecutionError::Case::pasteFailed);
+
+    co_await wait(beforeReturnMs, generation);
+    requireFrontmost(bundleID, u"chat_switch_return_refused"_s, ExecutionError::Case::returnPostFailed);
+    if (!m_paste.postReturn())
+        throw ExecutionError(ExecutionError::Case::returnPostFailed);
+}

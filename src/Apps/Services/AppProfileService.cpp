@@ -1,0 +1,221 @@
+#include "Apps/Services/AppProfileService.h"
+
+#include "Apps/Services/AppProfileSettings.h"
+#include "Core/GraphemeText.h"
+#include "Core/SettingsStore.h"
+#include "Platform/Workspace/ApplicationEquivalents.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+bool isHorizontalSpace(char32_t c)
+{
+    return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
+}
+
+bool isKept(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+        return true;
+    default:
+        return isHorizontalSpace(c);
+    }
+}
+
+QString trimHorizontal(const QString &text)
+{
+    const QList<uint> points = text.toUcs4();
+    qsizetype begin = 0;
+    qsizetype end = points.size();
+    while (begin < end && isHorizontalSpace(points[begin]))
+        ++begin;
+    while (end > begin && isHorizontalSpace(points[end - 1]))
+        --end;
+    const QList<uint> kept = points.mid(begin, end - begin);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
+}
+}
+
+QList<AppProfile> AppProfileService::builtInProfiles()
+{
+    return {AppProfile::claudeDesktop()};
+}
+
+AppProfileService::AppProfileService(SettingsStore &settings, QList<AppProfile> profiles, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+{
+    for (AppProfile &profile : profiles)
+        m_profiles.insert(profile.bundleID, std::move(profile));
+    load();
+    seed();
+}
+
+void AppProfileService::load()
+{
+    const QJsonDocument document = QJsonDocument::fromJson(m_settings.get(AppProfileSettings::enabledMap));
+    if (!document.isObject())
+        return;
+    EnabledMap loaded;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        // The map decodes whole or not at all: one malformed entry makes it unreadable.
+        if (!it.value().isArray())
+            return;
+        QSet<CapabilityKind> kinds;
+        for (const QJsonValue &raw : it.value().toArray()) {
+            if (!raw.isString())
+                return;
+            if (const auto kind = CapabilityKinds::fromRawValue(raw.toString()))
+                kinds.insert(*kind);
+        }
+        loaded.insert(it.key(), kinds);
+    }
+    m_enabledMap = loaded;
+}
+
+void AppProfileService::seed()
+{
+    bool added = false;
+    for (const AppProfile &profile : std::as_const(m_profiles)) {
+        if (m_enabledMap.contains(profile.bundleID))
+            continue;
+        QSet<CapabilityKind> kinds;
+        for (const Capability &capability : profile.capabilities) {
+            if (capability.enabledByDefault)
+                kinds.insert(capability.kind);
+        }
+        m_enabledMap.insert(profile.bundleID, kinds);
+        added = true;
+    }
+    if (added)
+        save();
+}
+
+void AppProfileService::save()
+{
+    QJsonObject object;
+    for (auto it = m_enabledMap.cbegin(); it != m_enabledMap.cend(); ++it) {
+        QStringList raws;
+        for (const CapabilityKind kind : it.value())
+            raws.append(CapabilityKinds::rawValue(kind));
+        raws.sort();
+        object.insert(it.key(), QJsonArray::fromStringList(raws));
+    }
+    m_settings.set(AppProfileSettings::enabledMap, QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<AppProfile> AppProfileService::profile(const QString &bundleID) const
+{
+    for (const QString &key : ApplicationEquivalents::lookupKeys(bundleID)) {
+        const auto it = m_profiles.constFind(key);
+        if (it != m_profiles.cend())
+            return *it;
+    }
+    return std::nullopt;
+}
+
+QString AppProfileService::storageKey(const QString &bundleID) const
+{
+    const auto found = profile(bundleID);
+    return found ? found->bundleID : bundleID;
+}
+
+QSet<CapabilityKind> AppProfileService::enabledKinds(const QString &bundleID) const
+{
+    return m_enabledMap.value(storageKey(bundleID));
+}
+
+bool AppProfileService::isEnabled(CapabilityKind kind, const QString &bundleID) const
+{
+    return enabledKinds(bundleID).contains(kind);
+}
+
+void AppProfileService::setEnabled(bool on, CapabilityKind kind, const QString &bundleID)
+{
+    const QString key = storageKey(bundleID);
+    QSet<CapabilityKind> kinds = m_enabledMap.value(key);
+    if (on)
+        kinds.insert(kind);
+    else
+        kinds.remove(kind);
+    // An empty set stays stored: it is the user's choice, which seeding must not undo.
+    m_enabledMap.insert(key, kinds);
+    save();
+    Q_EMIT enabledMapChanged();
+}
+
+QString AppProfileService::normalize(const QString &text)
+{
+    QString mapped;
+    mapped.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (isKept(c))
+            mapped.append(QString::fromUcs4(&c, 1));
+        else
+            mapped.append(u' ');
+    }
+    static const QRegularExpression spaces(u" +"_s);
+    mapped.replace(spaces, u" "_s);
+    return trimHorizontal(mapped.toLower());
+}
+
+std::optional<CapabilityMatch> AppProfileService::match(const QString &transcript, const QString &foregroundBundleID,
+                                                        const QStringList &customChatSwitchTriggers) const
+{
+    const auto found = profile(foregroundBundleID);
+    if (!found)
+        return std::nullopt;
+    const QSet<CapabilityKind> enabled = m_enabledMap.value(found->bundleID);
+    if (enabled.isEmpty())
+        return std::nullopt;
+    const QString spoken = normalize(transcript);
+    if (spoken.isEmpty())
+        return std::nullopt;
+
+    std::optional<CapabilityMatch> best;
+    qsizetype bestLength = 0;
+    for (const Capability &capability : found->capabilities) {
+        if (!enabled.contains(capability.kind))
+            continue;
+        QStringList phrases = capability.triggerPhrases;
+        if (capability.kind == CapabilityKind::chatSwitch)
+            phrases += customChatSwitchTriggers;
+        for (const QString &phrase : std::as_const(phrases)) {
+            const QString normalized = normalize(phrase);
+            if (normalized.isEmpty())
+                continue;
+            std::optional<QString> payload;
+            if (spoken == normalized)
+                payload = QString();
+            else if (spoken.startsWith(normalized + u' '))
+                payload = trimHorizontal(spoken.mid(normalized.size() + 1));
+            if (!payload)
+                continue;
+            // Equal lengths keep the earlier phrase: built-in phrases before the user's.
+            const qsizetype length = GraphemeText::count(normalized);
+            if (!best || length > bestLength) {
+                best = CapabilityMatch{capability, *payload};
+                bestLength = length;
+            }
+        }
+    }
+    return best;
+}

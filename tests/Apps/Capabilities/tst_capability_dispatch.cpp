@@ -1,0 +1,241 @@
+// Capability dispatch on the scripted desktop: a chat switch reaches only the profiled
+// application, repeats are dropped, and the chat titles are read from its window tree.
+#include "CapabilityFixture.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using Result = CapabilityDispatcher::DispatchResult;
+using ExecutionError = ChatSwitchExecutor::ExecutionError;
+using Posted = ScriptedKeyPoster::Posted;
+
+namespace
+{
+const QList<Posted> switchKeys{{VirtualKey::k, KeyFlag::command, 0},
+                               {VirtualKey::v, KeyFlag::command, 0},
+                               {VirtualKey::returnKey, 0, 0}};
+}
+
+class TestCapabilityDispatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void chatSwitchReachesOnlyTheProfiledApplication_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<bool>("activationWorks");
+        QTest::addColumn<bool>("delivered");
+
+        const QString editor = DeliveryFixture::editor;
+        const QString terminal = DeliveryFixture::terminal;
+        QTest::newRow("in front") << editor << editor << true << true;
+        QTest::newRow("behind, comes forward") << editor << terminal << true << true;
+        QTest::newRow("behind, stays behind") << editor << terminal << false << false;
+        QTest::newRow("not running") << CapabilityFixture::notRunning << terminal << true << false;
+    }
+    void chatSwitchReachesOnlyTheProfiledApplication()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, front);
+        QFETCH(bool, activationWorks);
+        QFETCH(bool, delivered);
+        CapabilityFixture world;
+        world.workspace.bringToFront(front);
+        world.workspace.setActivationWorks(activationWorks);
+
+        const auto probe = world.dispatch(u"Switch to chat, Marketing plan!"_s, target);
+        QVERIFY(probe->finished());
+        if (delivered) {
+            QVERIFY(!probe->failed());
+            QCOMPARE(*probe->value(), Result::handled({u"marketing plan"_s}));
+            QCOMPARE(world.keysWithoutDwell(), switchKeys);
+            QCOMPARE(world.editorValue(), u"Hello marketing plan"_s);
+            return;
+        }
+        const auto error = probe->errorAs<ExecutionError>();
+        QVERIFY(error);
+        QCOMPARE(error->which(), ExecutionError::Case::shortcutPostFailed);
+        QCOMPARE(error->errorDescription(), u"Failed to send keyboard shortcut to target app."_s);
+        QVERIFY(world.keys.posted().isEmpty());
+        QVERIFY(!world.historyHas(u"marketing plan"_s));
+        QVERIFY(world.eventLog.steps().contains(u"chat_switch_target_refused"_s));
+    }
+
+    void focusLostAfterTheShortcutStopsThePasteAndReturn()
+    {
+        CapabilityFixture world;
+        world.keys.setOnPost([&world](const Posted &key) {
+            if (key.virtualKey == VirtualKey::k)
+                world.workspace.bringToFront(DeliveryFixture::terminal);
+        });
+        const auto probe = world.dispatch(u"open chat rust learning"_s);
+        const auto error = probe->errorAs<ExecutionError>();
+        QVERIFY(error);
+        QCOMPARE(error->which(), ExecutionError::Case::pasteFailed);
+        QCOMPARE(world.keysWithoutDwell(), QList<Posted>{switchKeys.first()});
+    }
+
+    void accessibilityIsCheckedBeforeAnyKey()
+    {
+        CapabilityFixture world;
+        world.accessibilityGranted = false;
+        const auto error = world.dispatch(u"find chat rust"_s)->errorAs<ExecutionError>();
+        QVERIFY(error);
+        QCOMPARE(error->which(), ExecutionError::Case::accessibilityNotGranted);
+        QVERIFY(world.keys.posted().isEmpty());
+    }
+
+    void anEmptyQueryFailsAndStillHoldsOffARetry()
+    {
+        CapabilityFixture world;
+        const auto first = world.dispatch(u"Switch to chat"_s);
+        const auto error = first->errorAs<CapabilityDispatcher::DispatchError>();
+        QVERIFY(error);
+        QCOMPARE(error->errorDescription(), u"Couldn't pull a search query out of the voice command."_s);
+        world.clock.advance(1000);
+        QCOMPARE(*world.dispatch(u"switch to chat marketing plan"_s)->value(), Result::silentDuplicate());
+        QVERIFY(world.keys.posted().isEmpty());
+    }
+
+    void repeatsInsideFiveSecondsAreDropped_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<qint64>("afterMs");
+        QTest::addColumn<Result::Kind>("kind");
+
+        QTest::newRow("another chat 3 s later") << u"switch to chat rust learning"_s << qint64(3000)
+                                                << Result::Kind::silentDuplicate;
+        QTest::newRow("same words 4 s later") << u"switch to chat marketing plan"_s << qint64(4000)
+                                              << Result::Kind::silentDuplicate;
+        QTest::newRow("plain dictation inside the window") << u"hello there how are you"_s << qint64(2000)
+                                                           << Result::Kind::noMatch;
+        // Words around the earlier command: a repeat up to 20 words, never past them.
+        const QString aside = u"so I said switch to chat marketing plan"_s;
+        QTest::newRow("20 words repeating it") << aside + u" again"_s.repeated(12) << qint64(1000)
+                                               << Result::Kind::silentDuplicate;
+        QTest::newRow("21 words are never a repeat") << aside + u" again"_s.repeated(13) << qint64(1000)
+                                                     << Result::Kind::noMatch;
+        QTest::newRow("after the window") << u"switch to chat rust learning"_s << qint64(5000)
+                                          << Result::Kind::handled;
+    }
+    void repeatsInsideFiveSecondsAreDropped()
+    {
+        QFETCH(QString, second);
+        QFETCH(qint64, afterMs);
+        QFETCH(Result::Kind, kind);
+        CapabilityFixture world;
+        const qint64 start = world.clock.monotonicMs();
+        QCOMPARE(world.dispatch(u"Switch to chat marketing plan!"_s)->value()->kind, Result::Kind::handled);
+        const qint64 elapsed = world.clock.monotonicMs() - start;
+        QVERIFY(elapsed < afterMs);
+        world.clock.advance(afterMs - elapsed);
+        const auto probe = world.dispatch(second);
+        QVERIFY(!probe->failed());
+        QCOMPARE(probe->value()->kind, kind);
+    }
+
+    void likelySameUtterance_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("punctuation and case") << u"switch to chat marketing plan"_s << u"Switch to chat marketing plan!"_s
+                                              << true;
+        QTest::newRow("one contains the other") << u"marketing plan"_s << u"open marketing plan please"_s << true;
+        QTest::newRow("short containment") << u"plan"_s << u"open plan"_s << false;
+        QTest::newRow("mostly shared words") << u"open the launch plan"_s << u"launch plan open now"_s << true;
+        QTest::newRow("few shared words") << u"open the launch plan"_s << u"close a budget plan"_s << false;
+        QTest::newRow("one word each") << u"roadmap"_s << u"budget"_s << false;
+        QTest::newRow("nothing comparable") << u"?!"_s << u"?!"_s << false;
+    }
+    void likelySameUtterance()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, before);
+        QFETCH(bool, same);
+        QCOMPARE(CapabilityDispatcher::isLikelySameUtterance(now, before), same);
+        QVERIFY(!CapabilityDispatcher::isLikelySameUtterance(now, std::nullopt));
+    }
+
+    void applicationsWithoutAProfileAreLeftAlone()
+    {
+        CapabilityFixture world;
+        QVERIFY(world.dispatcher.hasEnabledCapabilities(DeliveryFixture::editor));
+        QVERIFY(!world.dispatcher.hasEnabledCapabilities(DeliveryFixture::terminal));
+        QCOMPARE(*world.dispatch(u"switch to chat marketing"_s, DeliveryFixture::terminal)->value(), Result::noMatch());
+        QCOMPARE(world.tree.reads(), 0);
+
+        world.profiles.setEnabled(false, CapabilityKind::chatSwitch, DeliveryFixture::editor);
+        QVERIFY(!world.dispatcher.hasEnabledCapabilities(DeliveryFixture::editor));
+        QCOMPARE(*world.dispatch(u"switch to chat marketing"_s)->value(), Result::noMatch());
+        QVERIFY(world.keys.posted().isEmpty());
+    }
+
+    void theUsersOwnPhraseAndSamplesAreRead()
+    {
+        CapabilityFixture world;
+        PerAppSettings record = world.perApp.settings(DeliveryFixture::editor);
+        record.customChatSwitchTriggersCSV = u"hop over to"_s;
+        world.perApp.save(record);
+        QCOMPARE(*world.dispatch(u"Hop over to the Roadmap"_s)->value(), Result::handled({u"roadmap"_s}));
+    }
+
+    void cancellingEndsTheSwitchAtItsNextWait()
+    {
+        CapabilityFixture world;
+        world.workspace.bringToFront(DeliveryFixture::terminal);
+        auto probe = TaskProbe<Result>::start(world.dispatcher.dispatchIfMatch(u"go to chat roadmap"_s,
+                                                                               DeliveryFixture::editor));
+        world.clock.advance(50);
+        world.executor.cancel();
+        world.clock.advance(1000);
+        QVERIFY(probe->finished());
+        QVERIFY(probe->errorAs<ChatSwitchExecutor::Cancelled>());
+        QVERIFY(world.keys.posted().isEmpty());
+    }
+
+    void enumeratorCollectsLikelyTitles()
+    {
+        CapabilityFixture world;
+        const auto group = world.window->add(ScriptedElement::make("AXGroup"));
+        group->add(ScriptedElement::make(AccessibilityRole::staticText, u"  Design review \n"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::button, u"A"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::staticText, QString(101, u'x')));
+        group->add(ScriptedElement::make(AccessibilityRole::staticText, u"two\nlines"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::cell, u"12:30"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::row, u"Marketing plan"_s));
+        group->add(ScriptedElement::make("AXTextField", u"not a title role"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::cell));
+        // A chain below the window: depths up to 12 are read, deeper ones are not.
+        auto level = world.window;
+        for (int depth = 1; depth <= 14; ++depth) {
+            level = level->add(ScriptedElement::make("AXGroup"));
+            level->add(ScriptedElement::make(AccessibilityRole::staticText, u"Level %1"_s.arg(depth + 1)));
+        }
+
+        const QStringList titles = world.enumerator.enumerate(DeliveryFixture::editor, 30);
+        QCOMPARE(titles.mid(0, 3), (QStringList{u"Marketing plan"_s, u"Rust learning"_s, u"Design review"_s}));
+        QVERIFY(titles.contains(u"Level 12"_s));
+        QVERIFY(!titles.contains(u"Level 13"_s));
+        QCOMPARE(titles.size(), 3 + 11);
+        QCOMPARE(world.enumerator.enumerate(DeliveryFixture::editor, 2).size(), 2);
+        QVERIFY(world.enumerator.enumerate(DeliveryFixture::terminal, 30).isEmpty());
+        QVERIFY(world.enumerator.enumerate(QString(), 30).isEmpty());
+    }
+
+    void enumeratorFallsBackToTheFocusedWindow()
+    {
+        CapabilityFixture world;
+        world.tree.setMainWindow(DeliveryFixture::editorPid, nullptr);
+        auto focused = ScriptedElement::make("AXWindow");
+        focused->add(ScriptedElement::make(AccessibilityRole::row, u"Inbox zero"_s));
+        world.tree.setFocusedWindow(DeliveryFixture::editorPid, focused);
+        QCOMPARE(world.enumerator.enumerate(DeliveryFixture::editor, 30), QStringList{u"Inbox zero"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCapabilityDispatch)
+#include "tst_capability_dispatch.moc"
