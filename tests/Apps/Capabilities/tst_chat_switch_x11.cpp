@@ -7,6 +7,7 @@
 #include "Apps/Services/AppProfileService.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/AppIdentity.h"
+#include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
@@ -20,6 +21,7 @@
 #include "Voice/PasteService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
+#include "support/TaskProbe.h"
 
 #include <QCoro/QCoroTask>
 #include <QTemporaryDir>
@@ -133,12 +135,12 @@ private Q_SLOTS:
         // Past the five seconds in which a second command is dropped unheard.
         QTest::qWait(int(CapabilityDispatcher::duplicateWindowMs));
 
-        bool failedAsShortcut = false;
-        try {
-            QCoro::waitFor(m_dispatcher->dispatchIfMatch(u"open chat rust learning"_s, chatID));
-        } catch (const ChatSwitchExecutor::ExecutionError &error) {
-            failedAsShortcut = error.which() == ChatSwitchExecutor::ExecutionError::Case::shortcutPostFailed;
-        }
+        const auto probe = TaskProbe<CapabilityDispatcher::DispatchResult>::start(
+            m_dispatcher->dispatchIfMatch(u"open chat rust learning"_s, chatID));
+        QVERIFY(QTest::qWaitFor([&] { return probe->finished(); }, 5000));
+        const auto error = probe->errorAs<ChatSwitchExecutor::ExecutionError>();
+        const bool failedAsShortcut =
+            error && error->which() == ChatSwitchExecutor::ExecutionError::Case::shortcutPostFailed;
         QVERIFY(failedAsShortcut);
         QVERIFY(!other.waitForLine(u"switcher"_s, 500));
         QVERIFY2(other.lines == QStringList{u"ready"_s}, qPrintable(other.lines.join(u" | "_s)));
