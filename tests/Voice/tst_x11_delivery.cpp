@@ -14,6 +14,7 @@
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "DeliveryTarget.h"
+#include "X11DeliveryStack.h"
 
 #include <QCoro/QCoroTask>
 #include <QProcess>
@@ -25,29 +26,10 @@
 
 using namespace Qt::StringLiterals;
 
-class TestX11Delivery : public QObject
+class TestX11Delivery : public QObject, X11DeliveryStack
 {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<SettingsStore> m_settings;
-    RecordingEventLog m_eventLog;
-    RecordingFaultReporter m_faults;
-    std::unique_ptr<X11Connection> m_connection;
-    std::unique_ptr<X11Workspace> m_workspace;
-    std::unique_ptr<QtPasteboard> m_pasteboard;
-    std::unique_ptr<XTestKeyPoster> m_keys;
-    std::unique_ptr<AtspiFocusedElementReader> m_accessibility;
-    std::unique_ptr<NolvarClipboardService> m_history;
-    std::unique_ptr<PasteService> m_paste;
-
-    bool waitForFrontmost(qint64 pid)
-    {
-        return QTest::qWaitFor([&] {
-            const auto front = m_workspace->frontmostApplication();
-            return front && front->processID == pid;
-        }, 5000);
-    }
     QString idOf(qint64 pid)
     {
         const auto front = m_workspace->frontmostApplication();
@@ -63,19 +45,7 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
-        m_settings = std::make_unique<SettingsStore>(m_folder.filePath(u"nolvar.conf"_s));
-        m_settings->set(DeliverySettings::restoreDelayMs, qint64(500));
-        m_connection = std::make_unique<X11Connection>();
-        QVERIFY(m_connection->isOpen());
-        m_workspace = std::make_unique<X11Workspace>(*m_connection, QString::fromLatin1(AppIdentity::bundleIdentifier));
-        m_pasteboard = std::make_unique<QtPasteboard>(*m_connection);
-        m_keys = std::make_unique<XTestKeyPoster>(*m_connection);
-        QVERIFY(m_keys->canPost());
-        m_accessibility = std::make_unique<AtspiFocusedElementReader>();
-        m_history = std::make_unique<NolvarClipboardService>(*m_settings, Clock::system(), m_eventLog, m_faults);
-        m_paste = std::make_unique<PasteService>(*m_pasteboard, *m_keys, *m_workspace, *m_accessibility, m_history.get(),
-                                                 PasteService::Gates{[] { return true; }, [] { return true; }},
-                                                 *m_settings, Clock::system(), m_eventLog, m_faults);
+        QVERIFY(openDisplay(History::kept));
     }
 
     void pasteArrivesRestoresAndRefuses()

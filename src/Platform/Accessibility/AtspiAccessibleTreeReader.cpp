@@ -1,21 +1,12 @@
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
 
-// GLib headers use "signals" as an identifier; keep Qt's keywords out of their way.
-#undef signals
-#include <atspi/atspi.h>
+#include "Platform/Accessibility/AtspiObjects.h"
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-struct Unref {
-    void operator()(gpointer object) const
-    {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-};
-using AccessiblePtr = std::unique_ptr<AtspiAccessible, Unref>;
+using Atspi::AccessiblePtr;
 
 std::optional<QString> takeString(gchar *text, GError *error)
 {
@@ -25,16 +16,6 @@ std::optional<QString> takeString(gchar *text, GError *error)
     QString value = QString::fromUtf8(text);
     g_free(text);
     return value;
-}
-
-bool hasState(AtspiAccessible *accessible, AtspiStateType state)
-{
-    AtspiStateSet *states = atspi_accessible_get_state_set(accessible);
-    if (states == nullptr)
-        return false;
-    const bool found = atspi_state_set_contains(states, state) != 0;
-    g_object_unref(states);
-    return found;
 }
 
 class AtspiElement final : public AccessibleElement
@@ -135,20 +116,14 @@ std::shared_ptr<AccessibleElement> AtspiAccessibleTreeReader::window(qint64 proc
 {
     if (!m_initialised || processID <= 0)
         return nullptr;
-    AccessiblePtr desktop(atspi_get_desktop(0));
-    if (!desktop)
+    AccessiblePtr application = Atspi::applicationOfProcess(processID);
+    if (!application)
         return nullptr;
-    const gint count = atspi_accessible_get_child_count(desktop.get(), nullptr);
-    for (gint i = 0; i < count; ++i) {
-        AccessiblePtr application(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-        if (!application || qint64(atspi_accessible_get_process_id(application.get(), nullptr)) != processID)
-            continue;
-        const gint windows = atspi_accessible_get_child_count(application.get(), nullptr);
-        for (gint w = 0; w < windows; ++w) {
-            AccessiblePtr candidate(atspi_accessible_get_child_at_index(application.get(), w, nullptr));
-            if (candidate && hasState(candidate.get(), AtspiStateType(state)))
-                return std::make_shared<AtspiElement>(std::move(candidate));
-        }
+    const gint windows = atspi_accessible_get_child_count(application.get(), nullptr);
+    for (gint w = 0; w < windows; ++w) {
+        AccessiblePtr candidate(atspi_accessible_get_child_at_index(application.get(), w, nullptr));
+        if (candidate && Atspi::hasState(candidate.get(), AtspiStateType(state)))
+            return std::make_shared<AtspiElement>(std::move(candidate));
     }
     return nullptr;
 }

@@ -1,8 +1,6 @@
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 
-// GLib headers use "signals" as an identifier; keep Qt's keywords out of their way.
-#undef signals
-#include <atspi/atspi.h>
+#include "Platform/Accessibility/AtspiObjects.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,24 +9,8 @@ namespace
 // A walk of an application's tree stops after this many objects: a huge document must not stall a paste.
 constexpr int maximumVisited = 4000;
 
-struct Unref {
-    void operator()(gpointer object) const
-    {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-};
-using AccessiblePtr = std::unique_ptr<AtspiAccessible, Unref>;
-
-bool hasState(AtspiAccessible *accessible, AtspiStateType state)
-{
-    AtspiStateSet *states = atspi_accessible_get_state_set(accessible);
-    if (states == nullptr)
-        return false;
-    const bool found = atspi_state_set_contains(states, state) != 0;
-    g_object_unref(states);
-    return found;
-}
+using Atspi::AccessiblePtr;
+using Atspi::hasState;
 
 // Depth-first, focused descendant preferred at the deepest level (a window is "focused" too).
 AccessiblePtr findFocused(AtspiAccessible *node, int &visited)
@@ -116,17 +98,11 @@ FocusedElementSnapshot AtspiFocusedElementReader::focusedElement(qint64 processI
 {
     if (!m_initialised || processID <= 0)
         return {};
-    AccessiblePtr desktop(atspi_get_desktop(0));
-    if (!desktop)
+    AccessiblePtr application = Atspi::applicationOfProcess(processID);
+    if (!application)
         return {};
-    const gint count = atspi_accessible_get_child_count(desktop.get(), nullptr);
-    for (gint i = 0; i < count; ++i) {
-        AccessiblePtr application(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-        if (!application || qint64(atspi_accessible_get_process_id(application.get(), nullptr)) != processID)
-            continue;
-        int visited = 0;
-        if (AccessiblePtr focused = findFocused(application.get(), visited))
-            return describe(focused.get());
-    }
+    int visited = 0;
+    if (AccessiblePtr focused = findFocused(application.get(), visited))
+        return describe(focused.get());
     return {};
 }

@@ -6,25 +6,13 @@
 #include "Apps/Capabilities/QueryExtractionService.h"
 #include "Apps/Services/AppProfileService.h"
 #include "Apps/Services/PerAppSettingsService.h"
-#include "Core/AppIdentity.h"
-#include "Core/Clock.h"
-#include "Core/SettingsStore.h"
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
-#include "Platform/Accessibility/AtspiFocusedElementReader.h"
-#include "Platform/Keys/XTestKeyPoster.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
-#include "Platform/Pasteboard/QtPasteboard.h"
-#include "Platform/Workspace/X11Workspace.h"
-#include "Platform/X11/X11Connection.h"
-#include "Voice/DeliverySettings.h"
 #include "Voice/DeliveryTarget.h"
-#include "Voice/PasteService.h"
-#include "support/RecordingEventLog.h"
-#include "support/RecordingFaultReporter.h"
+#include "Voice/X11DeliveryStack.h"
 #include "support/TaskProbe.h"
 
 #include <QCoro/QCoroTask>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,21 +30,11 @@ AppProfile chatProfile()
 }
 }
 
-class TestChatSwitchX11 : public QObject
+class TestChatSwitchX11 : public QObject, X11DeliveryStack
 {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<SettingsStore> m_settings;
-    RecordingEventLog m_eventLog;
-    RecordingFaultReporter m_faults;
-    std::unique_ptr<X11Connection> m_connection;
-    std::unique_ptr<X11Workspace> m_workspace;
-    std::unique_ptr<QtPasteboard> m_pasteboard;
-    std::unique_ptr<XTestKeyPoster> m_keys;
-    std::unique_ptr<AtspiFocusedElementReader> m_focused;
     std::unique_ptr<AtspiAccessibleTreeReader> m_tree;
-    std::unique_ptr<PasteService> m_paste;
     std::unique_ptr<AppProfileService> m_profiles;
     std::unique_ptr<PerAppSettingsService> m_perApp;
     UnavailableLanguageModel m_model;
@@ -65,19 +43,21 @@ class TestChatSwitchX11 : public QObject
     std::unique_ptr<ChatSwitchExecutor> m_executor;
     std::unique_ptr<CapabilityDispatcher> m_dispatcher;
 
-    bool waitForFrontmost(qint64 pid)
-    {
-        return QTest::qWaitFor([&] {
-            m_connection->sync();
-            const auto front = m_workspace->frontmostApplication();
-            return front && front->processID == pid;
-        }, 5000);
-    }
     // Starts a window and waits until it is in front and on the accessibility bus.
     bool start(Target &target)
     {
         return target.waitForLine(u"ready"_s) && waitForFrontmost(target.pid())
-            && QTest::qWaitFor([&] { return m_focused->focusedElement(target.pid()).role.has_value(); }, 5000);
+            && QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000);
+    }
+
+    // Runs one dispatch to its end (or ten seconds), keeping a thrown error for the test.
+    std::shared_ptr<TaskProbe<CapabilityDispatcher::DispatchResult>> dispatch(const QString &transcript)
+    {
+        auto probe = TaskProbe<CapabilityDispatcher::DispatchResult>::start(
+            m_dispatcher->dispatchIfMatch(transcript, chatID));
+        // An unfinished dispatch shows as a probe without value or error.
+        (void)QTest::qWaitFor([&] { return probe->finished(); }, 10000);
+        return probe;
     }
 
 private Q_SLOTS:
@@ -85,19 +65,8 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
-        m_settings = std::make_unique<SettingsStore>(m_folder.filePath(u"nolvar.conf"_s));
-        m_settings->set(DeliverySettings::restoreDelayMs, qint64(500));
-        m_connection = std::make_unique<X11Connection>();
-        QVERIFY(m_connection->isOpen());
-        m_workspace = std::make_unique<X11Workspace>(*m_connection, QString::fromLatin1(AppIdentity::bundleIdentifier));
-        m_pasteboard = std::make_unique<QtPasteboard>(*m_connection);
-        m_keys = std::make_unique<XTestKeyPoster>(*m_connection);
-        QVERIFY(m_keys->canPost());
-        m_focused = std::make_unique<AtspiFocusedElementReader>();
+        QVERIFY(openDisplay(History::none));
         m_tree = std::make_unique<AtspiAccessibleTreeReader>();
-        m_paste = std::make_unique<PasteService>(*m_pasteboard, *m_keys, *m_workspace, *m_focused, nullptr,
-                                                 PasteService::Gates{[] { return true; }, [] { return true; }},
-                                                 *m_settings, Clock::system(), m_eventLog, m_faults);
         m_profiles = std::make_unique<AppProfileService>(*m_settings, QList<AppProfile>{chatProfile()});
         m_perApp = std::make_unique<PerAppSettingsService>(*m_settings, m_eventLog, m_workspace.get());
         m_extraction = std::make_unique<QueryExtractionService>(*m_settings, m_model);
@@ -120,8 +89,9 @@ private Q_SLOTS:
         QVERIFY2(titles.contains(u"Rust learning"_s), qPrintable(titles.join(u" | "_s)));
         QVERIFY(!titles.contains(u"12:30"_s));
 
-        const auto result = QCoro::waitFor(m_dispatcher->dispatchIfMatch(u"Switch to chat Marketing plan"_s, chatID));
-        QCOMPARE(result, CapabilityDispatcher::DispatchResult::handled({u"marketing plan"_s}));
+        const auto probe = dispatch(u"Switch to chat Marketing plan"_s);
+        QVERIFY(probe->value());
+        QCOMPARE(*probe->value(), CapabilityDispatcher::DispatchResult::handled({u"marketing plan"_s}));
         QVERIFY2(chat.waitForLine(u"open:marketing plan"_s), qPrintable(chat.lines.join(u" | "_s)));
         const qsizetype opened = chat.lines.indexOf(u"switcher"_s);
         QVERIFY(opened >= 0);
@@ -135,10 +105,7 @@ private Q_SLOTS:
         // Past the five seconds in which a second command is dropped unheard.
         QTest::qWait(int(CapabilityDispatcher::duplicateWindowMs));
 
-        const auto probe = TaskProbe<CapabilityDispatcher::DispatchResult>::start(
-            m_dispatcher->dispatchIfMatch(u"open chat rust learning"_s, chatID));
-        QVERIFY(QTest::qWaitFor([&] { return probe->finished(); }, 5000));
-        const auto error = probe->errorAs<ChatSwitchExecutor::ExecutionError>();
+        const auto error = dispatch(u"open chat rust learning"_s)->errorAs<ChatSwitchExecutor::ExecutionError>();
         const bool failedAsShortcut =
             error && error->which() == ChatSwitchExecutor::ExecutionError::Case::shortcutPostFailed;
         QVERIFY(failedAsShortcut);

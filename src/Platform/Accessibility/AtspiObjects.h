@@ -1,0 +1,48 @@
+// What the AT-SPI2 readers share: owning pointers to libatspi objects, state tests and finding
+// the accessible application of a process.
+#pragma once
+
+// GLib headers use "signals" as an identifier; keep Qt's keywords out of their way.
+#undef signals
+#include <atspi/atspi.h>
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace Atspi
+{
+struct Unref {
+    void operator()(gpointer object) const
+    {
+        if (object != nullptr)
+            g_object_unref(object);
+    }
+};
+using AccessiblePtr = std::unique_ptr<AtspiAccessible, Unref>;
+
+inline bool hasState(AtspiAccessible *accessible, AtspiStateType state)
+{
+    AtspiStateSet *states = atspi_accessible_get_state_set(accessible);
+    if (states == nullptr)
+        return false;
+    const bool found = atspi_state_set_contains(states, state) != 0;
+    g_object_unref(states);
+    return found;
+}
+
+// The process's application on the accessibility bus; none when it has not registered.
+inline AccessiblePtr applicationOfProcess(qint64 processID)
+{
+    AccessiblePtr desktop(atspi_get_desktop(0));
+    if (!desktop || processID <= 0)
+        return nullptr;
+    const gint count = atspi_accessible_get_child_count(desktop.get(), nullptr);
+    for (gint i = 0; i < count; ++i) {
+        AccessiblePtr application(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
+        if (application && qint64(atspi_accessible_get_process_id(application.get(), nullptr)) == processID)
+            return application;
+    }
+    return nullptr;
+}
+}
