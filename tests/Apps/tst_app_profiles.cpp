@@ -152,6 +152,20 @@ private Q_SLOTS:
         QCOMPARE(storedMap(*m_settings), (QJsonObject{{u"nolvar-chat-target"_s, QJsonArray{u"chat_switch"_s}}}));
         QVERIFY(service.match(u"find chat roadmap"_s, u"nolvar-chat-target"_s, {}));
     }
+
+    // A profile keeps the identifier of the original design; the application is found by its
+    // Linux desktop id through the table of equivalents, and its choice is stored under the profile's id.
+    void linuxDesktopIDsFindTheirProfile()
+    {
+        AppProfile profile = AppProfile::claudeDesktop();
+        profile.bundleID = u"org.telegram.desktop"_s;
+        AppProfileService service(*m_settings, {profile});
+        QVERIFY(service.profile(u"telegram-desktop"_s));
+        QVERIFY(service.match(u"open chat family"_s, u"telegram-desktop"_s, {}));
+        service.setEnabled(false, CapabilityKind::chatSwitch, u"telegram-desktop"_s);
+        QCOMPARE(storedMap(*m_settings), (QJsonObject{{u"org.telegram.desktop"_s, QJsonArray{}}}));
+        QVERIFY(!service.match(u"open chat family"_s, u"telegram-desktop"_s, {}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppProfiles)
