@@ -100,16 +100,4 @@ int editDistance(const QStringList &left, const QStringList &right)
     }
     return previous.last();
 }
-
-QString trimmedOfSpaces(const QString &text)
-{
-    auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 }

@@ -17,6 +17,4 @@ namespace WordText
 [[nodiscard]] QStringList words(const QString &text);
 // Levenshtein distance over grapheme clusters with unit costs.
 [[nodiscard]] int editDistance(const QStringList &left, const QStringList &right);
-// Trims spaces and tabs (Unicode space separators), not line breaks.
-[[nodiscard]] QString trimmedOfSpaces(const QString &text);
 }
