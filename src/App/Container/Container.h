@@ -67,6 +67,10 @@ class PerAppSettingsService;
 class ToneCatalogService;
 class UnifiedToneCatalog;
 class VoiceProfileLoader;
+// What travels with a transcript besides its text.
+class DictationLanguageHints;
+class DictionaryAutoLearnService;
+class SpokenLanguagesService;
 
 class Container final
 {
@@ -151,6 +155,11 @@ public:
     UnifiedToneCatalog &unifiedToneCatalog();
     VoiceProfileLoader &voiceProfileLoader();
     EffectivePolishResolver &effectivePolishResolver();
+
+    // The languages of a dictation, the user's spoken languages, and the names learned from polish.
+    DictationLanguageHints &dictationLanguageHints();
+    SpokenLanguagesService &spokenLanguagesService();
+    DictionaryAutoLearnService &dictionaryAutoLearnService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
