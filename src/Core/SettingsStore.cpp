@@ -111,7 +111,8 @@ qint64 SettingsStore::clampedInteger(const QString &key, qint64 builtIn, qint64 
 double SettingsStore::clampedReal(const QString &key, double builtIn, double min, double max) const
 {
     const double stored = real(key);
-    return stored <= 0 ? builtIn : std::clamp(stored, min, max);
+    // "nan" parses as a number; it must fall back like any other unusable value.
+    return !(stored > 0) ? builtIn : std::clamp(stored, min, max);
 }
 
 double SettingsStore::tunable(const QString &key, const char *environmentName, double builtIn) const

@@ -1,5 +1,7 @@
 #include "Models/UserProfile.h"
 
+#include "Core/BlankText.h"
+
 using namespace Qt::StringLiterals;
 
 const RecordSchema &UserProfile::schema()
@@ -58,26 +60,6 @@ UserProfile::UserProfile()
 {
 }
 
-namespace
-{
-bool isBlankChar(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-// Trims spaces and tabs, not line breaks.
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlankChar(text.at(start)))
-        ++start;
-    while (end > start && isBlankChar(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-}
-
 std::shared_ptr<UserProfile> UserProfile::create(const QDateTime &now)
 {
     auto profile = std::make_shared<UserProfile>();
@@ -96,7 +78,7 @@ QString UserProfile::effectiveDemographics() const
 {
     QStringList parts;
     for (const QString &value : {hardGender(), hardAgeBand(), hardLocation()}) {
-        const QString trimmed = trimBlanks(value);
+        const QString trimmed = BlankText::trimmed(value);
         if (!trimmed.isEmpty())
             parts.append(trimmed);
     }
@@ -114,7 +96,7 @@ QStringList UserProfile::effective(const QStringList &hard, const QStringList &s
 {
     QStringList kept;
     for (const auto &element : hard) {
-        if (!trimBlanks(element).isEmpty())
+        if (!BlankText::trimmed(element).isEmpty())
             kept.append(element);
     }
     return kept.isEmpty() ? soft : kept;

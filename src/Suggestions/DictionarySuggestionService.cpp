@@ -1,6 +1,7 @@
 #include "Suggestions/DictionarySuggestionService.h"
 
 #include "Suggestions/SuggestionsSettings.h"
+#include "Core/BlankText.h"
 #include "Core/SettingsStore.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/KeyboardDictation.h"
@@ -178,7 +179,7 @@ void DictionarySuggestionService::scan(const QDateTime &now)
 
     QSet<QString> knownTerms;
     for (const auto &entry : context.fetch<DictionaryEntry>()) {
-        const QString term = WordText::trimmedOfSpaces(WordText::lowercased(entry->term()));
+        const QString term = BlankText::trimmed(WordText::lowercased(entry->term()));
         if (!term.isEmpty())
             knownTerms.insert(term);
     }

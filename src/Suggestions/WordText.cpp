@@ -2,6 +2,7 @@
 
 #include "Core/GraphemeText.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -9,7 +10,10 @@
 #include <QList>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -21,6 +25,13 @@ icu::UnicodeString toIcu(const QString &text)
 QString fromIcu(const icu::UnicodeString &text)
 {
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+bool isTitleAbbreviation(const QString &word)
+{
+    static const QStringList titles{u"Dr"_s,  u"Mr"_s,   u"Mrs"_s, u"Ms"_s,  u"Prof"_s, u"St"_s, u"Mt"_s, u"Jr"_s,
+                                    u"Sr"_s,  u"Capt"_s, u"Gen"_s, u"Lt"_s,  u"Col"_s,  u"Sgt"_s, u"Rev"_s, u"Fr"_s};
+    return titles.contains(word);
 }
 
 bool isWordCodePoint(char32_t codePoint)
@@ -81,6 +92,40 @@ QStringList words(const QString &text)
     return result;
 }
 
+QList<WordToken> wordTokens(const QString &text)
+{
+    QList<WordToken> tokens;
+    const icu::UnicodeString unicode = toIcu(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> sentences(
+        icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !words || !sentences)
+        return tokens;
+    words->setText(unicode);
+    sentences->setText(unicode);
+
+    int32_t previousSentence = -1;
+    int32_t previousEnd = 0;
+    int32_t start = words->first();
+    for (int32_t end = words->next(); end != icu::BreakIterator::DONE; start = end, end = words->next()) {
+        if (words->getRuleStatus() < UBRK_WORD_NONE_LIMIT)
+            continue;
+        const int32_t sentence = sentences->isBoundary(start) ? start : sentences->preceding(start);
+        const QString word(reinterpret_cast<const QChar *>(unicode.getBuffer() + start), end - start);
+        bool startsSentence = sentence != previousSentence;
+        // ICU ends a sentence at "Dr." when its data has no abbreviation list; a title before a
+        // name does not end one.
+        if (startsSentence && !tokens.isEmpty() && isTitleAbbreviation(tokens.last().text)
+            && QStringView(text).mid(previousEnd, start - previousEnd).trimmed() == u".")
+            startsSentence = false;
+        tokens.append({word, startsSentence});
+        previousSentence = sentence;
+        previousEnd = end;
+    }
+    return tokens;
+}
+
 int editDistance(const QStringList &left, const QStringList &right)
 {
     if (left.isEmpty())
@@ -99,17 +144,5 @@ int editDistance(const QStringList &left, const QStringList &right)
         std::swap(previous, row);
     }
     return previous.last();
-}
-
-QString trimmedOfSpaces(const QString &text)
-{
-    auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 }

@@ -17,7 +17,7 @@ bool PolishFixture::start()
     categorization = std::make_unique<AppCategorizationService>(*harness.client, settings, harness.clock, isAuthorized);
     toneCatalog = std::make_unique<ToneCatalogService>(*harness.client, settings, harness.clock, isAuthorized);
     unifiedTones = std::make_unique<UnifiedToneCatalog>(*toneCatalog, store.container());
-    profileLoader = std::make_unique<VoiceProfileLoader>(store.container());
+    profileLoader = std::make_unique<VoiceProfileLoader>(store.container(), settings, harness.clock);
     resolver = std::make_unique<EffectivePolishResolver>(*perApp, *categorization, *profileLoader, settings);
     return true;
 }

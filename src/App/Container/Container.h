@@ -75,6 +75,10 @@ class ChatListEnumerator;
 class ChatSwitchExecutor;
 class LanguageModel;
 class QueryExtractionService;
+// What travels with a transcript besides its text.
+class DictationLanguageHints;
+class DictionaryAutoLearnService;
+class SpokenLanguagesService;
 
 class Container final
 {
@@ -169,6 +173,10 @@ public:
     ChatListEnumerator &chatListEnumerator();
     ChatSwitchExecutor &chatSwitchExecutor();
     CapabilityDispatcher &capabilityDispatcher();
+    // The languages of a dictation, the user's spoken languages, and the names learned from polish.
+    DictationLanguageHints &dictationLanguageHints();
+    SpokenLanguagesService &spokenLanguagesService();
+    DictionaryAutoLearnService &dictionaryAutoLearnService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -4,6 +4,7 @@
 
 VoiceProfileLoader &Container::voiceProfileLoader()
 {
-    return m_slots.slot<VoiceProfileLoader>("voiceProfileLoader",
-                                            [this] { return std::make_unique<VoiceProfileLoader>(modelContainer()); });
+    return m_slots.slot<VoiceProfileLoader>("voiceProfileLoader", [this] {
+        return std::make_unique<VoiceProfileLoader>(modelContainer(), settings(), clock());
+    });
 }

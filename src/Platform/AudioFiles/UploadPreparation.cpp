@@ -1,5 +1,7 @@
 #include "Platform/AudioFiles/UploadPreparation.h"
 
+#include "Core/BlankText.h"
+
 #include "Platform/AudioFiles/AudioFileReader.h"
 #include "Platform/AudioFiles/Resampler.h"
 #include "Platform/AudioFiles/UploadCompressor.h"
@@ -34,12 +36,6 @@ AudioResult<UploadAudio> encodeUpload(std::span<const float> mono, double source
     const auto frames = qint64(converted->size());
     return UploadAudio{WavFormat::pcm16Mono(*converted, UploadPreparation::UploadSampleRate),
                        frames * 1000 / UploadPreparation::UploadSampleRate};
-}
-
-// Spaces in the Unicode sense (no-break space included) and tabs; never line breaks.
-bool isBlank(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 }
 
@@ -108,13 +104,7 @@ std::optional<QStringList> UploadPreparation::normalisedLanguageCandidates(const
     QStringList codes;
     for (const QString &tag : *tags) {
         // A line break is not trimmed: it stays part of the code.
-        qsizetype begin = 0;
-        qsizetype end = tag.size();
-        while (begin < end && isBlank(tag.at(begin)))
-            ++begin;
-        while (end > begin && isBlank(tag.at(end - 1)))
-            --end;
-        const QString trimmed = tag.mid(begin, end - begin);
+        const QString trimmed = BlankText::trimmed(tag);
         if (trimmed.isEmpty())
             continue;
         const QStringList pieces = trimmed.split(u'-', Qt::SkipEmptyParts);
