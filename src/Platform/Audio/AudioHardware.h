@@ -1,5 +1,6 @@
 // The sound server's devices as the audio side reads them: property reads answered from a cache the
-// server's change events keep current, listeners on the system object, and device capture procedures.
+// server's change events keep current, listeners on the system object and on one device's
+// properties, and device capture procedures.
 #pragma once
 
 #include "Platform/Audio/AudioTypes.h"
