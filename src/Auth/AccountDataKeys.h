@@ -21,6 +21,7 @@ inline constexpr std::array voiceAndLanguage{
 inline constexpr std::array signOutWipe{
     "nolvar.environmentMode",
     "nolvar.dictionary.defaultSeeds.v1",
+    "nolvar.dictionary.defaultSeeds.v2",
     "nolvar.perAppSettings.v1",
     "nolvar.perAppSettings.v1.unreadable",
     "nolvar.autocomplete.settings",
@@ -41,8 +42,10 @@ inline constexpr std::array perApplicationPrefixes{
 };
 
 // Removed next by an account deletion, which keeps the per-application and environment settings.
+// Both generations of the dictionary seed flag go, or a wiped install would never be seeded again.
 inline constexpr std::array accountDeletion{
     "nolvar.dictionary.defaultSeeds.v1",
+    "nolvar.dictionary.defaultSeeds.v2",
 };
 
 // Removed last by both, so the next start shows onboarding again.

@@ -2,26 +2,13 @@
 #include "Health/PermissionWatcherService.h"
 
 #include "Platform/Permissions/PermissionProbe.h"
+#include "Platform/Workspace/ApplicationEquivalents.h"
 
 #include <QCoro/QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// Desktop-file IDs of the settings programs the permission settings open in.
-bool isSettingsApplication(const QString &applicationID)
-{
-    static const QStringList settings{
-        u"org.gnome.Settings"_s,           u"gnome-control-center"_s, u"systemsettings"_s,
-        u"org.kde.systemsettings"_s,       u"systemsettings5"_s,      u"pavucontrol"_s,
-        u"org.pulseaudio.pavucontrol"_s,   u"xfce4-accessibility-settings"_s,
-    };
-    return settings.contains(applicationID);
-}
-}
 
 void PermissionWatcherService::openSettingsFor(Permission permission)
 {
@@ -203,6 +190,6 @@ void PermissionWatcherService::applicationDidBecomeActive()
 
 void PermissionWatcherService::applicationDidActivate(const QString &applicationID)
 {
-    if (m_observersInstalled && isSettingsApplication(applicationID))
+    if (m_observersInstalled && ApplicationEquivalents::settingsApplications().contains(applicationID))
         beginFastPollWindow(settingsActivationWindowMs, allPermissions());
 }

@@ -9,6 +9,8 @@
 #include <QCollator>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 std::atomic<bool> AudioInputDeviceService::s_cachedEffectiveInputIsBluetooth{false};
@@ -54,6 +56,7 @@ AudioInputDeviceService::~AudioInputDeviceService()
 {
     for (const auto id : std::as_const(m_listeners))
         m_queries.hardware().removeListener(id);
+    stopObservingOutput();
 }
 
 bool AudioInputDeviceService::refresh()
@@ -304,6 +307,7 @@ void AudioInputDeviceService::registerForDeviceChangeNotifications()
             QMetaObject::invokeMethod(this, &AudioInputDeviceService::handleTopologyChange, Qt::QueuedConnection);
         }));
     }
+    updateObservedOutputDevice();
 }
 
 void AudioInputDeviceService::handleTopologyChange()
@@ -341,6 +345,84 @@ void AudioInputDeviceService::handleTopologyChange()
     }
     if (inputChanged)
         Q_EMIT didChange(m_selectedUID);
+    updateObservedOutputDevice();
+    emitObservedOutputInputStreamReadyIfNeeded();
+}
+
+void AudioInputDeviceService::updateObservedOutputDevice()
+{
+    const auto output = m_queries.systemDefaultOutputDeviceID();
+    if (!output && !m_observedOutputDeviceID)
+        return;
+    if (output && output == m_observedOutputDeviceID)
+        return;
+    stopObservingOutput();
+    if (!output)
+        return;
+
+    // A profile switch changes the output's rate, transport, layout or port; the headset's
+    // microphone beside it gains or loses its stream. Each is handled as a topology change.
+    struct Watch {
+        AudioDeviceID device;
+        AudioDeviceProperty property;
+        AudioScope scope;
+    };
+    QList<Watch> watches{
+        {*output, AudioDeviceProperty::nominalSampleRate, AudioScope::global},
+        {*output, AudioDeviceProperty::transportType, AudioScope::global},
+        {*output, AudioDeviceProperty::streamConfiguration, AudioScope::output},
+        {*output, AudioDeviceProperty::dataSource, AudioScope::output},
+    };
+    if (const auto input = m_queries.hardware().inputSideOfOutput(*output)) {
+        watches.append({*input, AudioDeviceProperty::streamConfiguration, AudioScope::input});
+        watches.append({*input, AudioDeviceProperty::streamFormat, AudioScope::input});
+    }
+    for (const Watch &watch : std::as_const(watches)) {
+        const auto id = m_queries.hardware().addDeviceListener(watch.device, watch.property, watch.scope, this, [this] {
+            QMetaObject::invokeMethod(this, &AudioInputDeviceService::handleTopologyChange, Qt::QueuedConnection);
+        });
+        if (id)
+            m_outputListeners.append(*id);
+    }
+    // Nothing could be observed: the next topology change tries again.
+    if (m_outputListeners.isEmpty())
+        return;
+    m_observedOutputDeviceID = output;
+    emitObservedOutputInputStreamReadyIfNeeded();
+}
+
+void AudioInputDeviceService::stopObservingOutput()
+{
+    for (const auto id : std::as_const(m_outputListeners))
+        m_queries.hardware().removeListener(id);
+    m_outputListeners.clear();
+    m_observedOutputDeviceID.reset();
+}
+
+bool AudioInputDeviceService::listsDevice(const QString &uid) const
+{
+    return std::any_of(m_devices.cbegin(), m_devices.cend(), [&uid](const AudioInputDevice &device) { return device.id == uid; });
+}
+
+void AudioInputDeviceService::emitObservedOutputInputStreamReadyIfNeeded()
+{
+    if (!m_observedOutputDeviceID)
+        return;
+    const auto input = m_queries.hardware().inputSideOfOutput(*m_observedOutputDeviceID);
+    const auto uid = input ? m_queries.deviceUID(*input) : std::nullopt;
+    if (!uid || !listsDevice(*uid))
+        return;
+    probeInputStream(this, m_queries, *m_observedOutputDeviceID, *input, *uid);
+}
+
+QCoro::Task<> AudioInputDeviceService::probeInputStream(QPointer<AudioInputDeviceService> service,
+                                                        AudioDeviceQueries &queries, AudioDeviceID output,
+                                                        AudioDeviceID input, QString uid)
+{
+    const bool ready = co_await queries.inputStreamFormatReadyForHAL(input, inputStreamProbeTimeoutMs);
+    // Sent only while the same output is observed and its input is still listed.
+    if (ready && service && service->m_observedOutputDeviceID == output && service->listsDevice(uid))
+        Q_EMIT service->inputStreamReady(uid);
 }
 
 QString AudioInputDeviceService::currentDisplayName() const

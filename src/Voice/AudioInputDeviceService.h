@@ -10,8 +10,10 @@
 #include "Voice/PinChange.h"
 #include "Voice/RouteChange.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <atomic>
 
@@ -33,12 +35,17 @@ public:
                             QObject *parent = nullptr);
     ~AudioInputDeviceService() override;
 
+    // How long the input side of a new output device is given to show a usable stream format.
+    static constexpr qint64 inputStreamProbeTimeoutMs = 350;
+
     [[nodiscard]] AudioDeviceQueries &queries() const { return m_queries; }
     [[nodiscard]] const DeviceSnapshot &snapshot() const { return m_snapshot; }
     [[nodiscard]] const QList<AudioInputDevice> &devices() const { return m_devices; }
     [[nodiscard]] quint64 routeEpoch() const { return m_routeEpoch; }
     [[nodiscard]] std::optional<QString> selectedUID() const { return m_selectedUID; }
     [[nodiscard]] std::optional<QString> runtimeOverrideUID() const { return m_runtimeOverrideUID; }
+    // The default output whose properties are listened to; none while the default cannot be read.
+    [[nodiscard]] std::optional<AudioDeviceID> observedOutputDeviceID() const { return m_observedOutputDeviceID; }
     // Written by every re-read; read without waiting from audio threads.
     [[nodiscard]] static bool cachedEffectiveInputIsBluetooth() { return s_cachedEffectiveInputIsBluetooth.load(std::memory_order_relaxed); }
 
@@ -75,6 +82,8 @@ Q_SIGNALS:
     void didChange(const std::optional<QString> &selectedUID);
     void deviceDisappeared(const QString &uid);
     void deviceReappeared(const QString &uid);
+    // The input side of the observed output device (a headset's microphone) has a usable stream
+    // format after an output change; carries that input's UID.
     void inputStreamReady(const QString &uid);
     void pinChanged(const PinChange &change);
 
@@ -82,6 +91,13 @@ private:
     bool reread();
     void registerForDeviceChangeNotifications();
     void handleTopologyChange();
+    // Moves the property listeners to the current default output device.
+    void updateObservedOutputDevice();
+    void stopObservingOutput();
+    void emitObservedOutputInputStreamReadyIfNeeded();
+    static QCoro::Task<> probeInputStream(QPointer<AudioInputDeviceService> service, AudioDeviceQueries &queries,
+                                          AudioDeviceID output, AudioDeviceID input, QString uid);
+    [[nodiscard]] bool listsDevice(const QString &uid) const;
     [[nodiscard]] QString outputRouteSignature(std::optional<AudioDeviceID> output) const;
     void logRouteTransition(bool inputChanged, bool outputChanged, const std::optional<QString> &previousUID,
                             bool effectiveIsBluetooth);
@@ -111,6 +127,8 @@ private:
     // start-up is what was there at launch, not a hot-plug.
     bool m_sawDeviceList = false;
     QList<AudioHardware::ListenerID> m_listeners;
+    std::optional<AudioDeviceID> m_observedOutputDeviceID;
+    QList<AudioHardware::ListenerID> m_outputListeners;
 
     static std::atomic<bool> s_cachedEffectiveInputIsBluetooth;
 };

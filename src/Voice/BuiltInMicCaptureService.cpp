@@ -7,6 +7,9 @@
 #include "Voice/ChunkFIFO.h"
 #include "Voice/VoiceLogging.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -147,7 +150,22 @@ BuiltInMicCaptureService::RebindResult BuiltInMicCaptureService::rebind(AudioDev
 
 std::optional<AudioStreamFormat> BuiltInMicCaptureService::readUsableFormat(AudioDeviceID device) const
 {
-    const auto format = m_queries.hardware().readStreamFormat(device, AudioScope::input, formatReadTimeoutMs);
+    // The read runs on a worker and the caller waits for it, in wall time, at most the bound: a
+    // device that hangs while it reconfigures keeps that worker, never the GUI thread. A late
+    // answer lands in a box nobody reads any more.
+    struct Answer {
+        QSemaphore ready;
+        std::optional<AudioStreamFormat> format;
+    };
+    auto answer = std::make_shared<Answer>();
+    AudioHardware *hardware = &m_queries.hardware();
+    QThreadPool::globalInstance()->start([answer, hardware, device] {
+        answer->format = hardware->readStreamFormat(device, AudioScope::input, formatReadTimeoutMs);
+        answer->ready.release();
+    });
+    if (!answer->ready.tryAcquire(1, formatReadTimeoutMs))
+        return std::nullopt;
+    const auto format = answer->format;
     if (!format || !(format->sampleRate > 0) || format->channelsPerFrame == 0)
         return std::nullopt;
     return format;

@@ -29,6 +29,12 @@ using Reply = LoopbackBackend::Reply;
 const QString kRefreshPath = u"/v1/auth/refresh"_s;
 const QString kDeletePath = u"/v1/auth/delete-me"_s;
 
+// The dictionary seed flags, the one in use and its predecessor: a wiped install seeds afresh.
+QStringList seedFlags()
+{
+    return {u"nolvar.dictionary.defaultSeeds.v1"_s, u"nolvar.dictionary.defaultSeeds.v2"_s};
+}
+
 AuthSignInResponse signInResponse(const QDateTime &now, qint64 accessSeconds, qint64 refreshSeconds)
 {
     return AuthSignInResponse{u"access-2"_s, now.addSecs(accessSeconds), u"refresh-2"_s, now.addSecs(refreshSeconds),
@@ -334,6 +340,9 @@ private Q_SLOTS:
             f->settings.setValue(QString::fromLatin1(key), 1);
         for (const char *key : AccountDataKeys::signOutWipe)
             f->settings.setValue(QString::fromLatin1(key), 1);
+        // Written by name, not from the list under test: a flag the list forgets must show.
+        for (const QString &key : seedFlags())
+            f->settings.setValue(key, true);
         f->settings.setValue(QString::fromLatin1(AccountDataKeys::onboardingCompleted), true);
         f->settings.setValue(u"nolvar.autoEnterDelayMs.org.gnome.TextEditor"_s, 300);
         f->settings.setValue(u"nolvar.postActionConfigured.slack"_s, true);
@@ -400,6 +409,8 @@ private Q_SLOTS:
             f->settings.setValue(QString::fromLatin1(key), 1);
         for (const char *key : AccountDataKeys::accountDeletion)
             f->settings.setValue(QString::fromLatin1(key), 1);
+        for (const QString &key : seedFlags())
+            f->settings.setValue(key, true);
         f->settings.setValue(u"nolvar.environmentMode"_s, u"office"_s);
         f->settings.setValue(u"nolvar.perAppSettings.v1"_s, u"{}"_s);
         f->settings.setValue(QString::fromLatin1(AccountDataKeys::onboardingCompleted), true);
@@ -425,6 +436,8 @@ private Q_SLOTS:
         QCOMPARE(f->item(KeychainItem::appleUserJson).has_value(), !deleted);
         QCOMPARE(f->recordCount(), deleted ? 0 : records);
         QCOMPARE(f->settings.contains(u"nolvar.spokenLanguages"_s), !deleted);
+        for (const QString &key : seedFlags())
+            QCOMPARE(f->settings.contains(key), !deleted);
         QCOMPARE(f->settings.contains(QString::fromLatin1(AccountDataKeys::onboardingCompleted)), !deleted);
         // Deletion keeps the environment and per-application settings.
         QVERIFY(f->settings.contains(u"nolvar.environmentMode"_s));

@@ -399,7 +399,8 @@ private Q_SLOTS:
         l->probe.accessibility = false;
         watcher.applicationDidActivate(u"org.kde.konsole"_s);
         QCOMPARE(l->clock.pendingCount(), 0);
-        watcher.applicationDidActivate(u"org.gnome.Settings"_s);
+        // The sound settings count as the desktop's settings: the microphone is granted there.
+        watcher.applicationDidActivate(u"pavucontrol"_s);
         QCOMPARE(l->clock.pendingCount(), 1);
         l->clock.advance(10'000);
         l->probe.accessibility = true;

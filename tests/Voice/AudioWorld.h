@@ -11,6 +11,7 @@
 #include "support/ScriptedAudioHardware.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 struct AudioWorld {
     QTemporaryDir dir;
@@ -41,6 +42,16 @@ struct AudioWorld {
         hardware.setDefaultInput(builtInMic);
         hardware.setDefaultOutput(speakers);
     }
+
+    // Format reads run on the pool's workers and may still be inside the hardware: let them out
+    // before it goes.
+    ~AudioWorld()
+    {
+        hardware.setStreamFormatHangs(false);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    AudioWorld(const AudioWorld &) = delete;
+    AudioWorld &operator=(const AudioWorld &) = delete;
 
     [[nodiscard]] QString uid(AudioDeviceID id) const { return hardware.device(id).uid; }
 };

@@ -5,6 +5,7 @@
 #include "Voice/AudioRouteReporter.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +192,158 @@ private Q_SLOTS:
         world.hardware.updateDevice(world.speakers, [](auto &device) { device.dataSource = 2; });
         service.refresh();
         QCOMPARE(outputs.size(), 2);
+    }
+
+    void outputPropertiesAreHandledAsTopology_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<AudioDeviceProperty>("property");
+        QTest::addColumn<AudioScope>("scope");
+        QTest::newRow("nominal rate") << u"rate"_s << AudioDeviceProperty::nominalSampleRate << AudioScope::global;
+        QTest::newRow("transport") << u"transport"_s << AudioDeviceProperty::transportType << AudioScope::global;
+        QTest::newRow("output layout") << u"layout"_s << AudioDeviceProperty::streamConfiguration << AudioScope::output;
+        QTest::newRow("active port") << u"port"_s << AudioDeviceProperty::dataSource << AudioScope::output;
+    }
+
+    void outputPropertiesAreHandledAsTopology()
+    {
+        QFETCH(QString, change);
+        QFETCH(AudioDeviceProperty, property);
+        QFETCH(AudioScope, scope);
+        AudioWorld world;
+        AudioInputDeviceService service(world.queries, world.settings, world.clock, world.log, world.faults);
+        QCOMPARE(service.observedOutputDeviceID(), world.speakers);
+        QSignalSpy outputs(&service, &AudioInputDeviceService::outputRouteChanged);
+        world.log.clear();
+
+        world.hardware.updateDevice(world.speakers, [&change](auto &device) {
+            if (change == u"rate"_s)
+                device.rate = 44100;
+            if (change == u"transport"_s)
+                device.transport = AudioTransport::usb;
+            if (change == u"layout"_s)
+                device.outputChannels = 6;
+            if (change == u"port"_s)
+                device.dataSource = 2;
+        });
+        world.hardware.fireDeviceProperty(world.speakers, property, scope);
+        settle();
+
+        QCOMPARE(outputs.size(), 1);
+        QCOMPARE(qvariant_cast<std::optional<QString>>(outputs[0][0]), world.uid(world.speakers));
+        QCOMPARE(service.routeEpoch(), 1u);
+        QCOMPARE(world.log.steps(), (QStringList{u"coreaudio_topology_event"_s, u"audio_route_transition"_s}));
+        // The same device stays observed: its listeners are not added twice.
+        QCOMPARE(world.hardware.deviceListeners(world.speakers), 4);
+    }
+
+    void observationFollowsTheDefaultOutput()
+    {
+        AudioWorld world;
+        auto &hardware = world.hardware;
+        auto service = std::make_unique<AudioInputDeviceService>(world.queries, world.settings, world.clock, world.log,
+                                                                  world.faults);
+        // The speakers have no microphone beside them: only their own four properties.
+        QCOMPARE(service->observedOutputDeviceID(), world.speakers);
+        QCOMPARE(hardware.deviceListeners(world.speakers), 4);
+
+        hardware.setDefaultOutput(world.headset);
+        hardware.fire(AudioHardwareProperty::defaultOutputDevice);
+        settle();
+        QCOMPARE(service->observedOutputDeviceID(), world.headset);
+        QCOMPARE(hardware.deviceListeners(world.speakers), 0);
+        // The headset's microphone layout and format are watched too.
+        QCOMPARE(hardware.deviceListeners(world.headset), 6);
+
+        // An unreadable default output leaves nothing observed; the next readable one is taken up.
+        hardware.setDefaultOutput(0);
+        hardware.fire(AudioHardwareProperty::defaultOutputDevice);
+        settle();
+        QCOMPARE(service->observedOutputDeviceID(), std::nullopt);
+        QCOMPARE(hardware.deviceListeners(world.headset), 0);
+        hardware.setDefaultOutput(world.speakers);
+        hardware.fire(AudioHardwareProperty::defaultOutputDevice);
+        settle();
+        QCOMPARE(service->observedOutputDeviceID(), world.speakers);
+
+        service.reset();
+        QCOMPARE(hardware.deviceListeners(world.speakers), 0);
+    }
+
+    void inputStreamReady_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("headset, format readable") << u"headset"_s << u"readable"_s << true;
+        QTest::newRow("headset, format unreadable") << u"headset"_s << u"unreadable"_s << false;
+        QTest::newRow("headset, no channels") << u"headset"_s << u"no channels"_s << false;
+        QTest::newRow("headset, read hangs past the bound") << u"headset"_s << u"hangs"_s << false;
+        QTest::newRow("speakers without a microphone") << u"speakers"_s << u"readable"_s << false;
+    }
+
+    void inputStreamReady()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, format);
+        QFETCH(bool, sent);
+        AudioWorld world;
+        auto &hardware = world.hardware;
+        const AudioDeviceID device = output == u"headset"_s ? world.headset : world.speakers;
+        if (format != u"unreadable"_s)
+            hardware.setStreamFormat(device, AudioStreamFormat{16000, format == u"no channels"_s ? 0u : 1u});
+        hardware.setStreamFormatHangs(format == u"hangs"_s);
+        hardware.setDefaultOutput(device);
+        AudioInputDeviceService service(world.queries, world.settings, world.clock, world.log, world.faults);
+        QSignalSpy ready(&service, &AudioInputDeviceService::inputStreamReady);
+
+        if (sent) {
+            QTRY_COMPARE(ready.size(), 1);
+            QCOMPARE(ready[0][0].toString(), world.uid(device));
+            return;
+        }
+        if (output == u"speakers"_s) {
+            QCOMPARE(hardware.streamFormatReads(), 0);
+            return;
+        }
+        QTRY_COMPARE(hardware.streamFormatReads(), 1);
+        settle();
+        world.clock.advance(AudioInputDeviceService::inputStreamProbeTimeoutMs);
+        settle();
+        // A late answer, even a good one, changes nothing.
+        hardware.setStreamFormatHangs(false);
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+        QCOMPARE(ready.size(), 0);
+    }
+
+    void inputStreamReadyFollowsTheMicrophoneAndTheOutput()
+    {
+        AudioWorld world;
+        auto &hardware = world.hardware;
+        hardware.setDefaultOutput(world.headset);
+        AudioInputDeviceService service(world.queries, world.settings, world.clock, world.log, world.faults);
+        QSignalSpy ready(&service, &AudioInputDeviceService::inputStreamReady);
+        QTRY_COMPARE(hardware.streamFormatReads(), 1);
+
+        // The headset's microphone comes up later: its format change is announced and probed.
+        hardware.setStreamFormat(world.headset, AudioStreamFormat{16000, 1});
+        hardware.fireDeviceProperty(world.headset, AudioDeviceProperty::streamFormat, AudioScope::input);
+        QTRY_COMPARE(ready.size(), 1);
+        QCOMPARE(ready[0][0].toString(), world.uid(world.headset));
+
+        // A probe still waiting when the output moves on is dropped.
+        hardware.setStreamFormatHangs(true);
+        hardware.fireDeviceProperty(world.headset, AudioDeviceProperty::nominalSampleRate, AudioScope::global);
+        QTRY_COMPARE(hardware.streamFormatReads(), 3);
+        hardware.setDefaultOutput(world.speakers);
+        hardware.fire(AudioHardwareProperty::defaultOutputDevice);
+        settle();
+        QCOMPARE(service.observedOutputDeviceID(), world.speakers);
+        hardware.setStreamFormatHangs(false);
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+        QCOMPARE(ready.size(), 1);
     }
 
     void effectiveInput_data()

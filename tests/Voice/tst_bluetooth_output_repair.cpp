@@ -1,8 +1,10 @@
+#include "Voice/AudioInputDeviceService.h"
 #include "Voice/BluetoothOutputRepair.h"
 
 #include "AudioWorld.h"
 #include "support/TaskProbe.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -140,6 +142,24 @@ private Q_SLOTS:
         QCOMPARE(last.kind, EventKind::gateDrop);
         QCOMPARE(last.payload.value(u"status"_s).toInt(), 13);
         QVERIFY(!w.repair.isRepairInFlight());
+    }
+
+    // The switch reaches the device model through the output it observes, as any other change of
+    // the headset would: the route reports the headset back in stereo before the repair ends.
+    void theDeviceModelSeesTheSwitch()
+    {
+        RepairWorld w;
+        AudioInputDeviceService service(w.world.queries, w.world.settings, w.world.clock, w.world.log, w.world.faults);
+        QCOMPARE(service.observedOutputDeviceID(), w.world.headset);
+        QSignalSpy outputs(&service, &AudioInputDeviceService::outputRouteChanged);
+
+        const auto probe = w.start();
+        QTRY_COMPARE(outputs.size(), 1);
+        QCOMPARE(qvariant_cast<std::optional<QString>>(outputs[0][0]), w.world.uid(w.world.headset));
+        QCOMPARE(w.world.log.steps().last(), u"audio_route_transition"_s);
+        QVERIFY(!probe->finished());
+        w.world.clock.advance(BluetoothOutputRepair::dwellMs);
+        QCOMPARE(*probe->value(), std::optional<bool>(true));
     }
 
     void headsetNamesAcrossProfiles_data()

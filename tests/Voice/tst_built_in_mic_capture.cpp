@@ -3,6 +3,7 @@
 
 #include "AudioWorld.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -160,6 +161,71 @@ private Q_SLOTS:
         QCOMPARE(capture.world.hardware.startedCaptures(capture.world.builtInMic), 0);
         QCOMPARE(capture.world.log.steps().last(), u"built_in_mic_capture_stopped"_s);
         QCOMPARE(capture.service.rebind(capture.world.usbMic, u"after stop"_s, false), Result::failed);
+    }
+
+    void startFailures_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("no input anywhere") << u"no device"_s << u"HALInputCapture: no resolvable input device"_s
+                                           << u"hal_input_capture_no_device"_s;
+        QTest::newRow("format read hangs") << u"hangs"_s << u"BuiltInMicCapture: failed to read input stream format"_s
+                                           << u"built_in_mic_capture_no_format"_s;
+        QTest::newRow("no capture on an output") << u"speakers"_s << u"HALInputCapture: create IOProc failed"_s
+                                                 << u"hal_input_capture_ioproc_create_failed"_s;
+        QTest::newRow("device refuses to start") << u"refused"_s << u"HALInputCapture: AudioDeviceStart failed"_s
+                                                 << u"hal_input_capture_device_start_failed"_s;
+    }
+
+    void startFailures()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, error);
+        QFETCH(QString, step);
+        Capture capture;
+        auto &hardware = capture.world.hardware;
+        std::optional<AudioDeviceID> device = capture.world.builtInMic;
+        capture.setFormat(capture.world.builtInMic, 48000, 2);
+        capture.setFormat(capture.world.speakers, 48000, 2);
+        if (situation == u"no device"_s) {
+            hardware.removeDevice(capture.world.builtInMic);
+            device.reset();
+        }
+        if (situation == u"speakers"_s)
+            device = capture.world.speakers;
+        hardware.setStreamFormatHangs(situation == u"hangs"_s);
+        if (situation == u"refused"_s)
+            hardware.refuseCaptureStarts(AudioStatus{-6, u"Timeout"_s});
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(!capture.service.start(u"test"_s, device, [&](const AudioPcmBuffer &) { capture.chunks.append(QList<float>()); }));
+        // A hung device holds the caller for the format read's bound, no longer.
+        QVERIFY(elapsed.elapsed() < 2000);
+        if (situation == u"hangs"_s)
+            QVERIFY(elapsed.elapsed() >= BuiltInMicCaptureService::formatReadTimeoutMs - 50);
+
+        QCOMPARE(capture.service.lastError(), error);
+        QCOMPARE(capture.world.log.steps(), QStringList{step});
+        QCOMPARE(capture.world.log.entries().constLast().kind, EventKind::error);
+        if (situation == u"refused"_s) {
+            const auto payload = capture.world.log.entries().constLast().payload;
+            QCOMPARE(payload.value(u"os_status"_s).toInt(), -6);
+            QCOMPARE(payload.value(u"device_id"_s).toUInt(), capture.world.builtInMic);
+        }
+        // Nothing is left behind: no procedure, no consumer, no callback for a rebind to resume.
+        QVERIFY(!capture.service.isRunning());
+        QCOMPARE(capture.service.boundDeviceID(), 0u);
+        QCOMPARE(hardware.captureProcs(), 0);
+        QCOMPARE(capture.world.clock.pendingCount(), 0);
+        QCOMPARE(capture.service.rebind(capture.world.usbMic, u"after a failed start"_s, false), Result::failed);
+
+        // Once the device answers again, the same service starts.
+        hardware.setStreamFormatHangs(false);
+        hardware.refuseCaptureStarts(std::nullopt);
+        if (situation != u"no device"_s)
+            QVERIFY(capture.start(capture.world.builtInMic));
     }
 
     void rebind_data()

@@ -100,14 +100,7 @@ private Q_SLOTS:
         Target second(u"nolvar-target-second"_s);
         QVERIFY(second.waitForLine(u"ready"_s));
         QVERIFY(waitForFrontmost(second.pid()));
-        // QTest's waits never let the loop block, so the events our own requests pulled into
-        // Xlib's queue are delivered here, as the application's idle loop would.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                m_connection->sync();
-                return tracker.snapshot() == u"nolvar-target-second"_s;
-            },
-            15000));
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.snapshot(), u"nolvar-target-second"_s, 15000);
 
         // The key meant for the first window is not sent to the second.
         m_eventLog.clear();

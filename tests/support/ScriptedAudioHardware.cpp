@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
+
 
 using namespace Qt::StringLiterals;
 
@@ -65,11 +67,35 @@ void ScriptedAudioHardware::setServerState(std::optional<AudioServerState> state
 
 void ScriptedAudioHardware::fire(AudioHardwareProperty property)
 {
+    fireWhere([property](const Listener &listener) { return !listener.device && listener.property == property; });
+}
+
+void ScriptedAudioHardware::fireDeviceProperty(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope)
+{
+    fireWhere([=](const Listener &listener) {
+        return listener.device == device && listener.deviceProperty == property && listener.scope == scope;
+    });
+}
+
+void ScriptedAudioHardware::fireDevice(AudioDeviceID device)
+{
+    fireWhere([device](const Listener &listener) { return listener.device == device; });
+}
+
+int ScriptedAudioHardware::deviceListeners(AudioDeviceID device) const
+{
+    QMutexLocker locker(&m_lock);
+    return int(std::count_if(m_listeners.cbegin(), m_listeners.cend(),
+                             [device](const auto &entry) { return entry.second.device == device; }));
+}
+
+void ScriptedAudioHardware::fireWhere(const std::function<bool(const Listener &)> &matches)
+{
     QList<Listener> due;
     {
         QMutexLocker locker(&m_lock);
         for (const auto &[id, listener] : m_listeners) {
-            if (listener.property == property)
+            if (matches(listener))
                 due.append(listener);
         }
     }
@@ -276,6 +302,9 @@ AudioStatus ScriptedAudioHardware::setBluetoothProfile(AudioDeviceID id, Bluetoo
         return AudioStatus{5, u"No such entity"_s};
     m_devices[id].profile = profile;
     m_devices[id].rate = profile == BluetoothProfile::headset ? 16000 : 48000;
+    locker.unlock();
+    // The server announces the new rate, as it would after a real profile switch.
+    fireDeviceProperty(id, AudioDeviceProperty::nominalSampleRate, AudioScope::global);
     return AudioStatus::success();
 }
 
@@ -284,7 +313,7 @@ AudioHardware::ListenerID ScriptedAudioHardware::addListener(AudioHardwareProper
 {
     QMutexLocker locker(&m_lock);
     const ListenerID id = m_nextListener++;
-    m_listeners.emplace(id, Listener{property, context != nullptr, context, std::move(listener)});
+    m_listeners.emplace(id, Listener{property, context != nullptr, context, std::move(listener), std::nullopt, {}, {}});
     return id;
 }
 
@@ -314,8 +343,25 @@ AudioStatus ScriptedAudioHardware::setStarted(CaptureProcID proc, bool started)
     return AudioStatus::success();
 }
 
+void ScriptedAudioHardware::refuseCaptureStarts(std::optional<AudioStatus> status)
+{
+    QMutexLocker locker(&m_lock);
+    m_captureRefusal = std::move(status);
+}
+
+int ScriptedAudioHardware::captureProcs() const
+{
+    QMutexLocker locker(&m_lock);
+    return int(m_procs.size());
+}
+
 AudioStatus ScriptedAudioHardware::startCapture(CaptureProcID proc)
 {
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_captureRefusal)
+            return *m_captureRefusal;
+    }
     return setStarted(proc, true);
 }
 
@@ -328,4 +374,18 @@ void ScriptedAudioHardware::destroyCaptureProc(CaptureProcID proc)
 {
     QMutexLocker locker(&m_lock);
     m_procs.erase(proc);
+}
+
+std::optional<AudioHardware::ListenerID> ScriptedAudioHardware::addDeviceListener(AudioDeviceID device,
+                                                                                  AudioDeviceProperty property,
+                                                                                  AudioScope scope, QObject *context,
+                                                                                  std::function<void()> listener)
+{
+    QMutexLocker locker(&m_lock);
+    if (!find(device))
+        return std::nullopt;
+    const ListenerID id = m_nextListener++;
+    m_listeners.emplace(id, Listener{AudioHardwareProperty::devices, context != nullptr, context, std::move(listener),
+                                     device, property, scope});
+    return id;
 }

@@ -79,6 +79,17 @@ public:
     // hands-free mode), and how many were asked for.
     void refuseProfileSwitches(std::optional<AudioStatus> status) { m_profileRefusal = std::move(status); }
     [[nodiscard]] int profileSwitches() const { return m_profileSwitches; }
+    // Capture starts: refused with this status while set (a device that will not start).
+    void refuseCaptureStarts(std::optional<AudioStatus> status);
+    // Capture procedures created and not yet destroyed, started or not.
+    [[nodiscard]] int captureProcs() const;
+
+    // Fires the listeners of one property of one device (queued to their contexts), as the
+    // server announces a change of it; `fireDevice` fires every property listener of the device.
+    void fireDeviceProperty(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope);
+    void fireDevice(AudioDeviceID device);
+    // Property listeners on `device` now, one per observed property.
+    [[nodiscard]] int deviceListeners(AudioDeviceID device) const;
 
     [[nodiscard]] std::optional<QList<AudioDeviceID>> deviceIDs() const override;
     [[nodiscard]] std::optional<AudioDeviceID> defaultInputDevice() const override;
@@ -107,6 +118,8 @@ public:
     AudioStatus startCapture(CaptureProcID proc) override;
     AudioStatus stopCapture(CaptureProcID proc) override;
     void destroyCaptureProc(CaptureProcID proc) override;
+    std::optional<ListenerID> addDeviceListener(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope,
+                                                QObject *context, std::function<void()> listener) override;
 
 private:
     struct Listener {
@@ -114,6 +127,10 @@ private:
         bool hasContext;
         QPointer<QObject> context;
         std::function<void()> callback;
+        // Set for a listener on one device's property.
+        std::optional<AudioDeviceID> device;
+        AudioDeviceProperty deviceProperty = AudioDeviceProperty::nominalSampleRate;
+        AudioScope scope = AudioScope::global;
     };
     struct Proc {
         AudioDeviceID device;
@@ -122,6 +139,8 @@ private:
     };
 
     [[nodiscard]] const Device *find(AudioDeviceID id) const;
+    // Queues every listener `matches` picks to its context.
+    void fireWhere(const std::function<bool(const Listener &)> &matches);
     AudioStatus setStarted(CaptureProcID proc, bool started);
 
     mutable QMutex m_lock;
@@ -140,6 +159,7 @@ private:
     QList<AudioDeviceID> m_defaultOutputWrites;
     std::optional<AudioStatus> m_profileRefusal;
     int m_profileSwitches = 0;
+    std::optional<AudioStatus> m_captureRefusal;
     std::map<ListenerID, Listener> m_listeners;
     ListenerID m_nextListener = 1;
     std::map<CaptureProcID, Proc> m_procs;

@@ -1,11 +1,13 @@
 // The sound server's devices as the audio side reads them: property reads answered from a cache the
-// server's change events keep current, listeners on the system object, and device capture procedures.
+// server's change events keep current, listeners on the system object and on one device's
+// properties, and device capture procedures.
 #pragma once
 
 #include "Platform/Audio/AudioTypes.h"
 
 #include <QObject>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -69,6 +71,34 @@ public:
     virtual AudioStatus startCapture(CaptureProcID proc) = 0;
     virtual AudioStatus stopCapture(CaptureProcID proc) = 0;
     virtual void destroyCaptureProc(CaptureProcID proc) = 0;
+
+    // The input device on the same hardware as the output device `output` (a headset's microphone
+    // beside its speakers): the device itself when it also has input streams; none when no input
+    // shares its hardware.
+    [[nodiscard]] virtual std::optional<AudioDeviceID> inputSideOfOutput(AudioDeviceID output) const
+    {
+        const auto layout = streamConfiguration(output, AudioScope::input);
+        const bool hasInput = layout && std::any_of(layout->cbegin(), layout->cend(), [](const AudioStreamBuffer &buffer) {
+            return buffer.channels > 0;
+        });
+        return hasInput ? std::optional(output) : std::nullopt;
+    }
+
+    // Observes one property of one device: `listener` runs on the thread of `context` after the
+    // property's value changed on a device that is still there (a device that leaves is news for
+    // the device-list listeners). None when the property cannot be observed; removeListener()
+    // takes the id back.
+    virtual std::optional<ListenerID> addDeviceListener(AudioDeviceID device, AudioDeviceProperty property,
+                                                        AudioScope scope, QObject *context,
+                                                        std::function<void()> listener)
+    {
+        Q_UNUSED(device)
+        Q_UNUSED(property)
+        Q_UNUSED(scope)
+        Q_UNUSED(context)
+        Q_UNUSED(listener)
+        return std::nullopt;
+    }
 
 protected:
     explicit AudioHardware(QObject *parent = nullptr)

@@ -85,3 +85,12 @@ enum class AudioServerState {
     accessDenied, // the server refused this client
     unreachable,  // no server answers, or the connection failed; retried every few seconds
 };
+
+// The properties of one device that can be observed.
+enum class AudioDeviceProperty {
+    nominalSampleRate,
+    transportType,
+    streamConfiguration, // the buffers of one side's layout
+    dataSource,          // the active port
+    streamFormat,        // one side's stream format
+};

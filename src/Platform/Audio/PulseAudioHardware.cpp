@@ -65,6 +65,16 @@ struct Listener {
     std::function<void()> callback;
 };
 
+// A listener on one property of one device.
+struct DeviceListener {
+    AudioDeviceID device = 0;
+    AudioDeviceProperty property = AudioDeviceProperty::nominalSampleRate;
+    AudioScope scope = AudioScope::global;
+    bool hasContext = false;
+    QPointer<QObject> context;
+    std::function<void()> callback;
+};
+
 struct CaptureProc {
     AudioDeviceID device = 0;
     QString sourceName;
@@ -94,6 +104,44 @@ AudioStatus statusOf(int code)
     if (code == 0)
         return AudioStatus::success();
     return AudioStatus{code, QString::fromUtf8(pa_strerror(code))};
+}
+
+// The buffers of a device's layout on one side: one interleaved buffer of one cycle.
+QList<AudioStreamBuffer> layoutOf(const CachedDevice &device, AudioScope scope)
+{
+    const bool matches = scope == AudioScope::global || (scope == AudioScope::input) == device.isSource;
+    if (!matches || device.channels == 0)
+        return {};
+    const auto frames = quint32(device.rate * cycleSeconds);
+    return {{device.channels, quint32(frames * device.channels * sizeof(float))}};
+}
+
+// What one observable property of a device reads, in a form that compares.
+QString observedValue(const CachedDevice &device, AudioDeviceProperty property, AudioScope scope)
+{
+    switch (property) {
+    case AudioDeviceProperty::nominalSampleRate:
+        return QString::number(device.rate);
+    case AudioDeviceProperty::transportType:
+        return QString::number(device.transport);
+    case AudioDeviceProperty::dataSource:
+        return device.activePort ? QString::number(*device.activePort) : QString();
+    case AudioDeviceProperty::streamConfiguration:
+    case AudioDeviceProperty::streamFormat: {
+        QStringList parts;
+        for (const AudioStreamBuffer &buffer : layoutOf(device, scope))
+            parts.append(u"%1:%2"_s.arg(buffer.channels).arg(buffer.byteSize));
+        return QString::number(device.rate) + u'/' + parts.join(u',');
+    }
+    }
+    return {};
+}
+
+void dispatch(QObject *fallback, bool hasContext, const QPointer<QObject> &context, const std::function<void()> &callback)
+{
+    if (hasContext && context.isNull())
+        return;
+    QMetaObject::invokeMethod(hasContext ? context.data() : fallback, callback, Qt::QueuedConnection);
 }
 
 template<typename Info>
@@ -146,6 +194,7 @@ struct PulseAudioHardware::Private {
 
     QMutex listenerLock;
     std::map<ListenerID, Listener> listeners;
+    std::map<ListenerID, DeviceListener> deviceListeners;
     ListenerID nextListener = 1;
 
     // Under the loop lock.
@@ -158,6 +207,7 @@ struct PulseAudioHardware::Private {
     void finishOne();
     void publish(Cache fresh);
     void notify(AudioHardwareProperty property);
+    void notifyDevices(const QList<ListenerID> &changed);
     [[nodiscard]] const CachedDevice *device(AudioDeviceID id) const
     {
         const auto found = cache.devices.constFind(id);
@@ -272,9 +322,23 @@ void PulseAudioHardware::Private::publish(Cache fresh)
     bool inputChanged = false;
     bool outputChanged = false;
     bool becameReady = false;
+    std::vector<std::pair<ListenerID, DeviceListener>> watches;
+    {
+        QMutexLocker locker(&listenerLock);
+        for (const auto &[id, listener] : deviceListeners)
+            watches.emplace_back(id, DeviceListener{listener.device, listener.property, listener.scope, false, {}, {}});
+    }
+    QList<ListenerID> changedProperties;
     {
         QMutexLocker locker(&cacheLock);
         const Cache &old = cache;
+        for (const auto &[id, watch] : watches) {
+            const auto before = old.devices.constFind(watch.device);
+            const auto after = fresh.devices.constFind(watch.device);
+            if (ready && before != old.devices.cend() && after != fresh.devices.cend()
+                && observedValue(*before, watch.property, watch.scope) != observedValue(*after, watch.property, watch.scope))
+                changedProperties.append(id);
+        }
         devicesChanged = !ready || old.devices.keys() != fresh.devices.keys();
         for (auto it = fresh.devices.cbegin(); !devicesChanged && it != fresh.devices.cend(); ++it)
             devicesChanged = !it->sameTopology(old.devices[it.key()]);
@@ -293,6 +357,7 @@ void PulseAudioHardware::Private::publish(Cache fresh)
         notify(AudioHardwareProperty::defaultInputDevice);
     if (outputChanged)
         notify(AudioHardwareProperty::defaultOutputDevice);
+    notifyDevices(changedProperties);
     QMetaObject::invokeMethod(
         q,
         [q = q, becameReady] {
@@ -307,12 +372,19 @@ void PulseAudioHardware::Private::notify(AudioHardwareProperty changed)
 {
     QMutexLocker locker(&listenerLock);
     for (const auto &[id, listener] : listeners) {
-        if (listener.property != changed)
-            continue;
-        if (listener.hasContext && listener.context.isNull())
-            continue;
-        QObject *target = listener.hasContext ? listener.context.data() : q;
-        QMetaObject::invokeMethod(target, listener.callback, Qt::QueuedConnection);
+        if (listener.property == changed)
+            dispatch(q, listener.hasContext, listener.context, listener.callback);
+    }
+}
+
+void PulseAudioHardware::Private::notifyDevices(const QList<ListenerID> &changed)
+{
+    QMutexLocker locker(&listenerLock);
+    for (const ListenerID id : changed) {
+        // Removed since the comparison: its owner no longer wants to hear.
+        const auto found = deviceListeners.find(id);
+        if (found != deviceListeners.end())
+            dispatch(q, found->second.hasContext, found->second.context, found->second.callback);
     }
 }
 
@@ -526,15 +598,7 @@ std::optional<double> PulseAudioHardware::nominalSampleRate(AudioDeviceID id) co
 
 std::optional<QList<AudioStreamBuffer>> PulseAudioHardware::streamConfiguration(AudioDeviceID id, AudioScope scope) const
 {
-    QMutexLocker locker(&d->cacheLock);
-    const auto *device = d->device(id);
-    if (device == nullptr)
-        return std::nullopt;
-    const bool matches = scope == AudioScope::global || (scope == AudioScope::input) == device->isSource;
-    if (!matches || device->channels == 0)
-        return QList<AudioStreamBuffer>{};
-    const auto frames = quint32(device->rate * cycleSeconds);
-    return QList<AudioStreamBuffer>{{device->channels, quint32(frames * device->channels * sizeof(float))}};
+    return d->readDevice(id, [scope](const CachedDevice &device) { return layoutOf(device, scope); });
 }
 
 std::optional<quint32> PulseAudioHardware::dataSource(AudioDeviceID id, AudioScope) const
@@ -699,6 +763,40 @@ void PulseAudioHardware::removeListener(ListenerID id)
 {
     QMutexLocker locker(&d->listenerLock);
     d->listeners.erase(id);
+    d->deviceListeners.erase(id);
+}
+
+std::optional<AudioHardware::ListenerID> PulseAudioHardware::addDeviceListener(AudioDeviceID device,
+                                                                               AudioDeviceProperty property,
+                                                                               AudioScope scope, QObject *context,
+                                                                               std::function<void()> listener)
+{
+    if (!d->readDevice(device, [](const CachedDevice &) { return true; }))
+        return std::nullopt;
+    QMutexLocker locker(&d->listenerLock);
+    const ListenerID id = d->nextListener++;
+    d->deviceListeners.emplace(id, DeviceListener{device, property, scope, context != nullptr, context, std::move(listener)});
+    return id;
+}
+
+std::optional<AudioDeviceID> PulseAudioHardware::inputSideOfOutput(AudioDeviceID output) const
+{
+    QMutexLocker locker(&d->cacheLock);
+    const CachedDevice *device = d->device(output);
+    if (device == nullptr)
+        return std::nullopt;
+    const auto capturing = [](const CachedDevice &candidate) { return candidate.isSource && !candidate.isMonitor && candidate.channels > 0; };
+    if (device->isSource)
+        return capturing(*device) ? std::optional(output) : std::nullopt;
+    // Sinks and sources of one sound card are the two sides of one piece of hardware; a sink
+    // without a card (a null or filter sink) has no input beside it.
+    if (device->card == PA_INVALID_INDEX)
+        return std::nullopt;
+    for (const CachedDevice &candidate : d->cache.devices) {
+        if (candidate.card == device->card && capturing(candidate))
+            return candidate.id;
+    }
+    return std::nullopt;
 }
 
 std::optional<AudioHardware::CaptureProcID> PulseAudioHardware::createCaptureProc(AudioDeviceID device, CaptureBlock block)

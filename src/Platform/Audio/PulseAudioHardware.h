@@ -46,6 +46,10 @@ public:
     AudioStatus startCapture(CaptureProcID proc) override;
     AudioStatus stopCapture(CaptureProcID proc) override;
     void destroyCaptureProc(CaptureProcID proc) override;
+    // A sink's input side is the capture source of the same card (a headset's microphone).
+    [[nodiscard]] std::optional<AudioDeviceID> inputSideOfOutput(AudioDeviceID output) const override;
+    std::optional<ListenerID> addDeviceListener(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope,
+                                                QObject *context, std::function<void()> listener) override;
 
 Q_SIGNALS:
     // The cache was filled afresh (after connecting, or after a change the server announced).

@@ -26,7 +26,9 @@ const QList<Row> &rows()
         {u"com.apple.loginwindow"_s, {u"gdm"_s, u"lightdm"_s, u"sddm"_s, u"gnome-screensaver"_s, u"xscreensaver"_s}},
         {u"com.apple.systempreferences"_s,
          {u"gnome-control-center"_s, u"org.gnome.Settings"_s, u"systemsettings"_s, u"org.kde.systemsettings"_s,
-          u"xfce-settings-manager"_s, u"xfce4-settings-manager"_s, u"cinnamon-settings"_s, u"mate-control-center"_s}},
+          u"xfce-settings-manager"_s, u"xfce4-settings-manager"_s, u"cinnamon-settings"_s, u"mate-control-center"_s,
+          // The panes the permission settings open on their own: sound and accessibility.
+          u"systemsettings5"_s, u"pavucontrol"_s, u"org.pulseaudio.pavucontrol"_s, u"xfce4-accessibility-settings"_s}},
         {u"com.apple.SystemSettings"_s, {}},
         {u"com.apple.keychainaccess"_s,
          {u"org.gnome.seahorse.Application"_s, u"seahorse"_s, u"org.kde.kwalletmanager5"_s, u"kwalletmanager5"_s}},

@@ -30,14 +30,21 @@ X11Connection::X11Connection(QObject *parent)
     XSetErrorHandler(ignoreErrors);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11Connection::drain);
-    // Any request of ours may pull events off the socket into Xlib's queue, where the notifier
-    // never sees them: look at that queue each time the loop is about to sleep.
+    // Any request of ours (a property read, XFlush, XSync) may pull events off the socket into
+    // Xlib's queue, where the notifier never sees them: look at that queue on every pass of the
+    // loop, whether it is about to sleep or only processes what is pending (as nested loops and
+    // busy waits do, which never sleep).
     if (auto *dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_display != nullptr && XEventsQueued(m_display, QueuedAlready) > 0)
-                drain();
-        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &X11Connection::drainQueued);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &X11Connection::drainQueued);
     }
+}
+
+void X11Connection::drainQueued()
+{
+    // Only what is already queued: no read from the socket, so a pass of the loop costs nothing.
+    if (m_display != nullptr && XEventsQueued(m_display, QueuedAlready) > 0)
+        drain();
 }
 
 X11Connection::~X11Connection()

@@ -37,6 +37,7 @@ public:
 
 private:
     void drain();
+    void drainQueued();
 
     _XDisplay *m_display = nullptr;
     QSocketNotifier *m_notifier = nullptr;

@@ -163,6 +163,66 @@ private Q_SLOTS:
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"studio_mic"_s}));
     }
 
+    void aNewDefaultOutputIsObservedAndItsRemovalIsAnOutputChange()
+    {
+        ServiceOnServer fixture(*m_queries);
+        AudioInputDeviceService &service = fixture.service;
+        const auto speakers = m_queries->systemDefaultOutputDeviceID();
+        QVERIFY(speakers);
+        QCOMPARE(service.observedOutputDeviceID(), speakers);
+        QSignalSpy outputs(&service, &AudioInputDeviceService::outputRouteChanged);
+        const auto lastOutput = [&outputs] {
+            return outputs.isEmpty() ? std::nullopt : qvariant_cast<std::optional<QString>>(outputs.constLast().at(0));
+        };
+        const quint64 epoch = service.routeEpoch();
+
+        const auto module = m_server.loadNullSink(u"usb_dac"_s);
+        QVERIFY(module);
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"usb_dac"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(lastOutput(), u"usb_dac"_s, waitMs);
+        QVERIFY(service.observedOutputDeviceID());
+        QCOMPARE(m_queries->deviceUID(*service.observedOutputDeviceID()), u"usb_dac"_s);
+
+        // Gone again: the server falls back to the speakers, and the observation with it.
+        QVERIFY(m_server.unloadModule(*module));
+        QTRY_COMPARE_WITH_TIMEOUT(lastOutput(), u"speakers"_s, waitMs);
+        QCOMPARE(service.observedOutputDeviceID(), speakers);
+        // Outputs come and go without moving the input route.
+        QCOMPARE(service.routeEpoch(), epoch);
+        // A sink without a sound card has no microphone beside it.
+        QCOMPARE(m_hardware->inputSideOfOutput(*speakers), std::nullopt);
+    }
+
+    // The server announces every change of a source, a volume move included: a property listener
+    // hears only a change of its own property, never each announcement.
+    void aDevicePropertyListenerIgnoresChangesOfOtherProperties()
+    {
+        const auto studio = m_queries->inputDeviceID(u"studio_mic"_s);
+        QVERIFY(studio);
+        QObject context;
+        int heard = 0;
+        QList<AudioHardware::ListenerID> ids;
+        for (const auto property : {AudioDeviceProperty::nominalSampleRate, AudioDeviceProperty::transportType,
+                                    AudioDeviceProperty::streamConfiguration, AudioDeviceProperty::streamFormat,
+                                    AudioDeviceProperty::dataSource}) {
+            const auto id = m_hardware->addDeviceListener(*studio, property, AudioScope::input, &context, [&] { ++heard; });
+            QVERIFY(id);
+            ids.append(*id);
+        }
+        QVERIFY(!m_hardware->addDeviceListener(0xfffe, AudioDeviceProperty::nominalSampleRate, AudioScope::global,
+                                               &context, [] {}));
+        QSignalSpy updates(m_hardware.get(), &PulseAudioHardware::cacheUpdated);
+
+        QVERIFY(m_server.pactl({u"set-source-volume"_s, u"studio_mic"_s, u"40%"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_hardware->volumeScalar(*studio, AudioScope::input, 0).value_or(1.f) < 0.5f, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), waitMs);
+        QTest::qWait(50);
+        QCOMPARE(heard, 0);
+        for (const auto id : std::as_const(ids))
+            m_hardware->removeListener(id);
+        QVERIFY(m_server.pactl({u"set-source-volume"_s, u"studio_mic"_s, u"100%"_s}));
+    }
+
     void aHungServerLeavesTheGuiThreadResponsive()
     {
         ServiceOnServer fixture(*m_queries);
