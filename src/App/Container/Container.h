@@ -67,6 +67,11 @@ class PerAppSettingsService;
 class ToneCatalogService;
 class UnifiedToneCatalog;
 class VoiceProfileLoader;
+// Text steps around a polish.
+class DictationTextPreprocessor;
+class DictionaryPolishBuilder;
+class RegexReplacementApplier;
+class SnippetMatcher;
 
 class Container final
 {
@@ -151,6 +156,12 @@ public:
     UnifiedToneCatalog &unifiedToneCatalog();
     VoiceProfileLoader &voiceProfileLoader();
     EffectivePolishResolver &effectivePolishResolver();
+
+    // Snippets, the dictionary's replacements and payload, and the steps around every polish.
+    SnippetMatcher &snippetMatcher();
+    RegexReplacementApplier &regexReplacementApplier();
+    DictionaryPolishBuilder &dictionaryPolishBuilder();
+    DictationTextPreprocessor &dictationTextPreprocessor();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
