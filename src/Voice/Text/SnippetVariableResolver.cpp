@@ -1,8 +1,6 @@
 #include "Voice/Text/SnippetVariableResolver.h"
 
 #include "Core/GraphemeText.h"
-#include "Platform/Pasteboard/Pasteboard.h"
-#include "Platform/Workspace/Workspace.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +26,13 @@ const QStringList &tokens()
 {
     static const QStringList all{dateToken, timeToken, clipboardToken, frontmostAppToken, userEmailToken, userNameToken};
     return all;
+}
+
+// A source that was not wired reads as missing.
+template<typename T>
+std::optional<T> ask(const std::function<std::optional<T>()> &source)
+{
+    return source ? source() : std::nullopt;
 }
 
 QString tr(const char *text)
@@ -91,26 +96,21 @@ QString SnippetVariableResolver::resolveClipboard() const
 {
     if (m_overrides.clipboard)
         return *m_overrides.clipboard;
-    if (!m_sources.pasteboard)
-        return {};
-    return m_sources.pasteboard->text().value_or(QString());
+    return ask(m_sources.clipboardText).value_or(QString());
 }
 
 QString SnippetVariableResolver::resolveFrontmostApp() const
 {
     if (m_overrides.frontmostApp)
         return *m_overrides.frontmostApp;
-    if (!m_sources.workspace)
-        return {};
-    const auto front = m_sources.workspace->frontmostApplication();
-    return front ? front->displayName : QString();
+    return ask(m_sources.frontmostAppName).value_or(QString());
 }
 
 QString SnippetVariableResolver::resolveUserEmail() const
 {
     if (m_overrides.userEmail)
         return *m_overrides.userEmail;
-    const auto user = m_sources.signedInUser ? m_sources.signedInUser() : std::nullopt;
+    const auto user = ask(m_sources.signedInUser);
     return user ? user->email.value_or(QString()) : QString();
 }
 
@@ -118,7 +118,7 @@ QString SnippetVariableResolver::resolveUserName() const
 {
     if (m_overrides.userName)
         return *m_overrides.userName;
-    const auto user = m_sources.signedInUser ? m_sources.signedInUser() : std::nullopt;
+    const auto user = ask(m_sources.signedInUser);
     if (!user)
         return {};
     const QString given = user->givenName.value_or(QString());

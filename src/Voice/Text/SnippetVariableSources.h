@@ -1,18 +1,19 @@
-// Where snippet variables read their live values: the clipboard, the desktop's applications and
-// the signed-in user. A source left empty reads as missing.
+// Where snippet variables read their live values: the clipboard, the application in front and
+// the signed-in user. Each is asked only when a body uses it; one left empty reads as missing.
 #pragma once
 
 #include "Auth/AppleUser.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
-class Pasteboard;
-class Workspace;
-
 struct SnippetVariableSources {
-    Pasteboard *pasteboard = nullptr;
-    Workspace *workspace = nullptr;
+    // The clipboard's plain text, if it holds any.
+    std::function<std::optional<QString>()> clipboardText;
+    // The name of the application whose window is active, if any.
+    std::function<std::optional<QString>()> frontmostAppName;
     // The user now signed in, if any.
     std::function<std::optional<AppleUser>()> signedInUser;
 };

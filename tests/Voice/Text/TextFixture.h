@@ -59,7 +59,14 @@ public:
 
     [[nodiscard]] SnippetVariableSources sources()
     {
-        return {&pasteboard, &workspace, [this] { return user; }};
+        return {
+            [this] { return pasteboard.text(); },
+            [this]() -> std::optional<QString> {
+                const auto front = workspace.frontmostApplication();
+                return front ? std::optional<QString>(front->displayName) : std::nullopt;
+            },
+            [this] { return user; },
+        };
     }
 
     TemporaryStore store;
