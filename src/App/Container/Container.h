@@ -79,6 +79,11 @@ class QueryExtractionService;
 class DictationLanguageHints;
 class DictionaryAutoLearnService;
 class SpokenLanguagesService;
+// Text steps around a polish.
+class DictationTextPreprocessor;
+class DictionaryPolishBuilder;
+class RegexReplacementApplier;
+class SnippetMatcher;
 
 class Container final
 {
@@ -177,6 +182,11 @@ public:
     DictationLanguageHints &dictationLanguageHints();
     SpokenLanguagesService &spokenLanguagesService();
     DictionaryAutoLearnService &dictionaryAutoLearnService();
+    // Snippets, the dictionary's replacements and payload, and the steps around every polish.
+    SnippetMatcher &snippetMatcher();
+    RegexReplacementApplier &regexReplacementApplier();
+    DictionaryPolishBuilder &dictionaryPolishBuilder();
+    DictationTextPreprocessor &dictationTextPreprocessor();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -17,6 +17,7 @@
 #include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
 #include "Suggestions/DictionarySuggestionService.h"
+#include "Voice/Text/DictationTextPreprocessor.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -110,6 +111,26 @@ private Q_SLOTS:
             QCOMPARE(built.count(name), 1);
         // Building the backend client builds nothing it only needs at its first request.
         QVERIFY(!built.contains(u"backendTokenStore"_s));
+    }
+
+    // The text steps around a polish share one matcher, builder and applier, and reach the
+    // clipboard, the windows and the session only when a snippet body asks for them.
+    void theTextStepsAreSharedAndOpenNoDesktop()
+    {
+        Container &container = Container::shared();
+        DictationTextPreprocessor &preprocessor = container.dictationTextPreprocessor();
+        QCOMPARE(&container.dictationTextPreprocessor(), &preprocessor);
+        QCOMPARE(&preprocessor.dictionaryBuilder(), &container.dictionaryPolishBuilder());
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &name : {u"snippetMatcher"_s, u"dictionaryPolishBuilder"_s, u"regexReplacementApplier"_s,
+                                    u"dictationTextPreprocessor"_s})
+            QCOMPARE(built.count(name), 1);
+        for (const QString &name : {u"pasteboard"_s, u"workspace"_s, u"x11Connection"_s, u"userSession"_s})
+            QVERIFY2(!built.contains(name), qPrintable(name));
+
+        const auto prepared = preprocessor.prepare(u"nothing to expand"_s, u"slack"_s, true);
+        QCOMPARE(prepared.polishInputText, u"nothing to expand"_s);
+        QCOMPARE(preprocessor.finalize(u" polished "_s, prepared.snippetExpansions), u" polished "_s);
     }
 
     void theSessionIsOneSlotAndSignsOutWithoutTheWipesStores()

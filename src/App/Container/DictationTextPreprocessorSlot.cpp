@@ -1,0 +1,11 @@
+#include "App/Container/Container.h"
+
+#include "Voice/Text/DictationTextPreprocessor.h"
+
+DictationTextPreprocessor &Container::dictationTextPreprocessor()
+{
+    return m_slots.slot<DictationTextPreprocessor>("dictationTextPreprocessor", [this] {
+        return std::make_unique<DictationTextPreprocessor>(snippetMatcher(), dictionaryPolishBuilder(),
+                                                           regexReplacementApplier(), eventLog());
+    });
+}
