@@ -46,15 +46,8 @@ BusResult<BusDone> AudioInputBusService::installPrimaryLaneTap(TapID tap)
 BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
 {
     AudioInputNode &node = m_primaryEngine->inputNode();
-    const auto format = AudioEngineGuard::safeOutputFormat(
-        &m_log, [&node] { return node.outputFormat(0); },
-        [this](const EngineFault &fault) {
-            m_log.log(EventKind::error,
-                      u"installPrimaryPhysicalTap — format read raised "_s + fault.name + u"; failing install"_s, QString(),
-                      {{u"step"_s, u"bus_primary_physical_tap_format_read_exception"_s},
-                       {u"exception"_s, fault.name},
-                       {u"reason"_s, fault.reason}});
-        });
+    const auto format = readInputFormat(node, {EventKind::error, u"installPrimaryPhysicalTap"_s, u"failing install"_s,
+                                               u"bus_primary_physical_tap_format_read_exception"_s});
     if (!format)
         return BusErrors::wrapped(4, u"Primary engine input format read raised on a torn-down route — cannot install tap"_s);
     if (format->isEmpty())

@@ -176,17 +176,9 @@ bool AudioInputBusService::primaryRouteStillMatchesCurrentInput()
     if (currentUID != context.inputUID || currentIsBluetooth != context.isInputBluetooth)
         return false;
     AudioInputNode &node = m_primaryEngine->inputNode();
-    const auto format = AudioEngineGuard::safeOutputFormat(
-        &m_log, [&node] { return node.outputFormat(0); },
-        [this](const EngineFault &fault) {
-            m_log.log(EventKind::gateDrop,
-                      u"primaryRouteStillMatchesCurrentInput — format read raised "_s + fault.name
-                          + u"; treating route as changed"_s,
-                      QString(),
-                      {{u"step"_s, u"bus_primary_route_match_format_read_exception"_s},
-                       {u"exception"_s, fault.name},
-                       {u"reason"_s, fault.reason}});
-        });
+    const auto format = readInputFormat(node, {EventKind::gateDrop, u"primaryRouteStillMatchesCurrentInput"_s,
+                                               u"treating route as changed"_s,
+                                               u"bus_primary_route_match_format_read_exception"_s});
     if (!format)
         return false;
     return formatsEquivalent(m_primaryPhysicalTapFormat.value_or(context.format), *format);

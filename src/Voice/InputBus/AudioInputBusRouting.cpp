@@ -30,25 +30,21 @@ BusResult<std::optional<AudioDeviceID>> AudioInputBusService::applySelectedInput
         return BusErrors::wrapped(status.code,
                                   u"Input device override failed for %1 (status %2)"_s.arg(rawMode).arg(status.code));
 
+    const auto refusal = [&](const QString &step) {
+        return QVariantMap{{u"step"_s, step}, {u"mode"_s, u"primary"_s}, {u"device_id"_s, qint64(*device)},
+                           {u"status"_s, status.code}};
+    };
     const AudioDeviceQueries &queries = m_neighbours.devices.queries();
     if (queries.inputDeviceIDIsBluetooth(*device) || !queries.effectiveCurrentInputIsBluetooth()) {
         m_log.log(EventKind::perfStep, u"Pin bind skipped for primary — CoreAudio rejected override, using system default"_s,
-                  QString(),
-                  {{u"step"_s, u"pin_bind_skipped_primary"_s},
-                   {u"mode"_s, u"primary"_s},
-                   {u"device_id"_s, qint64(*device)},
-                   {u"status"_s, status.code}});
+                  QString(), refusal(u"pin_bind_skipped_primary"_s));
         qCCritical(lcInputBus) << "Primary input device override failed (status" << status.code
                                << ") — using system default";
         return std::optional<AudioDeviceID>();
     }
     // A safe wired pin that cannot be bound must not quietly become a Bluetooth default input.
     m_log.log(EventKind::error, u"Pin bind failed for primary safe input — refusing to continue on Bluetooth default"_s,
-              QString(),
-              {{u"step"_s, u"pin_bind_failed_primary_refuse_bluetooth_default"_s},
-               {u"mode"_s, u"primary"_s},
-               {u"device_id"_s, qint64(*device)},
-               {u"status"_s, status.code}});
+              QString(), refusal(u"pin_bind_failed_primary_refuse_bluetooth_default"_s));
     return BusErrors::wrapped(status.code, QCoreApplication::translate("BusError",
                                                                        "Input device override failed for primary safe "
                                                                        "input (status %1); refusing Bluetooth default")
@@ -76,17 +72,10 @@ BusRouteContext AudioInputBusService::makeRouteContext(AudioEngine &engine, std:
         context.isInputBluetooth = queries.effectiveCurrentInputIsBluetooth();
     }
     context.followsSystemDefault = !boundDeviceID.has_value();
-    const auto format = AudioEngineGuard::safeOutputFormat(
-        &m_log, [&engine] { return engine.inputNode().outputFormat(0); },
-        [this](const EngineFault &fault) {
-            m_log.log(EventKind::gateDrop,
-                      u"makeRouteContext — format read raised "_s + fault.name
-                          + u"; storing empty format (forces rebuild on next check)"_s,
-                      QString(),
-                      {{u"step"_s, u"bus_make_route_context_format_read_exception"_s},
-                       {u"exception"_s, fault.name},
-                       {u"reason"_s, fault.reason}});
-        });
+    const auto format = readInputFormat(engine.inputNode(),
+                                        {EventKind::gateDrop, u"makeRouteContext"_s,
+                                         u"storing empty format (forces rebuild on next check)"_s,
+                                         u"bus_make_route_context_format_read_exception"_s});
     context.format = format.value_or(AudioFormat());
     context.epoch = m_neighbours.devices.routeEpoch();
     return context;
@@ -99,6 +88,17 @@ std::optional<BusRouteContext> AudioInputBusService::makeRouteContext16k() const
     BusRouteContext context = *m_currentRouteContext;
     context.format = Ambient16kConverter::format16kMono();
     return context;
+}
+
+std::optional<AudioFormat> AudioInputBusService::readInputFormat(AudioInputNode &node, const FormatReadSite &site)
+{
+    return AudioEngineGuard::safeOutputFormat(
+        &m_log, [&node] { return node.outputFormat(0); },
+        [this, &site](const EngineFault &fault) {
+            m_log.log(site.kind, site.operation + u" — format read raised "_s + fault.name + u"; "_s + site.consequence,
+                      QString(),
+                      {{u"step"_s, site.step}, {u"exception"_s, fault.name}, {u"reason"_s, fault.reason}});
+        });
 }
 
 AudioEngineError AudioInputBusService::micPermissionDeferredError(const QString &site)

@@ -4,6 +4,7 @@
 // events. Lives on the GUI thread for the whole process.
 #pragma once
 
+#include "Core/EventKind.h"
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/InputBus/Ambient16kConverter.h"
 #include "Voice/InputBus/BusResult.h"
@@ -142,6 +143,14 @@ private:
                                                    std::optional<bool> inputIsBluetoothOverride = {});
     [[nodiscard]] std::optional<BusRouteContext> makeRouteContext16k() const;
     [[nodiscard]] AudioEngineError micPermissionDeferredError(const QString &site);
+    // Where an input format is read, for the event written when the read raises.
+    struct FormatReadSite {
+        EventKind kind;
+        QString operation;
+        QString consequence;
+        QString step;
+    };
+    [[nodiscard]] std::optional<AudioFormat> readInputFormat(AudioInputNode &node, const FormatReadSite &site);
     void markPrimaryEngineIdle(const QString &reason);
 
     // Taps and dispatch.
