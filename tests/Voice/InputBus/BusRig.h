@@ -17,6 +17,28 @@
 
 #include <functional>
 
+// Real capture engines over the scripted hardware, the newest one kept at hand so a test can
+// play the sound server reporting a configuration change.
+class RecordingEngineFactory final : public AudioEngineFactory
+{
+public:
+    explicit RecordingEngineFactory(AudioHardware &hardware)
+        : m_hardware(hardware)
+    {
+    }
+    [[nodiscard]] std::unique_ptr<AudioEngine> createEngine() override
+    {
+        auto engine = std::make_unique<CaptureAudioEngine>(m_hardware);
+        newest = engine.get();
+        return engine;
+    }
+
+    AudioEngine *newest = nullptr;
+
+private:
+    AudioHardware &m_hardware;
+};
+
 struct BusRig {
     AudioWorld world;
     AudioInputDeviceService devices{world.queries, world.settings, world.clock, world.log, world.faults};
@@ -28,8 +50,9 @@ struct BusRig {
     AudioEngineTeardown teardown{world.queries, world.clock, world.log};
     ScriptedSleepWakeMonitor power;
     BusFallbackBudget fallbacks{world.clock, world.log};
+    RecordingEngineFactory *engines = new RecordingEngineFactory(world.hardware);
     AudioInputBusService bus{{devices, teardown, watchdog, power, fallbacks, [this] { return permissionGranted; }},
-                             std::make_unique<CaptureAudioEngineFactory>(world.hardware),
+                             std::unique_ptr<AudioEngineFactory>(engines),
                              world.settings,
                              world.clock,
                              world.log,

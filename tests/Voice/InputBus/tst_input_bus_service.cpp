@@ -288,6 +288,39 @@ private Q_SLOTS:
         QCOMPARE(idle.count(u"bus_route_change_noop"_s), 0);
     }
 
+    void engineConfigurationChangesRebuildOnlyWhenTheFormatMoved()
+    {
+        BusRig rig;
+        const auto reportChange = [&rig] {
+            Q_EMIT rig.engines->newest->configurationChanged();
+            rig.deliver();
+        };
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        // Right after the bus started its engine, the server's report is its own echo.
+        reportChange();
+        rig.advance(1000);
+        QCOMPARE(rig.count(u"bus_engine_config_change_noop"_s), 0);
+
+        rig.advance(1000);
+        reportChange();
+        rig.advance(1000);
+        QCOMPARE(rig.count(u"bus_engine_config_change_noop"_s), 1);
+        QVERIFY(rig.events.isEmpty());
+
+        // The device now runs at another rate: one rebuild, and a second change 2 s later adds none.
+        rig.world.hardware.updateDevice(rig.world.builtInMic, [](auto &device) { device.rate = 44100; });
+        reportChange();
+        rig.advance(900);
+        QCOMPARE(rig.events, (QStringList{u"-ambient.raw"_s, u"+ambient.raw"_s}));
+        QCOMPARE(rig.restored[0].newFormat.sampleRate(), 44100.0);
+        rig.advance(1100);
+        rig.world.hardware.updateDevice(rig.world.builtInMic, [](auto &device) { device.rate = 32000; });
+        reportChange();
+        rig.advance(1000);
+        QCOMPARE(rig.count(u"bus_engine_config_change"_s), 1);
+        QCOMPARE(rig.events.size(), 2);
+    }
+
     void failedRebuildDropsSubscribersAndRetriesAfterAMinute()
     {
         BusRig rig;
