@@ -276,8 +276,11 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     m_rebuildPendingAfterWake = false;
     m_isPausedForSleep = false;
     info(u"AudioInputBusService shutdown complete"_s);
-    if (!forAppTermination)
+    if (!forAppTermination) {
         m_isShutdownInProgress = false;
+        // After a sign-out the next session's bus must still follow routes, sleep and stalls.
+        wireDeviceObservers();
+    }
 }
 
 void AudioInputBusService::setRouteEpoch(quint64 epoch)

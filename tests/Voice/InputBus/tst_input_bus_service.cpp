@@ -538,6 +538,10 @@ private Q_SLOTS:
         rig.pushConstant(rig.world.builtInMic, 480, 0.1f);
         rig.deliver();
         QCOMPARE(buffers, 1);
+        // ...and still follows the route.
+        rig.events.clear();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        QCOMPARE(rig.events, (QStringList{u"-ambient.raw"_s, u"+ambient.raw"_s}));
 
         // A terminal shutdown is final; a second one does nothing.
         rig.events.clear();
