@@ -407,6 +407,51 @@ private Q_SLOTS:
         QCOMPARE(rig.count(u"bus_tap_liveness_stale_rebuild"_s), 2);
     }
 
+    void silentBluetoothInputIsRebuiltOnlyAfterItCarriedSignal_data()
+    {
+        QTest::addColumn<bool>("carriedSignal");
+        QTest::newRow("went silent") << true;
+        QTest::newRow("never carried signal") << false;
+    }
+
+    void silentBluetoothInputIsRebuiltOnlyAfterItCarriedSignal()
+    {
+        // A headset whose buffers keep coming but hold nothing is as stuck as one that stopped.
+        QFETCH(bool, carriedSignal);
+        BusRig rig;
+        rig.world.hardware.setDefaultInput(rig.world.headset);
+        rig.world.hardware.fireTopology();
+        rig.deliver();
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.pushConstant(rig.world.headset, 160, carriedSignal ? 0.2f : 0.0f);
+        for (int second = 0; second < 40; second += 2) {
+            rig.pushConstant(rig.world.headset, 160, 0.0f);
+            rig.advance(2000);
+        }
+        QCOMPARE(rig.count(u"bus_tap_amplitude_wedge"_s) > 0, carriedSignal);
+        // One rebuild; the silence after it is a chronic stall, not a reason to rebuild again.
+        QCOMPARE(rig.count(u"bus_tap_liveness_stale_rebuild"_s), carriedSignal ? 1 : 0);
+        QCOMPARE(rig.events.isEmpty(), !carriedSignal);
+    }
+
+    void wakeAfterTheSessionWasDisabledLeavesTheBusAlone()
+    {
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.advance(6000);
+        rig.power.sleep();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        QVERIFY(rig.bus.rebuildPendingAfterWake());
+        for (int i = 0; i < 3; ++i)
+            rig.bus.recordBusFallback(u"ambient_tap_terminal_shutdown"_s);
+        rig.power.wake();
+        rig.advance(1500);
+        QCOMPARE(rig.count(u"bus_wake_skipped_session_disabled"_s), 1);
+        QVERIFY(!rig.bus.rebuildPendingAfterWake());
+        QVERIFY(!rig.bus.isPausedForSleep());
+        QVERIFY(rig.events.isEmpty());
+    }
+
     void sleepRefusesAndWakeSettlesBeforeRebuilding()
     {
         BusRig rig;
