@@ -16,6 +16,9 @@ class AudioEngineTeardown;
 class AudioHardware;
 class AudioInputDeviceService;
 class AudioLivenessWatchdogService;
+class AudioInputBusService;
+class BusFallbackBudget;
+class SleepWakeMonitor;
 class AudioRouteReporter;
 class BluetoothOutputRepair;
 class BuiltInMicCaptureService;
@@ -130,6 +133,10 @@ public:
     AudioEngineTeardown &audioEngineTeardown();
     // Whether the always-open microphone really delivers audio, and its recovery.
     AudioLivenessWatchdogService &audioLivenessWatchdog();
+    // The shared input bus, its session switch, and the machine's sleep and wake it follows.
+    AudioInputBusService &audioInputBusService();
+    BusFallbackBudget &busFallbackBudget();
+    SleepWakeMonitor &sleepWakeMonitor();
     // The ambient microphone as the audio layer sees it, and the frontmost listening mode.
     AmbientMicLeaseController &ambientMicLeaseController();
     AmbientListenerService &ambientListenerService();

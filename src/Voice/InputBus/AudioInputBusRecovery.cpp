@@ -1,0 +1,253 @@
+// The bus's recovery: rebuilding the primary engine, the retry after a failed rebuild, the check
+// whether the engine still matches the input route, the tap liveness watchdog and the pool report.
+#include "Voice/InputBus/AudioInputBusService.h"
+
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Diagnostics/AudioEngineGuard.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/InputBus/BusLifeline.h"
+#include "Voice/InputBus/InputBusLogging.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+double seconds(qint64 ms)
+{
+    return double(ms) / 1000.0;
+}
+}
+
+void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &reason)
+{
+    if (m_isShutdownInProgress || m_isRebuilding)
+        return;
+    if (m_isPausedForSleep) {
+        qCCritical(lcInputBus).noquote() << u"rebuildPrimaryEngine refused — system paused for sleep (reason: %1)"_s.arg(
+            reason.description());
+        m_log.log(EventKind::perfStep, u"Bus rebuild refused — system paused for sleep"_s, QString(),
+                  {{u"step"_s, u"bus_rebuild_refused_for_sleep"_s}, {u"reason"_s, reason.description()}});
+        m_rebuildPendingAfterWake = true;
+        m_lastWatchdogRebuildAt.reset();
+        return;
+    }
+    cancelTimer(m_configChangeRecovery);
+    m_ignoreEngineConfigChangesUntil = now() + Timing::configQuietWindowMs;
+
+    m_isRebuilding = true;
+    if (reason.kind != BusInvalidationReason::Kind::deviceDisappeared)
+        m_lastWatchdogRebuildAt.reset();
+    const std::optional<BusRouteContext> oldContext = m_currentRouteContext;
+    for (auto it = m_installedTaps.cbegin(); it != m_installedTaps.cend(); ++it)
+        Q_EMIT tapInvalidated(TapInvalidated{it.key(), reason, it.value(), oldContext});
+    // Lanes whose subscribers a permission-deferred rebuild kept without a tap come back too:
+    // otherwise they would wait for audio that no later event restores.
+    QList<TapID> oldLanes = m_installedTaps.keys();
+    for (TapID lane : TapIDs::primaryLanes()) {
+        if (subscriberCount(lane) > 0 && !oldLanes.contains(lane))
+            oldLanes.append(lane);
+    }
+
+    m_installedTaps.clear();
+    dropPhysicalTapState();
+    m_primaryTapBufferPool.reset();
+    m_currentRouteContext.reset();
+    replacePrimaryEngine();
+    subscribeToPrimaryEngineConfigurationChanges();
+
+    if (!m_neighbours.canStartAudioEngine || !m_neighbours.canStartAudioEngine()) {
+        m_primaryEngineEverStarted = false;
+        qCCritical(lcInputBus) << "Primary engine rebuild deferred — mic permission not granted";
+        m_log.log(EventKind::perfStep, u"AudioInputBusService primary engine rebuild deferred — mic permission not granted"_s,
+                  QString(),
+                  {{u"step"_s, u"bus_primary_engine_rebuild_deferred_no_mic_permission"_s},
+                   {u"reason"_s, reason.description()}});
+        m_isRebuilding = false;
+        return;
+    }
+
+    auto bound = applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
+    if (!bound) {
+        failRebuild(bound.failure(), oldLanes, oldContext);
+        return;
+    }
+    if (auto startError = startEngine(*m_primaryEngine, true)) {
+        failRebuild(*startError, oldLanes, oldContext);
+        return;
+    }
+
+    const BusRouteContext newContext = makeRouteContext(*m_primaryEngine, bound.value());
+    m_currentRouteContext = newContext;
+    const AudioFormat emptyFormat;
+    bool restoredAny = false;
+    for (TapID lane : oldLanes) {
+        if (subscriberCount(lane) == 0)
+            continue;
+        auto installed = installTap(lane);
+        if (!installed) {
+            qCCritical(lcInputBus).noquote()
+                << u"Failed to reinstall tap %1: %2"_s.arg(TapIDs::description(lane), installed.errorDescription());
+            Q_EMIT tapInvalidated(TapInvalidated{lane, BusInvalidationReason::shutdown(),
+                                                 oldContext ? oldContext->format : emptyFormat, oldContext});
+        } else if (m_installedTaps.contains(lane)) {
+            const bool sixteen = lane == TapID::ambient16k || lane == TapID::classifier;
+            const BusRouteContext context = sixteen && m_currentRouteContext16k ? *m_currentRouteContext16k : newContext;
+            Q_EMIT tapRestored(TapRestored{lane, m_installedTaps.value(lane), context});
+        }
+        restoredAny = true;
+    }
+    if (restoredAny) {
+        setRouteEpoch(newContext.epoch);
+        m_primaryEngineEverStarted = true;
+    } else {
+        m_currentRouteContext.reset();
+        m_currentRouteContext16k.reset();
+    }
+    qCDebug(lcInputBus).noquote()
+        << u"Primary engine rebuilt — epoch=%1, reinstalled %2 taps"_s.arg(m_routeEpoch).arg(oldLanes.size());
+    m_isRebuilding = false;
+}
+
+void AudioInputBusService::failRebuild(const BusFailure &failure, const QList<TapID> &oldLanes,
+                                       const std::optional<BusRouteContext> &oldContext)
+{
+    const QString description = BusErrors::describe(failure);
+    qCCritical(lcInputBus).noquote() << u"Primary engine rebuild failed: %1"_s.arg(description);
+    m_log.log(EventKind::error, u"AudioInputBusService primary engine rebuild failed: "_s + description, QString(),
+              {{u"step"_s, u"bus_primary_engine_rebuild_failed"_s}, {u"error"_s, description}});
+    const AudioFormat emptyFormat;
+    for (TapID lane : oldLanes) {
+        if (subscriberCount(lane) > 0)
+            Q_EMIT tapInvalidated(TapInvalidated{lane, BusInvalidationReason::shutdown(),
+                                                 oldContext ? oldContext->format : emptyFormat, oldContext});
+    }
+    m_primaryEngineEverStarted = false;
+    // The primary-lane subscribers were told by the terminal invalidation and must subscribe again.
+    for (TapID lane : oldLanes) {
+        if (TapIDs::engineLane(lane) != BusEngineLane::primary)
+            continue;
+        m_installedTaps.remove(lane);
+        m_subscriptions.remove(lane);
+    }
+    m_primaryPhysicalTapInstalled = false;
+    m_lastWatchdogRebuildAt = now();
+    recordBusFallback(u"bus_rebuild_failed: "_s + description);
+    schedule(m_pendingRebuildRetry, Timing::rebuildRetryDelayMs, [this] { retryRebuildAfterFailure(); });
+    m_isRebuilding = false;
+}
+
+void AudioInputBusService::retryRebuildAfterFailure()
+{
+    if (m_isShutdownInProgress || m_isPausedForSleep || isSessionDisabled())
+        return;
+    if ((m_primaryEngineEverStarted && m_primaryPhysicalTapInstalled) || !hasPrimaryLaneSubscribers())
+        return;
+    const double delaySeconds = seconds(Timing::rebuildRetryDelayMs);
+    qCCritical(lcInputBus).noquote() << u"Retrying bus rebuild after %1s — previous attempt failed"_s.arg(delaySeconds);
+    m_log.log(EventKind::perfStep, u"Bus rebuild retry after failure delay"_s, QString(),
+              {{u"step"_s, u"bus_rebuild_retry_after_failure"_s}, {u"retry_delay_seconds"_s, delaySeconds}});
+    rebuildPrimaryEngine(BusInvalidationReason::deviceDisappeared(
+        m_currentRouteContext ? m_currentRouteContext->inputUID : u"unknown"_s));
+}
+
+bool AudioInputBusService::primaryRouteStillMatchesCurrentInput()
+{
+    if (!m_primaryPhysicalTapInstalled || !m_currentRouteContext)
+        return false;
+    const BusRouteContext &context = *m_currentRouteContext;
+    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
+    QString currentUID;
+    bool currentIsBluetooth = false;
+    if (context.followsSystemDefault) {
+        currentUID = m_neighbours.devices.snapshot().effectiveInputUID.value_or(queries.effectiveCurrentUID());
+        currentIsBluetooth = queries.effectiveCurrentInputIsBluetooth();
+    } else {
+        const auto device = context.inputUID == u"unknown"_s ? std::nullopt : queries.inputDeviceID(context.inputUID);
+        if (!device)
+            return false;
+        // The device the primary use resolves to may have moved (the user chose a new default
+        // input): a bound engine would otherwise stay on the old one for good.
+        if (const auto wanted = m_neighbours.devices.resolvedDeviceID(DeviceMode::primary); wanted && *wanted != *device)
+            return false;
+        currentUID = context.inputUID;
+        currentIsBluetooth = queries.deviceLooksBluetooth(*device);
+    }
+    if (currentUID != context.inputUID || currentIsBluetooth != context.isInputBluetooth)
+        return false;
+    AudioInputNode &node = m_primaryEngine->inputNode();
+    const auto format = readInputFormat(node, {EventKind::gateDrop, u"primaryRouteStillMatchesCurrentInput"_s,
+                                               u"treating route as changed"_s,
+                                               u"bus_primary_route_match_format_read_exception"_s});
+    if (!format)
+        return false;
+    return formatsEquivalent(m_primaryPhysicalTapFormat.value_or(context.format), *format);
+}
+
+void AudioInputBusService::startTapLivenessWatchdog()
+{
+    cancelTimer(m_tapLivenessWatchdog);
+    m_tapLivenessWatchdog.id = m_clock.scheduleRepeating(Timing::watchdogPeriodMs, this, [this] { checkTapLiveness(); });
+}
+
+void AudioInputBusService::checkTapLiveness()
+{
+    flushPoolFallbackTelemetryIfNeeded();
+    if (m_isShutdownInProgress || m_isPausedForSleep || m_isRebuilding)
+        return;
+    if (!m_primaryEngineEverStarted || !m_primaryPhysicalTapInstalled || !hasPrimaryLaneSubscribers())
+        return;
+    const qint64 at = now();
+    const qint64 elapsedMs = m_lastPrimaryBufferAt ? at - *m_lastPrimaryBufferAt : Timing::staleThresholdMs + 1;
+    const bool bluetoothSilent = m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth()
+        && m_recentPrimaryPeakAt && at - *m_recentPrimaryPeakAt > Timing::bluetoothSilenceMs;
+    if (elapsedMs <= Timing::staleThresholdMs && !bluetoothSilent)
+        return;
+    if (bluetoothSilent)
+        m_log.log(EventKind::perfStep, u"Bus tap amplitude wedge — BT route silent >30s, forcing rebuild"_s, QString(),
+                  {{u"step"_s, u"bus_tap_amplitude_wedge"_s},
+                   {u"elapsed_since_last_buffer_seconds"_s, seconds(elapsedMs)},
+                   {u"input_is_bluetooth"_s, true}});
+    if (isWithin(m_lastWatchdogRebuildAt, at, Timing::watchdogMinIntervalMs)) {
+        const double sinceRebuild = seconds(at - *m_lastWatchdogRebuildAt);
+        qCCritical(lcInputBus).noquote()
+            << u"Tap liveness watchdog suppressed: only %1s since last rebuild — chronic stall"_s.arg(sinceRebuild);
+        m_log.log(EventKind::perfStep, u"Bus tap liveness watchdog suppressed (chronic stall — HAL wedged)"_s, QString(),
+                  {{u"step"_s, u"bus_tap_liveness_chronic_stall_suppressed"_s},
+                   {u"elapsed_seconds"_s, seconds(elapsedMs)},
+                   {u"seconds_since_last_rebuild"_s, sinceRebuild},
+                   {u"min_interval_seconds"_s, seconds(Timing::watchdogMinIntervalMs)}});
+        return;
+    }
+    qCCritical(lcInputBus).noquote() << u"Tap liveness watchdog: no buffer in %1s — forcing rebuild"_s.arg(seconds(elapsedMs));
+    m_log.log(EventKind::gateDrop, u"Bus tap liveness watchdog: stale tap, forcing rebuild"_s, QString(),
+              {{u"step"_s, u"bus_tap_liveness_stale_rebuild"_s},
+               {u"elapsed_seconds"_s, seconds(elapsedMs)},
+               {u"stale_threshold_seconds"_s, seconds(Timing::staleThresholdMs)}});
+    m_lastPrimaryBufferAt = at;
+    m_lastWatchdogRebuildAt = at;
+    rebuildPrimaryEngine(BusInvalidationReason::deviceDisappeared(
+        m_currentRouteContext ? m_currentRouteContext->inputUID : u"unknown"_s));
+}
+
+void AudioInputBusService::flushPoolFallbackTelemetryIfNeeded()
+{
+    const qint64 at = now();
+    if (isWithin(m_lastPoolFallbackLogAt, at, Timing::poolTelemetryIntervalMs))
+        return;
+    const quint64 hits = m_lifeline->poolHits.load();
+    const quint64 fallbacks = m_lifeline->poolFallbacks.load();
+    if (hits + fallbacks == 0)
+        return;
+    m_lastPoolFallbackLogAt = at;
+    m_lifeline->poolHits.store(0);
+    m_lifeline->poolFallbacks.store(0);
+    const double ratio = double(fallbacks) / double(hits + fallbacks);
+    const auto percentage = qint64(ratio * 100.0);
+    m_log.log(EventKind::perfStep,
+              u"Bus tap pool window: %1 hits, %2 fallbacks (%3%)"_s.arg(hits).arg(fallbacks).arg(percentage), QString(),
+              {{u"step"_s, u"bus_pool_flush"_s},
+               {u"hits"_s, qint64(hits)},
+               {u"fallbacks"_s, qint64(fallbacks)},
+               {u"fallback_ratio"_s, ratio}});
+}

@@ -1,0 +1,125 @@
+// The bus's input binding and route contexts: which device the primary engine records from, and
+// the route each buffer is handed over with.
+#include "Voice/InputBus/AudioInputBusService.h"
+
+#include "Core/EventLog.h"
+#include "Diagnostics/AudioEngineGuard.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/InputBus/InputBusLogging.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+BusResult<std::optional<AudioDeviceID>> AudioInputBusService::applySelectedInputDevice(AudioInputNode &node,
+                                                                                       DeviceMode mode)
+{
+    const auto device = m_neighbours.devices.resolvedDeviceID(mode);
+    if (!device)
+        return std::optional<AudioDeviceID>();
+    if (!node.hasAudioUnit())
+        return BusErrors::wrapped(2, QCoreApplication::translate("BusError", "Input node has no audio unit"));
+    const AudioStatus status = node.setCurrentDevice(*device);
+    const QString rawMode = DeviceModes::rawValue(mode);
+    if (status.ok()) {
+        m_log.log(EventKind::perfStep, u"Pin bind: mode=%1 device_id=%2"_s.arg(rawMode).arg(*device), QString(),
+                  {{u"step"_s, u"pin_bind"_s}, {u"mode"_s, rawMode}, {u"device_id"_s, qint64(*device)}});
+        return std::optional<AudioDeviceID>(*device);
+    }
+    if (mode != DeviceMode::primary)
+        return BusErrors::wrapped(status.code,
+                                  u"Input device override failed for %1 (status %2)"_s.arg(rawMode).arg(status.code));
+
+    const auto refusal = [&](const QString &step) {
+        return QVariantMap{{u"step"_s, step}, {u"mode"_s, u"primary"_s}, {u"device_id"_s, qint64(*device)},
+                           {u"status"_s, status.code}};
+    };
+    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
+    if (queries.inputDeviceIDIsBluetooth(*device) || !queries.effectiveCurrentInputIsBluetooth()) {
+        m_log.log(EventKind::perfStep, u"Pin bind skipped for primary — CoreAudio rejected override, using system default"_s,
+                  QString(), refusal(u"pin_bind_skipped_primary"_s));
+        qCCritical(lcInputBus) << "Primary input device override failed (status" << status.code
+                               << ") — using system default";
+        return std::optional<AudioDeviceID>();
+    }
+    // A safe wired pin that cannot be bound must not quietly become a Bluetooth default input.
+    m_log.log(EventKind::error, u"Pin bind failed for primary safe input — refusing to continue on Bluetooth default"_s,
+              QString(), refusal(u"pin_bind_failed_primary_refuse_bluetooth_default"_s));
+    return BusErrors::wrapped(status.code, QCoreApplication::translate("BusError",
+                                                                       "Input device override failed for primary safe "
+                                                                       "input (status %1); refusing Bluetooth default")
+                                               .arg(status.code));
+}
+
+BusRouteContext AudioInputBusService::makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
+                                                       std::optional<bool> inputIsBluetoothOverride)
+{
+    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
+    BusRouteContext context;
+    std::optional<QString> uid = boundDeviceID ? queries.inputDeviceUID(*boundDeviceID) : std::nullopt;
+    if (!uid) {
+        const auto defaultInput = queries.systemDefaultInputDeviceID();
+        uid = defaultInput ? queries.inputDeviceUID(*defaultInput) : std::nullopt;
+    }
+    context.inputUID = uid.value_or(u"unknown"_s);
+    if (inputIsBluetoothOverride) {
+        context.isInputBluetooth = *inputIsBluetoothOverride;
+    } else if (boundDeviceID) {
+        context.isInputBluetooth = queries.inputDeviceIDIsBluetooth(*boundDeviceID);
+    } else if (const auto defaultInput = queries.systemDefaultInputDeviceID()) {
+        context.isInputBluetooth = queries.inputDeviceIDIsBluetooth(*defaultInput);
+    } else {
+        context.isInputBluetooth = queries.effectiveCurrentInputIsBluetooth();
+    }
+    context.followsSystemDefault = !boundDeviceID.has_value();
+    const auto format = readInputFormat(engine.inputNode(),
+                                        {EventKind::gateDrop, u"makeRouteContext"_s,
+                                         u"storing empty format (forces rebuild on next check)"_s,
+                                         u"bus_make_route_context_format_read_exception"_s});
+    context.format = format.value_or(AudioFormat());
+    context.epoch = m_neighbours.devices.routeEpoch();
+    return context;
+}
+
+std::optional<BusRouteContext> AudioInputBusService::makeRouteContext16k() const
+{
+    if (!m_currentRouteContext)
+        return std::nullopt;
+    BusRouteContext context = *m_currentRouteContext;
+    context.format = Ambient16kConverter::format16kMono();
+    return context;
+}
+
+std::optional<AudioFormat> AudioInputBusService::readInputFormat(AudioInputNode &node, const FormatReadSite &site)
+{
+    return AudioEngineGuard::safeOutputFormat(
+        &m_log, [&node] { return node.outputFormat(0); },
+        [this, &site](const EngineFault &fault) {
+            m_log.log(site.kind, site.operation + u" — format read raised "_s + fault.name + u"; "_s + site.consequence,
+                      QString(),
+                      {{u"step"_s, site.step}, {u"exception"_s, fault.name}, {u"reason"_s, fault.reason}});
+        });
+}
+
+AudioEngineError AudioInputBusService::micPermissionDeferredError(const QString &site)
+{
+    m_log.log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s, QString(),
+              {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, site}});
+    return AudioEngineError{QString::fromLatin1(BusErrors::permissionDomain), -1,
+                            QCoreApplication::translate("BusError", "Microphone permission not granted")};
+}
+
+void AudioInputBusService::markPrimaryEngineIdle(const QString &reason)
+{
+    if (hasPrimaryLaneSubscribers() || !m_primaryEngineEverStarted)
+        return;
+    info(u"Primary engine kept warm — no primary-lane subscribers remain"_s);
+    m_log.log(EventKind::perfStep, u"AudioInputBusService primary engine kept warm after last primary subscriber"_s,
+              QString(), {{u"step"_s, u"bus_primary_engine_kept_warm_idle"_s}, {u"reason"_s, reason}});
+}
+
+bool AudioInputBusService::formatsEquivalent(const AudioFormat &a, const AudioFormat &b)
+{
+    return std::abs(a.sampleRate() - b.sampleRate()) < 1.0 && a.channelCount() == b.channelCount()
+        && a.sampleType() == b.sampleType() && a.isInterleaved() == b.isInterleaved();
+}

@@ -1,0 +1,232 @@
+// The shared input bus: one primary audio engine with one physical tap whose buffers fan out to
+// typed lanes (as captured, 16 kHz mono, one-second classifier windows); it starts on the first
+// subscription, stays warm after the last, and rebuilds itself on route, device, sleep and stall
+// events. Lives on the GUI thread for the whole process.
+#pragma once
+
+#include "Core/EventKind.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Voice/InputBus/Ambient16kConverter.h"
+#include "Voice/InputBus/BusResult.h"
+#include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/ClassifierWindowCutter.h"
+#include "Voice/InputBus/TapID.h"
+#include "Voice/InputBus/TapInvalidated.h"
+#include "Voice/InputBus/TapRestored.h"
+#include "Voice/InputBus/TapSubscription.h"
+#include "Voice/PinChange.h"
+
+#include <QMap>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AudioEngineTeardown;
+class AudioInputDeviceService;
+class AudioLivenessWatchdogService;
+class BusFallbackBudget;
+class BusLifeline;
+class Clock;
+class EventLog;
+class FaultReporter;
+class PrimaryTapBufferPool;
+class SettingsStore;
+class SleepWakeMonitor;
+
+class AudioInputBusService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Called on the GUI thread for every buffer of the lane. The buffer is the subscriber's to
+    // read for as long as it keeps a copy: the bus never writes into a buffer a subscriber holds.
+    using TapHandler = std::function<void(const AudioPcmBuffer &buffer, qint64 sampleTime, const BusRouteContext &context)>;
+
+    // The services the bus follows and feeds. `canStartAudioEngine` answers whether the microphone
+    // permission lets an engine start.
+    struct Neighbours {
+        AudioInputDeviceService &devices;
+        AudioEngineTeardown &teardown;
+        AudioLivenessWatchdogService &watchdog;
+        SleepWakeMonitor &power;
+        BusFallbackBudget &fallbacks;
+        std::function<bool()> canStartAudioEngine;
+    };
+
+    struct Timing {
+        static constexpr qint64 configQuietWindowMs = 1500;
+        static constexpr qint64 rebuildRetryDelayMs = 60000;
+        static constexpr qint64 watchdogPeriodMs = 5000;
+        static constexpr qint64 staleThresholdMs = 15000;
+        static constexpr qint64 bluetoothSilenceMs = 30000;
+        static constexpr qint64 watchdogMinIntervalMs = 60000;
+        static constexpr qint64 poolTelemetryIntervalMs = 30000;
+        static constexpr qint64 routeDebounceMs = 200;
+        static constexpr qint64 wakeSettleMs = 1500;
+        static constexpr qint64 shortSleepMs = 10000;
+        static constexpr qint64 wakeRebuildSpacingMs = 2000;
+        static constexpr qint64 configChangeDelayMs = 900;
+        static constexpr qint64 configRebuildSpacingMs = 3000;
+    };
+    static constexpr quint32 tapBufferFrames = 4096;
+
+    // Wires the device, sleep and engine observers and starts the tap liveness watchdog; the engine
+    // itself starts with the first primary-lane subscription.
+    AudioInputBusService(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, SettingsStore &settings,
+                         Clock &clock, EventLog &log, FaultReporter &faults, QObject *parent = nullptr);
+    ~AudioInputBusService() override;
+
+    // The consumer keeps the handle as long as it wants buffers; cancelling or dropping it leaves.
+    [[nodiscard]] BusResult<std::unique_ptr<TapSubscription>> subscribe(TapID tap, TapHandler handler);
+    // At termination (final) or on sign-out (the bus stays usable for new subscriptions).
+    void shutdown(bool forAppTermination);
+
+    // Whether consumers should use the bus at all: the setting is on and the session switch is not.
+    [[nodiscard]] bool isEnabled() const;
+    [[nodiscard]] bool isSessionDisabled() const;
+    // A consumer had to leave the bus; counts towards the session switch. Any thread.
+    void recordBusFallback(const QString &reason);
+
+    // Replaces the primary engine: every lane is invalidated, then restored on the new engine.
+    void rebuildPrimaryEngine(const BusInvalidationReason &reason);
+
+    // Published state.
+    [[nodiscard]] quint64 routeEpoch() const { return m_routeEpoch; }
+    [[nodiscard]] const std::optional<BusRouteContext> &currentRouteContext() const { return m_currentRouteContext; }
+    [[nodiscard]] std::optional<AudioFormat> currentBusFormat() const;
+    [[nodiscard]] bool isPausedForSleep() const { return m_isPausedForSleep; }
+    [[nodiscard]] bool isRebuilding() const { return m_isRebuilding; }
+    [[nodiscard]] bool primaryEngineEverStarted() const { return m_primaryEngineEverStarted; }
+    [[nodiscard]] bool primaryEngineIsRunning() const { return m_primaryEngine && m_primaryEngine->isRunning(); }
+    [[nodiscard]] bool primaryPhysicalTapInstalled() const { return m_primaryPhysicalTapInstalled; }
+    [[nodiscard]] bool rebuildPendingAfterWake() const { return m_rebuildPendingAfterWake; }
+    [[nodiscard]] qsizetype subscriberCount(TapID tap) const { return m_subscriptions.value(tap).size(); }
+    [[nodiscard]] bool isTapInstalled(TapID tap) const { return m_installedTaps.contains(tap); }
+    [[nodiscard]] bool hasPrimaryLaneSubscribers() const;
+
+    // Rates within 1 Hz, and the same channel count, sample type and interleaving.
+    [[nodiscard]] static bool formatsEquivalent(const AudioFormat &a, const AudioFormat &b);
+
+Q_SIGNALS:
+    void tapInvalidated(const TapInvalidated &event);
+    void tapRestored(const TapRestored &event);
+    void routeEpochChanged(quint64 epoch);
+
+private:
+    struct Subscription {
+        QUuid id;
+        TapHandler handler;
+    };
+    // Delays that a newer request replaces.
+    struct PendingTimer {
+        std::optional<quint64> id;
+    };
+
+    // Subscription and the engine's life.
+    void unsubscribe(const QUuid &id, TapID tap);
+    [[nodiscard]] BusResult<BusDone> startPrimaryEngine();
+    // Prepares and starts an engine; an exception it raises becomes a start error.
+    [[nodiscard]] std::optional<AudioEngineError> startEngine(AudioEngine &engine, bool duringRebuild);
+    [[nodiscard]] static std::optional<EngineFault> toFault(const AudioStatus &status);
+    void replacePrimaryEngine();
+    void setRouteEpoch(quint64 epoch);
+    void info(const QString &line) const;
+
+    // Route context and binding.
+    [[nodiscard]] BusResult<std::optional<AudioDeviceID>> applySelectedInputDevice(AudioInputNode &node, DeviceMode mode);
+    [[nodiscard]] BusRouteContext makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
+                                                   std::optional<bool> inputIsBluetoothOverride = {});
+    [[nodiscard]] std::optional<BusRouteContext> makeRouteContext16k() const;
+    [[nodiscard]] AudioEngineError micPermissionDeferredError(const QString &site);
+    // Where an input format is read, for the event written when the read raises.
+    struct FormatReadSite {
+        EventKind kind;
+        QString operation;
+        QString consequence;
+        QString step;
+    };
+    [[nodiscard]] std::optional<AudioFormat> readInputFormat(AudioInputNode &node, const FormatReadSite &site);
+    void markPrimaryEngineIdle(const QString &reason);
+
+    // Taps and dispatch.
+    [[nodiscard]] BusResult<BusDone> installTap(TapID tap);
+    [[nodiscard]] BusResult<BusDone> installPrimaryLaneTap(TapID tap);
+    [[nodiscard]] BusResult<BusDone> installPrimaryPhysicalTap();
+    void dispatchPrimaryBuffer(const AudioPcmBuffer &buffer, qint64 sampleTime);
+    [[nodiscard]] std::optional<AudioPcmBuffer> resampleTo16k(const AudioPcmBuffer &buffer);
+    void callHandlers(TapID tap, const AudioPcmBuffer &buffer, qint64 sampleTime, const BusRouteContext &context);
+    void dropPhysicalTapState();
+
+    // Recovery.
+    void failRebuild(const BusFailure &failure, const QList<TapID> &oldLanes, const std::optional<BusRouteContext> &oldContext);
+    void retryRebuildAfterFailure();
+    [[nodiscard]] bool primaryRouteStillMatchesCurrentInput();
+    void startTapLivenessWatchdog();
+    void checkTapLiveness();
+    void flushPoolFallbackTelemetryIfNeeded();
+
+    // Events.
+    void wireDeviceObservers();
+    void handleRouteChanged();
+    void handleDeviceDisappeared(const QString &uid);
+    void handlePinChanged(const PinChange &change);
+    void handleSystemWillSleep();
+    void handleSystemDidWake();
+    void finishWakeSettle();
+    void subscribeToPrimaryEngineConfigurationChanges();
+    void scheduleEngineConfigurationChangeRecovery();
+    void handleEngineConfigurationChange();
+
+    void cancelTimer(PendingTimer &timer);
+    void schedule(PendingTimer &timer, qint64 delayMs, std::function<void()> callback);
+    [[nodiscard]] qint64 now() const;
+    [[nodiscard]] static bool isWithin(const std::optional<qint64> &since, qint64 now, qint64 spanMs);
+
+    Neighbours m_neighbours;
+    std::unique_ptr<AudioEngineFactory> m_engines;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_log;
+    FaultReporter &m_faults;
+    std::shared_ptr<BusLifeline> m_lifeline;
+
+    std::unique_ptr<AudioEngine> m_primaryEngine;
+    QMap<TapID, QList<Subscription>> m_subscriptions;
+    QMap<TapID, AudioFormat> m_installedTaps;
+    bool m_primaryEngineEverStarted = false;
+    std::optional<BusRouteContext> m_currentRouteContext;
+    bool m_primaryPhysicalTapInstalled = false;
+    std::optional<AudioFormat> m_primaryPhysicalTapFormat;
+    std::optional<Ambient16kConverter> m_ambient16kConverter;
+    ClassifierWindowCutter m_classifierCutter;
+    std::optional<BusRouteContext> m_currentRouteContext16k;
+    std::shared_ptr<PrimaryTapBufferPool> m_primaryTapBufferPool;
+    quint64 m_routeEpoch = 0;
+    bool m_isRebuilding = false;
+    bool m_isShutdownInProgress = false;
+    bool m_isPausedForSleep = false;
+    bool m_rebuildPendingAfterWake = false;
+
+    // Times on the clock's monotonic scale; none is the distant past.
+    std::optional<qint64> m_ignoreEngineConfigChangesUntil;
+    std::optional<qint64> m_lastConfigDrivenRebuildAt;
+    std::optional<qint64> m_recentPrimaryPeakAt;
+    std::optional<qint64> m_lastPrimaryBufferAt;
+    std::optional<qint64> m_lastWatchdogRebuildAt;
+    std::optional<qint64> m_lastWakeRebuildAt;
+    std::optional<qint64> m_preSleepLastBufferAt;
+    std::optional<qint64> m_lastPoolFallbackLogAt;
+
+    PendingTimer m_routeDebounce;
+    PendingTimer m_configChangeRecovery;
+    PendingTimer m_wakeSettle;
+    PendingTimer m_pendingRebuildRetry;
+    PendingTimer m_tapLivenessWatchdog;
+    QList<QMetaObject::Connection> m_observers;
+    QMetaObject::Connection m_configChangeObserver;
+};
