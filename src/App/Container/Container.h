@@ -16,6 +16,7 @@ class AudioEngineTeardown;
 class AudioHardware;
 class AudioInputDeviceService;
 class AudioLivenessWatchdogService;
+class AudioRecorderService;
 class AudioRouteReporter;
 class BluetoothOutputRepair;
 class BuiltInMicCaptureService;
@@ -45,6 +46,7 @@ class FocusedElementReader;
 class SentryMonitoringService;
 class ServiceHealthCoordinator;
 class SettingsStore;
+class SoundClassifier;
 class UserSession;
 // Text delivery and the application trackers.
 class FocusedAppService;
@@ -121,6 +123,9 @@ public:
     // hands-free mode.
     BuiltInMicCaptureService &builtInMicCaptureService();
     BluetoothOutputRepair &bluetoothOutputRepair();
+    // The push-to-talk recorder, and the sound classifier it feeds.
+    AudioRecorderService &audioRecorder();
+    SoundClassifier &soundClassifier();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();
