@@ -238,11 +238,11 @@ std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine
             failure = sink->writer->failure();
         QMetaObject::invokeMethod(close.get(), [close, failure] { close->finish(failure); }, Qt::QueuedConnection);
     });
-    const QString filePath = sink ? sink->path : QString();
     QPointer<AudioRecorderService> self(this);
-    connect(close.get(), &PendingWork::finished, this, [self, close, filePath] {
-        if (self && !close->failure().isEmpty())
-            self->handleFileCloseFailure(filePath, close->failure());
+    connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
+        // A failure the recording already ended on is not reported twice.
+        if (self && sink && !close->failure().isEmpty() && !sink->failureReported.exchange(true))
+            self->handleFileCloseFailure(sink->path, close->failure());
     });
     return close;
 }

@@ -1,4 +1,5 @@
 #include "Core/ManualClock.h"
+#include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/Recording/RecorderSettings.h"
 
 #include "Platform/AudioFiles/AudioFixtures.h"
@@ -54,6 +55,10 @@ private Q_SLOTS:
     void recordingsFolderThatCannotBeMadeLeavesTheAmbientAlone();
     void speechVerdicts_data();
     void speechVerdicts();
+    void monoExtractionAndLevels_data();
+    void monoExtractionAndLevels();
+    void unusableInputFormatFailsTheStartCleanly();
+    void pinChangesDuringARecordingWaitForTheNextStart();
 };
 
 void AudioRecorderTest::recordsTheLoudestChannelToAValidWav()
@@ -438,6 +443,109 @@ void AudioRecorderTest::speechVerdicts()
     QVERIFY(world.recorder.stop());
     QCOMPARE(world.recorder.containsLikelySpeech(), likely);
     QCOMPARE(world.recorder.containsNonTrivialSpeech(), nonTrivial);
+}
+
+void AudioRecorderTest::monoExtractionAndLevels_data()
+{
+    QTest::addColumn<int>("type"); // AudioFormat::SampleType
+    QTest::addColumn<bool>("interleaved");
+    QTest::addColumn<QList<QList<float>>>("channels");
+    QTest::addColumn<int>("expectedChannel"); // -1: nothing comes out
+    QTest::addColumn<float>("expectedDb");
+    QTest::addColumn<float>("expectedMeter");
+
+    const auto f32 = int(AudioFormat::SampleType::float32);
+    const QList<float> zeros(1024, 0.0f);
+    const QList<float> half(1024, 0.5f);
+    QList<float> speech(1024);
+    for (int i = 0; i < speech.size(); ++i)
+        speech[i] = (i % 2 == 0) ? 0.5f : -0.5f;
+
+    QTest::newRow("1024 zeros") << f32 << true << QList<QList<float>>{zeros} << 0 << -160.f << 0.f;
+    QTest::newRow("constant 0.5") << f32 << true << QList<QList<float>>{half} << 0 << -6.0206f << 0.8997f;
+    QTest::newRow("stereo, speech on the right") << f32 << true << QList<QList<float>>{zeros, speech} << 1 << -6.0206f
+                                                 << 0.8997f;
+    QTest::newRow("planar stereo, speech on the left") << f32 << false << QList<QList<float>>{speech, zeros} << 0
+                                                       << -6.0206f << 0.8997f;
+    QTest::newRow("silent stereo keeps channel 0") << f32 << true << QList<QList<float>>{zeros, zeros} << 0 << -160.f
+                                                   << 0.f;
+    QTest::newRow("integer samples are refused") << int(AudioFormat::SampleType::int16) << true
+                                                 << QList<QList<float>>{half} << -1 << 0.f << 0.f;
+}
+
+void AudioRecorderTest::monoExtractionAndLevels()
+{
+    QFETCH(int, type);
+    QFETCH(bool, interleaved);
+    QFETCH(QList<QList<float>>, channels);
+    QFETCH(int, expectedChannel);
+    QFETCH(float, expectedDb);
+    QFETCH(float, expectedMeter);
+
+    const auto frames = quint32(channels.first().size());
+    const auto format = AudioFormat::make(AudioFormat::SampleType(type), 48000, quint32(channels.size()), interleaved);
+    auto buffer = AudioPcmBuffer::make(*format, frames);
+    QVERIFY(buffer);
+    buffer->setFrameLength(frames);
+    for (quint32 c = 0; c < quint32(channels.size()); ++c) {
+        for (quint32 f = 0; f < frames; ++f)
+            buffer->setSampleAt(f, c, channels[c][f]);
+    }
+
+    const auto mono = AudioRecorderService::extractMonoSamples(*buffer);
+    if (expectedChannel < 0) {
+        QVERIFY(mono.empty());
+        return;
+    }
+    QCOMPARE(mono, std::vector<float>(channels[expectedChannel].begin(), channels[expectedChannel].end()));
+    const float db = AudioRecorderService::computeRMSdB(mono);
+    QVERIFY(qAbs(db - expectedDb) < 1e-3f);
+    QVERIFY(qAbs(AudioRecorderService::normalisePower(db) - expectedMeter) < 1e-3f);
+}
+
+void AudioRecorderTest::unusableInputFormatFailsTheStartCleanly()
+{
+    RecorderWorld world;
+    world.hardware.updateDevice(world.builtInMic, [](auto &device) { device.rateUnreadable = true; });
+    QSignalSpy states(&world.recorder, &AudioRecorderService::stateChanged);
+    const auto error = world.startFast();
+    QVERIFY(error);
+    QCOMPARE(error->description(), u"Couldn't start recording: Input audio format unavailable (0Hz / 0ch)."_s);
+    QList<RecordingEventLog::Entry> refusals;
+    for (const auto &entry : world.log.entries(EventKind::gateDrop)) {
+        if (entry.payload.value(u"step"_s) == u"hotkey_invalid_input_format"_s)
+            refusals.append(entry);
+    }
+    QCOMPARE(refusals.size(), 1);
+    QCOMPARE(refusals.first().message, u"Hotkey recorder refused invalid input format at fast hotkey tap"_s);
+    QCOMPARE(refusals.first().payload.value(u"stage"_s), u"fast hotkey tap"_s);
+    // Published as failed for a moment, then idle again; the microphone went straight back.
+    QCOMPARE(states.size(), 3);
+    QCOMPARE(states.at(1).first().value<AudioRecorderState>().kind(), Kind::failed);
+    QCOMPARE(world.recorder.state().kind(), Kind::idle);
+    QCOMPARE(world.ambient.leaseCalls, (QStringList{u"suspend:fast hotkey recorder needs exclusive input"_s,
+                                                    u"resume:fast hotkey recorder start failed"_s}));
+    QVERIFY(wavFiles(world.folder).isEmpty());
+}
+
+void AudioRecorderTest::pinChangesDuringARecordingWaitForTheNextStart()
+{
+    RecorderWorld world;
+    QCOMPARE(world.startFast(), std::nullopt);
+    world.log.clear();
+    world.devices.setPin(world.uid(world.usbMic), DeviceMode::ambient);
+    QVERIFY(!world.log.steps().contains(u"hotkey_pin_change_deferred"_s));
+    world.devices.setPin(world.uid(world.usbMic), DeviceMode::hotkey);
+    QVERIFY(world.log.steps().contains(u"hotkey_pin_change_deferred"_s));
+
+    // The running recording keeps its microphone; the next one binds the new pin.
+    world.pushCycle(0.5f);
+    QCOMPARE(world.recorder.meterSampleCount(), 1);
+    QVERIFY(world.recorder.stop());
+    world.awaitFinalization();
+    QCOMPARE(world.startFast(), std::nullopt);
+    QCOMPARE(world.hardware.startedCaptures(world.usbMic), 1);
+    QCOMPARE(world.hardware.startedCaptures(world.builtInMic), 0);
 }
 
 QTEST_GUILESS_MAIN(AudioRecorderTest)
