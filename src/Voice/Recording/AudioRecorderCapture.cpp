@@ -90,12 +90,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginOwnEngineRecording(
     try {
         format = input.outputFormat(0);
     } catch (...) {
-        const auto [name, reason] = describe(std::current_exception());
-        log(EventKind::error, u"Fast hotkey tap format read raised %1 — aborting start"_s.arg(name),
-            {{u"mode"_s, u"hotkey"_s},
-             {u"step"_s, u"fast_hotkey_tap_format_read_exception"_s},
-             {u"exception"_s, name},
-             {u"reason"_s, reason}});
+        logRaised(u"Fast hotkey tap format read raised %1 — aborting start"_s, u"fast_hotkey_tap_format_read_exception"_s);
         return failStart(AudioRecorderError::startFailed(
                              translated("Input audio format unavailable (read raised on torn-down route).")),
                          filePath);
@@ -141,12 +136,8 @@ std::optional<AudioRecorderError> AudioRecorderService::beginOwnEngineRecording(
     try {
         started = m_engine->start();
     } catch (...) {
-        const auto [name, reason] = describe(std::current_exception());
-        log(EventKind::error, u"Fast hotkey engine.start raised %1 — converting to start error"_s.arg(name),
-            {{u"mode"_s, u"hotkey"_s},
-             {u"step"_s, u"fast_hotkey_engine_start_exception"_s},
-             {u"exception"_s, name},
-             {u"reason"_s, reason}});
+        const auto [name, reason] = logRaised(u"Fast hotkey engine.start raised %1 — converting to start error"_s,
+                                              u"fast_hotkey_engine_start_exception"_s);
         started = AudioStatus{-1, u"engine.start() raised %1: %2"_s.arg(name, reason)};
     }
     if (!started.ok())
@@ -161,6 +152,14 @@ std::optional<AudioRecorderError> AudioRecorderService::beginOwnEngineRecording(
          {u"startup_ms"_s, startup.elapsed()},
          {u"sample_rate"_s, m_sampleRate}});
     return std::nullopt;
+}
+
+std::pair<QString, QString> AudioRecorderService::logRaised(const QString &message, const QString &step)
+{
+    const auto raised = describe(std::current_exception());
+    log(EventKind::error, message.arg(raised.first),
+        {{u"mode"_s, u"hotkey"_s}, {u"step"_s, step}, {u"exception"_s, raised.first}, {u"reason"_s, raised.second}});
+    return raised;
 }
 
 AudioRecorderError AudioRecorderService::failStart(const AudioRecorderError &error, const QString &filePath)

@@ -161,21 +161,11 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
     const double duration = double(m_startedAt->msecsTo(now)) / 1000.0;
     captureSpeechClassifierStats(*m_startedAt, now);
 
-    const auto sink = std::exchange(m_sink, nullptr);
-    const bool resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
-    const bool classifierActive = std::exchange(m_soundClassifierActiveForSession, false);
-    const quint64 generation = m_generation;
-    cancelMaxDuration();
-
-    m_startedAt.reset();
-    setElapsedSeconds(0);
-    setAudioLevel(0);
+    EndedRecording ended = endRecording();
     setState(State::stopped(*m_filePath, duration));
-    m_engine->inputNode().removeTap(0);
-
-    m_pendingFileClose = closeFile(m_engine.get(), sink, true);
+    m_pendingFileClose = closeFile(m_engine.get(), ended.sink, true);
     m_pendingFinalization = std::make_shared<PendingWork>();
-    finalize(m_pendingFileClose, m_pendingFinalization, false, QString(), classifierActive, resumeAmbient, generation);
+    finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
     scheduleDeferredEngineRebuild(stopRebuildDelayMs);
     return RecordedFile{*m_filePath, duration};
 }
@@ -183,28 +173,35 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
 void AudioRecorderService::cancel()
 {
     const std::optional<QString> filePath = std::exchange(m_filePath, std::nullopt);
-    const auto sink = std::exchange(m_sink, nullptr);
-    const bool resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
-    const bool classifierActive = std::exchange(m_soundClassifierActiveForSession, false);
-    const quint64 generation = m_generation;
-    cancelMaxDuration();
-
-    m_startedAt.reset();
+    EndedRecording ended = endRecording();
+    ended.cancelled = true;
+    ended.filePath = filePath.value_or(QString());
     m_writeFailure.reset();
-    setElapsedSeconds(0);
-    setAudioLevel(0);
     setState(State::idle());
     resetStatistics();
-    m_engine->inputNode().removeTap(0);
 
     // A cancel while idle leaves the last stop's or cap's close in place, so its waiters still
     // learn how that file ended.
-    if (sink || filePath || m_engine->isRunning())
-        m_pendingFileClose = closeFile(m_engine.get(), sink, true);
+    if (ended.sink || filePath || m_engine->isRunning())
+        m_pendingFileClose = closeFile(m_engine.get(), ended.sink, true);
     scheduleDeferredEngineRebuild(cancelRebuildDelayMs);
     m_pendingFinalization = std::make_shared<PendingWork>();
-    finalize(m_pendingFileClose, m_pendingFinalization, true, filePath.value_or(QString()), classifierActive,
-             resumeAmbient, generation);
+    finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
+}
+
+AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
+{
+    EndedRecording ended;
+    ended.sink = std::exchange(m_sink, nullptr);
+    ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
+    ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false);
+    ended.generation = m_generation;
+    cancelMaxDuration();
+    m_startedAt.reset();
+    setElapsedSeconds(0);
+    setAudioLevel(0);
+    m_engine->inputNode().removeTap(0);
+    return ended;
 }
 
 QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::awaitFileClosed()
@@ -248,8 +245,7 @@ std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine
 }
 
 QCoro::Task<> AudioRecorderService::finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
-                                             bool cancelled, QString filePath, bool classifierActive,
-                                             bool resumeAmbient, quint64 generation)
+                                             EndedRecording ended)
 {
     QPointer<AudioRecorderService> self(this);
     co_await PendingWork::waitFor(fileClose);
@@ -262,26 +258,24 @@ QCoro::Task<> AudioRecorderService::finalize(std::shared_ptr<PendingWork> fileCl
         m_engine->inputNode().setVoiceProcessingEnabled(false);
         m_engine->reset();
     }
-    if (cancelled && !filePath.isEmpty())
-        QFile::remove(filePath);
+    if (ended.cancelled && !ended.filePath.isEmpty())
+        QFile::remove(ended.filePath);
     done->finish();
-    if (!classifierActive && !resumeAmbient)
+    if (!ended.classifierActive && !ended.resumeAmbient)
         co_return;
-    const qint64 delay = cancelled ? cancelHandBackDelayMs : stopHandBackDelayMs;
-    m_clock.schedule(delay, this, [this, cancelled, classifierActive, resumeAmbient, generation] {
-        handBack(cancelled, classifierActive, resumeAmbient, generation);
-    });
+    const qint64 delay = ended.cancelled ? cancelHandBackDelayMs : stopHandBackDelayMs;
+    m_clock.schedule(delay, this, [this, ended] { handBack(ended); });
 }
 
-void AudioRecorderService::handBack(bool cancelled, bool classifierActive, bool resumeAmbient, quint64 generation)
+void AudioRecorderService::handBack(const EndedRecording &ended)
 {
     // A newer recording keeps the classifier it started.
-    if (classifierActive && m_generation == generation)
+    if (ended.classifierActive && m_generation == ended.generation)
         m_collaborators.soundClassifier.stop();
-    if (!resumeAmbient)
+    if (!ended.resumeAmbient)
         return;
     if (!m_collaborators.session.currentUserId()) {
-        if (cancelled) {
+        if (ended.cancelled) {
             log(EventKind::gateDrop, u"Skipped ambient resume — user signed out during recorder Phase-2 (cancel path)"_s,
                 {{u"step"_s, u"ambient_resume_skipped_post_sign_out_cancel"_s}});
         } else {

@@ -124,7 +124,19 @@ Q_SIGNALS:
     void silenceAutoStop();
 
 private:
+    // What a stop or cancel takes from the recorder for the clean-up that follows it.
+    struct EndedRecording {
+        std::shared_ptr<RecorderSink> sink;
+        bool resumeAmbient = false;
+        bool classifierActive = false;
+        quint64 generation = 0;
+        bool cancelled = false;
+        // The file a cancel deletes.
+        QString filePath;
+    };
+
     // Start and stop (AudioRecorderService.cpp).
+    EndedRecording endRecording();
     QCoro::Task<std::optional<AudioRecorderError>> startRecording(bool feedClassifier, const QString &stage);
     [[nodiscard]] std::optional<AudioRecorderError> ensurePermission() const;
     [[nodiscard]] RecorderResult<QString> makeRecordingURL() const;
@@ -132,9 +144,8 @@ private:
     void resetStatistics();
     std::shared_ptr<PendingWork> closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink, bool stopEngine);
     QCoro::Task<> finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
-                           bool cancelled, QString filePath, bool classifierActive, bool resumeAmbient,
-                           quint64 generation);
-    void handBack(bool cancelled, bool classifierActive, bool resumeAmbient, quint64 generation);
+                           EndedRecording ended);
+    void handBack(const EndedRecording &ended);
     void handleWriteFailure(quint64 generation, const QString &detail);
     void handleFileCloseFailure(const QString &filePath, const QString &detail);
     void handlePinChange(const PinChange &change);
@@ -142,6 +153,9 @@ private:
     // The capture path (AudioRecorderCapture.cpp).
     [[nodiscard]] std::optional<AudioRecorderError> beginOwnEngineRecording(bool feedClassifier,
                                                                             const QString &stage);
+    // Inside a catch: logs what the audio layer threw (`message` takes its name) and returns its
+    // name and reason.
+    std::pair<QString, QString> logRaised(const QString &message, const QString &step);
     [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath);
     void installTap(const AudioFormat &format, bool feedClassifier);
     void deliverToMainThread(quint64 generation, float powerDb);
