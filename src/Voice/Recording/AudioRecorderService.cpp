@@ -52,6 +52,8 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
 
 AudioRecorderService::~AudioRecorderService()
 {
+    // A file close may still be stopping the engine on the writer queue.
+    m_writerQueue.waitUntilIdle();
     // The tap must not outlive the recorder it reports to.
     if (m_engine) {
         m_engine->inputNode().removeTap(0);
@@ -173,6 +175,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
 void AudioRecorderService::cancel()
 {
     const std::optional<QString> filePath = std::exchange(m_filePath, std::nullopt);
+    const bool wasCapturing = m_state.kind() == State::Kind::recording || m_state.kind() == State::Kind::preparing;
     EndedRecording ended = endRecording();
     ended.cancelled = true;
     ended.filePath = filePath.value_or(QString());
@@ -182,7 +185,7 @@ void AudioRecorderService::cancel()
 
     // A cancel while idle leaves the last stop's or cap's close in place, so its waiters still
     // learn how that file ended.
-    if (ended.sink || filePath || m_engine->isRunning())
+    if (ended.sink || filePath || wasCapturing)
         m_pendingFileClose = closeFile(m_engine.get(), ended.sink, true);
     scheduleDeferredEngineRebuild(cancelRebuildDelayMs);
     m_pendingFinalization = std::make_shared<PendingWork>();

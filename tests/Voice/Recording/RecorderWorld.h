@@ -19,6 +19,22 @@
 
 #include <cmath>
 
+// Real capture engines, counted as they are made.
+struct CountingEngineFactory final : AudioEngineFactory {
+    explicit CountingEngineFactory(AudioHardware &hardware)
+        : inner(hardware)
+    {
+    }
+    std::unique_ptr<AudioEngine> createEngine() override
+    {
+        ++created;
+        return inner.createEngine();
+    }
+
+    CaptureAudioEngineFactory inner;
+    int created = 0;
+};
+
 struct RecorderWorld : AudioWorld {
     static constexpr double rate = 48000;
     static constexpr quint32 cycleFrames = 4800; // 0.1 s
@@ -26,7 +42,7 @@ struct RecorderWorld : AudioWorld {
     QString folder = dir.path() + QStringLiteral("/nolvar-recordings");
     AudioInputDeviceService devices{queries, settings, clock, log, faults};
     AudioEngineTeardown teardown{queries, clock, log};
-    CaptureAudioEngineFactory engines{hardware};
+    CountingEngineFactory engines{hardware};
     ScriptedAmbientListener ambient;
     ScriptedSoundClassifier classifier;
     ScriptedPermissions permissions;

@@ -283,6 +283,8 @@ void AudioRecorderTest::microphoneHandBack()
     RecorderWorld world;
     QCOMPARE(world.startFast(), std::nullopt);
     world.pushCycle(0.5f);
+    // The start recorded on a fresh engine.
+    QCOMPARE(world.engines.created, 2);
     QString path;
     if (cancelled)
         world.recorder.cancel();
@@ -298,6 +300,8 @@ void AudioRecorderTest::microphoneHandBack()
     QCOMPARE(world.ambient.exclusiveSuspensions, signedOut ? 1 : 0);
     QCOMPARE(world.log.steps().contains(skipStep), signedOut);
     QCOMPARE(wavFiles(world.folder).size(), cancelled ? 0 : 1);
+    // By now the used engine has been replaced too, rather than reused.
+    QCOMPARE(world.engines.created, 3);
 }
 
 void AudioRecorderTest::newRecordingWithinTheHandBackKeepsItsClassifier()
@@ -310,7 +314,10 @@ void AudioRecorderTest::newRecordingWithinTheHandBackKeepsItsClassifier()
     // Starts before the 850 ms rebuild: it waits for the file and clean-up, then takes a new engine.
     QCOMPARE(QCoro::waitFor(world.recorder.start(0)), std::nullopt);
     QCOMPARE(world.classifier.starts, 2);
+    const int engines = world.engines.created;
     world.clock.advance(1000);
+    // The stop's own rebuild was called off by the start.
+    QCOMPARE(world.engines.created, engines);
     // The first recording's hand-back gave its suspension back but left the new classifier running.
     QCOMPARE(world.classifier.stops, 0);
     QVERIFY(world.classifier.running);
