@@ -165,7 +165,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
 
     EndedRecording ended = endRecording();
     setState(State::stopped(*m_filePath, duration));
-    m_pendingFileClose = closeFile(m_engine.get(), ended.sink, true);
+    m_pendingFileClose = closeFile(ended.engine, ended.sink);
     m_pendingFinalization = std::make_shared<PendingWork>();
     finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
     scheduleDeferredEngineRebuild(stopRebuildDelayMs);
@@ -186,7 +186,7 @@ void AudioRecorderService::cancel()
     // A cancel while idle leaves the last stop's or cap's close in place, so its waiters still
     // learn how that file ended.
     if (ended.sink || filePath || wasCapturing)
-        m_pendingFileClose = closeFile(m_engine.get(), ended.sink, true);
+        m_pendingFileClose = closeFile(ended.engine, ended.sink);
     scheduleDeferredEngineRebuild(cancelRebuildDelayMs);
     m_pendingFinalization = std::make_shared<PendingWork>();
     finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
@@ -196,6 +196,7 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
 {
     EndedRecording ended;
     ended.sink = std::exchange(m_sink, nullptr);
+    ended.engine = m_engine.get();
     ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
     ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false);
     ended.generation = m_generation;
@@ -224,13 +225,12 @@ QCoro::Task<> AudioRecorderService::awaitPendingFinalization()
     co_await PendingWork::waitFor(finalization);
 }
 
-std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink,
-                                                              bool stopEngine)
+std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink)
 {
     auto close = std::make_shared<PendingWork>();
     // The file is only whole once every append queued before this job has reached it, so the
     // close runs on the writer queue behind them. The engine is not retired before this ends.
-    m_writerQueue.dispatch([engine = stopEngine ? engine : nullptr, sink, close] {
+    m_writerQueue.dispatch([engine, sink, close] {
         if (engine && engine->isRunning())
             engine->stop();
         QString failure;
@@ -256,11 +256,9 @@ QCoro::Task<> AudioRecorderService::finalize(std::shared_ptr<PendingWork> fileCl
         done->finish();
         co_return;
     }
-    // The engine cannot have been retired yet: retiring waits for this work.
-    if (m_engine) {
-        m_engine->inputNode().setVoiceProcessingEnabled(false);
-        m_engine->reset();
-    }
+    // The kept engine cannot have been retired yet: retiring waits for this work.
+    ended.engine->inputNode().setVoiceProcessingEnabled(false);
+    ended.engine->reset();
     if (ended.cancelled && !ended.filePath.isEmpty())
         QFile::remove(ended.filePath);
     done->finish();

@@ -127,6 +127,8 @@ private:
     // What a stop or cancel takes from the recorder for the clean-up that follows it.
     struct EndedRecording {
         std::shared_ptr<RecorderSink> sink;
+        // The engine it recorded on: not retired before the clean-up is done with it.
+        AudioEngine *engine = nullptr;
         bool resumeAmbient = false;
         bool classifierActive = false;
         quint64 generation = 0;
@@ -142,7 +144,8 @@ private:
     [[nodiscard]] RecorderResult<QString> makeRecordingURL() const;
     void captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to);
     void resetStatistics();
-    std::shared_ptr<PendingWork> closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink, bool stopEngine);
+    // Stops `engine` (when given) and finalises the sink's file behind every queued append.
+    std::shared_ptr<PendingWork> closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink);
     QCoro::Task<> finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
                            EndedRecording ended);
     void handBack(const EndedRecording &ended);
