@@ -8,6 +8,8 @@ class AbsentAmbientListener final : public AmbientMicLeaseController, public Amb
 {
 public:
     [[nodiscard]] bool expectsAmbientAudio() const override { return false; }
+    void suspendUnderlyingAmbientForExclusiveRecorder(const QString &, const QString &) override { }
+    void resumeUnderlyingAmbientAfterExclusiveRecorder(const QString &, const QString &) override { }
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override { return {}; }
     [[nodiscard]] bool isUsingHALCaptureSource() const override { return false; }
     void performMicRebuildWithFallback(const QString &, MicRebuildFallbackMode) override { }

@@ -53,6 +53,10 @@ bool PulseTestServer::start(QString *error)
     environment.insert(u"PULSE_RUNTIME_PATH"_s, root + u"/runtime"_s);
     environment.insert(u"PULSE_STATE_PATH"_s, root + u"/state"_s);
     environment.remove(u"PULSE_SERVER"_s);
+    // Off every session bus (also the one found through the X display): the run's own sound server
+    // or another test's holds org.PulseAudio1 there, and a server that finds the name taken exits.
+    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+    environment.remove(u"DISPLAY"_s);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());

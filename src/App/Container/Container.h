@@ -19,6 +19,7 @@ class AudioLivenessWatchdogService;
 class AudioInputBusService;
 class BusFallbackBudget;
 class SleepWakeMonitor;
+class AudioRecorderService;
 class AudioRouteReporter;
 class BluetoothOutputRepair;
 class BuiltInMicCaptureService;
@@ -48,6 +49,7 @@ class FocusedElementReader;
 class SentryMonitoringService;
 class ServiceHealthCoordinator;
 class SettingsStore;
+class SoundClassifier;
 class UserSession;
 // Text delivery and the application trackers.
 class FocusedAppService;
@@ -145,6 +147,9 @@ public:
     // hands-free mode.
     BuiltInMicCaptureService &builtInMicCaptureService();
     BluetoothOutputRepair &bluetoothOutputRepair();
+    // The push-to-talk recorder, and the sound classifier it feeds.
+    AudioRecorderService &audioRecorder();
+    SoundClassifier &soundClassifier();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();

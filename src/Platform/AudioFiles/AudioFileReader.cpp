@@ -54,3 +54,44 @@ AudioResult<AudioBuffer> AudioFileReader::readAll(const QString &path)
         return errorFor(AudioFileError::Kind::Unreadable, path, u"no audio frames"_s);
     return buffer;
 }
+
+AudioResult<AudioFileReader::StreamInfo> AudioFileReader::readChunks(const QString &path, qint64 chunkFrames,
+                                                                     const ChunkHandler &handler)
+{
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    if (!file)
+        return errorFor(AudioFileError::Kind::OpenFailed, path, QString::fromUtf8(sf_error_number(sf_error(nullptr))));
+    if (info.channels <= 0 || chunkFrames <= 0)
+        return errorFor(AudioFileError::Kind::Unreadable, path, u"no channels"_s);
+
+    StreamInfo stream{double(info.samplerate), info.channels, 0};
+    std::vector<float> chunk;
+    try {
+        chunk.resize(size_t(chunkFrames) * size_t(info.channels));
+    } catch (const std::bad_alloc &) {
+        return errorFor(AudioFileError::Kind::Unreadable, path, u"Could not allocate audio buffer"_s);
+    }
+    // Bounded by the frames the header promises, and stopped by a read that brings nothing, so a
+    // file shorter than its header never loops.
+    while (info.frames <= 0 || stream.frames < info.frames) {
+        const sf_count_t read = sf_readf_float(file.get(), chunk.data(), chunkFrames);
+        if (sf_error(file.get()) != SF_ERR_NO_ERROR)
+            return errorFor(AudioFileError::Kind::ReadFailed, path, QString::fromUtf8(sf_strerror(file.get())));
+        if (read <= 0)
+            break;
+        stream.frames += read;
+        handler(std::span<const float>(chunk.data(), size_t(read) * size_t(info.channels)), info.channels,
+                stream.sampleRate);
+    }
+    return stream;
+}
+
+AudioResult<AudioFileReader::StreamInfo> AudioFileReader::info(const QString &path)
+{
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    if (!file)
+        return errorFor(AudioFileError::Kind::OpenFailed, path, QString::fromUtf8(sf_error_number(sf_error(nullptr))));
+    return StreamInfo{double(info.samplerate), info.channels, qint64(info.frames)};
+}

@@ -66,6 +66,24 @@ bool WAVStreamWriter::isFinalized() const
     return m_finalized;
 }
 
+bool WAVStreamWriter::hasFailed() const
+{
+    QMutexLocker lock(&m_lock);
+    return !m_failure.isEmpty();
+}
+
+QString WAVStreamWriter::failure() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_failure;
+}
+
+void WAVStreamWriter::noteFailure(const QString &failure)
+{
+    if (m_failure.isEmpty())
+        m_failure = failure.isEmpty() ? u"unknown write error"_s : failure;
+}
+
 void WAVStreamWriter::append(std::span<const float> monoSamples)
 {
     if (monoSamples.empty())
@@ -92,22 +110,26 @@ void WAVStreamWriter::writePending()
 {
     if (m_pending.isEmpty())
         return;
-    if (m_file->write(m_pending) == m_pending.size()) {
+    const qint64 written = m_file->write(m_pending);
+    if (written == m_pending.size()) {
         m_bytesWritten += quint32(m_pending.size());
     } else {
-        // The block is lost, but the header will agree with what the file really holds.
+        // The block is lost, but the header will agree with what the file really holds. A
+        // partial write leaves bytes the header does not count; the file is marked failed either way.
         qCWarning(lcAudioFiles).noquote() << u"WAVStreamWriter write failed (bytesWritten=%1): %2"_s.arg(m_bytesWritten)
                                                  .arg(m_file->errorString());
+        noteFailure(written < 0 ? m_file->errorString()
+                                : u"the disk took %1 of %2 bytes"_s.arg(written).arg(m_pending.size()));
     }
     // Emptied in place so the reserved block is reused.
     m_pending.resize(0);
 }
 
-void WAVStreamWriter::finalize()
+bool WAVStreamWriter::finalize()
 {
     QMutexLocker lock(&m_lock);
     if (m_finalized)
-        return;
+        return m_failure.isEmpty();
     m_finalized = true;
     writePending();
     const bool patched = m_file->seek(WavFormat::RiffSizeOffset)
@@ -118,6 +140,8 @@ void WAVStreamWriter::finalize()
             << u"WAVStreamWriter finalize header-patch failed (bytesWritten=%1): %2 — file will be unreadable"_s
                    .arg(m_bytesWritten)
                    .arg(m_file->errorString());
+        noteFailure(m_file->errorString());
     }
     m_file->close();
+    return m_failure.isEmpty();
 }

@@ -4,7 +4,8 @@
 //   QString error;
 //   auto writer = WAVStreamWriter::create(path, 48000, 1, WAVStreamWriter::SampleFormat::Float32, &error);
 //   writer->append(samples);   // any thread, any time
-//   writer->finalize();        // header now right; later appends are ignored
+//   if (!writer->finalize())   // header now right; later appends are ignored
+//       drop(writer->failure()); // a block or the header did not reach the disk
 //
 // The file is opened through RuntimeFolder: created 0600, never through a symlink. A writer
 // destroyed without finalize() writes nothing more: its pending samples are dropped and both
@@ -43,7 +44,9 @@ public:
     // Samples are written in the order given; with more than one channel the caller interleaves.
     void append(std::span<const float> monoSamples);
     // Writes what is pending, patches the sizes and closes the file; only the first call acts.
-    void finalize();
+    // False when any block or the header patch failed: the file then lacks audio or is unreadable,
+    // and must not be handed on as a recording.
+    bool finalize();
 
     [[nodiscard]] QString path() const { return m_path; }
     [[nodiscard]] quint32 sampleRate() const { return m_sampleRate; }
@@ -51,10 +54,14 @@ public:
     // Sample bytes that reached the file, header excluded.
     [[nodiscard]] quint32 bytesWritten() const;
     [[nodiscard]] bool isFinalized() const;
+    // Whether a block write or the header patch has failed so far, and the first failure's words.
+    [[nodiscard]] bool hasFailed() const;
+    [[nodiscard]] QString failure() const;
 
 private:
     WAVStreamWriter(std::unique_ptr<QFile> file, const QString &path, quint32 sampleRate, SampleFormat format);
     void writePending();
+    void noteFailure(const QString &failure);
 
     const QString m_path;
     const quint32 m_sampleRate;
@@ -64,4 +71,5 @@ private:
     quint32 m_bytesWritten = 0;
     bool m_finalized = false;
     QByteArray m_pending;
+    QString m_failure;
 };

@@ -2,6 +2,7 @@
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 
 #include "AudioFixtures.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void plantedSymlinkIsNotFollowed();
     void existingFileIsReplacedAndMadePrivate();
     void concurrentAppendsAndFinalizeAgree();
+    void fullDiskIsReported_data();
+    void fullDiskIsReported();
 
 private:
     [[nodiscard]] QString pathFor(const QString &name) const { return m_folder + u'/' + name; }
@@ -242,6 +245,34 @@ void WAVStreamWriterTest::concurrentAppendsAndFinalizeAgree()
     QCOMPARE(u32(bytes, 40), quint32(bytes.size() - 44));
     QCOMPARE(u32(bytes, 4), quint32(bytes.size() - 8));
     QCOMPARE((bytes.size() - 44) % 4, 0);
+}
+
+void WAVStreamWriterTest::fullDiskIsReported_data()
+{
+    QTest::addColumn<qint64>("limitBytes");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("failsBeforeFinalize");
+
+    QTest::newRow("a block write") << qint64(100'000) << 70'000 << true;
+    QTest::newRow("the last flush") << qint64(1'000) << 1'000 << false;
+}
+
+void WAVStreamWriterTest::fullDiskIsReported()
+{
+    QFETCH(qint64, limitBytes);
+    QFETCH(int, samples);
+    QFETCH(bool, failsBeforeFinalize);
+
+    FileSizeLimit disk{rlim_t(limitBytes)};
+    auto writer = WAVStreamWriter::create(pathFor(u"full.wav"_s), 16000, 1);
+    QVERIFY(writer);
+    writer->append(std::vector<float>(size_t(samples), 0.25f));
+    QCOMPARE(writer->hasFailed(), failsBeforeFinalize);
+    QVERIFY(!writer->finalize());
+    QVERIFY(writer->hasFailed());
+    QVERIFY(!writer->failure().isEmpty());
+    // Asking again does not turn the failure into success.
+    QVERIFY(!writer->finalize());
 }
 
 QTEST_GUILESS_MAIN(WAVStreamWriterTest)

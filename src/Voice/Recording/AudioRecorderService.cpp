@@ -1,0 +1,427 @@
+#include "Voice/Recording/AudioRecorderService.h"
+
+#include "Core/AppIdentity.h"
+#include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
+#include "Core/RuntimeFolder.h"
+#include "Core/SettingsStore.h"
+#include "Health/PermissionStatusReader.h"
+#include "Health/ServiceID.h"
+#include "Networking/BackendSessionState.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Voice/AmbientMicLeaseController.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Recording/PendingWork.h"
+#include "Voice/Recording/RecorderSettings.h"
+#include "Voice/Recording/RecorderSink.h"
+#include "Voice/Recording/RecordingLogging.h"
+#include "Voice/SoundClassifier.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("AudioRecorderService", text);
+}
+}
+
+AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, SettingsStore &settings, Clock &clock,
+                                           EventLog &log, FaultReporter &faults, QObject *parent)
+    : ManagedService(translated("Recorder"), translated("Records hotkey dictations from the microphone."), parent)
+    , m_collaborators(std::move(collaborators))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_log(log)
+    , m_faults(faults)
+    , m_engine(m_collaborators.engines.createEngine())
+    , m_writerQueue(AppIdentity::qualified(u"hotkey-wav-writer"_s))
+{
+    connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
+            &AudioRecorderService::handlePinChange);
+    setCurrentHealth(ServiceHealth::running());
+}
+
+AudioRecorderService::~AudioRecorderService()
+{
+    // A file close may still be stopping the engine on the writer queue.
+    m_writerQueue.waitUntilIdle();
+    // The tap must not outlive the recorder it reports to.
+    if (m_engine) {
+        m_engine->inputNode().removeTap(0);
+        m_engine->stop();
+    }
+    cancelMaxDuration();
+    if (m_pendingEngineRebuild)
+        m_clock.cancel(*m_pendingEngineRebuild);
+}
+
+QString AudioRecorderService::serviceID() const
+{
+    return QString::fromLatin1(ServiceID::audioRecorder);
+}
+
+QCoro::Task<> AudioRecorderService::restart()
+{
+    cancel();
+    co_await awaitPendingFinalization();
+    setCurrentHealth(ServiceHealth::running());
+}
+
+QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::start(int preRollMs)
+{
+    // Ambient pre-roll needs the ambient ring, which this capture path does not read yet: the
+    // recording starts clean.
+    Q_UNUSED(preRollMs)
+    return startRecording(true, u"hotkey primary tap"_s);
+}
+
+QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startFastHotkey(bool forceLegacy)
+{
+    // Only the recorder's own engine records so far; the shared bus joins later.
+    Q_UNUSED(forceLegacy)
+    return startRecording(false, u"fast hotkey tap"_s);
+}
+
+QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startRecording(bool feedClassifier,
+                                                                                     const QString &stage)
+{
+    if (m_state.kind() == State::Kind::recording || m_state.kind() == State::Kind::preparing)
+        co_return AudioRecorderError::alreadyRecording();
+    setState(State::preparing());
+    m_writeFailure.reset();
+
+    co_await resolveDeferredEngineRebuildForStart();
+
+    if (const auto refused = ensurePermission()) {
+        setState(State::idle());
+        co_return refused;
+    }
+    ++m_generation;
+
+    const QString stageLabel = stage;
+    const auto failure = beginOwnEngineRecording(feedClassifier, stageLabel);
+    if (failure) {
+        setCurrentHealth(ServiceHealth::failed(failure->description()));
+        setState(State::idle());
+        co_return failure;
+    }
+    setCurrentHealth(ServiceHealth::running());
+    co_return std::nullopt;
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::ensurePermission() const
+{
+    // Read live from the system; the recorder never asks the user.
+    if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
+        return AudioRecorderError::permissionDenied();
+    return std::nullopt;
+}
+
+RecorderResult<QString> AudioRecorderService::makeRecordingURL() const
+{
+    const QString folder = m_collaborators.recordingsFolder.isEmpty()
+        ? RuntimeFolder::subfolder(u"nolvar-recordings"_s)
+        : m_collaborators.recordingsFolder;
+    if (folder.isEmpty() || !RuntimeFolder::ensurePrivateFolder(folder))
+        return AudioRecorderError::folderUnavailable(folder.isEmpty() ? u"no private runtime folder"_s : folder);
+    return QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".wav"_s);
+}
+
+RecorderResult<RecordedFile> AudioRecorderService::stop()
+{
+    if (m_writeFailure) {
+        // The disk refused this recording: there is no file to hand on.
+        const AudioRecorderError failure = *m_writeFailure;
+        m_writeFailure.reset();
+        setState(State::idle());
+        return failure;
+    }
+    if (m_state.kind() == State::Kind::stopped) {
+        m_filePath = m_state.filePath();
+        m_startedAt.reset();
+        setElapsedSeconds(0);
+        setAudioLevel(0);
+        return RecordedFile{m_state.filePath(), m_state.durationSeconds()};
+    }
+    if (!m_filePath || !m_startedAt)
+        return AudioRecorderError::noActiveSession();
+
+    if (!m_engine->isRunning()) {
+        m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after AVAudioEngine was already stopped"_s, QString(),
+                  {{u"state"_s, m_state.textForm()}, {u"audio_url_lastpath"_s, QFileInfo(*m_filePath).fileName()}});
+    }
+    const QDateTime now = m_clock.now();
+    const double duration = double(m_startedAt->msecsTo(now)) / 1000.0;
+    captureSpeechClassifierStats(*m_startedAt, now);
+
+    EndedRecording ended = endRecording();
+    setState(State::stopped(*m_filePath, duration));
+    m_pendingFileClose = closeFile(ended.engine, ended.sink);
+    m_pendingFinalization = std::make_shared<PendingWork>();
+    finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
+    scheduleDeferredEngineRebuild(stopRebuildDelayMs);
+    return RecordedFile{*m_filePath, duration};
+}
+
+void AudioRecorderService::cancel()
+{
+    const std::optional<QString> filePath = std::exchange(m_filePath, std::nullopt);
+    const bool wasCapturing = m_state.kind() == State::Kind::recording || m_state.kind() == State::Kind::preparing;
+    EndedRecording ended = endRecording();
+    ended.cancelled = true;
+    ended.filePath = filePath.value_or(QString());
+    m_writeFailure.reset();
+    setState(State::idle());
+    resetStatistics();
+
+    // A cancel while idle leaves the last stop's or cap's close in place, so its waiters still
+    // learn how that file ended.
+    if (ended.sink || filePath || wasCapturing)
+        m_pendingFileClose = closeFile(ended.engine, ended.sink);
+    scheduleDeferredEngineRebuild(cancelRebuildDelayMs);
+    m_pendingFinalization = std::make_shared<PendingWork>();
+    finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
+}
+
+AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
+{
+    EndedRecording ended;
+    ended.sink = std::exchange(m_sink, nullptr);
+    ended.engine = m_engine.get();
+    ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
+    ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false);
+    ended.generation = m_generation;
+    cancelMaxDuration();
+    m_startedAt.reset();
+    setElapsedSeconds(0);
+    setAudioLevel(0);
+    m_engine->inputNode().removeTap(0);
+    return ended;
+}
+
+QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::awaitFileClosed()
+{
+    const auto close = m_pendingFileClose;
+    if (!close)
+        co_return std::nullopt;
+    co_await PendingWork::waitFor(close);
+    if (close->failure().isEmpty())
+        co_return std::nullopt;
+    co_return AudioRecorderError::writeFailed(close->failure());
+}
+
+QCoro::Task<> AudioRecorderService::awaitPendingFinalization()
+{
+    const auto finalization = m_pendingFinalization;
+    co_await PendingWork::waitFor(finalization);
+}
+
+std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink)
+{
+    auto close = std::make_shared<PendingWork>();
+    // The file is only whole once every append queued before this job has reached it, so the
+    // close runs on the writer queue behind them. The engine is not retired before this ends.
+    m_writerQueue.dispatch([engine, sink, close] {
+        if (engine && engine->isRunning())
+            engine->stop();
+        QString failure;
+        if (sink && sink->writer && !sink->writer->finalize())
+            failure = sink->writer->failure();
+        QMetaObject::invokeMethod(close.get(), [close, failure] { close->finish(failure); }, Qt::QueuedConnection);
+    });
+    QPointer<AudioRecorderService> self(this);
+    connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
+        // A failure the recording already ended on is not reported twice.
+        if (self && sink && !close->failure().isEmpty() && !sink->failureReported.exchange(true))
+            self->handleFileCloseFailure(sink->path, close->failure());
+    });
+    return close;
+}
+
+QCoro::Task<> AudioRecorderService::finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
+                                             EndedRecording ended)
+{
+    QPointer<AudioRecorderService> self(this);
+    co_await PendingWork::waitFor(fileClose);
+    if (!self) {
+        done->finish();
+        co_return;
+    }
+    // The kept engine cannot have been retired yet: retiring waits for this work.
+    ended.engine->inputNode().setVoiceProcessingEnabled(false);
+    ended.engine->reset();
+    if (ended.cancelled && !ended.filePath.isEmpty())
+        QFile::remove(ended.filePath);
+    done->finish();
+    if (!ended.classifierActive && !ended.resumeAmbient)
+        co_return;
+    const qint64 delay = ended.cancelled ? cancelHandBackDelayMs : stopHandBackDelayMs;
+    m_clock.schedule(delay, this, [this, ended] { handBack(ended); });
+}
+
+void AudioRecorderService::handBack(const EndedRecording &ended)
+{
+    // A newer recording keeps the classifier it started.
+    if (ended.classifierActive && m_generation == ended.generation)
+        m_collaborators.soundClassifier.stop();
+    if (!ended.resumeAmbient)
+        return;
+    if (!m_collaborators.session.currentUserId()) {
+        if (ended.cancelled) {
+            log(EventKind::gateDrop, u"Skipped ambient resume — user signed out during recorder Phase-2 (cancel path)"_s,
+                {{u"step"_s, u"ambient_resume_skipped_post_sign_out_cancel"_s}});
+        } else {
+            log(EventKind::gateDrop, u"Skipped ambient resume — user signed out during recorder Phase-2"_s,
+                {{u"step"_s, u"ambient_resume_skipped_post_sign_out"_s}});
+        }
+        return;
+    }
+    // The lease controller counts suspensions, so a recording started meanwhile keeps it closed.
+    m_collaborators.ambientLease.resumeUnderlyingAmbientAfterExclusiveRecorder(
+        u"legacy hotkey recorder released exclusive input (deferred past animation)"_s, QString());
+}
+
+void AudioRecorderService::handleWriteFailure(quint64 generation, const QString &detail)
+{
+    if (generation != m_generation || m_state.kind() != State::Kind::recording)
+        return;
+    const QString filePath = m_filePath.value_or(QString());
+    log(EventKind::error, u"Recorder write failed — recording dropped: "_s + detail,
+        {{u"step"_s, u"recorder_write_failed"_s}, {u"audio_url_lastpath"_s, QFileInfo(filePath).fileName()}});
+    m_faults.capture(u"audio_recorder.write_failed"_s, Fault{u"AudioRecorderError"_s, u"AudioRecorderService"_s, 0, detail},
+                     {{u"stage"_s, u"append"_s}});
+    // The file stays broken whatever follows: close it, hand the microphone back and drop it.
+    teardownEngine();
+    const auto close = m_pendingFileClose;
+    connect(close.get(), &PendingWork::finished, this, [filePath] { QFile::remove(filePath); });
+    if (close->isDone())
+        QFile::remove(filePath);
+    m_filePath.reset();
+    m_startedAt.reset();
+    setElapsedSeconds(0);
+    setAudioLevel(0);
+    m_writeFailure = AudioRecorderError::writeFailed(detail);
+    setState(State::failed(m_writeFailure->description()));
+    setCurrentHealth(ServiceHealth::failed(m_writeFailure->description()));
+    Q_EMIT silenceAutoStop();
+}
+
+void AudioRecorderService::handleFileCloseFailure(const QString &filePath, const QString &detail)
+{
+    // A file without all its audio or without a right header must not reach transcription.
+    log(EventKind::error, u"Recorder file could not be completed — recording dropped: "_s + detail,
+        {{u"step"_s, u"recorder_file_close_failed"_s}, {u"audio_url_lastpath"_s, QFileInfo(filePath).fileName()}});
+    m_faults.capture(u"audio_recorder.write_failed"_s, Fault{u"AudioRecorderError"_s, u"AudioRecorderService"_s, 0, detail},
+                     {{u"stage"_s, u"finalize"_s}});
+    if (!filePath.isEmpty())
+        QFile::remove(filePath);
+    setCurrentHealth(ServiceHealth::failed(AudioRecorderError::writeFailed(detail).description()));
+}
+
+void AudioRecorderService::captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to)
+{
+    if (!m_soundClassifierActiveForSession) {
+        m_speechConfidenceMean = 0;
+        m_speechConfidenceMin = 0;
+        m_speechClassifierTickCount = 0;
+        return;
+    }
+    const SoundConfidenceStats stats = m_collaborators.soundClassifier.aggregatedConfidenceStats(from, to);
+    m_speechConfidenceMean = stats.speechMean;
+    m_speechConfidenceMin = stats.speechMin;
+    m_speechClassifierTickCount = stats.tickCount;
+}
+
+void AudioRecorderService::resetStatistics()
+{
+    m_everAudible = false;
+    m_voicedSampleCount = 0;
+    m_meterSampleCount = 0;
+    m_speechClassifierTickCount = 0;
+    m_peakLevel = 0;
+    m_speechConfidenceMean = 0;
+    m_speechConfidenceMin = 0;
+}
+
+void AudioRecorderService::handlePinChange(const PinChange &change)
+{
+    if (change.mode != DeviceMode::global && change.mode != DeviceMode::hotkey)
+        return;
+    // Every start binds the pin current at that moment, so the new one takes effect next time.
+    if (m_state.kind() == State::Kind::recording) {
+        log(EventKind::perfStep, u"Hotkey recorder: pin change during recording — deferring rebind to next start"_s,
+            {{u"step"_s, u"hotkey_pin_change_deferred"_s}});
+    }
+}
+
+void AudioRecorderService::setSilenceAutoStopSeconds(double seconds)
+{
+    m_silenceAutoStopSeconds = std::clamp(seconds, silenceMinSeconds, silenceMaxSeconds);
+}
+
+void AudioRecorderService::setSilenceAutoStopEnabled(bool enabled)
+{
+    m_silenceAutoStopEnabled = enabled;
+    if (!enabled)
+        m_silenceRunStart.reset();
+}
+
+double AudioRecorderService::maxDuration() const
+{
+    if (m_maxDurationOverrideSec && *m_maxDurationOverrideSec > 0)
+        return *m_maxDurationOverrideSec;
+    return effectiveMaxDurationSec(m_settings);
+}
+
+double AudioRecorderService::effectiveMaxDurationSec(const SettingsStore &settings)
+{
+    return double(settings.get(RecorderSettings::maxDictationSec));
+}
+
+bool AudioRecorderService::containsLikelySpeech() const
+{
+    return m_meterSampleCount >= 4 && m_peakLevel > 0.05f;
+}
+
+bool AudioRecorderService::containsNonTrivialSpeech() const
+{
+    return m_voicedSampleCount >= 3 && m_peakLevel > 0.1f;
+}
+
+void AudioRecorderService::setState(const State &state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(m_state);
+}
+
+void AudioRecorderService::setAudioLevel(float level)
+{
+    if (m_audioLevel == level)
+        return;
+    m_audioLevel = level;
+    Q_EMIT audioLevelChanged(level);
+}
+
+void AudioRecorderService::setElapsedSeconds(double seconds)
+{
+    if (m_elapsedSeconds == seconds)
+        return;
+    m_elapsedSeconds = seconds;
+    Q_EMIT elapsedSecondsChanged(seconds);
+}
+
+void AudioRecorderService::log(EventKind kind, const QString &message, const QVariantMap &payload)
+{
+    m_log.log(kind, message, QString(), payload);
+}

@@ -1,0 +1,227 @@
+// The push-to-talk recorder: one utterance at a time into a mono float WAV in the private
+// recordings folder, metered as it arrives, announced on silence, stopped at its length cap, and
+// handed back only once its file is whole. Sets the ambient microphone aside while it records.
+#pragma once
+
+#include "Core/Clock.h"
+#include "Core/SerialQueue.h"
+#include "Health/ManagedService.h"
+#include "Voice/Recording/AudioRecorderError.h"
+#include "Voice/Recording/AudioRecorderState.h"
+#include "Voice/Recording/RecordedFile.h"
+#include "Voice/Recording/RecorderCollaborators.h"
+#include "Voice/Recording/RecorderResult.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class AudioEngine;
+class AudioFormat;
+class AudioPcmBuffer;
+class EventLog;
+class FaultReporter;
+class PendingWork;
+struct RecorderSink;
+class SettingsStore;
+class WAVStreamWriter;
+enum class EventKind;
+struct PinChange;
+
+class AudioRecorderService final : public ManagedService
+{
+    Q_OBJECT
+    Q_PROPERTY(float audioLevel READ audioLevel NOTIFY audioLevelChanged)
+    Q_PROPERTY(double elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
+
+public:
+    using State = AudioRecorderState;
+
+    static constexpr double defaultFloorDb = -60.0;
+    static constexpr double silenceMinSeconds = 0.2;
+    static constexpr double silenceMaxSeconds = 8.0;
+    static constexpr quint32 tapBufferFrames = 4096;
+    // Hand-back of the microphone and engine rebuild after a stop or a cancel.
+    static constexpr qint64 stopHandBackDelayMs = 850;
+    static constexpr qint64 cancelHandBackDelayMs = 450;
+    static constexpr qint64 stopRebuildDelayMs = 850;
+    static constexpr qint64 cancelRebuildDelayMs = 250;
+
+    AudioRecorderService(RecorderCollaborators collaborators, SettingsStore &settings, Clock &clock, EventLog &log,
+                         FaultReporter &faults, QObject *parent = nullptr);
+    ~AudioRecorderService() override;
+
+    [[nodiscard]] QString serviceID() const override;
+    // Cancels whatever runs and leaves a fresh engine.
+    QCoro::Task<> restart() override;
+
+    // Starts a recording that may carry ambient pre-roll and feeds the sound classifier.
+    // Nothing on success; the refusal otherwise (the state is then idle again).
+    QCoro::Task<std::optional<AudioRecorderError>> start(int preRollMs);
+    // Starts a recording at once, without the classifier; `forceLegacy` keeps it off the shared bus.
+    QCoro::Task<std::optional<AudioRecorderError>> startFastHotkey(bool forceLegacy);
+    // Ends the recording and returns its file and wall-clock length; the file is closed in the
+    // background (see awaitFileClosed). A second stop returns the same file.
+    RecorderResult<RecordedFile> stop();
+    // Ends any recording and deletes its file in the background; never fails.
+    void cancel();
+    // Waits until the last stopped, capped or cancelled recording's file is closed. Nothing when
+    // it is whole; the write error when the disk refused part of it (the file is then removed).
+    QCoro::Task<std::optional<AudioRecorderError>> awaitFileClosed();
+    // Waits until the last stop's or cancel's engine clean-up is done (not the delayed hand-back).
+    QCoro::Task<> awaitPendingFinalization();
+
+    [[nodiscard]] const State &state() const { return m_state; }
+    [[nodiscard]] float audioLevel() const { return m_audioLevel; }
+    [[nodiscard]] double elapsedSeconds() const { return m_elapsedSeconds; }
+
+    // Recording settings, set before a start.
+    [[nodiscard]] double silenceAutoStopSeconds() const { return m_silenceAutoStopSeconds; }
+    // Held to 0.2…8 s.
+    void setSilenceAutoStopSeconds(double seconds);
+    [[nodiscard]] bool silenceAutoStopEnabled() const { return m_silenceAutoStopEnabled; }
+    // Switching it off also forgets the current silent run.
+    void setSilenceAutoStopEnabled(bool enabled);
+    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const { return m_maxDurationOverrideSec; }
+    void setMaxDurationOverrideSec(std::optional<double> seconds) { m_maxDurationOverrideSec = seconds; }
+    // The length cap of the next recording in seconds: a positive override, else the setting.
+    [[nodiscard]] double maxDuration() const;
+    [[nodiscard]] static double effectiveMaxDurationSec(const SettingsStore &settings);
+
+    // Statistics of the last recording: kept by stop, reset by cancel and by the next start.
+    [[nodiscard]] bool everAudible() const { return m_everAudible; }
+    [[nodiscard]] qint64 voicedSampleCount() const { return m_voicedSampleCount; }
+    [[nodiscard]] qint64 meterSampleCount() const { return m_meterSampleCount; }
+    [[nodiscard]] float peakLevel() const { return m_peakLevel; }
+    [[nodiscard]] float speechConfidenceMean() const { return m_speechConfidenceMean; }
+    [[nodiscard]] float speechConfidenceMin() const { return m_speechConfidenceMin; }
+    [[nodiscard]] int speechClassifierTickCount() const { return m_speechClassifierTickCount; }
+    [[nodiscard]] int sampleRate() const { return m_sampleRate; }
+    [[nodiscard]] bool containsLikelySpeech() const;
+    [[nodiscard]] bool containsNonTrivialSpeech() const;
+    [[nodiscard]] quint64 recorderSessionGeneration() const { return m_generation; }
+
+    // Metering, shared with every capture path. The loudest channel of `buffer` as one channel;
+    // empty when the buffer cannot be read (no frames, no channels, not float).
+    [[nodiscard]] static std::vector<float> extractMonoSamples(const AudioPcmBuffer &buffer);
+    // RMS level in dBFS; -160 for nothing or near-silence.
+    [[nodiscard]] static float computeRMSdB(std::span<const float> samples);
+    // dBFS to the 0…1 meter: -60 and below give 0, 0 and above give 1.
+    [[nodiscard]] static float normalisePower(float powerDb);
+    [[nodiscard]] static float userPreferredVoicedFloorDb(const SettingsStore &settings);
+    [[nodiscard]] float effectiveVoicedFloorDb() const;
+    [[nodiscard]] float effectiveFloorDb() const;
+
+Q_SIGNALS:
+    void stateChanged(const AudioRecorderState &state);
+    void audioLevelChanged(float level);
+    void elapsedSecondsChanged(double seconds);
+    // Silence, the length cap or a lost recording ended it: the owner now calls stop().
+    void silenceAutoStop();
+
+private:
+    // What a stop or cancel takes from the recorder for the clean-up that follows it.
+    struct EndedRecording {
+        std::shared_ptr<RecorderSink> sink;
+        // The engine it recorded on: not retired before the clean-up is done with it.
+        AudioEngine *engine = nullptr;
+        bool resumeAmbient = false;
+        bool classifierActive = false;
+        quint64 generation = 0;
+        bool cancelled = false;
+        // The file a cancel deletes.
+        QString filePath;
+    };
+
+    // Start and stop (AudioRecorderService.cpp).
+    EndedRecording endRecording();
+    QCoro::Task<std::optional<AudioRecorderError>> startRecording(bool feedClassifier, const QString &stage);
+    [[nodiscard]] std::optional<AudioRecorderError> ensurePermission() const;
+    [[nodiscard]] RecorderResult<QString> makeRecordingURL() const;
+    void captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to);
+    void resetStatistics();
+    // Stops `engine` (when given) and finalises the sink's file behind every queued append.
+    std::shared_ptr<PendingWork> closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink);
+    QCoro::Task<> finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
+                           EndedRecording ended);
+    void handBack(const EndedRecording &ended);
+    void handleWriteFailure(quint64 generation, const QString &detail);
+    void handleFileCloseFailure(const QString &filePath, const QString &detail);
+    void handlePinChange(const PinChange &change);
+
+    // The capture path (AudioRecorderCapture.cpp).
+    [[nodiscard]] std::optional<AudioRecorderError> beginOwnEngineRecording(bool feedClassifier,
+                                                                            const QString &stage);
+    // Inside a catch: logs what the audio layer threw (`message` takes its name) and returns its
+    // name and reason.
+    std::pair<QString, QString> logRaised(const QString &message, const QString &step);
+    [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath);
+    void installTap(const AudioFormat &format, bool feedClassifier);
+    void deliverToMainThread(quint64 generation, float powerDb);
+
+    // Metering and the length cap (AudioRecorderMetering.cpp).
+    [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format,
+                                                                      const QString &stage);
+    void processSample(float powerDb);
+    void scheduleMaxDuration();
+    void cancelMaxDuration();
+    void handleMaxDurationReached();
+
+    // The engine between recordings (AudioRecorderEngine.cpp).
+    void resetAudioGraphForFreshStart();
+    void teardownEngine();
+    void replaceEngine(bool hadVPIO);
+    void retireEngine(std::unique_ptr<AudioEngine> engine, bool hadVPIO);
+    void scheduleDeferredEngineRebuild(qint64 delayMs);
+    QCoro::Task<> resolveDeferredEngineRebuildForStart();
+
+    void setState(const State &state);
+    void setAudioLevel(float level);
+    void setElapsedSeconds(double seconds);
+    void log(EventKind kind, const QString &message, const QVariantMap &payload);
+
+    RecorderCollaborators m_collaborators;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_log;
+    FaultReporter &m_faults;
+
+    State m_state;
+    float m_audioLevel = 0;
+    double m_elapsedSeconds = 0;
+    bool m_everAudible = false;
+    qint64 m_voicedSampleCount = 0;
+    qint64 m_meterSampleCount = 0;
+    float m_peakLevel = 0;
+    float m_speechConfidenceMean = 0;
+    float m_speechConfidenceMin = 0;
+    int m_speechClassifierTickCount = 0;
+    std::optional<QDateTime> m_silenceRunStart;
+    double m_silenceAutoStopSeconds = 2.0;
+    bool m_silenceAutoStopEnabled = true;
+    std::optional<float> m_floorDbOverride;
+    std::optional<float> m_voicedFloorDbOverride;
+    std::optional<double> m_maxDurationOverrideSec;
+
+    std::shared_ptr<PendingWork> m_pendingFinalization;
+    std::shared_ptr<PendingWork> m_pendingFileClose;
+    std::optional<Clock::TimerId> m_pendingEngineRebuild;
+    std::unique_ptr<AudioEngine> m_engine;
+    std::shared_ptr<RecorderSink> m_sink;
+    std::optional<QString> m_filePath;
+    std::optional<QDateTime> m_startedAt;
+    bool m_soundClassifierActiveForSession = false;
+    bool m_shouldResumeAmbientAfterStop = false;
+    quint64 m_generation = 0;
+    std::optional<Clock::TimerId> m_maxDurationTimer;
+    int m_sampleRate = 16000;
+    // Set when the disk refused the running recording; the next stop reports it.
+    std::optional<AudioRecorderError> m_writeFailure;
+
+    // Declared last so it is destroyed first: its jobs finish while everything they touch exists.
+    SerialQueue m_writerQueue;
+};

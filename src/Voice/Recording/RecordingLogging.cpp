@@ -1,0 +1,3 @@
+#include "Voice/Recording/RecordingLogging.h"
+
+Q_LOGGING_CATEGORY(lcRecording, "nolvar.recording")
