@@ -73,6 +73,9 @@ const QList<Row> &rows()
         {u"com.microsoft.Word"_s, {u"libreoffice-writer"_s, u"org.libreoffice.LibreOffice.writer"_s}},
         {u"com.linear"_s, {u"linear"_s}},
         {u"com.apple.finder"_s, {u"org.gnome.Nautilus"_s, u"org.kde.dolphin"_s, u"thunar"_s, u"nemo"_s}},
+        // Applications known to hold the microphone.
+        {u"us.zoom.xos"_s, {u"us.zoom.Zoom"_s, u"Zoom"_s, u"zoom"_s}},
+        {u"com.apple.Safari"_s, {u"org.gnome.Epiphany"_s, u"epiphany"_s}},
     };
     return table;
 }
