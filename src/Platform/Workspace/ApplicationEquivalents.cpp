@@ -75,7 +75,6 @@ const QList<Row> &rows()
         {u"com.apple.finder"_s, {u"org.gnome.Nautilus"_s, u"org.kde.dolphin"_s, u"thunar"_s, u"nemo"_s}},
         // Applications known to hold the microphone.
         {u"us.zoom.xos"_s, {u"us.zoom.Zoom"_s, u"Zoom"_s, u"zoom"_s}},
-        {u"com.apple.Safari"_s, {u"org.gnome.Epiphany"_s, u"epiphany"_s}},
     };
     return table;
 }

@@ -206,6 +206,8 @@ private:
     void cancelFadeTask();
     [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
     void disconnectCaptureWatchers();
+    // Drops the watchers, the end-word watcher, the processing task and both watchdogs.
+    void abandonSessionWork();
     void cancelTask(std::shared_ptr<Task> &task);
     void cancelTimer(std::optional<Clock::TimerId> &timer);
 
@@ -217,6 +219,8 @@ private:
     [[nodiscard]] double transcribeFloorDb(bool isBluetooth) const;
     [[nodiscard]] bool isCurrent(const QUuid &token) const { return token == m_startRequestToken; }
     [[nodiscard]] bool isLive(const QUuid &token) const;
+    // The session may write the dictation phase: current, and not demoted to headless delivery.
+    [[nodiscard]] bool ownsPhase(const QUuid &token) const;
 
     // The stand-in remote flow: transcription, delivery and the end-of-flow clean-up
     // (VoicePipelineRemoteFlow.cpp).

@@ -43,6 +43,15 @@ QCoro::Task<std::optional<NormalizedAudio>> startNormalization(AudioGainNormaliz
     return normalizer.normalizeInMemoryOffMain(audioURL);
 }
 
+// Deletes a dropped recording and, once the normalisation job is over, its normalised copy.
+QCoro::Task<> discardRecording(QUrl audioURL, QCoro::Task<std::optional<NormalizedAudio>> normalization, bool fileJob)
+{
+    removeFile(audioURL);
+    const std::optional<NormalizedAudio> copy = co_await std::move(normalization);
+    if (fileJob && copy)
+        removeFile(copy->url);
+}
+
 QString formatted(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
@@ -64,6 +73,11 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     stopEndWordWatcherIfNeeded();
     if (failure) {
         const QString description = failure->description();
+        m_headlessDeliveryTokens.remove(token);
+        if (!ownsPhase(token)) {
+            m_peers.recorder.cancel();
+            return;
+        }
         m_pipelineTask.reset();
         cancelTimer(m_processingWatchdogTask);
         m_peers.recorder.cancel();
@@ -132,12 +146,10 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
 
     const bool aligned = isTemporallyAlignedWake(check.mode, check.keywordBoundaryAvailable);
     if (aligned && check.timedOutWithoutFreshSpeech && check.postTriggerHintIsEmpty) {
-        removeFile(audioURL);
-        const std::optional<NormalizedAudio> discarded = co_await std::move(normalization);
+        QCoro::Task<> discarding = discardRecording(audioURL, std::move(normalization), fileJob);
+        co_await std::move(discarding);
         if (!self)
             co_return;
-        if (fileJob && discarded)
-            removeFile(discarded->url);
         log(EventKind::gateDrop, u"Aligned wake-only session consumed before transcription"_s, check.host,
             {{u"mode"_s, check.mode}, {u"step"_s, u"aligned_wake_only_no_continuation"_s}, {u"audio_seconds"_s, duration}});
         endCheckedSession(check, std::nullopt);
@@ -165,12 +177,10 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
     const bool classifierSaysNoSpeech = hasEvidence && !recorder.classifierDetectedSpeech(threshold);
     const bool classifierBackedEmpty = classifierSaysNoSpeech && !nonTrivial;
     if (duration < minimumClipSeconds || classifierBackedEmpty || (!hasEvidence && !nonTrivial)) {
-        removeFile(audioURL);
-        const std::optional<NormalizedAudio> discarded = co_await std::move(normalization);
+        QCoro::Task<> discarding = discardRecording(audioURL, std::move(normalization), fileJob);
+        co_await std::move(discarding);
         if (!self)
             co_return;
-        if (fileJob && discarded)
-            removeFile(discarded->url);
         const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourBundleID);
         log(EventKind::gateDrop, u"Dictation dropped: clip appears empty (%1s)"_s.arg(formatted(duration, 2)), check.host,
             {{u"mode"_s, check.mode},
@@ -244,9 +254,10 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
 
 void VoicePipeline::endCheckedSession(const CaptureCheck &check, const std::optional<QString> &errorMessage)
 {
-    m_headlessDeliveryTokens.remove(check.token);
     // A demoted session's outcome never reaches the phase of the session that replaced it.
-    if (!isCurrent(check.token))
+    const bool owns = ownsPhase(check.token);
+    m_headlessDeliveryTokens.remove(check.token);
+    if (!owns)
         return;
     if (errorMessage) {
         // The processing watchdog stays armed: it finds the phase no longer processing.
@@ -263,6 +274,11 @@ double VoicePipeline::transcribeFloorDb(bool isBluetooth) const
     if (const std::optional<double> configured = BusinessConfig::RmsRejectFloorSettings::current(m_settings))
         return *configured;
     return isBluetooth ? bluetoothTranscribeFloorDb : defaultTranscribeFloorDb;
+}
+
+bool VoicePipeline::ownsPhase(const QUuid &token) const
+{
+    return isCurrent(token) && !m_headlessDeliveryTokens.contains(token);
 }
 
 bool VoicePipeline::isLive(const QUuid &token) const

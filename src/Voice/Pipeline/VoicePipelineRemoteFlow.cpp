@@ -78,7 +78,7 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
         const TranscribeFailure failure = describe(error);
         failTranscribe(check, uploadURL.toLocalFile(), failure.description, failure.quietMic);
     } else if (live) {
-        const bool headless = !isCurrent(check.token);
+        const bool headless = !ownsPhase(check.token);
         DeliveredDictation dictation;
         dictation.text = result->text.trimmed();
         dictation.host = check.host;
@@ -91,7 +91,7 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
         if (!self)
             co_return;
         // A cancel during delivery leaves the phase to the cancel.
-        if (!task->cancelled && isCurrent(check.token)) {
+        if (!task->cancelled && ownsPhase(check.token)) {
             if (outcome == DictationDelivery::Outcome::pastedIntoField)
                 m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
             else if (outcome == DictationDelivery::Outcome::clipboardOnly)
@@ -111,7 +111,7 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
 void VoicePipeline::failTranscribe(const CaptureCheck &check, const QString &uploadPath, const QString &description,
                                    bool quietMic)
 {
-    const bool current = isCurrent(check.token);
+    const bool current = ownsPhase(check.token);
     const qint64 durationMs = qRound64(check.recording.durationSeconds * 1000.0);
     if (quietMic) {
         log(EventKind::error, u"Mic too quiet — transcribe skipped client-side: "_s + description, check.host,

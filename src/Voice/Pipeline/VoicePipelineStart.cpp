@@ -195,6 +195,12 @@ bool VoicePipeline::prepareForNewSession()
     case DictationPhase::Kind::processing: {
         const QUuid prior = m_startRequestToken;
         m_headlessDeliveryTokens.insert(prior);
+        // Released within the hand-off delay: the earlier capture is closed now, while the session
+        // fields are still its own and before the new recording starts.
+        if (m_pipelineTask && m_pipelineTask->timer) {
+            cancelTimer(m_pipelineTask->timer);
+            continueStopAfterProcessingHandoff(prior);
+        }
         // The earlier session's processing keeps running to its delivery: released here, not
         // cancelled, so the new session's stop cannot reach it.
         m_pipelineTask.reset();

@@ -81,12 +81,7 @@ void VoicePipeline::cancel()
     m_startRequestToken = QUuid::createUuid();
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
-    if (m_pipelineTask)
-        cancelTask(m_pipelineTask);
-    cancelTimer(m_processingWatchdogTask);
-    cancelTimer(m_recorderStartWatchdogTask);
+    abandonSessionWork();
     cancelFadeTask();
     m_peers.recorder.cancel();
     m_matchedEndWord.reset();
@@ -106,12 +101,7 @@ void VoicePipeline::cancel()
 void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
 {
     const QString sessionID = sessionTokenText(m_startRequestToken);
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
-    if (m_pipelineTask)
-        cancelTask(m_pipelineTask);
-    cancelTimer(m_processingWatchdogTask);
-    cancelTimer(m_recorderStartWatchdogTask);
+    abandonSessionWork();
     m_peers.recorder.cancel();
     log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_sessionHostBundleID,
         {{u"session_id"_s, sessionID},
@@ -207,6 +197,16 @@ void VoicePipeline::disconnectCaptureWatchers()
     disconnect(m_permissionConnection);
     if (m_wakeWordGraceTask)
         cancelTask(m_wakeWordGraceTask);
+}
+
+void VoicePipeline::abandonSessionWork()
+{
+    disconnectCaptureWatchers();
+    stopEndWordWatcherIfNeeded();
+    if (m_pipelineTask)
+        cancelTask(m_pipelineTask);
+    cancelTimer(m_processingWatchdogTask);
+    cancelTimer(m_recorderStartWatchdogTask);
 }
 
 void VoicePipeline::cancelTask(std::shared_ptr<Task> &task)

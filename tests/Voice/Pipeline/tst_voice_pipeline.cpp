@@ -298,8 +298,17 @@ private Q_SLOTS:
 
     // A session that starts while the previous one is processing demotes it: the earlier one
     // still delivers, without touching the phase, and the new one stops and delivers normally.
+    // Also when the new start comes within the hand-off delay: the earlier capture is closed at
+    // once, before the new recording begins.
+    void overlappingSessionsBothDeliver_data()
+    {
+        QTest::addColumn<qint64>("secondStartAfterMs");
+        QTest::newRow("while the first transcribes") << VoicePipeline::manualHandoffMs;
+        QTest::newRow("within the hand-off delay") << qint64(50);
+    }
     void overlappingSessionsBothDeliver()
     {
+        QFETCH(qint64, secondStartAfterMs);
         f->ai.backend.setReply("POST", u"/v2/ai"_s,
                                LoopbackBackend::Reply::json(200, QJsonObject{{u"result"_s, QJsonObject{{u"text"_s, u"first"_s}}}})
                                    .held());
@@ -307,10 +316,11 @@ private Q_SLOTS:
         const QUuid first = f->pipeline->startRequestToken();
         f->ai.clock.advance(1000);
         f->pipeline->stop(Trigger::manual);
-        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
-        QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
+        f->ai.clock.advance(secondStartAfterMs);
 
         QVERIFY(f->startSession());
+        QCOMPARE(f->recorder.stops, 1);
+        QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
         QVERIFY(f->pipeline->headlessDeliveryTokens().contains(first));
         QCOMPARE(f->withStep(u"session_superseded_headless_delivery"_s).size(), 1);
         f->settle();
