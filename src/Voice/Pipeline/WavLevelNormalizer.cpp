@@ -1,6 +1,7 @@
 #include "Voice/Pipeline/WavLevelNormalizer.h"
 
 #include "Platform/AudioFiles/AudioFileReader.h"
+#include "Platform/AudioFiles/Resampler.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 
 #include <QCoro/QCoroFuture>
@@ -58,14 +59,21 @@ std::optional<NormalizedAudio> inMemory(const QString &path)
     std::optional<Measured> measured = measure(path);
     if (!measured)
         return std::nullopt;
+    // Samples in memory go to transcription at its own rate: converted here, on a worker thread,
+    // the request finds nothing left to convert on the main thread. The short filter still keeps
+    // everything below 6.4 kHz, all that speech recognition listens to.
+    const std::optional<std::vector<float>> converted = Resampler::convert(
+        measured->mono, measured->sampleRate, WavLevelNormalizer::uploadSampleRate, 1, Resampler::Quality::Fastest);
+    if (!converted)
+        return std::nullopt;
     const double gain = gainFor(*measured);
     NormalizedAudio result;
-    result.sampleRate = measured->sampleRate;
+    result.sampleRate = WavLevelNormalizer::uploadSampleRate;
     result.gain = gain;
     result.inputSpeechRmsDb = measured->levelDb;
-    result.samples.reserve(qsizetype(measured->mono.size()));
-    for (float sample : measured->mono)
-        result.samples.append(float(sample * gain));
+    result.samples.resize(qsizetype(converted->size()));
+    std::transform(converted->begin(), converted->end(), result.samples.begin(),
+                   [gain](float sample) { return float(sample * gain); });
     return result;
 }
 

@@ -12,6 +12,8 @@ public:
     static constexpr double targetSpeechRmsDb = -20.0;
     static constexpr double peakCeiling = 0.89;
     static constexpr double maximumGain = 12.0;
+    // The rate of in-memory results: the rate transcription uploads use.
+    static constexpr double uploadSampleRate = 16000;
 
     QCoro::Task<std::optional<NormalizedAudio>> normalizeInMemoryOffMain(QUrl audioURL) override;
     QCoro::Task<std::optional<NormalizedAudio>> normalizedCopyIfNeededOffMain(QUrl audioURL) override;

@@ -15,14 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// A tone of `amplitude` for `seconds` at 16 kHz, with the second half silent.
-QString writeClip(const QTemporaryDir &dir, const QString &name, double amplitude, double seconds)
+// A tone of `amplitude` for `seconds` at `rate`, with the second half silent.
+QString writeClip(const QTemporaryDir &dir, const QString &name, double amplitude, double seconds, double rate = 16000)
 {
     const QString path = dir.filePath(name);
-    std::unique_ptr<WAVStreamWriter> writer = WAVStreamWriter::create(path, 16000, 1);
-    std::vector<float> samples(size_t(seconds * 16000));
+    std::unique_ptr<WAVStreamWriter> writer = WAVStreamWriter::create(path, rate, 1);
+    std::vector<float> samples(size_t(seconds * rate));
     for (size_t index = 0; index < samples.size() / 2; ++index)
-        samples[index] = float(amplitude * std::sin(2 * std::numbers::pi * 220 * double(index) / 16000));
+        samples[index] = float(amplitude * std::sin(2 * std::numbers::pi * 220 * double(index) / rate));
     writer->append(samples);
     writer->finalize();
     return path;
@@ -45,26 +45,31 @@ class TestLevelNormalizer : public QObject
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
-    // The silent half does not pull the speech level down; silence reads -120 dBFS.
+    // The silent half does not pull the speech level down; silence reads -120 dBFS. The samples
+    // come back at the upload rate, whatever the recording's.
     void speechLevel_data()
     {
         QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("rate");
         QTest::addColumn<double>("levelDb");
-        QTest::newRow("half scale") << 0.5 << -9.03;
-        QTest::newRow("quiet") << 0.01 << -43.01;
-        QTest::newRow("silence") << 0.0 << -120.0;
+        QTest::newRow("half scale") << 0.5 << 16000.0 << -9.03;
+        QTest::newRow("half scale at 48 kHz") << 0.5 << 48000.0 << -9.03;
+        QTest::newRow("quiet") << 0.01 << 16000.0 << -43.01;
+        QTest::newRow("silence") << 0.0 << 16000.0 << -120.0;
     }
     void speechLevel()
     {
         QFETCH(double, amplitude);
+        QFETCH(double, rate);
         QFETCH(double, levelDb);
         WavLevelNormalizer normalizer;
-        const QString path = writeClip(m_dir, u"clip.wav"_s, amplitude, 2.0);
+        const QString path = writeClip(m_dir, u"clip.wav"_s, amplitude, 2.0, rate);
         const std::optional<NormalizedAudio> result =
             finish(normalizer.normalizeInMemoryOffMain(QUrl::fromLocalFile(path)));
         QVERIFY(result.has_value());
         QVERIFY(std::abs(result->inputSpeechRmsDb - levelDb) < 0.1);
-        QCOMPARE(result->samples.size(), 32000);
+        QCOMPARE(result->sampleRate, WavLevelNormalizer::uploadSampleRate);
+        QVERIFY(std::abs(result->samples.size() - 32000) <= 2);
         QVERIFY(result->url.isEmpty());
     }
 
