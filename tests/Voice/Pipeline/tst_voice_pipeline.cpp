@@ -250,6 +250,33 @@ private Q_SLOTS:
         QVERIFY(f->startSession());
     }
 
+    // A recorder that refuses to start ends the session with its own text, reported as a fault.
+    void recorderStartFailure()
+    {
+        f->recorder.startFailure = CaptureFailure(u"AudioRecorderError.permissionDenied"_s, u"Microphone permission denied."_s);
+        VoicePipeline::StartRequest request;
+        request.completionPolicy = VoicePipeline::CompletionPolicy::endOfUtterance;
+        QVERIFY(f->startSession(request));
+        f->settle();
+
+        QCOMPARE(f->phase(), DictationPhase::error(u"Microphone permission denied."_s));
+        QVERIFY(!f->pipeline->isStartingRecorder());
+        const auto failed = f->withMessage(u"Dictation pipeline failed: "_s);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().payload.value(u"error_type"_s).toString(), u"AudioRecorderError.permissionDenied"_s);
+        QCOMPARE(f->faults.signatures(), QStringList{u"voice.recorder_start_failed"_s});
+        QCOMPARE(f->faults.captures().first().extra.value(u"stage"_s).toString(), u"recorder_start"_s);
+        // The watchers went with the session.
+        f->ambient.publish(AmbientActivity::voiced);
+        f->ambient.publish(AmbientActivity::silent);
+        QVERIFY(f->phase().is(DictationPhase::Kind::error));
+        f->ai.clock.advance(VoicePipeline::errorFadeMs);
+        QCOMPARE(f->phase(), DictationPhase::idle());
+        // Nothing is left waiting: the watchdog was dropped with the session.
+        f->ai.clock.advance(VoicePipeline::recorderStartWatchdogMs);
+        QVERIFY(f->withStep(u"voice_pipeline_recorder_start_watchdog_force_error"_s).isEmpty());
+    }
+
     // Processing that hangs is given up after 30 s; the stalled checks never come back to life.
     void processingWatchdog()
     {
