@@ -9,7 +9,7 @@ bool AIServiceHarness::startService()
     dependencies.transport = transport.get();
     dependencies.backendClient = client.get();
     dependencies.localTranscription = &local;
-    dependencies.audio = &audio;
+    dependencies.audio = uploadOverride ? uploadOverride : &audio;
     dependencies.memory = &memory;
     dependencies.clock = &clock;
     dependencies.streamingNetwork = loopbackNetwork();

@@ -23,6 +23,8 @@ public:
     RecordingFaultReporter faultReporter;
     MemoryDiagnostics memory;
     ScriptedAudioUpload audio;
+    // Set before startService to prepare uploads for real instead of from the script.
+    AudioUploadPreparing *uploadOverride = nullptr;
     NoopLocalTranscriptionProvider local;
     std::unique_ptr<BackendSchemaTransport> transport;
     std::unique_ptr<AIService> service;

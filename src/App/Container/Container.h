@@ -89,6 +89,20 @@ class DictationTextPreprocessor;
 class DictionaryPolishBuilder;
 class RegexReplacementApplier;
 class SnippetMatcher;
+// The dictation session and what it asks of others.
+class AmbientActivityFeed;
+class AppState;
+class AppVersionGate;
+class AudioGainNormalizing;
+class CapabilityAvailability;
+class DebugAudioRetentionService;
+class DictationDelivery;
+class EndWordWatcherService;
+class HotkeyCaptureService;
+class SignInGate;
+class SileroVADService;
+class SoundClassifierPresence;
+class VoicePipeline;
 
 class Container final
 {
@@ -199,6 +213,20 @@ public:
     RegexReplacementApplier &regexReplacementApplier();
     DictionaryPolishBuilder &dictionaryPolishBuilder();
     DictationTextPreprocessor &dictationTextPreprocessor();
+    // The app-wide state, and one dictation session with the services it asks.
+    AppState &appState();
+    VoicePipeline &voicePipeline();
+    HotkeyCaptureService &hotkeyCaptureService();
+    EndWordWatcherService &endWordWatcherService();
+    AmbientActivityFeed &ambientActivityFeed();
+    SignInGate &dictationSignInGate();
+    AppVersionGate &appVersionGate();
+    CapabilityAvailability &capabilityAvailability();
+    SileroVADService &sileroVADService();
+    SoundClassifierPresence &soundClassifierPresence();
+    AudioGainNormalizing &audioGainNormalizer();
+    DebugAudioRetentionService &debugAudioRetentionService();
+    DictationDelivery &dictationDelivery();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

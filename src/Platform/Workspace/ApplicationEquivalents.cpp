@@ -78,6 +78,8 @@ const QList<Row> &rows()
         // The chat application with a built-in voice profile: no Linux build is known yet, so its
         // profile stays dormant until a desktop id can be added here.
         {u"com.anthropic.claudefordesktop"_s, {}},
+        // Applications known to hold the microphone.
+        {u"us.zoom.xos"_s, {u"us.zoom.Zoom"_s, u"Zoom"_s, u"zoom"_s}},
     };
     return table;
 }

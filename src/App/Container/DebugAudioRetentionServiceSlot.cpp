@@ -1,0 +1,10 @@
+#include "App/Container/Container.h"
+
+#include "Voice/Pipeline/DebugAudioRetentionService.h"
+
+DebugAudioRetentionService &Container::debugAudioRetentionService()
+{
+    return m_slots.slot<DebugAudioRetentionService>("debugAudioRetentionService", [this] {
+        return std::make_unique<DebugAudioRetentionService>(settings(), clock());
+    });
+}

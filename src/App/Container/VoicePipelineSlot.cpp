@@ -1,0 +1,62 @@
+#include "App/Container/Container.h"
+
+#include "Apps/Services/PerAppSettingsService.h"
+#include "Auth/AuthGate.h"
+#include "Core/AppIdentity.h"
+#include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
+#include "Networking/AIService.h"
+#include "Voice/AudioDeviceQueries.h"
+#include "Voice/FocusedAppService.h"
+#include "Voice/Pipeline/SignInGate.h"
+#include "Voice/Pipeline/VoicePipeline.h"
+
+namespace
+{
+// The dictation session asks the account's sign-in gate through its own small interface.
+class AuthGateSignIn final : public SignInGate
+{
+public:
+    explicit AuthGateSignIn(AuthGate &gate)
+        : m_gate(gate)
+    {
+    }
+    [[nodiscard]] bool allowOrDeny(const QString &activationSource) override { return m_gate.allowOrDeny(activationSource); }
+
+private:
+    AuthGate &m_gate;
+};
+}
+
+SignInGate &Container::dictationSignInGate()
+{
+    return m_slots.slot<AuthGateSignIn>("dictationSignInGate", [this] { return std::make_unique<AuthGateSignIn>(authGate()); });
+}
+
+VoicePipeline &Container::voicePipeline()
+{
+    return m_slots.slot<VoicePipeline>("voicePipeline", [this] {
+        VoicePipeline::Peers peers{appState(),
+                                   hotkeyCaptureService(),
+                                   aiService(),
+                                   focusedAppService(),
+                                   workspace(),
+                                   permissionWatcherService(),
+                                   perAppSettingsService(),
+                                   endWordWatcherService(),
+                                   ambientActivityFeed(),
+                                   dictationSignInGate(),
+                                   appVersionGate(),
+                                   sileroVADService(),
+                                   capabilityAvailability(),
+                                   soundClassifierPresence(),
+                                   audioGainNormalizer(),
+                                   debugAudioRetentionService(),
+                                   dictationDelivery(),
+                                   [this] { return audioDeviceQueries().effectiveCurrentInputIsBluetooth(); },
+                                   QString::fromLatin1(AppIdentity::bundleIdentifier)};
+        auto pipeline = std::make_unique<VoicePipeline>(std::move(peers), settings(), clock(), eventLog(), faultReporter());
+        serviceHealthCoordinator().registerService(*pipeline);
+        return pipeline;
+    });
+}

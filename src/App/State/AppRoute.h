@@ -1,0 +1,22 @@
+// The companion window's pages and the errors the window can present, with their raw texts.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+enum class AppRoute { home, insights, dictionary, snippets, commands, apps, settings };
+
+// The window's errors; their ids equal the case names.
+enum class AppErrorRoute { micDenied, noInternet, backendOutage, storageFull, transcriptionFailed, appUpdateRequired };
+
+namespace AppRoutes
+{
+// Every page in sidebar order.
+[[nodiscard]] QList<AppRoute> all();
+[[nodiscard]] QString rawValue(AppRoute route);
+// Exact, case-sensitive: "home" gives a page, "Home" none.
+[[nodiscard]] std::optional<AppRoute> fromRaw(const QString &raw);
+[[nodiscard]] QString id(AppErrorRoute error);
+}

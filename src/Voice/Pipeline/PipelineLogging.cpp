@@ -1,0 +1,3 @@
+#include "Voice/Pipeline/PipelineLogging.h"
+
+Q_LOGGING_CATEGORY(lcPipeline, "nolvar.pipeline")

@@ -1,0 +1,22 @@
+// The settings a dictation session reads, each at the moment of use.
+#pragma once
+
+#include "Core/Setting.h"
+
+#include <QtGlobal>
+
+namespace PipelineSettings
+{
+// Before onboarding is finished every session is a sandboxed try-it session.
+inline constexpr Setting<bool> onboardingCompleted{"nolvar.onboardingCompleted", false};
+// The recorder's silence delay, in milliseconds.
+inline constexpr BoundedSetting<qint64> silenceHysteresisMs{"nolvar.silenceHysteresisMs", 2000, 200, 8000};
+// How long a wake-word session waits for speech after the phrase, in milliseconds.
+inline constexpr BoundedSetting<qint64> wakeWordGraceMs{"nolvar.voice.wakeWordGraceMs", 2000, 1000, 5000};
+// Audio kept from before the start of hands-free sessions, in milliseconds.
+inline constexpr BoundedSetting<qint64> wakeWordPreRollMs{"nolvar.voice.wakeWordPreRollMs", 1800, 500, 3000};
+// The sound classifier's speech confidence that counts as speech.
+inline constexpr BoundedSetting<double> speechConfidenceThreshold{"nolvar.vad.appleThreshold", 0.30, 0.1, 0.9};
+// Keep a copy of every recording for diagnosis.
+inline constexpr Setting<bool> keepDebugAudio{"nolvar.keepDebugAudio", false};
+}

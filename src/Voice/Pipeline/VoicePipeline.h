@@ -1,0 +1,284 @@
+// One dictation session at a time, from the trigger to the checked capture and its hand-off: the
+// start gates, the session token, the watchers that end a capture, stop and cancel with their
+// watchdogs, the capture checks, and the app-wide dictation phase that shows it all.
+#pragma once
+
+#include "App/State/DictationPhase.h"
+#include "Health/ManagedService.h"
+#include "Platform/Permissions/Permission.h"
+#include "Voice/Pipeline/AmbientActivityFeed.h"
+#include "Voice/Pipeline/AudioGainNormalizing.h"
+#include "Voice/Pipeline/CapturedRecording.h"
+
+#include "Core/Clock.h"
+#include "Core/EventKind.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AIService;
+class AppState;
+class AppVersionGate;
+class CapabilityAvailability;
+class DebugAudioRetentionService;
+class DictationDelivery;
+class EndWordWatcherService;
+class EventLog;
+class FaultReporter;
+class FocusedAppService;
+class HotkeyCaptureService;
+class PerAppSettingsService;
+class PermissionWatcherService;
+class SettingsStore;
+class SignInGate;
+class SileroVADService;
+class SoundClassifierPresence;
+class Workspace;
+
+class VoicePipeline final : public ManagedService
+{
+    Q_OBJECT
+
+public:
+    // Why a capture stops: the user (release, button) or the system (silence, end word, maximum
+    // duration, no speech after the wake phrase).
+    enum class StopTrigger { manual, autoClose };
+    // Whether ambient silence may end the capture.
+    enum class CompletionPolicy { manualReleaseOnly, endOfUtterance };
+    // `suppressed` hides the dictation overlays while listening.
+    enum class Presentation { standard, suppressed };
+    // Which wake-phrase recogniser matched.
+    enum class WakeMatchOrigin { sfSpeech, appleIntelligence, acousticBrandModel };
+
+    static constexpr qint64 manualHandoffMs = 150;
+    static constexpr qint64 autoCloseHandoffMs = 80;
+    static constexpr qint64 recorderStartWatchdogMs = 8'000;
+    static constexpr qint64 processingWatchdogMs = 30'000;
+    static constexpr qint64 errorFadeMs = 2'500;
+    static constexpr qint64 resultFadeMs = 4'000;
+    // A release before the recorder ran still yields this much audio.
+    static constexpr qint64 minimumCaptureMs = 550;
+    static constexpr qint64 wakeProbeIntervalMs = 250;
+    static constexpr double wakeProbeMinimumSeconds = 0.6;
+    static constexpr double minimumClipSeconds = 0.3;
+    static constexpr double classifierSilentArchiveSeconds = 4.0;
+    static constexpr double inMemoryNormalizationLimitSeconds = 20.0;
+    static constexpr double silentMicLevelDb = -75.0;
+    static constexpr double defaultTranscribeFloorDb = -50.0;
+    static constexpr double bluetoothTranscribeFloorDb = -55.0;
+    static constexpr qint64 perAppMaxDurationMinSec = 60;
+    static constexpr qint64 perAppMaxDurationMaxSec = 600;
+
+    // The services a session talks to; each outlives the pipeline.
+    struct Peers {
+        AppState &appState;
+        HotkeyCaptureService &recorder;
+        AIService &aiService;
+        FocusedAppService &focused;
+        Workspace &workspace;
+        PermissionWatcherService &permissions;
+        PerAppSettingsService &perAppSettings;
+        EndWordWatcherService &endWordWatcher;
+        AmbientActivityFeed &ambient;
+        SignInGate &signInGate;
+        AppVersionGate &versionGate;
+        SileroVADService &vad;
+        CapabilityAvailability &capabilities;
+        SoundClassifierPresence &classifier;
+        AudioGainNormalizing &normalizer;
+        DebugAudioRetentionService &retention;
+        DictationDelivery &delivery;
+        // Whether the input in use is a Bluetooth device (its transcription floor is lower).
+        std::function<bool()> inputIsBluetooth;
+        // This application's own id: never a host to deliver into.
+        QString ourBundleID;
+    };
+
+    struct StartRequest {
+        // Text heard after the wake phrase; empty for other sources.
+        QString postTriggerHint;
+        QString wakeWordMatchedWord;
+        std::optional<WakeMatchOrigin> wakeWordMatchOrigin;
+        // When the wake phrase ended; also the pre-roll anchor.
+        std::optional<QDateTime> wakeWordKeywordEndedAt;
+        std::optional<QUuid> sessionIDOverride;
+        bool armEndWordWatcher = false;
+        Presentation presentation = Presentation::standard;
+        QString activationSource = QStringLiteral("hotkey");
+        CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
+        bool isSandboxedTryIt = false;
+    };
+
+    VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
+                  QObject *parent = nullptr);
+    ~VoicePipeline() override;
+
+    // True when the session started (phase listening, recorder start under way); false when a gate
+    // refused it, with no session state changed. Never waits.
+    bool start(const StartRequest &request);
+    // Ends the capture and hands it to processing; ignored outside listening.
+    void stop(StopTrigger trigger);
+    // Abandons the session at once, in any phase, without a result.
+    void cancel();
+
+    [[nodiscard]] static QList<Permission> requiredPermissionsForSession(const QString &activationSource,
+                                                                         bool armEndWordWatcher,
+                                                                         const QString &postTriggerHint,
+                                                                         std::optional<WakeMatchOrigin> origin,
+                                                                         bool isSandboxedTryIt);
+    [[nodiscard]] static double resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings);
+    // The live frontmost id unless it is empty or ours, else the last other frontmost one.
+    [[nodiscard]] static QString resolveSessionHost(const QString &liveBundleID, const QString &snapshotBundleID,
+                                                    const QString &ourBundleID);
+    [[nodiscard]] static QString rawValue(CompletionPolicy policy);
+    [[nodiscard]] static std::optional<CompletionPolicy> completionPolicyFromRaw(const QString &raw);
+
+    // The session as other types may read it.
+    [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
+    [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headlessDeliveryTokens; }
+    [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
+    [[nodiscard]] QString sessionHostBundleID() const { return m_sessionHostBundleID; }
+    [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
+    [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
+    [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
+    [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_wakeTimedOutWithoutContinuation; }
+
+    // ManagedService.
+    [[nodiscard]] QString serviceID() const override;
+    QCoro::Task<> restart() override;
+
+Q_SIGNALS:
+    // A checked capture went to transcription (the flow after it reports its own outcome).
+    void captureHandedOff(const QString &sessionID);
+    // A session's text was delivered; `headless` when a newer session owned the phase by then.
+    void dictationDelivered(const QString &sessionID, const QString &text, bool headless);
+
+private:
+    // A piece of asynchronous session work: cancelling marks it and drops its pending timer.
+    struct Task {
+        bool cancelled = false;
+        std::optional<Clock::TimerId> timer;
+    };
+    // What a capture-check run carries from the hand-off.
+    struct CaptureCheck {
+        CapturedRecording recording;
+        QString host;
+        QString sessionID;
+        QString mode;
+        QUuid token;
+        // The session's wake facts, fixed at the hand-off so a demoted session keeps its own.
+        bool keywordBoundaryAvailable = false;
+        bool timedOutWithoutFreshSpeech = false;
+        bool postTriggerHintIsEmpty = true;
+        bool historyOnly = false;
+    };
+    // What the recorder start carries.
+    struct RecorderStart {
+        QUuid token;
+        std::optional<qint64> preRollMs;
+        std::optional<QDateTime> keywordEndedAt;
+        qint64 startedAtMs = 0;
+        QString liveBundleID;
+        QString snapshotBundleID;
+        QString hint;
+        CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
+    };
+
+    // Start (VoicePipelineStart.cpp).
+    bool prepareForNewSession();
+    void logStartRefused(const QString &activationSource, const QString &reason);
+    QCoro::Task<> runRecorderStart(RecorderStart context);
+    void recorderStartFailed(const QString &typeName, const QString &description);
+    void logCaptureBegin(const RecorderStart &context);
+
+    // Stop, cancel and watchdogs (VoicePipelineStop.cpp).
+    void abortActiveCaptureForPermissionLoss(const QString &message);
+    void armRecorderStartWatchdog(const QUuid &token);
+    void recorderStartWatchdogFired(const QUuid &token);
+    void armProcessingWatchdog(const QUuid &token);
+    void processingWatchdogFired(const QUuid &token);
+    void scheduleFadeToIdle(qint64 delayMs);
+    void cancelFadeTask();
+    [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
+    void disconnectCaptureWatchers();
+    // Drops the watchers, the end-word watcher, the processing task and both watchdogs.
+    void abandonSessionWork();
+    void cancelTask(std::shared_ptr<Task> &task);
+    void cancelTimer(std::optional<Clock::TimerId> &timer);
+
+    // Hand-off and capture checks (VoicePipelineCapture.cpp).
+    void continueStopAfterProcessingHandoff(const QUuid &token);
+    QCoro::Task<> runCaptureChecks(CaptureCheck check, std::shared_ptr<Task> task);
+    // Ends a session the checks stopped: an error with its fade, or idle at once when consumed.
+    void endCheckedSession(const CaptureCheck &check, const std::optional<QString> &errorMessage);
+    [[nodiscard]] double transcribeFloorDb(bool isBluetooth) const;
+    [[nodiscard]] bool isCurrent(const QUuid &token) const { return token == m_startRequestToken; }
+    [[nodiscard]] bool isLive(const QUuid &token) const;
+    // The session may write the dictation phase: current, and not demoted to headless delivery.
+    [[nodiscard]] bool ownsPhase(const QUuid &token) const;
+
+    // The stand-in remote flow: transcription, delivery and the end-of-flow clean-up
+    // (VoicePipelineRemoteFlow.cpp).
+    QCoro::Task<> runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
+                                std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<Task> task);
+    void failTranscribe(const CaptureCheck &check, const QString &uploadPath, const QString &description, bool quietMic);
+    void finishSession(const QUuid &token);
+
+    // Capture watchers (VoicePipelineWatchers.cpp).
+    void applyPerAppSilenceOverride();
+    void applyPerAppMaxDurationOverride();
+    void armEndWordWatcherIfNeeded();
+    void stopEndWordWatcherIfNeeded();
+    void handleAmbientActivity(AmbientActivity activity, bool endOfUtterance, bool aligned, bool wakeSession,
+                               qint64 sessionStartMs);
+    void startWakeContinuationProbe(const QUuid &token, bool aligned, double graceSeconds);
+    void wakeContinuationProbeTick(const QUuid &token, bool aligned, double graceSeconds, qint64 probeStartMs);
+    void handlePermissionSnapshot();
+    void startDeferredStop(const QUuid &token);
+
+    void log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const;
+    void setPhase(const DictationPhase &phase);
+    [[nodiscard]] DictationPhase phase() const;
+    [[nodiscard]] double secondsSinceMs(qint64 startMs) const;
+
+    Peers m_peers;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    FaultReporter &m_faultReporter;
+
+    QMetaObject::Connection m_silenceConnection;
+    QMetaObject::Connection m_forceStopConnection;
+    QMetaObject::Connection m_endWordConnection;
+    QMetaObject::Connection m_permissionConnection;
+    std::shared_ptr<Task> m_pipelineTask;
+    std::optional<Clock::TimerId> m_resultFadeTask;
+    std::optional<Clock::TimerId> m_processingWatchdogTask;
+    std::optional<Clock::TimerId> m_recorderStartWatchdogTask;
+    std::shared_ptr<Task> m_wakeWordGraceTask;
+    bool m_wakeContinuationArmed = false;
+    bool m_wakeContinuationObserved = false;
+    bool m_sessionSawVoiced = false;
+    bool m_wakeTimedOutWithoutContinuation = false;
+    std::optional<QString> m_matchedEndWord;
+    QString m_postTriggerHint;
+    QString m_wakeWordMatchedWord;
+    std::optional<WakeMatchOrigin> m_wakeWordMatchOrigin;
+    std::optional<QDateTime> m_wakeWordKeywordEndedAt;
+    QString m_sessionHostBundleID;
+    QString m_sessionLiveBundleID;
+    QString m_sessionSnapshotBundleID;
+    QString m_sessionActivationSource = QStringLiteral("hotkey");
+    QList<Permission> m_sessionRequiredPermissions{Permission::Microphone};
+    bool m_endWordWatcherActive = false;
+    bool m_isStartingRecorder = false;
+    bool m_stopRequestedDuringStart = false;
+    QUuid m_startRequestToken = QUuid::createUuid();
+    QSet<QUuid> m_headlessDeliveryTokens;
+    bool m_isSandboxedTryIt = false;
+};

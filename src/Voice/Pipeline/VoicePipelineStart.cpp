@@ -1,0 +1,319 @@
+#include "Voice/Pipeline/VoicePipeline.h"
+
+#include "App/State/AppState.h"
+#include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
+#include "Core/SettingsStore.h"
+#include "Health/PermissionWatcherService.h"
+#include "Networking/AIService.h"
+#include "Voice/FocusedAppService.h"
+#include "Voice/Pipeline/AppVersionGate.h"
+#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Pipeline/HotkeyCaptureService.h"
+#include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/Pipeline/SessionToken.h"
+#include "Voice/Pipeline/SignInGate.h"
+#include "Voice/Pipeline/SileroVADService.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The sources whose capture keeps audio from before the start.
+bool takesPreRoll(const QString &source)
+{
+    return source == u"wake_word"_s || source == u"onboarding_always_on"_s || source == u"onboarding_practice_always_on"_s;
+}
+}
+
+QList<Permission> VoicePipeline::requiredPermissionsForSession(const QString &activationSource, bool armEndWordWatcher,
+                                                               const QString &postTriggerHint,
+                                                               std::optional<WakeMatchOrigin> origin,
+                                                               bool isSandboxedTryIt)
+{
+    QList<Permission> permissions{Permission::Microphone};
+    if (!isSandboxedTryIt)
+        permissions.append(Permission::Accessibility);
+    // An acoustic lane needs no speech recogniser, not even for end words.
+    const bool needsSpeech = origin != WakeMatchOrigin::acousticBrandModel
+                             && (activationSource == u"wake_word"_s || activationSource == u"onboarding_wake_word"_s
+                                 || armEndWordWatcher || !postTriggerHint.trimmed().isEmpty());
+    if (needsSpeech)
+        permissions.append(Permission::SpeechRecognition);
+    return permissions;
+}
+
+double VoicePipeline::resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings)
+{
+    return double(settings.get(PipelineSettings::wakeWordGraceMs)) / 1000.0;
+}
+
+QString VoicePipeline::resolveSessionHost(const QString &liveBundleID, const QString &snapshotBundleID,
+                                          const QString &ourBundleID)
+{
+    const QString live = liveBundleID.trimmed();
+    const QString snapshot = snapshotBundleID.trimmed();
+    if (!live.isEmpty() && live != ourBundleID)
+        return live;
+    if (!snapshot.isEmpty())
+        return snapshot;
+    return live;
+}
+
+QString VoicePipeline::rawValue(CompletionPolicy policy)
+{
+    return policy == CompletionPolicy::endOfUtterance ? u"end_of_utterance"_s : u"manual_release_only"_s;
+}
+
+std::optional<VoicePipeline::CompletionPolicy> VoicePipeline::completionPolicyFromRaw(const QString &raw)
+{
+    if (raw == u"manual_release_only"_s)
+        return CompletionPolicy::manualReleaseOnly;
+    if (raw == u"end_of_utterance"_s)
+        return CompletionPolicy::endOfUtterance;
+    return std::nullopt;
+}
+
+bool VoicePipeline::start(const StartRequest &request)
+{
+    const QString source = request.activationSource;
+    // The sign-in gate tells the user itself.
+    if (!m_peers.signInGate.allowOrDeny(source))
+        return false;
+    if (m_peers.versionGate.isBlocked()) {
+        log(EventKind::gateDrop, u"Voice pipeline start blocked — force-update gate active"_s, QString(),
+            {{u"step"_s, u"voice_pipeline_start_blocked_force_update"_s}, {u"activation_source"_s, source}});
+        return false;
+    }
+    // Before onboarding is finished every session is a try-it session.
+    const bool sandboxed = request.isSandboxedTryIt || !m_settings.get(PipelineSettings::onboardingCompleted);
+    m_peers.permissions.forceRefresh();
+    const QList<Permission> required = requiredPermissionsForSession(
+        source, request.armEndWordWatcher, request.postTriggerHint, request.wakeWordMatchOrigin, sandboxed);
+    if (const std::optional<PermissionRowState> missing = m_peers.permissions.runtimeFirstMissingRequiredRow(required)) {
+        // Asked for on the user's behalf; the caller starts again later.
+        QCoro::Task<> asking = m_peers.permissions.requestIfPossible(missing->permission);
+        Q_UNUSED(asking);
+        log(EventKind::gateDrop, u"Voice pipeline start blocked by missing required permission: "_s + missing->title,
+            QString(),
+            {{u"step"_s, u"voice_pipeline_start_blocked_permission"_s},
+             {u"activation_source"_s, source},
+             {u"permission"_s, ::rawValue(missing->permission)},
+             {u"status"_s, ::rawValue(missing->status)}});
+        return false;
+    }
+    // Warms also for starts the next two checks refuse: the user is about to dictate anyway.
+    QCoro::Task<> warming = m_peers.aiService.prewarmTransport();
+    Q_UNUSED(warming);
+    if (m_isStartingRecorder) {
+        logStartRefused(source, u"recorder_start_in_flight"_s);
+        return false;
+    }
+    if (!prepareForNewSession()) {
+        logStartRefused(source, u"active_phase"_s);
+        return false;
+    }
+
+    m_isSandboxedTryIt = sandboxed;
+    cancelFadeTask();
+    m_matchedEndWord.reset();
+    m_postTriggerHint = request.postTriggerHint;
+    m_wakeWordMatchedWord = request.wakeWordMatchedWord;
+    m_wakeWordMatchOrigin = request.wakeWordMatchOrigin;
+    m_wakeWordKeywordEndedAt = request.wakeWordKeywordEndedAt;
+    m_wakeContinuationArmed = false;
+    m_wakeContinuationObserved = false;
+    m_sessionSawVoiced = false;
+    m_wakeTimedOutWithoutContinuation = false;
+    m_sessionActivationSource = source;
+    m_sessionRequiredPermissions = required;
+    m_isStartingRecorder = true;
+    m_stopRequestedDuringStart = false;
+
+    m_startRequestToken = request.sessionIDOverride.value_or(QUuid::createUuid());
+    const QUuid token = m_startRequestToken;
+    armRecorderStartWatchdog(token);
+    const qint64 sessionStartMs = m_clock.monotonicMs();
+
+    m_sessionLiveBundleID = m_peers.focused.liveFrontmost();
+    m_sessionSnapshotBundleID = m_peers.focused.snapshot();
+    m_sessionHostBundleID = resolveSessionHost(m_sessionLiveBundleID, m_sessionSnapshotBundleID, m_peers.ourBundleID);
+
+    // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
+    m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(PipelineSettings::silenceHysteresisMs)) / 1000.0);
+    m_peers.recorder.setSilenceAutoStopEnabled(false);
+
+    const bool wakeSession = source == u"wake_word"_s;
+    const bool aligned = wakeSession && m_wakeWordKeywordEndedAt.has_value();
+    // Speech already going on at the start must pause before the probe may count speech.
+    if (aligned)
+        m_wakeContinuationArmed = !m_peers.vad.isSpeechActive();
+    if (m_wakeWordGraceTask)
+        cancelTask(m_wakeWordGraceTask);
+
+    const bool endOfUtterance = request.completionPolicy == CompletionPolicy::endOfUtterance;
+    m_silenceConnection = connect(&m_peers.ambient, &AmbientActivityFeed::activity, this,
+                                  [this, endOfUtterance, aligned, wakeSession, sessionStartMs](AmbientActivity activity) {
+                                      handleAmbientActivity(activity, endOfUtterance, aligned, wakeSession, sessionStartMs);
+                                  });
+    if (wakeSession)
+        startWakeContinuationProbe(token, aligned, resolvedWakeWordSilenceGraceSeconds(m_settings));
+    m_forceStopConnection = connect(&m_peers.recorder, &HotkeyCaptureService::silenceAutoStop, this,
+                                    [this] { stop(StopTrigger::autoClose); });
+    m_permissionConnection = connect(&m_peers.permissions, &PermissionWatcherService::liveSnapshotDidRefresh, this,
+                                     [this] { handlePermissionSnapshot(); });
+    m_endWordWatcherActive = request.armEndWordWatcher || !request.postTriggerHint.trimmed().isEmpty();
+
+    m_peers.appState.setDictationPanelSuppressed(request.presentation == Presentation::suppressed);
+    setPhase(DictationPhase::listening(0, 0));
+
+    RecorderStart context;
+    context.token = token;
+    if (takesPreRoll(source))
+        context.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
+    context.keywordEndedAt = m_wakeWordKeywordEndedAt;
+    context.startedAtMs = sessionStartMs;
+    context.liveBundleID = m_sessionLiveBundleID;
+    context.snapshotBundleID = m_sessionSnapshotBundleID;
+    context.hint = m_postTriggerHint;
+    context.completionPolicy = request.completionPolicy;
+    QCoro::Task<> starting = runRecorderStart(std::move(context));
+    Q_UNUSED(starting);
+    return true;
+}
+
+bool VoicePipeline::prepareForNewSession()
+{
+    switch (phase().kind()) {
+    case DictationPhase::Kind::listening:
+        return false;
+    case DictationPhase::Kind::idle:
+        m_peers.appState.setDictationPanelSuppressed(false);
+        return true;
+    case DictationPhase::Kind::processing: {
+        const QUuid prior = m_startRequestToken;
+        m_headlessDeliveryTokens.insert(prior);
+        // Released within the hand-off delay: the earlier capture is closed now, while the session
+        // fields are still its own and before the new recording starts.
+        if (m_pipelineTask && m_pipelineTask->timer) {
+            cancelTimer(m_pipelineTask->timer);
+            continueStopAfterProcessingHandoff(prior);
+        }
+        // The earlier session's processing keeps running to its delivery: released here, not
+        // cancelled, so the new session's stop cannot reach it.
+        m_pipelineTask.reset();
+        log(EventKind::perfStep, u"Prior session demoted to headless delivery — new session takes over"_s, QString(),
+            {{u"step"_s, u"session_superseded_headless_delivery"_s}, {u"prior_session_id"_s, sessionTokenText(prior)}});
+        m_peers.appState.setDictationPanelSuppressed(false);
+        setPhase(DictationPhase::idle());
+        return true;
+    }
+    case DictationPhase::Kind::result:
+    case DictationPhase::Kind::error:
+        if (m_pipelineTask)
+            cancelTask(m_pipelineTask);
+        cancelTimer(m_processingWatchdogTask);
+        cancelTimer(m_recorderStartWatchdogTask);
+        m_peers.recorder.cancel();
+        m_peers.appState.setDictationPanelSuppressed(false);
+        setPhase(DictationPhase::idle());
+        return true;
+    }
+    return false;
+}
+
+void VoicePipeline::logStartRefused(const QString &activationSource, const QString &reason)
+{
+    log(EventKind::gateDrop, u"Voice pipeline start refused: "_s + reason, m_peers.focused.liveFrontmost(),
+        {{u"step"_s, u"voice_pipeline_start_refused"_s},
+         {u"reason"_s, reason},
+         {u"activation_source"_s, activationSource},
+         {u"dictation_phase"_s, phase().description()},
+         {u"recorder_state"_s, m_peers.recorder.stateDescription()},
+         {u"is_starting_recorder"_s, m_isStartingRecorder},
+         {u"session_id"_s, sessionTokenText(m_startRequestToken)}});
+}
+
+QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
+{
+    QPointer<VoicePipeline> self(this);
+    HotkeyCaptureService &recorder = m_peers.recorder;
+    std::optional<CaptureFailure> failure;
+    try {
+        const std::optional<qint64> preRoll = context.preRollMs;
+        const std::optional<QDateTime> anchor = context.keywordEndedAt;
+        QCoro::Task<> starting = recorder.start(preRoll, anchor);
+        co_await std::move(starting);
+    } catch (const CaptureFailure &error) {
+        failure = error;
+    } catch (const std::exception &error) {
+        failure = CaptureFailure(u"std::exception"_s, QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    if (!isCurrent(context.token)) {
+        // Cancelled, superseded or given up meanwhile: a stale capture never keeps the microphone.
+        if (!failure)
+            recorder.cancel();
+        co_return;
+    }
+    if (failure) {
+        recorderStartFailed(failure->typeName(), failure->description());
+        co_return;
+    }
+    applyPerAppSilenceOverride();
+    applyPerAppMaxDurationOverride();
+    armEndWordWatcherIfNeeded();
+    logCaptureBegin(context);
+    m_isStartingRecorder = false;
+    cancelTimer(m_recorderStartWatchdogTask);
+    setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
+    if (m_stopRequestedDuringStart) {
+        m_stopRequestedDuringStart = false;
+        if (recorder.elapsedSeconds() * 1000.0 < double(minimumCaptureMs))
+            startDeferredStop(context.token);
+        else
+            stop(StopTrigger::manual);
+    }
+}
+
+void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &description)
+{
+    m_isStartingRecorder = false;
+    m_stopRequestedDuringStart = false;
+    cancelTimer(m_recorderStartWatchdogTask);
+    m_peers.appState.setDictationPanelSuppressed(false);
+    disconnectCaptureWatchers();
+    stopEndWordWatcherIfNeeded();
+    setPhase(DictationPhase::error(description));
+    log(EventKind::error, u"Dictation pipeline failed: "_s + description, QString(),
+        {{u"mode"_s, m_sessionActivationSource},
+         {u"error_type"_s, typeName},
+         {u"error_full"_s, typeName + u": "_s + description}});
+    m_faultReporter.capture(u"voice.recorder_start_failed"_s, Fault{typeName, u"VoicePipeline"_s, 0, description},
+                            {{u"mode"_s, m_sessionActivationSource}, {u"stage"_s, u"recorder_start"_s}});
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::logCaptureBegin(const RecorderStart &context)
+{
+    const QString host = m_sessionHostBundleID;
+    const bool historyOnly = !shouldPasteExternally(host);
+    const QString message = historyOnly ? u"Dictation recorder started (history-only; Nolvar is frontmost)"_s
+                                        : u"Dictation recorder started (host="_s + host + u")"_s;
+    log(EventKind::captureBegin, message, host,
+        {{u"session_id"_s, sessionTokenText(context.token)},
+         {u"mode"_s, m_sessionActivationSource},
+         {u"startup_ms"_s, m_clock.monotonicMs() - context.startedAtMs},
+         {u"live_frontmost"_s, context.liveBundleID},
+         {u"snapshot_host"_s, context.snapshotBundleID},
+         {u"sample_rate"_s, m_peers.recorder.sampleRate()},
+         {u"history_only"_s, historyOnly},
+         {u"post_trigger_hint_chars"_s, context.hint.size()},
+         {u"silence_auto_stop_seconds"_s, m_peers.recorder.silenceAutoStopSeconds()},
+         {u"silence_auto_stop_enabled"_s, m_peers.recorder.silenceAutoStopEnabled()},
+         {u"silence_close_on_ambient_silent"_s, context.completionPolicy == CompletionPolicy::endOfUtterance},
+         {u"completion_policy"_s, rawValue(context.completionPolicy)}});
+}

@@ -1,0 +1,244 @@
+#include "Voice/Pipeline/VoicePipeline.h"
+
+#include "App/State/AppState.h"
+#include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
+#include "Health/ServiceID.h"
+#include "Voice/Pipeline/CaptureMessages.h"
+#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/Pipeline/HotkeyCaptureService.h"
+#include "Voice/Pipeline/SessionToken.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
+                             FaultReporter &faultReporter, QObject *parent)
+    : ManagedService(tr("Dictation"), tr("Runs one dictation from the hotkey to the checked recording."), parent)
+    , m_peers(std::move(peers))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_eventLog(eventLog)
+    , m_faultReporter(faultReporter)
+{
+    setCurrentHealth(ServiceHealth::running());
+}
+
+VoicePipeline::~VoicePipeline()
+{
+    // Pending timers hold this object as their context and die with it; running checks notice
+    // through their guard.
+    if (m_pipelineTask)
+        m_pipelineTask->cancelled = true;
+}
+
+QString VoicePipeline::serviceID() const
+{
+    return QString::fromLatin1(ServiceID::voicePipeline);
+}
+
+QCoro::Task<> VoicePipeline::restart()
+{
+    cancel();
+    co_return;
+}
+
+void VoicePipeline::stop(StopTrigger trigger)
+{
+    m_peers.appState.setDictationPanelSuppressed(false);
+    if (m_isStartingRecorder) {
+        // The recorder start stops the capture once the recorder runs.
+        m_stopRequestedDuringStart = true;
+        return;
+    }
+    if (!phase().is(DictationPhase::Kind::listening))
+        return;
+    disconnectCaptureWatchers();
+    setPhase(DictationPhase::processing());
+    if (m_pipelineTask)
+        cancelTask(m_pipelineTask);
+    const QUuid token = m_startRequestToken;
+    auto task = std::make_shared<Task>();
+    m_pipelineTask = task;
+    const qint64 delayMs = trigger == StopTrigger::manual ? manualHandoffMs : autoCloseHandoffMs;
+    task->timer = m_clock.schedule(delayMs, this, [this, task, token] {
+        task->timer.reset();
+        if (task->cancelled || !isCurrent(token) || !phase().is(DictationPhase::Kind::processing))
+            return;
+        continueStopAfterProcessingHandoff(token);
+    });
+    armProcessingWatchdog(token);
+}
+
+void VoicePipeline::cancel()
+{
+    const QString sessionID = sessionTokenText(m_startRequestToken);
+    const QString host = m_sessionHostBundleID;
+    const QString mode = m_sessionActivationSource;
+    setPhase(DictationPhase::idle());
+    m_peers.appState.setDictationPanelSuppressed(false);
+    m_startRequestToken = QUuid::createUuid();
+    m_isStartingRecorder = false;
+    m_stopRequestedDuringStart = false;
+    abandonSessionWork();
+    cancelFadeTask();
+    m_peers.recorder.cancel();
+    m_matchedEndWord.reset();
+    m_postTriggerHint.clear();
+    m_wakeWordMatchedWord.clear();
+    m_wakeWordMatchOrigin.reset();
+    m_wakeWordKeywordEndedAt.reset();
+    m_sessionHostBundleID.clear();
+    m_sessionLiveBundleID.clear();
+    m_sessionSnapshotBundleID.clear();
+    m_sessionActivationSource = u"hotkey"_s;
+    m_isSandboxedTryIt = false;
+    log(EventKind::captureEnd, u"Dictation cancelled by user"_s, host,
+        {{u"session_id"_s, sessionID}, {u"mode"_s, mode}, {u"cancelled"_s, true}});
+}
+
+void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
+{
+    const QString sessionID = sessionTokenText(m_startRequestToken);
+    abandonSessionWork();
+    m_peers.recorder.cancel();
+    log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_sessionHostBundleID,
+        {{u"session_id"_s, sessionID},
+         {u"mode"_s, m_sessionActivationSource},
+         {u"cancelled"_s, true},
+         {u"permission_loss"_s, true}});
+    setPhase(DictationPhase::error(message));
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::armRecorderStartWatchdog(const QUuid &token)
+{
+    cancelTimer(m_recorderStartWatchdogTask);
+    m_recorderStartWatchdogTask = m_clock.schedule(recorderStartWatchdogMs, this, [this, token] {
+        m_recorderStartWatchdogTask.reset();
+        if (isCurrent(token) && m_isStartingRecorder)
+            recorderStartWatchdogFired(token);
+    });
+}
+
+void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
+{
+    // A late completion of the hanging start finds its token stale and cancels the recorder.
+    m_startRequestToken = QUuid::createUuid();
+    m_isStartingRecorder = false;
+    m_stopRequestedDuringStart = false;
+    m_peers.appState.setDictationPanelSuppressed(false);
+    disconnectCaptureWatchers();
+    stopEndWordWatcherIfNeeded();
+    m_peers.recorder.cancel();
+    const qint64 seconds = recorderStartWatchdogMs / 1000;
+    log(EventKind::error,
+        u"VoicePipeline recorder-start watchdog fired — forcing .error after %1s"_s.arg(seconds), QString(),
+        {{u"step"_s, u"voice_pipeline_recorder_start_watchdog_force_error"_s},
+         {u"session_id"_s, sessionTokenText(token)},
+         {u"watchdog_seconds"_s, double(seconds)}});
+    setPhase(DictationPhase::error(CaptureMessages::recorderStartTimedOut()));
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::armProcessingWatchdog(const QUuid &token)
+{
+    cancelTimer(m_processingWatchdogTask);
+    m_processingWatchdogTask = m_clock.schedule(processingWatchdogMs, this, [this, token] {
+        m_processingWatchdogTask.reset();
+        if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
+            processingWatchdogFired(token);
+    });
+}
+
+void VoicePipeline::processingWatchdogFired(const QUuid &token)
+{
+    if (m_pipelineTask)
+        cancelTask(m_pipelineTask);
+    const qint64 seconds = processingWatchdogMs / 1000;
+    log(EventKind::error, u"VoicePipeline processing watchdog fired — forcing .error after %1s"_s.arg(seconds),
+        QString(),
+        {{u"step"_s, u"voice_pipeline_processing_watchdog_force_error"_s},
+         {u"session_id"_s, sessionTokenText(token)},
+         {u"watchdog_seconds"_s, double(seconds)}});
+    setPhase(DictationPhase::error(CaptureMessages::processingTimedOut()));
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::scheduleFadeToIdle(qint64 delayMs)
+{
+    cancelFadeTask();
+    m_resultFadeTask = m_clock.schedule(delayMs, this, [this] {
+        m_resultFadeTask.reset();
+        const DictationPhase current = phase();
+        if (current.is(DictationPhase::Kind::result) || current.is(DictationPhase::Kind::error)) {
+            m_peers.appState.setDictationPanelSuppressed(false);
+            setPhase(DictationPhase::idle());
+        }
+    });
+}
+
+void VoicePipeline::cancelFadeTask()
+{
+    cancelTimer(m_resultFadeTask);
+}
+
+bool VoicePipeline::shouldPasteExternally(const QString &host) const
+{
+    return !m_isSandboxedTryIt && !host.isEmpty() && host != m_peers.ourBundleID;
+}
+
+void VoicePipeline::disconnectCaptureWatchers()
+{
+    disconnect(m_silenceConnection);
+    disconnect(m_forceStopConnection);
+    disconnect(m_endWordConnection);
+    disconnect(m_permissionConnection);
+    if (m_wakeWordGraceTask)
+        cancelTask(m_wakeWordGraceTask);
+}
+
+void VoicePipeline::abandonSessionWork()
+{
+    disconnectCaptureWatchers();
+    stopEndWordWatcherIfNeeded();
+    if (m_pipelineTask)
+        cancelTask(m_pipelineTask);
+    cancelTimer(m_processingWatchdogTask);
+    cancelTimer(m_recorderStartWatchdogTask);
+}
+
+void VoicePipeline::cancelTask(std::shared_ptr<Task> &task)
+{
+    task->cancelled = true;
+    cancelTimer(task->timer);
+    task.reset();
+}
+
+void VoicePipeline::cancelTimer(std::optional<Clock::TimerId> &timer)
+{
+    if (timer)
+        m_clock.cancel(*timer);
+    timer.reset();
+}
+
+void VoicePipeline::log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const
+{
+    m_eventLog.log(kind, message, host, payload);
+}
+
+void VoicePipeline::setPhase(const DictationPhase &phase)
+{
+    m_peers.appState.setDictationPhase(phase);
+}
+
+DictationPhase VoicePipeline::phase() const
+{
+    return m_peers.appState.dictationPhase();
+}
+
+double VoicePipeline::secondsSinceMs(qint64 startMs) const
+{
+    return double(m_clock.monotonicMs() - startMs) / 1000.0;
+}

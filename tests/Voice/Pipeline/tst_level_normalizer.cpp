@@ -1,0 +1,109 @@
+// The level measurement the capture checks use: the speech level of real WAV files, and the gained
+// copy written only when a long clip needs it.
+#include "Platform/AudioFiles/WAVStreamWriter.h"
+#include "Voice/Pipeline/WavLevelNormalizer.h"
+#include "support/TaskProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// A tone of `amplitude` for `seconds` at `rate`, with the second half silent.
+QString writeClip(const QTemporaryDir &dir, const QString &name, double amplitude, double seconds, double rate = 16000)
+{
+    const QString path = dir.filePath(name);
+    std::unique_ptr<WAVStreamWriter> writer = WAVStreamWriter::create(path, rate, 1);
+    std::vector<float> samples(size_t(seconds * rate));
+    for (size_t index = 0; index < samples.size() / 2; ++index)
+        samples[index] = float(amplitude * std::sin(2 * std::numbers::pi * 220 * double(index) / rate));
+    writer->append(samples);
+    writer->finalize();
+    return path;
+}
+
+template<typename T>
+T finish(QCoro::Task<T> task)
+{
+    auto probe = TaskProbe<T>::start(std::move(task));
+    if (!QTest::qWaitFor([&] { return probe->finished(); }, 10000))
+        qWarning("normaliser did not finish");
+    return *probe->value();
+}
+}
+
+class TestLevelNormalizer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    // The silent half does not pull the speech level down; silence reads -120 dBFS. The samples
+    // come back at the upload rate, whatever the recording's.
+    void speechLevel_data()
+    {
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("levelDb");
+        QTest::newRow("half scale") << 0.5 << 16000.0 << -9.03;
+        QTest::newRow("half scale at 48 kHz") << 0.5 << 48000.0 << -9.03;
+        QTest::newRow("quiet") << 0.01 << 16000.0 << -43.01;
+        QTest::newRow("silence") << 0.0 << 16000.0 << -120.0;
+    }
+    void speechLevel()
+    {
+        QFETCH(double, amplitude);
+        QFETCH(double, rate);
+        QFETCH(double, levelDb);
+        WavLevelNormalizer normalizer;
+        const QString path = writeClip(m_dir, u"clip.wav"_s, amplitude, 2.0, rate);
+        const std::optional<NormalizedAudio> result =
+            finish(normalizer.normalizeInMemoryOffMain(QUrl::fromLocalFile(path)));
+        QVERIFY(result.has_value());
+        QVERIFY(std::abs(result->inputSpeechRmsDb - levelDb) < 0.1);
+        QCOMPARE(result->sampleRate, WavLevelNormalizer::uploadSampleRate);
+        QVERIFY(std::abs(result->samples.size() - 32000) <= 2);
+        QVERIFY(result->url.isEmpty());
+    }
+
+    // A long clip gets a gained copy beside it only when the gain is worth it.
+    void fileCopy_data()
+    {
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("quiet clip is raised") << 0.01 << true;
+        QTest::newRow("loud clip is left alone") << 0.5 << false;
+        QTest::newRow("silent clip is left alone") << 0.0 << false;
+    }
+    void fileCopy()
+    {
+        QFETCH(double, amplitude);
+        QFETCH(bool, copied);
+        WavLevelNormalizer normalizer;
+        const QString path = writeClip(m_dir, u"long.wav"_s, amplitude, 20.0);
+        const std::optional<NormalizedAudio> result =
+            finish(normalizer.normalizedCopyIfNeededOffMain(QUrl::fromLocalFile(path)));
+        QCOMPARE(result.has_value(), copied);
+        if (!copied)
+            return;
+        QCOMPARE(result->url.toLocalFile(), m_dir.filePath(u"long.normalized.wav"_s));
+        QVERIFY(QFile::exists(result->url.toLocalFile()));
+        QVERIFY(result->gain >= WavLevelNormalizer::minimumUsefulGain);
+    }
+
+    void unreadableFile()
+    {
+        WavLevelNormalizer normalizer;
+        QVERIFY(!finish(normalizer.normalizeInMemoryOffMain(QUrl::fromLocalFile(m_dir.filePath(u"missing.wav"_s)))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLevelNormalizer)
+#include "tst_level_normalizer.moc"

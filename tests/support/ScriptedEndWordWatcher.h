@@ -1,0 +1,20 @@
+// An end-word watcher whose matches the test announces; it counts its starts and stops.
+#pragma once
+
+#include "Voice/Pipeline/EndWordWatcherService.h"
+
+class ScriptedEndWordWatcher final : public EndWordWatcherService
+{
+    Q_OBJECT
+
+public:
+    using EndWordWatcherService::EndWordWatcherService;
+
+    int starts = 0;
+    int stops = 0;
+    [[nodiscard]] bool isRunning() const { return starts > stops; }
+
+    void start() override { ++starts; }
+    void stop() override { ++stops; }
+    void hear(const QString &word) { Q_EMIT didMatchEndWord(word); }
+};

@@ -1,0 +1,37 @@
+// The dictation session's gates and detectors as the test sets them: sign-in, forced update,
+// capabilities, the voice-activity detector and the sound classifier.
+#pragma once
+
+#include "Voice/Pipeline/AppVersionGate.h"
+#include "Voice/Pipeline/CapabilityAvailability.h"
+#include "Voice/Pipeline/SignInGate.h"
+#include "Voice/Pipeline/SileroVADService.h"
+#include "Voice/Pipeline/SoundClassifierPresence.h"
+
+#include <QStringList>
+
+class ScriptedPipelinePeers final : public SignInGate,
+                                    public AppVersionGate,
+                                    public CapabilityAvailability,
+                                    public SileroVADService,
+                                    public SoundClassifierPresence
+{
+public:
+    bool signedIn = true;
+    bool blocked = false;
+    bool capabilities = false;
+    bool speechActive = false;
+    bool classifierAvailable = true;
+    // Every activation source the sign-in gate was asked about.
+    QStringList signInChecks;
+
+    [[nodiscard]] bool allowOrDeny(const QString &activationSource) override
+    {
+        signInChecks.append(activationSource);
+        return signedIn;
+    }
+    [[nodiscard]] bool isBlocked() const override { return blocked; }
+    [[nodiscard]] bool hasEnabledCapabilities(const QString &) const override { return capabilities; }
+    [[nodiscard]] bool isSpeechActive() const override { return speechActive; }
+    [[nodiscard]] bool isSpeechClassifierAvailable() const override { return classifierAvailable; }
+};
