@@ -5,7 +5,7 @@
 #include "../tests/Voice/Pipeline/PipelineFixture.h"
 #include "App/Container/Container.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
-#include "Voice/Pipeline/WavLevelNormalizer.h"
+#include "Voice/Pipeline/RecordingGainNormalizer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     PipelineFixture f;
-    WavLevelNormalizer normalizer;
+    RecordingGainNormalizer normalizer([] { return false; });
     // The application's own upload preparation.
     f.ai.uploadOverride = &Container::shared().audioUploadPreparation();
     if (!f.start(&normalizer))

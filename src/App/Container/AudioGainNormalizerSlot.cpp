@@ -1,8 +1,12 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Pipeline/WavLevelNormalizer.h"
+#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Pipeline/RecordingGainNormalizer.h"
 
 AudioGainNormalizing &Container::audioGainNormalizer()
 {
-    return m_slots.slot<WavLevelNormalizer>("audioGainNormalizer", [] { return std::make_unique<WavLevelNormalizer>(); });
+    return m_slots.slot<RecordingGainNormalizer>("audioGainNormalizer", [this] {
+        AudioDeviceQueries &queries = audioDeviceQueries();
+        return std::make_unique<RecordingGainNormalizer>([&queries] { return queries.effectiveCurrentInputIsBluetooth(); });
+    });
 }

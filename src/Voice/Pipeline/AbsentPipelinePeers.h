@@ -1,20 +1,17 @@
 // The answers a dictation session gets until the services behind them exist: no forced update, no
-// capabilities, no voice-activity detector and no sound classifier.
+// voice-activity detector and no sound classifier.
 #pragma once
 
 #include "Voice/Pipeline/AppVersionGate.h"
-#include "Voice/Pipeline/CapabilityAvailability.h"
 #include "Voice/Pipeline/SileroVADService.h"
 #include "Voice/Pipeline/SoundClassifierPresence.h"
 
 class AbsentPipelinePeers final : public AppVersionGate,
-                                  public CapabilityAvailability,
                                   public SileroVADService,
                                   public SoundClassifierPresence
 {
 public:
     [[nodiscard]] bool isBlocked() const override { return false; }
-    [[nodiscard]] bool hasEnabledCapabilities(const QString &) const override { return false; }
     [[nodiscard]] bool isSpeechActive() const override { return false; }
     [[nodiscard]] bool isSpeechClassifierAvailable() const override { return false; }
 };

@@ -29,6 +29,10 @@ private Q_SLOTS:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             QSKIP("no session bus in this run");
+        // On this private bus the test itself owns logind's name, as logind would on the system bus.
+        // It is taken before the monitor subscribes: the bus library learns a name's owner when a
+        // subscription is made, and a signal from an owner it has not learned yet is dropped.
+        QVERIFY(bus.registerService(u"org.freedesktop.login1"_s));
         LogindSleepWakeMonitor monitor(bus, bus);
         QVERIFY(monitor.watchesSleep());
         QVERIFY(monitor.watchesScreens());
@@ -36,8 +40,6 @@ private Q_SLOTS:
         QSignalSpy didWake(&monitor, &SleepWakeMonitor::didWake);
         QSignalSpy screens(&monitor, &SleepWakeMonitor::screensDidWake);
 
-        // On this private bus the test itself owns logind's name, as logind would on the system bus.
-        QVERIFY(bus.registerService(u"org.freedesktop.login1"_s));
         const QString logind = u"org.freedesktop.login1.Manager"_s;
         emitSignal(u"/org/freedesktop/login1"_s, logind, u"PrepareForSleep"_s, true);
         QTRY_COMPARE(willSleep.size(), 1);

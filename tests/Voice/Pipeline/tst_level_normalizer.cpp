@@ -1,7 +1,7 @@
-// The level measurement the capture checks use: the speech level of real WAV files, and the gained
-// copy written only when a long clip needs it.
+// The gain normaliser as the capture checks use it, over real WAV files: the level and gain of the
+// recorder's rule, samples at the upload rate, and the gained copy written only when a clip needs it.
 #include "Platform/AudioFiles/WAVStreamWriter.h"
-#include "Voice/Pipeline/WavLevelNormalizer.h"
+#include "Voice/Pipeline/RecordingGainNormalizer.h"
 #include "support/TaskProbe.h"
 
 #include <QFile>
@@ -45,30 +45,39 @@ class TestLevelNormalizer : public QObject
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
-    // The silent half does not pull the speech level down; silence reads -120 dBFS. The samples
-    // come back at the upload rate, whatever the recording's.
-    void speechLevel_data()
+    // In memory, the recorder's gain and speech level come back with the samples converted to the
+    // upload rate, whatever the recording's; a Bluetooth input may be raised further.
+    void inMemory_data()
     {
         QTest::addColumn<double>("amplitude");
         QTest::addColumn<double>("rate");
-        QTest::addColumn<double>("levelDb");
-        QTest::newRow("half scale") << 0.5 << 16000.0 << -9.03;
-        QTest::newRow("half scale at 48 kHz") << 0.5 << 48000.0 << -9.03;
-        QTest::newRow("quiet") << 0.01 << 16000.0 << -43.01;
-        QTest::newRow("silence") << 0.0 << 16000.0 << -120.0;
+        QTest::addColumn<bool>("bluetooth");
+        QTest::newRow("half scale") << 0.5 << 16000.0 << false;
+        QTest::newRow("half scale at 48 kHz") << 0.5 << 48000.0 << false;
+        QTest::newRow("quiet") << 0.01 << 16000.0 << false;
+        QTest::newRow("quiet on a headset") << 0.01 << 48000.0 << true;
+        QTest::newRow("silence") << 0.0 << 16000.0 << false;
     }
-    void speechLevel()
+    void inMemory()
     {
         QFETCH(double, amplitude);
         QFETCH(double, rate);
-        QFETCH(double, levelDb);
-        WavLevelNormalizer normalizer;
+        QFETCH(bool, bluetooth);
+        int asked = 0;
+        RecordingGainNormalizer normalizer([&] {
+            ++asked;
+            return bluetooth;
+        });
         const QString path = writeClip(m_dir, u"clip.wav"_s, amplitude, 2.0, rate);
         const std::optional<NormalizedAudio> result =
             finish(normalizer.normalizeInMemoryOffMain(QUrl::fromLocalFile(path)));
         QVERIFY(result.has_value());
-        QVERIFY(std::abs(result->inputSpeechRmsDb - levelDb) < 0.1);
-        QCOMPARE(result->sampleRate, WavLevelNormalizer::uploadSampleRate);
+        QCOMPARE(asked, 1);
+        const auto expected = AudioGainNormalizer::normalizeInMemorySync(path, [&] { return bluetooth; });
+        QVERIFY(expected && expected.value());
+        QCOMPARE(result->gain, double(expected.value()->gain));
+        QCOMPARE(result->inputSpeechRmsDb, expected.value()->inputSpeechRmsDb);
+        QCOMPARE(result->sampleRate, RecordingGainNormalizer::uploadSampleRate);
         QVERIFY(std::abs(result->samples.size() - 32000) <= 2);
         QVERIFY(result->url.isEmpty());
     }
@@ -86,21 +95,21 @@ private Q_SLOTS:
     {
         QFETCH(double, amplitude);
         QFETCH(bool, copied);
-        WavLevelNormalizer normalizer;
+        RecordingGainNormalizer normalizer([] { return false; });
         const QString path = writeClip(m_dir, u"long.wav"_s, amplitude, 20.0);
         const std::optional<NormalizedAudio> result =
             finish(normalizer.normalizedCopyIfNeededOffMain(QUrl::fromLocalFile(path)));
         QCOMPARE(result.has_value(), copied);
         if (!copied)
             return;
-        QCOMPARE(result->url.toLocalFile(), m_dir.filePath(u"long.normalized.wav"_s));
+        QCOMPARE(result->url.toLocalFile(), AudioGainNormalizer::outputPath(path));
         QVERIFY(QFile::exists(result->url.toLocalFile()));
-        QVERIFY(result->gain >= WavLevelNormalizer::minimumUsefulGain);
+        QVERIFY(result->gain >= AudioGainNormalizer::minUsefulGain);
     }
 
     void unreadableFile()
     {
-        WavLevelNormalizer normalizer;
+        RecordingGainNormalizer normalizer([] { return false; });
         QVERIFY(!finish(normalizer.normalizeInMemoryOffMain(QUrl::fromLocalFile(m_dir.filePath(u"missing.wav"_s)))));
     }
 };
