@@ -192,7 +192,10 @@ private Q_SLOTS:
         QCOMPARE(f->harness.backend.count("POST", kLogsPath), 0);
         f->harness.clock.advance(1);
         QTRY_COMPARE(f->harness.backend.count("POST", kLogsPath), 1);
+        // The only timer left must be the loop's six-hour pause, not the upload's own time limit
+        // still waiting for an answer that a loaded machine delivers late.
         QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
+        QTRY_COMPARE(f->harness.clock.nextDueInMs(), DiagnosticsUploadService::kPeriodMs);
         f->harness.clock.advance(DiagnosticsUploadService::kPeriodMs - 1);
         QTest::qWait(20);
         QCOMPARE(f->harness.backend.count("POST", kLogsPath), 1);

@@ -1,45 +1,27 @@
-// The outcome of a bus operation: its value, or the failure that stopped it.
+// The outcome of a bus operation: its value, or the failure that stopped it (a bus refusal or
+// an engine error).
 #pragma once
 
+#include "Core/Outcome.h"
 #include "Voice/InputBus/BusError.h"
 
-#include <optional>
-#include <utility>
-
 template<typename T>
-class BusResult
+class BusResult : public Outcome<T, BusFailure>
 {
 public:
-    BusResult(T value) // NOLINT(google-explicit-constructor): a value is a success
-        : m_value(std::move(value))
-    {
-    }
+    using Outcome<T, BusFailure>::Outcome;
     BusResult(BusError error) // NOLINT(google-explicit-constructor): an error is a failure
-        : m_failure(std::move(error))
+        : Outcome<T, BusFailure>(BusFailure(std::move(error)))
     {
     }
     BusResult(AudioEngineError error) // NOLINT(google-explicit-constructor): an error is a failure
-        : m_failure(std::move(error))
-    {
-    }
-    BusResult(BusFailure failure) // NOLINT(google-explicit-constructor): an error is a failure
-        : m_failure(std::move(failure))
+        : Outcome<T, BusFailure>(BusFailure(std::move(error)))
     {
     }
 
-    [[nodiscard]] bool ok() const { return m_value.has_value(); }
-    explicit operator bool() const { return ok(); }
-
-    // Only on success.
-    [[nodiscard]] T &value() & { return *m_value; }
-    [[nodiscard]] T &&value() && { return std::move(*m_value); }
     // Only on failure.
-    [[nodiscard]] const BusFailure &failure() const { return *m_failure; }
-    [[nodiscard]] QString errorDescription() const { return BusErrors::describe(*m_failure); }
-
-private:
-    std::optional<T> m_value;
-    std::optional<BusFailure> m_failure;
+    [[nodiscard]] const BusFailure &failure() const { return this->error(); }
+    [[nodiscard]] QString errorDescription() const { return BusErrors::describe(failure()); }
 };
 
 // Success or failure only.
