@@ -64,18 +64,33 @@ private Q_SLOTS:
         QVERIFY(world.eventLog.steps().contains(u"chat_switch_target_refused"_s));
     }
 
-    void focusLostAfterTheShortcutStopsThePasteAndReturn()
+    // Another application coming forward mid-switch gets none of the keys after that moment: a
+    // Return landing in a terminal would run whatever its prompt holds.
+    void focusLostMidSwitchStopsTheRemainingKeys_data()
     {
+        QTest::addColumn<quint16>("lostAfter");
+        QTest::addColumn<ExecutionError::Case>("failure");
+        QTest::addColumn<qsizetype>("keysSent");
+        QTest::newRow("after the shortcut") << quint16(VirtualKey::k) << ExecutionError::Case::pasteFailed
+                                            << qsizetype(1);
+        QTest::newRow("after the paste") << quint16(VirtualKey::v) << ExecutionError::Case::returnPostFailed
+                                         << qsizetype(2);
+    }
+    void focusLostMidSwitchStopsTheRemainingKeys()
+    {
+        QFETCH(quint16, lostAfter);
+        QFETCH(ExecutionError::Case, failure);
+        QFETCH(qsizetype, keysSent);
         CapabilityFixture world;
-        world.keys.setOnPost([&world](const Posted &key) {
-            if (key.virtualKey == VirtualKey::k)
+        world.keys.setOnPost([&world, lostAfter](const Posted &key) {
+            if (key.virtualKey == lostAfter)
                 world.workspace.bringToFront(DeliveryFixture::terminal);
         });
         const auto probe = world.dispatch(u"open chat rust learning"_s);
         const auto error = probe->errorAs<ExecutionError>();
         QVERIFY(error);
-        QCOMPARE(error->which(), ExecutionError::Case::pasteFailed);
-        QCOMPARE(world.keysWithoutDwell(), QList<Posted>{switchKeys.first()});
+        QCOMPARE(error->which(), failure);
+        QCOMPARE(world.keysWithoutDwell(), switchKeys.first(keysSent));
     }
 
     void accessibilityIsCheckedBeforeAnyKey()
