@@ -103,6 +103,24 @@ private Q_SLOTS:
         QVERIFY(world.keys.posted().isEmpty());
     }
 
+    // The permission is read again before the shortcut: one withdrawn while the application
+    // comes forward stops the switch before any key.
+    void accessibilityWithdrawnDuringActivationPostsNothing()
+    {
+        CapabilityFixture world;
+        world.workspace.bringToFront(DeliveryFixture::terminal);
+        auto probe = TaskProbe<Result>::start(world.dispatcher.dispatchIfMatch(u"go to chat roadmap"_s,
+                                                                               DeliveryFixture::editor));
+        QVERIFY(!probe->finished());
+        world.accessibilityGranted = false;
+        world.clock.advance(1000);
+        QVERIFY(probe->finished());
+        const auto error = probe->errorAs<ExecutionError>();
+        QVERIFY(error);
+        QCOMPARE(error->which(), ExecutionError::Case::accessibilityNotGranted);
+        QVERIFY(world.keys.posted().isEmpty());
+    }
+
     void anEmptyQueryFailsAndStillHoldsOffARetry()
     {
         CapabilityFixture world;
