@@ -179,8 +179,11 @@ private Q_SLOTS:
                                               << true;
         QTest::newRow("one contains the other") << u"marketing plan"_s << u"open marketing plan please"_s << true;
         QTest::newRow("short containment") << u"plan"_s << u"open plan"_s << false;
+        QTest::newRow("containment at eight characters") << u"roadmaps"_s << u"open roadmaps"_s << true;
+        QTest::newRow("containment at seven characters") << u"roadmap"_s << u"open roadmap"_s << false;
         QTest::newRow("mostly shared words") << u"open the launch plan"_s << u"launch plan open now"_s << true;
         QTest::newRow("few shared words") << u"open the launch plan"_s << u"close a budget plan"_s << false;
+        QTest::newRow("two of three words are too few") << u"launch plan draft"_s << u"launch plan final"_s << false;
         QTest::newRow("one word each") << u"roadmap"_s << u"budget"_s << false;
         QTest::newRow("nothing comparable") << u"?!"_s << u"?!"_s << false;
     }
@@ -236,7 +239,9 @@ private Q_SLOTS:
         const auto group = world.window->add(ScriptedElement::make("AXGroup"));
         group->add(ScriptedElement::make(AccessibilityRole::staticText, u"  Design review \n"_s));
         group->add(ScriptedElement::make(AccessibilityRole::button, u"A"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::button, u"Q3"_s));
         group->add(ScriptedElement::make(AccessibilityRole::staticText, QString(101, u'x')));
+        group->add(ScriptedElement::make(AccessibilityRole::staticText, QString(100, u'y')));
         group->add(ScriptedElement::make(AccessibilityRole::staticText, u"two\nlines"_s));
         group->add(ScriptedElement::make(AccessibilityRole::cell, u"12:30"_s));
         group->add(ScriptedElement::make(AccessibilityRole::row, u"Marketing plan"_s));
@@ -253,7 +258,9 @@ private Q_SLOTS:
         QCOMPARE(titles.mid(0, 3), (QStringList{u"Marketing plan"_s, u"Rust learning"_s, u"Design review"_s}));
         QVERIFY(titles.contains(u"Level 12"_s));
         QVERIFY(!titles.contains(u"Level 13"_s));
-        QCOMPARE(titles.size(), 3 + 11);
+        QVERIFY(titles.contains(u"Q3"_s));
+        QVERIFY(titles.contains(QString(100, u'y')));
+        QCOMPARE(titles.size(), 5 + 11);
         QCOMPARE(world.enumerator.enumerate(DeliveryFixture::editor, 2).size(), 2);
         QVERIFY(world.enumerator.enumerate(DeliveryFixture::terminal, 30).isEmpty());
         QVERIFY(world.enumerator.enumerate(QString(), 30).isEmpty());
