@@ -1,6 +1,8 @@
 // Capability dispatch on the scripted desktop: a chat switch reaches only the profiled
 // application, repeats are dropped, and the chat titles are read from its window tree.
+#include "Apps/Capabilities/FoundationModelsSafety.h"
 #include "CapabilityFixture.h"
+#include "support/ScriptedLanguageModel.h"
 
 #include <QTest>
 
@@ -217,6 +219,32 @@ private Q_SLOTS:
         record.customChatSwitchTriggersCSV = u"hop over to"_s;
         world.perApp.save(record);
         QCOMPARE(*world.dispatch(u"Hop over to the Roadmap"_s)->value(), Result::handled({u"roadmap"_s}));
+    }
+
+    // With a model on the device it hears the titles in the window and the application's first
+    // five sample messages, and the title it names is typed as the window writes it.
+    void theModelHearsTitlesAndSamples()
+    {
+        CapabilityFixture world;
+        world.settings.set(FoundationModelsSafety::isEnabled, true);
+        ScriptedLanguageModel model;
+        model.setAnswer(u"marketing PLAN"_s);
+        QueryExtractionService extraction(world.settings, model);
+        CapabilityDispatcher dispatcher(world.profiles, extraction, world.executor, world.enumerator, world.perApp,
+                                        world.clock);
+        PerAppSettings record = world.perApp.settings(DeliveryFixture::editor);
+        for (int i = 1; i <= 7; ++i)
+            record.sampleMessages.append(u"sample %1"_s.arg(i));
+        world.perApp.save(record);
+
+        const auto probe = world.drive(dispatcher.dispatchIfMatch(u"switch to chat the launch one"_s,
+                                                                  DeliveryFixture::editor));
+        QCOMPARE(*probe->value(), Result::handled({u"Marketing plan"_s}));
+        QCOMPARE(world.editorValue(), u"Hello Marketing plan"_s);
+        QCOMPARE(model.exchanges().size(), 1);
+        const QString prompt = model.exchanges().first().prompt;
+        QVERIFY2(prompt.contains(u"\n- sample 1\n- sample 2\n- sample 3\n- sample 4\n- sample 5\n\n"_s), qPrintable(prompt));
+        QVERIFY(prompt.endsWith(u"sidebar:\n1. Marketing plan\n2. Rust learning"_s));
     }
 
     void cancellingEndsTheSwitchAtItsNextWait()
