@@ -245,6 +245,19 @@ private Q_SLOTS:
         const QString prompt = model.exchanges().first().prompt;
         QVERIFY2(prompt.contains(u"\n- sample 1\n- sample 2\n- sample 3\n- sample 4\n- sample 5\n\n"_s), qPrintable(prompt));
         QVERIFY(prompt.endsWith(u"sidebar:\n1. Marketing plan\n2. Rust learning"_s));
+
+        // Without a trigger phrase the model is asked whether it is a command, but only for a
+        // transcript short enough to be one.
+        world.clock.advance(CapabilityDispatcher::duplicateWindowMs);
+        const QString dictation = u"we should look at the launch numbers again"_s;
+        QCOMPARE(*world.drive(dispatcher.dispatchIfMatch(dictation, DeliveryFixture::editor))->value(),
+                 Result::noMatch());
+        QCOMPARE(model.exchanges().size(), 2);
+        QCOMPARE(model.exchanges().last().instructions, QueryExtractionService::classificationInstructions);
+        const QString longDictation = dictation + u" and again"_s.repeated(6) + u" please"_s;
+        QCOMPARE(*world.drive(dispatcher.dispatchIfMatch(longDictation, DeliveryFixture::editor))->value(),
+                 Result::noMatch());
+        QCOMPARE(model.exchanges().size(), 2);
     }
 
     void cancellingEndsTheSwitchAtItsNextWait()
