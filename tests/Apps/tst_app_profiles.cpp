@@ -72,6 +72,11 @@ private Q_SLOTS:
         QTest::newRow("not json: reseeded") << "{broken"_ba << true << seeded;
         QTest::newRow("wrong shape: reseeded") << R"({"com.anthropic.claudefordesktop":"chat_switch"})"_ba << true
                                                << seeded;
+        // One malformed entry makes the whole map unreadable, the readable entries beside it too.
+        QTest::newRow("entry not an array beside a choice") << R"({"com.anthropic.claudefordesktop":[],"slack":"chat_switch"})"_ba
+                                                            << true << seeded;
+        QTest::newRow("number in an array beside a choice") << R"({"com.anthropic.claudefordesktop":[],"slack":["chat_switch",7]})"_ba
+                                                            << true << seeded;
     }
     void storedChoicesLoad()
     {

@@ -346,6 +346,29 @@ private Q_SLOTS:
         QCOMPARE(ready.size(), 1);
     }
 
+    // A headset that drops its microphone (a switch to its music profile) keeps its speakers as
+    // the default output: a probe still reading when the microphone left announces nothing.
+    void aMicrophoneGoneWhileProbedIsNotAnnounced()
+    {
+        AudioWorld world;
+        auto &hardware = world.hardware;
+        hardware.setDefaultOutput(world.headset);
+        hardware.setStreamFormat(world.headset, AudioStreamFormat{16000, 1});
+        hardware.setStreamFormatHangs(true);
+        AudioInputDeviceService service(world.queries, world.settings, world.clock, world.log, world.faults);
+        QSignalSpy ready(&service, &AudioInputDeviceService::inputStreamReady);
+        QTRY_COMPARE(hardware.streamFormatReads(), 1);
+
+        hardware.updateDevice(world.headset, [](auto &device) { device.inputChannels = 0; });
+        hardware.fire(AudioHardwareProperty::devices);
+        settle();
+        QCOMPARE(service.observedOutputDeviceID(), world.headset);
+        hardware.setStreamFormatHangs(false);
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+        QCOMPARE(ready.size(), 0);
+    }
+
     void effectiveInput_data()
     {
         QTest::addColumn<QString>("selected"); // "" = none; "gone" = a device not present

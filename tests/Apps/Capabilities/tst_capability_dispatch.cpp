@@ -1,6 +1,8 @@
 // Capability dispatch on the scripted desktop: a chat switch reaches only the profiled
 // application, repeats are dropped, and the chat titles are read from its window tree.
+#include "Apps/Capabilities/FoundationModelsSafety.h"
 #include "CapabilityFixture.h"
+#include "support/ScriptedLanguageModel.h"
 
 #include <QTest>
 
@@ -64,18 +66,33 @@ private Q_SLOTS:
         QVERIFY(world.eventLog.steps().contains(u"chat_switch_target_refused"_s));
     }
 
-    void focusLostAfterTheShortcutStopsThePasteAndReturn()
+    // Another application coming forward mid-switch gets none of the keys after that moment: a
+    // Return landing in a terminal would run whatever its prompt holds.
+    void focusLostMidSwitchStopsTheRemainingKeys_data()
     {
+        QTest::addColumn<quint16>("lostAfter");
+        QTest::addColumn<ExecutionError::Case>("failure");
+        QTest::addColumn<qsizetype>("keysSent");
+        QTest::newRow("after the shortcut") << quint16(VirtualKey::k) << ExecutionError::Case::pasteFailed
+                                            << qsizetype(1);
+        QTest::newRow("after the paste") << quint16(VirtualKey::v) << ExecutionError::Case::returnPostFailed
+                                         << qsizetype(2);
+    }
+    void focusLostMidSwitchStopsTheRemainingKeys()
+    {
+        QFETCH(quint16, lostAfter);
+        QFETCH(ExecutionError::Case, failure);
+        QFETCH(qsizetype, keysSent);
         CapabilityFixture world;
-        world.keys.setOnPost([&world](const Posted &key) {
-            if (key.virtualKey == VirtualKey::k)
+        world.keys.setOnPost([&world, lostAfter](const Posted &key) {
+            if (key.virtualKey == lostAfter)
                 world.workspace.bringToFront(DeliveryFixture::terminal);
         });
         const auto probe = world.dispatch(u"open chat rust learning"_s);
         const auto error = probe->errorAs<ExecutionError>();
         QVERIFY(error);
-        QCOMPARE(error->which(), ExecutionError::Case::pasteFailed);
-        QCOMPARE(world.keysWithoutDwell(), QList<Posted>{switchKeys.first()});
+        QCOMPARE(error->which(), failure);
+        QCOMPARE(world.keysWithoutDwell(), switchKeys.first(keysSent));
     }
 
     void accessibilityIsCheckedBeforeAnyKey()
@@ -83,6 +100,24 @@ private Q_SLOTS:
         CapabilityFixture world;
         world.accessibilityGranted = false;
         const auto error = world.dispatch(u"find chat rust"_s)->errorAs<ExecutionError>();
+        QVERIFY(error);
+        QCOMPARE(error->which(), ExecutionError::Case::accessibilityNotGranted);
+        QVERIFY(world.keys.posted().isEmpty());
+    }
+
+    // The permission is read again before the shortcut: one withdrawn while the application
+    // comes forward stops the switch before any key.
+    void accessibilityWithdrawnDuringActivationPostsNothing()
+    {
+        CapabilityFixture world;
+        world.workspace.bringToFront(DeliveryFixture::terminal);
+        auto probe = TaskProbe<Result>::start(world.dispatcher.dispatchIfMatch(u"go to chat roadmap"_s,
+                                                                               DeliveryFixture::editor));
+        QVERIFY(!probe->finished());
+        world.accessibilityGranted = false;
+        world.clock.advance(1000);
+        QVERIFY(probe->finished());
+        const auto error = probe->errorAs<ExecutionError>();
         QVERIFY(error);
         QCOMPARE(error->which(), ExecutionError::Case::accessibilityNotGranted);
         QVERIFY(world.keys.posted().isEmpty());
@@ -146,8 +181,11 @@ private Q_SLOTS:
                                               << true;
         QTest::newRow("one contains the other") << u"marketing plan"_s << u"open marketing plan please"_s << true;
         QTest::newRow("short containment") << u"plan"_s << u"open plan"_s << false;
+        QTest::newRow("containment at eight characters") << u"roadmaps"_s << u"open roadmaps"_s << true;
+        QTest::newRow("containment at seven characters") << u"roadmap"_s << u"open roadmap"_s << false;
         QTest::newRow("mostly shared words") << u"open the launch plan"_s << u"launch plan open now"_s << true;
         QTest::newRow("few shared words") << u"open the launch plan"_s << u"close a budget plan"_s << false;
+        QTest::newRow("two of three words are too few") << u"launch plan draft"_s << u"launch plan final"_s << false;
         QTest::newRow("one word each") << u"roadmap"_s << u"budget"_s << false;
         QTest::newRow("nothing comparable") << u"?!"_s << u"?!"_s << false;
     }
@@ -183,6 +221,45 @@ private Q_SLOTS:
         QCOMPARE(*world.dispatch(u"Hop over to the Roadmap"_s)->value(), Result::handled({u"roadmap"_s}));
     }
 
+    // With a model on the device it hears the titles in the window and the application's first
+    // five sample messages, and the title it names is typed as the window writes it.
+    void theModelHearsTitlesAndSamples()
+    {
+        CapabilityFixture world;
+        world.settings.set(FoundationModelsSafety::isEnabled, true);
+        ScriptedLanguageModel model;
+        model.setAnswer(u"marketing PLAN"_s);
+        QueryExtractionService extraction(world.settings, model);
+        CapabilityDispatcher dispatcher(world.profiles, extraction, world.executor, world.enumerator, world.perApp,
+                                        world.clock);
+        PerAppSettings record = world.perApp.settings(DeliveryFixture::editor);
+        for (int i = 1; i <= 7; ++i)
+            record.sampleMessages.append(u"sample %1"_s.arg(i));
+        world.perApp.save(record);
+
+        const auto probe = world.drive(dispatcher.dispatchIfMatch(u"switch to chat the launch one"_s,
+                                                                  DeliveryFixture::editor));
+        QCOMPARE(*probe->value(), Result::handled({u"Marketing plan"_s}));
+        QCOMPARE(world.editorValue(), u"Hello Marketing plan"_s);
+        QCOMPARE(model.exchanges().size(), 1);
+        const QString prompt = model.exchanges().first().prompt;
+        QVERIFY2(prompt.contains(u"\n- sample 1\n- sample 2\n- sample 3\n- sample 4\n- sample 5\n\n"_s), qPrintable(prompt));
+        QVERIFY(prompt.endsWith(u"sidebar:\n1. Marketing plan\n2. Rust learning"_s));
+
+        // Without a trigger phrase the model is asked whether it is a command, but only for a
+        // transcript short enough to be one.
+        world.clock.advance(CapabilityDispatcher::duplicateWindowMs);
+        const QString dictation = u"we should look at the launch numbers again"_s;
+        QCOMPARE(*world.drive(dispatcher.dispatchIfMatch(dictation, DeliveryFixture::editor))->value(),
+                 Result::noMatch());
+        QCOMPARE(model.exchanges().size(), 2);
+        QCOMPARE(model.exchanges().last().instructions, QueryExtractionService::classificationInstructions);
+        const QString longDictation = dictation + u" and again"_s.repeated(6) + u" please"_s;
+        QCOMPARE(*world.drive(dispatcher.dispatchIfMatch(longDictation, DeliveryFixture::editor))->value(),
+                 Result::noMatch());
+        QCOMPARE(model.exchanges().size(), 2);
+    }
+
     void cancellingEndsTheSwitchAtItsNextWait()
     {
         CapabilityFixture world;
@@ -203,7 +280,9 @@ private Q_SLOTS:
         const auto group = world.window->add(ScriptedElement::make("AXGroup"));
         group->add(ScriptedElement::make(AccessibilityRole::staticText, u"  Design review \n"_s));
         group->add(ScriptedElement::make(AccessibilityRole::button, u"A"_s));
+        group->add(ScriptedElement::make(AccessibilityRole::button, u"Q3"_s));
         group->add(ScriptedElement::make(AccessibilityRole::staticText, QString(101, u'x')));
+        group->add(ScriptedElement::make(AccessibilityRole::staticText, QString(100, u'y')));
         group->add(ScriptedElement::make(AccessibilityRole::staticText, u"two\nlines"_s));
         group->add(ScriptedElement::make(AccessibilityRole::cell, u"12:30"_s));
         group->add(ScriptedElement::make(AccessibilityRole::row, u"Marketing plan"_s));
@@ -220,7 +299,9 @@ private Q_SLOTS:
         QCOMPARE(titles.mid(0, 3), (QStringList{u"Marketing plan"_s, u"Rust learning"_s, u"Design review"_s}));
         QVERIFY(titles.contains(u"Level 12"_s));
         QVERIFY(!titles.contains(u"Level 13"_s));
-        QCOMPARE(titles.size(), 3 + 11);
+        QVERIFY(titles.contains(u"Q3"_s));
+        QVERIFY(titles.contains(QString(100, u'y')));
+        QCOMPARE(titles.size(), 5 + 11);
         QCOMPARE(world.enumerator.enumerate(DeliveryFixture::editor, 2).size(), 2);
         QVERIFY(world.enumerator.enumerate(DeliveryFixture::terminal, 30).isEmpty());
         QVERIFY(world.enumerator.enumerate(QString(), 30).isEmpty());
