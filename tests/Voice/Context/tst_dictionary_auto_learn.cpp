@@ -37,9 +37,10 @@ class DictionaryAutoLearnTest : public QObject
 
         // The polish wrote `name` into a sentence whose transcript lacked it.
         void sight(const QString &name) { service.observe(u"i spoke with about the plan"_s, u"I spoke with "_s + name + u" about the plan."_s); }
+        // What was saved: a fresh context does not see unsaved inserts of the service's context.
         [[nodiscard]] QList<std::shared_ptr<DictionaryEntry>> entries()
         {
-            return store.container().mainContext().fetch<DictionaryEntry>();
+            return store.container().makeContext()->fetch<DictionaryEntry>();
         }
         [[nodiscard]] QStringList terms()
         {
