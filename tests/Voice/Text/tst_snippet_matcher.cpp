@@ -162,6 +162,9 @@ private Q_SLOTS:
         QTest::newRow("apart: both kept in text order")
             << u"ef gh then ab cd"_s << QStringList{u"ab cd"_s, u"ef gh"_s} << QList<qint64>{0, 0} << QList<int>{-1, -1}
             << QStringList{u"ef gh"_s, u"ab cd"_s};
+        QTest::newRow("touching: both kept")
+            << u"see [sig][cc]"_s << QStringList{u"[sig]"_s, u"[cc]"_s} << QList<qint64>{0, 0} << QList<int>{-1, -1}
+            << QStringList{u"[sig]"_s, u"[cc]"_s};
     }
 
     void overlapRanking()
