@@ -131,6 +131,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("transcript");
         QTest::addColumn<QString>("polished");
         QTest::newRow("lower case in the transcript") << u"i met marguerite"_s << u"I met Marguerite."_s;
+        QTest::newRow("capitals in the transcript") << u"i met MARGUERITE"_s << u"I met Marguerite."_s;
         QTest::newRow("inside a longer word") << u"the margueritebar was busy"_s << u"The bar of Marguerite was busy."_s;
         QTest::newRow("decomposed accent in the transcript") << u"ask rene\u0301 now"_s << u"Ask Ren\u00E9 now."_s;
     }
