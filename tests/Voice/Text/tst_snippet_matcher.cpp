@@ -63,6 +63,7 @@ private Q_SLOTS:
         QTest::newRow("trigger trimmed") << u"\n  sig \t"_s << u"add sig"_s << QStringList{u"sig"_s};
         QTest::newRow("unicode letter case") << u"über"_s << u"ÜBER alles"_s << QStringList{u"ÜBER"_s};
         QTest::newRow("decomposed trigger, composed text") << u"cafe\u0301"_s << u"le café!"_s << QStringList{u"café"_s};
+        QTest::newRow("composed trigger, decomposed text") << u"café"_s << u"le cafe\u0301!"_s << QStringList{u"café"_s};
         QTest::newRow("white space only") << u"brb"_s << u"   "_s << QStringList{};
         QTest::newRow("empty transcript") << u"brb"_s << QString() << QStringList{};
     }
