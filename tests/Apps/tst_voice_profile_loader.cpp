@@ -93,6 +93,20 @@ private Q_SLOTS:
         QCOMPARE(f.loader.enabledLanguages(), (QStringList{u"uk"_s, u"en"_s}));
     }
 
+    void aStoredSignatureIsSent()
+    {
+        Fixture f;
+        auto profile = f.addProfile();
+        profile->setVoiceSignatureJSON(uR"({"signature_phrases":["cheers"],"never_phrases":["synergy"],)"
+                                       uR"("humor_style":"dry","emotional_range":"calm","structural_prefs":"short"})"_s);
+        QVERIFY(f.context().save());
+        const QJsonObject signature =
+            parsed(f.loader.cachedEncodedStableJSON()).value(u"voice_signature"_s).toObject();
+        QCOMPARE(signature.value(u"signature_phrases"_s).toArray(), QJsonArray{u"cheers"_s});
+        QCOMPARE(signature.value(u"never_phrases"_s).toArray(), QJsonArray{u"synergy"_s});
+        QCOMPARE(signature.value(u"humor_style"_s).toString(), u"dry"_s);
+    }
+
     void dictionaryKeysAreTrimmedLowerCaseTerms()
     {
         Fixture f;

@@ -37,9 +37,10 @@ class DictionaryAutoLearnTest : public QObject
 
         // The polish wrote `name` into a sentence whose transcript lacked it.
         void sight(const QString &name) { service.observe(u"i spoke with about the plan"_s, u"I spoke with "_s + name + u" about the plan."_s); }
+        // What was saved: a fresh context does not see unsaved inserts of the service's context.
         [[nodiscard]] QList<std::shared_ptr<DictionaryEntry>> entries()
         {
-            return store.container().mainContext().fetch<DictionaryEntry>();
+            return store.container().makeContext()->fetch<DictionaryEntry>();
         }
         [[nodiscard]] QStringList terms()
         {
@@ -130,6 +131,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("transcript");
         QTest::addColumn<QString>("polished");
         QTest::newRow("lower case in the transcript") << u"i met marguerite"_s << u"I met Marguerite."_s;
+        QTest::newRow("capitals in the transcript") << u"i met MARGUERITE"_s << u"I met Marguerite."_s;
         QTest::newRow("inside a longer word") << u"the margueritebar was busy"_s << u"The bar of Marguerite was busy."_s;
         QTest::newRow("decomposed accent in the transcript") << u"ask rene\u0301 now"_s << u"Ask Ren\u00E9 now."_s;
     }

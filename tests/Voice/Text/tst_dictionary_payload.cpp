@@ -107,6 +107,20 @@ private Q_SLOTS:
         QVERIFY(!payload->pronunciationHints);
     }
 
+    void aFullRuleListStillTakesOlderTermsAndHints()
+    {
+        // Oldest first; only one rule fits, yet the older entries' aliases, plain terms and hints
+        // still go in, and a full hint list drops only further hints.
+        addEntries({{u"Kubernetes"_s, QString(), QString(), u"koo ber net ees"_s},
+                    {u"b"_s, u"B"_s, u"bb"_s, u"bee"_s},
+                    {u"a"_s, u"A"_s}});
+        const auto payload = builder->dictionaryPayload(1, 300, 1);
+        QVERIFY(payload);
+        QCOMPARE(sent(payload), QByteArray(R"({"preserve_terms":["A","bb","Kubernetes"],)"
+                                           R"("pronunciation_hints":[{"sounds_like":"bee","term":"b"}],)"
+                                           R"("replacements":[{"from":"a","to":"A"}]})"));
+    }
+
     void capsStopAliasRules()
     {
         addEntries({{u"b"_s, u"B"_s, u"bee"_s}, {u"a"_s, u"A"_s, u"ay"_s}});

@@ -74,6 +74,8 @@ private Q_SLOTS:
         QTest::newRow("one capital letter: as stored") << u"x"_s << u"ex"_s << u"X marks"_s << u"ex marks"_s;
         QTest::newRow("non-Latin capitals") << u"привет"_s << u"здравствуй"_s << u"ПРИВЕТ"_s << u"ЗДРАВСТВУЙ"_s;
         QTest::newRow("non-Latin title") << u"привет"_s << u"здравствуй"_s << u"Привет"_s << u"Здравствуй"_s;
+        QTest::newRow("each match of a longer replacement in its own case")
+            << u"pls"_s << u"please"_s << u"pls, Pls or PLS?"_s << u"please, Please or PLEASE?"_s;
     }
 
     void caseCarriesOver()

@@ -63,6 +63,7 @@ private Q_SLOTS:
         QTest::newRow("trigger trimmed") << u"\n  sig \t"_s << u"add sig"_s << QStringList{u"sig"_s};
         QTest::newRow("unicode letter case") << u"über"_s << u"ÜBER alles"_s << QStringList{u"ÜBER"_s};
         QTest::newRow("decomposed trigger, composed text") << u"cafe\u0301"_s << u"le café!"_s << QStringList{u"café"_s};
+        QTest::newRow("composed trigger, decomposed text") << u"café"_s << u"le cafe\u0301!"_s << QStringList{u"café"_s};
         QTest::newRow("white space only") << u"brb"_s << u"   "_s << QStringList{};
         QTest::newRow("empty transcript") << u"brb"_s << QString() << QStringList{};
     }
@@ -162,6 +163,9 @@ private Q_SLOTS:
         QTest::newRow("apart: both kept in text order")
             << u"ef gh then ab cd"_s << QStringList{u"ab cd"_s, u"ef gh"_s} << QList<qint64>{0, 0} << QList<int>{-1, -1}
             << QStringList{u"ef gh"_s, u"ab cd"_s};
+        QTest::newRow("touching: both kept")
+            << u"see [sig][cc]"_s << QStringList{u"[sig]"_s, u"[cc]"_s} << QList<qint64>{0, 0} << QList<int>{-1, -1}
+            << QStringList{u"[sig]"_s, u"[cc]"_s};
     }
 
     void overlapRanking()
