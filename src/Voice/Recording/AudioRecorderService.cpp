@@ -241,7 +241,7 @@ std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine
     QPointer<AudioRecorderService> self(this);
     connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
         // A failure the recording already ended on is not reported twice.
-        if (self && sink && !close->failure().isEmpty() && !sink->failureReported.exchange(true))
+        if (self && sink && !close->failure().isEmpty() && !std::exchange(sink->failureHandled, true))
             self->handleFileCloseFailure(sink->path, close->failure());
     });
     return close;
@@ -299,6 +299,8 @@ void AudioRecorderService::handleWriteFailure(quint64 generation, const QString 
         {{u"step"_s, u"recorder_write_failed"_s}, {u"audio_url_lastpath"_s, QFileInfo(filePath).fileName()}});
     m_faults.capture(u"audio_recorder.write_failed"_s, Fault{u"AudioRecorderError"_s, u"AudioRecorderService"_s, 0, detail},
                      {{u"stage"_s, u"append"_s}});
+    if (m_sink)
+        m_sink->failureHandled = true;
     // The file stays broken whatever follows: close it, hand the microphone back and drop it.
     teardownEngine();
     const auto close = m_pendingFileClose;

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void classifierStatisticsCoverTheRecording();
     void failingDisk_data();
     void failingDisk();
+    void writeFailureRacingTheStopDropsTheFile();
     void recordingsFolderThatCannotBeMadeLeavesTheAmbientAlone();
     void speechVerdicts_data();
     void speechVerdicts();
@@ -409,6 +410,26 @@ void AudioRecorderTest::failingDisk()
     // No broken file is left to hand on, and the microphone went back.
     QTRY_VERIFY(wavFiles(world.folder).isEmpty());
     QCOMPARE(world.ambient.exclusiveSuspensions, 0);
+}
+
+void AudioRecorderTest::writeFailureRacingTheStopDropsTheFile()
+{
+    RecorderWorld world;
+    QCOMPARE(world.startFast(), std::nullopt);
+    {
+        FileSizeLimit disk{rlim_t(100'000)};
+        // A block fails on the writer queue while the main thread is busy: the owner's stop comes
+        // before the recorder hears of the failure.
+        for (int i = 0; i < 15; ++i)
+            world.pushCycle(0.5f, false);
+        QVERIFY(world.recorder.stop());
+        const auto failure = world.awaitFileClosed();
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), AudioRecorderError::Kind::writeFailed);
+    }
+    RecorderWorld::pump();
+    QVERIFY(wavFiles(world.folder).isEmpty());
+    QCOMPARE(world.faults.signatures(), QStringList{u"audio_recorder.write_failed"_s});
 }
 
 void AudioRecorderTest::recordingsFolderThatCannotBeMadeLeavesTheAmbientAlone()
