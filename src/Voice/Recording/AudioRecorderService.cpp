@@ -98,8 +98,13 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startRecord
         co_return AudioRecorderError::alreadyRecording();
     setState(State::preparing());
     m_writeFailure.reset();
+    const quint64 attempt = ++m_startAttempt;
 
     co_await resolveDeferredEngineRebuildForStart();
+    // A cancel while this start waited for the last file calls it off: recording now would take
+    // the microphone behind the owner's back.
+    if (attempt != m_startAttempt)
+        co_return AudioRecorderError::startFailed(translated("The recording was cancelled before it started."));
 
     if (const auto refused = ensurePermission()) {
         setState(State::idle());
@@ -176,6 +181,7 @@ void AudioRecorderService::cancel()
 {
     const std::optional<QString> filePath = std::exchange(m_filePath, std::nullopt);
     const bool wasCapturing = m_state.kind() == State::Kind::recording || m_state.kind() == State::Kind::preparing;
+    ++m_startAttempt;
     EndedRecording ended = endRecording();
     ended.cancelled = true;
     ended.filePath = filePath.value_or(QString());

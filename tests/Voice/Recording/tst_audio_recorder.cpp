@@ -40,6 +40,7 @@ private Q_SLOTS:
     void recordsTheLoudestChannelToAValidWav();
     void stateTableOfStartStopCancel();
     void cancelAfterStopDeletesTheReturnedFile();
+    void cancelWhileAStartWaitsCallsTheStartOff();
     void silenceAutoStop_data();
     void silenceAutoStop();
     void lengthCapHandsOnAValidFile();
@@ -144,6 +145,30 @@ void AudioRecorderTest::cancelAfterStopDeletesTheReturnedFile()
     QCOMPARE(world.recorder.state().kind(), Kind::idle);
     QCOMPARE(world.recorder.meterSampleCount(), 0);
     QCOMPARE(world.recorder.stop().error().kind(), AudioRecorderError::Kind::noActiveSession);
+}
+
+void AudioRecorderTest::cancelWhileAStartWaitsCallsTheStartOff()
+{
+    RecorderWorld world;
+    QCOMPARE(world.startFast(), std::nullopt);
+    world.pushCycle(0.5f);
+    QVERIFY(world.recorder.stop());
+    // The next start waits for the stopped file to close; the owner gives up meanwhile.
+    auto start = world.recorder.startFastHotkey(false);
+    QCOMPARE(world.recorder.state().kind(), Kind::preparing);
+    world.recorder.cancel();
+    const auto refused = QCoro::waitFor(std::move(start));
+    QVERIFY(refused);
+    QCOMPARE(world.recorder.state().kind(), Kind::idle);
+
+    // Nothing records behind the owner's back, and the microphone goes back.
+    world.awaitFinalization();
+    world.clock.advance(1000);
+    world.pushCycle(0.5f);
+    QCOMPARE(world.recorder.state().kind(), Kind::idle);
+    QCOMPARE(world.recorder.meterSampleCount(), 0);
+    QCOMPARE(world.ambient.exclusiveSuspensions, 0);
+    QVERIFY(wavFiles(world.folder).isEmpty());
 }
 
 void AudioRecorderTest::silenceAutoStop_data()
