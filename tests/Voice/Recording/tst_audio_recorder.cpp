@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using Kind = AudioRecorderState::Kind;
 
@@ -173,7 +175,9 @@ void AudioRecorderTest::cancelWhileAStartWaitsCallsTheStartOff()
 
 void AudioRecorderTest::silenceAutoStop_data()
 {
-    QTest::addColumn<QString>("script"); // one letter per 0.1 s cycle: v voiced, s silent, z digital zero
+    // One letter per 0.1 s cycle: v voiced, s silent, z digital zero; q and b a hair above and below
+    // the -42 dBFS voiced floor.
+    QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("firesAfterCycle"); // 1-based; 0: never
 
@@ -181,6 +185,10 @@ void AudioRecorderTest::silenceAutoStop_data()
     QTest::newRow("voiced then silence") << u"v"_s + QString(25, u's') << true << 22;
     QTest::newRow("a voiced cycle restarts the run")
         << u"v"_s + QString(15, u's') + u"v"_s + QString(25, u's') << true << 38;
+    QTest::newRow("just above the voiced floor restarts the run")
+        << u"v"_s + QString(15, u's') + u"q"_s + QString(25, u's') << true << 38;
+    QTest::newRow("just below the voiced floor continues the run")
+        << u"v"_s + QString(15, u's') + u"b"_s + QString(25, u's') << true << 22;
     QTest::newRow("silent from the start never fires") << QString(40, u'z') << true << 0;
     QTest::newRow("switched off") << u"v"_s + QString(30, u's') << false << 0;
 }
@@ -194,11 +202,12 @@ void AudioRecorderTest::silenceAutoStop()
     RecorderWorld world;
     world.recorder.setSilenceAutoStopEnabled(enabled);
     QCOMPARE(world.startFast(), std::nullopt);
+    // A sine's RMS is its amplitude / sqrt 2: v is -6 dBFS, q -41.1, b -42.3, and s -54 dBFS is
+    // below the -42 voiced floor yet audible.
+    const std::map<QChar, float> amplitude{{u'v', 0.7f}, {u'q', 0.0125f}, {u'b', 0.0109f}, {u's', 0.003f}, {u'z', 0.0f}};
     int firedAt = 0;
     for (int i = 0; i < script.size(); ++i) {
-        // -6 dBFS is voiced; -54 dBFS is below the -42 voiced floor yet audible.
-        const QChar cycle = script.at(i);
-        world.pushCycle(cycle == u'v' ? 0.7f : cycle == u's' ? 0.003f : 0.0f);
+        world.pushCycle(amplitude.at(script.at(i)));
         if (firedAt == 0 && !world.silenceAutoStops.isEmpty())
             firedAt = i + 1;
     }
