@@ -98,8 +98,13 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startRecord
         co_return AudioRecorderError::alreadyRecording();
     setState(State::preparing());
     m_writeFailure.reset();
+    const quint64 attempt = ++m_startAttempt;
 
     co_await resolveDeferredEngineRebuildForStart();
+    // A cancel while this start waited for the last file calls it off: recording now would take
+    // the microphone behind the owner's back.
+    if (attempt != m_startAttempt)
+        co_return AudioRecorderError::startFailed(translated("The recording was cancelled before it started."));
 
     if (const auto refused = ensurePermission()) {
         setState(State::idle());
@@ -176,6 +181,7 @@ void AudioRecorderService::cancel()
 {
     const std::optional<QString> filePath = std::exchange(m_filePath, std::nullopt);
     const bool wasCapturing = m_state.kind() == State::Kind::recording || m_state.kind() == State::Kind::preparing;
+    ++m_startAttempt;
     EndedRecording ended = endRecording();
     ended.cancelled = true;
     ended.filePath = filePath.value_or(QString());
@@ -241,7 +247,7 @@ std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine
     QPointer<AudioRecorderService> self(this);
     connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
         // A failure the recording already ended on is not reported twice.
-        if (self && sink && !close->failure().isEmpty() && !sink->failureReported.exchange(true))
+        if (self && sink && !close->failure().isEmpty() && !std::exchange(sink->failureHandled, true))
             self->handleFileCloseFailure(sink->path, close->failure());
     });
     return close;
@@ -299,6 +305,8 @@ void AudioRecorderService::handleWriteFailure(quint64 generation, const QString 
         {{u"step"_s, u"recorder_write_failed"_s}, {u"audio_url_lastpath"_s, QFileInfo(filePath).fileName()}});
     m_faults.capture(u"audio_recorder.write_failed"_s, Fault{u"AudioRecorderError"_s, u"AudioRecorderService"_s, 0, detail},
                      {{u"stage"_s, u"append"_s}});
+    if (m_sink)
+        m_sink->failureHandled = true;
     // The file stays broken whatever follows: close it, hand the microphone back and drop it.
     teardownEngine();
     const auto close = m_pendingFileClose;

@@ -217,6 +217,8 @@ private:
     bool m_soundClassifierActiveForSession = false;
     bool m_shouldResumeAmbientAfterStop = false;
     quint64 m_generation = 0;
+    // Moved on by every start and cancel, so a start that waited can tell it was called off.
+    quint64 m_startAttempt = 0;
     std::optional<Clock::TimerId> m_maxDurationTimer;
     int m_sampleRate = 16000;
     // Set when the disk refused the running recording; the next stop reports it.

@@ -61,8 +61,9 @@ struct RecorderWorld : AudioWorld {
     void awaitFinalization() { QCoro::waitFor(recorder.awaitPendingFinalization()); }
 
     // One 0.1 s cycle of the stereo built-in microphone: a tone at `amplitude` on the right channel,
-    // near-silence on the left. Then the clock moves on by the cycle and the metering runs.
-    void pushCycle(float amplitude)
+    // near-silence on the left. Then the clock moves on by the cycle and, unless `meter` is off
+    // (the main thread is busy elsewhere), the metering runs.
+    void pushCycle(float amplitude, bool meter = true)
     {
         QList<float> interleaved;
         interleaved.reserve(cycleFrames * 2);
@@ -74,7 +75,8 @@ struct RecorderWorld : AudioWorld {
         }
         hardware.pushCycle(builtInMic, interleaved, 2);
         clock.advance(100);
-        pump();
+        if (meter)
+            pump();
     }
 
     static void pump()

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using Kind = AudioRecorderState::Kind;
 
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void recordsTheLoudestChannelToAValidWav();
     void stateTableOfStartStopCancel();
     void cancelAfterStopDeletesTheReturnedFile();
+    void cancelWhileAStartWaitsCallsTheStartOff();
     void silenceAutoStop_data();
     void silenceAutoStop();
     void lengthCapHandsOnAValidFile();
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void classifierStatisticsCoverTheRecording();
     void failingDisk_data();
     void failingDisk();
+    void writeFailureRacingTheStopDropsTheFile();
     void recordingsFolderThatCannotBeMadeLeavesTheAmbientAlone();
     void speechVerdicts_data();
     void speechVerdicts();
@@ -145,9 +149,35 @@ void AudioRecorderTest::cancelAfterStopDeletesTheReturnedFile()
     QCOMPARE(world.recorder.stop().error().kind(), AudioRecorderError::Kind::noActiveSession);
 }
 
+void AudioRecorderTest::cancelWhileAStartWaitsCallsTheStartOff()
+{
+    RecorderWorld world;
+    QCOMPARE(world.startFast(), std::nullopt);
+    world.pushCycle(0.5f);
+    QVERIFY(world.recorder.stop());
+    // The next start waits for the stopped file to close; the owner gives up meanwhile.
+    auto start = world.recorder.startFastHotkey(false);
+    QCOMPARE(world.recorder.state().kind(), Kind::preparing);
+    world.recorder.cancel();
+    const auto refused = QCoro::waitFor(std::move(start));
+    QVERIFY(refused);
+    QCOMPARE(world.recorder.state().kind(), Kind::idle);
+
+    // Nothing records behind the owner's back, and the microphone goes back.
+    world.awaitFinalization();
+    world.clock.advance(1000);
+    world.pushCycle(0.5f);
+    QCOMPARE(world.recorder.state().kind(), Kind::idle);
+    QCOMPARE(world.recorder.meterSampleCount(), 0);
+    QCOMPARE(world.ambient.exclusiveSuspensions, 0);
+    QVERIFY(wavFiles(world.folder).isEmpty());
+}
+
 void AudioRecorderTest::silenceAutoStop_data()
 {
-    QTest::addColumn<QString>("script"); // one letter per 0.1 s cycle: v voiced, s silent, z digital zero
+    // One letter per 0.1 s cycle: v voiced, s silent, z digital zero; q and b a hair above and below
+    // the -42 dBFS voiced floor.
+    QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("firesAfterCycle"); // 1-based; 0: never
 
@@ -155,6 +185,10 @@ void AudioRecorderTest::silenceAutoStop_data()
     QTest::newRow("voiced then silence") << u"v"_s + QString(25, u's') << true << 22;
     QTest::newRow("a voiced cycle restarts the run")
         << u"v"_s + QString(15, u's') + u"v"_s + QString(25, u's') << true << 38;
+    QTest::newRow("just above the voiced floor restarts the run")
+        << u"v"_s + QString(15, u's') + u"q"_s + QString(25, u's') << true << 38;
+    QTest::newRow("just below the voiced floor continues the run")
+        << u"v"_s + QString(15, u's') + u"b"_s + QString(25, u's') << true << 22;
     QTest::newRow("silent from the start never fires") << QString(40, u'z') << true << 0;
     QTest::newRow("switched off") << u"v"_s + QString(30, u's') << false << 0;
 }
@@ -168,11 +202,12 @@ void AudioRecorderTest::silenceAutoStop()
     RecorderWorld world;
     world.recorder.setSilenceAutoStopEnabled(enabled);
     QCOMPARE(world.startFast(), std::nullopt);
+    // A sine's RMS is its amplitude / sqrt 2: v is -6 dBFS, q -41.1, b -42.3, and s -54 dBFS is
+    // below the -42 voiced floor yet audible.
+    const std::map<QChar, float> amplitude{{u'v', 0.7f}, {u'q', 0.0125f}, {u'b', 0.0109f}, {u's', 0.003f}, {u'z', 0.0f}};
     int firedAt = 0;
     for (int i = 0; i < script.size(); ++i) {
-        // -6 dBFS is voiced; -54 dBFS is below the -42 voiced floor yet audible.
-        const QChar cycle = script.at(i);
-        world.pushCycle(cycle == u'v' ? 0.7f : cycle == u's' ? 0.003f : 0.0f);
+        world.pushCycle(amplitude.at(script.at(i)));
         if (firedAt == 0 && !world.silenceAutoStops.isEmpty())
             firedAt = i + 1;
     }
@@ -409,6 +444,26 @@ void AudioRecorderTest::failingDisk()
     // No broken file is left to hand on, and the microphone went back.
     QTRY_VERIFY(wavFiles(world.folder).isEmpty());
     QCOMPARE(world.ambient.exclusiveSuspensions, 0);
+}
+
+void AudioRecorderTest::writeFailureRacingTheStopDropsTheFile()
+{
+    RecorderWorld world;
+    QCOMPARE(world.startFast(), std::nullopt);
+    {
+        FileSizeLimit disk{rlim_t(100'000)};
+        // A block fails on the writer queue while the main thread is busy: the owner's stop comes
+        // before the recorder hears of the failure.
+        for (int i = 0; i < 15; ++i)
+            world.pushCycle(0.5f, false);
+        QVERIFY(world.recorder.stop());
+        const auto failure = world.awaitFileClosed();
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), AudioRecorderError::Kind::writeFailed);
+    }
+    RecorderWorld::pump();
+    QVERIFY(wavFiles(world.folder).isEmpty());
+    QCOMPARE(world.faults.signatures(), QStringList{u"audio_recorder.write_failed"_s});
 }
 
 void AudioRecorderTest::recordingsFolderThatCannotBeMadeLeavesTheAmbientAlone()
