@@ -476,6 +476,30 @@ private Q_SLOTS:
         QCOMPARE(f->phase(), DictationPhase::idle());
     }
 
+    // Revoked while the recorder still starts: the start is given up with the session, so its
+    // late completion lets the microphone go and the next start is not refused as in flight.
+    void revokedPermissionDuringRecorderStart()
+    {
+        f->recorder.holdStart = true;
+        QVERIFY(f->startSession());
+        f->probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+        f->permissions->forceRefresh();
+        f->settle();
+        const DictationPhase aborted = DictationPhase::error(u"Microphone permission was revoked."_s);
+        QCOMPARE(f->phase(), aborted);
+        QVERIFY(!f->pipeline->isStartingRecorder());
+
+        const int cancelsBefore = f->recorder.cancels;
+        f->recorder.completeStart();
+        f->settle();
+        QVERIFY(!f->recorder.isRecording());
+        QCOMPARE(f->recorder.cancels, cancelsBefore + 1);
+        QCOMPARE(f->phase(), aborted);
+        QVERIFY(f->events.entries(EventKind::captureBegin).isEmpty());
+        f->ai.clock.advance(VoicePipeline::errorFadeMs);
+        QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
     // The host's own silence delay and length cap reach the recorder once it runs; a try-it
     // session takes none.
     void perApplicationCaptureLimits_data()
