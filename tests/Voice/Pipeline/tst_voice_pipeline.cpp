@@ -21,6 +21,8 @@ enum class Gate {
     SpeechMissingForAcousticWake,
     WhileListening,
     WhileRecorderStarts,
+    ForcedUpdateWhileListening,
+    SpeechMissingWhileRecorderStarts,
 };
 using Trigger = VoicePipeline::StopTrigger;
 }
@@ -77,6 +79,12 @@ private Q_SLOTS:
                                          << u"active_phase"_s;
         QTest::newRow("while the recorder starts") << Gate::WhileRecorderStarts << false
                                                    << u"voice_pipeline_start_refused"_s << u"recorder_start_in_flight"_s;
+        // With two gates closed the earlier one answers, with its own record only.
+        QTest::newRow("forced update while listening") << Gate::ForcedUpdateWhileListening << false
+                                                       << u"voice_pipeline_start_blocked_force_update"_s << QString();
+        QTest::newRow("speech recognition missing while the recorder starts")
+            << Gate::SpeechMissingWhileRecorderStarts << false << u"voice_pipeline_start_blocked_permission"_s
+            << u"speechRecognition"_s;
     }
     void startGates()
     {
@@ -122,6 +130,17 @@ private Q_SLOTS:
             f->recorder.holdStart = true;
             QVERIFY(f->startSession());
             break;
+        case Gate::ForcedUpdateWhileListening:
+            startListening();
+            f->peers.blocked = true;
+            break;
+        case Gate::SpeechMissingWhileRecorderStarts:
+            f->recorder.holdStart = true;
+            QVERIFY(f->startSession());
+            // The running hotkey session needs no speech recognition; the wake start does.
+            f->probe.speech = PermissionProbe::SpeechAuthorization::Denied;
+            request.activationSource = u"wake_word"_s;
+            break;
         }
         const QUuid tokenBefore = f->pipeline->startRequestToken();
         const DictationPhase phaseBefore = f->phase();
@@ -141,6 +160,8 @@ private Q_SLOTS:
         }
         const auto records = f->withStep(step);
         QCOMPARE(records.size(), 1);
+        if (step != u"voice_pipeline_start_refused"_s)
+            QVERIFY(f->withStep(u"voice_pipeline_start_refused"_s).isEmpty());
         QCOMPARE(records.first().kind, EventKind::gateDrop);
         if (!detail.isEmpty()) {
             const QVariantMap payload = records.first().payload;
