@@ -344,6 +344,26 @@ private Q_SLOTS:
         QVERIFY(ended.first().payload.value(u"audio_seconds"_s).toDouble() >= 0.55);
     }
 
+    // The wait for the minimum length belongs to its session: cancelled inside it, it never
+    // stops the session started next.
+    void deferredStopDiesWithItsSession()
+    {
+        f->recorder.holdStart = true;
+        QVERIFY(f->startSession());
+        f->pipeline->stop(Trigger::manual);
+        f->recorder.completeStart();
+        f->settle();
+        f->ai.clock.advance(100);
+        f->pipeline->cancel();
+        f->recorder.holdStart = false;
+        startListening();
+
+        f->ai.clock.advance(VoicePipeline::minimumCaptureMs + VoicePipeline::manualHandoffMs);
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+        QCOMPARE(f->recorder.stops, 0);
+        QVERIFY(f->recorder.isRecording());
+    }
+
     // A session that starts while the previous one is processing demotes it: the earlier one
     // still delivers, without touching the phase, and the new one stops and delivers normally.
     // Also when the new start comes within the hand-off delay: the earlier capture is closed at
