@@ -273,6 +273,30 @@ private Q_SLOTS:
         QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
     }
 
+    // A demoted session whose transcription fails still keeps its recording for retry, but its
+    // error never reaches the newer session's phase.
+    void demotedFailedTranscriptionLeavesCurrentPhase()
+    {
+        f->ai.backend.setReply("POST", u"/v2/ai"_s, LoopbackBackend::Reply::text(500, "<html>oops</html>").held());
+        recordAndRelease(2.0);
+        QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
+        QVERIFY(f->startSession());
+        PipelineFixture::settle();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                f->ai.backend.releaseHeld();
+                return !f->withMessage(u"transcribe failed: "_s).isEmpty();
+            },
+            15000));
+        PipelineFixture::settle();
+
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+        QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
+        const QString copy = f->withMessage(u"transcribe failed: "_s).first().payload.value(u"audio_path"_s).toString();
+        QVERIFY(QFile::exists(copy));
+        QFile::remove(copy);
+    }
+
     void micConflictSnapshot_data()
     {
         QTest::addColumn<QString>("frontmost");
