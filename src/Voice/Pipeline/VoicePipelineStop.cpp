@@ -101,6 +101,13 @@ void VoicePipeline::cancel()
 void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
 {
     const QString sessionID = sessionTokenText(m_startRequestToken);
+    if (m_isStartingRecorder) {
+        // The start under way is given up with its watchdog: a late completion must find its
+        // token stale and let the microphone go, and the next start must not be refused as in flight.
+        m_startRequestToken = QUuid::createUuid();
+        m_isStartingRecorder = false;
+        m_stopRequestedDuringStart = false;
+    }
     abandonSessionWork();
     m_peers.recorder.cancel();
     log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_sessionHostBundleID,

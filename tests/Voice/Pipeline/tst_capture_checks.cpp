@@ -57,13 +57,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<bool>("saysNoSpeech");
         QTest::addColumn<bool>("backedEmpty");
+        QTest::addColumn<QString>("frontmost");
+        const QString editor = QString::fromLatin1(PipelineFixture::kHost);
 
-        QTest::newRow("0.3 s of speech") << 0.3 << 3 << 0.8f << true << false << false << false;
-        QTest::newRow("0.25 s of speech") << 0.25 << 3 << 0.8f << true << true << false << false;
-        QTest::newRow("classifier hears no speech, meter neither") << 2.0 << 3 << 0.1f << false << true << true << true;
-        QTest::newRow("no classifier ticks, meter silent") << 2.0 << 0 << 0.0f << false << true << false << false;
-        QTest::newRow("classifier doubts, meter heard speech") << 2.0 << 3 << 0.1f << true << false << true << false;
-        QTest::newRow("classifier hears speech, meter silent") << 2.0 << 3 << 0.3f << false << false << false << false;
+        QTest::newRow("0.3 s of speech") << 0.3 << 3 << 0.8f << true << false << false << false << editor;
+        QTest::newRow("0.25 s of speech") << 0.25 << 3 << 0.8f << true << true << false << false << editor;
+        QTest::newRow("classifier hears no speech, meter neither") << 2.0 << 3 << 0.1f << false << true << true << true
+            << editor;
+        QTest::newRow("no classifier ticks, meter silent") << 2.0 << 0 << 0.0f << false << true << false << false
+            << editor;
+        QTest::newRow("classifier doubts, meter heard speech") << 2.0 << 3 << 0.1f << true << false << true << false
+            << editor;
+        QTest::newRow("classifier hears speech, meter silent") << 2.0 << 3 << 0.3f << false << false << false << false
+            << editor;
+        QTest::newRow("nothing heard, browser in front") << 2.0 << 0 << 0.0f << false << true << false << false
+                                                         << u"google-chrome"_s;
     }
     void emptyClips()
     {
@@ -74,7 +82,9 @@ private Q_SLOTS:
         QFETCH(bool, dropped);
         QFETCH(bool, saysNoSpeech);
         QFETCH(bool, backedEmpty);
+        QFETCH(QString, frontmost);
         f->recorder.classifierTicks = ticks;
+        f->workspace.bringToFront(frontmost);
         f->recorder.confidenceMean = mean;
         f->recorder.nonTrivialSpeech = nonTrivial;
         recordAndRelease(seconds);
@@ -89,7 +99,12 @@ private Q_SLOTS:
         QCOMPARE(payload.value(u"classifier_says_no_speech"_s).toBool(), saysNoSpeech);
         QCOMPARE(payload.value(u"classifier_backed_empty"_s).toBool(), backedEmpty);
         QVERIFY(!payload.contains(u"step"_s));
-        QCOMPARE(f->phase(), DictationPhase::error(u"Didn't catch any speech — try again."_s));
+        QCOMPARE(payload.value(u"frontmost_app"_s).toString(), frontmost);
+        // A known microphone holder in front is named instead of the plain no-speech text.
+        const QString message = frontmost == QString::fromLatin1(PipelineFixture::kHost)
+                                    ? u"Didn't catch any speech — try again."_s
+                                    : u"No audio from mic — Google Chrome may be using it. Try quitting it."_s;
+        QCOMPARE(f->phase(), DictationPhase::error(message));
         QVERIFY(!QFile::exists(f->recorder.lastFile()));
         f->ai.clock.advance(VoicePipeline::errorFadeMs);
         QCOMPARE(f->phase(), DictationPhase::idle());
@@ -256,6 +271,30 @@ private Q_SLOTS:
         QCOMPARE(f->withMessage(u"Dictation dropped: clip appears empty"_s).size(), 1);
         QVERIFY(f->phase().is(DictationPhase::Kind::listening));
         QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
+    }
+
+    // A demoted session whose transcription fails still keeps its recording for retry, but its
+    // error never reaches the newer session's phase.
+    void demotedFailedTranscriptionLeavesCurrentPhase()
+    {
+        f->ai.backend.setReply("POST", u"/v2/ai"_s, LoopbackBackend::Reply::text(500, "<html>oops</html>").held());
+        recordAndRelease(2.0);
+        QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
+        QVERIFY(f->startSession());
+        PipelineFixture::settle();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                f->ai.backend.releaseHeld();
+                return !f->withMessage(u"transcribe failed: "_s).isEmpty();
+            },
+            15000));
+        PipelineFixture::settle();
+
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+        QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
+        const QString copy = f->withMessage(u"transcribe failed: "_s).first().payload.value(u"audio_path"_s).toString();
+        QVERIFY(QFile::exists(copy));
+        QFile::remove(copy);
     }
 
     void micConflictSnapshot_data()

@@ -21,6 +21,8 @@ enum class Gate {
     SpeechMissingForAcousticWake,
     WhileListening,
     WhileRecorderStarts,
+    ForcedUpdateWhileListening,
+    SpeechMissingWhileRecorderStarts,
 };
 using Trigger = VoicePipeline::StopTrigger;
 }
@@ -77,6 +79,12 @@ private Q_SLOTS:
                                          << u"active_phase"_s;
         QTest::newRow("while the recorder starts") << Gate::WhileRecorderStarts << false
                                                    << u"voice_pipeline_start_refused"_s << u"recorder_start_in_flight"_s;
+        // With two gates closed the earlier one answers, with its own record only.
+        QTest::newRow("forced update while listening") << Gate::ForcedUpdateWhileListening << false
+                                                       << u"voice_pipeline_start_blocked_force_update"_s << QString();
+        QTest::newRow("speech recognition missing while the recorder starts")
+            << Gate::SpeechMissingWhileRecorderStarts << false << u"voice_pipeline_start_blocked_permission"_s
+            << u"speechRecognition"_s;
     }
     void startGates()
     {
@@ -122,6 +130,17 @@ private Q_SLOTS:
             f->recorder.holdStart = true;
             QVERIFY(f->startSession());
             break;
+        case Gate::ForcedUpdateWhileListening:
+            startListening();
+            f->peers.blocked = true;
+            break;
+        case Gate::SpeechMissingWhileRecorderStarts:
+            f->recorder.holdStart = true;
+            QVERIFY(f->startSession());
+            // The running hotkey session needs no speech recognition; the wake start does.
+            f->probe.speech = PermissionProbe::SpeechAuthorization::Denied;
+            request.activationSource = u"wake_word"_s;
+            break;
         }
         const QUuid tokenBefore = f->pipeline->startRequestToken();
         const DictationPhase phaseBefore = f->phase();
@@ -141,6 +160,8 @@ private Q_SLOTS:
         }
         const auto records = f->withStep(step);
         QCOMPARE(records.size(), 1);
+        if (step != u"voice_pipeline_start_refused"_s)
+            QVERIFY(f->withStep(u"voice_pipeline_start_refused"_s).isEmpty());
         QCOMPARE(records.first().kind, EventKind::gateDrop);
         if (!detail.isEmpty()) {
             const QVariantMap payload = records.first().payload;
@@ -323,6 +344,26 @@ private Q_SLOTS:
         QVERIFY(ended.first().payload.value(u"audio_seconds"_s).toDouble() >= 0.55);
     }
 
+    // The wait for the minimum length belongs to its session: cancelled inside it, it never
+    // stops the session started next.
+    void deferredStopDiesWithItsSession()
+    {
+        f->recorder.holdStart = true;
+        QVERIFY(f->startSession());
+        f->pipeline->stop(Trigger::manual);
+        f->recorder.completeStart();
+        f->settle();
+        f->ai.clock.advance(100);
+        f->pipeline->cancel();
+        f->recorder.holdStart = false;
+        startListening();
+
+        f->ai.clock.advance(VoicePipeline::minimumCaptureMs + VoicePipeline::manualHandoffMs);
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+        QCOMPARE(f->recorder.stops, 0);
+        QVERIFY(f->recorder.isRecording());
+    }
+
     // A session that starts while the previous one is processing demotes it: the earlier one
     // still delivers, without touching the phase, and the new one stops and delivers normally.
     // Also when the new start comes within the hand-off delay: the earlier capture is closed at
@@ -472,6 +513,30 @@ private Q_SLOTS:
         QCOMPARE(f->phase(), DictationPhase::error(message));
         QCOMPARE(f->withMessage(u"Dictation cancelled by permission loss"_s).size(), 1);
         QVERIFY(!f->recorder.isRecording());
+        f->ai.clock.advance(VoicePipeline::errorFadeMs);
+        QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
+    // Revoked while the recorder still starts: the start is given up with the session, so its
+    // late completion lets the microphone go and the next start is not refused as in flight.
+    void revokedPermissionDuringRecorderStart()
+    {
+        f->recorder.holdStart = true;
+        QVERIFY(f->startSession());
+        f->probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+        f->permissions->forceRefresh();
+        f->settle();
+        const DictationPhase aborted = DictationPhase::error(u"Microphone permission was revoked."_s);
+        QCOMPARE(f->phase(), aborted);
+        QVERIFY(!f->pipeline->isStartingRecorder());
+
+        const int cancelsBefore = f->recorder.cancels;
+        f->recorder.completeStart();
+        f->settle();
+        QVERIFY(!f->recorder.isRecording());
+        QCOMPARE(f->recorder.cancels, cancelsBefore + 1);
+        QCOMPARE(f->phase(), aborted);
+        QVERIFY(f->events.entries(EventKind::captureBegin).isEmpty());
         f->ai.clock.advance(VoicePipeline::errorFadeMs);
         QCOMPARE(f->phase(), DictationPhase::idle());
     }
