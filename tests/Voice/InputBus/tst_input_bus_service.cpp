@@ -519,6 +519,26 @@ private Q_SLOTS:
         QCOMPARE(rig.events.isEmpty(), !rebuilt);
     }
 
+    void buffersQueuedBeforeARebuildNeverCarryTheNewRoute()
+    {
+        // The tap thread queued a buffer of the old input just before the route moved: it must not
+        // reach a subscriber labelled with the new input's route and format.
+        BusRig rig;
+        QList<QPair<AudioFormat, BusRouteContext>> seen;
+        auto raw = rig.subscribe(TapID::ambientRaw, [&](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &context) {
+            seen.append({buffer.format(), context});
+        });
+        rig.pushConstant(rig.world.builtInMic, 480, 0.1f);
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        rig.pushConstant(rig.world.usbMic, 480, 0.2f);
+        rig.deliver();
+        QVERIFY(!seen.isEmpty());
+        for (const auto &[format, context] : std::as_const(seen)) {
+            QCOMPARE(format, context.format);
+            QCOMPARE(context.inputUID, usbUID);
+        }
+    }
+
     void slowSubscriberNeverSeesSamplesChange()
     {
         // The GUI thread falls sixteen buffers behind the tap thread: with only four pool
