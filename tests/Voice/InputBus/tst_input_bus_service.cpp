@@ -269,6 +269,37 @@ private Q_SLOTS:
         QCOMPARE(rawContexts[0].epoch, rig.bus.routeEpoch());
     }
 
+    void eventsAboutAnotherInputLeaveTheEngineAlone_data()
+    {
+        // A pin for another use, or a device the bus is not recording from, is no reason for a gap.
+        QTest::addColumn<int>("pinMode");
+        QTest::addColumn<int>("pinLogged");
+        const int noPin = -1;
+        QTest::newRow("hotkey pin") << int(DeviceMode::hotkey) << 0;
+        QTest::newRow("ambient pin") << int(DeviceMode::ambient) << 0;
+        QTest::newRow("secondary pin") << int(DeviceMode::secondary) << 1;
+        QTest::newRow("unused microphone unplugged") << noPin << 0;
+    }
+
+    void eventsAboutAnotherInputLeaveTheEngineAlone()
+    {
+        QFETCH(int, pinMode);
+        QFETCH(int, pinLogged);
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.advance(2000);
+        if (pinMode >= 0) {
+            rig.devices.setPin(usbUID, DeviceMode(pinMode));
+        } else {
+            rig.world.hardware.removeDevice(rig.world.usbMic);
+            rig.world.hardware.fireTopology();
+        }
+        rig.advance(250);
+        QVERIFY(rig.events.isEmpty());
+        QCOMPARE(rig.count(u"bus_pin_rebuild_triggered"_s), pinLogged);
+        QCOMPARE(rig.bus.currentRouteContext()->inputUID, builtInUID);
+    }
+
     void burstOfRouteEventsOnTheSameRouteChangesNothing()
     {
         BusRig rig;
