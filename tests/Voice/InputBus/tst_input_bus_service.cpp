@@ -390,6 +390,25 @@ private Q_SLOTS:
         QCOMPARE(buffers, 1);
     }
 
+    void failedRebuildNobodyCameBackToLeavesTheMicrophoneClosed()
+    {
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.advance(6000);
+        setCaptureChannels(rig, 0);
+        Q_EMIT rig.devices.routeChanged(RouteChange{});
+        rig.advance(250);
+        QCOMPARE(rig.count(u"bus_primary_engine_rebuild_failed"_s), 1);
+        raw.reset();
+        rig.deliver();
+
+        // The input works again, but no consumer subscribed: the retry must not open it for nobody.
+        setCaptureChannels(rig, 2);
+        rig.advance(61000);
+        QCOMPARE(rig.count(u"bus_rebuild_retry_after_failure"_s), 0);
+        QVERIFY(!rig.bus.primaryEngineIsRunning());
+    }
+
     void threeFailedRebuildsInFiveMinutesDisableTheBus()
     {
         BusRig rig;
