@@ -537,6 +537,41 @@ private Q_SLOTS:
         QVERIFY(!rig.bus.rebuildPendingAfterWake());
     }
 
+    void wakeRebuildsTooCloseTogetherKeepTheDebt()
+    {
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.power.sleep();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        rig.advance(60000);
+        rig.power.wake();
+        rig.advance(1500);
+        QCOMPARE(rig.events, (QStringList{u"-ambient.raw"_s, u"+ambient.raw"_s}));
+
+        // A second sleep owes a rebuild, but its settle ends 1.6 s after the last wake rebuild.
+        rig.events.clear();
+        rig.power.sleep();
+        rig.devices.setPin(builtInUID, DeviceMode::global);
+        rig.advance(100);
+        rig.power.wake();
+        rig.advance(1500);
+        QVERIFY(rig.events.isEmpty());
+        const QVariantMap deduped = rig.lastPayload(u"bus_post_wake_completed"_s);
+        QCOMPARE(deduped.value(u"deduped_by_recency"_s).toBool(), true);
+        QCOMPARE(deduped.value(u"rebuilt"_s).toBool(), false);
+        QVERIFY(rig.bus.rebuildPendingAfterWake());
+
+        // The next wake pays the debt.
+        rig.advance(1000);
+        rig.power.sleep();
+        rig.advance(1000);
+        rig.power.wake();
+        rig.advance(1500);
+        QCOMPARE(rig.events, (QStringList{u"-ambient.raw"_s, u"+ambient.raw"_s}));
+        QCOMPARE(rig.restored.last().routeContext.inputUID, builtInUID);
+        QVERIFY(!rig.bus.rebuildPendingAfterWake());
+    }
+
     void wakeKeepsTheEngineOnlyAfterAShortSleepOnAWiredInput_data()
     {
         QTest::addColumn<bool>("headset");
