@@ -459,29 +459,36 @@ private Q_SLOTS:
 
     void silentBluetoothInputIsRebuiltOnlyAfterItCarriedSignal_data()
     {
+        QTest::addColumn<bool>("headset");
         QTest::addColumn<bool>("carriedSignal");
-        QTest::newRow("went silent") << true;
-        QTest::newRow("never carried signal") << false;
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("went silent") << true << true << true;
+        QTest::newRow("never carried signal") << true << false << false;
+        // A wired microphone in a quiet room is simply quiet.
+        QTest::newRow("wired, went silent") << false << true << false;
     }
 
     void silentBluetoothInputIsRebuiltOnlyAfterItCarriedSignal()
     {
         // A headset whose buffers keep coming but hold nothing is as stuck as one that stopped.
+        QFETCH(bool, headset);
         QFETCH(bool, carriedSignal);
+        QFETCH(bool, rebuilt);
         BusRig rig;
-        rig.world.hardware.setDefaultInput(rig.world.headset);
+        const AudioDeviceID input = headset ? rig.world.headset : rig.world.builtInMic;
+        rig.world.hardware.setDefaultInput(input);
         rig.world.hardware.fireTopology();
         rig.deliver();
         auto raw = rig.subscribe(TapID::ambientRaw);
-        rig.pushConstant(rig.world.headset, 160, carriedSignal ? 0.2f : 0.0f);
+        rig.pushConstant(input, 160, carriedSignal ? 0.2f : 0.0f);
         for (int second = 0; second < 40; second += 2) {
-            rig.pushConstant(rig.world.headset, 160, 0.0f);
+            rig.pushConstant(input, 160, 0.0f);
             rig.advance(2000);
         }
-        QCOMPARE(rig.count(u"bus_tap_amplitude_wedge"_s) > 0, carriedSignal);
+        QCOMPARE(rig.count(u"bus_tap_amplitude_wedge"_s) > 0, rebuilt);
         // One rebuild; the silence after it is a chronic stall, not a reason to rebuild again.
-        QCOMPARE(rig.count(u"bus_tap_liveness_stale_rebuild"_s), carriedSignal ? 1 : 0);
-        QCOMPARE(rig.events.isEmpty(), !carriedSignal);
+        QCOMPARE(rig.count(u"bus_tap_liveness_stale_rebuild"_s), rebuilt ? 1 : 0);
+        QCOMPARE(rig.events.isEmpty(), !rebuilt);
     }
 
     void wakeAfterTheSessionWasDisabledLeavesTheBusAlone()
