@@ -150,6 +150,26 @@ private Q_SLOTS:
         QCOMPARE(windows, 1);
     }
 
+    void classifierWindowNeverSpansARebuild()
+    {
+        // Part of a second from the old input must not be completed with the new input's audio.
+        BusRig rig;
+        int windows = 0;
+        auto classifier = rig.subscribe(TapID::classifier, BusRig::counter(windows));
+        for (int i = 0; i < 6; ++i)
+            rig.pushConstant(rig.world.builtInMic, 4800, 0.2f);
+        rig.deliver();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        for (int i = 0; i < 6; ++i)
+            rig.pushConstant(rig.world.usbMic, 4800, 0.2f);
+        rig.deliver();
+        QCOMPARE(windows, 0);
+        for (int i = 0; i < 5; ++i)
+            rig.pushConstant(rig.world.usbMic, 4800, 0.2f);
+        rig.deliver();
+        QCOMPARE(windows, 1);
+    }
+
     void refusals()
     {
         BusRig rig;
