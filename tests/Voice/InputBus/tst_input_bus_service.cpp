@@ -152,7 +152,7 @@ private Q_SLOTS:
 
     void classifierWindowNeverSpansARebuild()
     {
-        // Part of a second from the old input must not be completed with the new input's audio.
+        // A fraction of a second from the old input must not be completed with the new input's audio.
         BusRig rig;
         int windows = 0;
         auto classifier = rig.subscribe(TapID::classifier, BusRig::counter(windows));
