@@ -57,7 +57,8 @@ BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
     std::shared_ptr<PrimaryTapBufferPool> pool = PrimaryTapBufferPool::make(*format);
     AudioLivenessWatchdogService &watchdog = m_neighbours.watchdog;
     std::shared_ptr<BusLifeline> lifeline = m_lifeline;
-    auto tapBlock = [pool, lifeline, &watchdog](const AudioPcmBuffer &buffer, qint64 sampleTime) {
+    const quint64 generation = ++m_physicalTapGeneration;
+    auto tapBlock = [pool, lifeline, &watchdog, generation](const AudioPcmBuffer &buffer, qint64 sampleTime) {
         std::shared_ptr<const AudioPcmBuffer> copy = pool ? pool->write(buffer) : nullptr;
         if (copy) {
             lifeline->poolHits.fetch_add(1, std::memory_order_relaxed);
@@ -71,8 +72,10 @@ BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
         watchdog.noteBufferReceived();
         if (BusBufferCopy::bufferHasSignal(buffer))
             watchdog.noteLiveBuffer();
-        lifeline->post([copy = std::move(copy), sampleTime](AudioInputBusService &bus) {
-            bus.dispatchPrimaryBuffer(*copy, sampleTime);
+        lifeline->post([copy = std::move(copy), sampleTime, generation](AudioInputBusService &bus) {
+            // Buffers a replaced tap queued belong to the old route and format.
+            if (generation == bus.m_physicalTapGeneration)
+                bus.dispatchPrimaryBuffer(*copy, sampleTime);
         });
     };
     const auto installError = AudioEngineGuard::safeInstallTap(&m_log, [&] {

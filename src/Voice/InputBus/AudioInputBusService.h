@@ -201,6 +201,8 @@ private:
     bool m_primaryEngineEverStarted = false;
     std::optional<BusRouteContext> m_currentRouteContext;
     bool m_primaryPhysicalTapInstalled = false;
+    // Counts physical tap installations, so buffers still queued by an earlier tap can be told apart.
+    quint64 m_physicalTapGeneration = 0;
     std::optional<AudioFormat> m_primaryPhysicalTapFormat;
     std::optional<Ambient16kConverter> m_ambient16kConverter;
     ClassifierWindowCutter m_classifierCutter;

@@ -150,6 +150,26 @@ private Q_SLOTS:
         QCOMPARE(windows, 1);
     }
 
+    void classifierWindowNeverSpansARebuild()
+    {
+        // A fraction of a second from the old input must not be completed with the new input's audio.
+        BusRig rig;
+        int windows = 0;
+        auto classifier = rig.subscribe(TapID::classifier, BusRig::counter(windows));
+        for (int i = 0; i < 6; ++i)
+            rig.pushConstant(rig.world.builtInMic, 4800, 0.2f);
+        rig.deliver();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        for (int i = 0; i < 6; ++i)
+            rig.pushConstant(rig.world.usbMic, 4800, 0.2f);
+        rig.deliver();
+        QCOMPARE(windows, 0);
+        for (int i = 0; i < 5; ++i)
+            rig.pushConstant(rig.world.usbMic, 4800, 0.2f);
+        rig.deliver();
+        QCOMPARE(windows, 1);
+    }
+
     void refusals()
     {
         BusRig rig;
@@ -269,6 +289,37 @@ private Q_SLOTS:
         QCOMPARE(rawContexts[0].epoch, rig.bus.routeEpoch());
     }
 
+    void eventsAboutAnotherInputLeaveTheEngineAlone_data()
+    {
+        // A pin for another use, or a device the bus is not recording from, is no reason for a gap.
+        QTest::addColumn<int>("pinMode");
+        QTest::addColumn<int>("pinLogged");
+        const int noPin = -1;
+        QTest::newRow("hotkey pin") << int(DeviceMode::hotkey) << 0;
+        QTest::newRow("ambient pin") << int(DeviceMode::ambient) << 0;
+        QTest::newRow("secondary pin") << int(DeviceMode::secondary) << 1;
+        QTest::newRow("unused microphone unplugged") << noPin << 0;
+    }
+
+    void eventsAboutAnotherInputLeaveTheEngineAlone()
+    {
+        QFETCH(int, pinMode);
+        QFETCH(int, pinLogged);
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.advance(2000);
+        if (pinMode >= 0) {
+            rig.devices.setPin(usbUID, DeviceMode(pinMode));
+        } else {
+            rig.world.hardware.removeDevice(rig.world.usbMic);
+            rig.world.hardware.fireTopology();
+        }
+        rig.advance(250);
+        QVERIFY(rig.events.isEmpty());
+        QCOMPARE(rig.count(u"bus_pin_rebuild_triggered"_s), pinLogged);
+        QCOMPARE(rig.bus.currentRouteContext()->inputUID, builtInUID);
+    }
+
     void burstOfRouteEventsOnTheSameRouteChangesNothing()
     {
         BusRig rig;
@@ -359,6 +410,25 @@ private Q_SLOTS:
         QCOMPARE(buffers, 1);
     }
 
+    void failedRebuildNobodyCameBackToLeavesTheMicrophoneClosed()
+    {
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.advance(6000);
+        setCaptureChannels(rig, 0);
+        Q_EMIT rig.devices.routeChanged(RouteChange{});
+        rig.advance(250);
+        QCOMPARE(rig.count(u"bus_primary_engine_rebuild_failed"_s), 1);
+        raw.reset();
+        rig.deliver();
+
+        // The input works again, but no consumer subscribed: the retry must not open it for nobody.
+        setCaptureChannels(rig, 2);
+        rig.advance(61000);
+        QCOMPARE(rig.count(u"bus_rebuild_retry_after_failure"_s), 0);
+        QVERIFY(!rig.bus.primaryEngineIsRunning());
+    }
+
     void threeFailedRebuildsInFiveMinutesDisableTheBus()
     {
         BusRig rig;
@@ -409,29 +479,36 @@ private Q_SLOTS:
 
     void silentBluetoothInputIsRebuiltOnlyAfterItCarriedSignal_data()
     {
+        QTest::addColumn<bool>("headset");
         QTest::addColumn<bool>("carriedSignal");
-        QTest::newRow("went silent") << true;
-        QTest::newRow("never carried signal") << false;
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("went silent") << true << true << true;
+        QTest::newRow("never carried signal") << true << false << false;
+        // A wired microphone in a quiet room is simply quiet.
+        QTest::newRow("wired, went silent") << false << true << false;
     }
 
     void silentBluetoothInputIsRebuiltOnlyAfterItCarriedSignal()
     {
         // A headset whose buffers keep coming but hold nothing is as stuck as one that stopped.
+        QFETCH(bool, headset);
         QFETCH(bool, carriedSignal);
+        QFETCH(bool, rebuilt);
         BusRig rig;
-        rig.world.hardware.setDefaultInput(rig.world.headset);
+        const AudioDeviceID input = headset ? rig.world.headset : rig.world.builtInMic;
+        rig.world.hardware.setDefaultInput(input);
         rig.world.hardware.fireTopology();
         rig.deliver();
         auto raw = rig.subscribe(TapID::ambientRaw);
-        rig.pushConstant(rig.world.headset, 160, carriedSignal ? 0.2f : 0.0f);
+        rig.pushConstant(input, 160, carriedSignal ? 0.2f : 0.0f);
         for (int second = 0; second < 40; second += 2) {
-            rig.pushConstant(rig.world.headset, 160, 0.0f);
+            rig.pushConstant(input, 160, 0.0f);
             rig.advance(2000);
         }
-        QCOMPARE(rig.count(u"bus_tap_amplitude_wedge"_s) > 0, carriedSignal);
+        QCOMPARE(rig.count(u"bus_tap_amplitude_wedge"_s) > 0, rebuilt);
         // One rebuild; the silence after it is a chronic stall, not a reason to rebuild again.
-        QCOMPARE(rig.count(u"bus_tap_liveness_stale_rebuild"_s), carriedSignal ? 1 : 0);
-        QCOMPARE(rig.events.isEmpty(), !carriedSignal);
+        QCOMPARE(rig.count(u"bus_tap_liveness_stale_rebuild"_s), rebuilt ? 1 : 0);
+        QCOMPARE(rig.events.isEmpty(), !rebuilt);
     }
 
     void wakeAfterTheSessionWasDisabledLeavesTheBusAlone()
@@ -487,6 +564,41 @@ private Q_SLOTS:
         QVERIFY(!rig.bus.rebuildPendingAfterWake());
     }
 
+    void wakeRebuildsTooCloseTogetherKeepTheDebt()
+    {
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.power.sleep();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        rig.advance(60000);
+        rig.power.wake();
+        rig.advance(1500);
+        QCOMPARE(rig.events, (QStringList{u"-ambient.raw"_s, u"+ambient.raw"_s}));
+
+        // A second sleep owes a rebuild, but its settle ends 1.6 s after the last wake rebuild.
+        rig.events.clear();
+        rig.power.sleep();
+        rig.devices.setPin(builtInUID, DeviceMode::global);
+        rig.advance(100);
+        rig.power.wake();
+        rig.advance(1500);
+        QVERIFY(rig.events.isEmpty());
+        const QVariantMap deduped = rig.lastPayload(u"bus_post_wake_completed"_s);
+        QCOMPARE(deduped.value(u"deduped_by_recency"_s).toBool(), true);
+        QCOMPARE(deduped.value(u"rebuilt"_s).toBool(), false);
+        QVERIFY(rig.bus.rebuildPendingAfterWake());
+
+        // The next wake pays the debt.
+        rig.advance(1000);
+        rig.power.sleep();
+        rig.advance(1000);
+        rig.power.wake();
+        rig.advance(1500);
+        QCOMPARE(rig.events, (QStringList{u"-ambient.raw"_s, u"+ambient.raw"_s}));
+        QCOMPARE(rig.restored.last().routeContext.inputUID, builtInUID);
+        QVERIFY(!rig.bus.rebuildPendingAfterWake());
+    }
+
     void wakeKeepsTheEngineOnlyAfterAShortSleepOnAWiredInput_data()
     {
         QTest::addColumn<bool>("headset");
@@ -517,6 +629,26 @@ private Q_SLOTS:
         QCOMPARE(rig.lastPayload(u"bus_post_wake_completed"_s).value(u"rebuilt"_s).toBool(), rebuilt);
         QCOMPARE(rig.lastPayload(u"bus_post_wake_completed"_s).value(u"route_identical"_s).toBool(), !rebuilt);
         QCOMPARE(rig.events.isEmpty(), !rebuilt);
+    }
+
+    void buffersQueuedBeforeARebuildNeverCarryTheNewRoute()
+    {
+        // The tap thread queued a buffer of the old input just before the route moved: it must not
+        // reach a subscriber labelled with the new input's route and format.
+        BusRig rig;
+        QList<QPair<AudioFormat, BusRouteContext>> seen;
+        auto raw = rig.subscribe(TapID::ambientRaw, [&](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &context) {
+            seen.append({buffer.format(), context});
+        });
+        rig.pushConstant(rig.world.builtInMic, 480, 0.1f);
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        rig.pushConstant(rig.world.usbMic, 480, 0.2f);
+        rig.deliver();
+        QVERIFY(!seen.isEmpty());
+        for (const auto &[format, context] : std::as_const(seen)) {
+            QCOMPARE(format, context.format);
+            QCOMPARE(context.inputUID, usbUID);
+        }
     }
 
     void slowSubscriberNeverSeesSamplesChange()
