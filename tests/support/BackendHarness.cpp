@@ -1,6 +1,7 @@
 #include "support/BackendHarness.h"
 
 #include "Core/NetworkConfig.h"
+#include "Networking/RetryPolicy.h"
 
 #include <QNetworkProxy>
 #include <QTest>
@@ -67,8 +68,12 @@ bool backendClientIsWaiting(const ManualClock &clock)
 {
     return QTest::qWaitFor(
         [&] {
+            // A pause between attempts is at most the capped "Retry-After" with its spread. A request
+            // sent in the middle of an advance has its time limit already partly run, so "sooner than
+            // the time limit" alone would mistake a request still waiting for its answer for a pause.
+            const qint64 longestPause = RetryPolicy::toMilliseconds(RetryPolicy::kRetryAfterCapSeconds * 1.2);
             const qint64 due = clock.nextDueInMs();
-            return due >= 0 && due < BackendClient::kResourceTimeoutMs;
+            return due >= 0 && due <= longestPause;
         },
         5000);
 }

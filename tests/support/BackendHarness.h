@@ -14,8 +14,8 @@
 #include <memory>
 
 // Waits until a client on `clock` sleeps between attempts, so a test can move time. An exchange in
-// flight holds a time-out on the clock too, but one never due sooner than the whole-exchange
-// limit, while every wait between attempts is shorter.
+// flight holds a time-out on the clock too, but one due far later than the longest wait between
+// attempts.
 [[nodiscard]] bool backendClientIsWaiting(const ManualClock &clock);
 
 class BackendHarness
