@@ -1,18 +1,21 @@
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 
 #include "Platform/AudioFiles/Resampler.h"
+#include "Platform/AudioFiles/UploadPreparation.h"
+#include "Voice/Recording/AudioGainNormalizer.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
-// The device is read here, on the caller's thread; the worker only sees the answer.
+// The device is read on the caller's thread; the worker only sees the answer.
 AudioGainNormalizer::BluetoothInputQuery fixedAnswer(bool isBluetooth)
 {
     return [isBluetooth] { return isBluetooth; };
 }
 
+// The gain and the conversion to the upload rate in one pass on the worker.
 std::optional<NormalizedAudio> inMemory(const QString &path, bool isBluetooth)
 {
     const auto normalized = AudioGainNormalizer::normalizeInMemorySync(path, fixedAnswer(isBluetooth));
@@ -20,28 +23,13 @@ std::optional<NormalizedAudio> inMemory(const QString &path, bool isBluetooth)
         return std::nullopt;
     const AudioGainNormalizer::InMemoryResult &result = *normalized.value();
     // The short filter keeps everything below 6.4 kHz, all that speech recognition listens to.
-    const std::optional<std::vector<float>> converted =
-        Resampler::convert(result.samples, result.sampleRate, RecordingGainNormalizer::uploadSampleRate, 1,
-                           Resampler::Quality::Fastest);
+    const std::optional<std::vector<float>> converted = Resampler::convert(
+        result.samples, result.sampleRate, UploadPreparation::UploadSampleRate, 1, Resampler::Quality::Fastest);
     if (!converted)
         return std::nullopt;
     NormalizedAudio audio;
     audio.samples = QList<float>(converted->begin(), converted->end());
-    audio.sampleRate = RecordingGainNormalizer::uploadSampleRate;
-    audio.gain = result.gain;
-    audio.inputSpeechRmsDb = result.inputSpeechRmsDb;
-    return audio;
-}
-
-std::optional<NormalizedAudio> fileCopy(const QString &path, bool isBluetooth)
-{
-    const auto normalized = AudioGainNormalizer::normalizedCopyIfNeeded(path, fixedAnswer(isBluetooth));
-    if (!normalized || !normalized.value())
-        return std::nullopt;
-    const AudioGainNormalizer::Result &result = *normalized.value();
-    NormalizedAudio audio;
-    audio.url = QUrl::fromLocalFile(result.url);
-    audio.sampleRate = result.sampleRate;
+    audio.sampleRate = UploadPreparation::UploadSampleRate;
     audio.gain = result.gain;
     audio.inputSpeechRmsDb = result.inputSpeechRmsDb;
     return audio;
@@ -65,6 +53,16 @@ QCoro::Task<std::optional<NormalizedAudio>> RecordingGainNormalizer::normalizedC
 {
     const QString path = audioURL.toLocalFile();
     const bool isBluetooth = m_inputIsBluetooth && m_inputIsBluetooth();
-    QFuture<std::optional<NormalizedAudio>> job = QtConcurrent::run(fileCopy, path, isBluetooth);
-    co_return co_await job;
+    AudioGainNormalizer::BluetoothInputQuery answer = fixedAnswer(isBluetooth);
+    auto copying = AudioGainNormalizer::normalizedCopyIfNeededOffMain(path, std::move(answer));
+    const auto copied = co_await std::move(copying);
+    if (!copied || !copied.value())
+        co_return std::nullopt;
+    const AudioGainNormalizer::Result &result = *copied.value();
+    NormalizedAudio audio;
+    audio.url = QUrl::fromLocalFile(result.url);
+    audio.sampleRate = result.sampleRate;
+    audio.gain = result.gain;
+    audio.inputSpeechRmsDb = result.inputSpeechRmsDb;
+    co_return audio;
 }

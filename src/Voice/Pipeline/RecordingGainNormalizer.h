@@ -3,14 +3,12 @@
 #pragma once
 
 #include "Voice/Pipeline/AudioGainNormalizing.h"
-#include "Voice/Recording/AudioGainNormalizer.h"
+
+#include <functional>
 
 class RecordingGainNormalizer final : public AudioGainNormalizing
 {
 public:
-    // The rate of in-memory results: the rate transcription uploads use.
-    static constexpr double uploadSampleRate = 16000;
-
     // Asked on the calling thread, once per clip: whether the recording came from a Bluetooth input.
     explicit RecordingGainNormalizer(std::function<bool()> inputIsBluetooth);
 

@@ -14,7 +14,6 @@
 #include "Voice/Recording/PendingWork.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/Recording/RecorderSink.h"
-#include "Voice/Recording/RecordingLogging.h"
 #include "Voice/SoundClassifier.h"
 
 #include <QCoreApplication>

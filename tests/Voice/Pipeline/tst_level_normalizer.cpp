@@ -1,6 +1,8 @@
 // The gain normaliser as the capture checks use it, over real WAV files: the level and gain of the
 // recorder's rule, samples at the upload rate, and the gained copy written only when a clip needs it.
+#include "Platform/AudioFiles/UploadPreparation.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
+#include "Voice/Recording/AudioGainNormalizer.h"
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 #include "support/TaskProbe.h"
 
@@ -77,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(expected && expected.value());
         QCOMPARE(result->gain, double(expected.value()->gain));
         QCOMPARE(result->inputSpeechRmsDb, expected.value()->inputSpeechRmsDb);
-        QCOMPARE(result->sampleRate, RecordingGainNormalizer::uploadSampleRate);
+        QCOMPARE(result->sampleRate, double(UploadPreparation::UploadSampleRate));
         QVERIFY(std::abs(result->samples.size() - 32000) <= 2);
         QVERIFY(result->url.isEmpty());
     }
