@@ -1,9 +1,9 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Pipeline/PasteDictationDelivery.h"
+#include "Voice/Delivery/PasteDictationDelivery.h"
 
 DictationDelivery &Container::dictationDelivery()
 {
     return m_slots.slot<PasteDictationDelivery>("dictationDelivery",
-                                                [this] { return std::make_unique<PasteDictationDelivery>(pasteService()); });
+                                                [this] { return std::make_unique<PasteDictationDelivery>(pasteService(), appState()); });
 }

@@ -6,6 +6,7 @@
 #include "App/State/DictationPhase.h"
 #include "Health/ManagedService.h"
 #include "Platform/Permissions/Permission.h"
+#include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/Pipeline/AmbientActivityFeed.h"
 #include "Voice/Pipeline/AudioGainNormalizing.h"
 #include "Voice/Pipeline/CapturedRecording.h"
@@ -26,7 +27,6 @@ class AppState;
 class AppVersionGate;
 class CapabilityAvailability;
 class DebugAudioRetentionService;
-class DictationDelivery;
 class EndWordWatcherService;
 class EventLog;
 class FaultReporter;
@@ -40,7 +40,7 @@ class SileroVADService;
 class SoundClassifierPresence;
 class Workspace;
 
-class VoicePipeline final : public ManagedService
+class VoicePipeline final : public ManagedService, private DeliverySession
 {
     Q_OBJECT
 
@@ -125,6 +125,8 @@ public:
     void stop(StopTrigger trigger);
     // Abandons the session at once, in any phase, without a result.
     void cancel();
+    // Shows the panel of a session that started with its overlays suppressed.
+    void revealPresentation();
 
     [[nodiscard]] static QList<Permission> requiredPermissionsForSession(const QString &activationSource,
                                                                          bool armEndWordWatcher,
@@ -176,6 +178,7 @@ private:
         bool timedOutWithoutFreshSpeech = false;
         bool postTriggerHintIsEmpty = true;
         bool historyOnly = false;
+        bool isSandboxedTryIt = false;
     };
     // What the recorder start carries.
     struct RecorderStart {
@@ -202,7 +205,6 @@ private:
     void recorderStartWatchdogFired(const QUuid &token);
     void armProcessingWatchdog(const QUuid &token);
     void processingWatchdogFired(const QUuid &token);
-    void scheduleFadeToIdle(qint64 delayMs);
     void cancelFadeTask();
     [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
     void disconnectCaptureWatchers();
@@ -228,6 +230,13 @@ private:
                                 std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<Task> task);
     void failTranscribe(const CaptureCheck &check, const QString &uploadPath, const QString &description, bool quietMic);
     void finishSession(const QUuid &token);
+
+    // What delivery asks of the session (VoicePipelineDelivery.cpp).
+    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const override;
+    bool takeHeadlessDeliveryToken(const QUuid &sessionToken) override;
+    void cancelProcessingWatchdog() override;
+    void scheduleFadeToIdle(qint64 delayMs) override;
+    void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override;
 
     // Capture watchers (VoicePipelineWatchers.cpp).
     void applyPerAppSilenceOverride();

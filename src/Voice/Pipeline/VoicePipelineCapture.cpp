@@ -106,6 +106,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     check.timedOutWithoutFreshSpeech = m_wakeTimedOutWithoutContinuation;
     check.postTriggerHintIsEmpty = m_postTriggerHint.trimmed().isEmpty();
     check.historyOnly = !shouldPasteExternally(check.host);
+    check.isSandboxedTryIt = m_isSandboxedTryIt;
     auto task = std::make_shared<Task>();
     m_pipelineTask = task;
     QCoro::Task<> checks = runCaptureChecks(std::move(check), task);

@@ -7,7 +7,6 @@
 #include "Networking/AIServiceError.h"
 #include "Networking/BackendError.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
-#include "Voice/Pipeline/DictationDelivery.h"
 
 #include <QFile>
 #include <QPointer>
@@ -46,10 +45,6 @@ QCoro::Task<VoiceTranscribeResult> transcription(AIService &ai, const QUrl &uplo
     return ai.transcribe(uploadURL, options);
 }
 
-DictationPhase resultPhase(const QString &text)
-{
-    return DictationPhase::result(text, text);
-}
 }
 
 // Transcribes the checked clip and delivers the transcript as it stands; the clean-up, command
@@ -79,27 +74,18 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
         failTranscribe(check, uploadURL.toLocalFile(), failure.description, failure.quietMic);
     } else if (live) {
         const bool headless = !ownsPhase(check.token);
-        DeliveredDictation dictation;
-        dictation.text = result->text.trimmed();
+        FinalizedDictation dictation;
+        dictation.transcript = result->text.trimmed();
+        dictation.polished = dictation.transcript;
         dictation.host = check.host;
+        dictation.durationSeconds = check.recording.durationSeconds;
+        dictation.sessionToken = check.token;
         dictation.activationSource = check.mode;
-        dictation.sessionID = check.sessionID;
-        dictation.external = !check.historyOnly;
-        dictation.headless = headless;
-        QCoro::Task<DictationDelivery::Outcome> delivering = m_peers.delivery.deliver(dictation);
-        const DictationDelivery::Outcome outcome = co_await std::move(delivering);
+        dictation.isSandboxedTryIt = check.isSandboxedTryIt;
+        co_await m_peers.delivery.finalizeDictation(dictation, *this);
         if (!self)
             co_return;
-        // A cancel during delivery leaves the phase to the cancel.
-        if (!task->cancelled && ownsPhase(check.token)) {
-            if (outcome == DictationDelivery::Outcome::pastedIntoField)
-                m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
-            else if (outcome == DictationDelivery::Outcome::clipboardOnly)
-                m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
-            setPhase(resultPhase(dictation.text));
-            scheduleFadeToIdle(resultFadeMs);
-        }
-        Q_EMIT dictationDelivered(check.sessionID, dictation.text, headless);
+        Q_EMIT dictationDelivered(check.sessionID, dictation.polished, headless);
     }
     // Every exit deletes the normalised copy, then the recording.
     if (preNormalized)

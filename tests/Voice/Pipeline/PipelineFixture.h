@@ -127,7 +127,7 @@ struct PipelineFixture {
     ScriptedPipelinePeers peers;
     ScriptedGainNormalizer normalizer;
     DebugAudioRetentionService retention;
-    RecordingDictationDelivery delivery;
+    RecordingDictationDelivery delivery{appState};
     bool bluetooth = false;
     std::unique_ptr<VoicePipeline> pipeline;
 };

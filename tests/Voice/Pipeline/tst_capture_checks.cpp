@@ -157,7 +157,7 @@ private Q_SLOTS:
 
         if (message.isEmpty()) {
             QVERIFY(f->waitForDeliveries(1));
-            QCOMPARE(f->delivery.delivered.first().host, QString::fromLatin1(PipelineFixture::kHost));
+            QCOMPARE(f->delivery.delivered.first().dictation.host, QString::fromLatin1(PipelineFixture::kHost));
             return;
         }
         QCOMPARE(f->phase(), DictationPhase::error(message));

@@ -198,10 +198,10 @@ private Q_SLOTS:
         QCOMPARE(f->recorder.stops, 1);
 
         QVERIFY(f->waitForDeliveries(1));
-        const DeliveredDictation delivered = f->delivery.delivered.first();
-        QCOMPARE(delivered.text, u"hello world"_s);
-        QCOMPARE(delivered.host, QString::fromLatin1(PipelineFixture::kHost));
-        QVERIFY(delivered.external && !delivered.headless);
+        const auto delivered = f->delivery.delivered.first();
+        QCOMPARE(delivered.dictation.polished, u"hello world"_s);
+        QCOMPARE(delivered.dictation.host, QString::fromLatin1(PipelineFixture::kHost));
+        QVERIFY(!delivered.dictation.isSandboxedTryIt && !delivered.headless);
         QCOMPARE(f->phase(), DictationPhase::result(u"hello world"_s, u"hello world"_s));
         QCOMPARE(f->appState.lastDeliveryStatus(), AppState::DeliveryStatus::pastedIntoField);
         // The recording is gone once the flow ends.
@@ -397,15 +397,15 @@ private Q_SLOTS:
         f->pipeline->stop(Trigger::manual);
         f->ai.clock.advance(VoicePipeline::manualHandoffMs);
         QVERIFY(f->waitForDeliveries(1));
-        QCOMPARE(f->delivery.delivered.at(0).text, u"second"_s);
+        QCOMPARE(f->delivery.delivered.at(0).dictation.polished, u"second"_s);
         QCOMPARE(f->phase(), DictationPhase::result(u"second"_s, u"second"_s));
 
         f->ai.backend.releaseHeld();
         QVERIFY(f->waitForDeliveries(2));
-        const DeliveredDictation headless = f->delivery.delivered.at(1);
-        QCOMPARE(headless.text, u"first"_s);
+        const auto headless = f->delivery.delivered.at(1);
+        QCOMPARE(headless.dictation.polished, u"first"_s);
         QVERIFY(headless.headless);
-        QCOMPARE(headless.sessionID, sessionTokenText(first));
+        QCOMPARE(headless.dictation.sessionToken, first);
         QCOMPARE(f->phase(), DictationPhase::result(u"second"_s, u"second"_s));
         QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
     }
