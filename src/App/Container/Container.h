@@ -103,6 +103,7 @@ class SignInGate;
 class SileroVADService;
 class SoundClassifierPresence;
 class VoicePipeline;
+class WakeWordDetectorService;
 
 class Container final
 {
@@ -227,6 +228,8 @@ public:
     AudioGainNormalizing &audioGainNormalizer();
     DebugAudioRetentionService &debugAudioRetentionService();
     DictationDelivery &dictationDelivery();
+    // The wake-phrase detector: its phrase lists and published counters.
+    WakeWordDetectorService &wakeWordDetectorService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,0 +1,6 @@
+#include "Voice/Cleanup/WhisperHallucinationCheck.h"
+
+bool looksLikeWhisperHallucination(const QString &)
+{
+    return false;
+}

@@ -1,0 +1,73 @@
+// The wake-phrase detector as the rest of the system sees it: its phrase lists and the state and
+// counters it publishes. The text helpers that work on those phrases live in WakeWordMatching.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class WakeWordDetectorService : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct State {
+        enum class Kind { idle, warming, listening, blocked, error };
+        Kind kind = Kind::idle;
+        // The reason of `blocked`, the message of `error`; empty otherwise.
+        QString detail;
+
+        bool operator==(const State &) const = default;
+    };
+
+    static inline const QString uninitializedLocale = QStringLiteral("not-initialized");
+
+    using QObject::QObject;
+
+    // The phrases the detector listens for now.
+    [[nodiscard]] virtual QStringList currentWakeWords() const = 0;
+    // The base phrases plus the lists of the user's spoken languages, deduplicated.
+    [[nodiscard]] virtual QStringList defaultWakeWords() const = 0;
+    // Extra forms of the product name the user opted into; empty when not enabled.
+    [[nodiscard]] virtual QStringList extendedBrandWakeWords() const = 0;
+    // The extra phrases configured for one application, cleaned.
+    [[nodiscard]] virtual QStringList loadPerAppWakeWords(const QString &bundleID) const = 0;
+
+    // What a session's transcript is stripped of: the default and extended phrases deduplicated,
+    // then the host's own phrases.
+    [[nodiscard]] QStringList sessionStripCandidates(const QString &hostBundleID) const;
+
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] QString localeIdentifier() const { return m_localeIdentifier; }
+    [[nodiscard]] bool usingOnDeviceRecognition() const { return m_usingOnDeviceRecognition; }
+    // Ambient buffers fed and wake phrases matched since launch.
+    [[nodiscard]] qint64 bufferCount() const { return m_bufferCount; }
+    [[nodiscard]] qint64 matchCount() const { return m_matchCount; }
+    // Recognition results since the detector last started: each increase means speech was heard.
+    [[nodiscard]] qint64 partialCount() const { return m_partialCount; }
+
+Q_SIGNALS:
+    void stateChanged();
+    void localeIdentifierChanged();
+    void usingOnDeviceRecognitionChanged();
+    void bufferCountChanged();
+    void matchCountChanged();
+    void partialCountChanged();
+
+protected:
+    // Each publishes the value and signals only when it changed.
+    void setState(const State &state);
+    void setLocaleIdentifier(const QString &identifier);
+    void setUsingOnDeviceRecognition(bool onDevice);
+    void setBufferCount(qint64 count);
+    void setMatchCount(qint64 count);
+    void setPartialCount(qint64 count);
+
+private:
+    State m_state;
+    QString m_localeIdentifier = uninitializedLocale;
+    bool m_usingOnDeviceRecognition = false;
+    qint64 m_bufferCount = 0;
+    qint64 m_matchCount = 0;
+    qint64 m_partialCount = 0;
+};
