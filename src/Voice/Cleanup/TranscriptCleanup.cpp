@@ -1,31 +1,182 @@
 #include "Voice/Cleanup/TranscriptCleanup.h"
 
+#include "Core/GraphemeText.h"
+#include "Voice/WakeWord/CharacterTrim.h"
+#include "Voice/WakeWord/WakeWordMatching.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace TranscriptCleanup
 {
-QString stripWakeWordInvocationIfNeeded(const QString &transcript, const QString &, const QString &,
-                                        const QStringList &, bool, const WakeWordStripContext &)
+namespace
 {
-    return transcript;
+// What may surround a spoken end word: spaces, sentence marks, dashes, guillemets and quotes.
+bool isEndWordTrimCharacter(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u',':
+    case u'.':
+    case u'!':
+    case u'?':
+    case 0x2026:
+    case 0x2014:
+    case 0x2013:
+    case u'-':
+    case 0x00AB:
+    case 0x00BB:
+    case u'"':
+    case 0x201C:
+    case 0x201D:
+        return true;
+    default:
+        return false;
+    }
 }
 
-QString stripAllLeadingWakeWordVariants(const QString &transcript, const QStringList &, const WakeWordStripContext &)
+QString trimEndWordCharacters(const QString &text)
 {
-    return transcript;
+    return CharacterTrim::trimmed(text, isEndWordTrimCharacter);
 }
 
-QString stripRepeatedLeadingWakeInvocations(const QString &transcript, const QString &, const QStringList &,
-                                            const WakeWordStripContext &)
+// `text` without its last `count` user-perceived characters.
+QString withoutLastCharacters(const QString &text, qsizetype count)
 {
-    return transcript;
+    const QStringList clusters = GraphemeText::clusters(text);
+    return clusters.mid(0, std::max<qsizetype>(0, clusters.size() - count)).join(QString());
 }
 
-QString stripTrailingEndWords(const QString &transcript, const QStringList &)
+// The exact road: only the matched phrase, only where it begins the text, at most three times.
+QString stripExactRepetitions(const QString &transcript, const QString &matchedWord)
 {
-    return transcript;
+    QString current = transcript.trimmed();
+    for (int round = 0; round < maxExactInvocations; ++round) {
+        const std::optional<QString> rest = WakeWordMatching::stripLeadingExactInvocation(current, matchedWord);
+        if (!rest)
+            break;
+        const QString next = rest->trimmed();
+        if (next == current)
+            break;
+        current = next;
+    }
+    return current;
+}
 }
 
-QString combineForDispatch(const QString &, const QString &transcript)
+QString stripWakeWordInvocationIfNeeded(const QString &transcript, const QString &activationSource,
+                                        const QString &matchedWord, const QStringList &candidates,
+                                        bool hasWakePhraseEndTime, const WakeWordStripContext &context)
 {
-    return transcript;
+    if (activationSource != u"wake_word"_s)
+        return transcript;
+    // The trigger knew where the phrase ended, so the audio starts at it: only exact repeats of
+    // that very phrase can still be in the text, and an approximate hearing is the user's speech.
+    if (hasWakePhraseEndTime && !matchedWord.isEmpty())
+        return stripExactRepetitions(transcript, matchedWord);
+    if (matchedWord.isEmpty())
+        return stripAllLeadingWakeWordVariants(transcript, candidates, context);
+    return stripRepeatedLeadingWakeInvocations(transcript, matchedWord, candidates, context);
+}
+
+QString stripAllLeadingWakeWordVariants(const QString &transcript, const QStringList &candidates,
+                                        const WakeWordStripContext &context)
+{
+    QString current = transcript.trimmed();
+    for (int round = 0; round < maxRepeatedInvocations; ++round) {
+        const std::optional<QString> rest = WakeWordMatching::stripLeadingInvocation(current, context.currentWakeWords);
+        if (!rest)
+            break;
+        const QString next = rest->trimmed();
+        if (next == current)
+            break;
+        if (next.isEmpty())
+            return next;
+        current = next;
+    }
+    QStringList usable = candidates;
+    usable.removeAll(QString());
+    for (const QString &candidate : WakeWordMatching::longestFirst(usable)) {
+        const std::optional<QString> rest = WakeWordMatching::stripLeadingInvocation(current, candidate, context.thresholds);
+        if (!rest)
+            continue;
+        const QString next = rest->trimmed();
+        if (next != current)
+            return next;
+    }
+    return current;
+}
+
+QString stripRepeatedLeadingWakeInvocations(const QString &transcript, const QString &matchedWord,
+                                            const QStringList &candidates, const WakeWordStripContext &context)
+{
+    const auto consumedWhole = [&]() {
+        return WakeWordMatching::stripOnlyRepeatedLeadingInvocations(
+            transcript, candidates, maxRepeatedInvocations, context.currentWakeWords, context.thresholds);
+    };
+    const std::optional<QString> once =
+        WakeWordMatching::stripLeadingInvocation(transcript, matchedWord, context.thresholds);
+    if (once) {
+        const QString onceTrimmed = once->trimmed();
+        if (onceTrimmed.isEmpty())
+            return onceTrimmed;
+        if (const std::optional<RepeatedInvocationStrip> consumed = consumedWhole())
+            return consumed->text;
+        return stripAllLeadingWakeWordVariants(onceTrimmed, candidates, context);
+    }
+    if (const std::optional<RepeatedInvocationStrip> consumed = consumedWhole())
+        return consumed->text;
+    return stripAllLeadingWakeWordVariants(transcript, candidates, context);
+}
+
+QString stripTrailingEndWords(const QString &transcript, const QStringList &endWords)
+{
+    QString current = trimEndWordCharacters(transcript);
+    if (current.isEmpty())
+        return transcript;
+    bool removedAny = false;
+    while (!current.isEmpty()) {
+        const QString lowered = current.toLower();
+        bool removed = false;
+        for (const QString &endWord : endWords) {
+            const QString word = endWord.toLower();
+            if (word.isEmpty())
+                continue;
+            if (lowered == word) {
+                current.clear();
+                removed = true;
+                break;
+            }
+            const QString spaced = u' ' + word;
+            if (lowered.endsWith(spaced)) {
+                current = trimEndWordCharacters(withoutLastCharacters(current, GraphemeText::count(spaced)));
+                removed = true;
+                break;
+            }
+        }
+        if (!removed)
+            break;
+        removedAny = true;
+    }
+    return removedAny ? current : transcript;
+}
+
+QString combineForDispatch(const QString &hint, const QString &transcript)
+{
+    const QString trimmedHint = hint.trimmed();
+    const QString trimmedTranscript = transcript.trimmed();
+    if (trimmedHint.isEmpty())
+        return trimmedTranscript;
+    if (trimmedTranscript.isEmpty())
+        return trimmedHint;
+    if (trimmedTranscript.contains(trimmedHint, Qt::CaseInsensitive))
+        return trimmedTranscript;
+    if (trimmedHint.contains(trimmedTranscript, Qt::CaseInsensitive))
+        return trimmedHint;
+    return trimmedHint + u' ' + trimmedTranscript;
 }
 }
