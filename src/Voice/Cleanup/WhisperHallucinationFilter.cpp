@@ -28,12 +28,15 @@ bool isKeyCharacter(QChar c)
     return c != u'"' && isEdgeCharacter(c);
 }
 
-// The user's extra phrases; a value that is not wholly a list of strings adds nothing.
+// The user's extra phrases; a value that is not wholly a list of strings adds nothing. The
+// settings file writes a one-phrase list as a lone string, so a lone string is that list.
 QStringList extraPatterns(const SettingsStore &settings)
 {
-    const QVariant stored = settings.get(CleanupSettings::whisperHallucinationExtraPatterns);
+    const QVariant stored = settings.value(CleanupSettings::whisperHallucinationExtraPatterns.name());
     QStringList raw;
-    if (stored.typeId() == QMetaType::QStringList) {
+    if (stored.typeId() == QMetaType::QString) {
+        raw = QStringList{stored.toString()};
+    } else if (stored.typeId() == QMetaType::QStringList) {
         raw = stored.toStringList();
     } else if (stored.typeId() == QMetaType::QVariantList) {
         const QVariantList items = stored.toList();
