@@ -1,6 +1,7 @@
 #include "Voice/Cleanup/TranscriptCleanup.h"
 
 #include "Core/GraphemeText.h"
+#include "Voice/Cleanup/CleanupCharacters.h"
 #include "Voice/WakeWord/CharacterTrim.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
 
@@ -12,31 +13,11 @@ namespace TranscriptCleanup
 {
 namespace
 {
-// What may surround a spoken end word: spaces, sentence marks, dashes, guillemets and quotes.
+// What may surround a spoken end word: line breaks, spaces and tabs, sentence marks, dashes,
+// guillemets and quotes.
 bool isEndWordTrimCharacter(QChar c)
 {
-    switch (c.unicode()) {
-    case u' ':
-    case u'\t':
-    case u'\n':
-    case u'\r':
-    case u',':
-    case u'.':
-    case u'!':
-    case u'?':
-    case 0x2026:
-    case 0x2014:
-    case 0x2013:
-    case u'-':
-    case 0x00AB:
-    case 0x00BB:
-    case u'"':
-    case 0x201C:
-    case 0x201D:
-        return true;
-    default:
-        return false;
-    }
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || CleanupCharacters::isSentencePunctuation(c);
 }
 
 QString trimEndWordCharacters(const QString &text)

@@ -1,8 +1,8 @@
 #include "Voice/Cleanup/WhisperHallucinationCheck.h"
 
+#include "Voice/Cleanup/CleanupCharacters.h"
 #include "Voice/WakeWord/CharacterTrim.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -16,45 +16,16 @@ constexpr qsizetype kMinimumWords = 8;
 constexpr qsizetype kMinimumRun = 5;
 constexpr double kMaximumDistinctShare = 0.4;
 
+// The sentence marks, colon and semicolon: what is set aside around a whole utterance.
 bool isInnerPunctuation(QChar c)
 {
-    switch (c.unicode()) {
-    case u',':
-    case u'.':
-    case u'!':
-    case u'?':
-    case 0x2026:
-    case 0x2014:
-    case 0x2013:
-    case u'-':
-    case 0x00AB:
-    case 0x00BB:
-    case u'"':
-    case 0x201C:
-    case 0x201D:
-    case u':':
-    case u';':
-        return true;
-    default:
-        return false;
-    }
+    return c == u':' || c == u';' || CleanupCharacters::isSentencePunctuation(c);
 }
 
+// The inner punctuation and brackets: what is set aside around each word.
 bool isWordPunctuation(QChar c)
 {
-    switch (c.unicode()) {
-    case u'(':
-    case u')':
-    case u'[':
-    case u']':
-    case u'{':
-    case u'}':
-    case u'<':
-    case u'>':
-        return true;
-    default:
-        return isInnerPunctuation(c);
-    }
+    return isInnerPunctuation(c) || CleanupCharacters::isBracket(c);
 }
 
 const QSet<QString> &knownArtefacts()
@@ -76,8 +47,14 @@ bool looksLikeWhisperHallucination(const QString &transcript)
         return true;
 
     QStringList words;
-    for (const QString &piece : lowered.split(QRegularExpression(u"\\s"_s), Qt::SkipEmptyParts)) {
-        const QString word = CharacterTrim::trimmed(piece, isWordPunctuation);
+    qsizetype at = 0;
+    while (at < lowered.size()) {
+        while (at < lowered.size() && lowered[at].isSpace())
+            ++at;
+        const qsizetype start = at;
+        while (at < lowered.size() && !lowered[at].isSpace())
+            ++at;
+        const QString word = CharacterTrim::trimmed(lowered.mid(start, at - start), isWordPunctuation);
         if (!word.isEmpty())
             words.append(word);
     }

@@ -11,48 +11,30 @@ QStringList WakeWordDetectorService::sessionStripCandidates(const QString &hostB
 
 void WakeWordDetectorService::setState(const State &state)
 {
-    if (m_state == state)
-        return;
-    m_state = state;
-    Q_EMIT stateChanged();
+    publish(m_state, state, &WakeWordDetectorService::stateChanged);
 }
 
 void WakeWordDetectorService::setLocaleIdentifier(const QString &identifier)
 {
-    if (m_localeIdentifier == identifier)
-        return;
-    m_localeIdentifier = identifier;
-    Q_EMIT localeIdentifierChanged();
+    publish(m_localeIdentifier, identifier, &WakeWordDetectorService::localeIdentifierChanged);
 }
 
 void WakeWordDetectorService::setUsingOnDeviceRecognition(bool onDevice)
 {
-    if (m_usingOnDeviceRecognition == onDevice)
-        return;
-    m_usingOnDeviceRecognition = onDevice;
-    Q_EMIT usingOnDeviceRecognitionChanged();
+    publish(m_usingOnDeviceRecognition, onDevice, &WakeWordDetectorService::usingOnDeviceRecognitionChanged);
 }
 
 void WakeWordDetectorService::setBufferCount(qint64 count)
 {
-    if (m_bufferCount == count)
-        return;
-    m_bufferCount = count;
-    Q_EMIT bufferCountChanged();
+    publish(m_bufferCount, count, &WakeWordDetectorService::bufferCountChanged);
 }
 
 void WakeWordDetectorService::setMatchCount(qint64 count)
 {
-    if (m_matchCount == count)
-        return;
-    m_matchCount = count;
-    Q_EMIT matchCountChanged();
+    publish(m_matchCount, count, &WakeWordDetectorService::matchCountChanged);
 }
 
 void WakeWordDetectorService::setPartialCount(qint64 count)
 {
-    if (m_partialCount == count)
-        return;
-    m_partialCount = count;
-    Q_EMIT partialCountChanged();
+    publish(m_partialCount, count, &WakeWordDetectorService::partialCountChanged);
 }

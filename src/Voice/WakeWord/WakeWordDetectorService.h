@@ -64,6 +64,15 @@ protected:
     void setPartialCount(qint64 count);
 
 private:
+    template <typename T>
+    void publish(T &member, const T &value, void (WakeWordDetectorService::*changed)())
+    {
+        if (member == value)
+            return;
+        member = value;
+        Q_EMIT(this->*changed)();
+    }
+
     State m_state;
     QString m_localeIdentifier = uninitializedLocale;
     bool m_usingOnDeviceRecognition = false;
