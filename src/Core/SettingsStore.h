@@ -95,6 +95,10 @@ T SettingsStore::get(const Setting<T> &setting) const
         return stringList(key);
     } else if constexpr (std::is_same_v<T, QByteArray>) {
         return data(key);
+    } else if constexpr (std::is_same_v<T, QVariant>) {
+        // A variant does not report that it converts to itself: any stored value is the answer.
+        const QVariant stored = value(key);
+        return stored.isValid() ? stored : setting.builtIn;
     } else {
         const QVariant stored = value(key);
         return stored.canConvert<T>() ? stored.value<T>() : setting.builtIn;

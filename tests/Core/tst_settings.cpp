@@ -130,11 +130,13 @@ private Q_SLOTS:
         static constexpr Setting<int> count{"nolvar.test.count", 7};
         static const Setting<QString> name{"nolvar.test.name", u"fallback"_s};
         static constexpr BoundedSetting<qint64> delay{"nolvar.test.delayMs", 250, 50, 1000};
+        static const Setting<QVariant> loose{"nolvar.test.loose", QVariant(u"fallback"_s)};
 
         QCOMPARE(m_store->get(flag), true);
         QCOMPARE(m_store->get(count), 7);
         QCOMPARE(m_store->get(name), u"fallback"_s);
         QCOMPARE(m_store->get(delay), 250);
+        QCOMPARE(m_store->get(loose), QVariant(u"fallback"_s));
         QVERIFY(!m_store->isSet(flag));
 
         QSignalSpy changed(m_store.get(), &SettingsStore::changed);
@@ -142,7 +144,8 @@ private Q_SLOTS:
         m_store->set(count, 0);
         m_store->set(name, u"given"_s);
         m_store->set(delay, qint64(5000));
-        QCOMPARE(changed.count(), 4);
+        m_store->set(loose, QVariant(QStringList{u"a"_s, u"b"_s}));
+        QCOMPARE(changed.count(), 5);
         m_store->sync();
 
         SettingsStore reopened(m_dir.filePath(u"settings.conf"_s));
@@ -150,6 +153,7 @@ private Q_SLOTS:
         QCOMPARE(reopened.get(count), 0); // a plain setting keeps a written zero
         QCOMPARE(reopened.get(name), u"given"_s);
         QCOMPARE(reopened.get(delay), 1000); // bounded: clamped where read
+        QCOMPARE(reopened.get(loose).toStringList(), (QStringList{u"a"_s, u"b"_s}));
 
         m_store->set(delay, qint64(-3));
         QCOMPARE(m_store->get(delay), 250);

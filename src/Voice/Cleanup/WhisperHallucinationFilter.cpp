@@ -32,7 +32,7 @@ bool isKeyCharacter(QChar c)
 // settings file writes a one-phrase list as a lone string, so a lone string is that list.
 QStringList extraPatterns(const SettingsStore &settings)
 {
-    const QVariant stored = settings.value(CleanupSettings::whisperHallucinationExtraPatterns.name());
+    const QVariant stored = settings.get(CleanupSettings::whisperHallucinationExtraPatterns);
     QStringList raw;
     if (stored.typeId() == QMetaType::QString) {
         raw = QStringList{stored.toString()};
