@@ -3,7 +3,7 @@
 #include "Core/BlankText.h"
 
 #include "Platform/AudioFiles/AudioFileReader.h"
-#include "Platform/AudioFiles/Resampler.h"
+#include "Platform/AudioFiles/Decimator.h"
 #include "Platform/AudioFiles/UploadCompressor.h"
 #include "Platform/AudioFiles/WavFormat.h"
 
@@ -28,13 +28,18 @@ AudioFileError unreadable(const QString &path, const QString &detail)
 // the failure.
 AudioResult<UploadAudio> encodeUpload(std::span<const float> mono, double sourceRate, const QString &path)
 {
-    auto converted = Resampler::convert(mono, sourceRate, UploadPreparation::UploadSampleRate);
-    if (!converted)
-        return unreadable(path, u"sample-rate conversion failed"_s);
-    if (converted->empty())
+    // Samples already at the upload rate (the capture checks deliver them so) are encoded as they stand.
+    std::optional<std::vector<float>> converted;
+    if (sourceRate != UploadPreparation::UploadSampleRate) {
+        converted = UploadPreparation::monoAtUploadRate(mono, sourceRate, Resampler::Quality::Medium);
+        if (!converted)
+            return unreadable(path, u"sample-rate conversion failed"_s);
+        mono = *converted;
+    }
+    if (mono.empty())
         return unreadable(path, u"conversion produced no frames"_s);
-    const auto frames = qint64(converted->size());
-    return UploadAudio{WavFormat::pcm16Mono(*converted, UploadPreparation::UploadSampleRate),
+    const auto frames = qint64(mono.size());
+    return UploadAudio{WavFormat::pcm16Mono(mono, UploadPreparation::UploadSampleRate),
                        frames * 1000 / UploadPreparation::UploadSampleRate};
 }
 }
@@ -82,6 +87,14 @@ AudioResult<UploadAudio> UploadPreparation::resampleSamplesForWhisperUpload(std:
     if (samples.size() > std::numeric_limits<quint32>::max())
         return unreadable(path, u"too many samples"_s);
     return encodeUpload(samples, sourceSampleRate, path);
+}
+
+std::optional<std::vector<float>> UploadPreparation::monoAtUploadRate(std::span<const float> mono, double sourceRate,
+                                                                     Resampler::Quality quality)
+{
+    if (const std::optional<int> factor = Decimator::factorFor(sourceRate, UploadSampleRate))
+        return Decimator::decimate(mono, *factor);
+    return Resampler::convert(mono, sourceRate, UploadSampleRate, 1, quality);
 }
 
 std::optional<float> UploadPreparation::audioRmsDbFs(const QString &path)

@@ -26,6 +26,7 @@
 
 #include "Platform/AudioFiles/AudioResult.h"
 #include "Platform/AudioFiles/PreparedUpload.h"
+#include "Platform/AudioFiles/Resampler.h"
 #include "Platform/AudioFiles/UploadAudio.h"
 
 #include <QFuture>
@@ -61,6 +62,11 @@ public:
     // Unreadable for "/dev/null".
     [[nodiscard]] static AudioResult<UploadAudio> resampleSamplesForWhisperUpload(std::span<const float> samples,
                                                                                   double sourceSampleRate);
+
+    // Mono samples at any rate to the upload rate: an exact decimation where the rate is a whole
+    // multiple of it (48 kHz), else the resampler at `quality` (44.1 kHz); nothing when that fails.
+    [[nodiscard]] static std::optional<std::vector<float>> monoAtUploadRate(std::span<const float> mono, double sourceRate,
+                                                                            Resampler::Quality quality);
 
     // RMS over every sample of every channel in dBFS; -120 for digital silence; nothing when
     // the file cannot be read or holds no frames.

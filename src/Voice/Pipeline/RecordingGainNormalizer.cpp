@@ -1,6 +1,5 @@
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 
-#include "Platform/AudioFiles/Resampler.h"
 #include "Platform/AudioFiles/UploadPreparation.h"
 #include "Voice/Recording/AudioGainNormalizer.h"
 
@@ -22,9 +21,10 @@ std::optional<NormalizedAudio> inMemory(const QString &path, bool isBluetooth)
     if (!normalized || !normalized.value())
         return std::nullopt;
     const AudioGainNormalizer::InMemoryResult &result = *normalized.value();
-    // The short filter keeps everything below 6.4 kHz, all that speech recognition listens to.
-    const std::optional<std::vector<float>> converted = Resampler::convert(
-        result.samples, result.sampleRate, UploadPreparation::UploadSampleRate, 1, Resampler::Quality::Fastest);
+    // 48 kHz takes an exact decimation; other rates the resampler's short filter, which keeps
+    // everything below 6.4 kHz, all that speech recognition listens to.
+    const std::optional<std::vector<float>> converted =
+        UploadPreparation::monoAtUploadRate(result.samples, result.sampleRate, Resampler::Quality::Fastest);
     if (!converted)
         return std::nullopt;
     NormalizedAudio audio;

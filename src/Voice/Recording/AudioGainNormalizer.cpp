@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -22,21 +23,22 @@ double toDb(double value)
     return 20.0 * std::log10(std::max(value, decibelFloor));
 }
 
-// One channel of the chunk: several channels are averaged, not the loudest taken.
-void averageToMono(std::span<const float> interleaved, int channels, std::vector<float> &mono)
+// One channel of the chunk appended to `mono`: several channels are averaged, not the loudest taken.
+void appendMono(std::span<const float> interleaved, int channels, std::vector<float> &mono)
 {
     const size_t frames = interleaved.size() / size_t(channels);
-    mono.assign(frames, 0.0f);
     if (channels == 1) {
-        std::copy(interleaved.begin(), interleaved.begin() + qsizetype(frames), mono.begin());
+        mono.insert(mono.end(), interleaved.begin(), interleaved.begin() + std::ptrdiff_t(frames));
         return;
     }
+    const size_t start = mono.size();
+    mono.resize(start + frames);
     const float scale = 1.0f / float(channels);
     for (size_t frame = 0; frame < frames; ++frame) {
         float sum = 0;
         for (int channel = 0; channel < channels; ++channel)
             sum += interleaved[frame * size_t(channels) + size_t(channel)];
-        mono[frame] = sum * scale;
+        mono[start + frame] = sum * scale;
     }
 }
 
@@ -117,7 +119,8 @@ AudioGainNormalizer::normalizedCopyIfNeeded(const QString &audioPath, const Blue
     std::vector<float> mono;
     const auto pass = AudioFileReader::readChunks(audioPath, chunkFrames,
                                                   [&](std::span<const float> chunk, int channels, double rate) {
-                                                      averageToMono(chunk, channels, mono);
+                                                      mono.clear();
+                                                      appendMono(chunk, channels, mono);
                                                       measured.add(mono, rate);
                                                   });
     if (!pass)
@@ -136,7 +139,8 @@ AudioGainNormalizer::normalizedCopyIfNeeded(const QString &audioPath, const Blue
         return writeError(output, openError);
     const auto second = AudioFileReader::readChunks(audioPath, chunkFrames,
                                                     [&](std::span<const float> chunk, int channels, double) {
-                                                        averageToMono(chunk, channels, mono);
+                                                        mono.clear();
+                                                        appendMono(chunk, channels, mono);
                                                         for (float &sample : mono)
                                                             sample *= *gain;
                                                         writer->append(mono);
@@ -165,13 +169,17 @@ AudioResult<std::optional<AudioGainNormalizer::InMemoryResult>>
 AudioGainNormalizer::normalizeInMemorySync(const QString &audioPath, const BluetoothInputQuery &inputIsBluetooth)
 {
     Measurement measured;
-    std::vector<float> mono;
     std::vector<float> all;
+    // Sized once from the header: growing chunk by chunk copied the whole recording over and
+    // over, which cost more than everything else here together.
+    // A header can promise more than the file holds: never more frames than the file has bytes.
+    if (const auto header = AudioFileReader::info(audioPath); header && header.value().frames > 0)
+        all.reserve(size_t(std::min(header.value().frames, QFileInfo(audioPath).size())));
     const auto pass = AudioFileReader::readChunks(audioPath, chunkFrames,
                                                   [&](std::span<const float> chunk, int channels, double rate) {
-                                                      averageToMono(chunk, channels, mono);
-                                                      measured.add(mono, rate);
-                                                      all.insert(all.end(), mono.begin(), mono.end());
+                                                      const size_t start = all.size();
+                                                      appendMono(chunk, channels, all);
+                                                      measured.add(std::span<const float>(all).subspan(start), rate);
                                                   });
     if (!pass)
         return pass.error();
