@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LoopbackBackend::Reply)
+
 namespace
 {
 using Reply = LoopbackBackend::Reply;
@@ -224,7 +226,6 @@ private Q_SLOTS:
     void gzipOfNothingIsNotBuilt() { QVERIFY(!GzipFile::compress({})); }
 };
 
-Q_DECLARE_METATYPE(LoopbackBackend::Reply)
 
 QTEST_MAIN(DiagnosticsUploadTest)
 #include "tst_diagnostics_upload.moc"

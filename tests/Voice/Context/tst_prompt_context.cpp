@@ -51,7 +51,8 @@ private Q_SLOTS:
 
     void threeListsAreSortedAndTopicsKeepTheirOrder()
     {
-        const auto &fields = sample().fields();
+        const PromptContext context = sample();
+        const auto &fields = context.fields();
         QCOMPARE(fields.hobbies, (QStringList{u"art"_s, u"art"_s, u"chess"_s, u"swimming"_s}));
         QCOMPARE(fields.redFlags, (QStringList{u"emoji"_s, u"slang"_s}));
         QCOMPARE(fields.platforms, (QStringList{u"LinkedIn/Posts"_s, u"Slack"_s}));
