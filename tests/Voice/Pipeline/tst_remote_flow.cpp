@@ -227,6 +227,26 @@ private Q_SLOTS:
         QCOMPARE(onlyDelivery().transcript, delivered);
     }
 
+    // A server text that still opens with the wake phrase is used stripped, and its polish, made
+    // from the unstripped text, is set aside for a polish of the stripped one.
+    void serverWakeStripMissRecovered()
+    {
+        const QString heard = u"Hey Nolvar, call mom"_s;
+        f->scripted[u"voice_dictation"_s].append(
+            PipelineFixture::result(PipelineFixture::dictationAnswer(heard, u"Hey Nolvar, call Mom."_s)));
+        VoicePipeline::StartRequest request;
+        request.activationSource = u"wake_word"_s;
+        request.wakeWordMatchedWord = u"hey nolvar"_s;
+        QVERIFY(f->recordAndRelease(2.0, request));
+
+        const FinalizedDictation dictation = onlyDelivery();
+        QCOMPARE(dictation.polished, u"Streamed: call mom"_s);
+        QCOMPARE(dictation.transcript, u"call mom"_s);
+        QCOMPARE(f->withStep(u"wake_word_server_strip_recovered"_s).size(), 1);
+        const QJsonObject polish = f->requestInputs.first().value(u"polish"_s).toObject();
+        QVERIFY(!polish.value(u"stripLeadingInvocations"_s).toArray().isEmpty());
+    }
+
     // A transcript that is only an artefact shows the no-speech notice.
     void artefactShowsNoSpeech()
     {
