@@ -145,6 +145,26 @@ private Q_SLOTS:
         QCOMPARE(f->withMessage(u"dictation polish.stream.done (21 chars)"_s).size(), 1);
     }
 
+    // Cancelling while the polish streams stops the stream: nothing is delivered, nothing follows.
+    void cancelDuringStream()
+    {
+        f->scripted[u"voice_dictation"_s].append(
+            PipelineFixture::result(PipelineFixture::dictationAnswer(f->transcript, std::nullopt)));
+        f->streamReplies.append(Reply::eventStream({PipelineFixture::deltaEvent(u"Hel"_s)}).held());
+        QVERIFY(f->recordAndRelease(2.0));
+        QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
+        QVERIFY(QFile::exists(f->recorder.lastFile()));
+        f->pipeline->cancel();
+        // The flow ends without waiting for the stream: its recording is gone.
+        QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(f->recorder.lastFile()); }, 2000));
+        f->ai.backend.releaseHeld();
+        settleFor();
+        QVERIFY(f->delivery.delivered.isEmpty());
+        QVERIFY(f->withMessage(u"Polish stream finished"_s).isEmpty());
+        QVERIFY(!f->requestedSchemas.contains(u"message_generation"_s));
+        QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
     // Fast intensity takes the plain road and delivers the transcript itself; snippets force the
     // plain road at any intensity, and a snippet said at fast intensity is polished after all with
     // its body restored and its use counted.
