@@ -1,4 +1,5 @@
-// An end-word watcher whose matches the test announces; it counts its starts and stops.
+// An end-word watcher whose matches the test announces and whose words it sets; it counts its
+// starts and stops.
 #pragma once
 
 #include "Voice/Pipeline/EndWordWatcherService.h"
@@ -10,11 +11,14 @@ class ScriptedEndWordWatcher final : public EndWordWatcherService
 public:
     using EndWordWatcherService::EndWordWatcherService;
 
+    // The words transcripts are cleaned of.
+    QStringList words;
     int starts = 0;
     int stops = 0;
     [[nodiscard]] bool isRunning() const { return starts > stops; }
 
     void start() override { ++starts; }
     void stop() override { ++stops; }
+    [[nodiscard]] QStringList endWords() const override { return words; }
     void hear(const QString &word) { Q_EMIT didMatchEndWord(word); }
 };

@@ -104,6 +104,7 @@ class SileroVADService;
 class SoundClassifierPresence;
 class VoicePipeline;
 class WakeWordDetectorService;
+class VoiceCommandRouter;
 
 class Container final
 {
@@ -230,6 +231,8 @@ public:
     DictationDelivery &dictationDelivery();
     // The wake-phrase detector: its phrase lists and published counters.
     WakeWordDetectorService &wakeWordDetectorService();
+    // Voice commands offered by the dictation session.
+    VoiceCommandRouter &voiceCommandRouter();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -3,6 +3,7 @@
 #include "Apps/Capabilities/CapabilityDispatcher.h"
 #include "Voice/Pipeline/AbsentPipelinePeers.h"
 #include "Voice/Pipeline/CapabilityAvailability.h"
+#include "Voice/Pipeline/PassThroughCommandRouter.h"
 
 namespace
 {
@@ -48,4 +49,10 @@ SileroVADService &Container::sileroVADService()
 SoundClassifierPresence &Container::soundClassifierPresence()
 {
     return standIns(m_slots);
+}
+
+VoiceCommandRouter &Container::voiceCommandRouter()
+{
+    return m_slots.slot<PassThroughCommandRouter>("voiceCommandRouter",
+                                                  [] { return std::make_unique<PassThroughCommandRouter>(); });
 }

@@ -1,4 +1,4 @@
-// End-word watching until the watcher exists: starting it hears nothing.
+// End-word watching until the watcher exists: starting it hears nothing, and no word is stripped.
 #pragma once
 
 #include "Voice/Pipeline/EndWordWatcherService.h"
@@ -12,4 +12,5 @@ public:
 
     void start() override { }
     void stop() override { }
+    [[nodiscard]] QStringList endWords() const override { return {}; }
 };

@@ -1,8 +1,9 @@
 // Spoken end words on the ambient stream: started and stopped by the dictation session, it
-// reports the end word it heard.
+// reports the end word it heard, and names the words a transcript is cleaned of.
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class EndWordWatcherService : public QObject
 {
@@ -13,6 +14,8 @@ public:
 
     virtual void start() = 0;
     virtual void stop() = 0;
+    // The user's end words, else the defaults of the spoken languages, in the order to try them.
+    [[nodiscard]] virtual QStringList endWords() const = 0;
 
 Q_SIGNALS:
     void didMatchEndWord(const QString &word);

@@ -19,4 +19,9 @@ inline constexpr BoundedSetting<qint64> wakeWordPreRollMs{"nolvar.voice.wakeWord
 inline constexpr BoundedSetting<double> speechConfidenceThreshold{"nolvar.vad.appleThreshold", 0.30, 0.1, 0.9};
 // Keep a copy of every recording for diagnosis.
 inline constexpr Setting<bool> keepDebugAudio{"nolvar.keepDebugAudio", false};
+// Utterances longer than this many seconds skip the voice-command router unless the server named
+// a command.
+inline constexpr BoundedSetting<qint64> longUtteranceFastPathSec{"nolvar.voice.longUtteranceFastPathSec", 8, 5, 30};
+// The acoustic wake lane's firing threshold, reported when a fire is suppressed.
+inline constexpr BoundedSetting<double> acousticWakeThreshold{"nolvar.acousticV2.threshold", 0.2, 0.0, 1.0};
 }

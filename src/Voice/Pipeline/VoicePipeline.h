@@ -23,22 +23,33 @@
 #include <optional>
 
 class AIService;
+class AppContextService;
 class AppState;
 class AppVersionGate;
 class CapabilityAvailability;
 class DebugAudioRetentionService;
+class DictationLanguageHints;
+class DictationTextPreprocessor;
 class EndWordWatcherService;
 class EventLog;
 class FaultReporter;
 class FocusedAppService;
 class HotkeyCaptureService;
+class ModelContainer;
 class PerAppSettingsService;
+class PolishResolution;
 class PermissionWatcherService;
 class SettingsStore;
 class SignInGate;
 class SileroVADService;
+class SnippetMatcher;
 class SoundClassifierPresence;
+class SpokenLanguagesService;
+class VoiceCommandRouter;
+class VoiceProfileLoader;
+class WakeWordDetectorService;
 class Workspace;
+struct MicConflictSnapshot;
 
 class VoicePipeline final : public ManagedService, private DeliverySession
 {
@@ -74,6 +85,9 @@ public:
     static constexpr qint64 perAppMaxDurationMinSec = 60;
     static constexpr qint64 perAppMaxDurationMaxSec = 600;
 
+    // The values one remote flow settles and carries from transcription to delivery (RemoteFlow.h).
+    struct RemoteFlow;
+
     // The services a session talks to; each outlives the pipeline.
     struct Peers {
         AppState &appState;
@@ -93,6 +107,17 @@ public:
         AudioGainNormalizing &normalizer;
         DebugAudioRetentionService &retention;
         DictationDelivery &delivery;
+        // What turns a transcript into the text to deliver.
+        VoiceProfileLoader &profileLoader;
+        PolishResolution &polishResolver;
+        AppContextService &appContexts;
+        SnippetMatcher &snippets;
+        DictationTextPreprocessor &preprocessor;
+        DictationLanguageHints &languageHints;
+        SpokenLanguagesService &spokenLanguages;
+        ModelContainer &modelContainer;
+        VoiceCommandRouter &commandRouter;
+        WakeWordDetectorService &wakeWords;
         // Whether the input in use is a Bluetooth device (its transcription floor is lower).
         std::function<bool()> inputIsBluetooth;
         // This application's own id: never a host to deliver into.
@@ -165,6 +190,8 @@ private:
     struct Task {
         bool cancelled = false;
         std::optional<Clock::TimerId> timer;
+        // Stops the request the work is waiting on (a streamed polish).
+        std::function<void()> abort;
     };
     // What a capture-check run carries from the hand-off.
     struct CaptureCheck {
@@ -179,6 +206,9 @@ private:
         bool postTriggerHintIsEmpty = true;
         bool historyOnly = false;
         bool isSandboxedTryIt = false;
+        QString wakeWordMatchedWord;
+        std::optional<WakeMatchOrigin> wakeWordMatchOrigin;
+        std::optional<QDateTime> wakeWordKeywordEndedAt;
     };
     // What the recorder start carries.
     struct RecorderStart {
@@ -203,7 +233,7 @@ private:
     void abortActiveCaptureForPermissionLoss(const QString &message);
     void armRecorderStartWatchdog(const QUuid &token);
     void recorderStartWatchdogFired(const QUuid &token);
-    void armProcessingWatchdog(const QUuid &token);
+    void armProcessingWatchdog(const QUuid &token, qint64 delayMs = processingWatchdogMs);
     void processingWatchdogFired(const QUuid &token);
     void cancelFadeTask();
     [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
@@ -224,11 +254,27 @@ private:
     // The session may write the dictation phase: current, and not demoted to headless delivery.
     [[nodiscard]] bool ownsPhase(const QUuid &token) const;
 
-    // The stand-in remote flow: transcription, delivery and the end-of-flow clean-up
-    // (VoicePipelineRemoteFlow.cpp).
+    // The remote flow: session values and transcription (VoicePipelineRemoteFlow.cpp), its
+    // failure helpers (VoicePipelineRemoteFailures.cpp), clean-up and routing
+    // (VoicePipelineCleanup.cpp), polish and hand-off to delivery (VoicePipelinePolish.cpp).
     QCoro::Task<> runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
                                 std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<Task> task);
-    void failTranscribe(const CaptureCheck &check, const QString &uploadPath, const QString &description, bool quietMic);
+    QCoro::Task<> settleRemoteFlow(RemoteFlow &flow);
+    // False when the flow ends here (failure or cancellation).
+    QCoro::Task<bool> transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
+                                          std::shared_ptr<Task> task);
+    void failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error);
+    void keepCancelledTranscription(const RemoteFlow &flow);
+    void showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot);
+    // Covers at least `coverMs` from now with the processing watchdog.
+    void extendProcessingWatchdog(const QUuid &token, qint64 coverMs);
+    // False when the session ended here: dropped, empty, a command, or delivered unpolished.
+    QCoro::Task<bool> cleanUpAndRoute(RemoteFlow &flow, std::shared_ptr<Task> task);
+    // True when the router took the text (the session is over).
+    QCoro::Task<bool> routeVoiceCommand(RemoteFlow &flow, QString dispatchText, std::shared_ptr<Task> task);
+    void endDroppedSession(const RemoteFlow &flow, const Task &task);
+    QCoro::Task<> polishAndDeliver(RemoteFlow &flow, std::shared_ptr<Task> task);
+    QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
     void finishSession(const QUuid &token);
 
     // What delivery asks of the session (VoicePipelineDelivery.cpp).
@@ -268,6 +314,9 @@ private:
     std::shared_ptr<Task> m_pipelineTask;
     std::optional<Clock::TimerId> m_resultFadeTask;
     std::optional<Clock::TimerId> m_processingWatchdogTask;
+    // When the armed processing watchdog fires, on the monotonic clock.
+    qint64 m_processingWatchdogDeadlineMs = 0;
+    qint64 m_processingWatchdogDelayMs = processingWatchdogMs;
     std::optional<Clock::TimerId> m_recorderStartWatchdogTask;
     std::shared_ptr<Task> m_wakeWordGraceTask;
     bool m_wakeContinuationArmed = false;

@@ -107,6 +107,9 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     check.postTriggerHintIsEmpty = m_postTriggerHint.trimmed().isEmpty();
     check.historyOnly = !shouldPasteExternally(check.host);
     check.isSandboxedTryIt = m_isSandboxedTryIt;
+    check.wakeWordMatchedWord = m_wakeWordMatchedWord;
+    check.wakeWordMatchOrigin = m_wakeWordMatchOrigin;
+    check.wakeWordKeywordEndedAt = m_wakeWordKeywordEndedAt;
     auto task = std::make_shared<Task>();
     m_pipelineTask = task;
     QCoro::Task<> checks = runCaptureChecks(std::move(check), task);

@@ -1,134 +1,251 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
-#include "App/State/AppState.h"
+#include "Apps/Services/PerAppSettingsService.h"
+#include "Apps/Services/ResolvedPolishStyle.h"
+#include "Apps/TranslateTarget.h"
 #include "Core/EventLog.h"
-#include "Core/FaultReporter.h"
+#include "Models/AppContext.h"
+#include "Models/AppContextService.h"
 #include "Networking/AIService.h"
-#include "Networking/AIServiceError.h"
-#include "Networking/BackendError.h"
-#include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Apps/Services/VoiceProfileLoader.h"
+#include "Voice/Context/DictationLanguageHints.h"
+#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/FocusedAppService.h"
+#include "Voice/Pipeline/CapabilityAvailability.h"
+#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/Pipeline/PolishResolution.h"
+#include "Voice/Pipeline/RemoteFlow.h"
+#include "Voice/Pipeline/VoiceCommandRouter.h"
+#include "Voice/Text/DictionaryPolishBuilder.h"
+#include "Voice/Text/SnippetMatcher.h"
+#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/WakeWord/WakeWordMatching.h"
 
 #include <QFile>
 #include <QPointer>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-struct TranscribeFailure {
-    QString description;
-    bool quietMic = false;
-};
-
-TranscribeFailure describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AIServiceError &failure) {
-        return {failure.errorDescription(), failure.kind() == AIServiceError::Kind::QuietMic};
-    } catch (const BackendError &failure) {
-        return {failure.errorDescription(), false};
-    } catch (const std::exception &failure) {
-        return {QString::fromLocal8Bit(failure.what()), false};
-    } catch (...) {
-    }
-    return {AIServiceError::networkUnavailable().errorDescription(), false};
-}
-
-// Not a coroutine: picks the request for the audio at hand.
-QCoro::Task<VoiceTranscribeResult> transcription(AIService &ai, const QUrl &uploadURL,
-                                                 const std::optional<NormalizedAudio> &inMemory,
-                                                 const TranscriptionOptions &options)
+// Not a coroutine: the plain road, samples held in memory first.
+QCoro::Task<VoiceTranscribeResult> plainTranscription(AIService &ai, const QUrl &uploadFile,
+                                                      const std::optional<NormalizedAudio> &inMemory,
+                                                      const TranscriptionOptions &options)
 {
     if (inMemory)
         return ai.transcribe(inMemory->samples, inMemory->sampleRate, options, inMemory->inputSpeechRmsDb);
-    return ai.transcribe(uploadURL, options);
+    return ai.transcribe(uploadFile, options);
 }
 
+// Not a coroutine: the combined request, samples held in memory first.
+QCoro::Task<VoiceDictationResult> combinedTranscription(AIService &ai, const QUrl &uploadFile,
+                                                        const std::optional<NormalizedAudio> &inMemory,
+                                                        const TranscriptionOptions &options,
+                                                        const VoiceDictationPolishInput &polish,
+                                                        const VoiceDictationCommandIntentInput &command)
+{
+    if (inMemory)
+        return ai.transcribeAndPolish(inMemory->samples, inMemory->sampleRate, options, inMemory->inputSpeechRmsDb,
+                                      polish, command);
+    return ai.transcribeAndPolish(uploadFile, options, polish, command);
 }
 
-// Transcribes the checked clip and delivers the transcript as it stands; the clean-up, command
-// routing and polish stages take their place between the two as they arrive.
+QString formatted(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+}
+
+// One checked recording to delivered text: the session values, the loudness, the transcription,
+// the clean-up and routing, then the polish. Every road ends by deleting the recording files.
 QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
                                            std::optional<NormalizedAudio> preNormalizedInMemory,
                                            std::shared_ptr<Task> task)
 {
     QPointer<VoicePipeline> self(this);
-    const QUrl uploadURL = preNormalized ? preNormalized->url : check.recording.audioURL;
+    RemoteFlow flow;
+    flow.token = check.token;
+    flow.sessionID = check.sessionID;
+    flow.sessionHost = check.host;
+    flow.contextHost = check.historyOnly ? QString() : check.host;
+    flow.activationSource = check.mode;
+    flow.audioURL = check.recording.audioURL;
+    flow.durationSeconds = check.recording.durationSeconds;
+    flow.historyOnly = check.historyOnly;
+    flow.isSandboxedTryIt = check.isSandboxedTryIt;
+    flow.matchedWakeWord = check.wakeWordMatchedWord;
+    flow.wakeOrigin = check.wakeWordMatchOrigin;
+    flow.keywordEndedAt = check.wakeWordKeywordEndedAt;
+    if (preNormalized)
+        flow.normalizedCopy = preNormalized->url;
+    flow.uploadFile = preNormalized ? preNormalized->url : flow.audioURL;
+
+    QCoro::Task<> settling = settleRemoteFlow(flow);
+    co_await std::move(settling);
+    if (!self)
+        co_return;
+    // A long recording was gained on disk during the checks; a short one travels as its samples.
+    if (preNormalized) {
+        const double gainDb = 20.0 * std::log10(std::max(preNormalized->gain, 1e-6));
+        const double outputDb = preNormalized->inputSpeechRmsDb + gainDb;
+        log(EventKind::perfStep,
+            u"Dictation audio gain +%1 dB · speech RMS %2 -> %3 dBFS"_s.arg(
+                formatted(gainDb), formatted(preNormalized->inputSpeechRmsDb), formatted(outputDb)),
+            flow.sessionHost,
+            {{u"step"_s, u"audio_gain_normalize"_s},
+             {u"mode"_s, flow.activationSource},
+             {u"gain"_s, preNormalized->gain},
+             {u"gain_db"_s, gainDb},
+             {u"input_speech_rms_db"_s, preNormalized->inputSpeechRmsDb},
+             {u"output_speech_rms_db"_s, outputDb},
+             {u"sample_rate"_s, preNormalized->sampleRate}});
+    }
+
+    bool carryOn = !task->cancelled;
+    if (carryOn) {
+        QCoro::Task<bool> transcribing = transcribeRecording(flow, std::move(preNormalizedInMemory), task);
+        carryOn = co_await std::move(transcribing);
+    }
+    if (self && carryOn) {
+        QCoro::Task<bool> cleaning = cleanUpAndRoute(flow, task);
+        carryOn = co_await std::move(cleaning);
+    }
+    if (self && carryOn) {
+        QCoro::Task<> polishing = polishAndDeliver(flow, task);
+        co_await std::move(polishing);
+    }
+    if (flow.normalizedCopy)
+        QFile::remove(flow.normalizedCopy->toLocalFile());
+    QFile::remove(flow.audioURL.toLocalFile());
+    if (self)
+        finishSession(flow.token);
+}
+
+QCoro::Task<> VoicePipeline::settleRemoteFlow(RemoteFlow &flow)
+{
+    QPointer<VoicePipeline> self(this);
+    flow.wakeCandidates = m_peers.wakeWords.sessionStripCandidates(flow.sessionHost);
+    const std::shared_ptr<AppContext> appContext = m_peers.appContexts.existingContext(flow.contextHost);
+    const QStringList appLanguages = appContext ? appContext->languages() : QStringList();
+
+    // The application's style with the user-wide style filling its blanks.
+    const PerAppSettings record = m_peers.perAppSettings.effectivePolishSettings(flow.contextHost);
+    const std::optional<QString> displayName = m_peers.focused.hostDisplayName();
+    QCoro::Task<EffectivePolishSettings> resolving = m_peers.polishResolver.resolve(flow.contextHost, displayName);
+    const EffectivePolishSettings polish = co_await std::move(resolving);
+    if (!self)
+        co_return;
+    flow.requestedIntensity = polish.intensity;
+    flow.toneKey = polish.toneKey;
+
+    const ResolvedPolishStyle style = ResolvedPolishStyle::resolvedPayload(record);
+    flow.styleSource = style.resolvedSource;
+    flow.customPrompt = style.wire.customPrompt;
+    flow.sampleMessages = style.wire.sampleMessages;
+    const QStringList spokenLanguages = m_peers.spokenLanguages.languages();
+    flow.requestedLanguageHint = TranslateTargets::resolvedLanguageHint(record.translateTarget, spokenLanguages);
+
+    const QString intensityName = PolishIntensities::rawValue(polish.intensity);
+    log(EventKind::perfStep,
+        u"Polish resolution: intensity=%1 source=%2 host='%3' contextHost='%4'"_s.arg(
+            intensityName, EffectivePolishSettings::rawValue(polish.intensitySource), flow.sessionHost,
+            flow.contextHost),
+        flow.contextHost,
+        {{u"mode"_s, flow.activationSource},
+         {u"session_host"_s, flow.sessionHost},
+         {u"context_host"_s, flow.contextHost},
+         {u"polish_intensity"_s, intensityName},
+         {u"polish_intensity_source"_s, EffectivePolishSettings::rawValue(polish.intensitySource)},
+         {u"polish_enabled"_s, polish.intensity != PolishIntensity::Fast},
+         {u"tone_key"_s, flow.toneKey},
+         {u"tone_source"_s, EffectivePolishSettings::rawValue(polish.toneSource)}});
+
+    // Capabilities count only when the text goes to another application.
+    const bool hasCapabilities =
+        !flow.contextHost.isEmpty() && m_peers.capabilities.hasEnabledCapabilities(flow.contextHost);
+    flow.fastPath =
+        polish.intensity != PolishIntensity::Fast && !hasCapabilities && !m_peers.snippets.hasActiveSnippets();
+
+    flow.voiceProfile = m_peers.profileLoader.cachedEncodedStableJSON();
+    flow.languageCandidates =
+        m_peers.languageHints.currentSessionLanguageCandidates(flow.durationSeconds, spokenLanguages, appLanguages);
+    if (flow.languageCandidates && flow.languageCandidates->size() == 1)
+        flow.languageHint = flow.languageCandidates->first();
+}
+
+QCoro::Task<bool> VoicePipeline::transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
+                                                     std::shared_ptr<Task> task)
+{
+    QPointer<VoicePipeline> self(this);
     TranscriptionOptions options;
-    options.durationMs = qRound64(check.recording.durationSeconds * 1000.0);
-    std::optional<VoiceTranscribeResult> result;
+    options.durationMs = flow.durationMs();
+    options.languageHint = flow.languageHint;
+    options.languageCandidates = flow.languageCandidates;
+
+    // The watchdog never cuts a transcription short of its own budget, and leaves the polish the
+    // room it has after the shortest one.
+    const qint64 budgetMs = flow.fastPath ? AIService::dictationBudgetMs(options.durationMs)
+                                          : AIService::transcriptionBudgetMs(options.durationMs);
+    extendProcessingWatchdog(flow.token, budgetMs + processingWatchdogMs - AIService::transcriptionBudgetMs(0));
+
+    const qint64 requestStartMs = m_clock.monotonicMs();
     std::exception_ptr error;
     try {
-        QCoro::Task<VoiceTranscribeResult> request =
-            transcription(m_peers.aiService, uploadURL, preNormalizedInMemory, options);
-        result = co_await std::move(request);
+        if (flow.fastPath) {
+            VoiceDictationPolishInput polish;
+            polish.hostBundleID = flow.sessionHost;
+            polish.tone = flow.toneKey;
+            polish.userVoiceProfile = flow.voiceProfile;
+            polish.requestedLanguageHint = flow.requestedLanguageHint;
+            polish.stripTrailingPhrases = m_peers.endWordWatcher.endWords();
+            if (flow.isWakeWordSession())
+                polish.stripLeadingInvocations = WakeWordMatching::stripInvocationCandidates(flow.wakeCandidates);
+            if (flow.styleSource != PolishStyleSource::Tone)
+                polish.polishStyleSource = PolishStyleSources::rawValue(flow.styleSource);
+            polish.customPrompt = flow.customPrompt;
+            polish.sampleMessages = flow.sampleMessages;
+            polish.dictionary = m_peers.preprocessor.dictionaryBuilder().dictionaryPayload();
+            const VoiceDictationCommandIntentInput command = m_peers.commandRouter.intentInput(
+                VoiceCommandRouter::activationSource(flow.activationSource), m_postTriggerHint);
+            QCoro::Task<VoiceDictationResult> request =
+                combinedTranscription(m_peers.aiService, flow.uploadFile, inMemory, options, polish, command);
+            VoiceDictationResult answer = co_await std::move(request);
+            flow.rawTranscript = answer.transcription.text;
+            flow.detectedLanguage = answer.transcription.language;
+            flow.combined = std::move(answer);
+        } else {
+            QCoro::Task<VoiceTranscribeResult> request =
+                plainTranscription(m_peers.aiService, flow.uploadFile, inMemory, options);
+            const VoiceTranscribeResult answer = co_await std::move(request);
+            flow.rawTranscript = answer.text;
+            flow.detectedLanguage = answer.language;
+        }
     } catch (...) {
         error = std::current_exception();
     }
     if (!self)
-        co_return;
-    const bool live = !task->cancelled && isLive(check.token);
-    if (live && error) {
-        const TranscribeFailure failure = describe(error);
-        failTranscribe(check, uploadURL.toLocalFile(), failure.description, failure.quietMic);
-    } else if (live) {
-        const bool headless = !ownsPhase(check.token);
-        FinalizedDictation dictation;
-        dictation.transcript = result->text.trimmed();
-        dictation.polished = dictation.transcript;
-        dictation.host = check.host;
-        dictation.durationSeconds = check.recording.durationSeconds;
-        dictation.sessionToken = check.token;
-        dictation.activationSource = check.mode;
-        dictation.isSandboxedTryIt = check.isSandboxedTryIt;
-        co_await m_peers.delivery.finalizeDictation(dictation, *this);
-        if (!self)
-            co_return;
-        Q_EMIT dictationDelivered(check.sessionID, dictation.polished, headless);
+        co_return false;
+    if (task->cancelled) {
+        keepCancelledTranscription(flow);
+        co_return false;
     }
-    // Every exit deletes the normalised copy, then the recording.
-    if (preNormalized)
-        QFile::remove(preNormalized->url.toLocalFile());
-    QFile::remove(check.recording.audioURL.toLocalFile());
-    finishSession(check.token);
-}
-
-void VoicePipeline::failTranscribe(const CaptureCheck &check, const QString &uploadPath, const QString &description,
-                                   bool quietMic)
-{
-    const bool current = ownsPhase(check.token);
-    const qint64 durationMs = qRound64(check.recording.durationSeconds * 1000.0);
-    if (quietMic) {
-        log(EventKind::error, u"Mic too quiet — transcribe skipped client-side: "_s + description, check.host,
-            {{u"mode"_s, check.mode},
-             {u"error"_s, description},
-             {u"retry_action"_s, u"transcribe"_s},
-             {u"audio_path"_s, uploadPath},
-             {u"duration_ms"_s, durationMs},
-             {u"language_hint"_s, QString()}});
-        if (current)
-            setPhase(DictationPhase::idle());
-        return;
+    if (error) {
+        failTranscribe(flow, error);
+        co_return false;
     }
-    // The flow deletes the recording when it ends: the retry reads its own copy.
-    const std::optional<QString> kept = m_peers.retention.keepForRetry(QUrl::fromLocalFile(uploadPath), check.host);
-    log(EventKind::error, u"transcribe failed: "_s + description, check.host,
-        {{u"mode"_s, check.mode},
-         {u"error"_s, description},
-         {u"retry_action"_s, u"transcribe"_s},
-         {u"audio_path"_s, kept.value_or(uploadPath)},
-         {u"duration_ms"_s, durationMs},
-         {u"language_hint"_s, QString()}});
-    m_faultReporter.capture(u"voice.transcribe_failed"_s, Fault{u"TranscribeFailure"_s, u"VoicePipeline"_s, 0, description},
-                            {{u"mode"_s, check.mode}, {u"stage"_s, u"transcribe"_s}, {u"duration_ms"_s, durationMs}});
-    if (!current)
-        return;
-    setPhase(DictationPhase::error(description));
-    scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::finishSession(const QUuid &token)
-{
-    m_headlessDeliveryTokens.remove(token);
+    if (!isLive(flow.token))
+        co_return false;
+    flow.transcribeMs = m_clock.monotonicMs() - requestStartMs;
+    if (flow.combined && flow.combined->clientFallbackError) {
+        log(EventKind::perfStep, u"voice_dictation fast path fell back to voice_transcribe without re-encoding audio"_s,
+            flow.sessionHost,
+            {{u"mode"_s, flow.activationSource},
+             {u"step"_s, u"voice_dictation_client_fallback"_s},
+             {u"error"_s, *flow.combined->clientFallbackError},
+             {u"language_hint"_s, flow.languageHint.value_or(u"auto"_s)}});
+    }
+    co_return true;
 }

@@ -29,8 +29,11 @@ VoicePipeline::~VoicePipeline()
 {
     // Pending timers hold this object as their context and die with it; running checks notice
     // through their guard.
-    if (m_pipelineTask)
+    if (m_pipelineTask) {
         m_pipelineTask->cancelled = true;
+        if (m_pipelineTask->abort)
+            m_pipelineTask->abort();
+    }
 }
 
 QString VoicePipeline::serviceID() const
@@ -149,21 +152,32 @@ void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
     scheduleFadeToIdle(errorFadeMs);
 }
 
-void VoicePipeline::armProcessingWatchdog(const QUuid &token)
+void VoicePipeline::armProcessingWatchdog(const QUuid &token, qint64 delayMs)
 {
     cancelTimer(m_processingWatchdogTask);
-    m_processingWatchdogTask = m_clock.schedule(processingWatchdogMs, this, [this, token] {
+    m_processingWatchdogDelayMs = delayMs;
+    m_processingWatchdogDeadlineMs = m_clock.monotonicMs() + delayMs;
+    m_processingWatchdogTask = m_clock.schedule(delayMs, this, [this, token] {
         m_processingWatchdogTask.reset();
         if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
             processingWatchdogFired(token);
     });
 }
 
+void VoicePipeline::extendProcessingWatchdog(const QUuid &token, qint64 coverMs)
+{
+    if (!m_processingWatchdogTask || !isCurrent(token))
+        return;
+    const qint64 remainingMs = m_processingWatchdogDeadlineMs - m_clock.monotonicMs();
+    if (coverMs > remainingMs)
+        armProcessingWatchdog(token, coverMs);
+}
+
 void VoicePipeline::processingWatchdogFired(const QUuid &token)
 {
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
-    const qint64 seconds = processingWatchdogMs / 1000;
+    const qint64 seconds = m_processingWatchdogDelayMs / 1000;
     log(EventKind::error, u"VoicePipeline processing watchdog fired — forcing .error after %1s"_s.arg(seconds),
         QString(),
         {{u"step"_s, u"voice_pipeline_processing_watchdog_force_error"_s},
@@ -220,6 +234,8 @@ void VoicePipeline::cancelTask(std::shared_ptr<Task> &task)
 {
     task->cancelled = true;
     cancelTimer(task->timer);
+    if (const std::function<void()> abort = std::exchange(task->abort, {}))
+        abort();
     task.reset();
 }
 

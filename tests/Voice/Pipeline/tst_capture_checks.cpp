@@ -18,18 +18,7 @@ class TestCaptureChecks : public QObject
 
     std::unique_ptr<PipelineFixture> f;
 
-    // Records `seconds` in all and releases; the checks run on the recorder's statistics. The
-    // recorder keeps recording through the hand-off delay, so the release comes that much earlier.
-    void recordAndRelease(double seconds)
-    {
-        QVERIFY(f->startSession());
-        PipelineFixture::settle();
-        QVERIFY(f->recorder.isRecording());
-        f->ai.clock.advance(qRound64(seconds * 1000) - VoicePipeline::manualHandoffMs);
-        f->pipeline->stop(VoicePipeline::StopTrigger::manual);
-        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
-        PipelineFixture::settle();
-    }
+    void recordAndRelease(double seconds) { QVERIFY(f->recordAndRelease(seconds)); }
 
     [[nodiscard]] int archivedFiles() const
     {
@@ -240,7 +229,7 @@ private Q_SLOTS:
     // A failed transcription is reported for retry with its own copy of the recording.
     void failedTranscriptionOffersRetry()
     {
-        f->ai.backend.setReply("POST", u"/v2/ai"_s, LoopbackBackend::Reply::text(500, "<html>oops</html>"));
+        f->answerTranscriptionsWith(LoopbackBackend::Reply::text(500, "<html>oops</html>"));
         recordAndRelease(2.0);
         QVERIFY(QTest::qWaitFor([&] { return !f->withMessage(u"transcribe failed: "_s).isEmpty(); }, 15000));
 
@@ -277,7 +266,7 @@ private Q_SLOTS:
     // error never reaches the newer session's phase.
     void demotedFailedTranscriptionLeavesCurrentPhase()
     {
-        f->ai.backend.setReply("POST", u"/v2/ai"_s, LoopbackBackend::Reply::text(500, "<html>oops</html>").held());
+        f->answerTranscriptionsWith(LoopbackBackend::Reply::text(500, "<html>oops</html>").held());
         recordAndRelease(2.0);
         QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
         QVERIFY(f->startSession());

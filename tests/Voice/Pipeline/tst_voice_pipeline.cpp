@@ -377,9 +377,8 @@ private Q_SLOTS:
     void overlappingSessionsBothDeliver()
     {
         QFETCH(qint64, secondStartAfterMs);
-        f->ai.backend.setReply("POST", u"/v2/ai"_s,
-                               LoopbackBackend::Reply::json(200, QJsonObject{{u"result"_s, QJsonObject{{u"text"_s, u"first"_s}}}})
-                                   .held());
+        f->scripted[u"voice_dictation"_s].append(
+            PipelineFixture::result(PipelineFixture::dictationAnswer(u"first"_s, u"first"_s)).held());
         startListening();
         const QUuid first = f->pipeline->startRequestToken();
         f->ai.clock.advance(1000);

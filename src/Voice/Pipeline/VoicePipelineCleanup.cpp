@@ -1,0 +1,255 @@
+#include "Voice/Pipeline/VoicePipeline.h"
+
+#include "App/State/AppState.h"
+#include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Voice/Cleanup/TranscriptCleanup.h"
+#include "Voice/Cleanup/WakeWordStripContext.h"
+#include "Voice/Cleanup/WhisperHallucinationCheck.h"
+#include "Voice/Cleanup/WhisperHallucinationFilter.h"
+#include "Voice/Context/DictationLanguageHints.h"
+#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/Pipeline/MicConflictSnapshot.h"
+#include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/Pipeline/RemoteFlow.h"
+#include "Voice/Pipeline/VoiceCommandRouter.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString wakeStripped(const VoicePipeline::RemoteFlow &flow, const QString &text, const WakeWordStripContext &context)
+{
+    return TranscriptCleanup::stripWakeWordInvocationIfNeeded(text, flow.activationSource, flow.matchedWakeWord,
+                                                              flow.wakeCandidates, flow.keywordEndedAt.has_value(),
+                                                              context);
+}
+
+qsizetype wordCount(const QString &text)
+{
+    return text.split(u' ', Qt::SkipEmptyParts).size();
+}
+
+QString trimmedOrEmpty(const std::optional<QString> &text)
+{
+    return text ? text->trimmed() : QString();
+}
+}
+
+// The transcript cleaned of artefacts, wake phrases and end words; the session's empty and false
+// endings; the voice-command router; and the polish plan. The text goes on to the polish only when
+// the plan needs the backend.
+QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_ptr<Task> task)
+{
+    QPointer<VoicePipeline> self(this);
+    const QString &raw = flow.rawTranscript;
+    const QString rawTrimmed = raw.trimmed();
+
+    if (looksLikeWhisperHallucination(raw) || WhisperHallucinationFilter::isLikely(raw, m_settings)) {
+        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourBundleID);
+        log(EventKind::gateDrop, u"Transcript matched Whisper hallucination pattern — dropping session"_s,
+            flow.sessionHost,
+            {{u"mode"_s, flow.activationSource},
+             {u"step"_s, u"whisper_hallucination_drop"_s},
+             {u"transcript_chars"_s, raw.size()},
+             {u"frontmost_app"_s, conflict.frontmostBundleID},
+             {u"known_mic_grabber_active"_s, conflict.isKnownMicGrabber}});
+        if (!task->cancelled)
+            showNoSpeechNotice(flow.token, conflict);
+        co_return false;
+    }
+
+    const WakeWordStripContext stripContext = WakeWordStripContext::read(m_peers.wakeWords, m_settings);
+    const QString stripped = wakeStripped(flow, raw, stripContext);
+    const QString edged = WhisperHallucinationFilter::stripEdges(stripped, m_settings);
+    flow.cleanTranscript = TranscriptCleanup::stripTrailingEndWords(edged, m_peers.endWordWatcher.endWords());
+    const bool cleanIsEmpty = flow.cleanTranscript.trimmed().isEmpty();
+
+    if (flow.isWakeWordSession()) {
+        // An acoustic fire without a keyword boundary and without the phrase in the transcript
+        // heard something else.
+        if (flow.wakeOrigin == WakeMatchOrigin::acousticBrandModel && !flow.keywordEndedAt
+            && stripped.trimmed() == rawTrimmed && !cleanIsEmpty) {
+            log(EventKind::gateDrop, u"Acoustic wake fire suppressed — transcript carries no invocation token"_s,
+                flow.sessionHost,
+                {{u"step"_s, u"acoustic_fire_no_invocation_suppressed"_s},
+                 {u"audio_seconds"_s, flow.durationSeconds},
+                 {u"transcript_words"_s, wordCount(flow.cleanTranscript)},
+                 {u"damped_threshold"_s, m_settings.get(PipelineSettings::acousticWakeThreshold)}});
+            endDroppedSession(flow, *task);
+            co_return false;
+        }
+        if (cleanIsEmpty && m_postTriggerHint.trimmed().isEmpty()) {
+            log(EventKind::gateDrop, u"Wake-word session contained no dictation after invocation stripping"_s,
+                flow.sessionHost,
+                {{u"mode"_s, flow.activationSource},
+                 {u"step"_s, u"wake_word_only_session_consumed"_s},
+                 {u"audio_seconds"_s, flow.durationSeconds}});
+            endDroppedSession(flow, *task);
+            co_return false;
+        }
+    }
+
+    std::optional<QString> serverMessage;
+    if (flow.combined) {
+        serverMessage = wakeStripped(flow, flow.combined->messageText, stripContext);
+        if (flow.isWakeWordSession() && *serverMessage != flow.combined->messageText.trimmed()) {
+            log(EventKind::perfStep, u"Recovered a server-side wake-word strip miss before delivery"_s, flow.sessionHost,
+                {{u"mode"_s, flow.activationSource},
+                 {u"step"_s, u"wake_word_server_strip_recovered"_s},
+                 {u"raw_chars"_s, flow.combined->messageText.size()},
+                 {u"clean_chars"_s, serverMessage->size()}});
+            flow.serverPolishSetAside = true;
+        }
+    }
+    // The server's own cleaned text wins unless it fell back or came back empty.
+    const bool fellBack = flow.combined && flow.combined->clientFallbackError;
+    if (!cleanIsEmpty && !fellBack && !trimmedOrEmpty(serverMessage).isEmpty())
+        flow.textToPolish = serverMessage->trimmed();
+    else
+        flow.textToPolish = flow.cleanTranscript;
+
+    flow.sessionLanguage = DictationLanguageHints::sessionLanguageCode(flow.detectedLanguage, flow.textToPolish);
+    m_peers.languageHints.saveSessionLanguageHint(flow.sessionLanguage);
+    if (flow.sessionLanguage && m_peers.spokenLanguages.contains(*flow.sessionLanguage))
+        m_peers.spokenLanguages.moveToFront(*flow.sessionLanguage);
+
+    const QString languageText = flow.detectedLanguage.value_or(u"?"_s);
+    log(EventKind::transcribe,
+        u"Dictation transcription completed [%1] (%2 chars)"_s.arg(languageText).arg(flow.textToPolish.size()),
+        flow.sessionHost,
+        {{u"mode"_s, flow.activationSource},
+         {u"language"_s, languageText},
+         {u"language_hint"_s, flow.languageHint.value_or(u"auto"_s)},
+         {u"language_candidates"_s, flow.languageCandidates.value_or(QStringList()).join(u',')},
+         {u"audio_seconds"_s, flow.durationSeconds},
+         {u"transcribe_ms"_s, flow.transcribeMs},
+         {u"transcript"_s, flow.textToPolish},
+         {u"raw_transcript"_s, raw},
+         {u"history_transcript"_s, flow.cleanTranscript},
+         {u"matched_end_word"_s, m_matchedEndWord.value_or(QString())},
+         {u"history_only"_s, flow.historyOnly},
+         {u"estimated_cost_usd"_s, DebugLogService::costForTranscribe(flow.durationSeconds)}});
+
+    // The hint is joined once.
+    const QString dispatchText = TranscriptCleanup::combineForDispatch(m_postTriggerHint, flow.cleanTranscript);
+    m_postTriggerHint.clear();
+    QCoro::Task<bool> routing = routeVoiceCommand(flow, dispatchText, task);
+    const bool routed = co_await std::move(routing);
+    if (!self || routed)
+        co_return false;
+
+    if (flow.textToPolish.isEmpty()) {
+        log(EventKind::gateDrop, u"Dictation dropped: transcript empty after end-word strip"_s, flow.sessionHost,
+            {{u"mode"_s, flow.activationSource},
+             {u"raw_transcript"_s, raw},
+             {u"matched_end_word"_s, m_matchedEndWord.value_or(QString())}});
+        m_postTriggerHint.clear();
+        if (!task->cancelled && ownsPhase(flow.token))
+            setPhase(DictationPhase::idle());
+        co_return false;
+    }
+
+    // Snippets are matched before polish only when the user asked for none: a match lifts it.
+    if (flow.requestedIntensity == PolishIntensity::Fast)
+        flow.snippetPreparation = m_peers.preprocessor.prepare(flow.textToPolish, flow.sessionHost, false);
+    const qint64 hits = flow.snippetPreparation ? flow.snippetPreparation->snippetHits.size() : 0;
+    flow.plan = DictationPolishPlan::resolve(flow.requestedIntensity, hits);
+    if (flow.plan.didEscalate()) {
+        log(EventKind::perfStep, u"Polish escalated Fast -> Tidy for matched snippet"_s, flow.sessionHost,
+            {{u"step"_s, u"snippet_polish_escalation"_s},
+             {u"mode"_s, flow.activationSource},
+             {u"requested_intensity"_s, PolishIntensities::rawValue(flow.plan.requestedIntensity)},
+             {u"effective_intensity"_s, PolishIntensities::rawValue(flow.plan.effectiveIntensity)},
+             {u"reason"_s, DictationPolishPlan::rawValue(flow.plan.reason)},
+             {u"snippet_hit_count"_s, flow.plan.snippetHitCount}});
+    }
+    if (flow.plan.requiresBackend())
+        co_return true;
+
+    log(EventKind::polish, u"dictation polish.skipped (per-app override) — pasting raw"_s, flow.sessionHost,
+        {{u"mode"_s, flow.activationSource},
+         {u"polish_enabled"_s, false},
+         {u"polish_override_source"_s, u"app_context"_s},
+         {u"snippet_hit_count"_s, flow.plan.snippetHitCount}});
+    if (!flow.snippetPreparation)
+        flow.snippetPreparation = m_peers.preprocessor.prepare(flow.textToPolish, flow.sessionHost, false);
+    const QString delivered = m_peers.preprocessor.finalize(flow.snippetPreparation->polishInputText,
+                                                            flow.snippetPreparation->snippetExpansions);
+    QCoro::Task<> delivering = deliverDictation(flow, delivered, false);
+    co_await std::move(delivering);
+    co_return false;
+}
+
+QCoro::Task<bool> VoicePipeline::routeVoiceCommand(RemoteFlow &flow, QString dispatchText, std::shared_ptr<Task> task)
+{
+    QPointer<VoicePipeline> self(this);
+    using RouteResult = VoiceCommandRouter::RouteResult;
+    const VoiceCommandRouter::ActivationSource source = VoiceCommandRouter::activationSource(flow.activationSource);
+    const std::optional<VoiceCommandIntentResult> intent =
+        flow.combined ? flow.combined->commandIntent : std::optional<VoiceCommandIntentResult>();
+    if (!intent) {
+        const double thresholdSeconds = double(m_settings.get(PipelineSettings::longUtteranceFastPathSec));
+        if (flow.durationSeconds > thresholdSeconds) {
+            log(EventKind::perfStep,
+                u"Voice command intent skipped — long utterance fast-path (%1s > %2s)"_s.arg(
+                    QString::number(flow.durationSeconds, 'f', 1), QString::number(thresholdSeconds, 'f', 1)),
+                flow.sessionHost,
+                {{u"step"_s, u"voice_command_intent_skipped_long_utterance"_s},
+                 {u"mode"_s, flow.activationSource},
+                 {u"audio_seconds"_s, flow.durationSeconds},
+                 {u"threshold_seconds"_s, thresholdSeconds}});
+            co_return false;
+        }
+    }
+
+    RouteResult result;
+    std::optional<QString> failure;
+    try {
+        if (intent) {
+            QCoro::Task<RouteResult> resolved =
+                m_peers.commandRouter.dispatchResolvedIntent(*intent, dispatchText, flow.contextHost, source);
+            result = co_await std::move(resolved);
+        }
+        // A classified intent the router declined still gets the router's own matching.
+        if (result.kind == RouteResult::Kind::notConsumed) {
+            QCoro::Task<RouteResult> matched =
+                m_peers.commandRouter.dispatchIfMatch(dispatchText, flow.contextHost, source);
+            result = co_await std::move(matched);
+        }
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = u"The voice command failed."_s;
+    }
+    // A session demoted by a newer start still delivers, headless; only the phase is not its own.
+    if (!self || task->cancelled || !isLive(flow.token))
+        co_return true;
+    if (!failure && result.kind == RouteResult::Kind::notConsumed)
+        co_return false;
+    if (!ownsPhase(flow.token))
+        co_return true;
+    if (failure) {
+        setPhase(DictationPhase::error(*failure));
+        scheduleFadeToIdle(errorFadeMs);
+    } else if (result.kind == RouteResult::Kind::consumedWithText) {
+        publishOnboardingSandboxResult(dispatchText, result.text);
+        setPhase(DictationPhase::result(dispatchText, result.text));
+        scheduleFadeToIdle(errorFadeMs);
+    } else {
+        setPhase(DictationPhase::idle());
+    }
+    co_return true;
+}
+
+void VoicePipeline::endDroppedSession(const RemoteFlow &flow, const Task &task)
+{
+    if (task.cancelled || !ownsPhase(flow.token))
+        return;
+    cancelTimer(m_processingWatchdogTask);
+    setPhase(DictationPhase::idle());
+}

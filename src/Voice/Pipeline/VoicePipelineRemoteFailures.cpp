@@ -1,0 +1,103 @@
+#include "Voice/Pipeline/VoicePipeline.h"
+
+#include "App/State/AppState.h"
+#include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
+#include "Networking/AIServiceError.h"
+#include "Networking/BackendError.h"
+#include "Voice/Pipeline/CaptureMessages.h"
+#include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Pipeline/MicConflictSnapshot.h"
+#include "Voice/Pipeline/RemoteFlow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct TranscribeFailure {
+    QString description;
+    bool quietMic = false;
+};
+
+TranscribeFailure describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AIServiceError &failure) {
+        return {failure.errorDescription(), failure.kind() == AIServiceError::Kind::QuietMic};
+    } catch (const BackendError &failure) {
+        return {failure.errorDescription(), false};
+    } catch (const std::exception &failure) {
+        return {QString::fromLocal8Bit(failure.what()), false};
+    } catch (...) {
+    }
+    return {AIServiceError::networkUnavailable().errorDescription(), false};
+}
+
+// What lets the event log offer the transcription again.
+QVariantMap transcribeRetryPayload(const VoicePipeline::RemoteFlow &flow, const QString &description,
+                                   const QString &audioPath)
+{
+    return {{u"mode"_s, flow.activationSource},
+            {u"error"_s, description},
+            {u"retry_action"_s, u"transcribe"_s},
+            {u"audio_path"_s, audioPath},
+            {u"duration_ms"_s, flow.durationMs()},
+            {u"language_hint"_s, flow.languageHint.value_or(QString())}};
+}
+}
+
+void VoicePipeline::failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error)
+{
+    // A demoted session still reports its failure and keeps its recording; only the phase is not its own.
+    if (!isLive(flow.token))
+        return;
+    const bool owns = ownsPhase(flow.token);
+    const TranscribeFailure failure = describe(error);
+    const QString uploadPath = flow.uploadFile.toLocalFile();
+    if (failure.quietMic) {
+        log(EventKind::error, u"Mic too quiet — transcribe skipped client-side: "_s + failure.description,
+            flow.sessionHost, transcribeRetryPayload(flow, failure.description, uploadPath));
+        if (owns)
+            setPhase(DictationPhase::idle());
+        return;
+    }
+    // The flow deletes the recording when it ends: the retry reads its own copy.
+    const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
+    log(EventKind::error, u"transcribe failed: "_s + failure.description, flow.sessionHost,
+        transcribeRetryPayload(flow, failure.description, kept.value_or(uploadPath)));
+    m_faultReporter.capture(
+        u"voice.transcribe_failed"_s, Fault{u"TranscribeFailure"_s, u"VoicePipeline"_s, 0, failure.description},
+        {{u"mode"_s, flow.activationSource}, {u"stage"_s, u"transcribe"_s}, {u"duration_ms"_s, flow.durationMs()}});
+    if (!owns)
+        return;
+    setPhase(DictationPhase::error(failure.description));
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+// A transcription cut short (the watchdog, a cancel) still had its recording: it is kept so the
+// dictation can be transcribed again from the event log.
+void VoicePipeline::keepCancelledTranscription(const RemoteFlow &flow)
+{
+    const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
+    if (!kept)
+        return;
+    const QString description = u"cancelled before the transcript arrived"_s;
+    log(EventKind::error, u"transcribe cancelled (recording kept for retry): "_s + description, flow.sessionHost,
+        transcribeRetryPayload(flow, description, *kept));
+}
+
+void VoicePipeline::showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot)
+{
+    if (!ownsPhase(token))
+        return;
+    const QString message =
+        snapshot.isKnownMicGrabber ? CaptureMessages::micGrabbed(snapshot.frontmostName) : CaptureMessages::noSpeech();
+    setPhase(DictationPhase::error(message));
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::finishSession(const QUuid &token)
+{
+    m_headlessDeliveryTokens.remove(token);
+}
