@@ -283,6 +283,23 @@ private Q_SLOTS:
         QVERIFY(world.recordings().isEmpty());
     }
 
+    void anAnalysisLandingAfterTheNextStartIsDropped()
+    {
+        CaptureWorld world;
+        world.mic.currentState = SharedMicrophone::State::listening;
+        world.mic.holdClose = true;
+        world.start();
+        world.mic.feed(world.sharedTone(1.0, 0.5f));
+        world.capture.stop();
+        const auto firstClose = world.mic.lastClose;
+        world.start();
+        firstClose->finish();
+        world.awaitFinalization();
+        // The first file was scanned, but its figures would pass for the running recording's.
+        QCOMPARE(world.capture.meterSampleCount(), 0);
+        QCOMPARE(world.capture.peakLevel(), 0.0f);
+    }
+
     void stopAndCancelWithNothingRecording()
     {
         CaptureWorld world;
