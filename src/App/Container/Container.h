@@ -103,6 +103,9 @@ class SignInGate;
 class SileroVADService;
 class SoundClassifierPresence;
 class VoicePipeline;
+class EnvironmentAdaptationService;
+class EnvironmentMonitorService;
+class SystemAudioOutputMonitorService;
 
 class Container final
 {
@@ -227,6 +230,11 @@ public:
     AudioGainNormalizing &audioGainNormalizer();
     DebugAudioRetentionService &debugAudioRetentionService();
     DictationDelivery &dictationDelivery();
+    // Home or away: the last calibration of the surroundings, the monitor that would suggest a
+    // switch, and the system-output monitor echo cancellation consults.
+    EnvironmentAdaptationService &environmentAdaptationService();
+    EnvironmentMonitorService &environmentMonitorService();
+    SystemAudioOutputMonitorService &systemAudioOutputMonitor();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
