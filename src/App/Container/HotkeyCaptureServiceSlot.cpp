@@ -1,13 +1,14 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Capture/AbsentSharedMicrophone.h"
+#include "Voice/Capture/AmbientListenerMicrophone.h"
 #include "Voice/Capture/KeyboardCaptureService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 
 HotkeyCaptureService &Container::hotkeyCaptureService()
 {
-    SharedMicrophone &shared = m_slots.slot<AbsentSharedMicrophone>(
-        "hotkeyCaptureSharedMicrophone", [] { return std::make_unique<AbsentSharedMicrophone>(); });
+    SharedMicrophone &shared = m_slots.slot<AmbientListenerMicrophone>("hotkeyCaptureSharedMicrophone", [this] {
+        return std::make_unique<AmbientListenerMicrophone>(ambientListenerService(), ambientMicLeaseController());
+    });
     return m_slots.slot<KeyboardCaptureService>("hotkeyCaptureService", [this, &shared] {
         // Built before any session reads the pause, so the older setting's value is in place by then.
         SilencePauseSettings::migrateLegacyKeyIfNeeded(settings());

@@ -46,9 +46,11 @@ QString recorderErrorType(const AudioRecorderError &error)
     case AudioRecorderError::Kind::folderUnavailable:
         return u"AudioRecorderError.folderUnavailable"_s;
     case AudioRecorderError::Kind::writeFailed:
+        return u"AudioRecorderError.writeFailed"_s;
+    case AudioRecorderError::Kind::audioSystemWaking:
         break;
     }
-    return u"AudioRecorderError.writeFailed"_s;
+    return u"AudioRecorderError.audioSystemWaking"_s;
 }
 
 QString ambientStateLabel(SharedMicrophone::State state)

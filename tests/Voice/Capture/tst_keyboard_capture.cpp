@@ -1,6 +1,7 @@
 #include "CaptureWorld.h"
 
 #include "Core/SettingsStore.h"
+#include "Voice/Capture/AmbientListenerMicrophone.h"
 #include "Voice/Capture/AcousticWakePreRollPolicy.h"
 #include "Voice/Pipeline/CaptureFailure.h"
 #include "Voice/Recording/RecorderSettings.h"
@@ -98,6 +99,47 @@ private Q_SLOTS:
             QCOMPARE(world.capture.sampleRate(), 16000);
         }
         world.capture.cancel();
+    }
+
+    void ambientListenerServesTheSharedRoads()
+    {
+        // The container's road: the listener and its lease controller behind the shared microphone.
+        CaptureWorld world;
+        AmbientListenerMicrophone shared(world.ambient, world.ambient);
+        KeyboardCaptureService capture(KeyboardCapturePeers{shared, world.recorder, world.classifier, world.queries,
+                                                            world.focus, world.folder},
+                                       world.settings, world.clock, world.log, world.faults);
+        QSignalSpy autoStops(&capture, &HotkeyCaptureService::silenceAutoStop);
+        world.ambient.setState(AmbientListenerState::listening());
+        world.ambient.publishedSampleRate = 44100;
+        world.ambient.silenceOverrideMs = 250;
+
+        QCoro::Task<> hot = capture.start(std::nullopt, std::nullopt);
+        QCOMPARE(QCoro::waitFor(CaptureWorld::failureOf(std::move(hot))), QString());
+        QCOMPARE(capture.state(), HotkeyCaptureState::recording(CaptureSource::ambientHot));
+        QCOMPARE(world.ambient.captures.size(), 1);
+        QCOMPARE(world.ambient.captures.first().preRollMs, 150);
+        QCOMPARE(capture.sampleRate(), 44100);
+        QCOMPARE(world.ambient.silenceOverrideMs, 2000);
+        world.ambient.publishActivity(AmbientListenerService::Activity::voiced);
+        world.ambient.publishActivity(AmbientListenerService::Activity::silent);
+        QCOMPARE(autoStops.count(), 1);
+        capture.stop();
+        QCoro::waitFor(capture.awaitFileClosed());
+        QVERIFY(!world.ambient.hasActiveUtteranceCapture());
+        QCOMPARE(world.ambient.silenceOverrideMs, 250);
+        QVERIFY(world.ambient.leaseCalls.contains(u"acquire:foreground_keyboard:hotkey shared capture using hot ambient listener"_s));
+        QVERIFY(world.ambient.leaseCalls.contains(u"release:foreground_keyboard:hotkey shared capture stopped"_s));
+
+        // A refused cold start (Bluetooth) hands the recording to the legacy recorder.
+        world.ambient.setState(AmbientListenerState::idle());
+        world.ambient.readiness = u"timed out waiting for shared mic engine"_s;
+        world.hardware.setDefaultOutput(world.headset);
+        QCoro::Task<> cold = capture.start(std::nullopt, std::nullopt);
+        QCOMPARE(QCoro::waitFor(CaptureWorld::failureOf(std::move(cold))), QString());
+        QCOMPARE(capture.state(), HotkeyCaptureState::recording(CaptureSource::fallbackRecorder));
+        QCOMPARE(world.ambient.readinessTimeouts.last(), 3.0);
+        capture.cancel();
     }
 
     void hotRecordingKeepsItsPreRollAndHandsBackAClosedFile()

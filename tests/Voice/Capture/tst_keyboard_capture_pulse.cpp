@@ -1,19 +1,10 @@
 #include "Core/SettingsStore.h"
-#include "Platform/Audio/CaptureAudioEngine.h"
 #include "Platform/Audio/PulseAudioHardware.h"
-#include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
 #include "Voice/Capture/KeyboardCaptureService.h"
 #include "Voice/FocusedAppService.h"
-#include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/Recording/RecorderRig.h"
 #include "support/PulseTestServer.h"
-#include "support/RecordingEventLog.h"
-#include "support/RecordingFaultReporter.h"
-#include "support/ScriptedAmbientListener.h"
-#include "support/ScriptedPermissions.h"
-#include "support/ScriptedSession.h"
 #include "support/ScriptedSharedMicrophone.h"
-#include "support/ScriptedSoundClassifier.h"
 #include "support/ScriptedWorkspace.h"
 
 #include "Platform/AudioFiles/AudioFixtures.h"
@@ -74,22 +65,13 @@ private Q_SLOTS:
         PulseAudioHardware hardware(server.address());
         AudioDeviceQueries queries(hardware, settings, Clock::system());
         QTRY_VERIFY_WITH_TIMEOUT(hardware.isReady(), 5000);
-        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
-        AudioEngineTeardown teardown(queries, Clock::system(), log);
-        CaptureAudioEngineFactory engines(hardware);
-        ScriptedAmbientListener ambientLease;
-        ScriptedSoundClassifier classifier;
-        ScriptedPermissions permissions;
-        ScriptedSession session;
-        session.signIn(u"user-1"_s);
         const QString folder = dir.path() + u"/nolvar-recordings"_s;
-        AudioRecorderService recorder(
-            RecorderCollaborators{engines, teardown, devices, ambientLease, classifier, permissions, session, folder},
-            settings, Clock::system(), log, faults);
+        RecorderRig rig(hardware, queries, settings, Clock::system(), log, faults, folder);
+        AudioRecorderService &recorder = rig.recorder;
         ScriptedSharedMicrophone shared;
         ScriptedWorkspace workspace;
         FocusedAppService focus(workspace, u"app.nolvar.Nolvar"_s, log, faults);
-        KeyboardCaptureService capture(KeyboardCapturePeers{shared, recorder, classifier, queries, focus, folder},
+        KeyboardCaptureService capture(KeyboardCapturePeers{shared, recorder, rig.classifier, queries, focus, folder},
                                        settings, Clock::system(), log, faults);
 
         QCoro::waitFor(capture.start(std::nullopt, std::nullopt));
