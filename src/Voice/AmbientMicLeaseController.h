@@ -1,7 +1,14 @@
 // What the audio side asks of the ambient microphone's lease controller: whether the ambient
-// microphone is meant to be open right now, and its hand-over to a recorder that needs the input
-// to itself. The ambient listener implements it.
+// microphone is meant to be open right now, the leases that want it open, and its hand-over to a
+// recorder that needs the input to itself. The ambient listener implements it.
 #pragma once
+
+#include "Voice/AmbientLease.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
 
 class QString;
 
@@ -20,6 +27,27 @@ public:
     // Takes one suspension back (never below none) and reopens the listener when a lease wants it
     // and no suspension remains.
     virtual void resumeUnderlyingAmbientAfterExclusiveRecorder(const QString &reason, const QString &host) = 0;
+
+    // Holds `lease` and brings the listener in line with the leases (a held lease only reconciles).
+    // `reason` and `host` go to the log.
+    virtual void acquire(AmbientLease lease, const QString &reason, const QString &host) = 0;
+    // Gives `lease` up; a released keyboard lease closes a running listener only a moment later, so
+    // a quick next dictation finds it open.
+    virtual void release(AmbientLease lease, const QString &reason, const QString &host) = 0;
+    // Gives up both background leases together.
+    virtual void releaseBackgroundLeases(const QString &reason, const QString &host) = 0;
+    // The leases held now, each once.
+    [[nodiscard]] virtual QList<AmbientLease> activeLeases() const = 0;
+
+    // The held leases' raw names, sorted.
+    [[nodiscard]] QStringList leaseLabels() const
+    {
+        QStringList labels;
+        for (const AmbientLease lease : activeLeases())
+            labels.append(rawValue(lease));
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    }
 
 protected:
     AmbientMicLeaseController() = default;

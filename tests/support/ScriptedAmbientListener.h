@@ -1,5 +1,6 @@
-// An ambient microphone whose lease state and route the test sets, and which records every rebuild,
-// route refresh and exclusive suspension it is asked for.
+// An ambient microphone whose lease state, route, listener state, captured format, ring and
+// readiness the test sets, and which records every rebuild, route refresh, lease call, exclusive
+// suspension and utterance capture it is asked for.
 #pragma once
 
 #include "Voice/AmbientListenerService.h"
@@ -8,7 +9,9 @@
 #include <QList>
 #include <QStringList>
 
-class ScriptedAmbientListener final : public AmbientMicLeaseController, public AmbientListenerService
+#include <algorithm>
+
+class ScriptedAmbientListener final : public AmbientListenerService, public AmbientMicLeaseController
 {
 public:
     struct Rebuild {
@@ -19,24 +22,55 @@ public:
         QString trigger;
         bool forceRestart;
     };
+    struct UtteranceCapture {
+        QString filePath;
+        int preRollMs = 0;
+        bool preserveActivityState = false;
+    };
 
     bool expectsAudio = true;
     LivenessRouteContext route;
     bool usingHALCapture = false;
     QList<Rebuild> rebuilds;
     QList<RouteRefresh> routeRefreshes;
-    // Exclusive suspensions still counted, and every suspend ("suspend:<reason>") and resume
-    // ("resume:<reason>") in order.
+    // Exclusive suspensions still counted, and every suspend ("suspend:<reason>"), resume
+    // ("resume:<reason>"), acquire ("acquire:<lease>:<reason>") and release ("release:<lease>:<reason>",
+    // "release_background:<reason>") in order.
     int exclusiveSuspensions = 0;
     QStringList leaseCalls;
+    QList<AmbientLease> leases;
 
-    [[nodiscard]] bool expectsAmbientAudio() const override { return expectsAudio; }
-    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override { return route; }
-    [[nodiscard]] bool isUsingHALCaptureSource() const override { return usingHALCapture; }
-    void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override
+    // Listener facts; setState() and publishActivity() also emit.
+    AmbientListenerState listenerState;
+    bool startTaskInFlight = false;
+    bool hfpAwaitingLease = false;
+    std::optional<AudioFormat> format;
+    double publishedSampleRate = 0;
+    float level = 0;
+    float dbfs = -70.0f;
+    // The ring's mono samples at the captured format's rate, oldest first.
+    std::vector<float> ring;
+
+    // What ensureReadyForCapture() answers, and every timeout it was asked with.
+    std::optional<QString> readiness;
+    QList<double> readinessTimeouts;
+    // What beginUtteranceCapture() refuses with (nothing: it attaches), and what it was asked.
+    std::optional<QString> captureRefusal;
+    QList<UtteranceCapture> captures;
+    bool captureAttached = false;
+    int captureEnds = 0;
+    int silenceOverrideMs = 0;
+    int sileroEnables = 0;
+
+    void setState(const AmbientListenerState &state)
     {
-        rebuilds.append({trigger, mode});
+        listenerState = state;
+        Q_EMIT stateChanged(state);
     }
+    void publishActivity(Activity value) { Q_EMIT activity(value); }
+
+    // AmbientMicLeaseController
+    [[nodiscard]] bool expectsAmbientAudio() const override { return expectsAudio; }
     void suspendUnderlyingAmbientForExclusiveRecorder(const QString &reason, const QString &) override
     {
         ++exclusiveSuspensions;
@@ -47,10 +81,77 @@ public:
         exclusiveSuspensions = qMax(0, exclusiveSuspensions - 1);
         leaseCalls.append(QStringLiteral("resume:") + reason);
     }
+    void acquire(AmbientLease lease, const QString &reason, const QString &) override
+    {
+        if (!leases.contains(lease))
+            leases.append(lease);
+        leaseCalls.append(QStringLiteral("acquire:%1:%2").arg(rawValue(lease), reason));
+    }
+    void release(AmbientLease lease, const QString &reason, const QString &) override
+    {
+        leases.removeAll(lease);
+        leaseCalls.append(QStringLiteral("release:%1:%2").arg(rawValue(lease), reason));
+    }
+    void releaseBackgroundLeases(const QString &reason, const QString &) override
+    {
+        leases.removeAll(AmbientLease::backgroundAlwaysOn);
+        leases.removeAll(AmbientLease::backgroundWakeWord);
+        leaseCalls.append(QStringLiteral("release_background:") + reason);
+    }
+    [[nodiscard]] QList<AmbientLease> activeLeases() const override { return leases; }
+
+    // AmbientListenerService
+    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override { return route; }
+    [[nodiscard]] bool isUsingHALCaptureSource() const override { return usingHALCapture; }
+    void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override
+    {
+        rebuilds.append({trigger, mode});
+    }
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override
     {
         routeRefreshes.append({trigger, forceRestart});
     }
+    [[nodiscard]] AmbientListenerState state() const override { return listenerState; }
+    [[nodiscard]] bool hasInflightStartTask() const override { return startTaskInFlight; }
+    [[nodiscard]] bool hfpStartAwaitingLease() const override { return hfpAwaitingLease; }
+    [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return format; }
+    [[nodiscard]] double sampleRate() const override { return publishedSampleRate; }
+    [[nodiscard]] float audioLevel() const override { return level; }
+    [[nodiscard]] float currentDbFS() const override { return dbfs; }
+    [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override
+    {
+        if (ms <= 0 || !format)
+            return {};
+        const auto wanted = size_t(double(ms) * format->sampleRate() / 1000.0);
+        const size_t count = std::min(wanted, ring.size());
+        return std::vector<float>(ring.end() - std::ptrdiff_t(count), ring.end());
+    }
+    QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) override
+    {
+        readinessTimeouts.append(timeoutSeconds);
+        co_return readiness;
+    }
+    std::optional<QString> beginUtteranceCapture(const QString &filePath, int preRollMs,
+                                                 bool preserveActivityState) override
+    {
+        captures.append({filePath, preRollMs, preserveActivityState});
+        if (captureRefusal)
+            return captureRefusal;
+        if (captureAttached)
+            return QStringLiteral("an utterance capture is already attached");
+        captureAttached = true;
+        return std::nullopt;
+    }
+    QCoro::Task<> endUtteranceCaptureAsync() override
+    {
+        captureAttached = false;
+        ++captureEnds;
+        co_return;
+    }
+    [[nodiscard]] bool hasActiveUtteranceCapture() const override { return captureAttached; }
+    [[nodiscard]] int silenceHysteresisOverrideMs() const override { return silenceOverrideMs; }
+    void setSilenceHysteresisOverrideMs(int ms) override { silenceOverrideMs = ms; }
+    void enableSileroIfNeeded() override { ++sileroEnables; }
 
     [[nodiscard]] QStringList rebuildTriggers() const
     {

@@ -361,8 +361,20 @@ AudioStatus ScriptedAudioHardware::startCapture(CaptureProcID proc)
         QMutexLocker locker(&m_lock);
         if (m_captureRefusal)
             return *m_captureRefusal;
+        const auto found = m_procs.find(proc);
+        if (found != m_procs.end() && m_deviceCaptureRefusals.contains(found->second.device))
+            return m_deviceCaptureRefusals.value(found->second.device);
     }
     return setStarted(proc, true);
+}
+
+void ScriptedAudioHardware::refuseCaptureStartsOn(AudioDeviceID device, std::optional<AudioStatus> status)
+{
+    QMutexLocker locker(&m_lock);
+    if (status)
+        m_deviceCaptureRefusals.insert(device, *status);
+    else
+        m_deviceCaptureRefusals.remove(device);
 }
 
 AudioStatus ScriptedAudioHardware::stopCapture(CaptureProcID proc)

@@ -4,6 +4,7 @@
 
 #include "Platform/Audio/AudioHardware.h"
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
@@ -81,6 +82,8 @@ public:
     [[nodiscard]] int profileSwitches() const { return m_profileSwitches; }
     // Capture starts: refused with this status while set (a device that will not start).
     void refuseCaptureStarts(std::optional<AudioStatus> status);
+    // The same for one device only (the others start).
+    void refuseCaptureStartsOn(AudioDeviceID device, std::optional<AudioStatus> status);
     // Capture procedures created and not yet destroyed, started or not.
     [[nodiscard]] int captureProcs() const;
 
@@ -160,6 +163,7 @@ private:
     std::optional<AudioStatus> m_profileRefusal;
     int m_profileSwitches = 0;
     std::optional<AudioStatus> m_captureRefusal;
+    QHash<AudioDeviceID, AudioStatus> m_deviceCaptureRefusals;
     std::map<ListenerID, Listener> m_listeners;
     ListenerID m_nextListener = 1;
     std::map<CaptureProcID, Proc> m_procs;

@@ -105,6 +105,9 @@ class SoundClassifierPresence;
 class VoicePipeline;
 class WakeWordDetectorService;
 class VoiceCommandRouter;
+class EnvironmentAdaptationService;
+class EnvironmentMonitorService;
+class SystemAudioOutputMonitorService;
 
 class Container final
 {
@@ -233,6 +236,11 @@ public:
     WakeWordDetectorService &wakeWordDetectorService();
     // Voice commands offered by the dictation session.
     VoiceCommandRouter &voiceCommandRouter();
+    // Home or away: the last calibration of the surroundings, the monitor that would suggest a
+    // switch, and the system-output monitor echo cancellation consults.
+    EnvironmentAdaptationService &environmentAdaptationService();
+    EnvironmentMonitorService &environmentMonitorService();
+    SystemAudioOutputMonitorService &systemAudioOutputMonitor();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

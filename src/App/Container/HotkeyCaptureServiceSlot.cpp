@@ -1,10 +1,19 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Pipeline/UnavailableHotkeyCapture.h"
+#include "Voice/Capture/AmbientListenerMicrophone.h"
+#include "Voice/Capture/KeyboardCaptureService.h"
+#include "Voice/Capture/SilencePauseSettings.h"
 
 HotkeyCaptureService &Container::hotkeyCaptureService()
 {
-    // Until the recorder joins, a start fails with a message instead of hanging.
-    return m_slots.slot<UnavailableHotkeyCapture>("hotkeyCaptureService",
-                                                  [] { return std::make_unique<UnavailableHotkeyCapture>(); });
+    SharedMicrophone &shared = m_slots.slot<AmbientListenerMicrophone>("hotkeyCaptureSharedMicrophone", [this] {
+        return std::make_unique<AmbientListenerMicrophone>(ambientListenerService(), ambientMicLeaseController());
+    });
+    return m_slots.slot<KeyboardCaptureService>("hotkeyCaptureService", [this, &shared] {
+        // Built before any session reads the pause, so the older setting's value is in place by then.
+        SilencePauseSettings::migrateLegacyKeyIfNeeded(settings());
+        return std::make_unique<KeyboardCaptureService>(
+            KeyboardCapturePeers{shared, audioRecorder(), soundClassifier(), audioDeviceQueries(), focusedAppService(), {}},
+            settings(), clock(), eventLog(), faultReporter());
+    });
 }

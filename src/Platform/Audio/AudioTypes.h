@@ -71,6 +71,14 @@ struct AudioStatus {
     [[nodiscard]] static AudioStatus success() { return {}; }
 };
 
+// Start failures of an input with echo cancellation switched on, which the same input without it
+// may not have: the canceller could not be set up, or it refused the input's format.
+namespace AudioStatusCodes
+{
+inline constexpr int voiceProcessingInitFailed = -10875;
+inline constexpr int voiceProcessingFormatRefused = -10876;
+}
+
 // Bluetooth card profiles: the two-way headset profile (low rate, microphone) or high-quality stereo.
 enum class BluetoothProfile {
     none,

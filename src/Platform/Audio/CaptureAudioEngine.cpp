@@ -2,6 +2,9 @@
 
 #include "Platform/Audio/AudioLogging.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -19,9 +22,43 @@ CaptureAudioEngine::CaptureAudioEngine(AudioHardware &hardware, QObject *parent)
 {
 }
 
+CaptureAudioEngine::CaptureAudioEngine(AudioHardware &hardware, EchoCanceller &echoCanceller, QObject *parent)
+    : AudioEngine(parent)
+    , m_hardware(hardware)
+    , m_echoCanceller(&echoCanceller)
+{
+}
+
 CaptureAudioEngine::~CaptureAudioEngine()
 {
     stop();
+}
+
+AudioDeviceID CaptureAudioEngine::captureDevice() const
+{
+    return m_echoSource ? m_echoDevice : resolvedDevice();
+}
+
+std::optional<AudioDeviceID> CaptureAudioEngine::waitForDevice(const QString &uid) const
+{
+    // The sound server announces a new source a moment after making it.
+    const QDeadlineTimer deadline(echoSourceWaitMs);
+    while (true) {
+        for (const AudioDeviceID id : m_hardware.deviceIDs().value_or(QList<AudioDeviceID>{})) {
+            if (m_hardware.deviceUID(id) == uid)
+                return id;
+        }
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(10);
+    }
+}
+
+void CaptureAudioEngine::releaseEchoSource()
+{
+    if (const auto source = std::exchange(m_echoSource, std::nullopt))
+        m_echoCanceller->release(*source);
+    m_echoDevice = 0;
 }
 
 AudioDeviceID CaptureAudioEngine::resolvedDevice() const
@@ -46,7 +83,7 @@ AudioFormat CaptureAudioEngine::outputFormat(int bus) const
 {
     if (bus != 0)
         throw std::out_of_range("the input node has one bus");
-    const AudioDeviceID device = resolvedDevice();
+    const AudioDeviceID device = captureDevice();
     const auto rate = m_hardware.nominalSampleRate(device);
     const auto layout = m_hardware.streamConfiguration(device, AudioScope::input);
     quint32 channels = 0;
@@ -73,9 +110,27 @@ void CaptureAudioEngine::removeTap(int)
 
 AudioStatus CaptureAudioEngine::setVoiceProcessingEnabled(bool enabled)
 {
-    // The sound server's echo canceller is a separate device, not a switch on this node.
-    if (enabled)
+    if (!enabled) {
+        if (!m_proc)
+            releaseEchoSource();
+        return AudioStatus::success();
+    }
+    if (m_echoSource)
+        return AudioStatus::success();
+    if (!m_echoCanceller || m_proc)
         return AudioStatus{unsupportedStatus, u"voice processing is not available on this input"_s};
+    const QString master = m_hardware.deviceUID(resolvedDevice()).value_or(QString());
+    auto acquired = m_echoCanceller->acquire(master);
+    if (!acquired)
+        return AudioStatus{AudioStatusCodes::voiceProcessingInitFailed, acquired.error()};
+    const auto device = waitForDevice(acquired.value().name);
+    if (!device) {
+        m_echoCanceller->release(acquired.value());
+        return AudioStatus{AudioStatusCodes::voiceProcessingInitFailed, u"the echo-cancelled input did not appear"_s};
+    }
+    m_echoSource = std::move(acquired).value();
+    m_echoDevice = *device;
+    qCInfo(lcAudio) << "voice processing through" << m_echoSource->name << (m_echoSource->ours ? "(ours)" : "(the user's)");
     return AudioStatus::success();
 }
 
@@ -87,19 +142,27 @@ AudioStatus CaptureAudioEngine::start()
 {
     if (m_proc)
         return AudioStatus::success();
-    const AudioDeviceID device = resolvedDevice();
-    if (device == 0)
-        return AudioStatus{noDeviceStatus, u"no input device"_s};
-    auto proc = m_hardware.createCaptureProc(device, [this](const AudioInputCycle &cycle) { deliver(cycle); });
-    if (!proc)
-        return AudioStatus{noDeviceStatus, u"the device cannot capture"_s};
-    const AudioStatus status = m_hardware.startCapture(*proc);
+    const AudioDeviceID device = captureDevice();
+    AudioStatus status;
+    std::optional<AudioHardware::CaptureProcID> proc;
+    if (device == 0) {
+        status = AudioStatus{noDeviceStatus, u"no input device"_s};
+    } else {
+        proc = m_hardware.createCaptureProc(device, [this](const AudioInputCycle &cycle) { deliver(cycle); });
+        status = proc ? m_hardware.startCapture(*proc) : AudioStatus{noDeviceStatus, u"the device cannot capture"_s};
+        if (proc && !status.ok())
+            m_hardware.destroyCaptureProc(*proc);
+    }
     if (!status.ok()) {
-        m_hardware.destroyCaptureProc(*proc);
-        return status;
+        if (!m_echoSource)
+            return status;
+        // The echo-cancelled source let us down; the plain input may still work.
+        releaseEchoSource();
+        return AudioStatus{AudioStatusCodes::voiceProcessingInitFailed, u"echo-cancelled input: "_s + status.text};
     }
     m_proc = proc;
     m_runningDevice = device;
+    m_followedDevice = resolvedDevice();
     for (const auto property : {AudioHardwareProperty::devices, AudioHardwareProperty::defaultInputDevice})
         m_listeners.append(m_hardware.addListener(property, this, [this] { checkTopology(); }));
     return AudioStatus::success();
@@ -110,12 +173,16 @@ AudioStatus CaptureAudioEngine::stop()
     for (const auto id : std::as_const(m_listeners))
         m_hardware.removeListener(id);
     m_listeners.clear();
-    if (!m_proc)
+    if (!m_proc) {
+        releaseEchoSource();
         return AudioStatus::success();
+    }
     const auto proc = *m_proc;
     m_proc.reset();
     const AudioStatus status = m_hardware.stopCapture(proc);
     m_hardware.destroyCaptureProc(proc);
+    // The capture has ended: an echo canceller made for it goes with it.
+    releaseEchoSource();
     return status;
 }
 
@@ -144,8 +211,8 @@ void CaptureAudioEngine::checkTopology()
     if (!m_proc)
         return;
     const auto devices = m_hardware.deviceIDs();
-    const bool gone = !devices || !devices->contains(m_runningDevice);
-    const bool defaultMoved = m_device == 0 && m_hardware.defaultInputDevice().value_or(0) != m_runningDevice;
+    const bool gone = !devices || !devices->contains(m_runningDevice) || !devices->contains(m_followedDevice);
+    const bool defaultMoved = m_device == 0 && m_hardware.defaultInputDevice().value_or(0) != m_followedDevice;
     if (!gone && !defaultMoved)
         return;
     qCInfo(lcAudio) << "input device" << m_runningDevice << (gone ? "left" : "is no longer the default");

@@ -1,9 +1,11 @@
 // An audio engine over the hardware layer's capture procedures: its input node records from one
-// device (or the default input) and hands each cycle to the tap as a float buffer.
+// device (or the default input) and hands each cycle to the tap as a float buffer. With an echo
+// canceller, voice processing records the echo-cancelled source over that input instead.
 #pragma once
 
 #include "Platform/Audio/AudioEngine.h"
 #include "Platform/Audio/AudioHardware.h"
+#include "Platform/Audio/EchoCanceller.h"
 
 #include <QMutex>
 
@@ -14,7 +16,12 @@ class CaptureAudioEngine final : public AudioEngine, private AudioInputNode
     Q_OBJECT
 
 public:
+    // How long an echo-cancelled source is given to show up among the devices.
+    static constexpr int echoSourceWaitMs = 2000;
+
     explicit CaptureAudioEngine(AudioHardware &hardware, QObject *parent = nullptr);
+    // Voice processing goes through `echoCanceller`, which must outlive the engine.
+    CaptureAudioEngine(AudioHardware &hardware, EchoCanceller &echoCanceller, QObject *parent = nullptr);
     ~CaptureAudioEngine() override;
 
     [[nodiscard]] AudioInputNode &inputNode() override { return *this; }
@@ -33,15 +40,24 @@ private:
     void installTap(int bus, quint32 bufferFrames, const AudioFormat &format, TapBlock block) override;
     void removeTap(int bus) override;
     AudioStatus setVoiceProcessingEnabled(bool enabled) override;
-    [[nodiscard]] bool isVoiceProcessingEnabled() const override { return false; }
+    [[nodiscard]] bool isVoiceProcessingEnabled() const override { return m_echoSource.has_value(); }
 
     [[nodiscard]] AudioDeviceID resolvedDevice() const;
+    // The device captured from: the echo-cancelled source while voice processing is on.
+    [[nodiscard]] AudioDeviceID captureDevice() const;
+    [[nodiscard]] std::optional<AudioDeviceID> waitForDevice(const QString &uid) const;
+    void releaseEchoSource();
     void deliver(const AudioInputCycle &cycle);
     void checkTopology();
 
     AudioHardware &m_hardware;
+    EchoCanceller *m_echoCanceller = nullptr;
+    std::optional<EchoCanceller::Source> m_echoSource;
+    AudioDeviceID m_echoDevice = 0;
     AudioDeviceID m_device = 0;
     AudioDeviceID m_runningDevice = 0;
+    // The input the capture follows (the echo-cancelled source's master while voice processing).
+    AudioDeviceID m_followedDevice = 0;
     std::optional<AudioHardware::CaptureProcID> m_proc;
     QList<AudioHardware::ListenerID> m_listeners;
     QMutex m_tapLock;
@@ -52,15 +68,20 @@ private:
 class CaptureAudioEngineFactory final : public AudioEngineFactory
 {
 public:
-    explicit CaptureAudioEngineFactory(AudioHardware &hardware)
+    // Engines without voice processing, or with it through `echoCanceller`.
+    explicit CaptureAudioEngineFactory(AudioHardware &hardware, EchoCanceller *echoCanceller = nullptr)
         : m_hardware(hardware)
+        , m_echoCanceller(echoCanceller)
     {
     }
     [[nodiscard]] std::unique_ptr<AudioEngine> createEngine() override
     {
+        if (m_echoCanceller)
+            return std::make_unique<CaptureAudioEngine>(m_hardware, *m_echoCanceller);
         return std::make_unique<CaptureAudioEngine>(m_hardware);
     }
 
 private:
     AudioHardware &m_hardware;
+    EchoCanceller *m_echoCanceller;
 };

@@ -63,4 +63,8 @@ public:
 Q_SIGNALS:
     // The maximum duration was reached (or the recorder's own silence stop, when enabled).
     void silenceAutoStop();
+    // The published state, level and elapsed time, for the overlays.
+    void stateChanged();
+    void audioLevelChanged(float level);
+    void elapsedSecondsChanged(double seconds);
 };

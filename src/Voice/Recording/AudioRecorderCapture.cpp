@@ -1,13 +1,18 @@
-// The recorder's own-engine capture: the hotkey device on a fresh engine, one tap that writes
-// mono samples through the writer queue and meters them on the main thread.
+// The recorder's own-engine capture: the pieces both own-engine paths share (the hotkey device,
+// the tap format, the writer, one tap that writes mono samples through the writer queue and meters
+// them on the main thread, the guarded engine start, the undo of a failed start) and the fast path
+// built from them.
 #include "Voice/Recording/AudioRecorderService.h"
 
 #include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionStatusReader.h"
 #include "Platform/Audio/AudioEngine.h"
+#include "Voice/AmbientListenerService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioInputDeviceService.h"
+#include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/Recording/RecorderSink.h"
 #include "Voice/SoundClassifier.h"
@@ -15,7 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
+#include <QThread>
 
 #include <cmath>
 #include <exception>
@@ -41,19 +46,19 @@ std::pair<QString, QString> describe(const std::exception_ptr &raised)
         return {u"unknown"_s, QString()};
     }
 }
+
+constexpr unsigned long bluetoothWarmUpMs = 200;
 }
 
-std::optional<AudioRecorderError> AudioRecorderService::beginOwnEngineRecording(bool feedClassifier,
-                                                                                const QString &stage)
+std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording()
 {
+    // The bus's sleep pause means the audio system is mid-wake: an engine of our own would fail too.
+    if (m_collaborators.bus.isPausedForSleep())
+        return AudioRecorderError::audioSystemWaking();
+
     QElapsedTimer startup;
     startup.start();
-    resetStatistics();
-    setAudioLevel(0);
-    setElapsedSeconds(0);
-    m_silenceRunStart.reset();
-    m_floorDbOverride.reset();
-    m_voicedFloorDbOverride.reset();
+    resetMeteringForStart();
     resetAudioGraphForFreshStart();
     m_shouldResumeAmbientAfterStop = false;
     m_filePath.reset();
@@ -66,82 +71,64 @@ std::optional<AudioRecorderError> AudioRecorderService::beginOwnEngineRecording(
 
     // The microphone is taken from the ambient listener in every case; from here on every
     // failure hands it back.
+    const AmbientListenerService &ambient = m_collaborators.ambient;
+    const bool ambientActive = ambient.state().kind() != AmbientListenerState::Kind::idle || ambient.isStartInFlight();
     m_collaborators.ambientLease.suspendUnderlyingAmbientForExclusiveRecorder(
         u"fast hotkey recorder needs exclusive input"_s, QString());
     m_shouldResumeAmbientAfterStop = true;
+    if (ambientActive) {
+        log(EventKind::perfStep, u"Fast hotkey suspended ambient listener before recorder start"_s,
+            {{u"mode"_s, u"hotkey"_s},
+             {u"step"_s, u"fast_hotkey_suspend_ambient"_s},
+             {u"ambient_start_in_flight"_s, ambient.isStartInFlight()}});
+    }
+    const QString resumeReason = u"fast hotkey recorder start failed"_s;
 
     AudioInputNode &input = m_engine->inputNode();
     input.removeTap(0);
-    if (const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey); device && input.hasAudioUnit()) {
-        const AudioStatus status = input.setCurrentDevice(*device);
-        if (!status.ok()) {
-            log(EventKind::gateDrop,
-                u"Fast hotkey audio input device override failed (status %1) — using system default"_s.arg(status.code),
-                {{u"mode"_s, u"hotkey"_s},
-                 {u"step"_s, u"fast_hotkey_audio_input_device_override"_s},
-                 {u"status"_s, status.code}});
-        } else {
-            log(EventKind::perfStep, u"Pin bind: mode=hotkey device_id=%1"_s.arg(*device),
-                {{u"step"_s, u"pin_bind"_s}, {u"mode"_s, u"hotkey"_s}, {u"device_id"_s, qint64(*device)}});
-        }
-    }
+    const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
+    const DeviceBinding binding =
+        bindHotkeyDevice(input, device,
+                         {u"Fast hotkey audio input device override failed (status %1) — using system default"_s,
+                          u"Pin bind: mode=hotkey device_id=%1"_s, u"fast_hotkey_audio_input_device_override"_s,
+                          u"pin_bind"_s, false});
+    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
+    const bool warmUp = binding.pinFailed
+        || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
+                           : queries.effectiveCurrentInputIsBluetooth());
 
-    AudioFormat format;
-    try {
-        format = input.outputFormat(0);
-    } catch (...) {
-        logRaised(u"Fast hotkey tap format read raised %1 — aborting start"_s, u"fast_hotkey_tap_format_read_exception"_s);
-        return failStart(AudioRecorderError::startFailed(
-                             translated("Input audio format unavailable (read raised on torn-down route).")),
-                         filePath);
-    }
-    if (const auto refused = validateTapFormat(format, stage))
-        return failStart(*refused, filePath);
-
-    QString openError;
-    auto writer = WAVStreamWriter::create(filePath, format.sampleRate(), 1, WAVStreamWriter::SampleFormat::Float32,
-                                          &openError);
-    if (!writer)
-        return failStart(AudioRecorderError::startFailed(openError), filePath);
-    m_sink = std::make_shared<RecorderSink>();
-    m_sink->writer = std::move(writer);
-    m_sink->path = filePath;
-    m_filePath = filePath;
-    m_sampleRate = int(std::lround(format.sampleRate()));
-
+    const auto format = readTapFormat(input, u"Fast hotkey tap format read raised %1 — aborting start"_s,
+                                      u"fast_hotkey_tap_format_read_exception"_s);
+    if (!format)
+        return failStart(format.error(), filePath, resumeReason);
+    if (const auto refused = validateTapFormat(format.value(), u"fast hotkey tap"_s))
+        return failStart(*refused, filePath, resumeReason);
+    if (const auto refused = openWriter(filePath, format.value()))
+        return failStart(*refused, filePath, resumeReason);
     m_soundClassifierActiveForSession = false;
-    if (feedClassifier) {
-        if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis))
-            m_collaborators.soundClassifier.stop();
-        else
-            m_soundClassifierActiveForSession = m_collaborators.soundClassifier.start(format);
+    if (const auto refused = installTapGuarded(format.value(), false))
+        return failStart(*refused, filePath, resumeReason);
+
+    if (warmUp) {
+        // A headset's call profile needs a moment before its first buffers are worth keeping.
+        QThread::msleep(bluetoothWarmUpMs);
+        log(EventKind::perfStep, u"Fast hotkey recorder: Bluetooth HFP warm-up applied"_s,
+            {{u"mode"_s, u"hotkey"_s},
+             {u"step"_s, u"fast_hotkey_bluetooth_warmup"_s},
+             {u"pin_bind_failed"_s, binding.pinFailed},
+             {u"warmup_ms"_s, int(bluetoothWarmUpMs)}});
     }
 
-    try {
-        installTap(format, m_soundClassifierActiveForSession);
-    } catch (...) {
-        const auto [name, reason] = describe(std::current_exception());
-        return failStart(AudioRecorderError::startFailed(u"installTap raised %1: %2"_s.arg(name, reason)), filePath);
-    }
-
+    if (m_collaborators.refreshPermissions)
+        m_collaborators.refreshPermissions();
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
-        return failStart(AudioRecorderError::startFailed(translated("Microphone permission not granted")), filePath);
+        return failStart(AudioRecorderError::startFailed(translated("Microphone permission not granted")), filePath,
+                         resumeReason);
 
-    AudioStatus started;
-    try {
-        m_engine->prepare();
-    } catch (...) {
-        // A failed prepare shows again in start.
-    }
-    try {
-        started = m_engine->start();
-    } catch (...) {
-        const auto [name, reason] = logRaised(u"Fast hotkey engine.start raised %1 — converting to start error"_s,
-                                              u"fast_hotkey_engine_start_exception"_s);
-        started = AudioStatus{-1, u"engine.start() raised %1: %2"_s.arg(name, reason)};
-    }
+    const AudioStatus started = startEngine(u"Fast hotkey engine.start raised %1 — converting to start error"_s,
+                                            u"fast_hotkey_engine_start_exception"_s);
     if (!started.ok())
-        return failStart(AudioRecorderError::startFailed(started.text), filePath);
+        return failStart(AudioRecorderError::startFailed(started.text), filePath, resumeReason);
 
     m_startedAt = m_clock.now();
     setState(State::recording());
@@ -154,6 +141,99 @@ std::optional<AudioRecorderError> AudioRecorderService::beginOwnEngineRecording(
     return std::nullopt;
 }
 
+AudioRecorderService::DeviceBinding AudioRecorderService::bindHotkeyDevice(AudioInputNode &input,
+                                                                           const std::optional<AudioDeviceID> &device,
+                                                                           const DeviceBindTexts &texts)
+{
+    DeviceBinding binding{device, false};
+    if (!device)
+        return binding;
+    if (!input.hasAudioUnit()) {
+        binding.pinFailed = true;
+        return binding;
+    }
+    const AudioStatus status = input.setCurrentDevice(*device);
+    QVariantMap payload{{u"mode"_s, u"hotkey"_s}, {u"step"_s, texts.step}};
+    if (!status.ok()) {
+        binding.pinFailed = true;
+        payload.insert(u"status"_s, status.code);
+        if (texts.logDeviceOnFailure)
+            payload.insert(u"device_id"_s, qint64(*device));
+        log(EventKind::gateDrop, texts.failureMessage.arg(status.code), payload);
+        return binding;
+    }
+    payload.insert(u"step"_s, texts.successStep);
+    payload.insert(u"device_id"_s, qint64(*device));
+    if (texts.logDeviceOnFailure)
+        payload.insert(u"status"_s, 0);
+    log(EventKind::perfStep, texts.successMessage.arg(*device), payload);
+    return binding;
+}
+
+RecorderResult<AudioFormat> AudioRecorderService::readTapFormat(AudioInputNode &input, const QString &message,
+                                                                const QString &step)
+{
+    try {
+        return input.outputFormat(0);
+    } catch (...) {
+        logRaised(message, step);
+    }
+    return AudioRecorderError::startFailed(translated("Input audio format unavailable (read raised on torn-down route)."));
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString &filePath, const AudioFormat &format)
+{
+    QString openError;
+    auto writer = WAVStreamWriter::create(filePath, format.sampleRate(), 1, WAVStreamWriter::SampleFormat::Float32,
+                                          &openError);
+    if (!writer)
+        return AudioRecorderError::startFailed(openError);
+    m_sink = std::make_shared<RecorderSink>();
+    m_sink->writer = std::move(writer);
+    m_sink->path = filePath;
+    m_filePath = filePath;
+    m_sampleRate = int(std::lround(format.sampleRate()));
+    return std::nullopt;
+}
+
+void AudioRecorderService::startClassifierFor(const AudioFormat &format)
+{
+    m_soundClassifierActiveForSession = false;
+    if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis))
+        m_collaborators.soundClassifier.stop();
+    else
+        m_soundClassifierActiveForSession = m_collaborators.soundClassifier.start(format);
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const AudioFormat &format, bool feedClassifier)
+{
+    m_engine->inputNode().removeTap(0);
+    try {
+        installTap(format, feedClassifier);
+    } catch (...) {
+        const auto [name, reason] = describe(std::current_exception());
+        m_faults.capture(u"audio_engine.installTap"_s, Fault{name, u"AudioRecorderService"_s, -2, reason},
+                         {{u"operation"_s, u"installTap(onBus:)"_s}});
+        return AudioRecorderError::startFailed(u"installTap raised %1: %2"_s.arg(name, reason));
+    }
+    return std::nullopt;
+}
+
+AudioStatus AudioRecorderService::startEngine(const QString &message, const QString &step)
+{
+    try {
+        m_engine->prepare();
+    } catch (...) {
+        // A failed prepare shows again in start.
+    }
+    try {
+        return m_engine->start();
+    } catch (...) {
+        const auto [name, reason] = logRaised(message, step);
+        return AudioStatus{-1, u"engine.start() raised %1: %2"_s.arg(name, reason)};
+    }
+}
+
 std::pair<QString, QString> AudioRecorderService::logRaised(const QString &message, const QString &step)
 {
     const auto raised = describe(std::current_exception());
@@ -162,13 +242,12 @@ std::pair<QString, QString> AudioRecorderService::logRaised(const QString &messa
     return raised;
 }
 
-AudioRecorderError AudioRecorderService::failStart(const AudioRecorderError &error, const QString &filePath)
+AudioRecorderError AudioRecorderService::failStart(const AudioRecorderError &error, const QString &filePath,
+                                                   const QString &resumeReason)
 {
     resetAudioGraphForFreshStart();
-    if (std::exchange(m_shouldResumeAmbientAfterStop, false)) {
-        m_collaborators.ambientLease.resumeUnderlyingAmbientAfterExclusiveRecorder(
-            u"fast hotkey recorder start failed"_s, QString());
-    }
+    if (std::exchange(m_shouldResumeAmbientAfterStop, false))
+        m_collaborators.ambientLease.resumeUnderlyingAmbientAfterExclusiveRecorder(resumeReason, QString());
     m_filePath.reset();
     QFile::remove(filePath);
     const AudioRecorderError thrown = error.kind() == AudioRecorderError::Kind::startFailed
@@ -183,30 +262,35 @@ void AudioRecorderService::installTap(const AudioFormat &format, bool feedClassi
     const quint64 generation = m_generation;
     const std::shared_ptr<RecorderSink> sink = m_sink;
     SoundClassifier *classifier = feedClassifier ? &m_collaborators.soundClassifier : nullptr;
-    SerialQueue *queue = &m_writerQueue;
     AudioRecorderService *recorder = this;
     // Runs on the audio thread: it touches no field of the recorder, only the sink, the queue and
     // a main-thread hop that checks the generation. The recorder removes the tap before it dies.
     m_engine->inputNode().installTap(
-        0, tapBufferFrames, format,
-        [generation, sink, classifier, queue, recorder](const AudioPcmBuffer &buffer, qint64) {
+        0, tapBufferFrames, format, [generation, sink, classifier, recorder](const AudioPcmBuffer &buffer, qint64) {
             if (classifier)
                 classifier->pushBuffer(buffer);
             auto mono = std::make_shared<std::vector<float>>(extractMonoSamples(buffer));
             if (mono->empty())
                 return;
             const float powerDb = computeRMSdB(*mono);
-            queue->dispatch([sink, mono, recorder, generation] {
-                sink->writer->append(*mono);
-                if (sink->writer->hasFailed() && !sink->failureReported.exchange(true)) {
-                    const QString failure = sink->writer->failure();
-                    QMetaObject::invokeMethod(
-                        recorder, [recorder, generation, failure] { recorder->handleWriteFailure(generation, failure); },
-                        Qt::QueuedConnection);
-                }
-            });
+            recorder->queueAppend(sink, std::move(mono), generation);
             recorder->deliverToMainThread(generation, powerDb);
         });
+}
+
+void AudioRecorderService::queueAppend(std::shared_ptr<RecorderSink> sink, std::shared_ptr<std::vector<float>> mono,
+                                       quint64 generation)
+{
+    AudioRecorderService *recorder = this;
+    m_writerQueue.dispatch([sink, mono, recorder, generation] {
+        sink->writer->append(*mono);
+        if (sink->writer->hasFailed() && !sink->failureReported.exchange(true)) {
+            const QString failure = sink->writer->failure();
+            QMetaObject::invokeMethod(
+                recorder, [recorder, generation, failure] { recorder->handleWriteFailure(generation, failure); },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 void AudioRecorderService::deliverToMainThread(quint64 generation, float powerDb)

@@ -27,6 +27,8 @@ QString AudioRecorderError::description() const
         return translated("Couldn't create the recordings folder: ") + m_detail;
     case Kind::writeFailed:
         return translated("Couldn't save the recording: ") + m_detail;
+    case Kind::audioSystemWaking:
+        return translated("Audio system is waking up — try again in a moment");
     }
     return {};
 }

@@ -16,6 +16,8 @@ public:
         folderUnavailable,
         // The disk refused part of the recording or its header: no usable file was left.
         writeFailed,
+        // The shared input bus is paused across the system's sleep: a start is refused for now.
+        audioSystemWaking,
     };
 
     [[nodiscard]] static AudioRecorderError prepareFailed(const QString &detail) { return {Kind::prepareFailed, detail}; }
@@ -25,6 +27,7 @@ public:
     [[nodiscard]] static AudioRecorderError noActiveSession() { return {Kind::noActiveSession, {}}; }
     [[nodiscard]] static AudioRecorderError folderUnavailable(const QString &detail) { return {Kind::folderUnavailable, detail}; }
     [[nodiscard]] static AudioRecorderError writeFailed(const QString &detail) { return {Kind::writeFailed, detail}; }
+    [[nodiscard]] static AudioRecorderError audioSystemWaking() { return {Kind::audioSystemWaking, {}}; }
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] QString detail() const { return m_detail; }

@@ -130,7 +130,7 @@ std::optional<AudioRecorderError> AudioRecorderService::validateTapFormat(const 
 void AudioRecorderService::processSample(float powerDb)
 {
     const bool active = m_state.kind() == State::Kind::preparing || m_state.kind() == State::Kind::recording;
-    if (!active || !m_engine || !m_engine->isRunning())
+    if (!active || (!m_usingBusPath && (!m_engine || !m_engine->isRunning())))
         return;
     const float level = normalisePower(powerDb);
     setAudioLevel(level);

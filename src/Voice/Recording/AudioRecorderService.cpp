@@ -11,6 +11,7 @@
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioInputDeviceService.h"
+#include "Voice/InputBus/TapSubscription.h"
 #include "Voice/Recording/PendingWork.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/Recording/RecorderSink.h"
@@ -46,6 +47,7 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
             &AudioRecorderService::handlePinChange);
+    watchInputRoute();
     setCurrentHealth(ServiceHealth::running());
 }
 
@@ -59,8 +61,12 @@ AudioRecorderService::~AudioRecorderService()
         m_engine->stop();
     }
     cancelMaxDuration();
-    if (m_pendingEngineRebuild)
-        m_clock.cancel(*m_pendingEngineRebuild);
+    for (const auto &timer : {m_pendingEngineRebuild, m_routeRecoveryDebounce, m_defaultInputDebounce}) {
+        if (timer)
+            m_clock.cancel(*timer);
+    }
+    if (auto subscription = std::exchange(m_busSubscription, nullptr))
+        subscription->cancel();
 }
 
 QString AudioRecorderService::serviceID() const
@@ -77,21 +83,23 @@ QCoro::Task<> AudioRecorderService::restart()
 
 QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::start(int preRollMs)
 {
-    // Ambient pre-roll needs the ambient ring, which this capture path does not read yet: the
-    // recording starts clean.
-    Q_UNUSED(preRollMs)
-    return startRecording(true, u"hotkey primary tap"_s);
+    const auto refused = co_await prepareStart();
+    if (refused)
+        co_return refused;
+    const auto failure = beginRecording(preRollMs);
+    co_return finishStart(failure);
 }
 
 QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startFastHotkey(bool forceLegacy)
 {
-    // Only the recorder's own engine records so far; the shared bus joins later.
-    Q_UNUSED(forceLegacy)
-    return startRecording(false, u"fast hotkey tap"_s);
+    const auto refused = co_await prepareStart();
+    if (refused)
+        co_return refused;
+    const auto failure = beginFastHotkey(forceLegacy);
+    co_return finishStart(failure);
 }
 
-QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startRecording(bool feedClassifier,
-                                                                                     const QString &stage)
+QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::prepareStart()
 {
     if (m_state.kind() == State::Kind::recording || m_state.kind() == State::Kind::preparing)
         co_return AudioRecorderError::alreadyRecording();
@@ -110,16 +118,18 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::startRecord
         co_return refused;
     }
     ++m_generation;
+    co_return std::nullopt;
+}
 
-    const QString stageLabel = stage;
-    const auto failure = beginOwnEngineRecording(feedClassifier, stageLabel);
+std::optional<AudioRecorderError> AudioRecorderService::finishStart(const std::optional<AudioRecorderError> &failure)
+{
     if (failure) {
         setCurrentHealth(ServiceHealth::failed(failure->description()));
         setState(State::idle());
-        co_return failure;
+        return failure;
     }
     setCurrentHealth(ServiceHealth::running());
-    co_return std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<AudioRecorderError> AudioRecorderService::ensurePermission() const
@@ -159,7 +169,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
     if (!m_filePath || !m_startedAt)
         return AudioRecorderError::noActiveSession();
 
-    if (!m_engine->isRunning()) {
+    if (!m_usingBusPath && !m_engine->isRunning()) {
         m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after AVAudioEngine was already stopped"_s, QString(),
                   {{u"state"_s, m_state.textForm()}, {u"audio_url_lastpath"_s, QFileInfo(*m_filePath).fileName()}});
     }
@@ -199,6 +209,7 @@ void AudioRecorderService::cancel()
 
 AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
 {
+    stopViaBusIfActive();
     EndedRecording ended;
     ended.sink = std::exchange(m_sink, nullptr);
     ended.engine = m_engine.get();
@@ -357,6 +368,16 @@ void AudioRecorderService::resetStatistics()
     m_peakLevel = 0;
     m_speechConfidenceMean = 0;
     m_speechConfidenceMin = 0;
+}
+
+void AudioRecorderService::resetMeteringForStart()
+{
+    resetStatistics();
+    setAudioLevel(0);
+    setElapsedSeconds(0);
+    m_silenceRunStart.reset();
+    m_floorDbOverride.reset();
+    m_voicedFloorDbOverride.reset();
 }
 
 void AudioRecorderService::handlePinChange(const PinChange &change)

@@ -6,6 +6,9 @@
 #include "Core/Clock.h"
 #include "Core/SerialQueue.h"
 #include "Health/ManagedService.h"
+#include "Platform/Audio/AudioTypes.h"
+#include "Voice/InputRouteFingerprint.h"
+#include "Voice/Pipeline/UtteranceRecorder.h"
 #include "Voice/Recording/AudioRecorderError.h"
 #include "Voice/Recording/AudioRecorderState.h"
 #include "Voice/Recording/RecordedFile.h"
@@ -22,6 +25,8 @@
 
 class AudioEngine;
 class AudioFormat;
+class AudioInputNode;
+class TapSubscription;
 class AudioPcmBuffer;
 class EventLog;
 class FaultReporter;
@@ -32,7 +37,7 @@ class WAVStreamWriter;
 enum class EventKind;
 struct PinChange;
 
-class AudioRecorderService final : public ManagedService
+class AudioRecorderService final : public ManagedService, public UtteranceRecorder
 {
     Q_OBJECT
     Q_PROPERTY(float audioLevel READ audioLevel NOTIFY audioLevelChanged)
@@ -50,6 +55,12 @@ public:
     static constexpr qint64 cancelHandBackDelayMs = 450;
     static constexpr qint64 stopRebuildDelayMs = 850;
     static constexpr qint64 cancelRebuildDelayMs = 250;
+    // Route recovery while idle: the debounces of input-route and engine configuration changes, the
+    // spacing of rebuilds and the quiet time after one.
+    static constexpr qint64 routeChangeDebounceMs = 200;
+    static constexpr qint64 configChangeDebounceMs = 900;
+    static constexpr qint64 routeRebuildSpacingMs = 3000;
+    static constexpr qint64 configChangeIgnoreMs = 1500;
 
     AudioRecorderService(RecorderCollaborators collaborators, SettingsStore &settings, Clock &clock, EventLog &log,
                          FaultReporter &faults, QObject *parent = nullptr);
@@ -62,7 +73,8 @@ public:
     // Starts a recording that may carry ambient pre-roll and feeds the sound classifier.
     // Nothing on success; the refusal otherwise (the state is then idle again).
     QCoro::Task<std::optional<AudioRecorderError>> start(int preRollMs);
-    // Starts a recording at once, without the classifier; `forceLegacy` keeps it off the shared bus.
+    // Starts a recording at once, without the classifier or pre-roll: on the shared input bus when
+    // that is enabled and `forceLegacy` is false, else on the recorder's own engine.
     QCoro::Task<std::optional<AudioRecorderError>> startFastHotkey(bool forceLegacy);
     // Ends the recording and returns its file and wall-clock length; the file is closed in the
     // background (see awaitFileClosed). A second stop returns the same file.
@@ -86,8 +98,8 @@ public:
     [[nodiscard]] bool silenceAutoStopEnabled() const { return m_silenceAutoStopEnabled; }
     // Switching it off also forgets the current silent run.
     void setSilenceAutoStopEnabled(bool enabled);
-    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const { return m_maxDurationOverrideSec; }
-    void setMaxDurationOverrideSec(std::optional<double> seconds) { m_maxDurationOverrideSec = seconds; }
+    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const override { return m_maxDurationOverrideSec; }
+    void setMaxDurationOverrideSec(std::optional<double> seconds) override { m_maxDurationOverrideSec = seconds; }
     // The length cap of the next recording in seconds: a positive override, else the setting.
     [[nodiscard]] double maxDuration() const;
     [[nodiscard]] static double effectiveMaxDurationSec(const SettingsStore &settings);
@@ -115,6 +127,13 @@ public:
     [[nodiscard]] static float userPreferredVoicedFloorDb(const SettingsStore &settings);
     [[nodiscard]] float effectiveVoicedFloorDb() const;
     [[nodiscard]] float effectiveFloorDb() const;
+    // In away mode with a calibration that has samples, the floors follow its noise floor;
+    // otherwise the recorder's own. Every echo-cancelling start applies it.
+    void applyEnvironmentOverrides();
+    [[nodiscard]] std::optional<float> floorDbOverride() const { return m_floorDbOverride; }
+    [[nodiscard]] std::optional<float> voicedFloorDbOverride() const { return m_voicedFloorDbOverride; }
+    // The running recording comes from the shared input bus.
+    [[nodiscard]] bool usingBusPath() const { return m_usingBusPath; }
 
 Q_SIGNALS:
     void stateChanged(const AudioRecorderState &state);
@@ -139,11 +158,16 @@ private:
 
     // Start and stop (AudioRecorderService.cpp).
     EndedRecording endRecording();
-    QCoro::Task<std::optional<AudioRecorderError>> startRecording(bool feedClassifier, const QString &stage);
+    // What both starts do before a path is chosen: refuse a second start, wait for the last
+    // recording's clean-up, check the permission and move the generation on.
+    QCoro::Task<std::optional<AudioRecorderError>> prepareStart();
+    [[nodiscard]] std::optional<AudioRecorderError> finishStart(const std::optional<AudioRecorderError> &failure);
     [[nodiscard]] std::optional<AudioRecorderError> ensurePermission() const;
     [[nodiscard]] RecorderResult<QString> makeRecordingURL() const;
     void captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to);
     void resetStatistics();
+    // Statistics, level, elapsed time, silence run and floor overrides back to a fresh recording's.
+    void resetMeteringForStart();
     // Stops `engine` (when given) and finalises the sink's file behind every queued append.
     std::shared_ptr<PendingWork> closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink);
     QCoro::Task<> finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
@@ -153,15 +177,60 @@ private:
     void handleFileCloseFailure(const QString &filePath, const QString &detail);
     void handlePinChange(const PinChange &change);
 
-    // The capture path (AudioRecorderCapture.cpp).
-    [[nodiscard]] std::optional<AudioRecorderError> beginOwnEngineRecording(bool feedClassifier,
-                                                                            const QString &stage);
+    // Pieces the own-engine paths share (AudioRecorderCapture.cpp).
+    struct DeviceBindTexts {
+        QString failureMessage; // takes the status
+        QString successMessage; // takes the device
+        QString step;
+        QString successStep;
+        bool logDeviceOnFailure = false;
+    };
+    struct DeviceBinding {
+        std::optional<AudioDeviceID> device;
+        bool pinFailed = false;
+    };
+    DeviceBinding bindHotkeyDevice(AudioInputNode &input, const std::optional<AudioDeviceID> &device,
+                                   const DeviceBindTexts &texts);
+    // The input's bus 0 format; a read that raises is logged with `message` (taking its name) and
+    // refused like a missing format.
+    [[nodiscard]] RecorderResult<AudioFormat> readTapFormat(AudioInputNode &input, const QString &message,
+                                                            const QString &step);
+    [[nodiscard]] std::optional<AudioRecorderError> openWriter(const QString &filePath, const AudioFormat &format);
     // Inside a catch: logs what the audio layer threw (`message` takes its name) and returns its
     // name and reason.
     std::pair<QString, QString> logRaised(const QString &message, const QString &step);
-    [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath);
+    // Undoes a start that failed after its file was made and hands the microphone back with
+    // `resumeReason`.
+    [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath,
+                                               const QString &resumeReason);
+    [[nodiscard]] std::optional<AudioRecorderError> installTapGuarded(const AudioFormat &format, bool feedClassifier);
     void installTap(const AudioFormat &format, bool feedClassifier);
+    // Prepares and starts the engine; an exception becomes a start error, logged with `message`.
+    [[nodiscard]] AudioStatus startEngine(const QString &message, const QString &step);
+    void startClassifierFor(const AudioFormat &format);
+    // Any thread: appends `mono` on the writer queue and reports the sink's first write failure.
+    void queueAppend(std::shared_ptr<RecorderSink> sink, std::shared_ptr<std::vector<float>> mono, quint64 generation);
     void deliverToMainThread(quint64 generation, float powerDb);
+    // The own-engine fast path.
+    [[nodiscard]] std::optional<AudioRecorderError> beginFastHotkeyRecording();
+
+    // The echo-cancelling path (AudioRecorderEchoCancel.cpp).
+    [[nodiscard]] std::optional<AudioRecorderError> beginRecording(int preRollMs);
+    [[nodiscard]] bool decideVoiceProcessing(int preRollMs, const DeviceBinding &binding, bool inputIsBluetooth);
+    void injectPreRoll(int preRollMs, const AudioFormat &tapFormat);
+    [[nodiscard]] std::optional<AudioRecorderError> retryWithoutVoiceProcessing(const DeviceBinding &binding,
+                                                                                const QString &filePath);
+
+    // The shared-bus fast path (AudioRecorderBus.cpp).
+    struct BusRefusal {
+        enum class Kind { pausedForSleep, failed, noFormat };
+        Kind kind = Kind::failed;
+        QString description;
+    };
+    [[nodiscard]] std::optional<AudioRecorderError> beginFastHotkey(bool forceLegacy);
+    [[nodiscard]] std::optional<BusRefusal> beginFastHotkeyRecordingViaBus();
+    void installBusInvalidationHandlerForRecorder(quint64 sessionGen);
+    void stopViaBusIfActive();
 
     // Metering and the length cap (AudioRecorderMetering.cpp).
     [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format,
@@ -178,6 +247,13 @@ private:
     void retireEngine(std::unique_ptr<AudioEngine> engine, bool hadVPIO);
     void scheduleDeferredEngineRebuild(qint64 delayMs);
     QCoro::Task<> resolveDeferredEngineRebuildForStart();
+    // Follows the device service's route changes and vanished devices, and the engine's own
+    // configuration changes.
+    void watchInputRoute();
+    void subscribeToEngineConfigurationChanges();
+    void scheduleEngineConfigurationChangeRecovery();
+    void handleIdleRouteChange(const QString &reason);
+    [[nodiscard]] bool engineRouteStillMatchesCurrentInput() const;
 
     void setState(const State &state);
     void setAudioLevel(float level);
@@ -211,11 +287,21 @@ private:
     std::shared_ptr<PendingWork> m_pendingFileClose;
     std::optional<Clock::TimerId> m_pendingEngineRebuild;
     std::unique_ptr<AudioEngine> m_engine;
+    QMetaObject::Connection m_engineConfigObserver;
+    std::optional<InputRouteFingerprint> m_engineRouteFingerprintAtSubscribe;
+    // Monotonic milliseconds of the clock; none is the distant past.
+    std::optional<qint64> m_ignoreConfigChangesUntil;
+    std::optional<qint64> m_lastConfigDrivenRebuildAt;
+    std::optional<Clock::TimerId> m_routeRecoveryDebounce;
+    std::optional<Clock::TimerId> m_defaultInputDebounce;
+    std::unique_ptr<TapSubscription> m_busSubscription;
+    QMetaObject::Connection m_busInvalidated;
     std::shared_ptr<RecorderSink> m_sink;
     std::optional<QString> m_filePath;
     std::optional<QDateTime> m_startedAt;
     bool m_soundClassifierActiveForSession = false;
     bool m_shouldResumeAmbientAfterStop = false;
+    bool m_usingBusPath = false;
     quint64 m_generation = 0;
     // Moved on by every start and cancel, so a start that waited can tell it was called off.
     quint64 m_startAttempt = 0;

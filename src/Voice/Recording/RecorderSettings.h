@@ -1,4 +1,5 @@
-// The settings the push-to-talk recorder reads: its length cap, voiced floor and classifier switch.
+// The settings the push-to-talk recorder reads: its length cap, voiced floor, echo cancellation and
+// classifier switches.
 #pragma once
 
 #include "Core/Setting.h"
@@ -14,6 +15,9 @@ inline constexpr BoundedSetting<qint64> maxDictationSec{"nolvar.voice.maxDictati
 inline constexpr Setting<double> voicedFloorDb{"nolvar.voicedFloorDb", -42.0};
 inline constexpr double voicedFloorMinDb = -70.0;
 inline constexpr double voicedFloorMaxDb = -42.0;
+// False forbids echo cancellation on the echo-cancelling path (a stored value that is not a
+// boolean reads as absent).
+inline constexpr Setting<bool> hotkeyEchoCancellation{"nolvar.hotkeyEchoCancellation", true};
 // Keeps the sound classifier off during recordings.
 inline constexpr Setting<bool> forceSuspendSoundAnalysis{"nolvar.audio.forceSuspendSoundAnalysis", false};
 }

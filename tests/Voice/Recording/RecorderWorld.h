@@ -1,60 +1,28 @@
-// A recorder on the scripted audio world: its engines record from the scripted hardware, whose
-// capture cycles the test pushes; ambient listener, classifier, permissions and session are doubles.
+// A recorder on the scripted audio world: its engines (and the shared bus's) record from the
+// scripted hardware, whose capture cycles the test pushes.
 #pragma once
 
-#include "Platform/Audio/CaptureAudioEngine.h"
-#include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/Recording/AudioRecorderService.h"
-#include "support/ScriptedAmbientListener.h"
-#include "support/ScriptedPermissions.h"
-#include "support/ScriptedSession.h"
-#include "support/ScriptedSoundClassifier.h"
+#include "RecorderRig.h"
 
 #include "../AudioWorld.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QSignalSpy>
 
 #include <cmath>
 
-// Real capture engines, counted as they are made.
-struct CountingEngineFactory final : AudioEngineFactory {
-    explicit CountingEngineFactory(AudioHardware &hardware)
-        : inner(hardware)
-    {
-    }
-    std::unique_ptr<AudioEngine> createEngine() override
-    {
-        ++created;
-        return inner.createEngine();
-    }
-
-    CaptureAudioEngineFactory inner;
-    int created = 0;
-};
-
-struct RecorderWorld : AudioWorld {
+struct RecorderWorld : AudioWorld, RecorderRig {
     static constexpr double rate = 48000;
     static constexpr quint32 cycleFrames = 4800; // 0.1 s
 
+    RecorderWorld()
+        : RecorderRig(hardware, queries, settings, clock, log, faults, dir.path() + QStringLiteral("/nolvar-recordings"))
+    {
+    }
+
     QString folder = dir.path() + QStringLiteral("/nolvar-recordings");
-    AudioInputDeviceService devices{queries, settings, clock, log, faults};
-    AudioEngineTeardown teardown{queries, clock, log};
-    CountingEngineFactory engines{hardware};
-    ScriptedAmbientListener ambient;
-    ScriptedSoundClassifier classifier;
-    ScriptedPermissions permissions;
-    ScriptedSession session;
-    AudioRecorderService recorder{
-        RecorderCollaborators{engines, teardown, devices, ambient, classifier, permissions, session, folder}, settings,
-        clock, log, faults};
-    QSignalSpy silenceAutoStops{&recorder, &AudioRecorderService::silenceAutoStop};
     // Every sample pushed into the built-in microphone's loud (right) channel, in order.
     std::vector<float> pushed;
-
-    RecorderWorld() { session.signIn(QStringLiteral("user-1")); }
 
     std::optional<AudioRecorderError> startFast() { return QCoro::waitFor(recorder.startFastHotkey(false)); }
     std::optional<AudioRecorderError> awaitFileClosed() { return QCoro::waitFor(recorder.awaitFileClosed()); }

@@ -1,16 +1,10 @@
 #include "Core/SettingsStore.h"
-#include "Platform/Audio/CaptureAudioEngine.h"
 #include "Platform/Audio/PulseAudioHardware.h"
-#include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/Recording/AudioRecorderService.h"
+#include "Platform/Audio/PulseEchoCanceller.h"
+#include "Voice/InputBus/InputBusSettings.h"
 #include "support/PulseTestServer.h"
-#include "support/RecordingEventLog.h"
-#include "support/RecordingFaultReporter.h"
-#include "support/ScriptedAmbientListener.h"
-#include "support/ScriptedPermissions.h"
-#include "support/ScriptedSession.h"
-#include "support/ScriptedSoundClassifier.h"
+
+#include "RecorderRig.h"
 
 #include "Platform/AudioFiles/AudioFixtures.h"
 
@@ -29,6 +23,86 @@ float rampValue(int i)
 {
     return float(qint16((i % 2000) * 16 - 16000)) / 32768.0f;
 }
+
+// One second of the ramp at 16 kHz, as the pipe source takes it.
+QByteArray rampSamples()
+{
+    QByteArray samples(16000 * 2, '\0');
+    for (int i = 0; i < 16000; ++i) {
+        const qint16 value = qint16((i % 2000) * 16 - 16000);
+        std::memcpy(samples.data() + i * 2, &value, 2);
+    }
+    return samples;
+}
+
+// Where the ramp starts in `recorded`, checked for `length` samples; -1 when it is not there whole.
+qint64 rampOffset(const std::vector<float> &recorded, size_t length)
+{
+    const auto start = std::find(recorded.begin(), recorded.end(), rampValue(0));
+    if (start == recorded.end())
+        return -1;
+    const auto offset = size_t(start - recorded.begin());
+    if (recorded.size() - offset < length)
+        return -1;
+    for (size_t i = 0; i < length; ++i) {
+        if (recorded[offset + i] != rampValue(int(i)))
+            return -1;
+    }
+    return qint64(offset);
+}
+
+// The recorder on a private sound server with a "desk_mic" pipe source as the default input, and
+// the server's own echo canceller.
+struct PulseRecorder {
+    PulseTestServer server;
+    QTemporaryDir dir;
+    SettingsStore settings{dir.path() + u"/nolvar.conf"_s};
+    RecordingEventLog log;
+    RecordingFaultReporter faults;
+    std::unique_ptr<PulseAudioHardware> hardware;
+    std::unique_ptr<AudioDeviceQueries> queries;
+    std::unique_ptr<PulseEchoCanceller> echo;
+    std::unique_ptr<RecorderRig> rig;
+
+    // Empty when it is ready; else why the test cannot run here.
+    QString setUp(bool withSpeakers)
+    {
+        QString error;
+        if (!server.start(&error))
+            return u"no private sound server here: "_s + error;
+        if (!server.loadPipeSource(u"desk_mic"_s, u"device.form_factor=microphone device.bus=usb"_s)
+            || !server.pactl({u"set-default-source"_s, u"desk_mic"_s}))
+            return u"no pipe source"_s;
+        if (withSpeakers && !server.loadNullSink(u"desk_speakers"_s))
+            return u"no null sink"_s;
+        hardware = std::make_unique<PulseAudioHardware>(server.address());
+        queries = std::make_unique<AudioDeviceQueries>(*hardware, settings, Clock::system());
+        if (!QTest::qWaitFor([this] { return hardware->isReady(); }, waitMs))
+            return u"the sound server did not answer"_s;
+        echo = std::make_unique<PulseEchoCanceller>(server.address());
+        rig = std::make_unique<RecorderRig>(*hardware, *queries, settings, Clock::system(), log, faults,
+                                            dir.path() + u"/nolvar-recordings"_s, echo.get());
+        return {};
+    }
+
+    [[nodiscard]] QString modules() const { return server.pactl({u"list"_s, u"short"_s, u"modules"_s}).value_or(QString()); }
+
+    // Feeds the ramp until the recorder has metered it, stops, and reads the file back.
+    std::vector<float> recordRamp(int *rate)
+    {
+        AudioRecorderService &recorder = rig->recorder;
+        if (!server.feed(u"desk_mic"_s, rampSamples()))
+            return {};
+        if (!QTest::qWaitFor([&recorder] { return recorder.meterSampleCount() > 2 && recorder.audioLevel() > 0.5f; },
+                             waitMs))
+            return {};
+        const auto stopped = recorder.stop();
+        if (!stopped || QCoro::waitFor(recorder.awaitFileClosed()))
+            return {};
+        QCoro::waitFor(recorder.awaitPendingFinalization());
+        return AudioFixtures::readFile(stopped.value().path, rate);
+    }
+};
 }
 
 // A recording through a private sound server: what the microphone delivers reaches the file
@@ -54,18 +128,9 @@ private Q_SLOTS:
         PulseAudioHardware hardware(server.address());
         AudioDeviceQueries queries(hardware, settings, Clock::system());
         QTRY_VERIFY_WITH_TIMEOUT(hardware.isReady(), waitMs);
-        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
-        AudioEngineTeardown teardown(queries, Clock::system(), log);
-        CaptureAudioEngineFactory engines(hardware);
-        ScriptedAmbientListener ambient;
-        ScriptedSoundClassifier classifier;
-        ScriptedPermissions permissions;
-        ScriptedSession session;
-        session.signIn(u"user-1"_s);
         const QString folder = dir.path() + u"/nolvar-recordings"_s;
-        AudioRecorderService recorder(
-            RecorderCollaborators{engines, teardown, devices, ambient, classifier, permissions, session, folder}, settings,
-            Clock::system(), log, faults);
+        RecorderRig rig(hardware, queries, settings, Clock::system(), log, faults, folder);
+        AudioRecorderService &recorder = rig.recorder;
 
         QCOMPARE(QCoro::waitFor(recorder.startFastHotkey(false)), std::nullopt);
         QCOMPARE(recorder.sampleRate(), 16000);
@@ -92,6 +157,95 @@ private Q_SLOTS:
         for (size_t i = 0; i < 2000; ++i)
             QCOMPARE(recorded[offset + i], rampValue(int(i)));
         QCoro::waitFor(recorder.awaitPendingFinalization());
+    }
+
+    // The fast start on the shared bus records what the microphone delivers, and lets the bus go.
+    void busRecordingYieldsTheMicrophonesAudio()
+    {
+        PulseRecorder pulse;
+        if (const QString why = pulse.setUp(false); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        pulse.settings.set(InputBusSettings::singleBus, true);
+        AudioRecorderService &recorder = pulse.rig->recorder;
+        QCOMPARE(QCoro::waitFor(recorder.startFastHotkey(false)), std::nullopt);
+        QVERIFY(recorder.usingBusPath());
+        QCOMPARE(pulse.rig->ambient.exclusiveSuspensions, 0);
+
+        int rate = 0;
+        const auto recorded = pulse.recordRamp(&rate);
+        QCOMPARE(rate, 16000);
+        QVERIFY(rampOffset(recorded, 8000) >= 0);
+        QCOMPARE(pulse.rig->bus.subscriberCount(TapID::ambientRaw), 0);
+    }
+
+    // Half a second of the ambient ring opens the file, then the microphone's own audio follows.
+    void preRollPrecedesTheLiveAudio()
+    {
+        PulseRecorder pulse;
+        if (const QString why = pulse.setUp(false); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        ScriptedAmbientListener &ambient = pulse.rig->ambient;
+        ambient.format = AudioFormat::float32(16000, 1, true);
+        for (int i = 0; i < 16000; ++i)
+            ambient.ring.push_back(0.125f + float(i) / 1e6f);
+
+        QCOMPARE(QCoro::waitFor(pulse.rig->recorder.start(500)), std::nullopt);
+        QVERIFY(pulse.log.steps().contains(u"recorder_preroll_injected"_s));
+        int rate = 0;
+        const auto recorded = pulse.recordRamp(&rate);
+        QCOMPARE(rate, 16000);
+        QVERIFY(recorded.size() > 8000);
+        QVERIFY(std::equal(ambient.ring.end() - 8000, ambient.ring.end(), recorded.begin()));
+        QVERIFY(rampOffset(recorded, 8000) >= 8000);
+    }
+
+    // Our echo canceller lives exactly as long as the capture; one a crashed run left behind is gone
+    // before ours comes.
+    void echoCancellerIsLoadedForTheCaptureOnly()
+    {
+        PulseRecorder pulse;
+        if (const QString why = pulse.setUp(true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const auto leftover = pulse.server.pactl(
+            {u"load-module"_s, u"module-echo-cancel"_s, u"source_name=nolvar_echo_cancel_1_1"_s,
+             u"sink_name=nolvar_echo_cancel_1_1_sink"_s, u"source_master=desk_mic"_s, u"aec_method=webrtc"_s});
+        if (!leftover)
+            QSKIP("this sound server has no echo-cancel module");
+        QVERIFY(pulse.modules().contains(u"nolvar_echo_cancel_1_1 "_s));
+
+        AudioRecorderService &recorder = pulse.rig->recorder;
+        QCOMPARE(QCoro::waitFor(recorder.start(0)), std::nullopt);
+        const QString ours = u"nolvar_echo_cancel_%1_"_s.arg(QCoreApplication::applicationPid());
+        QVERIFY(!pulse.modules().contains(u"nolvar_echo_cancel_1_1 "_s));
+        QVERIFY2(pulse.modules().contains(ours), qPrintable(pulse.modules()));
+        QVERIFY(!pulse.log.steps().contains(u"voice_processing_retry"_s));
+
+        QVERIFY(pulse.server.feed(u"desk_mic"_s, rampSamples()));
+        QVERIFY(QTest::qWaitFor([&recorder] { return recorder.meterSampleCount() > 2; }, waitMs));
+        const auto stopped = recorder.stop();
+        QVERIFY(stopped);
+        QCOMPARE(QCoro::waitFor(recorder.awaitFileClosed()), std::nullopt);
+        QCoro::waitFor(recorder.awaitPendingFinalization());
+        QVERIFY(AudioFixtures::readFile(stopped.value().path).size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!pulse.modules().contains(u"module-echo-cancel"_s), waitMs);
+    }
+
+    // Without speakers the server cannot make an echo canceller: the recording goes on without one,
+    // and says so.
+    void recordsWithoutEchoCancellationWhenTheServerCannotCancel()
+    {
+        PulseRecorder pulse;
+        if (const QString why = pulse.setUp(false); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        AudioRecorderService &recorder = pulse.rig->recorder;
+        QCOMPARE(QCoro::waitFor(recorder.start(0)), std::nullopt);
+        QVERIFY(pulse.log.steps().contains(u"legacy_aec_voice_processing_unavailable"_s));
+        QVERIFY(!pulse.modules().contains(u"module-echo-cancel"_s));
+
+        int rate = 0;
+        const auto recorded = pulse.recordRamp(&rate);
+        QCOMPARE(rate, 16000);
+        QVERIFY(rampOffset(recorded, 8000) >= 0);
     }
 };
 

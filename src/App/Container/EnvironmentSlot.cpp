@@ -1,0 +1,17 @@
+#include "App/Container/Container.h"
+
+#include "Voice/Environment/EnvironmentAdaptationService.h"
+#include "Voice/Environment/EnvironmentMonitorService.h"
+
+EnvironmentAdaptationService &Container::environmentAdaptationService()
+{
+    return m_slots.slot<EnvironmentAdaptationService>(
+        "environmentAdaptationService", [this] { return std::make_unique<EnvironmentAdaptationService>(modelContainer()); });
+}
+
+EnvironmentMonitorService &Container::environmentMonitorService()
+{
+    return m_slots.slot<EnvironmentMonitorService>("environmentMonitorService", [this] {
+        return std::make_unique<EnvironmentMonitorService>(ambientListenerService());
+    });
+}

@@ -1,0 +1,300 @@
+#include "Platform/Audio/PulseEchoCanceller.h"
+
+#include "Platform/Audio/AudioLogging.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSemaphore>
+#include <QThread>
+
+#include <pulse/pulseaudio.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr char echoCancelModule[] = "module-echo-cancel";
+constexpr char echoCancelDriver[] = "module-echo-cancel.c";
+
+struct ModuleRow {
+    quint32 index = 0;
+    QString name;
+    QString argument;
+};
+
+struct SourceRow {
+    QString name;
+    QString driver;
+    quint32 ownerModule = PA_INVALID_INDEX;
+    bool isMonitor = false;
+};
+
+// One request to the server: what its callbacks gather, and the signal that it is done.
+struct Call {
+    QSemaphore done;
+    QList<ModuleRow> modules;
+    QList<SourceRow> sources;
+    quint32 index = PA_INVALID_INDEX;
+    bool success = false;
+};
+using CallHolder = std::shared_ptr<Call>;
+
+void finish(void *userdata)
+{
+    auto *holder = static_cast<CallHolder *>(userdata);
+    (*holder)->done.release();
+    delete holder;
+}
+
+void onModule(pa_context *, const pa_module_info *info, int eol, void *userdata)
+{
+    if (eol != 0) {
+        finish(userdata);
+        return;
+    }
+    (*static_cast<CallHolder *>(userdata))
+        ->modules.append({info->index, QString::fromUtf8(info->name), QString::fromUtf8(info->argument)});
+}
+
+void onSource(pa_context *, const pa_source_info *info, int eol, void *userdata)
+{
+    if (eol != 0) {
+        finish(userdata);
+        return;
+    }
+    (*static_cast<CallHolder *>(userdata))
+        ->sources.append({QString::fromUtf8(info->name), QString::fromUtf8(info->driver), info->owner_module,
+                          info->monitor_of_sink != PA_INVALID_INDEX});
+}
+
+void onIndex(pa_context *, uint32_t index, void *userdata)
+{
+    (*static_cast<CallHolder *>(userdata))->index = index;
+    finish(userdata);
+}
+
+void onSuccess(pa_context *, int success, void *userdata)
+{
+    (*static_cast<CallHolder *>(userdata))->success = success != 0;
+    finish(userdata);
+}
+
+// "source_name=x" as one word of a module's arguments.
+bool hasArgument(const QString &arguments, const QString &key, const QString &valuePrefix)
+{
+    const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.cbegin(), words.cend(),
+                       [&](const QString &word) { return word.startsWith(key + u'=' + valuePrefix); });
+}
+}
+
+struct PulseEchoCanceller::Connection {
+    pa_threaded_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+
+    ~Connection()
+    {
+        if (loop)
+            pa_threaded_mainloop_stop(loop);
+        if (context) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+        }
+        if (loop)
+            pa_threaded_mainloop_free(loop);
+    }
+
+    [[nodiscard]] pa_context_state_t state()
+    {
+        pa_threaded_mainloop_lock(loop);
+        const pa_context_state_t current = pa_context_get_state(context);
+        pa_threaded_mainloop_unlock(loop);
+        return current;
+    }
+
+    // Issues one request and waits for it (bounded); false when it failed or took too long.
+    template<typename Issue>
+    bool run(const CallHolder &call, Issue issue)
+    {
+        auto *holder = new CallHolder(call);
+        pa_threaded_mainloop_lock(loop);
+        pa_operation *operation = issue(context, holder);
+        pa_threaded_mainloop_unlock(loop);
+        if (operation == nullptr) {
+            delete holder;
+            return false;
+        }
+        const bool answered = call->done.tryAcquire(1, operationTimeoutMs);
+        pa_threaded_mainloop_lock(loop);
+        // Under the lock no callback runs: a request still open is called off and never calls back.
+        if (!answered && pa_operation_get_state(operation) == PA_OPERATION_RUNNING) {
+            pa_operation_cancel(operation);
+            delete holder;
+        }
+        pa_operation_unref(operation);
+        pa_threaded_mainloop_unlock(loop);
+        return answered;
+    }
+};
+
+PulseEchoCanceller::PulseEchoCanceller(const QString &server)
+    : m_server(server.toUtf8())
+{
+}
+
+PulseEchoCanceller::~PulseEchoCanceller()
+{
+    QMutexLocker locker(&m_lock);
+    // A capture still holding ours at exit would leave it in the user's sound server.
+    if (m_connection && m_connection->state() == PA_CONTEXT_READY) {
+        for (const quint32 module : std::as_const(m_ownModules)) {
+            auto call = std::make_shared<Call>();
+            m_connection->run(call, [module](pa_context *context, CallHolder *holder) {
+                return pa_context_unload_module(context, module, &onSuccess, holder);
+            });
+        }
+    }
+}
+
+bool PulseEchoCanceller::connect()
+{
+    if (m_connection && m_connection->state() == PA_CONTEXT_READY)
+        return true;
+    m_connection = std::make_unique<Connection>();
+    m_connection->loop = pa_threaded_mainloop_new();
+    if (!m_connection->loop)
+        return false;
+    pa_proplist *props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Nolvar");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "app.nolvar.Nolvar");
+    m_connection->context =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_connection->loop), "Nolvar echo cancellation", props);
+    pa_proplist_free(props);
+    if (!m_connection->context || pa_threaded_mainloop_start(m_connection->loop) < 0)
+        return false;
+    pa_threaded_mainloop_lock(m_connection->loop);
+    const int connected = pa_context_connect(m_connection->context, m_server.isEmpty() ? nullptr : m_server.constData(),
+                                             PA_CONTEXT_NOAUTOSPAWN, nullptr);
+    pa_threaded_mainloop_unlock(m_connection->loop);
+    if (connected < 0)
+        return false;
+    const QDeadlineTimer deadline(operationTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const pa_context_state_t state = m_connection->state();
+        if (state == PA_CONTEXT_READY)
+            return true;
+        if (!PA_CONTEXT_IS_GOOD(state))
+            break;
+        QThread::msleep(5);
+    }
+    qCInfo(lcAudio) << "echo cancellation: the sound server does not answer";
+    m_connection.reset();
+    return false;
+}
+
+Outcome<EchoCanceller::Source, QString> PulseEchoCanceller::acquire(const QString &masterName)
+{
+    QMutexLocker locker(&m_lock);
+    if (!connect())
+        return u"the sound server is not reachable"_s;
+    removeLeftoversLocked();
+
+    auto sources = std::make_shared<Call>();
+    if (!m_connection->run(sources, [](pa_context *context, CallHolder *holder) {
+            return pa_context_get_source_info_list(context, &onSource, holder);
+        }))
+        return u"the sound server did not list its sources"_s;
+    auto modules = std::make_shared<Call>();
+    if (!m_connection->run(modules, [](pa_context *context, CallHolder *holder) {
+            return pa_context_get_module_info_list(context, &onModule, holder);
+        }))
+        return u"the sound server did not list its modules"_s;
+
+    // The user's own canceller: the input itself, or one over that input (over the default input
+    // when none was named).
+    for (const SourceRow &source : std::as_const(sources->sources)) {
+        if (source.isMonitor || source.driver != QLatin1String(echoCancelDriver)
+            || source.name.startsWith(QLatin1String(sourcePrefix)))
+            continue;
+        const auto module = std::find_if(modules->modules.cbegin(), modules->modules.cend(),
+                                         [&](const ModuleRow &row) { return row.index == source.ownerModule; });
+        const bool overMaster = masterName.isEmpty() || source.name == masterName
+            || (module != modules->modules.cend() && hasArgument(module->argument, u"source_master"_s, masterName));
+        if (overMaster)
+            return Source{source.name, false};
+    }
+
+    const QString name = u"%1_%2_%3"_s.arg(QLatin1String(sourcePrefix))
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(m_nextSerial++);
+    QString arguments = u"source_name=%1 sink_name=%1_sink aec_method=webrtc"_s.arg(name);
+    if (!masterName.isEmpty())
+        arguments += u" source_master="_s + masterName;
+    const QByteArray moduleArguments = arguments.toUtf8();
+    auto load = std::make_shared<Call>();
+    if (!m_connection->run(load, [&moduleArguments](pa_context *context, CallHolder *holder) {
+            return pa_context_load_module(context, echoCancelModule, moduleArguments.constData(), &onIndex, holder);
+        })
+        || load->index == PA_INVALID_INDEX)
+        return u"the sound server could not load its echo canceller"_s;
+    m_ownModules.insert(load->index);
+    qCInfo(lcAudio) << "echo cancellation: loaded" << name << "as module" << load->index;
+    return Source{name, true};
+}
+
+void PulseEchoCanceller::release(const Source &source)
+{
+    if (!source.ours)
+        return;
+    QMutexLocker locker(&m_lock);
+    if (!connect())
+        return;
+    auto modules = std::make_shared<Call>();
+    if (!m_connection->run(modules, [](pa_context *context, CallHolder *holder) {
+            return pa_context_get_module_info_list(context, &onModule, holder);
+        }))
+        return;
+    for (const ModuleRow &module : std::as_const(modules->modules)) {
+        if (module.name != QLatin1String(echoCancelModule) || !m_ownModules.contains(module.index)
+            || !hasArgument(module.argument, u"source_name"_s, source.name))
+            continue;
+        auto unload = std::make_shared<Call>();
+        const quint32 index = module.index;
+        m_connection->run(unload, [index](pa_context *context, CallHolder *holder) {
+            return pa_context_unload_module(context, index, &onSuccess, holder);
+        });
+        m_ownModules.remove(index);
+        qCInfo(lcAudio) << "echo cancellation: unloaded" << source.name;
+    }
+}
+
+int PulseEchoCanceller::removeLeftovers()
+{
+    QMutexLocker locker(&m_lock);
+    return connect() ? removeLeftoversLocked() : 0;
+}
+
+int PulseEchoCanceller::removeLeftoversLocked()
+{
+    auto modules = std::make_shared<Call>();
+    if (!m_connection->run(modules, [](pa_context *context, CallHolder *holder) {
+            return pa_context_get_module_info_list(context, &onModule, holder);
+        }))
+        return 0;
+    int removed = 0;
+    for (const ModuleRow &module : std::as_const(modules->modules)) {
+        if (module.name != QLatin1String(echoCancelModule) || m_ownModules.contains(module.index)
+            || !hasArgument(module.argument, u"source_name"_s, QLatin1String(sourcePrefix)))
+            continue;
+        auto unload = std::make_shared<Call>();
+        const quint32 index = module.index;
+        if (m_connection->run(unload, [index](pa_context *context, CallHolder *holder) {
+                return pa_context_unload_module(context, index, &onSuccess, holder);
+            })
+            && unload->success) {
+            ++removed;
+            qCInfo(lcAudio) << "echo cancellation: removed a left-over canceller, module" << index;
+        }
+    }
+    return removed;
+}

@@ -1,0 +1,33 @@
+// Why the ambient microphone is wanted open: the background hands-free modes or a foreground
+// keyboard dictation that records from it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+enum class AmbientLease { backgroundAlwaysOn, backgroundWakeWord, foregroundKeyboard };
+
+// "background_always_on", "background_wake_word", "foreground_keyboard".
+[[nodiscard]] inline QString rawValue(AmbientLease lease)
+{
+    switch (lease) {
+    case AmbientLease::backgroundAlwaysOn:
+        return QStringLiteral("background_always_on");
+    case AmbientLease::backgroundWakeWord:
+        return QStringLiteral("background_wake_word");
+    case AmbientLease::foregroundKeyboard:
+        break;
+    }
+    return QStringLiteral("foreground_keyboard");
+}
+
+[[nodiscard]] inline std::optional<AmbientLease> ambientLeaseFromRaw(const QString &raw)
+{
+    for (const auto lease :
+         {AmbientLease::backgroundAlwaysOn, AmbientLease::backgroundWakeWord, AmbientLease::foregroundKeyboard}) {
+        if (rawValue(lease) == raw)
+            return lease;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,244 @@
+// The echo-cancelling start: the recorder's own engine on the hotkey device, echo cancellation of
+// what the speakers play when it can help, the ambient listener's last moments as pre-roll, the
+// sound classifier fed, and one retry without echo cancellation when the engine refuses to start
+// with it.
+#include "Voice/Recording/AudioRecorderService.h"
+
+#include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
+#include "Health/PermissionStatusReader.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Voice/AmbientListenerService.h"
+#include "Voice/AmbientMicLeaseController.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Recording/RecorderSettings.h"
+#include "Voice/Recording/RecorderSink.h"
+#include "Voice/SystemAudioOutputMonitorService.h"
+#include "Voice/VoiceTuningSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("AudioRecorderService", text);
+}
+
+constexpr unsigned long bluetoothWarmUpMs = 200;
+constexpr qint64 outputActivityWindowMs = 1000;
+const QString resumeReason = u"legacy hotkey recorder start failed"_s;
+
+// Start failures of a voice-processing input that a plain input may not have.
+bool allowsRetryWithoutVoiceProcessing(int code)
+{
+    return code == AudioStatusCodes::voiceProcessingInitFailed || code == AudioStatusCodes::voiceProcessingFormatRefused
+        || code == 35;
+}
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRollMs)
+{
+    resetMeteringForStart();
+    resetAudioGraphForFreshStart();
+    m_shouldResumeAmbientAfterStop = false;
+    m_filePath.reset();
+    m_startedAt.reset();
+    applyEnvironmentOverrides();
+
+    const auto url = makeRecordingURL();
+    if (!url)
+        return url.error();
+    const QString filePath = url.value();
+
+    const AmbientListenerService &ambient = m_collaborators.ambient;
+    const bool ambientActive = ambient.state().kind() != AmbientListenerState::Kind::idle || ambient.isStartInFlight();
+    m_collaborators.ambientLease.suspendUnderlyingAmbientForExclusiveRecorder(
+        u"legacy hotkey recorder needs exclusive input"_s, QString());
+    m_shouldResumeAmbientAfterStop = true;
+    if (ambientActive) {
+        log(EventKind::perfStep, u"Hotkey suspended ambient listener before recorder start"_s,
+            {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"hotkey_suspend_ambient"_s}});
+    }
+
+    AudioInputNode &input = m_engine->inputNode();
+    input.removeTap(0);
+    const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
+    const DeviceBinding binding = bindHotkeyDevice(
+        input, device,
+        {u"Hotkey audio input device override failed (status %1) — using system default"_s,
+         u"Pin bind: mode=hotkey device_id=%1"_s, u"audio_input_device_override"_s, u"pin_bind"_s, false});
+    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
+    const bool inputIsBluetooth = binding.pinFailed
+        || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
+                           : queries.effectiveCurrentInputIsBluetooth());
+    const bool voiceProcessing = decideVoiceProcessing(preRollMs, binding, inputIsBluetooth);
+
+    const auto format = readTapFormat(input, u"Hotkey primary tap format read raised %1 — aborting start"_s,
+                                      u"hotkey_primary_tap_format_read_exception"_s);
+    if (!format)
+        return failStart(format.error(), filePath, resumeReason);
+    if (const auto refused = validateTapFormat(format.value(), u"hotkey primary tap"_s))
+        return failStart(*refused, filePath, resumeReason);
+    if (const auto refused = openWriter(filePath, format.value()))
+        return failStart(*refused, filePath, resumeReason);
+    if (preRollMs >= 1)
+        injectPreRoll(preRollMs, format.value());
+    startClassifierFor(format.value());
+    if (const auto refused = installTapGuarded(format.value(), m_soundClassifierActiveForSession))
+        return failStart(*refused, filePath, resumeReason);
+
+    if (inputIsBluetooth) {
+        QThread::msleep(bluetoothWarmUpMs);
+        log(EventKind::perfStep, u"Legacy AEC recorder: Bluetooth HFP warm-up applied"_s,
+            {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"legacy_aec_bluetooth_warmup"_s}, {u"warmup_ms"_s, int(bluetoothWarmUpMs)}});
+    }
+
+    if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted) {
+        log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s,
+            {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, u"recorder_hotkey"_s}});
+        return failStart(AudioRecorderError::startFailed(translated("Microphone permission not granted")), filePath,
+                         resumeReason);
+    }
+
+    const AudioStatus started = startEngine(u"Hotkey AEC engine.start raised %1 — converting to start error"_s,
+                                            u"legacy_aec_engine_start_exception"_s);
+    if (!started.ok()) {
+        if (!voiceProcessing || !allowsRetryWithoutVoiceProcessing(started.code))
+            return failStart(AudioRecorderError::startFailed(started.text), filePath, resumeReason);
+        log(EventKind::gateDrop,
+            u"Hotkey AEC engine.start failed (%1) — retrying without voice processing"_s.arg(started.code),
+            {{u"mode"_s, u"hotkey"_s},
+             {u"step"_s, u"voice_processing_retry"_s},
+             {u"error_code"_s, started.code},
+             {u"error"_s, started.text}});
+        if (const auto refused = retryWithoutVoiceProcessing(binding, filePath))
+            return failStart(*refused, filePath, resumeReason);
+    }
+
+    m_startedAt = m_clock.now();
+    setState(State::recording());
+    scheduleMaxDuration();
+    return std::nullopt;
+}
+
+bool AudioRecorderService::decideVoiceProcessing(int preRollMs, const DeviceBinding &binding, bool inputIsBluetooth)
+{
+    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
+    const bool rawAudioWanted = m_settings.get(VoiceTuningSettings::dualStreamRawAudio);
+    const SystemAudioOutputMonitorService &monitor = m_collaborators.outputMonitor;
+    const bool monitorRunning = monitor.isRunning();
+    const QDateTime now = m_clock.now();
+    const bool outputRecentlyActive =
+        monitorRunning && !monitor.samples(now.addMSecs(-outputActivityWindowMs), now).empty();
+    const bool outputIsBluetooth = queries.effectiveCurrentOutputIsBluetooth();
+    // Echo cancellation resamples and filters: never under a pre-roll that must line up with it, a
+    // raw second stream, the user's wish, or a headset that would drop to its call profile.
+    const bool forbidden = rawAudioWanted || preRollMs > 0 || !m_settings.get(RecorderSettings::hotkeyEchoCancellation)
+        || queries.effectiveCurrentInputIsBluetooth() || outputIsBluetooth;
+
+    const QVariantMap bindFacts{{u"mode"_s, u"hotkey"_s},
+                                {u"pin_bind_failed"_s, binding.pinFailed},
+                                {u"device_id"_s, binding.device && !binding.pinFailed ? QVariant(qint64(*binding.device))
+                                                                                      : QVariant()}};
+    auto logSkipped = [this, &bindFacts](const QString &message, const QString &step) {
+        QVariantMap payload = bindFacts;
+        payload.insert(u"step"_s, step);
+        log(EventKind::perfStep, message, payload);
+    };
+    if (inputIsBluetooth) {
+        logSkipped(u"Legacy AEC recorder: VPIO skipped on Bluetooth input"_s, u"legacy_aec_vpio_skipped_bluetooth"_s);
+        if (outputIsBluetooth)
+            logSkipped(u"Legacy AEC recorder: VPIO skipped on Bluetooth output"_s,
+                       u"legacy_aec_vpio_skipped_bluetooth_output"_s);
+        return false;
+    }
+    if (outputIsBluetooth) {
+        logSkipped(u"Legacy AEC recorder: VPIO skipped on Bluetooth output"_s,
+                   u"legacy_aec_vpio_skipped_bluetooth_output"_s);
+        return false;
+    }
+    if (forbidden || (monitorRunning && !outputRecentlyActive))
+        return false;
+
+    AudioInputNode &input = m_engine->inputNode();
+    const AudioStatus enabled = input.setVoiceProcessingEnabled(true);
+    if (!enabled.ok()) {
+        // Nothing to cancel the echo with here: the recording goes on as it is.
+        log(EventKind::gateDrop, u"Legacy AEC recorder: echo cancellation unavailable — recording without it"_s,
+            {{u"mode"_s, u"hotkey"_s},
+             {u"step"_s, u"legacy_aec_voice_processing_unavailable"_s},
+             {u"status"_s, enabled.code},
+             {u"error"_s, enabled.text}});
+        return false;
+    }
+    // Other audio is left at its volume: the desktop's sound server does not duck for a capture.
+    return true;
+}
+
+void AudioRecorderService::injectPreRoll(int preRollMs, const AudioFormat &tapFormat)
+{
+    const double ambientRate = m_collaborators.ambient.nativeSampleRate();
+    const double tapRate = tapFormat.sampleRate();
+    if (ambientRate <= 0 || std::abs(ambientRate - tapRate) >= 1.0) {
+        log(EventKind::gateDrop,
+            u"Recorder pre-roll skipped: sample-rate mismatch (ambient=%1, tap=%2)"_s.arg(qint64(ambientRate)).arg(qint64(tapRate)),
+            {{u"step"_s, u"recorder_preroll_skipped_rate_mismatch"_s},
+             {u"ambient_rate"_s, qint64(ambientRate)},
+             {u"tap_rate"_s, qint64(tapRate)}});
+        return;
+    }
+    const std::vector<float> samples = m_collaborators.ambient.snapshotRecentMonoSamples(preRollMs);
+    if (samples.empty())
+        return;
+    // In the file before the tap's first buffer can be queued behind it.
+    const std::shared_ptr<RecorderSink> sink = m_sink;
+    m_writerQueue.dispatchSync([sink, &samples] { sink->writer->append(samples); });
+    log(EventKind::captureBegin,
+        u"Recorder pre-roll injected: %1 samples (%2ms @ %3Hz)"_s.arg(samples.size()).arg(preRollMs).arg(qint64(ambientRate)),
+        {{u"step"_s, u"recorder_preroll_injected"_s},
+         {u"preroll_ms"_s, preRollMs},
+         {u"preroll_samples"_s, qint64(samples.size())},
+         {u"sample_rate"_s, qint64(ambientRate)}});
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcessing(const DeviceBinding &binding,
+                                                                                    const QString &filePath)
+{
+    resetAudioGraphForFreshStart();
+    AudioInputNode &input = m_engine->inputNode();
+    if (binding.device && input.hasAudioUnit()) {
+        bindHotkeyDevice(input, binding.device,
+                         {u"Hotkey fallback input device override failed (status %1) — using system default"_s,
+                          u"Pin bind: mode=hotkey fallback device_id=%1"_s, u"fallback_audio_input_device_override"_s,
+                          u"fallback_audio_input_device_override"_s, true});
+    }
+    const auto format = readTapFormat(input, u"Hotkey fallback tap format read raised %1 — aborting start"_s,
+                                      u"hotkey_fallback_tap_format_read_exception"_s);
+    if (!format)
+        return format.error();
+    if (const auto refused = validateTapFormat(format.value(), u"hotkey fallback tap"_s))
+        return refused;
+    // The first attempt's file went with its writer; whatever it held is dropped once it is closed.
+    m_writerQueue.waitUntilIdle();
+    QFile::remove(filePath);
+    if (const auto refused = openWriter(filePath, format.value()))
+        return refused;
+    startClassifierFor(format.value());
+    if (const auto refused = installTapGuarded(format.value(), m_soundClassifierActiveForSession))
+        return refused;
+    if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
+        return AudioRecorderError::startFailed(translated("Microphone permission not granted"));
+    const AudioStatus started = startEngine(
+        u"Hotkey AEC fallback engine.start raised %1 — converting to start error"_s,
+        u"legacy_aec_fallback_engine_start_exception"_s);
+    if (!started.ok())
+        return AudioRecorderError::startFailed(started.text);
+    return std::nullopt;
+}

@@ -1,0 +1,32 @@
+// A system-output monitor whose running state and tapped output the test sets: each played stretch
+// is a time with its samples.
+#pragma once
+
+#include "Voice/SystemAudioOutputMonitorService.h"
+
+#include <QList>
+
+class ScriptedOutputMonitor final : public SystemAudioOutputMonitorService
+{
+public:
+    struct Played {
+        QDateTime at;
+        std::vector<float> samples;
+    };
+
+    bool running = false;
+    QList<Played> played;
+
+    [[nodiscard]] bool isRunning() const override { return running; }
+    [[nodiscard]] std::vector<float> samples(const QDateTime &from, const QDateTime &to) const override
+    {
+        std::vector<float> found;
+        if (!running)
+            return found;
+        for (const Played &stretch : played) {
+            if (stretch.at >= from && stretch.at <= to)
+                found.insert(found.end(), stretch.samples.begin(), stretch.samples.end());
+        }
+        return found;
+    }
+};
