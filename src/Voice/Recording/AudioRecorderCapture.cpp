@@ -47,7 +47,6 @@ std::pair<QString, QString> describe(const std::exception_ptr &raised)
     }
 }
 
-constexpr unsigned long bluetoothWarmUpMs = 200;
 }
 
 std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording()
@@ -58,29 +57,18 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
 
     QElapsedTimer startup;
     startup.start();
-    resetMeteringForStart();
-    resetAudioGraphForFreshStart();
-    m_shouldResumeAmbientAfterStop = false;
-    m_filePath.reset();
-    m_startedAt.reset();
-
-    const auto url = makeRecordingURL();
+    // The microphone is taken from the ambient listener in every case; from here on every
+    // failure hands it back.
+    bool ambientWasActive = false;
+    const auto url = beginOwnEngineStart(false, u"fast hotkey recorder needs exclusive input"_s, ambientWasActive);
     if (!url)
         return url.error();
     const QString filePath = url.value();
-
-    // The microphone is taken from the ambient listener in every case; from here on every
-    // failure hands it back.
-    const AmbientListenerService &ambient = m_collaborators.ambient;
-    const bool ambientActive = ambient.state().kind() != AmbientListenerState::Kind::idle || ambient.isStartInFlight();
-    m_collaborators.ambientLease.suspendUnderlyingAmbientForExclusiveRecorder(
-        u"fast hotkey recorder needs exclusive input"_s, QString());
-    m_shouldResumeAmbientAfterStop = true;
-    if (ambientActive) {
+    if (ambientWasActive) {
         log(EventKind::perfStep, u"Fast hotkey suspended ambient listener before recorder start"_s,
             {{u"mode"_s, u"hotkey"_s},
              {u"step"_s, u"fast_hotkey_suspend_ambient"_s},
-             {u"ambient_start_in_flight"_s, ambient.isStartInFlight()}});
+             {u"ambient_start_in_flight"_s, m_collaborators.ambient.isStartInFlight()}});
     }
     const QString resumeReason = u"fast hotkey recorder start failed"_s;
 
@@ -111,7 +99,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
 
     if (warmUp) {
         // A headset's call profile needs a moment before its first buffers are worth keeping.
-        QThread::msleep(bluetoothWarmUpMs);
+        QThread::msleep(ulong(bluetoothWarmUpMs));
         log(EventKind::perfStep, u"Fast hotkey recorder: Bluetooth HFP warm-up applied"_s,
             {{u"mode"_s, u"hotkey"_s},
              {u"step"_s, u"fast_hotkey_bluetooth_warmup"_s},
@@ -139,6 +127,27 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
          {u"startup_ms"_s, startup.elapsed()},
          {u"sample_rate"_s, m_sampleRate}});
     return std::nullopt;
+}
+
+RecorderResult<QString> AudioRecorderService::beginOwnEngineStart(bool applyEnvironment, const QString &suspendReason,
+                                                                  bool &ambientWasActive)
+{
+    resetMeteringForStart();
+    resetAudioGraphForFreshStart();
+    m_shouldResumeAmbientAfterStop = false;
+    m_filePath.reset();
+    m_startedAt.reset();
+    if (applyEnvironment)
+        applyEnvironmentOverrides();
+    // A folder that cannot be made stops the start before the ambient listener is touched.
+    auto url = makeRecordingURL();
+    if (!url)
+        return url;
+    const AmbientListenerService &ambient = m_collaborators.ambient;
+    ambientWasActive = ambient.state().kind() != AmbientListenerState::Kind::idle || ambient.isStartInFlight();
+    m_collaborators.ambientLease.suspendUnderlyingAmbientForExclusiveRecorder(suspendReason, QString());
+    m_shouldResumeAmbientAfterStop = true;
+    return url;
 }
 
 AudioRecorderService::DeviceBinding AudioRecorderService::bindHotkeyDevice(AudioInputNode &input,

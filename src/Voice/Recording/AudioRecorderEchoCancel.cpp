@@ -31,7 +31,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("AudioRecorderService", text);
 }
 
-constexpr unsigned long bluetoothWarmUpMs = 200;
 constexpr qint64 outputActivityWindowMs = 1000;
 const QString resumeReason = u"legacy hotkey recorder start failed"_s;
 
@@ -45,24 +44,12 @@ bool allowsRetryWithoutVoiceProcessing(int code)
 
 std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRollMs)
 {
-    resetMeteringForStart();
-    resetAudioGraphForFreshStart();
-    m_shouldResumeAmbientAfterStop = false;
-    m_filePath.reset();
-    m_startedAt.reset();
-    applyEnvironmentOverrides();
-
-    const auto url = makeRecordingURL();
+    bool ambientWasActive = false;
+    const auto url = beginOwnEngineStart(true, u"legacy hotkey recorder needs exclusive input"_s, ambientWasActive);
     if (!url)
         return url.error();
     const QString filePath = url.value();
-
-    const AmbientListenerService &ambient = m_collaborators.ambient;
-    const bool ambientActive = ambient.state().kind() != AmbientListenerState::Kind::idle || ambient.isStartInFlight();
-    m_collaborators.ambientLease.suspendUnderlyingAmbientForExclusiveRecorder(
-        u"legacy hotkey recorder needs exclusive input"_s, QString());
-    m_shouldResumeAmbientAfterStop = true;
-    if (ambientActive) {
+    if (ambientWasActive) {
         log(EventKind::perfStep, u"Hotkey suspended ambient listener before recorder start"_s,
             {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"hotkey_suspend_ambient"_s}});
     }
@@ -95,7 +82,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
         return failStart(*refused, filePath, resumeReason);
 
     if (inputIsBluetooth) {
-        QThread::msleep(bluetoothWarmUpMs);
+        QThread::msleep(ulong(bluetoothWarmUpMs));
         log(EventKind::perfStep, u"Legacy AEC recorder: Bluetooth HFP warm-up applied"_s,
             {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"legacy_aec_bluetooth_warmup"_s}, {u"warmup_ms"_s, int(bluetoothWarmUpMs)}});
     }

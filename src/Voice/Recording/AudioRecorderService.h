@@ -50,6 +50,8 @@ public:
     static constexpr double silenceMinSeconds = 0.2;
     static constexpr double silenceMaxSeconds = 8.0;
     static constexpr quint32 tapBufferFrames = 4096;
+    // How long a headset's call profile is given to settle before its first buffers count.
+    static constexpr qint64 bluetoothWarmUpMs = 200;
     // Hand-back of the microphone and engine rebuild after a stop or a cancel.
     static constexpr qint64 stopHandBackDelayMs = 850;
     static constexpr qint64 cancelHandBackDelayMs = 450;
@@ -189,6 +191,11 @@ private:
         std::optional<AudioDeviceID> device;
         bool pinFailed = false;
     };
+    // The opening both own-engine starts share: fresh statistics and graph (and, when asked, the
+    // floors of away mode), the recording's file name, and the microphone taken from the ambient
+    // listener, noting whether it was active.
+    [[nodiscard]] RecorderResult<QString> beginOwnEngineStart(bool applyEnvironment, const QString &suspendReason,
+                                                              bool &ambientWasActive);
     DeviceBinding bindHotkeyDevice(AudioInputNode &input, const std::optional<AudioDeviceID> &device,
                                    const DeviceBindTexts &texts);
     // The input's bus 0 format; a read that raises is logged with `message` (taking its name) and
