@@ -103,6 +103,7 @@ class SignInGate;
 class SileroVADService;
 class SoundClassifierPresence;
 class VoicePipeline;
+class DictationRecordWriter;
 
 class Container final
 {
@@ -227,6 +228,8 @@ public:
     AudioGainNormalizing &audioGainNormalizer();
     DebugAudioRetentionService &debugAudioRetentionService();
     DictationDelivery &dictationDelivery();
+    // Each delivered dictation's record and the day's usage totals, announced once saved.
+    DictationRecordWriter &dictationRecordWriter();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
