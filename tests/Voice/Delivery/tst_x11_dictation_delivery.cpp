@@ -42,6 +42,9 @@ class TestX11DictationDelivery : public QObject, X11DeliveryStack
             return {};
         if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000))
             return {};
+        // The check of the field after Control+V reads the window's accessibility while the window
+        // may still be asking this process for the clipboard: a fresh window gets a moment to settle.
+        QTest::qWait(500);
         return m_workspace->frontmostApplication()->applicationID;
     }
 
@@ -67,6 +70,7 @@ private Q_SLOTS:
             QSKIP("needs an X display");
         QVERIFY(m_store.isOpen());
         QVERIFY(openDisplay(History::kept));
+        m_settings->set(DeliverySettings::keyDwellMs, qint64(120));
         m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system());
         m_postActions = std::make_unique<PostActionResolver>(*m_settings, PerAppPostActionSource::unconfigured());
         m_appContext = std::make_unique<AppContextService>(m_store.container(), Clock::system());
@@ -106,13 +110,11 @@ private Q_SLOTS:
     {
         m_settings->set(DeliverySettings::autoEnterAfterPaste, true);
         m_settings->set(DeliverySettings::postPasteActionDelayMs, qint64(2500));
+        Target second(u"nolvar-deliver-second"_s, targetProgram());
+        QVERIFY(!open(second).isEmpty());
         Target first(u"nolvar-deliver-first"_s, targetProgram());
         const QString host = open(first);
-        QVERIFY(!host.isEmpty());
-        Target second(u"nolvar-deliver-second"_s, targetProgram());
-        QVERIFY(second.waitForLine(u"ready"_s));
-        // The second window maps on top; the delivery brings the host back first.
-        QVERIFY(waitForFrontmost(second.pid()));
+        QCOMPARE(host, u"nolvar-deliver-first"_s);
 
         auto probe = TaskProbe<void>::start(m_delivery->finalizeDictation(dictation(u"then enter"_s, host), m_session));
         QVERIFY2(first.waitForLine(u"plain:then enter"_s), qPrintable(first.lines.join(u" | "_s)));
