@@ -108,6 +108,7 @@ class VoiceCommandRouter;
 class EnvironmentAdaptationService;
 class EnvironmentMonitorService;
 class SystemAudioOutputMonitorService;
+class DictationRecordWriter;
 
 class Container final
 {
@@ -241,6 +242,8 @@ public:
     EnvironmentAdaptationService &environmentAdaptationService();
     EnvironmentMonitorService &environmentMonitorService();
     SystemAudioOutputMonitorService &systemAudioOutputMonitor();
+    // Each delivered dictation's record and the day's usage totals, announced once saved.
+    DictationRecordWriter &dictationRecordWriter();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

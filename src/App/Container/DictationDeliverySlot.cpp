@@ -1,9 +1,24 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Delivery/PasteDictationDelivery.h"
+#include "Health/PermissionWatcherService.h"
+#include "Voice/Delivery/DictationDeliveryService.h"
+#include "Voice/Delivery/DictationRecordWriter.h"
 
 DictationDelivery &Container::dictationDelivery()
 {
-    return m_slots.slot<PasteDictationDelivery>("dictationDelivery",
-                                                [this] { return std::make_unique<PasteDictationDelivery>(pasteService(), appState()); });
+    return m_slots.slot<DictationDeliveryService>("dictationDelivery", [this] {
+        PermissionWatcherService *permissions = &permissionWatcherService();
+        DictationDeliveryService::Peers peers{pasteService(),
+                                              hostActivation(),
+                                              postActionResolver(),
+                                              workspace(),
+                                              appState(),
+                                              appContextService(),
+                                              dictionaryAutoLearnService(),
+                                              dictationRecordWriter(),
+                                              analyticsSink(),
+                                              [permissions] { return permissions->accessibilityGrantedNow(); }};
+        return std::make_unique<DictationDeliveryService>(std::move(peers), settings(), clock(), eventLog(),
+                                                          faultReporter());
+    });
 }

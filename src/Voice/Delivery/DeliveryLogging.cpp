@@ -1,0 +1,3 @@
+#include "Voice/Delivery/DeliveryLogging.h"
+
+Q_LOGGING_CATEGORY(lcDelivery, "nolvar.delivery")

@@ -1,0 +1,182 @@
+#include "Voice/Delivery/DictationDeliveryService.h"
+
+#include "App/State/AppState.h"
+#include "Core/AppIdentity.h"
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Core/GraphemeText.h"
+#include "Platform/Workspace/Workspace.h"
+#include "Voice/HostActivation.h"
+#include "Voice/PasteService.h"
+#include "Voice/PostActionResolver.h"
+#include "Voice/Delivery/DictationRecordWriter.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr auto dictationSource = NolvarClipboardService::Source::dictation;
+
+QString sessionID(const QUuid &token)
+{
+    return token.toString(QUuid::WithoutBraces).toUpper();
+}
+
+const QString cancelledDuringDelivery = u"finalizeDictation skipped — pipeline cancelled during delivery"_s;
+}
+
+DictationDeliveryService::DictationDeliveryService(Peers peers, SettingsStore &settings, Clock &clock,
+                                                   EventLog &eventLog, FaultReporter &faultReporter, QObject *parent)
+    : QObject(parent)
+    , m_peers(std::move(peers))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_eventLog(eventLog)
+    , m_faultReporter(faultReporter)
+{
+}
+
+bool DictationDeliveryService::shouldPasteExternally(const QString &host, bool isSandboxedTryIt)
+{
+    return !isSandboxedTryIt && !host.isEmpty() && host != QLatin1String(AppIdentity::bundleIdentifier);
+}
+
+PostAction DictationDeliveryService::resolvedPostAction(const QString &host, bool externalPaste) const
+{
+    return m_peers.postActions.resolve(host, externalPaste, true).action;
+}
+
+bool DictationDeliveryService::stoppedAt(const QString &message, const QString &step,
+                                         const FinalizedDictation &dictation, DeliverySession &session,
+                                         std::optional<bool> pasted)
+{
+    if (!session.phaseMutationCancelled(dictation.sessionToken))
+        return false;
+    QVariantMap payload{{u"step"_s, step}, {u"session_id"_s, sessionID(dictation.sessionToken)}};
+    if (pasted)
+        payload.insert(u"pasted"_s, *pasted);
+    m_eventLog.log(EventKind::gateDrop, message, {}, payload);
+    return true;
+}
+
+QCoro::Task<> DictationDeliveryService::finalizeDictation(FinalizedDictation dictation, DeliverySession &session)
+{
+    if (session.takeHeadlessDeliveryToken(dictation.sessionToken)) {
+        co_await deliverHeadless(std::move(dictation));
+        co_return;
+    }
+    if (stoppedAt(u"finalizeDictation skipped — pipeline cancelled before paste"_s,
+                  u"finalize_dictation_cancelled_before_paste"_s, dictation, session, std::nullopt))
+        co_return;
+
+    QPointer<DictationDeliveryService> self(this);
+    Outcome outcome;
+    const bool external = shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt);
+    if (external) {
+        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(dictation.host);
+        const bool activated = co_await std::move(activation);
+        if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_host_activation"_s,
+                               dictation, session, false))
+            co_return;
+        outcome.pasteAttempted = true;
+        if (activated) {
+            QCoro::Task<std::optional<PasteDeliveryResult>> paste = pasteIntoHost(dictation);
+            outcome.deliveryResult = co_await std::move(paste);
+            if (!outcome.deliveryResult)
+                co_return;
+            outcome.pasted = outcome.deliveryResult->shouldTreatAsDelivered();
+            outcome.hostActivated = true;
+        } else {
+            showSkippedPaste(dictation, session);
+            outcome.failureReason = u"target app did not become foreground"_s;
+        }
+    }
+    if (stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_paste"_s, dictation, session,
+                  outcome.pasted))
+        co_return;
+
+    outcome.postAction = resolvedPostAction(dictation.host, external);
+    if (outcome.postAction != PostAction::none && outcome.pasted) {
+        outcome.postActionDelayMs = m_peers.postActions.postActionDelayMs(dictation.host);
+        co_await sleepFor(m_clock, outcome.postActionDelayMs, this);
+        if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action_delay"_s,
+                               dictation, session, true))
+            co_return;
+        // The paste service sends nothing when the host lost the front or a secure field came up.
+        QCoro::Task<bool> postAction = m_peers.paste.postAction(outcome.postAction, dictation.host);
+        outcome.postActionSent = co_await std::move(postAction);
+        if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action"_s,
+                               dictation, session, true))
+            co_return;
+    }
+    complete(dictation, outcome, session);
+}
+
+QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dictation)
+{
+    // A superseded session's text reaches the user without touching what the new session shows.
+    QString deliveredVia = u"history_only"_s;
+    if (shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt)) {
+        const auto front = m_peers.workspace.frontmostApplication();
+        deliveredVia = u"clipboard"_s;
+        if (front && front->applicationID == dictation.host) {
+            QCoro::Task<std::optional<PasteDeliveryResult>> paste = pasteIntoHost(dictation);
+            const std::optional<PasteDeliveryResult> result = co_await std::move(paste);
+            if (!result)
+                co_return;
+            if (result->shouldTreatAsDelivered())
+                deliveredVia = u"paste"_s;
+        }
+        if (deliveredVia == u"clipboard"_s)
+            m_peers.paste.copyToClipboard(dictation.polished, dictation.host, dictationSource);
+    }
+    if (!dictation.isSandboxedTryIt)
+        m_peers.records.persistDictation(dictation.transcript, dictation.polished, dictation.tone,
+                                         dictation.language.value_or(QString()), dictation.host,
+                                         dictation.durationSeconds);
+    m_eventLog.log(EventKind::perfStep, u"Headless delivery for superseded session"_s, dictation.host,
+                   {{u"step"_s, u"finalize_dictation_headless_delivered"_s},
+                    {u"session_id"_s, sessionID(dictation.sessionToken)},
+                    {u"delivered_via"_s, deliveredVia},
+                    {u"chars"_s, GraphemeText::count(dictation.polished)}});
+}
+
+QCoro::Task<std::optional<PasteDeliveryResult>> DictationDeliveryService::pasteIntoHost(FinalizedDictation dictation)
+{
+    QPointer<DictationDeliveryService> self(this);
+    const std::optional<QString> host = dictation.host;
+    QCoro::Task<PasteDeliveryResult> paste = m_peers.paste.pasteIntoFocusedField(dictation.polished, host, dictationSource);
+    PasteDeliveryResult result = co_await std::move(paste);
+    if (!self)
+        co_return std::nullopt;
+    co_return result;
+}
+
+void DictationDeliveryService::showSkippedPaste(const FinalizedDictation &dictation, DeliverySession &session)
+{
+    const auto front = m_peers.workspace.frontmostApplication();
+    m_eventLog.log(EventKind::error, u"paste skipped: host "_s + dictation.host + u" not foreground after polish"_s,
+                   dictation.host,
+                   {{u"mode"_s, dictation.activationSource},
+                    {u"polished_chars"_s, GraphemeText::count(dictation.polished)},
+                    {u"actual_foreground"_s, front && !front->applicationID.isEmpty() ? front->applicationID : u"nil"_s},
+                    {u"retry_action"_s, u"paste"_s},
+                    {u"text"_s, dictation.polished},
+                    {u"host"_s, dictation.host},
+                    {u"auto_enter"_s, false}});
+    publishToneAndLanguage(dictation);
+    m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+    session.cancelProcessingWatchdog();
+    session.publishOnboardingSandboxResult(dictation.transcript, dictation.polished);
+    m_peers.appState.setDictationPhase(DictationPhase::result(dictation.transcript, dictation.polished));
+    m_peers.paste.copyToClipboard(dictation.polished, dictation.host, dictationSource);
+}
+
+void DictationDeliveryService::publishToneAndLanguage(const FinalizedDictation &dictation)
+{
+    m_peers.appState.setLastPolishToneKey(dictation.tone.isEmpty() ? std::nullopt : std::optional(dictation.tone));
+    const bool hasLanguage = dictation.language && !dictation.language->isEmpty();
+    m_peers.appState.setLastDetectedLanguage(hasLanguage ? dictation.language : std::nullopt);
+}

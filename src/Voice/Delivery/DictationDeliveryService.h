@@ -1,0 +1,93 @@
+// Delivers a finished dictation: pasted into its host, copied, or kept in the history only; the
+// post-paste key, the outcome report, the result on show and the bookkeeping that follows.
+#pragma once
+
+#include "Models/PostAction.h"
+#include "Voice/Delivery/DictationDelivery.h"
+#include "Voice/PasteDeliveryResult.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class AnalyticsSink;
+class AppContextService;
+class AppState;
+class Clock;
+class DictationRecordWriter;
+class DictionaryAutoLearnService;
+class EventLog;
+class FaultReporter;
+class HostActivation;
+class PasteService;
+class PostActionResolver;
+class SettingsStore;
+class Workspace;
+
+class DictationDeliveryService final : public QObject, public DictationDelivery
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 fadeDelayMs = 4'000;
+
+    struct Peers {
+        PasteService &paste;
+        HostActivation &hostActivation;
+        PostActionResolver &postActions;
+        // The application in front, for a superseded session's text.
+        Workspace &workspace;
+        AppState &appState;
+        AppContextService &appContext;
+        DictionaryAutoLearnService &autoLearn;
+        DictationRecordWriter &records;
+        AnalyticsSink &analytics;
+        // Refreshes the permission reading first.
+        std::function<bool()> accessibilityGrantedNow;
+    };
+
+    DictationDeliveryService(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
+                             FaultReporter &faultReporter, QObject *parent = nullptr);
+
+    QCoro::Task<> finalizeDictation(FinalizedDictation dictation, DeliverySession &session) override;
+
+    // False for a try-it, an empty host and this application itself: such text never leaves it.
+    [[nodiscard]] static bool shouldPasteExternally(const QString &host, bool isSandboxedTryIt);
+    // The post-paste key for the host; none without an external paste.
+    [[nodiscard]] PostAction resolvedPostAction(const QString &host, bool externalPaste) const;
+
+private:
+    // The values of one delivery.
+    struct Outcome {
+        bool pasteAttempted = false;
+        bool hostActivated = false;
+        bool pasted = false;
+        std::optional<QString> failureReason;
+        std::optional<PasteDeliveryResult> deliveryResult;
+        PostAction postAction = PostAction::none;
+        bool postActionSent = false;
+        qint64 postActionDelayMs = 0;
+    };
+
+    QCoro::Task<> deliverHeadless(FinalizedDictation dictation);
+    // The paste's outcome; none when this service went away meanwhile.
+    QCoro::Task<std::optional<PasteDeliveryResult>> pasteIntoHost(FinalizedDictation dictation);
+    // Host not in front after activation: the result shows and the text goes to the clipboard.
+    void showSkippedPaste(const FinalizedDictation &dictation, DeliverySession &session);
+    void complete(const FinalizedDictation &dictation, const Outcome &outcome, DeliverySession &session);
+    void logOutcome(const FinalizedDictation &dictation, const Outcome &outcome, qint64 words, qint64 chars);
+    void reportPasteFailure(const FinalizedDictation &dictation, const Outcome &outcome);
+    void publishToneAndLanguage(const FinalizedDictation &dictation);
+    void startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
+    void runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
+    // True when the session no longer owns the shared state; logs where delivery stopped.
+    bool stoppedAt(const QString &message, const QString &step, const FinalizedDictation &dictation,
+                   DeliverySession &session, std::optional<bool> pasted);
+
+    Peers m_peers;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    FaultReporter &m_faultReporter;
+};

@@ -1,0 +1,161 @@
+#include "Core/ManualClock.h"
+#include "Models/KeyboardDictation.h"
+#include "Models/KeyboardUsageDay.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContext.h"
+#include "Voice/Delivery/DictationRecordWriter.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/TemporaryStore.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+class TestDictationRecords : public QObject
+{
+    Q_OBJECT
+
+    struct Store {
+        TemporaryStore disk;
+        std::unique_ptr<ModelContainer> memory;
+        ModelContainer *container = nullptr;
+
+        explicit Store(bool inMemory)
+        {
+            if (inMemory)
+                memory = ModelContainer::openInMemory();
+            container = inMemory ? memory.get() : (disk.isOpen() ? &disk.container() : nullptr);
+        }
+    };
+
+    ManualClock m_clock;
+    RecordingEventLog m_eventLog;
+    RecordingFaultReporter m_faults;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_eventLog.clear();
+        m_faults.clear();
+        m_clock.setNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0), QTimeZone::utc()));
+    }
+
+    void concurrentDictationsAllCount_data()
+    {
+        QTest::addColumn<bool>("inMemory");
+        QTest::newRow("store on disk") << false;
+        QTest::newRow("memory fallback") << true;
+    }
+    void concurrentDictationsAllCount()
+    {
+        QFETCH(bool, inMemory);
+        Store store(inMemory);
+        QVERIFY(store.container);
+        // Two sessions end at once (one of them delivered headless) while the main thread keeps
+        // writing the store too.
+        DictationRecordWriter first(*store.container, m_clock, m_eventLog, m_faults, UserCalendar(QTimeZone::utc()));
+        DictationRecordWriter second(*store.container, m_clock, m_eventLog, m_faults, UserCalendar(QTimeZone::utc()));
+        QSignalSpy persisted(&first, &DictationRecordWriter::dictationDidPersist);
+        QSignalSpy persistedSecond(&second, &DictationRecordWriter::dictationDidPersist);
+        constexpr int rounds = 10;
+        for (int i = 0; i < rounds; ++i) {
+            first.persistDictation(u"t"_s, u"one two three"_s, u"casual"_s, u"en"_s, u"org.gnome.TextEditor"_s, 90.0);
+            second.persistDictation(u"t"_s, u"four five"_s, QString(), QString(), QString(), 30.0);
+            ModelContext &main = store.container->mainContext();
+            auto probe = std::make_shared<KeyboardDictation>();
+            main.insert(probe);
+            main.save();
+            main.deleteRecord(probe);
+            main.save();
+        }
+        first.waitUntilIdle();
+        second.waitUntilIdle();
+        QTRY_COMPARE(persisted.size() + persistedSecond.size(), 2 * rounds);
+
+        ModelContext &context = store.container->mainContext();
+        const auto dictations = context.fetch<KeyboardDictation>();
+        QCOMPARE(dictations.size(), 2 * rounds);
+        const auto days = context.fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->dayKey(), u"2026-03-07"_s);
+        QCOMPARE(days.first()->wordCount(), qint64(5 * rounds));
+        QCOMPARE(days.first()->minutesUsed(), 2.0 * rounds);
+        QVERIFY(m_faults.captures().isEmpty());
+    }
+
+    void recordFieldsAndLocalDay_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("polished");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("dayKey");
+        QTest::addColumn<qint64>("words");
+        QTest::addColumn<double>("minutes");
+        const QTimeZone utc = QTimeZone::utc();
+        QTest::newRow("first of the day") << QDateTime(QDate(2026, 3, 7), QTime(10, 0), utc) << u"a b  c"_s << 90.0
+                                          << u"2026-03-07"_s << qint64(3) << 1.5;
+        // 23:30 UTC is already the next day in Berlin.
+        QTest::newRow("just after local midnight") << QDateTime(QDate(2026, 3, 7), QTime(23, 30), utc) << u"late"_s
+                                                   << 60.0 << u"2026-03-08"_s << qint64(1) << 1.0;
+        QTest::newRow("empty text, negative length") << QDateTime(QDate(2026, 3, 7), QTime(10, 0), utc) << QString()
+                                                     << -10.0 << u"2026-03-07"_s << qint64(0) << 0.0;
+    }
+    void recordFieldsAndLocalDay()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(QString, polished);
+        QFETCH(double, seconds);
+        QFETCH(QString, dayKey);
+        QFETCH(qint64, words);
+        QFETCH(double, minutes);
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        m_clock.setNow(at);
+        DictationRecordWriter writer(store.container(), m_clock, m_eventLog, m_faults,
+                                     UserCalendar(QTimeZone("Europe/Berlin")));
+        writer.persistDictation(u"raw"_s, polished, QString(), QString(), QString(), seconds);
+        writer.waitUntilIdle();
+
+        const auto dictations = store.container().mainContext().fetch<KeyboardDictation>();
+        QCOMPARE(dictations.size(), 1);
+        QCOMPARE(dictations.first()->transcript(), u"raw"_s);
+        QCOMPARE(dictations.first()->wordCount(), words);
+        QCOMPARE(dictations.first()->tone(), QString());
+        QCOMPARE(dictations.first()->hostBundleID(), QString());
+        QCOMPARE(dictations.first()->createdAt(), at);
+        QCOMPARE(dictations.first()->audioDurationSeconds(), seconds);
+        const auto days = store.container().mainContext().fetch<KeyboardUsageDay>();
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days.first()->dayKey(), dayKey);
+        QCOMPARE(days.first()->wordCount(), words);
+        QCOMPARE(days.first()->minutesUsed(), minutes);
+    }
+
+    void failedSaveIsReportedAndNotAnnounced()
+    {
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        QSqlQuery refuse(store.container().connectionForCurrentThread());
+        QVERIFY(refuse.exec(u"CREATE TRIGGER refuse_dictations BEFORE INSERT ON \"KeyboardDictation\" "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s));
+        DictationRecordWriter writer(store.container(), m_clock, m_eventLog, m_faults, UserCalendar(QTimeZone::utc()));
+        QSignalSpy persisted(&writer, &DictationRecordWriter::dictationDidPersist);
+        writer.persistDictation(u"raw"_s, u"never stored"_s, QString(), QString(), u"org.gnome.TextEditor"_s, 30.0);
+        writer.waitUntilIdle();
+        QTest::qWait(50);
+
+        QCOMPARE(persisted.size(), 0);
+        QCOMPARE(m_eventLog.steps(), QStringList{u"persist_dictation_save_failed"_s});
+        QCOMPARE(m_faults.signatures(), QStringList{u"voice.persist_dictation_failed"_s});
+        // The record and its day totals go together, or not at all.
+        QVERIFY(store.container().mainContext().fetch<KeyboardUsageDay>().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDictationRecords)
+#include "tst_dictation_records.moc"
