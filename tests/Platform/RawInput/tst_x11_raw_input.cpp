@@ -7,6 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xlib.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -80,6 +85,35 @@ private Q_SLOTS:
         QTRY_COMPARE(released.count(), 1);
         QCOMPARE(released.first().at(0).toInt(), 1);
         QCOMPARE(released.first().at(1).toPoint(), QPoint(230, 160));
+        observer.stop();
+    }
+
+    void buttonsFollowALeftHandedMapping()
+    {
+        X11RawInputObserver observer(m_connection);
+        QVERIFY(observer.start());
+        QSignalSpy pressed(&observer, &RawInputObserver::buttonPressed);
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.last().first().toInt(), 1);
+
+        unsigned char straight[256] = {};
+        const int buttons = XGetPointerMapping(m_connection.display(), straight, 256);
+        QVERIFY(buttons >= 3);
+        unsigned char swapped[256] = {};
+        std::copy(straight, straight + buttons, swapped);
+        std::swap(swapped[0], swapped[2]);
+        QCOMPARE(XSetPointerMapping(m_connection.display(), swapped, buttons), MappingSuccess);
+        m_connection.sync();
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 2);
+        XSetPointerMapping(m_connection.display(), straight, buttons);
+        m_connection.sync();
+        QCOMPARE(pressed.last().first().toInt(), 3);
+
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 3);
+        QCOMPARE(pressed.last().first().toInt(), 1);
         observer.stop();
     }
 
