@@ -53,6 +53,8 @@ private:
     void keyReleased(quint32 keysym);
     [[nodiscard]] bool isModifierOnly() const;
     [[nodiscard]] bool modifiersHeld() const;
+    // With modifiers alone registered, a modifier key changes the hold; true when handled so.
+    bool followedModifiersAlone(quint32 keysym);
     void modifierOnlyTransition(bool nowOn);
     void press(const QString &source);
     void release(const QString &source);

@@ -7,17 +7,13 @@
 #include "Voice/Hotkey/HotkeyPreferenceService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedSleepWakeMonitor.h"
+#include "support/Xdotool.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace
 {
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(u"xdotool"_s, arguments), 0);
-}
-
 // How xdotool holds each preset, and the key the window should see.
 struct Chord {
     QString keys;

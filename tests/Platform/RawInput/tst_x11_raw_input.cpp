@@ -2,8 +2,8 @@
 // pointer's position, and a counted start shared by two users.
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/Xdotool.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(u"xdotool"_s, arguments), 0);
-}
-
 constexpr quint32 xkA = 0x61;
 constexpr quint32 xkShiftL = 0xffe1;
 }
