@@ -109,6 +109,10 @@ class EnvironmentAdaptationService;
 class EnvironmentMonitorService;
 class SystemAudioOutputMonitorService;
 class DictationRecordWriter;
+// The manual triggers of a dictation.
+class HotkeyPreferenceService;
+class HotkeyService;
+class RawInputObserver;
 
 class Container final
 {
@@ -244,6 +248,11 @@ public:
     SystemAudioOutputMonitorService &systemAudioOutputMonitor();
     // Each delivered dictation's record and the day's usage totals, announced once saved.
     DictationRecordWriter &dictationRecordWriter();
+    // The desktop's raw keys and pointer (one observer for every trigger), the global hotkey and
+    // the user's hotkey preset.
+    RawInputObserver &rawInputObserver();
+    HotkeyService &hotkeyService();
+    HotkeyPreferenceService &hotkeyPreferenceService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
