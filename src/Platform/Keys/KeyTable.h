@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QtGlobal>
 
 #include <optional>
@@ -16,6 +17,9 @@ inline constexpr quint16 k = 40;
 inline constexpr quint16 tab = 48;
 inline constexpr quint16 leftArrow = 123;
 inline constexpr quint16 rightArrow = 124;
+inline constexpr quint16 space = 49;
+inline constexpr quint16 f5 = 96;
+inline constexpr quint16 f6 = 97;
 }
 
 namespace KeyFlag
@@ -24,6 +28,12 @@ inline constexpr quint64 shift = 0x20000;
 inline constexpr quint64 control = 0x40000;
 inline constexpr quint64 option = 0x80000;
 inline constexpr quint64 command = 0x100000;
+// Lock state and the Globe/Fn key: stored in hotkey choices, but no X keysym stands for holding
+// them (the Fn key rarely reaches the display at all).
+inline constexpr quint64 capsLock = 0x10000;
+inline constexpr quint64 function = 0x800000;
+// The bits a key event's modifier flags can carry; others are ignored.
+inline constexpr quint64 deviceIndependent = capsLock | shift | control | option | command | function;
 }
 
 namespace KeyTable
@@ -32,4 +42,12 @@ namespace KeyTable
 [[nodiscard]] std::optional<quint32> keysym(quint16 virtualKey);
 // The modifier keysyms to hold for `flags`, in press order, without repeats.
 [[nodiscard]] QList<quint32> modifierKeysyms(quint64 flags);
+
+// Watching keys instead of posting them: a flag counts as held while any key that produces it is
+// down (left or right Shift, Control, Alt), so Command and Control are both held by Control.
+[[nodiscard]] bool isModifierKeysym(quint32 keysym);
+[[nodiscard]] quint64 heldFlags(const QSet<quint32> &heldKeysyms);
+// Whether a hotkey of `virtualKey` with `flags` can be watched on this desktop: every modifier must
+// be one a key can hold, and the key must be in the table (0 with modifiers is modifiers alone).
+[[nodiscard]] bool canObserve(quint32 virtualKey, quint64 flags);
 }
