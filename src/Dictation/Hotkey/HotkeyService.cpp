@@ -46,6 +46,10 @@ void HotkeyService::registerHotkey(quint32 keyCode, quint64 modifiers)
     m_modifiers = modifiers & KeyFlag::deviceIndependent;
     const bool observable = KeyTable::canObserve(m_keyCode, m_modifiers);
     m_keysym = !isModifierOnly() && observable ? KeyTable::keysym(quint16(m_keyCode)) : std::nullopt;
+    // Keys let go while nobody watched would stay down for ever: only a running observer's view
+    // of the keyboard is kept.
+    if (!m_input.isObserving())
+        m_heldKeys.clear();
     m_observing = observable && m_input.start();
     logRegistration(observable);
 }
@@ -56,9 +60,6 @@ void HotkeyService::unregister()
     if (m_observing) {
         m_observing = false;
         m_input.stop();
-        // Keys let go while nobody watched would stay down for ever.
-        if (!m_input.isObserving())
-            m_heldKeys.clear();
     }
     // The session started by this hold would otherwise listen until its length cap.
     if (m_holding)

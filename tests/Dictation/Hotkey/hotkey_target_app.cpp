@@ -1,0 +1,48 @@
+// A window in front that reports every key it receives ("press:Space", "release:F5"), so the
+// tests can tell that the hotkey's keys still reach the application in front.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+void report(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+class KeyReporter final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((press || event->type() == QEvent::KeyRelease) && watched->isWidgetType()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                report((press ? u"press:"_s : u"release:"_s) + QKeySequence(key->key()).toString());
+        }
+        return false;
+    }
+};
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    KeyReporter reporter;
+    app.installEventFilter(&reporter);
+    QLineEdit field;
+    field.resize(400, 60);
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    report(u"ready"_s);
+    return app.exec();
+}
