@@ -103,6 +103,10 @@ class SignInGate;
 class SileroVADService;
 class SoundClassifierPresence;
 class VoicePipeline;
+// The manual triggers of a dictation.
+class HotkeyPreferenceService;
+class HotkeyService;
+class RawInputObserver;
 
 class Container final
 {
@@ -227,6 +231,11 @@ public:
     AudioGainNormalizing &audioGainNormalizer();
     DebugAudioRetentionService &debugAudioRetentionService();
     DictationDelivery &dictationDelivery();
+    // The desktop's raw keys and pointer (one observer for every trigger), the global hotkey and
+    // the user's hotkey preset.
+    RawInputObserver &rawInputObserver();
+    HotkeyService &hotkeyService();
+    HotkeyPreferenceService &hotkeyPreferenceService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -80,13 +80,8 @@ void HotkeyService::keyPressed(quint32 keysym)
 {
     const bool repeat = m_heldKeys.contains(keysym);
     m_heldKeys.insert(keysym);
-    if (!m_registered)
+    if (!m_registered || followedModifiersAlone(keysym))
         return;
-    if (isModifierOnly()) {
-        if (KeyTable::isModifierKeysym(keysym))
-            modifierOnlyTransition(modifiersHeld());
-        return;
-    }
     // Further modifiers held at the same time do not matter.
     if (keysym == m_keysym && !repeat && !m_holding && modifiersHeld())
         press(comboPress);
@@ -95,14 +90,7 @@ void HotkeyService::keyPressed(quint32 keysym)
 void HotkeyService::keyReleased(quint32 keysym)
 {
     m_heldKeys.remove(keysym);
-    if (!m_registered)
-        return;
-    if (isModifierOnly()) {
-        if (KeyTable::isModifierKeysym(keysym))
-            modifierOnlyTransition(modifiersHeld());
-        return;
-    }
-    if (!m_holding)
+    if (!m_registered || followedModifiersAlone(keysym) || !m_holding)
         return;
     // The hold ends at the first release of the key or of one of its modifiers; the other
     // release that follows finds no hold.
@@ -110,6 +98,15 @@ void HotkeyService::keyReleased(quint32 keysym)
         release(keyUp);
     else if (m_modifiers != 0 && KeyTable::isModifierKeysym(keysym) && !modifiersHeld())
         release(modifierRelease);
+}
+
+bool HotkeyService::followedModifiersAlone(quint32 keysym)
+{
+    if (!isModifierOnly())
+        return false;
+    if (KeyTable::isModifierKeysym(keysym))
+        modifierOnlyTransition(modifiersHeld());
+    return true;
 }
 
 void HotkeyService::modifierOnlyTransition(bool nowOn)

@@ -3,6 +3,8 @@
 // application in front.
 #pragma once
 
+#include "Platform/Keys/KeyTable.h"
+
 #include <QObject>
 #include <QSet>
 
@@ -51,6 +53,8 @@ private:
     void keyReleased(quint32 keysym);
     [[nodiscard]] bool isModifierOnly() const;
     [[nodiscard]] bool modifiersHeld() const;
+    // With modifiers alone registered, a modifier key changes the hold; true when handled so.
+    bool followedModifiersAlone(quint32 keysym);
     void modifierOnlyTransition(bool nowOn);
     void press(const QString &source);
     void release(const QString &source);
@@ -64,8 +68,9 @@ private:
     bool m_registered = false;
     bool m_observing = false;
     bool m_holding = false;
-    quint32 m_keyCode = 49;
-    quint64 m_modifiers = 0x80000;
+    // Only shown before the first registration; the coordinator registers the chosen preset at once.
+    quint32 m_keyCode = VirtualKey::space;
+    quint64 m_modifiers = KeyFlag::option;
     std::optional<quint32> m_keysym;
     // Every key down now, as far as the observer has seen: tells repeats from presses and which
     // modifiers are held.

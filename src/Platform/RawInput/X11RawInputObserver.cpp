@@ -52,7 +52,10 @@ bool X11RawInputObserver::extensionUsable()
         if (event.type == MappingNotify) {
             // Keysyms are read from Xlib's copy of the keyboard map.
             XMappingEvent mapping = event.xmapping;
-            XRefreshKeyboardMapping(&mapping);
+            if (mapping.request == MappingPointer)
+                m_buttonMap.clear();
+            else
+                XRefreshKeyboardMapping(&mapping);
             return;
         }
         if (event.type != GenericEvent || event.xcookie.extension != m_opcode)
@@ -134,10 +137,11 @@ void X11RawInputObserver::handleRaw(int type, int detail)
             m_movePending = false;
             Q_EMIT pointerMoved(position);
         }
+        const int button = logicalButton(detail);
         if (type == XI_RawButtonPress)
-            Q_EMIT buttonPressed(detail, position);
+            Q_EMIT buttonPressed(button, position);
         else
-            Q_EMIT buttonReleased(detail, position);
+            Q_EMIT buttonReleased(button, position);
         return;
     }
     case XI_RawMotion:
@@ -151,6 +155,19 @@ void X11RawInputObserver::handleRaw(int type, int detail)
     default:
         return;
     }
+}
+
+int X11RawInputObserver::logicalButton(int physical)
+{
+    // Raw events name the physical button; a left-handed setup swaps what the user calls left.
+    if (m_buttonMap.isEmpty()) {
+        unsigned char map[256] = {};
+        const int count = XGetPointerMapping(m_connection.display(), map, int(sizeof(map)));
+        m_buttonMap = QList<unsigned char>(map, map + qMax(count, 0));
+    }
+    if (physical < 1 || physical > m_buttonMap.size())
+        return physical;
+    return m_buttonMap.at(physical - 1);
 }
 
 void X11RawInputObserver::reportPendingMove()

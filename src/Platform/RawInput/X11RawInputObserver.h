@@ -1,9 +1,14 @@
 // Raw keys, pointer buttons and motion of the whole X11 desktop through XInput 2.2 on the root
 // window, read through the shared event pump. Raw events reach us beside the application they are
-// meant for, also during another client's grab, and nothing is taken from anyone.
+// meant for, also during another client's grab, and nothing is taken from anyone. Pointer motion
+// comes from relative devices (mice, touchpads in relative mode); absolute motion faked through
+// the test extension (xdotool mousemove) raises no raw event, though every position reported is
+// read fresh from the server.
 #pragma once
 
 #include "Platform/RawInput/RawInputObserver.h"
+
+#include <QList>
 
 class X11Connection;
 
@@ -26,6 +31,7 @@ private:
     void select(bool observe);
     void handleRaw(int type, int detail);
     [[nodiscard]] QPoint pointerPosition() const;
+    [[nodiscard]] int logicalButton(int physical);
     void reportPendingMove();
 
     X11Connection &m_connection;
@@ -34,4 +40,6 @@ private:
     bool m_checked = false;
     int m_starts = 0;
     bool m_movePending = false;
+    // The pointer's button mapping, read on first use and again after the desktop changes it.
+    QList<unsigned char> m_buttonMap;
 };

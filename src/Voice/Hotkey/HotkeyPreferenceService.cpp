@@ -15,6 +15,13 @@ QString localized(const char *text)
     return QCoreApplication::translate("HotkeyPreferenceService", text);
 }
 
+// Alt+Space opens the window menu on most Linux desktops (GNOME, Xfce, openbox), and the open menu
+// takes every key that follows, the paste of the dictation included. Users may still choose it.
+bool desktopKeepsIt(const HotkeyPreset &preset)
+{
+    return preset.keyCode == VirtualKey::space && preset.modifiersRaw == KeyFlag::option;
+}
+
 // The stored pair picks the preset; a pair that matches none, or one this desktop cannot watch,
 // falls back to the default without rewriting what is stored.
 HotkeyPreset storedPreset(const SettingsStore &settings)
@@ -55,7 +62,7 @@ HotkeyPreset HotkeyPreferenceService::defaultPreset()
 {
     const QList<HotkeyPreset> all = presets();
     for (const HotkeyPreset &preset : all) {
-        if (preset.isAvailable())
+        if (preset.isAvailable() && !desktopKeepsIt(preset))
             return preset;
     }
     return all.constFirst();

@@ -20,7 +20,8 @@ public:
     // Every preset in the order the settings list them, named in the interface language of the
     // moment (built afresh on each call).
     [[nodiscard]] static QList<HotkeyPreset> presets();
-    // The preset a fresh install uses: the first one this desktop can watch.
+    // The preset a fresh install uses: the first one this desktop can watch and does not keep for
+    // itself (Ctrl+Space).
     [[nodiscard]] static HotkeyPreset defaultPreset();
 
     [[nodiscard]] HotkeyPreset current() const { return m_current; }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -40,9 +41,13 @@ int main(int argc, char **argv)
     app.installEventFilter(&reporter);
     QLineEdit field;
     field.resize(400, 60);
+    // Ready once the window manager has put the window in front: keys sent earlier go elsewhere.
+    QObject::connect(&app, &QGuiApplication::focusWindowChanged, &app, [&field](QWindow *window) {
+        if (window != nullptr && window == field.windowHandle())
+            report(u"ready"_s);
+    });
     field.show();
     field.activateWindow();
     field.setFocus();
-    report(u"ready"_s);
     return app.exec();
 }

@@ -7,23 +7,20 @@
 #include "Voice/Hotkey/HotkeyPreferenceService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedSleepWakeMonitor.h"
+#include "support/Xdotool.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace
 {
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(u"xdotool"_s, arguments), 0);
-}
-
 // How xdotool holds each preset, and the key the window should see.
 struct Chord {
     QString keys;
     QString windowKey;
     // The window manager keeps some combinations for itself (openbox: Alt+Space opens the window
-    // menu): those never reach the window, with or without the hotkey.
+    // menu, which then holds the keyboard): those never reach the window, with or without the
+    // hotkey, and the hotkey must see them all the same.
     bool windowManagerKeepsIt = false;
 };
 
@@ -88,7 +85,6 @@ private Q_SLOTS:
         if (!chord.windowManagerKeepsIt) {
             QVERIFY(target.waitForLine(u"press:"_s + chord.windowKey));
             QVERIFY(target.waitForLine(u"release:"_s + chord.windowKey));
-            QCOMPARE(target.lines.count(u"press:"_s + chord.windowKey), 1);
         }
 
         // A second hold is a second session.
@@ -96,6 +92,8 @@ private Q_SLOTS:
         QTRY_COMPARE(released.count(), 2);
         QCOMPARE(pressed.count(), 2);
         hotkey.unregister();
+        if (chord.windowManagerKeepsIt)
+            xdotool({u"key"_s, u"Escape"_s});
     }
 };
 

@@ -2,20 +2,20 @@
 // pointer's position, and a counted start shared by two users.
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/Xdotool.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xlib.h>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(u"xdotool"_s, arguments), 0);
-}
-
 constexpr quint32 xkA = 0x61;
 constexpr quint32 xkShiftL = 0xffe1;
 }
@@ -40,13 +40,20 @@ private Q_SLOTS:
         QSignalSpy pressed(&observer, &RawInputObserver::keyPressed);
         QSignalSpy released(&observer, &RawInputObserver::keyReleased);
         // Shift+A is still the key "a": the hotkey table speaks of keys, not of characters.
-        xdotool({u"keydown"_s, u"shift+a"_s, u"keyup"_s, u"shift+a"_s});
-        QTRY_COMPARE(released.count(), 2);
-        QCOMPARE(pressed.count(), 2);
-        QCOMPARE(pressed.at(0).first().value<quint32>(), xkShiftL);
-        QCOMPARE(pressed.at(1).first().value<quint32>(), xkA);
-        QSet<quint32> releasedKeys{released.at(0).first().value<quint32>(), released.at(1).first().value<quint32>()};
-        QCOMPARE(releasedKeys, (QSet<quint32>{xkShiftL, xkA}));
+        xdotool({u"keydown"_s, u"shift"_s, u"keydown"_s, u"a"_s, u"keyup"_s, u"a"_s, u"keyup"_s, u"shift"_s});
+        const auto keysyms = [](const QSignalSpy &spy) {
+            QList<quint32> found;
+            for (const auto &arguments : spy)
+                found.append(arguments.first().value<quint32>());
+            return found;
+        };
+        // xdotool lets go of Shift once more than it pressed it; the server reports every one.
+        const auto releasedKeys = [&] {
+            const QList<quint32> all = keysyms(released);
+            return QSet<quint32>(all.cbegin(), all.cend());
+        };
+        QTRY_COMPARE(releasedKeys(), (QSet<quint32>{xkA, xkShiftL}));
+        QCOMPARE(keysyms(pressed), (QList<quint32>{xkShiftL, xkA}));
         observer.stop();
     }
 
@@ -58,20 +65,50 @@ private Q_SLOTS:
         QSignalSpy pressed(&observer, &RawInputObserver::buttonPressed);
         QSignalSpy released(&observer, &RawInputObserver::buttonReleased);
         // Raw events carry no position: it is read when the event is handled, so each step waits
-        // for the one before.
-        xdotool({u"mousemove"_s, u"100"_s, u"100"_s, u"mousemove"_s, u"200"_s, u"150"_s});
+        // for the one before. Absolute test-extension motion (xdotool mousemove) raises no raw
+        // motion; relative motion does, as a real mouse's does.
+        xdotool({u"mousemove"_s, u"190"_s, u"140"_s, u"mousemove_relative"_s, u"10"_s, u"10"_s});
         QTRY_VERIFY(!moved.isEmpty() && moved.last().first().toPoint() == QPoint(200, 150));
 
         xdotool({u"mousedown"_s, u"1"_s});
         QTRY_COMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().at(0).toInt(), 1);
         QCOMPARE(pressed.first().at(1).toPoint(), QPoint(200, 150));
-        xdotool({u"mousemove"_s, u"230"_s, u"160"_s});
+        xdotool({u"mousemove_relative"_s, u"30"_s, u"10"_s});
         QTRY_COMPARE(moved.last().first().toPoint(), QPoint(230, 160));
         xdotool({u"mouseup"_s, u"1"_s});
         QTRY_COMPARE(released.count(), 1);
         QCOMPARE(released.first().at(0).toInt(), 1);
         QCOMPARE(released.first().at(1).toPoint(), QPoint(230, 160));
+        observer.stop();
+    }
+
+    void buttonsFollowALeftHandedMapping()
+    {
+        X11RawInputObserver observer(m_connection);
+        QVERIFY(observer.start());
+        QSignalSpy pressed(&observer, &RawInputObserver::buttonPressed);
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.last().first().toInt(), 1);
+
+        unsigned char straight[256] = {};
+        const int buttons = XGetPointerMapping(m_connection.display(), straight, 256);
+        QVERIFY(buttons >= 3);
+        unsigned char swapped[256] = {};
+        std::copy(straight, straight + buttons, swapped);
+        std::swap(swapped[0], swapped[2]);
+        QCOMPARE(XSetPointerMapping(m_connection.display(), swapped, buttons), MappingSuccess);
+        m_connection.sync();
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 2);
+        XSetPointerMapping(m_connection.display(), straight, buttons);
+        m_connection.sync();
+        QCOMPARE(pressed.last().first().toInt(), 3);
+
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 3);
+        QCOMPARE(pressed.last().first().toInt(), 1);
         observer.stop();
     }
 

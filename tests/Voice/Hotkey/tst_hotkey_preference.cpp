@@ -73,8 +73,9 @@ private Q_SLOTS:
             u"f6 F6 97 0x0 available"_s,
         };
         QCOMPARE(rows, expected);
-        // The Fn key cannot be watched here: a fresh install starts on the first one that can.
-        QCOMPARE(HotkeyPreferenceService::defaultPreset().id, u"option-space"_s);
+        // The Fn key cannot be watched here, and the window menu takes Alt+Space: a fresh install
+        // starts on the next one.
+        QCOMPARE(HotkeyPreferenceService::defaultPreset().id, u"control-space"_s);
     }
 
     void storedPairPicksThePreset_data()
@@ -83,17 +84,17 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("modifiers");
         QTest::addColumn<QString>("expected");
         const QVariant absent;
-        QTest::addRow("fresh install") << absent << absent << u"option-space"_s;
-        QTest::addRow("Ctrl+Space") << QVariant(49) << QVariant(0x40000) << u"control-space"_s;
+        QTest::addRow("fresh install") << absent << absent << u"control-space"_s;
+        QTest::addRow("Alt+Space") << QVariant(49) << QVariant(0x80000) << u"option-space"_s;
         QTest::addRow("Ctrl+Shift+Space") << QVariant(49) << QVariant(0x120000) << u"command-shift-space"_s;
         QTest::addRow("F6 without a modifiers key") << QVariant(97) << absent << u"f6"_s;
-        QTest::addRow("Space without a modifiers key") << QVariant(49) << absent << u"option-space"_s;
-        QTest::addRow("Globe cannot be watched") << QVariant(0) << QVariant(0x800000) << u"option-space"_s;
-        QTest::addRow("negative key code") << QVariant(-49) << QVariant(0x80000) << u"option-space"_s;
+        QTest::addRow("Space without a modifiers key") << QVariant(49) << absent << u"control-space"_s;
+        QTest::addRow("Globe cannot be watched") << QVariant(0) << QVariant(0x800000) << u"control-space"_s;
+        QTest::addRow("negative key code") << QVariant(-49) << QVariant(0x80000) << u"control-space"_s;
         // Cut to 32 bits it would read as Space: a value no preset wrote matches nothing.
         QTest::addRow("key code past 32 bits") << QVariant(qint64(49) + (qint64(1) << 32)) << QVariant(0x120000)
-                                               << u"option-space"_s;
-        QTest::addRow("not a number") << QVariant(u"space"_s) << QVariant(0x80000) << u"option-space"_s;
+                                               << u"control-space"_s;
+        QTest::addRow("not a number") << QVariant(u"space"_s) << QVariant(0x80000) << u"control-space"_s;
     }
     void storedPairPicksThePreset()
     {

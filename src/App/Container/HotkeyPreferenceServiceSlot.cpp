@@ -1,0 +1,9 @@
+#include "App/Container/Container.h"
+
+#include "Voice/Hotkey/HotkeyPreferenceService.h"
+
+HotkeyPreferenceService &Container::hotkeyPreferenceService()
+{
+    return m_slots.slot<HotkeyPreferenceService>("hotkeyPreferenceService",
+                                                 [this] { return std::make_unique<HotkeyPreferenceService>(settings()); });
+}

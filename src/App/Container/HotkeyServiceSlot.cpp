@@ -1,0 +1,13 @@
+#include "App/Container/Container.h"
+
+#include "Dictation/Hotkey/HotkeyService.h"
+#include "Voice/FocusedAppService.h"
+
+HotkeyService &Container::hotkeyService()
+{
+    return m_slots.slot<HotkeyService>("hotkeyService", [this] {
+        auto hotkey = std::make_unique<HotkeyService>(rawInputObserver(), sleepWakeMonitor(), eventLog());
+        hotkey->setFrontmostReader([this] { return focusedAppService().liveFrontmost(); });
+        return hotkey;
+    });
+}

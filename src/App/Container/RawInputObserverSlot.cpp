@@ -1,0 +1,9 @@
+#include "App/Container/Container.h"
+
+#include "Platform/RawInput/X11RawInputObserver.h"
+
+RawInputObserver &Container::rawInputObserver()
+{
+    return m_slots.slot<RawInputObserver>("rawInputObserver",
+                                          [this] { return std::make_unique<X11RawInputObserver>(x11Connection()); });
+}
