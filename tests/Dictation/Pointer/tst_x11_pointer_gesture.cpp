@@ -10,16 +10,9 @@
 #include "Voice/DeliveryTarget.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
+#include "support/Xdotool.h"
 
 #include <QTemporaryDir>
-
-namespace
-{
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(u"xdotool"_s, arguments), 0);
-}
-}
 
 class TestX11PointerGesture : public QObject
 {
