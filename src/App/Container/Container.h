@@ -113,6 +113,8 @@ class DictationRecordWriter;
 class HotkeyPreferenceService;
 class HotkeyService;
 class RawInputObserver;
+class DictationCoordinator;
+class PointerActivationService;
 
 class Container final
 {
@@ -253,6 +255,9 @@ public:
     RawInputObserver &rawInputObserver();
     HotkeyService &hotkeyService();
     HotkeyPreferenceService &hotkeyPreferenceService();
+    // The pointer gesture, and the coordinator that turns both triggers into sessions.
+    PointerActivationService &pointerActivationService();
+    DictationCoordinator &dictationCoordinator();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -7,6 +7,7 @@
 #include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/SentryMonitoringService.h"
+#include "Dictation/Pointer/PointerActivationService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
 #include "Networking/AudioUploadPreparing.h"
@@ -158,6 +159,22 @@ private Q_SLOTS:
         QCOMPARE(coordinator.phase().kind, WebAuthPhase::Kind::Failed);
         container.userSession().signOut(false);
         QCOMPARE(coordinator.phase().kind, WebAuthPhase::Kind::Idle);
+    }
+
+    // The hotkey and the pointer gesture watch the desktop through one raw-input observer: a
+    // second selection on the same display connection would silence the first. Last: it opens the
+    // display.
+    void theTriggersShareOneRawInputObserver()
+    {
+        Container &container = Container::shared();
+        PointerActivationService &pointer = container.pointerActivationService();
+        QCOMPARE(&container.pointerActivationService(), &pointer);
+        container.hotkeyService();
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &name : {u"rawInputObserver"_s, u"pointerActivationService"_s, u"hotkeyService"_s})
+            QCOMPARE(built.count(name), 1);
+        QVERIFY(built.indexOf(u"rawInputObserver"_s) < built.indexOf(u"pointerActivationService"_s));
+        QVERIFY(!pointer.isObserving());
     }
 };
 

@@ -1,0 +1,3 @@
+#include "Dictation/Pointer/PointerLogging.h"
+
+Q_LOGGING_CATEGORY(lcPointer, "nolvar.dictation.pointer")
