@@ -5,16 +5,9 @@
 #include "Platform/Keys/X11HotkeyGrabber.h"
 #include "Platform/Pasteboard/QtSelectionSource.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/Xdotool.h"
 
 #include <QTest>
-
-namespace
-{
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(u"xdotool"_s, arguments), 0);
-}
-}
 
 class TestX11Hotkeys : public QObject
 {
