@@ -147,12 +147,17 @@ private Q_SLOTS:
     {
         DeliveryWorld world;
         world.fieldTakesPaste = false;
+        world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
         world.deliver(world.dictation(u"lost words"_s));
 
         QCOMPARE(world.controlVCount() >= 1, true);
+        // Enter after a paste that did not land would send whatever the field held before.
+        QCOMPARE(returnCount(world), 0);
         const auto outcome = world.outcomes().first();
         QVERIFY2(outcome.message.startsWith(u"Dictation paste failed ("_s), qPrintable(outcome.message));
         QCOMPARE(outcome.payload.value(u"pasted"_s), false);
+        QCOMPARE(outcome.payload.value(u"post_action_sent"_s), false);
+        QCOMPARE(outcome.payload.value(u"post_action_delay_ms"_s), qint64(0));
         QCOMPARE(outcome.payload.value(u"retry_action"_s), u"paste"_s);
         QCOMPARE(world.faultReporter.signatures(), QStringList{u"voice.paste_failed|org.gnome.TextEditor"_s});
         QCOMPARE(world.appState.lastDeliveryStatus(), AppState::DeliveryStatus::clipboardOnly);
