@@ -230,6 +230,50 @@ private Q_SLOTS:
         QVERIFY(world.storedDictations().isEmpty());
     }
 
+    // A new session starts while delivery waits on the desktop: what was done stands, nothing
+    // after it runs, and the new session's state is left alone.
+    void newSessionMidwayStopsDelivery_data()
+    {
+        QTest::addColumn<bool>("hostBehind");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("pasted");
+        // The host is behind and slow to come forward; it does while the new session starts.
+        QTest::newRow("during host activation") << true << u"finalize_dictation_cancelled_during_host_activation"_s
+                                                << false;
+        QTest::newRow("during the paste") << false << u"finalize_dictation_cancelled_during_paste"_s << true;
+    }
+    void newSessionMidwayStopsDelivery()
+    {
+        QFETCH(bool, hostBehind);
+        QFETCH(QString, step);
+        QFETCH(bool, pasted);
+        DeliveryWorld world;
+        world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
+        if (hostBehind) {
+            world.workspace.bringToFront(DeliveryFixture::terminal);
+            world.workspace.setActivationWorks(false);
+        }
+        world.deliver(world.dictation(u"stale words"_s), [&world] {
+            world.session.supersede();
+            world.appState.setDictationPhase(DictationPhase::listening(0, 0));
+            world.workspace.bringToFront(DeliveryFixture::editor);
+        });
+
+        QCOMPARE(world.editorValue().endsWith(u"stale words"_s), pasted);
+        QCOMPARE(returnCount(world), 0);
+        QCOMPARE(world.eventLog.steps(), QStringList{step});
+        const auto drop = world.eventLog.entries(EventKind::gateDrop).first();
+        QCOMPARE(drop.message, u"finalizeDictation skipped — pipeline cancelled during delivery"_s);
+        QCOMPARE(drop.payload.value(u"pasted"_s), pasted);
+        QVERIFY(world.outcomes().isEmpty());
+        QVERIFY(world.faultReporter.captures().isEmpty());
+        QVERIFY(world.appState.dictationPhase().is(DictationPhase::Kind::listening));
+        QVERIFY(!world.appState.lastDeliveryStatus());
+        QCOMPARE(world.session.watchdogCancels, 0);
+        QVERIFY(world.session.fades.isEmpty());
+        QVERIFY(world.storedDictations().isEmpty());
+    }
+
     void supersededSessionIsDeliveredHeadless_data()
     {
         QTest::addColumn<bool>("hostInFront");
