@@ -26,6 +26,7 @@ private Q_SLOTS:
     void pastesIntoTheHostAndKeepsTheRecord()
     {
         DeliveryWorld world;
+        const auto editorContext = world.knownApplication(DeliveryFixture::editor);
         world.deliver(world.dictation(u"Hello  world"_s));
 
         QCOMPARE(world.editorValue(), u"Hello Hello  world"_s);
@@ -63,6 +64,8 @@ private Q_SLOTS:
         QCOMPARE(world.analytics.events.first().second,
                  (QVariantMap{{u"duration_ms"_s, qint64(90000)}, {u"char_count"_s, qint64(12)}}));
         QCOMPARE(world.analytics.funnel, QStringList{u"first_dictation"_s});
+        QCOMPARE(editorContext->dictationCount(), 1);
+        QCOMPARE(editorContext->totalWords(), 2);
     }
 
     void keepsTheTextInsideTheApp_data()
@@ -84,6 +87,7 @@ private Q_SLOTS:
         DeliveryWorld world;
         world.settings.set(PipelineSettings::onboardingCompleted, true);
         world.pasteboard.writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        const auto hostContext = world.knownApplication(host);
         FinalizedDictation dictation = world.dictation(u"private words"_s, host);
         dictation.isSandboxedTryIt = tryIt;
         if (superseded)
@@ -94,6 +98,8 @@ private Q_SLOTS:
         QCOMPARE(world.pasteboard.text(), u"the user's clipboard"_s);
         QVERIFY(!world.historyHas(u"private words"_s));
         QCOMPARE(world.workspace.activationCount(), 0);
+        // Text that never went to the host is no sample of how the user writes there.
+        QCOMPARE(hostContext->dictationCount(), 0);
         // A try-it is practice: no record, no analytics. Other text stays in the history.
         QCOMPARE(world.storedDictations().size(), tryIt ? 0 : 1);
         QCOMPARE(world.analytics.events.isEmpty(), tryIt || superseded);
