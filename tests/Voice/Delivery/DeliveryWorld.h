@@ -3,6 +3,7 @@
 #pragma once
 
 #include "App/State/AppState.h"
+#include "Models/AppContext.h"
 #include "Models/AppContextService.h"
 #include "Models/KeyboardDictation.h"
 #include "Models/KeyboardUsageDay.h"
@@ -77,6 +78,16 @@ struct DeliveryWorld : DeliveryFixture {
         QCoreApplication::processEvents();
         records.waitUntilIdle();
         QCoreApplication::processEvents();
+    }
+
+    // An application the per-application context already knows (only known ones take samples).
+    std::shared_ptr<AppContext> knownApplication(const QString &id)
+    {
+        auto context = std::make_shared<AppContext>();
+        context->setBundleID(id);
+        store.container().mainContext().insert(context);
+        store.container().mainContext().save();
+        return context;
     }
 
     [[nodiscard]] QList<std::shared_ptr<KeyboardDictation>> storedDictations()

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void pastesIntoTheHostAndKeepsTheRecord()
     {
         DeliveryWorld world;
+        const auto editorContext = world.knownApplication(DeliveryFixture::editor);
         world.deliver(world.dictation(u"Hello  world"_s));
 
         QCOMPARE(world.editorValue(), u"Hello Hello  world"_s);
@@ -63,6 +64,8 @@ private Q_SLOTS:
         QCOMPARE(world.analytics.events.first().second,
                  (QVariantMap{{u"duration_ms"_s, qint64(90000)}, {u"char_count"_s, qint64(12)}}));
         QCOMPARE(world.analytics.funnel, QStringList{u"first_dictation"_s});
+        QCOMPARE(editorContext->dictationCount(), 1);
+        QCOMPARE(editorContext->totalWords(), 2);
     }
 
     void keepsTheTextInsideTheApp_data()
@@ -84,6 +87,7 @@ private Q_SLOTS:
         DeliveryWorld world;
         world.settings.set(PipelineSettings::onboardingCompleted, true);
         world.pasteboard.writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        const auto hostContext = world.knownApplication(host);
         FinalizedDictation dictation = world.dictation(u"private words"_s, host);
         dictation.isSandboxedTryIt = tryIt;
         if (superseded)
@@ -94,6 +98,8 @@ private Q_SLOTS:
         QCOMPARE(world.pasteboard.text(), u"the user's clipboard"_s);
         QVERIFY(!world.historyHas(u"private words"_s));
         QCOMPARE(world.workspace.activationCount(), 0);
+        // Text that never went to the host is no sample of how the user writes there.
+        QCOMPARE(hostContext->dictationCount(), 0);
         // A try-it is practice: no record, no analytics. Other text stays in the history.
         QCOMPARE(world.storedDictations().size(), tryIt ? 0 : 1);
         QCOMPARE(world.analytics.events.isEmpty(), tryIt || superseded);
@@ -147,12 +153,17 @@ private Q_SLOTS:
     {
         DeliveryWorld world;
         world.fieldTakesPaste = false;
+        world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
         world.deliver(world.dictation(u"lost words"_s));
 
         QCOMPARE(world.controlVCount() >= 1, true);
+        // Enter after a paste that did not land would send whatever the field held before.
+        QCOMPARE(returnCount(world), 0);
         const auto outcome = world.outcomes().first();
         QVERIFY2(outcome.message.startsWith(u"Dictation paste failed ("_s), qPrintable(outcome.message));
         QCOMPARE(outcome.payload.value(u"pasted"_s), false);
+        QCOMPARE(outcome.payload.value(u"post_action_sent"_s), false);
+        QCOMPARE(outcome.payload.value(u"post_action_delay_ms"_s), qint64(0));
         QCOMPARE(outcome.payload.value(u"retry_action"_s), u"paste"_s);
         QCOMPARE(world.faultReporter.signatures(), QStringList{u"voice.paste_failed|org.gnome.TextEditor"_s});
         QCOMPARE(world.appState.lastDeliveryStatus(), AppState::DeliveryStatus::clipboardOnly);
@@ -221,6 +232,50 @@ private Q_SLOTS:
         QVERIFY(world.outcomes().isEmpty());
         QVERIFY(world.appState.dictationPhase().is(DictationPhase::Kind::listening));
         QVERIFY(!world.appState.lastDeliveryStatus());
+        QVERIFY(world.session.fades.isEmpty());
+        QVERIFY(world.storedDictations().isEmpty());
+    }
+
+    // A new session starts while delivery waits on the desktop: what was done stands, nothing
+    // after it runs, and the new session's state is left alone.
+    void newSessionMidwayStopsDelivery_data()
+    {
+        QTest::addColumn<bool>("hostBehind");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("pasted");
+        // The host is behind and slow to come forward; it does while the new session starts.
+        QTest::newRow("during host activation") << true << u"finalize_dictation_cancelled_during_host_activation"_s
+                                                << false;
+        QTest::newRow("during the paste") << false << u"finalize_dictation_cancelled_during_paste"_s << true;
+    }
+    void newSessionMidwayStopsDelivery()
+    {
+        QFETCH(bool, hostBehind);
+        QFETCH(QString, step);
+        QFETCH(bool, pasted);
+        DeliveryWorld world;
+        world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
+        if (hostBehind) {
+            world.workspace.bringToFront(DeliveryFixture::terminal);
+            world.workspace.setActivationWorks(false);
+        }
+        world.deliver(world.dictation(u"stale words"_s), [&world] {
+            world.session.supersede();
+            world.appState.setDictationPhase(DictationPhase::listening(0, 0));
+            world.workspace.bringToFront(DeliveryFixture::editor);
+        });
+
+        QCOMPARE(world.editorValue().endsWith(u"stale words"_s), pasted);
+        QCOMPARE(returnCount(world), 0);
+        QCOMPARE(world.eventLog.steps(), QStringList{step});
+        const auto drop = world.eventLog.entries(EventKind::gateDrop).first();
+        QCOMPARE(drop.message, u"finalizeDictation skipped — pipeline cancelled during delivery"_s);
+        QCOMPARE(drop.payload.value(u"pasted"_s), pasted);
+        QVERIFY(world.outcomes().isEmpty());
+        QVERIFY(world.faultReporter.captures().isEmpty());
+        QVERIFY(world.appState.dictationPhase().is(DictationPhase::Kind::listening));
+        QVERIFY(!world.appState.lastDeliveryStatus());
+        QCOMPARE(world.session.watchdogCancels, 0);
         QVERIFY(world.session.fades.isEmpty());
         QVERIFY(world.storedDictations().isEmpty());
     }

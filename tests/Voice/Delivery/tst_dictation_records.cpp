@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTest>
 
 #include <thread>
@@ -86,6 +87,31 @@ private Q_SLOTS:
         QCOMPARE(days.first()->wordCount(), qint64(5 * rounds));
         QCOMPARE(days.first()->minutesUsed(), 2.0 * rounds);
         QVERIFY(m_faults.captures().isEmpty());
+    }
+
+    void saveHeldOffByAnotherWriterIsTriedAgain()
+    {
+        Store store(true);
+        QVERIFY(store.container);
+        // The main thread holds the memory store's write lock for a moment: the writer's first
+        // save clashes at once and must not be the last word.
+        QSqlDatabase main = store.container->connectionForCurrentThread();
+        QSqlQuery hold(main);
+        QVERIFY(hold.exec(u"BEGIN IMMEDIATE"_s));
+        QVERIFY(hold.exec(u"DELETE FROM \"KeyboardUsageDay\""_s));
+        DictationRecordWriter writer(*store.container, m_clock, m_eventLog, m_faults, UserCalendar(QTimeZone::utc()));
+        QSignalSpy persisted(&writer, &DictationRecordWriter::dictationDidPersist);
+        writer.persistDictation(u"raw"_s, u"kept after all"_s, QString(), QString(), QString(), 30.0);
+        QThread::msleep(DictationRecordWriter::saveRetryDelayMs);
+        QVERIFY(hold.exec(u"COMMIT"_s));
+        writer.waitUntilIdle();
+
+        QVERIFY(m_faults.captures().isEmpty());
+        QTRY_COMPARE(persisted.size(), 1);
+        const auto dictations = store.container->mainContext().fetch<KeyboardDictation>();
+        QCOMPARE(dictations.size(), 1);
+        QCOMPARE(dictations.first()->polishedText(), u"kept after all"_s);
+        QCOMPARE(store.container->mainContext().fetch<KeyboardUsageDay>().size(), 1);
     }
 
     void recordFieldsAndLocalDay_data()
