@@ -84,6 +84,10 @@ void UploadPreparationTest::recordingBecomesSixteenKilohertzMono_data()
     QTest::newRow("48 kHz stereo float") << 48000 << 2 << int(SF_FORMAT_FLOAT) << 1000.0 << 1.0;
     QTest::newRow("48 kHz mono 24-bit") << 48000 << 1 << int(SF_FORMAT_PCM_24) << 2500.0 << 0.75;
     QTest::newRow("16 kHz mono already") << 16000 << 1 << int(SF_FORMAT_PCM_16) << 300.0 << 2.0;
+    // Each whole multiple of the upload rate steps down by its own factor.
+    QTest::newRow("32 kHz mono 16-bit") << 32000 << 1 << int(SF_FORMAT_PCM_16) << 1234.0 << 1.25;
+    QTest::newRow("96 kHz stereo float") << 96000 << 2 << int(SF_FORMAT_FLOAT) << 3000.0 << 0.5;
+    QTest::newRow("22.05 kHz mono 16-bit") << 22050 << 1 << int(SF_FORMAT_PCM_16) << 500.0 << 0.8;
 }
 
 void UploadPreparationTest::recordingBecomesSixteenKilohertzMono()
