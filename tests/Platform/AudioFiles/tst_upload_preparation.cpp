@@ -41,6 +41,8 @@ private Q_SLOTS:
     void longRecordingsTryTheCompressorFirst();
     void backgroundPreparationGivesTheSameUpload();
     void inMemorySamplesBecomeTheUploadFile();
+    void monoReachesTheUploadRate_data();
+    void monoReachesTheUploadRate();
     void badInMemorySamplesNameDevNull_data();
     void badInMemorySamplesNameDevNull();
     void loudnessInDbFs_data();
@@ -240,6 +242,41 @@ void UploadPreparationTest::inMemorySamplesBecomeTheUploadFile()
     QCOMPARE(u32(wav.value().data, 40), 20000u * 2);
     QCOMPARE(u32(wav.value().data, 24), 16000u);
     QVERIFY(qAbs(AudioFixtures::dominantFrequency(uploadSamples(wav.value().data), 16000) - 700) <= 1);
+}
+
+void UploadPreparationTest::monoReachesTheUploadRate_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("expected");
+
+    // Lengths that do not divide evenly: the output is round(frames × 16000 / rate) on either road.
+    QTest::newRow("16 kHz") << 16000.0 << 16001 << 16001;
+    QTest::newRow("48 kHz, a third left over") << 48000.0 << 48001 << 16000;
+    QTest::newRow("48 kHz, two thirds left over") << 48000.0 << 48002 << 16001;
+    QTest::newRow("32 kHz, half left over") << 32000.0 << 32001 << 16001;
+    QTest::newRow("44.1 kHz") << 44100.0 << 44101 << 16000;
+    QTest::newRow("8 kHz, raised") << 8000.0 << 8001 << 16002;
+}
+
+void UploadPreparationTest::monoReachesTheUploadRate()
+{
+    QFETCH(double, rate);
+    QFETCH(int, frames);
+    QFETCH(int, expected);
+
+    std::vector<float> mono = AudioFixtures::tone(rate, 1, 440, double(frames) / rate, 0.5);
+    mono.resize(size_t(frames));
+    for (const auto quality : {Resampler::Quality::Fastest, Resampler::Quality::Medium}) {
+        const auto converted = UploadPreparation::monoAtUploadRate(mono, rate, quality);
+        QVERIFY(converted);
+        QCOMPARE(int(converted->size()), expected);
+        // Audio already at the upload rate is not filtered on its way through.
+        if (rate == 16000)
+            QVERIFY(*converted == mono);
+        else
+            QVERIFY(qAbs(AudioFixtures::dominantFrequency(*converted, 16000) - 440) <= 1);
+    }
 }
 
 void UploadPreparationTest::badInMemorySamplesNameDevNull_data()
