@@ -29,13 +29,15 @@ inline std::vector<float> tone(double rate, int channels, double frequency, doub
     return samples;
 }
 
-// `subformat` is e.g. SF_FORMAT_PCM_16 or SF_FORMAT_FLOAT. False when libsndfile refuses.
-inline bool writeFile(const QString &path, std::span<const float> interleaved, int rate, int channels, int subformat)
+// `subformat` is e.g. SF_FORMAT_PCM_16 or SF_FORMAT_FLOAT, `container` SF_FORMAT_WAV or e.g.
+// SF_FORMAT_FLAC. False when libsndfile refuses.
+inline bool writeFile(const QString &path, std::span<const float> interleaved, int rate, int channels, int subformat,
+                      int container = SF_FORMAT_WAV)
 {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
-    info.format = SF_FORMAT_WAV | subformat;
+    info.format = container | subformat;
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;

@@ -115,6 +115,8 @@ void DecimatorTest::lengthIsRoundedQuotient_data()
     QTest::newRow("one frame") << 1 << 0;
     QTest::newRow("rounds up at two thirds") << 2 << 1;
     QTest::newRow("shorter than the filter") << 10 << 3;
+    // The last block of outputs worked out together is a partial one, longer than the margin.
+    QTest::newRow("partial last block") << 3 * (4 * 256 + 100) << 4 * 256 + 100;
     QTest::newRow("ten seconds") << 480000 << 160000;
 }
 

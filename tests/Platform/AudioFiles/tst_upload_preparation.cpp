@@ -41,6 +41,8 @@ private Q_SLOTS:
     void longRecordingsTryTheCompressorFirst();
     void backgroundPreparationGivesTheSameUpload();
     void inMemorySamplesBecomeTheUploadFile();
+    void monoReachesTheUploadRate_data();
+    void monoReachesTheUploadRate();
     void badInMemorySamplesNameDevNull_data();
     void badInMemorySamplesNameDevNull();
     void loudnessInDbFs_data();
@@ -84,6 +86,10 @@ void UploadPreparationTest::recordingBecomesSixteenKilohertzMono_data()
     QTest::newRow("48 kHz stereo float") << 48000 << 2 << int(SF_FORMAT_FLOAT) << 1000.0 << 1.0;
     QTest::newRow("48 kHz mono 24-bit") << 48000 << 1 << int(SF_FORMAT_PCM_24) << 2500.0 << 0.75;
     QTest::newRow("16 kHz mono already") << 16000 << 1 << int(SF_FORMAT_PCM_16) << 300.0 << 2.0;
+    // Each whole multiple of the upload rate steps down by its own factor.
+    QTest::newRow("32 kHz mono 16-bit") << 32000 << 1 << int(SF_FORMAT_PCM_16) << 1234.0 << 1.25;
+    QTest::newRow("96 kHz stereo float") << 96000 << 2 << int(SF_FORMAT_FLOAT) << 3000.0 << 0.5;
+    QTest::newRow("22.05 kHz mono 16-bit") << 22050 << 1 << int(SF_FORMAT_PCM_16) << 500.0 << 0.8;
 }
 
 void UploadPreparationTest::recordingBecomesSixteenKilohertzMono()
@@ -236,6 +242,41 @@ void UploadPreparationTest::inMemorySamplesBecomeTheUploadFile()
     QCOMPARE(u32(wav.value().data, 40), 20000u * 2);
     QCOMPARE(u32(wav.value().data, 24), 16000u);
     QVERIFY(qAbs(AudioFixtures::dominantFrequency(uploadSamples(wav.value().data), 16000) - 700) <= 1);
+}
+
+void UploadPreparationTest::monoReachesTheUploadRate_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("expected");
+
+    // Lengths that do not divide evenly: the output is round(frames × 16000 / rate) on either road.
+    QTest::newRow("16 kHz") << 16000.0 << 16001 << 16001;
+    QTest::newRow("48 kHz, a third left over") << 48000.0 << 48001 << 16000;
+    QTest::newRow("48 kHz, two thirds left over") << 48000.0 << 48002 << 16001;
+    QTest::newRow("32 kHz, half left over") << 32000.0 << 32001 << 16001;
+    QTest::newRow("44.1 kHz") << 44100.0 << 44101 << 16000;
+    QTest::newRow("8 kHz, raised") << 8000.0 << 8001 << 16002;
+}
+
+void UploadPreparationTest::monoReachesTheUploadRate()
+{
+    QFETCH(double, rate);
+    QFETCH(int, frames);
+    QFETCH(int, expected);
+
+    std::vector<float> mono = AudioFixtures::tone(rate, 1, 440, double(frames) / rate, 0.5);
+    mono.resize(size_t(frames));
+    for (const auto quality : {Resampler::Quality::Fastest, Resampler::Quality::Medium}) {
+        const auto converted = UploadPreparation::monoAtUploadRate(mono, rate, quality);
+        QVERIFY(converted);
+        QCOMPARE(int(converted->size()), expected);
+        // Audio already at the upload rate is not filtered on its way through.
+        if (rate == 16000)
+            QVERIFY(*converted == mono);
+        else
+            QVERIFY(qAbs(AudioFixtures::dominantFrequency(*converted, 16000) - 440) <= 1);
+    }
 }
 
 void UploadPreparationTest::badInMemorySamplesNameDevNull_data()

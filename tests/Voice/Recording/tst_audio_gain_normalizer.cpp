@@ -58,6 +58,8 @@ private Q_SLOTS:
     void gainRule();
     void staleCopyIsReplacedAndInputKept();
     void unreadableFileIsAnError();
+    void headerFrameCountIsNotTrusted_data();
+    void headerFrameCountIsNotTrusted();
 
 private:
     QTemporaryDir m_dir;
@@ -175,6 +177,50 @@ void AudioGainNormalizerTest::unreadableFileIsAnError()
     QVERIFY(!copy.ok());
     QCOMPARE(copy.error().kind, AudioFileError::Kind::OpenFailed);
     QVERIFY(!resultOf(AudioGainNormalizer::normalizeInMemoryOffMain(m_dir.filePath(u"missing.wav"_s), {})).ok());
+}
+
+void AudioGainNormalizerTest::headerFrameCountIsNotTrusted_data()
+{
+    QTest::addColumn<quint64>("promised");
+    QTest::addColumn<qint64>("expected");
+
+    // A FLAC header's 36-bit frame count is taken as written; 0 means "unknown length".
+    QTest::newRow("far more than the file holds") << quint64(0xFFFFFFFFFull) << qint64(3 * rate);
+    QTest::newRow("unknown length") << quint64(0) << qint64(3 * rate);
+    QTest::newRow("fewer than the file holds") << quint64(5000) << qint64(5000);
+}
+
+void AudioGainNormalizerTest::headerFrameCountIsNotTrusted()
+{
+    QFETCH(quint64, promised);
+    QFETCH(qint64, expected);
+
+    const QString path = m_dir.filePath(u"lying.flac"_s);
+    QVERIFY(AudioFixtures::writeFile(path, square(3, 0.003f), rate, 1, SF_FORMAT_PCM_16, SF_FORMAT_FLAC));
+    {
+        // The stream-info block comes first; its frame count fills the low nibble of byte 21
+        // and bytes 22-25.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray head = file.read(26);
+        QCOMPARE(head.left(4), "fLaC");
+        head[21] = char((head[21] & 0xF0) | int((promised >> 32) & 0x0F));
+        for (int byte = 0; byte < 4; ++byte)
+            head[22 + byte] = char((promised >> (24 - 8 * byte)) & 0xFF);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(head), qint64(head.size()));
+    }
+
+    const auto memory = AudioGainNormalizer::normalizeInMemorySync(path, {});
+    QVERIFY(memory.ok() && memory.value().has_value());
+    QCOMPARE(memory.value()->sampleCount, expected);
+    QCOMPARE(qint64(memory.value()->samples.size()), expected);
+    QVERIFY(memory.value()->gainApplied);
+
+    const auto copy = AudioGainNormalizer::normalizedCopyIfNeeded(path, {});
+    QVERIFY(copy.ok() && copy.value().has_value());
+    QCOMPARE(copy.value()->sampleCount, expected);
+    QCOMPARE(qint64(AudioFixtures::readFile(copy.value()->url).size()), expected);
 }
 
 QTEST_GUILESS_MAIN(AudioGainNormalizerTest)
