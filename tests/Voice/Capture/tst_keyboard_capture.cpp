@@ -424,6 +424,31 @@ private Q_SLOTS:
         QCOMPARE(world.autoStops.count(), 1);
     }
 
+    void noTimerOutlivesTheRecording_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void noTimerOutlivesTheRecording()
+    {
+        QFETCH(bool, cancelled);
+        CaptureWorld world;
+        world.mic.currentState = SharedMicrophone::State::listening;
+        world.start();
+        world.mic.level = 0.7f;
+        world.clock.advance(1000);
+        if (cancelled)
+            world.capture.cancel();
+        else
+            world.capture.stop();
+        QVERIFY(!world.capture.hasAmbientMaxDurationTimer());
+        const double elapsed = world.capture.elapsedSeconds();
+        world.clock.advance(600'000);
+        QCOMPARE(world.autoStops.count(), 0);
+        QCOMPARE(world.capture.elapsedSeconds(), elapsed);
+    }
+
     void lengthCapFollowsTheSettingAndTheOverride_data()
     {
         QTest::addColumn<qint64>("setting"); // -1: absent
