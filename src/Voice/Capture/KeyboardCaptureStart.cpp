@@ -211,6 +211,10 @@ QCoro::Task<> KeyboardCaptureService::startSharedMicrophone(QUuid startID, bool 
 
     if (!path.isEmpty())
         QFile::remove(path);
+    // A cancel has given back this start's lease and silence delay already; a newer start may hold
+    // them, and the state, by now.
+    if (m_activeStartID != startID)
+        throw cancellation();
     releaseForegroundLeaseForAmbientCapture(u"hotkey shared capture failed before recording"_s);
     restoreAmbientSilenceOverrideIfNeeded();
     if (isCancellation(*failure)) {

@@ -310,6 +310,28 @@ private Q_SLOTS:
         QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::ambientHot));
     }
 
+    void aCalledOffSharedStartLeavesTheNextRecordingItsLeaseAndState()
+    {
+        CaptureWorld world;
+        world.hardware.setDefaultInput(world.headset);
+        world.mic.readiness = ScriptedSharedMicrophone::Readiness::waits;
+        world.mic.overrideMs = 250;
+        QCoro::Task<> inner = world.capture.start(std::nullopt, std::nullopt);
+        QCoro::Task<QString> calledOff = CaptureWorld::failureOf(std::move(inner));
+        world.capture.cancel();
+        world.mic.readiness = ScriptedSharedMicrophone::Readiness::ready;
+        world.start();
+        // The called-off start wakes only now, while the next one records.
+        world.mic.readyGate->finish();
+        QCOMPARE(QCoro::waitFor(std::move(calledOff)), u"CancellationError"_s);
+        QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::ambientColdStarted));
+        QCOMPARE(world.mic.leaseCalls.last(), u"acquire:hotkey shared capture cold start@org.kde.kate"_s);
+        QCOMPARE(world.mic.overrideMs, 2000);
+        world.capture.stop();
+        QCOMPARE(world.mic.leaseCalls.last(), u"release:hotkey shared capture stopped@org.kde.kate"_s);
+        QCOMPARE(world.mic.overrideMs, 250);
+    }
+
     void cancelDeletesTheSharedFileOnceClosed()
     {
         CaptureWorld world;
