@@ -249,9 +249,10 @@ QCoro::Task<> KeyboardCaptureService::startFallbackRecorder(QUuid startID, bool 
         if (!error) {
             fast = true;
         } else {
-            recorder.cancel();
+            // Called off meanwhile: the recorder may be a newer start's by now.
             if (m_cancelRequested || m_activeStartID != startID)
                 failRecorderStart(startID, {}, {});
+            recorder.cancel();
             const QString description = error->description();
             log(EventKind::gateDrop, u"Fast hotkey recorder unavailable — falling back to legacy recorder: "_s + description,
                 {},

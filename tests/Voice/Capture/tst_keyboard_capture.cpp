@@ -332,6 +332,26 @@ private Q_SLOTS:
         QCOMPARE(world.mic.overrideMs, 250);
     }
 
+    void aCalledOffRecorderStartLeavesTheNextRecordingRunning()
+    {
+        CaptureWorld world;
+        world.start();
+        world.pushCycle(0.5f);
+        world.capture.stop();
+        // This start waits for the recorder to close the last file; it is called off meanwhile.
+        QCoro::Task<> inner = world.capture.start(std::nullopt, std::nullopt);
+        QCoro::Task<QString> calledOff = CaptureWorld::failureOf(std::move(inner));
+        world.capture.cancel();
+        world.start();
+        QCOMPARE(QCoro::waitFor(std::move(calledOff)), u"CancellationError"_s);
+        QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::fastHotkeyRecorder));
+        QCOMPARE(world.recorder.state().kind(), AudioRecorderState::Kind::recording);
+        world.pushCycle(0.5f);
+        const CapturedRecording recording = world.capture.stop();
+        world.awaitFileClosed();
+        QVERIFY(!AudioFixtures::readFile(recording.audioURL.toLocalFile()).empty());
+    }
+
     void cancelDeletesTheSharedFileOnceClosed()
     {
         CaptureWorld world;
