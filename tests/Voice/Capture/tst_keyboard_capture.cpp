@@ -273,6 +273,31 @@ private Q_SLOTS:
         QCOMPARE(world.capture.sampleRate(), 48000);
     }
 
+    void aRecorderRefusalFailsTheStartAndLeavesItFree_data()
+    {
+        QTest::addColumn<SharedMicrophone::State>("ambient");
+        QTest::addColumn<bool>("triesFastFirst");
+        QTest::newRow("fast, then legacy") << SharedMicrophone::State::idle << true;
+        QTest::newRow("legacy only") << SharedMicrophone::State::error << false;
+    }
+    void aRecorderRefusalFailsTheStartAndLeavesItFree()
+    {
+        QFETCH(SharedMicrophone::State, ambient);
+        QFETCH(bool, triesFastFirst);
+        CaptureWorld world;
+        world.mic.currentState = ambient;
+        world.permissions.microphone = MicrophonePermissionState::Denied;
+        QCOMPARE(world.startFailure(), u"AudioRecorderError.permissionDenied"_s);
+        QCOMPARE(world.capture.state().kind(), HotkeyCaptureState::Kind::failed);
+        QCOMPARE(world.capture.activeSource(), std::nullopt);
+        QCOMPARE(world.recorder.state().kind(), AudioRecorderState::Kind::idle);
+        QCOMPARE(world.log.steps().contains(u"fast_hotkey_fallback_to_legacy"_s), triesFastFirst);
+        // Once the microphone is allowed, the next start records.
+        world.permissions.microphone = MicrophonePermissionState::Authorized;
+        world.start();
+        QCOMPARE(world.capture.state().kind(), HotkeyCaptureState::Kind::recording);
+    }
+
     void startsOverlappingAnotherAreRefused()
     {
         CaptureWorld world;
