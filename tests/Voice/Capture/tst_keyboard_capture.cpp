@@ -455,6 +455,22 @@ private Q_SLOTS:
         QCOMPARE(world.mic.overrideMs, 300);
     }
 
+    void eachRecordingGivesBackTheSilenceDelayItFound()
+    {
+        CaptureWorld world;
+        world.mic.currentState = SharedMicrophone::State::listening;
+        world.mic.overrideMs = 250;
+        world.start();
+        world.capture.stop();
+        QCOMPARE(world.mic.overrideMs, 250);
+        // The listener's own delay changes between recordings; the next one must not bring back the old.
+        world.mic.overrideMs = 700;
+        world.start();
+        QCOMPARE(world.mic.overrideMs, 2000);
+        world.capture.stop();
+        QCOMPARE(world.mic.overrideMs, 700);
+    }
+
     void silenceBridgeEndsTheRecordingAfterSpeech()
     {
         using A = SharedMicrophone::Activity;
