@@ -211,6 +211,10 @@ QCoro::Task<> KeyboardCaptureService::startSharedMicrophone(QUuid startID, bool 
 
     if (!path.isEmpty())
         QFile::remove(path);
+    // A cancel has given back this start's lease and silence delay already; a newer start may hold
+    // them, and the state, by now.
+    if (m_activeStartID != startID)
+        throw cancellation();
     releaseForegroundLeaseForAmbientCapture(u"hotkey shared capture failed before recording"_s);
     restoreAmbientSilenceOverrideIfNeeded();
     if (isCancellation(*failure)) {
@@ -245,9 +249,10 @@ QCoro::Task<> KeyboardCaptureService::startFallbackRecorder(QUuid startID, bool 
         if (!error) {
             fast = true;
         } else {
-            recorder.cancel();
+            // Called off meanwhile: the recorder may be a newer start's by now.
             if (m_cancelRequested || m_activeStartID != startID)
                 failRecorderStart(startID, {}, {});
+            recorder.cancel();
             const QString description = error->description();
             log(EventKind::gateDrop, u"Fast hotkey recorder unavailable — falling back to legacy recorder: "_s + description,
                 {},

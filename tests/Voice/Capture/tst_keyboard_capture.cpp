@@ -273,6 +273,31 @@ private Q_SLOTS:
         QCOMPARE(world.capture.sampleRate(), 48000);
     }
 
+    void aRecorderRefusalFailsTheStartAndLeavesItFree_data()
+    {
+        QTest::addColumn<SharedMicrophone::State>("ambient");
+        QTest::addColumn<bool>("triesFastFirst");
+        QTest::newRow("fast, then legacy") << SharedMicrophone::State::idle << true;
+        QTest::newRow("legacy only") << SharedMicrophone::State::error << false;
+    }
+    void aRecorderRefusalFailsTheStartAndLeavesItFree()
+    {
+        QFETCH(SharedMicrophone::State, ambient);
+        QFETCH(bool, triesFastFirst);
+        CaptureWorld world;
+        world.mic.currentState = ambient;
+        world.permissions.microphone = MicrophonePermissionState::Denied;
+        QCOMPARE(world.startFailure(), u"AudioRecorderError.permissionDenied"_s);
+        QCOMPARE(world.capture.state().kind(), HotkeyCaptureState::Kind::failed);
+        QCOMPARE(world.capture.activeSource(), std::nullopt);
+        QCOMPARE(world.recorder.state().kind(), AudioRecorderState::Kind::idle);
+        QCOMPARE(world.log.steps().contains(u"fast_hotkey_fallback_to_legacy"_s), triesFastFirst);
+        // Once the microphone is allowed, the next start records.
+        world.permissions.microphone = MicrophonePermissionState::Authorized;
+        world.start();
+        QCOMPARE(world.capture.state().kind(), HotkeyCaptureState::Kind::recording);
+    }
+
     void startsOverlappingAnotherAreRefused()
     {
         CaptureWorld world;
@@ -308,6 +333,48 @@ private Q_SLOTS:
         world.mic.readiness = ScriptedSharedMicrophone::Readiness::ready;
         QCOMPARE(world.startFailure(), QString());
         QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::ambientHot));
+    }
+
+    void aCalledOffSharedStartLeavesTheNextRecordingItsLeaseAndState()
+    {
+        CaptureWorld world;
+        world.hardware.setDefaultInput(world.headset);
+        world.mic.readiness = ScriptedSharedMicrophone::Readiness::waits;
+        world.mic.overrideMs = 250;
+        QCoro::Task<> inner = world.capture.start(std::nullopt, std::nullopt);
+        QCoro::Task<QString> calledOff = CaptureWorld::failureOf(std::move(inner));
+        world.capture.cancel();
+        world.mic.readiness = ScriptedSharedMicrophone::Readiness::ready;
+        world.start();
+        // The called-off start wakes only now, while the next one records.
+        world.mic.readyGate->finish();
+        QCOMPARE(QCoro::waitFor(std::move(calledOff)), u"CancellationError"_s);
+        QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::ambientColdStarted));
+        QCOMPARE(world.mic.leaseCalls.last(), u"acquire:hotkey shared capture cold start@org.kde.kate"_s);
+        QCOMPARE(world.mic.overrideMs, 2000);
+        world.capture.stop();
+        QCOMPARE(world.mic.leaseCalls.last(), u"release:hotkey shared capture stopped@org.kde.kate"_s);
+        QCOMPARE(world.mic.overrideMs, 250);
+    }
+
+    void aCalledOffRecorderStartLeavesTheNextRecordingRunning()
+    {
+        CaptureWorld world;
+        world.start();
+        world.pushCycle(0.5f);
+        world.capture.stop();
+        // This start waits for the recorder to close the last file; it is called off meanwhile.
+        QCoro::Task<> inner = world.capture.start(std::nullopt, std::nullopt);
+        QCoro::Task<QString> calledOff = CaptureWorld::failureOf(std::move(inner));
+        world.capture.cancel();
+        world.start();
+        QCOMPARE(QCoro::waitFor(std::move(calledOff)), u"CancellationError"_s);
+        QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::fastHotkeyRecorder));
+        QCOMPARE(world.recorder.state().kind(), AudioRecorderState::Kind::recording);
+        world.pushCycle(0.5f);
+        const CapturedRecording recording = world.capture.stop();
+        world.awaitFileClosed();
+        QVERIFY(!AudioFixtures::readFile(recording.audioURL.toLocalFile()).empty());
     }
 
     void cancelDeletesTheSharedFileOnceClosed()
@@ -388,6 +455,22 @@ private Q_SLOTS:
         QCOMPARE(world.mic.overrideMs, 300);
     }
 
+    void eachRecordingGivesBackTheSilenceDelayItFound()
+    {
+        CaptureWorld world;
+        world.mic.currentState = SharedMicrophone::State::listening;
+        world.mic.overrideMs = 250;
+        world.start();
+        world.capture.stop();
+        QCOMPARE(world.mic.overrideMs, 250);
+        // The listener's own delay changes between recordings; the next one must not bring back the old.
+        world.mic.overrideMs = 700;
+        world.start();
+        QCOMPARE(world.mic.overrideMs, 2000);
+        world.capture.stop();
+        QCOMPARE(world.mic.overrideMs, 700);
+    }
+
     void silenceBridgeEndsTheRecordingAfterSpeech()
     {
         using A = SharedMicrophone::Activity;
@@ -422,6 +505,31 @@ private Q_SLOTS:
         QCOMPARE(world.autoStops.count(), 0);
         world.clock.advance(600'000);
         QCOMPARE(world.autoStops.count(), 1);
+    }
+
+    void noTimerOutlivesTheRecording_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void noTimerOutlivesTheRecording()
+    {
+        QFETCH(bool, cancelled);
+        CaptureWorld world;
+        world.mic.currentState = SharedMicrophone::State::listening;
+        world.start();
+        world.mic.level = 0.7f;
+        world.clock.advance(1000);
+        if (cancelled)
+            world.capture.cancel();
+        else
+            world.capture.stop();
+        QVERIFY(!world.capture.hasAmbientMaxDurationTimer());
+        const double elapsed = world.capture.elapsedSeconds();
+        world.clock.advance(600'000);
+        QCOMPARE(world.autoStops.count(), 0);
+        QCOMPARE(world.capture.elapsedSeconds(), elapsed);
     }
 
     void lengthCapFollowsTheSettingAndTheOverride_data()
