@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(VoicePipeline::WakeMatchOrigin)
+
 namespace
 {
 using Reply = LoopbackBackend::Reply;
@@ -265,6 +267,56 @@ private Q_SLOTS:
         QCOMPARE(f->withStep(u"wake_word_server_strip_recovered"_s).size(), 1);
         const QJsonObject polish = f->requestInputs.first().value(u"polish"_s).toObject();
         QVERIFY(!polish.value(u"stripLeadingInvocations"_s).toArray().isEmpty());
+    }
+
+    // An acoustic wake fire is trusted only with a keyword boundary or the phrase in the
+    // transcript; without either the session ends quietly, nothing delivered.
+    void acousticFireNeedsInvocation_data()
+    {
+        QTest::addColumn<VoicePipeline::WakeMatchOrigin>("origin");
+        QTest::addColumn<bool>("keywordEnded");
+        QTest::addColumn<QString>("transcript");
+        QTest::addColumn<QString>("delivered");
+
+        using Origin = VoicePipeline::WakeMatchOrigin;
+        QTest::newRow("acoustic, no phrase heard") << Origin::acousticBrandModel << false << u"call mom"_s << QString();
+        QTest::newRow("acoustic, phrase heard")
+            << Origin::acousticBrandModel << false << u"Hey Nolvar, call mom"_s << u"call mom"_s;
+        QTest::newRow("acoustic, keyword boundary known")
+            << Origin::acousticBrandModel << true << u"call mom"_s << u"call mom"_s;
+        QTest::newRow("speech match, no phrase heard") << Origin::sfSpeech << false << u"call mom"_s << u"call mom"_s;
+    }
+    void acousticFireNeedsInvocation()
+    {
+        QFETCH(VoicePipeline::WakeMatchOrigin, origin);
+        QFETCH(bool, keywordEnded);
+        QFETCH(QString, transcript);
+        QFETCH(QString, delivered);
+
+        f->polish.answer.intensity = PolishIntensity::Fast;
+        f->answerTranscripts(transcript);
+        VoicePipeline::StartRequest request;
+        request.activationSource = u"wake_word"_s;
+        request.wakeWordMatchedWord = u"hey nolvar"_s;
+        request.wakeWordMatchOrigin = origin;
+        if (keywordEnded)
+            request.wakeWordKeywordEndedAt = f->ai.clock.now();
+        QVERIFY(f->recordAndRelease(2.0, request));
+        if (!delivered.isEmpty()) {
+            QCOMPARE(onlyDelivery().polished, delivered);
+            QVERIFY(f->withStep(u"acoustic_fire_no_invocation_suppressed"_s).isEmpty());
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !f->withStep(u"acoustic_fire_no_invocation_suppressed"_s).isEmpty(); },
+                                10000));
+        settleFor();
+        QVERIFY(f->delivery.delivered.isEmpty());
+        QVERIFY(f->router.matchedTexts.isEmpty());
+        QCOMPARE(f->phase(), DictationPhase::idle());
+        // The dropped session leaves no watchdog behind to raise an error later.
+        f->ai.clock.advance(VoicePipeline::processingWatchdogMs * 3);
+        QVERIFY(f->withStep(u"voice_pipeline_processing_watchdog_force_error"_s).isEmpty());
+        QCOMPARE(f->phase(), DictationPhase::idle());
     }
 
     // A transcript that is only an artefact shows the no-speech notice.
