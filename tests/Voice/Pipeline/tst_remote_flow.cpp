@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(PolishIntensity)
 Q_DECLARE_METATYPE(VoicePipeline::WakeMatchOrigin)
 
 namespace
@@ -180,15 +181,25 @@ private Q_SLOTS:
         QVERIFY(!dictation.polishEnabled);
         QCOMPARE(f->withMessage(u"dictation polish.skipped"_s).size(), 1);
     }
+    void snippetLiftsFastPolish_data()
+    {
+        QTest::addColumn<PolishIntensity>("intensity");
+        QTest::addColumn<bool>("escalated");
+        QTest::newRow("fast: lifted") << PolishIntensity::Fast << true;
+        // The combined request cannot expand a snippet: its polish would lose the body.
+        QTest::newRow("tidy: plain road all the same") << PolishIntensity::Tidy << false;
+    }
     void snippetLiftsFastPolish()
     {
+        QFETCH(PolishIntensity, intensity);
+        QFETCH(bool, escalated);
         auto snippet = std::make_shared<Snippet>(QUuid::createUuid(), u"my address"_s, u"1 Main Street"_s, 0,
                                                  f->ai.clock.now(), f->ai.clock.now(), std::nullopt, true, QString(),
                                                  u"literal"_s);
         f->store.container().mainContext().insert(snippet);
         StoreError error;
         QVERIFY(f->store.container().mainContext().save(&error));
-        f->polish.answer.intensity = PolishIntensity::Fast;
+        f->polish.answer.intensity = intensity;
         f->answerTranscripts(u"send it to my address please"_s);
         // The stream echoes its input, markers included.
         f->polishedPrefix.clear();
@@ -198,9 +209,10 @@ private Q_SLOTS:
         QCOMPARE(f->requestedSchemas.first(), u"voice_transcribe"_s);
         QCOMPARE(dictation.polished, u"send it to 1 Main Street please"_s);
         QVERIFY(dictation.polishEnabled);
-        const auto escalated = f->withStep(u"snippet_polish_escalation"_s);
-        QCOMPARE(escalated.size(), 1);
-        QCOMPARE(escalated.first().payload.value(u"snippet_hit_count"_s).toInt(), 1);
+        const auto escalation = f->withStep(u"snippet_polish_escalation"_s);
+        QCOMPARE(escalation.size(), escalated ? 1 : 0);
+        if (escalated)
+            QCOMPARE(escalation.first().payload.value(u"snippet_hit_count"_s).toInt(), 1);
     }
 
     // Artefacts drop the session; wake phrases, edge artefacts and end words are cut; a sentence
