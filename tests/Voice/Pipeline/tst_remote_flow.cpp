@@ -73,6 +73,9 @@ private Q_SLOTS:
         QTest::newRow("done then error keeps done")
             << QString() << QList{F::doneEvent(u"Kept."_s), F::errorEvent(u"late"_s)} << 200 << 200
             << QString() << u"Kept."_s << true << false;
+        QTest::newRow("error then done: batch")
+            << QString() << QList{F::errorEvent(u"overloaded"_s), F::doneEvent(u"Too late."_s)} << 200 << 200
+            << u"Whole."_s << u"Whole."_s << true << true;
         QTest::newRow("deltas then error: batch")
             << QString() << QList{F::deltaEvent(u"Half"_s), F::errorEvent(u"overloaded"_s)} << 200 << 200
             << u"Whole."_s << u"Whole."_s << true << true;
