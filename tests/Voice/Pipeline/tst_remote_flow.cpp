@@ -395,6 +395,26 @@ private Q_SLOTS:
         QCOMPARE(f->withStep(u"voice_command_intent_skipped_long_utterance"_s).size(), routed ? 0 : 1);
     }
 
+    // The transcription is told the user's languages; it is held to one only when there is one.
+    void spokenLanguagesGuideTranscription_data()
+    {
+        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<QString>("forced");
+        QTest::newRow("one language") << QStringList{u"de"_s} << u"de"_s;
+        QTest::newRow("two languages: none forced") << QStringList{u"de"_s, u"fr"_s} << QString();
+    }
+    void spokenLanguagesGuideTranscription()
+    {
+        QFETCH(QStringList, spoken);
+        QFETCH(QString, forced);
+        f->spoken->set(spoken);
+        QVERIFY(f->recordAndRelease(2.0));
+        QVERIFY(f->waitForDeliveries(1));
+        const QJsonObject input = f->requestInputs.first();
+        QCOMPARE(input.value(u"language"_s).toString(), forced);
+        QCOMPARE(input.value(u"languageCandidates"_s).toVariant().toStringList(), spoken);
+    }
+
     // A 60 s dictation waits for its transcription past the 30 s that shorter ones get.
     void watchdogSparesLongDictation()
     {
