@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(PolishIntensity)
+Q_DECLARE_METATYPE(VoicePipeline::WakeMatchOrigin)
+
 namespace
 {
 using Reply = LoopbackBackend::Reply;
@@ -70,6 +73,9 @@ private Q_SLOTS:
         QTest::newRow("done then error keeps done")
             << QString() << QList{F::doneEvent(u"Kept."_s), F::errorEvent(u"late"_s)} << 200 << 200
             << QString() << u"Kept."_s << true << false;
+        QTest::newRow("error then done: batch")
+            << QString() << QList{F::errorEvent(u"overloaded"_s), F::doneEvent(u"Too late."_s)} << 200 << 200
+            << u"Whole."_s << u"Whole."_s << true << true;
         QTest::newRow("deltas then error: batch")
             << QString() << QList{F::deltaEvent(u"Half"_s), F::errorEvent(u"overloaded"_s)} << 200 << 200
             << u"Whole."_s << u"Whole."_s << true << true;
@@ -178,15 +184,25 @@ private Q_SLOTS:
         QVERIFY(!dictation.polishEnabled);
         QCOMPARE(f->withMessage(u"dictation polish.skipped"_s).size(), 1);
     }
+    void snippetLiftsFastPolish_data()
+    {
+        QTest::addColumn<PolishIntensity>("intensity");
+        QTest::addColumn<bool>("escalated");
+        QTest::newRow("fast: lifted") << PolishIntensity::Fast << true;
+        // The combined request cannot expand a snippet: its polish would lose the body.
+        QTest::newRow("tidy: plain road all the same") << PolishIntensity::Tidy << false;
+    }
     void snippetLiftsFastPolish()
     {
+        QFETCH(PolishIntensity, intensity);
+        QFETCH(bool, escalated);
         auto snippet = std::make_shared<Snippet>(QUuid::createUuid(), u"my address"_s, u"1 Main Street"_s, 0,
                                                  f->ai.clock.now(), f->ai.clock.now(), std::nullopt, true, QString(),
                                                  u"literal"_s);
         f->store.container().mainContext().insert(snippet);
         StoreError error;
         QVERIFY(f->store.container().mainContext().save(&error));
-        f->polish.answer.intensity = PolishIntensity::Fast;
+        f->polish.answer.intensity = intensity;
         f->answerTranscripts(u"send it to my address please"_s);
         // The stream echoes its input, markers included.
         f->polishedPrefix.clear();
@@ -196,9 +212,10 @@ private Q_SLOTS:
         QCOMPARE(f->requestedSchemas.first(), u"voice_transcribe"_s);
         QCOMPARE(dictation.polished, u"send it to 1 Main Street please"_s);
         QVERIFY(dictation.polishEnabled);
-        const auto escalated = f->withStep(u"snippet_polish_escalation"_s);
-        QCOMPARE(escalated.size(), 1);
-        QCOMPARE(escalated.first().payload.value(u"snippet_hit_count"_s).toInt(), 1);
+        const auto escalation = f->withStep(u"snippet_polish_escalation"_s);
+        QCOMPARE(escalation.size(), escalated ? 1 : 0);
+        if (escalated)
+            QCOMPARE(escalation.first().payload.value(u"snippet_hit_count"_s).toInt(), 1);
     }
 
     // Artefacts drop the session; wake phrases, edge artefacts and end words are cut; a sentence
@@ -267,6 +284,56 @@ private Q_SLOTS:
         QVERIFY(!polish.value(u"stripLeadingInvocations"_s).toArray().isEmpty());
     }
 
+    // An acoustic wake fire is trusted only with a keyword boundary or the phrase in the
+    // transcript; without either the session ends quietly, nothing delivered.
+    void acousticFireNeedsInvocation_data()
+    {
+        QTest::addColumn<VoicePipeline::WakeMatchOrigin>("origin");
+        QTest::addColumn<bool>("keywordEnded");
+        QTest::addColumn<QString>("transcript");
+        QTest::addColumn<QString>("delivered");
+
+        using Origin = VoicePipeline::WakeMatchOrigin;
+        QTest::newRow("acoustic, no phrase heard") << Origin::acousticBrandModel << false << u"call mom"_s << QString();
+        QTest::newRow("acoustic, phrase heard")
+            << Origin::acousticBrandModel << false << u"Hey Nolvar, call mom"_s << u"call mom"_s;
+        QTest::newRow("acoustic, keyword boundary known")
+            << Origin::acousticBrandModel << true << u"call mom"_s << u"call mom"_s;
+        QTest::newRow("speech match, no phrase heard") << Origin::sfSpeech << false << u"call mom"_s << u"call mom"_s;
+    }
+    void acousticFireNeedsInvocation()
+    {
+        QFETCH(VoicePipeline::WakeMatchOrigin, origin);
+        QFETCH(bool, keywordEnded);
+        QFETCH(QString, transcript);
+        QFETCH(QString, delivered);
+
+        f->polish.answer.intensity = PolishIntensity::Fast;
+        f->answerTranscripts(transcript);
+        VoicePipeline::StartRequest request;
+        request.activationSource = u"wake_word"_s;
+        request.wakeWordMatchedWord = u"hey nolvar"_s;
+        request.wakeWordMatchOrigin = origin;
+        if (keywordEnded)
+            request.wakeWordKeywordEndedAt = f->ai.clock.now();
+        QVERIFY(f->recordAndRelease(2.0, request));
+        if (!delivered.isEmpty()) {
+            QCOMPARE(onlyDelivery().polished, delivered);
+            QVERIFY(f->withStep(u"acoustic_fire_no_invocation_suppressed"_s).isEmpty());
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !f->withStep(u"acoustic_fire_no_invocation_suppressed"_s).isEmpty(); },
+                                10000));
+        settleFor();
+        QVERIFY(f->delivery.delivered.isEmpty());
+        QVERIFY(f->router.matchedTexts.isEmpty());
+        QCOMPARE(f->phase(), DictationPhase::idle());
+        // The dropped session leaves no watchdog behind to raise an error later.
+        f->ai.clock.advance(VoicePipeline::processingWatchdogMs * 3);
+        QVERIFY(f->withStep(u"voice_pipeline_processing_watchdog_force_error"_s).isEmpty());
+        QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
     // A transcript that is only an artefact shows the no-speech notice.
     void artefactShowsNoSpeech()
     {
@@ -326,6 +393,26 @@ private Q_SLOTS:
         QVERIFY(f->waitForDeliveries(1));
         QCOMPARE(f->router.matchedTexts.size(), routed ? 1 : 0);
         QCOMPARE(f->withStep(u"voice_command_intent_skipped_long_utterance"_s).size(), routed ? 0 : 1);
+    }
+
+    // The transcription is told the user's languages; it is held to one only when there is one.
+    void spokenLanguagesGuideTranscription_data()
+    {
+        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<QString>("forced");
+        QTest::newRow("one language") << QStringList{u"de"_s} << u"de"_s;
+        QTest::newRow("two languages: none forced") << QStringList{u"de"_s, u"fr"_s} << QString();
+    }
+    void spokenLanguagesGuideTranscription()
+    {
+        QFETCH(QStringList, spoken);
+        QFETCH(QString, forced);
+        f->spoken->set(spoken);
+        QVERIFY(f->recordAndRelease(2.0));
+        QVERIFY(f->waitForDeliveries(1));
+        const QJsonObject input = f->requestInputs.first();
+        QCOMPARE(input.value(u"language"_s).toString(), forced);
+        QCOMPARE(input.value(u"languageCandidates"_s).toVariant().toStringList(), spoken);
     }
 
     // A 60 s dictation waits for its transcription past the 30 s that shorter ones get.
