@@ -230,6 +230,47 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!pulse.modules().contains(u"module-echo-cancel"_s), waitMs);
     }
 
+    void usersOwnEchoCancellerIsUsedAndKept_data()
+    {
+        QTest::addColumn<QString>("userMaster");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("over this microphone") << u"desk_mic"_s << true;
+        // A name that merely begins with the microphone's is another microphone.
+        QTest::newRow("over another microphone") << u"desk_mic_2"_s << false;
+    }
+
+    // The user's own echo canceller over the microphone is recorded from as it stands; one over
+    // another microphone is not. Either way it outlives every capture and every clean-up of ours.
+    void usersOwnEchoCancellerIsUsedAndKept()
+    {
+        QFETCH(QString, userMaster);
+        QFETCH(bool, reused);
+        PulseRecorder pulse;
+        if (const QString why = pulse.setUp(true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY(pulse.server.loadPipeSource(u"desk_mic_2"_s, u"device.form_factor=microphone"_s));
+        if (!pulse.server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name=user_ec"_s,
+                                 u"sink_name=user_ec_sink"_s, u"source_master="_s + userMaster,
+                                 u"aec_method=webrtc"_s}))
+            QSKIP("this sound server has no echo-cancel module");
+        QVERIFY(pulse.server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name=nolvar_echo_cancel_1_1"_s,
+                                    u"sink_name=nolvar_echo_cancel_1_1_sink"_s, u"source_master=desk_mic"_s,
+                                    u"aec_method=webrtc"_s}));
+        const QString ours = u"nolvar_echo_cancel_%1_"_s.arg(QCoreApplication::applicationPid());
+
+        AudioRecorderService &recorder = pulse.rig->recorder;
+        for (int start = 0; start < 2; ++start) {
+            QCOMPARE(QCoro::waitFor(recorder.start(0)), std::nullopt);
+            QVERIFY(!pulse.log.steps().contains(u"legacy_aec_voice_processing_unavailable"_s));
+            QVERIFY(!pulse.modules().contains(u"nolvar_echo_cancel_1_1 "_s));
+            QVERIFY2(pulse.modules().contains(ours) != reused, qPrintable(pulse.modules()));
+            recorder.cancel();
+            QCoro::waitFor(recorder.awaitPendingFinalization());
+            QTRY_VERIFY_WITH_TIMEOUT(!pulse.modules().contains(u"nolvar_echo_cancel"_s), waitMs);
+            QVERIFY(pulse.modules().contains(u"source_name=user_ec "_s));
+        }
+    }
+
     // Without speakers the server cannot make an echo canceller: the recording goes on without one,
     // and says so.
     void recordsWithoutEchoCancellationWhenTheServerCannotCancel()
