@@ -35,11 +35,15 @@ struct CountingEngineFactory final : AudioEngineFactory {
     std::unique_ptr<AudioEngine> createEngine() override
     {
         ++created;
-        return inner.createEngine();
+        auto engine = inner.createEngine();
+        last = engine.get();
+        return engine;
     }
 
     CaptureAudioEngineFactory inner;
     int created = 0;
+    // The engine made last: the recorder's own while it idles.
+    AudioEngine *last = nullptr;
 };
 
 struct RecorderRig {

@@ -430,6 +430,50 @@ private Q_SLOTS:
         QCOMPARE(world.engines.created, engines);
         world.recorder.cancel();
     }
+
+    // The idle engine's configuration changes settle into one route check 0.9 s after the last of
+    // a burst; the engine a rebuild makes is given 1.5 s before its own changes count.
+    void idleEngineConfigurationChangesSettleIntoOneCheck()
+    {
+        RecorderWorld world;
+        world.clock.advance(5000);
+        world.pump();
+        const int engines = world.engines.created;
+        auto configurationChanged = [&world] {
+            Q_EMIT world.engines.last->configurationChanged();
+            world.pump();
+        };
+        auto checks = [&world] {
+            return world.log.steps().count(u"hotkey_recorder_route_recovery_noop"_s)
+                + world.log.steps().count(u"hotkey_recorder_route_recovery"_s);
+        };
+
+        for (int i = 0; i < 3; ++i) {
+            configurationChanged();
+            world.clock.advance(300);
+        }
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs - 301);
+        QCOMPARE(checks(), 0);
+        world.clock.advance(1);
+        QCOMPARE(checks(), 1);
+        QCOMPARE(world.engines.created, engines);
+
+        // The input moved without a route event of its own: the engine's change finds it.
+        world.hardware.setDefaultInput(world.usbMic);
+        configurationChanged();
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs);
+        QCOMPARE(world.log.steps().count(u"hotkey_recorder_route_recovery"_s), 1);
+        QCOMPARE(world.engines.created, engines + 1);
+
+        configurationChanged();
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs);
+        QCOMPARE(checks(), 2);
+        world.clock.advance(AudioRecorderService::configChangeIgnoreMs);
+        configurationChanged();
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs);
+        QCOMPARE(checks(), 3);
+        QCOMPARE(world.engines.created, engines + 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(RecorderPathsTest)
