@@ -173,6 +173,22 @@ private Q_SLOTS:
         QCOMPARE(world.silenceAutoStops.count(), stopsTheRecording ? 1 : 0);
     }
 
+    // The own engine reads the permission afresh just before it starts: one withdrawn since the
+    // last reading fails the start cleanly.
+    void fastStartNoticesAPermissionWithdrawnSinceTheLastReading()
+    {
+        RecorderWorld world;
+        world.liveMicrophone = MicrophonePermissionState::Denied;
+        const auto refused = world.startFast();
+        QVERIFY(refused);
+        QCOMPARE(refused->kind(), AudioRecorderError::Kind::startFailed);
+        QVERIFY2(refused->description().contains(u"Microphone permission not granted"_s),
+                 qPrintable(refused->description()));
+        QCOMPARE(world.recorder.state().kind(), Kind::idle);
+        QCOMPARE(world.ambient.leaseCalls.last(), u"resume:fast hotkey recorder start failed"_s);
+        QVERIFY(QDir(world.folder).entryList({u"*.wav"_s}).isEmpty());
+    }
+
     void echoCancellationDecision_data()
     {
         QTest::addColumn<int>("preRollMs");
