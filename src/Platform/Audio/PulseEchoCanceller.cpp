@@ -148,10 +148,16 @@ struct PulseEchoCanceller::Connection {
 PulseEchoCanceller::PulseEchoCanceller(const QString &server)
     : m_server(server.toUtf8())
 {
+    m_startingSweep = std::thread([this] {
+        QMutexLocker locker(&m_lock);
+        if (connect())
+            removeLeftoversLocked();
+    });
 }
 
 PulseEchoCanceller::~PulseEchoCanceller()
 {
+    awaitStartingSweep();
     QMutexLocker locker(&m_lock);
     // A capture still holding ours at exit would leave it in the user's sound server.
     if (m_connection && m_connection->state() == PA_CONTEXT_READY) {
@@ -276,8 +282,16 @@ void PulseEchoCanceller::release(const Source &source)
     }
 }
 
+void PulseEchoCanceller::awaitStartingSweep()
+{
+    QMutexLocker locker(&m_sweepLock);
+    if (m_startingSweep.joinable())
+        m_startingSweep.join();
+}
+
 int PulseEchoCanceller::removeLeftovers()
 {
+    awaitStartingSweep();
     QMutexLocker locker(&m_lock);
     return connect() ? removeLeftoversLocked() : 0;
 }

@@ -80,6 +80,8 @@ struct PulseRecorder {
         if (!QTest::qWaitFor([this] { return hardware->isReady(); }, waitMs))
             return u"the sound server did not answer"_s;
         echo = std::make_unique<PulseEchoCanceller>(server.address());
+        // Its starting clean-up is over before a test leaves anything of ours behind.
+        echo->removeLeftovers();
         rig = std::make_unique<RecorderRig>(*hardware, *queries, settings, Clock::system(), log, faults,
                                             dir.path() + u"/nolvar-recordings"_s, echo.get());
         return {};
@@ -228,6 +230,31 @@ private Q_SLOTS:
         QCoro::waitFor(recorder.awaitPendingFinalization());
         QVERIFY(AudioFixtures::readFile(stopped.value().path).size() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!pulse.modules().contains(u"module-echo-cancel"_s), waitMs);
+    }
+
+    // What a crashed run left behind goes as soon as the next run has an echo canceller, before any
+    // capture; the user's own stays.
+    void leftoverOfACrashedRunGoesAtStart()
+    {
+        PulseTestServer server;
+        QString error;
+        if (!server.start(&error))
+            QSKIP(qPrintable(u"no private sound server here: "_s + error));
+        QVERIFY(server.loadPipeSource(u"desk_mic"_s));
+        QVERIFY(server.loadNullSink(u"desk_speakers"_s));
+        auto loadCanceller = [&server](const QString &name) {
+            return server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name="_s + name,
+                                 u"sink_name="_s + name + u"_sink"_s, u"source_master=desk_mic"_s,
+                                 u"aec_method=webrtc"_s});
+        };
+        if (!loadCanceller(u"user_ec"_s))
+            QSKIP("this sound server has no echo-cancel module");
+        QVERIFY(loadCanceller(u"nolvar_echo_cancel_1_1"_s));
+        auto modules = [&server] { return server.pactl({u"list"_s, u"short"_s, u"modules"_s}).value_or(QString()); };
+
+        PulseEchoCanceller echo(server.address());
+        QTRY_VERIFY_WITH_TIMEOUT(!modules().contains(u"nolvar_echo_cancel"_s), waitMs);
+        QVERIFY(modules().contains(u"source_name=user_ec "_s));
     }
 
     void usersOwnEchoCancellerIsUsedAndKept_data()
