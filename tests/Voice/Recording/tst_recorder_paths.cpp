@@ -447,6 +447,38 @@ private Q_SLOTS:
         world.recorder.cancel();
     }
 
+    void idleRouteComparison_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<quint32>("transport");
+        QTest::addColumn<bool>("rebuilds");
+        QTest::newRow("unchanged") << 48000.0 << AudioTransport::builtIn << false;
+        QTest::newRow("rate off by under a hertz") << 48000.4 << AudioTransport::builtIn << false;
+        QTest::newRow("another rate") << 44100.0 << AudioTransport::builtIn << true;
+        QTest::newRow("now a headset") << 48000.0 << AudioTransport::bluetooth << true;
+    }
+
+    // The same microphone counts as another route when its rate or its Bluetooth nature changed.
+    void idleRouteComparison()
+    {
+        QFETCH(double, rate);
+        QFETCH(quint32, transport);
+        QFETCH(bool, rebuilds);
+        RecorderWorld world;
+        world.clock.advance(5000);
+        world.pump();
+        const int engines = world.engines.created;
+        world.hardware.updateDevice(world.builtInMic, [&](ScriptedAudioHardware::Device &device) {
+            device.rate = rate;
+            device.transport = transport;
+        });
+        Q_EMIT world.devices.deviceDisappeared(u"some-other-device"_s);
+        world.pump();
+        QCOMPARE(world.engines.created, engines + (rebuilds ? 1 : 0));
+        QCOMPARE(world.log.steps().count(u"hotkey_recorder_route_recovery"_s), rebuilds ? 1 : 0);
+        QCOMPARE(world.log.steps().count(u"hotkey_recorder_route_recovery_noop"_s), rebuilds ? 0 : 1);
+    }
+
     // The idle engine's configuration changes settle into one route check 0.9 s after the last of
     // a burst; the engine a rebuild makes is given 1.5 s before its own changes count.
     void idleEngineConfigurationChangesSettleIntoOneCheck()
