@@ -79,12 +79,20 @@ void onSuccess(pa_context *, int success, void *userdata)
     finish(userdata);
 }
 
-// "source_name=x" as one word of a module's arguments.
-bool hasArgument(const QString &arguments, const QString &key, const QString &valuePrefix)
+// The value of `key` among a module's "key=value" words (quotes around it dropped); empty when
+// it has none. Compared whole: "desk_mic" is not "desk_mic_2", nor our source 1 our source 10.
+QString argumentValue(const QString &arguments, const QString &key)
 {
-    const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
-    return std::any_of(words.cbegin(), words.cend(),
-                       [&](const QString &word) { return word.startsWith(key + u'=' + valuePrefix); });
+    const QString prefix = key + u'=';
+    for (const QString &word : arguments.split(u' ', Qt::SkipEmptyParts)) {
+        if (!word.startsWith(prefix))
+            continue;
+        QString value = word.mid(prefix.size());
+        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return {};
 }
 }
 
@@ -140,10 +148,16 @@ struct PulseEchoCanceller::Connection {
 PulseEchoCanceller::PulseEchoCanceller(const QString &server)
     : m_server(server.toUtf8())
 {
+    m_startingSweep = std::thread([this] {
+        QMutexLocker locker(&m_lock);
+        if (connect())
+            removeLeftoversLocked();
+    });
 }
 
 PulseEchoCanceller::~PulseEchoCanceller()
 {
+    awaitStartingSweep();
     QMutexLocker locker(&m_lock);
     // A capture still holding ours at exit would leave it in the user's sound server.
     if (m_connection && m_connection->state() == PA_CONTEXT_READY) {
@@ -219,7 +233,7 @@ Outcome<EchoCanceller::Source, QString> PulseEchoCanceller::acquire(const QStrin
         const auto module = std::find_if(modules->modules.cbegin(), modules->modules.cend(),
                                          [&](const ModuleRow &row) { return row.index == source.ownerModule; });
         const bool overMaster = masterName.isEmpty() || source.name == masterName
-            || (module != modules->modules.cend() && hasArgument(module->argument, u"source_master"_s, masterName));
+            || (module != modules->modules.cend() && argumentValue(module->argument, u"source_master"_s) == masterName);
         if (overMaster)
             return Source{source.name, false};
     }
@@ -256,7 +270,7 @@ void PulseEchoCanceller::release(const Source &source)
         return;
     for (const ModuleRow &module : std::as_const(modules->modules)) {
         if (module.name != QLatin1String(echoCancelModule) || !m_ownModules.contains(module.index)
-            || !hasArgument(module.argument, u"source_name"_s, source.name))
+            || argumentValue(module.argument, u"source_name"_s) != source.name)
             continue;
         auto unload = std::make_shared<Call>();
         const quint32 index = module.index;
@@ -268,8 +282,16 @@ void PulseEchoCanceller::release(const Source &source)
     }
 }
 
+void PulseEchoCanceller::awaitStartingSweep()
+{
+    QMutexLocker locker(&m_sweepLock);
+    if (m_startingSweep.joinable())
+        m_startingSweep.join();
+}
+
 int PulseEchoCanceller::removeLeftovers()
 {
+    awaitStartingSweep();
     QMutexLocker locker(&m_lock);
     return connect() ? removeLeftoversLocked() : 0;
 }
@@ -284,7 +306,7 @@ int PulseEchoCanceller::removeLeftoversLocked()
     int removed = 0;
     for (const ModuleRow &module : std::as_const(modules->modules)) {
         if (module.name != QLatin1String(echoCancelModule) || m_ownModules.contains(module.index)
-            || !hasArgument(module.argument, u"source_name"_s, QLatin1String(sourcePrefix)))
+            || !argumentValue(module.argument, u"source_name"_s).startsWith(QLatin1String(sourcePrefix)))
             continue;
         auto unload = std::make_shared<Call>();
         const quint32 index = module.index;

@@ -1,7 +1,8 @@
 // Echo cancellation through the sound server's echo-cancel module: an echo-cancel source the user
 // already runs is reused; otherwise one of ours is loaded for a capture and unloaded after it, and
-// ones a crashed run of ours left behind are removed first, so the user's sound server keeps only
-// what the user set up. Its own connection; every operation is bounded in time.
+// ones a crashed run of ours left behind are removed as it is made and before each load of ours, so
+// the user's sound server keeps only what the user set up. Its own connection; every operation is
+// bounded in time.
 #pragma once
 
 #include "Platform/Audio/EchoCanceller.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <memory>
+#include <thread>
 
 class PulseEchoCanceller final : public EchoCanceller
 {
@@ -25,7 +27,8 @@ public:
     [[nodiscard]] Outcome<Source, QString> acquire(const QString &masterName) override;
     void release(const Source &source) override;
 
-    // Removes sources of ours that no capture of this run holds; how many went.
+    // Removes sources of ours that no capture of this run holds; how many went. Waits for the
+    // removal the canceller starts with first.
     int removeLeftovers();
 
 private:
@@ -33,6 +36,7 @@ private:
 
     [[nodiscard]] bool connect();
     int removeLeftoversLocked();
+    void awaitStartingSweep();
 
     QByteArray m_server;
     QMutex m_lock;
@@ -40,4 +44,8 @@ private:
     // Module indices of the sources this run loaded and still holds.
     QSet<quint32> m_ownModules;
     quint64 m_nextSerial = 1;
+    // A crashed run's canceller is removed when we start, whether or not an echo-cancelled capture
+    // ever follows; off the caller's thread, since the server may be slow to answer.
+    QMutex m_sweepLock;
+    std::thread m_startingSweep;
 };

@@ -35,11 +35,15 @@ struct CountingEngineFactory final : AudioEngineFactory {
     std::unique_ptr<AudioEngine> createEngine() override
     {
         ++created;
-        return inner.createEngine();
+        auto engine = inner.createEngine();
+        last = engine.get();
+        return engine;
     }
 
     CaptureAudioEngineFactory inner;
     int created = 0;
+    // The engine made last: the recorder's own while it idles.
+    AudioEngine *last = nullptr;
 };
 
 struct RecorderRig {
@@ -56,7 +60,7 @@ struct RecorderRig {
         , bus({devices, teardown, watchdog, power, fallbacks, [this] { return busMayStart && permissionGranted(); }},
               std::make_unique<CaptureAudioEngineFactory>(hardware), settings, clock, log, faults)
         , recorder(RecorderCollaborators{engines, teardown, devices, ambient, classifier, permissions, session, ambient,
-                                         bus, outputMonitor, environment, folder, [this] { ++permissionRefreshes; }},
+                                         bus, outputMonitor, environment, folder, [this] { refreshPermissions(); }},
                    settings, clock, log, faults)
     {
         session.signIn(QStringLiteral("user-1"));
@@ -67,6 +71,14 @@ struct RecorderRig {
     [[nodiscard]] bool permissionGranted() const
     {
         return permissions.runtimeStatus(Permission::Microphone) == PermissionStatus::Granted;
+    }
+
+    // A refresh reads the system's answer afresh: `liveMicrophone`, when set, is what it finds.
+    void refreshPermissions()
+    {
+        ++permissionRefreshes;
+        if (liveMicrophone)
+            permissions.microphone = *liveMicrophone;
     }
 
     // False keeps the bus's engine from starting (the recorder's own may).
@@ -88,6 +100,7 @@ struct RecorderRig {
     BusFallbackBudget fallbacks;
     AudioInputBusService bus;
     int permissionRefreshes = 0;
+    std::optional<MicrophonePermissionState> liveMicrophone;
     AudioRecorderService recorder;
     QSignalSpy silenceAutoStops{&recorder, &AudioRecorderService::silenceAutoStop};
 };

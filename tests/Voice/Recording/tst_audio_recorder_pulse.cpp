@@ -80,6 +80,8 @@ struct PulseRecorder {
         if (!QTest::qWaitFor([this] { return hardware->isReady(); }, waitMs))
             return u"the sound server did not answer"_s;
         echo = std::make_unique<PulseEchoCanceller>(server.address());
+        // Its starting clean-up is over before a test leaves anything of ours behind.
+        echo->removeLeftovers();
         rig = std::make_unique<RecorderRig>(*hardware, *queries, settings, Clock::system(), log, faults,
                                             dir.path() + u"/nolvar-recordings"_s, echo.get());
         return {};
@@ -228,6 +230,72 @@ private Q_SLOTS:
         QCoro::waitFor(recorder.awaitPendingFinalization());
         QVERIFY(AudioFixtures::readFile(stopped.value().path).size() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!pulse.modules().contains(u"module-echo-cancel"_s), waitMs);
+    }
+
+    // What a crashed run left behind goes as soon as the next run has an echo canceller, before any
+    // capture; the user's own stays.
+    void leftoverOfACrashedRunGoesAtStart()
+    {
+        PulseTestServer server;
+        QString error;
+        if (!server.start(&error))
+            QSKIP(qPrintable(u"no private sound server here: "_s + error));
+        QVERIFY(server.loadPipeSource(u"desk_mic"_s));
+        QVERIFY(server.loadNullSink(u"desk_speakers"_s));
+        auto loadCanceller = [&server](const QString &name) {
+            return server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name="_s + name,
+                                 u"sink_name="_s + name + u"_sink"_s, u"source_master=desk_mic"_s,
+                                 u"aec_method=webrtc"_s});
+        };
+        if (!loadCanceller(u"user_ec"_s))
+            QSKIP("this sound server has no echo-cancel module");
+        QVERIFY(loadCanceller(u"nolvar_echo_cancel_1_1"_s));
+        auto modules = [&server] { return server.pactl({u"list"_s, u"short"_s, u"modules"_s}).value_or(QString()); };
+
+        PulseEchoCanceller echo(server.address());
+        QTRY_VERIFY_WITH_TIMEOUT(!modules().contains(u"nolvar_echo_cancel"_s), waitMs);
+        QVERIFY(modules().contains(u"source_name=user_ec "_s));
+    }
+
+    void usersOwnEchoCancellerIsUsedAndKept_data()
+    {
+        QTest::addColumn<QString>("userMaster");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("over this microphone") << u"desk_mic"_s << true;
+        // A name that merely begins with the microphone's is another microphone.
+        QTest::newRow("over another microphone") << u"desk_mic_2"_s << false;
+    }
+
+    // The user's own echo canceller over the microphone is recorded from as it stands; one over
+    // another microphone is not. Either way it outlives every capture and every clean-up of ours.
+    void usersOwnEchoCancellerIsUsedAndKept()
+    {
+        QFETCH(QString, userMaster);
+        QFETCH(bool, reused);
+        PulseRecorder pulse;
+        if (const QString why = pulse.setUp(true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY(pulse.server.loadPipeSource(u"desk_mic_2"_s, u"device.form_factor=microphone"_s));
+        if (!pulse.server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name=user_ec"_s,
+                                 u"sink_name=user_ec_sink"_s, u"source_master="_s + userMaster,
+                                 u"aec_method=webrtc"_s}))
+            QSKIP("this sound server has no echo-cancel module");
+        QVERIFY(pulse.server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name=nolvar_echo_cancel_1_1"_s,
+                                    u"sink_name=nolvar_echo_cancel_1_1_sink"_s, u"source_master=desk_mic"_s,
+                                    u"aec_method=webrtc"_s}));
+        const QString ours = u"nolvar_echo_cancel_%1_"_s.arg(QCoreApplication::applicationPid());
+
+        AudioRecorderService &recorder = pulse.rig->recorder;
+        for (int start = 0; start < 2; ++start) {
+            QCOMPARE(QCoro::waitFor(recorder.start(0)), std::nullopt);
+            QVERIFY(!pulse.log.steps().contains(u"legacy_aec_voice_processing_unavailable"_s));
+            QVERIFY(!pulse.modules().contains(u"nolvar_echo_cancel_1_1 "_s));
+            QVERIFY2(pulse.modules().contains(ours) != reused, qPrintable(pulse.modules()));
+            recorder.cancel();
+            QCoro::waitFor(recorder.awaitPendingFinalization());
+            QTRY_VERIFY_WITH_TIMEOUT(!pulse.modules().contains(u"nolvar_echo_cancel"_s), waitMs);
+            QVERIFY(pulse.modules().contains(u"source_name=user_ec "_s));
+        }
     }
 
     // Without speakers the server cannot make an echo canceller: the recording goes on without one,

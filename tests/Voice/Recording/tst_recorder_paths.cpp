@@ -173,6 +173,22 @@ private Q_SLOTS:
         QCOMPARE(world.silenceAutoStops.count(), stopsTheRecording ? 1 : 0);
     }
 
+    // The own engine reads the permission afresh just before it starts: one withdrawn since the
+    // last reading fails the start cleanly.
+    void fastStartNoticesAPermissionWithdrawnSinceTheLastReading()
+    {
+        RecorderWorld world;
+        world.liveMicrophone = MicrophonePermissionState::Denied;
+        const auto refused = world.startFast();
+        QVERIFY(refused);
+        QCOMPARE(refused->kind(), AudioRecorderError::Kind::startFailed);
+        QVERIFY2(refused->description().contains(u"Microphone permission not granted"_s),
+                 qPrintable(refused->description()));
+        QCOMPARE(world.recorder.state().kind(), Kind::idle);
+        QCOMPARE(world.ambient.leaseCalls.last(), u"resume:fast hotkey recorder start failed"_s);
+        QVERIFY(QDir(world.folder).entryList({u"*.wav"_s}).isEmpty());
+    }
+
     void echoCancellationDecision_data()
     {
         QTest::addColumn<int>("preRollMs");
@@ -429,6 +445,82 @@ private Q_SLOTS:
         switchInput(world.builtInMic);
         QCOMPARE(world.engines.created, engines);
         world.recorder.cancel();
+    }
+
+    void idleRouteComparison_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<quint32>("transport");
+        QTest::addColumn<bool>("rebuilds");
+        QTest::newRow("unchanged") << 48000.0 << AudioTransport::builtIn << false;
+        QTest::newRow("rate off by under a hertz") << 48000.4 << AudioTransport::builtIn << false;
+        QTest::newRow("another rate") << 44100.0 << AudioTransport::builtIn << true;
+        QTest::newRow("now a headset") << 48000.0 << AudioTransport::bluetooth << true;
+    }
+
+    // The same microphone counts as another route when its rate or its Bluetooth nature changed.
+    void idleRouteComparison()
+    {
+        QFETCH(double, rate);
+        QFETCH(quint32, transport);
+        QFETCH(bool, rebuilds);
+        RecorderWorld world;
+        world.clock.advance(5000);
+        world.pump();
+        const int engines = world.engines.created;
+        world.hardware.updateDevice(world.builtInMic, [&](ScriptedAudioHardware::Device &device) {
+            device.rate = rate;
+            device.transport = transport;
+        });
+        Q_EMIT world.devices.deviceDisappeared(u"some-other-device"_s);
+        world.pump();
+        QCOMPARE(world.engines.created, engines + (rebuilds ? 1 : 0));
+        QCOMPARE(world.log.steps().count(u"hotkey_recorder_route_recovery"_s), rebuilds ? 1 : 0);
+        QCOMPARE(world.log.steps().count(u"hotkey_recorder_route_recovery_noop"_s), rebuilds ? 0 : 1);
+    }
+
+    // The idle engine's configuration changes settle into one route check 0.9 s after the last of
+    // a burst; the engine a rebuild makes is given 1.5 s before its own changes count.
+    void idleEngineConfigurationChangesSettleIntoOneCheck()
+    {
+        RecorderWorld world;
+        world.clock.advance(5000);
+        world.pump();
+        const int engines = world.engines.created;
+        auto configurationChanged = [&world] {
+            Q_EMIT world.engines.last->configurationChanged();
+            world.pump();
+        };
+        auto checks = [&world] {
+            return world.log.steps().count(u"hotkey_recorder_route_recovery_noop"_s)
+                + world.log.steps().count(u"hotkey_recorder_route_recovery"_s);
+        };
+
+        for (int i = 0; i < 3; ++i) {
+            configurationChanged();
+            world.clock.advance(300);
+        }
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs - 301);
+        QCOMPARE(checks(), 0);
+        world.clock.advance(1);
+        QCOMPARE(checks(), 1);
+        QCOMPARE(world.engines.created, engines);
+
+        // The input moved without a route event of its own: the engine's change finds it.
+        world.hardware.setDefaultInput(world.usbMic);
+        configurationChanged();
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs);
+        QCOMPARE(world.log.steps().count(u"hotkey_recorder_route_recovery"_s), 1);
+        QCOMPARE(world.engines.created, engines + 1);
+
+        configurationChanged();
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs);
+        QCOMPARE(checks(), 2);
+        world.clock.advance(AudioRecorderService::configChangeIgnoreMs);
+        configurationChanged();
+        world.clock.advance(AudioRecorderService::configChangeDebounceMs);
+        QCOMPARE(checks(), 3);
+        QCOMPARE(world.engines.created, engines + 1);
     }
 };
 
