@@ -86,6 +86,8 @@ private Q_SLOTS:
         QTest::newRow("second press held a second") << u"p r w100 p w1000 r"_s << whole;
         QTest::newRow("released a moment before the commit") << u"p r p w699 r"_s << QStringList{u"preCapture"_s, u"cancelled"_s};
         QTest::newRow("moved 8 px while waiting") << u"p r p m108,100 w1000 r"_s << whole;
+        // The tolerance is a distance in any direction, not a sum or a largest step per axis.
+        QTest::newRow("moved 7 px diagonally") << u"p r p m105,105 w1000 r"_s << whole;
         QTest::newRow("moved 8.5 px before pre-capture") << u"p r p m106,106 w1000 r"_s << QStringList{u"cancelled"_s};
         QTest::newRow("moved 8.5 px while pre-capturing")
             << u"p r p w300 m94,94 w1000 r"_s << QStringList{u"preCapture"_s, u"cancelled"_s};
