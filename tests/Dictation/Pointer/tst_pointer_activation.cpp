@@ -170,6 +170,23 @@ private Q_SLOTS:
         QCOMPARE(world.input.starts - world.input.stops, 1);
     }
 
+    // An abandoned gesture takes its delays with it at once, not when they would have run out.
+    void abandonedGestureLeavesNoTimer_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("let go early") << u"p r p w100 r"_s;
+        QTest::newRow("dragged away") << u"p r p w100 m120,100"_s;
+    }
+    void abandonedGestureLeavesNoTimer()
+    {
+        QFETCH(QString, script);
+        PointerWorld world;
+        world.service.start();
+        world.play(script);
+        QCOMPARE(world.sent, QStringList{u"cancelled"_s});
+        QCOMPARE(world.clock.pendingCount(), 0);
+    }
+
     void unavailableInputIsLogged()
     {
         PointerWorld world;
