@@ -170,6 +170,27 @@ private Q_SLOTS:
         QCOMPARE(world.input.starts - world.input.stops, 1);
     }
 
+    // The observer is shared with the hotkey: only a start of the gesture's own is ever stopped,
+    // however often the setting is written or the service stopped.
+    void leavesAnotherUsersObservationAlone()
+    {
+        PointerWorld world;
+        QVERIFY(world.input.start());
+        world.settings.set(PointerActivationSettings::doublePressHoldEnabled, false);
+        world.service.start();
+        world.setEnabled(false);
+        world.service.stop();
+        world.service.stop();
+        QCOMPARE(world.input.starts - world.input.stops, 1);
+
+        world.setEnabled(true);
+        world.service.start();
+        world.setEnabled(false);
+        world.setEnabled(false);
+        world.service.stop();
+        QCOMPARE(world.input.starts - world.input.stops, 1);
+    }
+
     // An abandoned gesture takes its delays with it at once, not when they would have run out.
     void abandonedGestureLeavesNoTimer_data()
     {
