@@ -47,10 +47,10 @@ bool X11RawInputObserver::extensionUsable()
     }
     m_opcode = opcode;
     m_handlerId = m_connection.addHandler([this](const XEvent &event) {
-        if (m_starts == 0)
-            return;
         if (event.type == MappingNotify) {
-            // Keysyms are read from Xlib's copy of the keyboard map.
+            // Also while nobody observes: a mapping changed then would otherwise hold the old
+            // buttons and keys once observation starts again. Keysyms are read from Xlib's copy
+            // of the keyboard map.
             XMappingEvent mapping = event.xmapping;
             if (mapping.request == MappingPointer)
                 m_buttonMap.clear();
@@ -58,7 +58,7 @@ bool X11RawInputObserver::extensionUsable()
                 XRefreshKeyboardMapping(&mapping);
             return;
         }
-        if (event.type != GenericEvent || event.xcookie.extension != m_opcode)
+        if (m_starts == 0 || event.type != GenericEvent || event.xcookie.extension != m_opcode)
             return;
         XGenericEventCookie cookie = event.xcookie;
         Display *display = m_connection.display();

@@ -198,22 +198,28 @@ private Q_SLOTS:
     // A session started by the hotkey must end with it: otherwise it listens until its length cap.
     void holdIsReleasedBeforeTheHotkeyGoes_data()
     {
-        QTest::addColumn<bool>("registerAnother");
-        QTest::addRow("unregistered") << false;
-        QTest::addRow("preset changed") << true;
+        QTest::addColumn<QString>("how");
+        QTest::addRow("unregistered") << u"unregister"_s;
+        QTest::addRow("preset changed") << u"register"_s;
+        // The keys may have gone up while the machine slept: the new registration cannot know.
+        QTest::addRow("woke from sleep") << u"wake"_s;
     }
     void holdIsReleasedBeforeTheHotkeyGoes()
     {
-        QFETCH(bool, registerAnother);
+        QFETCH(QString, how);
         World world;
         world.hotkey.registerHotkey(49, alt);
         world.play(u"+Alt_L +space"_s);
         QCOMPARE(world.heard, QStringList{u"press"_s});
 
-        if (registerAnother)
+        if (how == u"register"_s) {
             world.hotkey.registerHotkey(49, alt | shift);
-        else
+        } else if (how == u"wake"_s) {
+            world.power.sleep();
+            world.power.wake();
+        } else {
             world.hotkey.unregister();
+        }
         QCOMPARE(world.heard, (QStringList{u"press"_s, u"release"_s}));
         QCOMPARE(world.transitions().last(), u"release:unregister"_s);
         QVERIFY(!world.hotkey.isHolding());

@@ -86,6 +86,8 @@ private Q_SLOTS:
         QTest::newRow("second press held a second") << u"p r w100 p w1000 r"_s << whole;
         QTest::newRow("released a moment before the commit") << u"p r p w699 r"_s << QStringList{u"preCapture"_s, u"cancelled"_s};
         QTest::newRow("moved 8 px while waiting") << u"p r p m108,100 w1000 r"_s << whole;
+        // The tolerance is a distance in any direction, not a sum or a largest step per axis.
+        QTest::newRow("moved 7 px diagonally") << u"p r p m105,105 w1000 r"_s << whole;
         QTest::newRow("moved 8.5 px before pre-capture") << u"p r p m106,106 w1000 r"_s << QStringList{u"cancelled"_s};
         QTest::newRow("moved 8.5 px while pre-capturing")
             << u"p r p w300 m94,94 w1000 r"_s << QStringList{u"preCapture"_s, u"cancelled"_s};
@@ -166,6 +168,44 @@ private Q_SLOTS:
         world.service.start();
         world.service.start();
         QCOMPARE(world.input.starts - world.input.stops, 1);
+    }
+
+    // The observer is shared with the hotkey: only a start of the gesture's own is ever stopped,
+    // however often the setting is written or the service stopped.
+    void leavesAnotherUsersObservationAlone()
+    {
+        PointerWorld world;
+        QVERIFY(world.input.start());
+        world.settings.set(PointerActivationSettings::doublePressHoldEnabled, false);
+        world.service.start();
+        world.setEnabled(false);
+        world.service.stop();
+        world.service.stop();
+        QCOMPARE(world.input.starts - world.input.stops, 1);
+
+        world.setEnabled(true);
+        world.service.start();
+        world.setEnabled(false);
+        world.setEnabled(false);
+        world.service.stop();
+        QCOMPARE(world.input.starts - world.input.stops, 1);
+    }
+
+    // An abandoned gesture takes its delays with it at once, not when they would have run out.
+    void abandonedGestureLeavesNoTimer_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("let go early") << u"p r p w100 r"_s;
+        QTest::newRow("dragged away") << u"p r p w100 m120,100"_s;
+    }
+    void abandonedGestureLeavesNoTimer()
+    {
+        QFETCH(QString, script);
+        PointerWorld world;
+        world.service.start();
+        world.play(script);
+        QCOMPARE(world.sent, QStringList{u"cancelled"_s});
+        QCOMPARE(world.clock.pendingCount(), 0);
     }
 
     void unavailableInputIsLogged()

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
@@ -18,6 +19,35 @@ namespace
 {
 constexpr quint32 xkA = 0x61;
 constexpr quint32 xkShiftL = 0xffe1;
+
+// Swaps the first and third pointer buttons of the display until restored.
+struct LeftHanded {
+    explicit LeftHanded(X11Connection &connection)
+        : connection(connection)
+        , buttons(XGetPointerMapping(connection.display(), straight, 256))
+    {
+        if (buttons < 3)
+            return;
+        unsigned char swapped[256] = {};
+        std::copy(straight, straight + buttons, swapped);
+        std::swap(swapped[0], swapped[2]);
+        applied = XSetPointerMapping(connection.display(), swapped, buttons) == MappingSuccess;
+        connection.sync();
+    }
+    ~LeftHanded() { restore(); }
+    void restore()
+    {
+        if (!std::exchange(applied, false))
+            return;
+        XSetPointerMapping(connection.display(), straight, buttons);
+        connection.sync();
+    }
+
+    X11Connection &connection;
+    unsigned char straight[256] = {};
+    int buttons = 0;
+    bool applied = false;
+};
 }
 
 class TestX11RawInput : public QObject
@@ -92,23 +122,37 @@ private Q_SLOTS:
         QTRY_COMPARE(pressed.count(), 1);
         QCOMPARE(pressed.last().first().toInt(), 1);
 
-        unsigned char straight[256] = {};
-        const int buttons = XGetPointerMapping(m_connection.display(), straight, 256);
-        QVERIFY(buttons >= 3);
-        unsigned char swapped[256] = {};
-        std::copy(straight, straight + buttons, swapped);
-        std::swap(swapped[0], swapped[2]);
-        QCOMPARE(XSetPointerMapping(m_connection.display(), swapped, buttons), MappingSuccess);
-        m_connection.sync();
+        LeftHanded leftHanded(m_connection);
+        QVERIFY(leftHanded.applied);
         xdotool({u"click"_s, u"1"_s});
         QTRY_COMPARE(pressed.count(), 2);
-        XSetPointerMapping(m_connection.display(), straight, buttons);
-        m_connection.sync();
+        leftHanded.restore();
         QCOMPARE(pressed.last().first().toInt(), 3);
 
         xdotool({u"click"_s, u"1"_s});
         QTRY_COMPARE(pressed.count(), 3);
         QCOMPARE(pressed.last().first().toInt(), 1);
+        observer.stop();
+    }
+
+    // A mapping changed while nobody observed (signed out, gesture off) holds once observing again.
+    void mappingChangedWhileStoppedHolds()
+    {
+        X11RawInputObserver observer(m_connection);
+        QSignalSpy pressed(&observer, &RawInputObserver::buttonPressed);
+        QVERIFY(observer.start());
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 1);
+        observer.stop();
+
+        LeftHanded leftHanded(m_connection);
+        QVERIFY(leftHanded.applied);
+
+        QVERIFY(observer.start());
+        xdotool({u"click"_s, u"1"_s});
+        QTRY_COMPARE(pressed.count(), 2);
+        leftHanded.restore();
+        QCOMPARE(pressed.last().first().toInt(), 3);
         observer.stop();
     }
 
