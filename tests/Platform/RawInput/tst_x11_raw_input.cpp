@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
@@ -19,6 +20,32 @@ namespace
 {
 constexpr quint32 xkA = 0x61;
 constexpr quint32 xkShiftL = 0xffe1;
+
+// A window of the test's own under the pointer, left alone by the window manager: clicks land
+// there, so a click the swapped mapping turns into a right click never opens the desktop's menu
+// (which would then hold the keyboard for every test that runs after this one).
+struct ClickPad {
+    explicit ClickPad(X11Connection &connection)
+        : display(connection.display())
+    {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.event_mask = ButtonPressMask | ButtonReleaseMask;
+        window = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 600, 600, 0, CopyFromParent, InputOutput,
+                               CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+        XMapRaised(display, window);
+        XWarpPointer(display, 0, window, 0, 0, 0, 0, 300, 300);
+        XSync(display, False);
+    }
+    ~ClickPad()
+    {
+        XDestroyWindow(display, window);
+        XSync(display, False);
+    }
+
+    _XDisplay *display;
+    Window window = 0;
+};
 
 // Swaps the first and third pointer buttons of the display until restored.
 struct LeftHanded {
@@ -55,13 +82,17 @@ class TestX11RawInput : public QObject
     Q_OBJECT
 
     X11Connection m_connection;
+    std::unique_ptr<ClickPad> m_pad;
 
 private Q_SLOTS:
     void initTestCase()
     {
         if (!m_connection.isOpen())
             QSKIP("no X display");
+        m_pad = std::make_unique<ClickPad>(m_connection);
     }
+
+    void cleanupTestCase() { m_pad.reset(); }
 
     void keysArriveByBaseKeysym()
     {
