@@ -3,7 +3,7 @@
 // level measurement and the real upload preparation. The prescribed hand-off delay runs on a
 // manual clock and so is not counted.
 #include "../tests/Voice/Pipeline/PipelineFixture.h"
-#include "App/Container/Container.h"
+#include "Networking/WavUploadPreparation.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 
@@ -47,7 +47,8 @@ int main(int argc, char **argv)
     PipelineFixture f;
     RecordingGainNormalizer normalizer([] { return false; });
     // The application's own upload preparation.
-    f.ai.uploadOverride = &Container::shared().audioUploadPreparation();
+    WavUploadPreparation upload;
+    f.ai.uploadOverride = &upload;
     if (!f.start(&normalizer))
         return 1;
     const QString utterance = f.dir.filePath(u"utterance.wav"_s);
