@@ -59,7 +59,6 @@ class AIService : public QObject
 
 public:
     static constexpr float kQuietThresholdDbFs = -65.0f;
-    static constexpr qint64 kUploadSampleRate = 16000;
     static constexpr qint64 kStreamPrewarmIntervalMs = 60'000;
     static constexpr qint64 kStreamPrewarmTimeoutMs = 10'000;
 

@@ -12,6 +12,7 @@
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Networking/NetworkRequesting.h"
 #include "Networking/WhisperUpload.h"
+#include "Platform/AudioFiles/UploadPreparation.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -97,7 +98,7 @@ const QString &transcriptOf(const VoiceDictationResult &result)
 
 WhisperUpload uploadOf(const QByteArray &data, const QString &mimeType)
 {
-    return WhisperUpload{QString::fromLatin1(data.toBase64()), data.size(), mimeType, AIService::kUploadSampleRate};
+    return WhisperUpload{QString::fromLatin1(data.toBase64()), data.size(), mimeType, UploadPreparation::UploadSampleRate};
 }
 }
 
