@@ -15,9 +15,9 @@
 #include "Voice/PerAppPostActionSource.h"
 #include "Voice/PostActionResolver.h"
 #include "support/RecordingAnalyticsSink.h"
+#include "support/ScriptedDeliverySession.h"
 #include "support/TemporaryStore.h"
 #include "../DeliveryFixture.h"
-#include "ScriptedDeliverySession.h"
 
 #include <QCoreApplication>
 

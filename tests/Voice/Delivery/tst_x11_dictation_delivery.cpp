@@ -8,11 +8,11 @@
 #include "Voice/PerAppPostActionSource.h"
 #include "Voice/PostActionResolver.h"
 #include "support/RecordingAnalyticsSink.h"
+#include "support/ScriptedDeliverySession.h"
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
 #include "../DeliveryTarget.h"
 #include "../X11DeliveryStack.h"
-#include "ScriptedDeliverySession.h"
 
 #include <QTest>
 
