@@ -7,4 +7,14 @@ class KeyboardDictationMode final : public DictationModeController
 {
 public:
     [[nodiscard]] AlwaysListenMode effectiveMode() const override { return AlwaysListenMode::Keyboard; }
+    [[nodiscard]] bool isPaused() const override { return false; }
+    [[nodiscard]] AlwaysListenMode permissionMode() const override { return AlwaysListenMode::Keyboard; }
+    [[nodiscard]] bool isBackgroundAmbientSafetySuspended() const override { return false; }
+    [[nodiscard]] bool handsFreeIsOn() const override { return false; }
+
+    void startAtLaunch() override { }
+    void reevaluate(const QString &) override { }
+    bool switchMode(AlwaysListenMode target) override { return target == AlwaysListenMode::Keyboard; }
+    void toggleHandsFree(bool) override { }
+    void shutdownForAppTermination() override { }
 };

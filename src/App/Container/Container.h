@@ -30,6 +30,7 @@ class Clock;
 class DebugLogService;
 class DiagnosticsUploadService;
 class DictationModeController;
+class DualStreamSecondaryService;
 class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
@@ -169,6 +170,8 @@ public:
     AmbientMicLeaseController &ambientMicLeaseController();
     AmbientListenerService &ambientListenerService();
     DictationModeController &dictationModeController();
+    // The echo-cancelled second capture stream beside the ambient listener.
+    DualStreamSecondaryService &dualStreamSecondaryService();
     // Capture of the built-in microphone while a headset plays; repair of a headset stuck in
     // hands-free mode.
     BuiltInMicCaptureService &builtInMicCaptureService();
