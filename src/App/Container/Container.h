@@ -109,6 +109,7 @@ class VoiceCommandRouter;
 class EnvironmentAdaptationService;
 class EnvironmentMonitorService;
 class SystemAudioOutputMonitorService;
+class SpeakerVerifierService;
 class DictationRecordWriter;
 // The manual triggers of a dictation.
 class HotkeyPreferenceService;
@@ -251,6 +252,8 @@ public:
     EnvironmentAdaptationService &environmentAdaptationService();
     EnvironmentMonitorService &environmentMonitorService();
     SystemAudioOutputMonitorService &systemAudioOutputMonitor();
+    // Whether an owner voiceprint is enrolled.
+    SpeakerVerifierService &speakerVerifierService();
     // Each delivered dictation's record and the day's usage totals, announced once saved.
     DictationRecordWriter &dictationRecordWriter();
     // The desktop's raw keys and pointer (one observer for every trigger), the global hotkey and
