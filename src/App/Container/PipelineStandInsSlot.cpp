@@ -7,13 +7,6 @@
 
 namespace
 {
-// One object answers for the forced-update gate, the voice-activity detector and the sound
-// classifier until each service replaces it.
-AbsentPipelinePeers &standIns(SlotRegistry &registry)
-{
-    return registry.slot<AbsentPipelinePeers>("pipelineStandIns", [] { return std::make_unique<AbsentPipelinePeers>(); });
-}
-
 // The session asks only whether the application in front has a capability switched on.
 class DispatcherCapabilities final : public CapabilityAvailability
 {
@@ -29,11 +22,6 @@ private:
 };
 }
 
-AppVersionGate &Container::appVersionGate()
-{
-    return standIns(m_slots);
-}
-
 CapabilityAvailability &Container::capabilityAvailability()
 {
     return m_slots.slot<DispatcherCapabilities>("capabilityAvailability", [this] {
@@ -41,14 +29,10 @@ CapabilityAvailability &Container::capabilityAvailability()
     });
 }
 
-SileroVADService &Container::sileroVADService()
-{
-    return standIns(m_slots);
-}
-
 SoundClassifierPresence &Container::soundClassifierPresence()
 {
-    return standIns(m_slots);
+    return m_slots.slot<AbsentPipelinePeers>("soundClassifierPresence",
+                                             [] { return std::make_unique<AbsentPipelinePeers>(); });
 }
 
 VoiceCommandRouter &Container::voiceCommandRouter()
