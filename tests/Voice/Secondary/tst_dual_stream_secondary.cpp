@@ -143,7 +143,7 @@ private Q_SLOTS:
             << -1 << false << u"a.wav"_s
             << u"armCapture while not running (eager-start should have started it in coordinator.enable() — check dualStreamRawAudio flag)"_s;
         QTest::newRow("already capturing") << 20000 << true << u"b.wav"_s << u"armCapture while already capturing"_s;
-        QTest::newRow("pre-roll not warm") << 19000 << false << u"c.wav"_s
+        QTest::newRow("pre-roll not warm") << 16000 << false << u"c.wav"_s
                                            << u"armCapture: secondary pre-roll not warm yet"_s;
         QTest::newRow("file cannot be made") << 20000 << false << u"missing/d.wav"_s << u"writer init: "_s;
     }
@@ -172,9 +172,11 @@ private Q_SLOTS:
         if (fileName.contains(u'/'))
             QCOMPARE(world.rig.payload(u"secondary_writer_init"_s).value(u"url"_s), QVariant(u"d.wav"_s));
         // The arm that was there goes on untouched.
-        if (armedBefore)
+        if (armedBefore) {
+            world.feed(1600);
             QCOMPARE(QCoro::waitFor(world.secondary.finalizeCapture()), std::optional<QString>(first));
-        else
+            QCOMPARE(AudioFixtures::readFile(first).size(), size_t(preRoll + 1600));
+        } else
             QVERIFY(world.filesLeft().isEmpty());
     }
 
@@ -366,7 +368,7 @@ private Q_SLOTS:
         if (handled)
             QCOMPARE(world.rig.payload(u"dual_stream_pin_stop_triggered"_s).value(u"was_running"_s), QVariant(runningBefore));
         if (runningAfter && handled)
-            QCOMPARE(world.echo.calls().last(), u"acquire:"_s + world.uid(world.usbMic));
+            QCOMPARE(world.echo.calls().filter(u"acquire:"_s).last(), u"acquire:"_s + world.uid(world.usbMic));
     }
 
     void bluetoothRouteWhileRunning_data()
@@ -424,7 +426,7 @@ private Q_SLOTS:
 
         world.start();
         QVERIFY(world.secondary.isRunning());
-        QCOMPARE(world.echo.calls().last(), u"acquire:"_s + world.uid(world.usbMic));
+        QCOMPARE(world.echo.calls().filter(u"acquire:"_s).last(), u"acquire:"_s + world.uid(world.usbMic));
         QCOMPARE(world.rig.count(u"secondary_cold_device_rebuild"_s), 0);
     }
 
