@@ -68,7 +68,8 @@ struct PulseSecondary {
         if (userCanceller
             && !server.pactl({u"load-module"_s, u"module-echo-cancel"_s, u"source_name=user_ec"_s,
                               u"sink_name=user_ec_sink"_s, u"source_master=desk_mic"_s, u"aec_method=null"_s,
-                              u"rate=16000"_s, u"channels=1"_s, u"format=float32le"_s}))
+                              u"rate=16000"_s, u"channels=1"_s, u"format=float32le"_s,
+                              u"adjust_time=0"_s}))
             return u"this sound server has no echo-cancel module"_s;
         hardware = std::make_unique<PulseAudioHardware>(server.address());
         queries = std::make_unique<AudioDeviceQueries>(*hardware, settings, Clock::system());
@@ -83,14 +84,26 @@ struct PulseSecondary {
 
     [[nodiscard]] QString modules() const { return server.pactl({u"list"_s, u"short"_s, u"modules"_s}).value_or(QString()); }
 
+    // Feeds at the pace of a real microphone, 0.1 s at a time: a canceller that sees its input
+    // run ahead of its speakers drops input to line the two up again.
+    bool feedPaced(const QByteArray &bytes)
+    {
+        constexpr qsizetype chunkBytes = 1600 * 2;
+        for (qsizetype at = 0; at < bytes.size(); at += chunkBytes) {
+            if (!server.feed(u"desk_mic"_s, bytes.mid(at, chunkBytes)))
+                return false;
+            QTest::qWait(100);
+        }
+        return true;
+    }
+
     // Feeds the lead-in until the stream holds at least `count` samples since its start; the
-    // source may drop what arrives before the capture is connected.
+    // source drops what arrives before the capture is connected.
     bool warmUp(quint64 count)
     {
-        for (int attempt = 0; attempt < 20 && rig->secondary.samplesSinceStart() < count; ++attempt) {
-            if (!server.feed(u"desk_mic"_s, samples(8000, false)))
+        for (int chunk = 0; chunk < 80 && rig->secondary.samplesSinceStart() < count; ++chunk) {
+            if (!feedPaced(samples(1600, false)))
                 return false;
-            (void)QTest::qWaitFor([this, count] { return rig->secondary.samplesSinceStart() >= count; }, 700);
         }
         return rig->secondary.samplesSinceStart() >= count;
     }
@@ -120,9 +133,9 @@ private Q_SLOTS:
         const QString path = pulse.folder + u"/utterance.vpio.wav"_s;
         QVERIFY2(secondary.armCapture(path), qPrintable(secondary.lastError().value_or(QString())));
         const quint64 armedAt = secondary.samplesSinceStart();
-        QVERIFY(pulse.server.feed(u"desk_mic"_s, samples(16000, true)));
+        QVERIFY(pulse.feedPaced(samples(16000, true)));
         // A short lead-in after it pushes the ramp's end through any block the canceller holds.
-        QVERIFY(pulse.server.feed(u"desk_mic"_s, samples(4000, false)));
+        QVERIFY(pulse.feedPaced(samples(4800, false)));
         QVERIFY(QTest::qWaitFor([&] { return secondary.samplesSinceStart() >= armedAt + 20000; }, waitMs));
 
         QCOMPARE(QCoro::waitFor(secondary.finalizeCapture()), std::optional<QString>(path));
