@@ -1,6 +1,5 @@
-// The secondary stream over any hardware layer: real capture engines (the last one made kept in
-// view), the device model and the engine teardown; the echo canceller and the microphone
-// permission are whatever the test gives.
+// The secondary stream over any hardware layer: real capture engines (counted), the device model
+// and the engine teardown; the echo canceller and the microphone permission are the test's.
 #pragma once
 
 #include "Platform/Audio/CaptureAudioEngine.h"
@@ -12,23 +11,20 @@
 
 #include <QCoreApplication>
 
-// Real capture engines; the newest is the one the stream works on.
-struct WatchedEngineFactory final : AudioEngineFactory {
-    WatchedEngineFactory(AudioHardware &hardware, EchoCanceller &echo)
+// Real capture engines, counted: a retired engine is always replaced by a new one.
+struct CountedEngines final : AudioEngineFactory {
+    CountedEngines(AudioHardware &hardware, EchoCanceller &echo)
         : inner(hardware, &echo)
     {
     }
     std::unique_ptr<AudioEngine> createEngine() override
     {
         ++created;
-        auto engine = inner.createEngine();
-        last = engine.get();
-        return engine;
+        return inner.createEngine();
     }
 
     CaptureAudioEngineFactory inner;
     int created = 0;
-    AudioEngine *last = nullptr;
 };
 
 struct SecondaryRig {
@@ -37,8 +33,8 @@ struct SecondaryRig {
         : log(log)
         , devices(queries, settings, clock, log, faults)
         , teardown(queries, clock, log)
-        , engines(new WatchedEngineFactory(hardware, echo))
-        , secondary({teardown, devices, [this] { return microphoneGranted; }},
+        , engines(new CountedEngines(hardware, echo))
+        , secondary({teardown, devices, [this] { return microphoneGranted(); }},
                     std::unique_ptr<AudioEngineFactory>(engines), clock, log, faults)
     {
     }
@@ -63,9 +59,10 @@ struct SecondaryRig {
     }
 
     RecordingEventLog &log;
-    bool microphoneGranted = true;
+    // Asked before the setup and again just before the engine starts.
+    std::function<bool()> microphoneGranted = [] { return true; };
     AudioInputDeviceService devices;
     AudioEngineTeardown teardown;
-    WatchedEngineFactory *engines;
+    CountedEngines *engines;
     DualStreamSecondaryEngine secondary;
 };

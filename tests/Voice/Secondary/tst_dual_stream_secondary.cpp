@@ -77,7 +77,14 @@ struct World : AudioWorld {
     QString folder;
 };
 
-enum class StartSetup { bluetoothInput, bluetoothOutput, pinnedHeadset, microphoneNotGranted, cancellerRefuses };
+enum class StartSetup {
+    bluetoothInput,
+    bluetoothOutput,
+    pinnedHeadset,
+    microphoneNotGranted,
+    microphoneWithdrawnDuringSetup,
+    cancellerRefuses,
+};
 }
 
 class DualStreamSecondaryTest : public QObject
@@ -268,6 +275,9 @@ private Q_SLOTS:
         QTest::newRow("microphone not granted")
             << int(StartSetup::microphoneNotGranted) << u"secondary_setup_deferred_no_mic_permission"_s
             << u"setup deferred: mic permission not granted"_s;
+        QTest::newRow("microphone withdrawn during setup")
+            << int(StartSetup::microphoneWithdrawnDuringSetup) << u"engine_start_deferred_no_mic_permission"_s
+            << u"engine start deferred: mic permission not granted"_s;
         QTest::newRow("no echo canceller") << int(StartSetup::cancellerRefuses) << u"secondary_vpio_enable"_s
                                            << u"VPIO enable: no echo canceller here"_s;
     }
@@ -293,7 +303,10 @@ private Q_SLOTS:
             world.rig.devices.setPin(world.uid(world.headset), DeviceMode::dualStream);
             break;
         case StartSetup::microphoneNotGranted:
-            world.rig.microphoneGranted = false;
+            world.rig.microphoneGranted = [] { return false; };
+            break;
+        case StartSetup::microphoneWithdrawnDuringSetup:
+            world.rig.microphoneGranted = [asked = 0]() mutable { return asked++ == 0; };
             break;
         case StartSetup::cancellerRefuses:
             world.echo.source.reset();
@@ -306,7 +319,16 @@ private Q_SLOTS:
         QVERIFY(!world.secondary.isRunning());
         QCOMPARE(world.rig.count(step), 1);
         QCOMPARE(world.secondary.lastError(), error.isEmpty() ? earlier : std::optional<QString>(error));
+        // Nothing of ours stays in the sound server while the stream is down.
         QCOMPARE(world.echo.held(), 0);
+        if (StartSetup(setup) == StartSetup::microphoneWithdrawnDuringSetup) {
+            QCOMPARE(world.echo.calls(), (QStringList{u"acquire:alsa_input.pci.analog-stereo"_s, u"release:"_s + ecUID}));
+            world.rig.microphoneGranted = [] { return true; };
+            world.start();
+            QVERIFY(world.secondary.isRunning());
+            QCOMPARE(world.secondary.lastError(), std::nullopt);
+            return;
+        }
         if (StartSetup(setup) == StartSetup::cancellerRefuses)
             return;
         QVERIFY(world.echo.calls().isEmpty());
