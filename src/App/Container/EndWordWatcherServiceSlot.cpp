@@ -1,8 +1,25 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Pipeline/AbsentEndWordWatcher.h"
+#include "Health/PermissionWatcherService.h"
+#include "Platform/Desktop/PreferredLanguages.h"
+#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
+#include "Voice/EndWord/SpeechEndWordWatcher.h"
+#include "Voice/InputBus/AudioInputBusService.h"
 
 EndWordWatcherService &Container::endWordWatcherService()
 {
-    return m_slots.slot<AbsentEndWordWatcher>("endWordWatcherService", [] { return std::make_unique<AbsentEndWordWatcher>(); });
+    return m_slots.slot<SpeechEndWordWatcher>("endWordWatcherService", [this] {
+        AudioInputBusService &bus = audioInputBusService();
+        PermissionWatcherService &permissions = permissionWatcherService();
+        SpeechEndWordWatcher::Neighbours neighbours{
+            [&bus](AudioInputBusService::TapHandler handler) -> std::unique_ptr<TapSubscription> {
+                auto subscribed = bus.subscribe(TapID::ambient16k, std::move(handler));
+                if (!subscribed)
+                    return nullptr;
+                return std::move(subscribed).value();
+            },
+            std::make_unique<PocketSphinxRecognizerFactory>(), permissions, [&permissions] { permissions.forceRefresh(); },
+            &PreferredLanguages::ofSession};
+        return std::make_unique<SpeechEndWordWatcher>(std::move(neighbours), settings(), clock());
+    });
 }
