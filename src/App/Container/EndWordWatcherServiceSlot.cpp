@@ -1,8 +1,10 @@
 #include "App/Container/Container.h"
 
 #include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Desktop/PreferredLanguages.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
+#include "Voice/EndWord/EndWordWatcherHealth.h"
 #include "Voice/EndWord/SpeechEndWordWatcher.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 
@@ -20,6 +22,8 @@ EndWordWatcherService &Container::endWordWatcherService()
             },
             std::make_unique<PocketSphinxRecognizerFactory>(), permissions, [&permissions] { permissions.forceRefresh(); },
             &PreferredLanguages::ofSession};
-        return std::make_unique<SpeechEndWordWatcher>(std::move(neighbours), settings(), clock());
+        auto watcher = std::make_unique<SpeechEndWordWatcher>(std::move(neighbours), settings(), clock());
+        serviceHealthCoordinator().registerService(*new EndWordWatcherHealth(*watcher));
+        return watcher;
     });
 }

@@ -232,29 +232,23 @@ private Q_SLOTS:
             },
             [](float, float, const BusRouteContext &) { },
             [&](float threshold) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> {
+                const bool failing = fail;
                 ++loads;
-                if (fail)
+                if (failing)
                     return u"no model"_s;
                 seenThreshold = threshold;
                 return std::shared_ptr<VoiceActivityDetector>(std::make_shared<ScriptedDetector>());
             }};
         settings.set(BusinessConfig::SileroThresholdSettings::setting, qint64(35));
         SileroVoiceActivityService service(std::move(neighbours), settings);
-        {
-            auto task = service.enable();
-            QTRY_COMPARE(loads.load(), 1);
-        }
-        QTest::qWait(20);
+        (void)service.enable();
+        QTRY_COMPARE(loads.load(), 1);
         QVERIFY(!service.isModelReady());
         QCOMPARE(joins, 0);
+        // Calls while the failed load is still out do nothing; the first one after it loads again.
         fail = false;
-        {
-            auto task = service.enable();
-            QTRY_VERIFY(service.isModelReady());
-        }
-        {
-            auto task = service.enable();
-        }
+        QTRY_VERIFY((static_cast<void>(service.enable()), service.isModelReady()));
+        (void)service.enable();
         QCOMPARE(loads.load(), 2);
         QCOMPARE(joins, 1);
         QCOMPARE(seenThreshold.load(), 0.35f);
