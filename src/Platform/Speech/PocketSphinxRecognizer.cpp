@@ -18,6 +18,8 @@ namespace
 {
 // How long the decoder thread sleeps between looks at a silent request.
 constexpr int idleWaitMs = 100;
+// 100 ms of 16 kHz audio.
+constexpr size_t blockSamples = 1600;
 
 struct Decoder {
     cmd_ln_t *config = nullptr;
@@ -115,21 +117,23 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     bool inUtterance = false;
     std::vector<qint16> samples;
     while (!shared.cancelled && request.take(samples, idleWaitMs)) {
-        if (samples.empty())
-            continue;
-        ps_process_raw(decoder.ps, samples.data(), samples.size(), FALSE, FALSE);
-        const bool inSpeech = ps_get_in_speech(decoder.ps);
-        if (inSpeech)
-            inUtterance = true;
-        if (inUtterance && !inSpeech) {
-            // A pause: the utterance is closed and its words get their confidence.
-            ps_end_utt(decoder.ps);
-            closed.append(segmentsOf(decoder.ps, true));
-            ps_start_utt(decoder.ps);
-            inUtterance = false;
-            lastReported = joined(closed);
-            shared.report(SpeechRecognitionResult{lastReported, closed}, {});
-            continue;
+        // In small blocks: the speech/silence state is read after each, and a backlog taken in
+        // one go must not hide the pause that closes an utterance.
+        for (size_t at = 0; at < samples.size() && !shared.cancelled; at += blockSamples) {
+            const size_t count = std::min(blockSamples, samples.size() - at);
+            ps_process_raw(decoder.ps, samples.data() + at, count, FALSE, FALSE);
+            const bool inSpeech = ps_get_in_speech(decoder.ps);
+            if (inSpeech)
+                inUtterance = true;
+            if (inUtterance && !inSpeech) {
+                // A pause: the utterance is closed and its words get their confidence.
+                ps_end_utt(decoder.ps);
+                closed.append(segmentsOf(decoder.ps, true));
+                ps_start_utt(decoder.ps);
+                inUtterance = false;
+                lastReported = joined(closed);
+                shared.report(SpeechRecognitionResult{lastReported, closed}, {});
+            }
         }
         if (!inUtterance || !request.shouldReportPartialResults)
             continue;
