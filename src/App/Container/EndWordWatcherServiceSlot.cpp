@@ -11,11 +11,11 @@
 EndWordWatcherService &Container::endWordWatcherService()
 {
     return m_slots.slot<SpeechEndWordWatcher>("endWordWatcherService", [this] {
-        AudioInputBusService &bus = audioInputBusService();
         PermissionWatcherService &permissions = permissionWatcherService();
         SpeechEndWordWatcher::Neighbours neighbours{
-            [&bus](AudioInputBusService::TapHandler handler) -> std::unique_ptr<TapSubscription> {
-                auto subscribed = bus.subscribe(TapID::ambient16k, std::move(handler));
+            // The bus is asked for at the first arming: a watcher never armed leaves it unbuilt.
+            [this](AudioInputBusService::TapHandler handler) -> std::unique_ptr<TapSubscription> {
+                auto subscribed = audioInputBusService().subscribe(TapID::ambient16k, std::move(handler));
                 if (!subscribed)
                     return nullptr;
                 return std::move(subscribed).value();

@@ -7,7 +7,8 @@ SileroVoiceActivityService &Container::sileroVoiceActivityService()
 {
     return m_slots.slot<SileroVoiceActivityService>("sileroVADService", [this] {
         auto neighbours = SileroVoiceActivityService::onBus(
-            audioInputBusService(), audioLivenessWatchdog(),
+            [this]() -> AudioInputBusService & { return audioInputBusService(); },
+            [this]() -> AudioLivenessWatchdogService & { return audioLivenessWatchdog(); },
             SileroVoiceActivityService::sileroLoader(SileroModel::defaultModelPath()));
         return std::make_unique<SileroVoiceActivityService>(std::move(neighbours), settings());
     });

@@ -25,18 +25,18 @@ SileroVoiceActivityService::DetectorLoader SileroVoiceActivityService::sileroLoa
     };
 }
 
-SileroVoiceActivityService::Neighbours SileroVoiceActivityService::onBus(AudioInputBusService &bus,
-                                                                         AudioLivenessWatchdogService &watchdog,
+SileroVoiceActivityService::Neighbours SileroVoiceActivityService::onBus(std::function<AudioInputBusService &()> bus,
+                                                                         std::function<AudioLivenessWatchdogService &()> watchdog,
                                                                          DetectorLoader loader)
 {
-    return {[&bus](AudioInputBusService::TapHandler handler) { return bus.subscribe(TapID::ambient16k, std::move(handler)); },
-            [&watchdog](float dbfs, float probability, const BusRouteContext &route) {
+    return {[bus](AudioInputBusService::TapHandler handler) { return bus().subscribe(TapID::ambient16k, std::move(handler)); },
+            [watchdog](float dbfs, float probability, const BusRouteContext &route) {
                 // The watchdog keys its windows by a named input; the system default and an
                 // unknown input go unnamed.
                 std::optional<QString> routeUID;
                 if (!route.followsSystemDefault && !route.inputUID.isEmpty() && route.inputUID != u"unknown"_s)
                     routeUID = route.inputUID;
-                watchdog.noteInputLivenessSample(dbfs, probability, route.epoch, routeUID, route.isInputBluetooth);
+                watchdog().noteInputLivenessSample(dbfs, probability, route.epoch, routeUID, route.isInputBluetooth);
             },
             std::move(loader)};
 }

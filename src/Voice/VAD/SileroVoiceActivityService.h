@@ -47,9 +47,10 @@ public:
 
     // The detector over the Silero model at `modelPath`.
     [[nodiscard]] static DetectorLoader sileroLoader(const QString &modelPath);
-    // The bus's 16 kHz lane in, the liveness watchdog fed.
-    [[nodiscard]] static Neighbours onBus(AudioInputBusService &bus, AudioLivenessWatchdogService &watchdog,
-                                          DetectorLoader loader);
+    // The bus's 16 kHz lane in, the liveness watchdog fed. Both are asked for only when first
+    // needed, so a service that is never enabled does not bring up the microphone's machinery.
+    [[nodiscard]] static Neighbours onBus(std::function<AudioInputBusService &()> bus,
+                                          std::function<AudioLivenessWatchdogService &()> watchdog, DetectorLoader loader);
 
     SileroVoiceActivityService(Neighbours neighbours, SettingsStore &settings, QObject *parent = nullptr);
     ~SileroVoiceActivityService() override;

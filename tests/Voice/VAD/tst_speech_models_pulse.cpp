@@ -127,8 +127,10 @@ private Q_SLOTS:
         m_rig.settings->set(PipelineSettings::silenceHysteresisMs, qint64(500));
 
         int livenessSamples = 0;
-        auto neighbours = SileroVoiceActivityService::onBus(*m_rig.bus, *m_rig.watchdog,
-                                                            SileroVoiceActivityService::sileroLoader(SileroModel::defaultModelPath()));
+        auto neighbours = SileroVoiceActivityService::onBus(
+            [this]() -> AudioInputBusService & { return *m_rig.bus; },
+            [this]() -> AudioLivenessWatchdogService & { return *m_rig.watchdog; },
+            SileroVoiceActivityService::sileroLoader(SileroModel::defaultModelPath()));
         auto toWatchdog = neighbours.noteLiveness;
         neighbours.noteLiveness = [&](float dbfs, float probability, const BusRouteContext &route) {
             ++livenessSamples;
