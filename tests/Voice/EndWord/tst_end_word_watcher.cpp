@@ -11,7 +11,7 @@
 #include "Voice/InputBus/Ambient16kConverter.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "support/ScriptedPermissions.h"
-#include "support/ScriptedSpeechRecognizer.h"
+#include "support/ScriptedSpeechRecognizers.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
