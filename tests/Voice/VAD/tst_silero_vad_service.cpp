@@ -69,7 +69,9 @@ struct Rig {
             [this](float dbfs, float probability, const BusRouteContext &route) {
                 liveness.append({dbfs, probability, route.epoch});
             },
-            [detector = detector](float) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> { return detector; }};
+            [detector = detector](float) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> {
+                return std::shared_ptr<VoiceActivityDetector>(detector);
+            }};
         service = std::make_unique<SileroVoiceActivityService>(std::move(neighbours), settings);
     }
 
