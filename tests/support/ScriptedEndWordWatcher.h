@@ -20,5 +20,10 @@ public:
     void start() override { ++starts; }
     void stop() override { ++stops; }
     [[nodiscard]] QStringList endWords() const override { return words; }
+    [[nodiscard]] EndWordWatcherState state() const override
+    {
+        return isRunning() ? EndWordWatcherState::listening() : EndWordWatcherState::idle();
+    }
+    [[nodiscard]] QString partialTranscript() const override { return {}; }
     void hear(const QString &word) { Q_EMIT didMatchEndWord(word); }
 };

@@ -102,6 +102,7 @@ class EndWordWatcherService;
 class HotkeyCaptureService;
 class SignInGate;
 class SileroVADService;
+class SileroVoiceActivityService;
 class SoundClassifierPresence;
 class VoicePipeline;
 class WakeWordDetectorService;
@@ -239,6 +240,8 @@ public:
     AppVersionGate &appVersionGate();
     CapabilityAvailability &capabilityAvailability();
     SileroVADService &sileroVADService();
+    // The same detector with its published probability, model readiness and speech events.
+    SileroVoiceActivityService &sileroVoiceActivityService();
     SoundClassifierPresence &soundClassifierPresence();
     AudioGainNormalizing &audioGainNormalizer();
     DebugAudioRetentionService &debugAudioRetentionService();

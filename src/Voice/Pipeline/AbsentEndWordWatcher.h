@@ -13,4 +13,6 @@ public:
     void start() override { }
     void stop() override { }
     [[nodiscard]] QStringList endWords() const override { return {}; }
+    [[nodiscard]] EndWordWatcherState state() const override { return EndWordWatcherState::idle(); }
+    [[nodiscard]] QString partialTranscript() const override { return {}; }
 };

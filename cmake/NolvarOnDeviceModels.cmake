@@ -1,0 +1,56 @@
+# The on-device model runtime: ONNX Runtime as an IMPORTED SHARED target (library and headers
+# from the cache scripts/fetch-models fills) and the Silero model's path. Configuring runs the
+# fetch only when the cache lacks a file, so a clean rebuild downloads nothing.
+#
+#   nolvar::onnxruntime          link target, with an rpath to the cached library
+#   NOLVAR_SILERO_MODEL_PATH     the Silero v5 model file
+include_guard(GLOBAL)
+
+set(NOLVAR_ONNXRUNTIME_VERSION 1.21.0)
+if(NOT NOLVAR_DEPS_DIR)
+    if(DEFINED ENV{NOLVAR_DEPS_DIR})
+        set(deps_dir "$ENV{NOLVAR_DEPS_DIR}")
+    elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+        set(deps_dir "$ENV{XDG_CACHE_HOME}/nolvar-deps")
+    else()
+        set(deps_dir "$ENV{HOME}/.cache/nolvar-deps")
+    endif()
+    # Kept in the cache: a later configure under another environment (the test sandbox) must
+    # still find the same files.
+    set(NOLVAR_DEPS_DIR "${deps_dir}" CACHE PATH "Where scripts/fetch-models keeps ONNX Runtime and the models")
+endif()
+
+set(ort_root "${NOLVAR_DEPS_DIR}/onnxruntime-${NOLVAR_ONNXRUNTIME_VERSION}")
+set(ort_library "${ort_root}/lib/libonnxruntime.so.1")
+set(ort_include "${ort_root}/include")
+set(NOLVAR_SILERO_MODEL_PATH "${NOLVAR_DEPS_DIR}/models/silero_vad_v5.onnx")
+
+if(NOT EXISTS "${ort_library}" OR NOT EXISTS "${ort_include}/onnxruntime_cxx_api.h"
+   OR NOT EXISTS "${NOLVAR_SILERO_MODEL_PATH}")
+    message(STATUS "Fetching ONNX Runtime and the Silero model into ${NOLVAR_DEPS_DIR}")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env NOLVAR_DEPS_DIR=${NOLVAR_DEPS_DIR} ${PROJECT_SOURCE_DIR}/scripts/fetch-models
+        RESULT_VARIABLE fetch_result)
+    if(NOT fetch_result EQUAL 0)
+        message(FATAL_ERROR "scripts/fetch-models failed (${fetch_result}): the on-device models are required")
+    endif()
+endif()
+
+# The headers' C API must not be newer than the library's.
+file(STRINGS "${ort_include}/onnxruntime_c_api.h" ort_api_line REGEX "^#define ORT_API_VERSION ")
+string(REGEX REPLACE "^#define ORT_API_VERSION ([0-9]+).*" "\\1" ort_api_version "${ort_api_line}")
+string(REGEX MATCH "^1\\.([0-9]+)\\." ort_minor_match "${NOLVAR_ONNXRUNTIME_VERSION}")
+if(NOT ort_api_version EQUAL CMAKE_MATCH_1)
+    message(FATAL_ERROR "ONNX Runtime headers speak C API ${ort_api_version}, the library ${NOLVAR_ONNXRUNTIME_VERSION}")
+endif()
+
+if(NOT TARGET nolvar::onnxruntime)
+    add_library(nolvar::onnxruntime SHARED IMPORTED GLOBAL)
+    set_target_properties(nolvar::onnxruntime PROPERTIES
+        IMPORTED_LOCATION "${ort_library}"
+        IMPORTED_SONAME "libonnxruntime.so.1"
+        INTERFACE_INCLUDE_DIRECTORIES "${ort_include}")
+    # Executables find the library where the cache keeps it, without LD_LIBRARY_PATH.
+    set_property(TARGET nolvar::onnxruntime APPEND PROPERTY
+        INTERFACE_LINK_OPTIONS "LINKER:-rpath,${ort_root}/lib")
+endif()

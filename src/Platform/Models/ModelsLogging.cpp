@@ -1,0 +1,3 @@
+#include "Platform/Models/ModelsLogging.h"
+
+Q_LOGGING_CATEGORY(lcModels, "nolvar.models")

@@ -1,0 +1,45 @@
+// One loaded Silero v5 voice-activity network: 512 new samples at 16 kHz per inference, seen
+// together with the 64 samples before them, and the recurrent state carried from frame to frame.
+#pragma once
+
+#include "Core/Outcome.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <span>
+
+class SileroModel
+{
+public:
+    static constexpr int sampleRate = 16000;
+    static constexpr int frameSamples = 512;
+    static constexpr int contextSamples = 64;
+    static constexpr int stateValues = 2 * 1 * 128;
+
+    // What one stream carries between frames; a default-constructed state starts a stream afresh.
+    struct State {
+        std::array<float, stateValues> recurrent{};
+        std::array<float, contextSamples> context{};
+    };
+
+    // The model file the build was set up with.
+    [[nodiscard]] static QString defaultModelPath();
+    // One intra-op and one inter-op thread: the detector runs beside the rest of the app, never in
+    // a hurry, and must not take several cores while the microphone is open.
+    [[nodiscard]] static Outcome<std::shared_ptr<SileroModel>, QString> load(const QString &path);
+
+    ~SileroModel();
+    SileroModel(const SileroModel &) = delete;
+    SileroModel &operator=(const SileroModel &) = delete;
+
+    // The speech probability (0…1) of one frame; `state` moves on only when inference succeeds.
+    // Not reentrant: one caller at a time.
+    [[nodiscard]] Outcome<float, QString> infer(std::span<const float, frameSamples> frame, State &state);
+
+private:
+    struct Runtime;
+    explicit SileroModel(std::unique_ptr<Runtime> runtime);
+    std::unique_ptr<Runtime> m_runtime;
+};

@@ -1,0 +1,30 @@
+// A recogniser over pocketsphinx with Debian's US English model: each task decodes on its own
+// thread, reports the growing transcript after every stretch of audio (words unconfirmed, at
+// confidence 0), and at each pause closes the utterance and reports its words with their
+// posterior confidence.
+#pragma once
+
+#include "Platform/Speech/SpeechRecognizer.h"
+
+class PocketSphinxRecognizer final : public SpeechRecognizer
+{
+public:
+    struct ModelFiles {
+        QString acousticModel;
+        QString languageModel;
+        QString dictionary;
+    };
+    // Debian's US English files; none of them may be missing for the recogniser to be available.
+    [[nodiscard]] static ModelFiles englishModel();
+
+    explicit PocketSphinxRecognizer(ModelFiles files);
+
+    [[nodiscard]] QString localeIdentifier() const override { return QStringLiteral("en-US"); }
+    [[nodiscard]] bool isAvailable() const override;
+    [[nodiscard]] bool supportsOnDeviceRecognition() const override { return true; }
+    [[nodiscard]] std::unique_ptr<SpeechRecognitionTask> recognitionTask(std::shared_ptr<SpeechRecognitionRequest> request,
+                                                                         ResultHandler handler) override;
+
+private:
+    ModelFiles m_files;
+};

@@ -1,0 +1,3 @@
+#include "Platform/Speech/SpeechLogging.h"
+
+Q_LOGGING_CATEGORY(lcSpeech, "nolvar.speech")

@@ -1,0 +1,46 @@
+#include "Platform/Speech/SpeechRecognitionRequest.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+void SpeechRecognitionRequest::append(std::span<const float> samples)
+{
+    {
+        std::lock_guard guard(m_lock);
+        if (m_ended)
+            return;
+        for (const float sample : samples)
+            m_samples.push_back(qint16(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
+    }
+    m_arrived.notify_one();
+}
+
+void SpeechRecognitionRequest::endAudio()
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_ended = true;
+    }
+    m_arrived.notify_one();
+}
+
+void SpeechRecognitionRequest::wake()
+{
+    m_arrived.notify_all();
+}
+
+bool SpeechRecognitionRequest::hasEnded() const
+{
+    std::lock_guard guard(m_lock);
+    return m_ended;
+}
+
+bool SpeechRecognitionRequest::take(std::vector<qint16> &out, int waitMs)
+{
+    std::unique_lock guard(m_lock);
+    m_arrived.wait_for(guard, std::chrono::milliseconds(waitMs), [this] { return !m_samples.empty() || m_ended; });
+    out.assign(m_samples.begin(), m_samples.end());
+    m_samples.clear();
+    return !(m_ended && out.empty());
+}

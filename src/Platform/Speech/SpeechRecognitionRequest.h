@@ -1,0 +1,39 @@
+// Audio fed to a recognition task as it arrives, with what the recogniser should favour. Audio
+// may be appended from any thread (the capture thread); the task reads it on its own.
+#pragma once
+
+#include <QStringList>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <vector>
+
+class SpeechRecognitionRequest
+{
+public:
+    static constexpr double sampleRate = 16000;
+
+    // Words and phrases the recogniser should expect (the end words).
+    QStringList contextualStrings;
+    bool shouldReportPartialResults = true;
+    bool requiresOnDeviceRecognition = true;
+    bool addsPunctuation = false;
+
+    // 16 kHz mono float samples; ignored after endAudio().
+    void append(std::span<const float> samples);
+    void endAudio();
+
+    // For the task: waits until audio arrives, the audio ends or `cancelled()` turns true; moves
+    // the waiting samples (16-bit) into `out`. False once the audio has ended and all was taken.
+    bool take(std::vector<qint16> &out, int waitMs);
+    void wake();
+    [[nodiscard]] bool hasEnded() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::condition_variable m_arrived;
+    std::deque<qint16> m_samples;
+    bool m_ended = false;
+};

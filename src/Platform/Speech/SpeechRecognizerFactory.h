@@ -1,0 +1,23 @@
+// Which locales on-device recognition supports here, and the recogniser for one of them.
+#pragma once
+
+#include "Platform/Speech/SpeechRecognizer.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class SpeechRecognizerFactory
+{
+public:
+    virtual ~SpeechRecognizerFactory() = default;
+
+    [[nodiscard]] virtual QStringList supportedLocales() const = 0;
+    // None for a locale without a model.
+    [[nodiscard]] virtual std::unique_ptr<SpeechRecognizer> create(const QString &localeIdentifier) const = 0;
+
+protected:
+    SpeechRecognizerFactory() = default;
+    SpeechRecognizerFactory(const SpeechRecognizerFactory &) = default;
+    SpeechRecognizerFactory &operator=(const SpeechRecognizerFactory &) = default;
+};

@@ -1,0 +1,3 @@
+#include "Voice/VAD/VADLogging.h"
+
+Q_LOGGING_CATEGORY(lcSileroVAD, "nolvar.SileroVAD")

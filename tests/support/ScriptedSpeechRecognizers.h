@@ -1,0 +1,87 @@
+// On-device speech recognition the test plays: the locales it supports, whether its recognisers
+// are available, and the results each running task hands back (on the test's thread).
+#pragma once
+
+#include "Platform/Speech/SpeechRecognizerFactory.h"
+
+#include <QList>
+
+#include <memory>
+
+class ScriptedSpeechRecognizers final : public SpeechRecognizerFactory
+{
+public:
+    struct Task {
+        std::shared_ptr<SpeechRecognitionRequest> request;
+        SpeechRecognizer::ResultHandler handler;
+        bool cancelled = false;
+    };
+
+    QStringList locales{QStringLiteral("en-US")};
+    bool available = true;
+    bool onDevice = true;
+    // Every recognition task started, the newest last.
+    std::shared_ptr<QList<std::shared_ptr<Task>>> tasks = std::make_shared<QList<std::shared_ptr<Task>>>();
+    QStringList createdFor;
+
+    [[nodiscard]] QStringList supportedLocales() const override { return locales; }
+    [[nodiscard]] std::unique_ptr<SpeechRecognizer> create(const QString &locale) const override
+    {
+        const_cast<ScriptedSpeechRecognizers *>(this)->createdFor.append(locale);
+        if (!locales.contains(locale))
+            return nullptr;
+        return std::make_unique<Recognizer>(locale, available, onDevice, tasks);
+    }
+
+    // The newest task's handler, as the recogniser's thread would call it.
+    void hear(const QString &transcript, float lastConfidence) const
+    {
+        SpeechRecognitionResult result{transcript, {}};
+        const QStringList words = transcript.split(u' ', Qt::SkipEmptyParts);
+        for (const QString &word : words)
+            result.segments.append({word, word == words.last() ? lastConfidence : 1.0f});
+        tasks->last()->handler(result, {});
+    }
+
+private:
+    class Recognizer final : public SpeechRecognizer
+    {
+    public:
+        Recognizer(QString locale, bool available, bool onDevice, std::shared_ptr<QList<std::shared_ptr<Task>>> tasks)
+            : m_locale(std::move(locale))
+            , m_available(available)
+            , m_onDevice(onDevice)
+            , m_tasks(std::move(tasks))
+        {
+        }
+        [[nodiscard]] QString localeIdentifier() const override { return m_locale; }
+        [[nodiscard]] bool isAvailable() const override { return m_available; }
+        [[nodiscard]] bool supportsOnDeviceRecognition() const override { return m_onDevice; }
+        [[nodiscard]] std::unique_ptr<SpeechRecognitionTask> recognitionTask(std::shared_ptr<SpeechRecognitionRequest> request,
+                                                                             ResultHandler handler) override
+        {
+            auto task = std::make_shared<Task>(Task{std::move(request), std::move(handler), false});
+            m_tasks->append(task);
+            return std::make_unique<Handle>(task);
+        }
+
+    private:
+        QString m_locale;
+        bool m_available;
+        bool m_onDevice;
+        std::shared_ptr<QList<std::shared_ptr<Task>>> m_tasks;
+    };
+
+    class Handle final : public SpeechRecognitionTask
+    {
+    public:
+        explicit Handle(std::shared_ptr<Task> task)
+            : m_task(std::move(task))
+        {
+        }
+        void cancel() override { m_task->cancelled = true; }
+
+    private:
+        std::shared_ptr<Task> m_task;
+    };
+};
