@@ -9,7 +9,6 @@
 #include "Core/GraphemeText.h"
 #include "Networking/AIService.h"
 #include "Voice/Context/DictationLanguageHints.h"
-#include "Voice/Pipeline/PolishResolution.h"
 #include "Voice/Retry/CachedUtteranceForceSender.h"
 #include "Voice/Retry/RetryError.h"
 #include "Voice/Retry/RetryFailureText.h"
@@ -108,7 +107,7 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
                                               qint64 durationMs)
 {
     QPointer<RetryService> self(this);
-    QCoro::Task<EffectivePolishSettings> resolving = m_peers.polishResolver.resolve(host, std::nullopt);
+    QCoro::Task<EffectivePolishSettings> resolving = m_peers.resolvePolish(host);
     const EffectivePolishSettings settings = co_await std::move(resolving);
     if (!self)
         co_return;

@@ -3,6 +3,7 @@
 // a finished text, or an utterance the owner-voice gate dropped. Outcomes go to the event log.
 #pragma once
 
+#include "Apps/Services/EffectivePolishSettings.h"
 #include "Models/DebugEvent.h"
 #include "Models/PostAction.h"
 #include "Voice/Delivery/DictationDelivery.h"
@@ -23,7 +24,6 @@ class EventLog;
 class FaultReporter;
 class HostActivation;
 class PasteService;
-class PolishResolution;
 class PostActionResolver;
 class VoiceProfileLoader;
 
@@ -40,8 +40,9 @@ public:
         PasteService &paste;
         HostActivation &hostActivation;
         PostActionResolver &postActions;
-        // The road a freshly transcribed text takes to the user, as a dictation's would.
-        PolishResolution &polishResolver;
+        // The road a freshly transcribed text takes to the user, as a dictation's would: the
+        // intensity and tone the host's settings ask for, never failing.
+        std::function<QCoro::Task<EffectivePolishSettings>(QString host)> resolvePolish;
         DictationTextPreprocessor &preprocessor;
         VoiceProfileLoader &profileLoader;
         DictationDelivery &delivery;

@@ -70,8 +70,9 @@ struct RetryWorld : DeliveryWorld {
                             QStringLiteral("Polished: ") + input.value(QStringLiteral("inputText")).toString()}});
         });
         retry = std::make_unique<RetryService>(
-            RetryService::Peers{*ai.service, paste, hostActivation, postActions, polish, preprocessor, profile, delivery,
-                                appState,
+            RetryService::Peers{*ai.service, paste, hostActivation, postActions,
+                                [this](QString host) { return polish.resolve(std::move(host), std::nullopt); },
+                                preprocessor, profile, delivery, appState,
                                 [this]() -> CachedUtteranceForceSender * { return handsFreeRoad ? &forceSender : nullptr; }},
             clock, eventLog, faultReporter);
         return true;

@@ -1,6 +1,7 @@
 #include "App/State/AppState.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Voice/HostActivation.h"
+#include "Voice/PasteboardLease.h"
 #include "Voice/PerAppPostActionSource.h"
 #include "Voice/PostActionResolver.h"
 #include "Voice/Retry/RetryError.h"
@@ -93,7 +94,9 @@ private Q_SLOTS:
         m_profile = std::make_unique<VoiceProfileLoader>(container, *m_settings, Clock::system());
         m_delivery = std::make_unique<RecordingDictationDelivery>(m_appState);
         m_retry = std::make_unique<RetryService>(
-            RetryService::Peers{*m_ai.service, *m_paste, *m_activation, *m_postActions, m_polish, *m_preprocessor,
+            RetryService::Peers{*m_ai.service, *m_paste, *m_activation, *m_postActions,
+                                [this](QString host) { return m_polish.resolve(std::move(host), std::nullopt); },
+                                *m_preprocessor,
                                 *m_profile, *m_delivery, m_appState, [] { return nullptr; }},
             Clock::system(), m_eventLog, m_faults);
     }
