@@ -5,7 +5,6 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/GraphemeText.h"
-#include "Networking/AIService.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/HostActivation.h"
 #include "Voice/PasteService.h"
@@ -38,19 +37,14 @@ QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
     if (!script.isEmpty())
         request.detectedScript = script;
 
-    std::optional<QString> polished;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<MessageGenerationResult> polishing = m_peers.ai.polish(request);
-        const MessageGenerationResult answer = co_await std::move(polishing);
-        polished = answer.polishedText;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    QCoro::Task<PolishAttempt> polishing = requestPolish(request);
+    const PolishAttempt attempt = co_await std::move(polishing);
     if (!self)
         co_return;
-    if (failure) {
-        const QString description = RetryFailureText::of(failure);
+    if (!attempt.text) {
+        // A blank answer would paste nothing: it fails like an error, and can be retried.
+        const QString description =
+            attempt.failure ? RetryFailureText::of(attempt.failure) : u"empty polished text"_s;
         DebugEvent::PolishRetry again = action;
         again.detectedLanguage = language;
         again.detectedScript = script;
@@ -59,11 +53,12 @@ QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
         throw RetryError::operationFailed(description);
     }
 
-    const qint64 chars = GraphemeText::count(*polished);
+    const QString polished = *attempt.text;
+    const qint64 chars = GraphemeText::count(polished);
     m_eventLog.log(EventKind::polish, u"retry.polish completed (%1 chars)"_s.arg(chars), action.host,
                    RetryPayloads::polishCompleted(chars, language, action.requestedLanguageHint, script));
     // The paste reports and throws its own failures.
-    QCoro::Task<> pasting = retryPaste(*polished, action.host, action.postAction);
+    QCoro::Task<> pasting = retryPaste(polished, action.host, action.postAction);
     co_await std::move(pasting);
 }
 

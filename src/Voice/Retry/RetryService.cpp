@@ -131,17 +131,12 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
         request.polishIntensity = plan.effectiveIntensity;
         request.dictionary = m_peers.preprocessor.dictionaryBuilder().dictionaryPayload();
         request.snippetExpansions = prepared.snippetExpansions;
-        std::exception_ptr failure;
-        try {
-            QCoro::Task<MessageGenerationResult> polishing = m_peers.ai.polish(request);
-            const MessageGenerationResult answer = co_await std::move(polishing);
-            if (!answer.polishedText.trimmed().isEmpty())
-                polished = answer.polishedText;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        QCoro::Task<PolishAttempt> polishing = requestPolish(request);
+        const PolishAttempt attempt = co_await std::move(polishing);
         if (!self)
             co_return;
+        polished = attempt.text;
+        const std::exception_ptr failure = attempt.failure;
         if (polished) {
             m_eventLog.log(EventKind::polish, u"retry.polish completed (%1 chars)"_s.arg(GraphemeText::count(*polished)),
                            host,
@@ -173,6 +168,20 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
     dictation.activationSource = QString::fromLatin1(activationSource);
     QCoro::Task<> finalizing = m_peers.delivery.finalizeDictation(dictation, *this);
     co_await std::move(finalizing);
+}
+
+QCoro::Task<RetryService::PolishAttempt> RetryService::requestPolish(PolishRequest request)
+{
+    PolishAttempt attempt;
+    try {
+        QCoro::Task<MessageGenerationResult> polishing = m_peers.ai.polish(std::move(request));
+        const MessageGenerationResult answer = co_await std::move(polishing);
+        if (!answer.polishedText.trimmed().isEmpty())
+            attempt.text = answer.polishedText;
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
 }
 
 void RetryService::retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRetry &action)

@@ -6,12 +6,14 @@
 #include "Apps/Services/EffectivePolishSettings.h"
 #include "Models/DebugEvent.h"
 #include "Models/PostAction.h"
+#include "Networking/MessageGenerationSchema.h"
 #include "Voice/Delivery/DictationDelivery.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QUrl>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -61,6 +63,13 @@ public:
     QCoro::Task<> retry(const DebugEvent &event);
 
 private:
+    // A polish answer, or what the request failed with; neither for a blank answer.
+    struct PolishAttempt {
+        std::optional<QString> text;
+        std::exception_ptr failure;
+    };
+
+    QCoro::Task<PolishAttempt> requestPolish(PolishRequest request);
     QCoro::Task<> retryTranscribe(DebugEvent::TranscribeRetry action, QString host);
     QCoro::Task<> deliverTranscript(QString transcript, std::optional<QString> detectedLanguage, QString host,
                                     qint64 durationMs);

@@ -22,6 +22,17 @@ Outcome outcome(Outcome::Kind kind, const PromptTemplateDefinition &definition, 
     return {kind, definition, snippet.trigger(), snippet.id()};
 }
 
+// A failed save leaves the store as it was before the install.
+bool savedOrRolledBack(ModelContext &context)
+{
+    StoreError error;
+    if (context.save(&error))
+        return true;
+    qCWarning(lcTemplates) << "template snippet not saved:" << error.message;
+    context.rollback();
+    return false;
+}
+
 // Reads one query item into `value`; false when the name was seen before.
 bool takeItem(const QString &value, std::optional<QString> &slot, bool &seen)
 {
@@ -136,11 +147,8 @@ std::optional<PromptTemplateInstallOutcome> PromptTemplateInstaller::install(con
             snippet->setMode(Snippet::rawValue(Snippet::SnippetMode::templated));
             snippet->setEnabled(true);
             snippet->setUpdatedAt(m_clock.now());
-            if (StoreError saveError; !context.save(&saveError)) {
-                qCWarning(lcTemplates) << "template adoption not saved:" << saveError.message;
-                context.rollback();
+            if (!savedOrRolledBack(context))
                 return std::nullopt;
-            }
             m_attribution.attribute(snippet->id(), definition->id, request.sourceApp, request.locale);
             return outcome(Outcome::Kind::alreadyInstalled, *definition, *snippet);
         }
@@ -155,11 +163,8 @@ std::optional<PromptTemplateInstallOutcome> PromptTemplateInstaller::install(con
     created->setEnabled(true);
     created->setUpdatedAt(m_clock.now());
     context.insert(created);
-    if (StoreError saveError; !context.save(&saveError)) {
-        qCWarning(lcTemplates) << "template snippet not saved:" << saveError.message;
-        context.rollback();
+    if (!savedOrRolledBack(context))
         return std::nullopt;
-    }
     m_attribution.attribute(created->id(), definition->id, request.sourceApp, request.locale);
     return outcome(Outcome::Kind::installed, *definition, *created);
 }

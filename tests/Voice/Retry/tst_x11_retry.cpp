@@ -44,15 +44,6 @@ class TestX11Retry : public QObject, X11DeliveryStack
 
     static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
 
-    QString open(Target &target)
-    {
-        if (!target.waitForLine(u"ready"_s) || !waitForFrontmost(target.pid()))
-            return {};
-        if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000))
-            return {};
-        QTest::qWait(500);
-        return m_workspace->frontmostApplication()->applicationID;
-    }
 
     // A stored row as the event log keeps it: the retry values in their local field.
     static DebugEvent row(const QVariantMap &payload, const QString &host)
@@ -107,7 +98,7 @@ private Q_SLOTS:
     void retriedTextReachesTheWindowAndAPasswordFieldSaysWhy()
     {
         Target target(u"nolvar-retry-one"_s, targetProgram());
-        const QString host = open(target);
+        const QString host = openTarget(target);
         QCOMPARE(host, u"nolvar-retry-one"_s);
 
         QVERIFY(!run(row({{u"retry_action"_s, u"paste"_s}, {u"text"_s, u"Lost — and found"_s}}, host)));
