@@ -9,6 +9,8 @@
 
 struct PasteDeliveryResult {
     enum class DeliveryStatus { notPosted, confirmed, unknownPosted, definitiveNoChange };
+    // Why the paste refused to post, when it refused.
+    enum class Refusal { none, securitySurface, focusDrift, signedOut };
 
     bool posted = false;
     bool accessibilityGranted = false;
@@ -24,6 +26,7 @@ struct PasteDeliveryResult {
     FocusedElementSnapshot focusedAfter;
     DeliveryStatus deliveryStatus = DeliveryStatus::notPosted;
     std::optional<bool> focusedAfterContainsText;
+    Refusal refusal = Refusal::none;
 
     // Posted, and not into an editable field that visibly did not change.
     [[nodiscard]] bool shouldTreatAsDelivered() const

@@ -159,6 +159,7 @@ PasteDeliveryResult PasteService::refuseSecuritySurface(const QString &text, con
     result.pasteboardChangeCountAfterWrite = result.pasteboardChangeCountBefore;
     result.focusedAfter = result.focusedBefore;
     result.focusedAfterContainsText = false;
+    result.refusal = PasteDeliveryResult::Refusal::securitySurface;
     return result;
 }
 
@@ -209,6 +210,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         result.frontmostAfter = drift.frontmostNow;
         result.focusedAfter = drift.focused;
         result.focusedAfterContainsText = false;
+        result.refusal = signedIn ? PasteDeliveryResult::Refusal::focusDrift : PasteDeliveryResult::Refusal::signedOut;
         co_return result;
     }
 

@@ -15,6 +15,7 @@
 #include "Voice/PasteService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
+#include "DeliveryTarget.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,20 @@ protected:
             const auto front = m_workspace->frontmostApplication();
             return front && front->processID == pid;
         }, 5000);
+    }
+
+    // A target window in front, registered with the accessibility bus; its id (empty when it
+    // never got there).
+    QString openTarget(Target &target)
+    {
+        if (!target.waitForLine(u"ready"_s) || !waitForFrontmost(target.pid()))
+            return {};
+        if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000))
+            return {};
+        // The check of the field after Control+V reads the window's accessibility while the window
+        // may still be asking this process for the clipboard: a fresh window gets a moment to settle.
+        QTest::qWait(500);
+        return m_workspace->frontmostApplication()->applicationID;
     }
 
     QTemporaryDir m_folder;

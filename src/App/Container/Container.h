@@ -118,6 +118,10 @@ class HotkeyService;
 class RawInputObserver;
 class DictationCoordinator;
 class PointerActivationService;
+// Prompt templates and the retry of failed dictation steps.
+class PromptTemplateAttributionStore;
+class PromptTemplateInstaller;
+class RetryService;
 
 class Container final
 {
@@ -267,6 +271,11 @@ public:
     // The pointer gesture, and the coordinator that turns both triggers into sessions.
     PointerActivationService &pointerActivationService();
     DictationCoordinator &dictationCoordinator();
+    // Which snippets came from a prompt template, and the installer of template links.
+    PromptTemplateAttributionStore &promptTemplateAttribution();
+    PromptTemplateInstaller &promptTemplateInstaller();
+    // Runs a failed dictation step again from its stored event.
+    RetryService &retryService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -3,6 +3,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Voice/Delivery/DictationDeliveryService.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Templates/PromptTemplateAttributionStore.h"
 
 DictationDelivery &Container::dictationDelivery()
 {
@@ -17,7 +18,9 @@ DictationDelivery &Container::dictationDelivery()
                                               dictionaryAutoLearnService(),
                                               dictationRecordWriter(),
                                               analyticsSink(),
-                                              [permissions] { return permissions->accessibilityGrantedNow(); }};
+                                              [permissions] { return permissions->accessibilityGrantedNow(); },
+                                              &modelContainer(),
+                                              &promptTemplateAttribution()};
         return std::make_unique<DictationDeliveryService>(std::move(peers), settings(), clock(), eventLog(),
                                                           faultReporter());
     });

@@ -2,7 +2,10 @@
 // and what delivery needs of the session that produced it.
 #pragma once
 
+#include "Voice/Text/SnippetHit.h"
+
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 #include <QUuid>
 
@@ -52,6 +55,9 @@ public:
     // Delivers once; never throws, never shows an error phase. Returns when delivery is over (the
     // record and the other bookkeeping may still be running).
     virtual QCoro::Task<> finalizeDictation(FinalizedDictation dictation, DeliverySession &session) = 0;
+    // Main thread: counts the snippets a dictation expanded and reports those installed from a
+    // prompt template. A delivery that keeps no usage ignores it.
+    virtual void recordSnippetUse(const QList<SnippetHit> &hits) { Q_UNUSED(hits) }
 
 protected:
     DictationDelivery() = default;

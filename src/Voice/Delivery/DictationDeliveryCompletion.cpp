@@ -12,6 +12,8 @@
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 #include "Voice/Delivery/DictationWordCount.h"
+#include "Voice/Delivery/PromptTemplateAttribution.h"
+#include "Voice/Delivery/SnippetUsageBumper.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 
 #include <QTimer>
@@ -136,4 +138,13 @@ void DictationDeliveryService::runPostDelivery(const FinalizedDictation &dictati
     if (pasteAttempted)
         m_peers.appContext.recordSample(dictation.host, dictation.polished, words, language);
     m_peers.autoLearn.observe(dictation.transcript, dictation.polished);
+}
+
+void DictationDeliveryService::recordSnippetUse(const QList<SnippetHit> &hits)
+{
+    if (m_peers.snippetStore == nullptr)
+        return;
+    const PromptTemplateAttribution &templates =
+        m_peers.templateAttribution != nullptr ? *m_peers.templateAttribution : PromptTemplateAttribution::none();
+    SnippetUsageBumper::bump(hits, *m_peers.snippetStore, m_clock, templates, m_peers.analytics);
 }

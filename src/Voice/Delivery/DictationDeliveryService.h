@@ -20,8 +20,10 @@ class DictionaryAutoLearnService;
 class EventLog;
 class FaultReporter;
 class HostActivation;
+class ModelContainer;
 class PasteService;
 class PostActionResolver;
+class PromptTemplateAttribution;
 class SettingsStore;
 class Workspace;
 
@@ -45,12 +47,17 @@ public:
         AnalyticsSink &analytics;
         // Refreshes the permission reading first.
         std::function<bool()> accessibilityGrantedNow;
+        // Where snippet use is counted; without it, use is not counted.
+        ModelContainer *snippetStore = nullptr;
+        // Which snippets came from a prompt template; none known without it.
+        const PromptTemplateAttribution *templateAttribution = nullptr;
     };
 
     DictationDeliveryService(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
                              FaultReporter &faultReporter, QObject *parent = nullptr);
 
     QCoro::Task<> finalizeDictation(FinalizedDictation dictation, DeliverySession &session) override;
+    void recordSnippetUse(const QList<SnippetHit> &hits) override;
 
     // False for a try-it, an empty host and this application itself: such text never leaves it.
     [[nodiscard]] static bool shouldPasteExternally(const QString &host, bool isSandboxedTryIt);

@@ -7,7 +7,6 @@
 #include "Networking/BackendError.h"
 #include "Networking/PolishStream.h"
 #include "Voice/Context/DictationLanguageHints.h"
-#include "Voice/Delivery/SnippetUsageBumper.h"
 #include "Voice/Pipeline/RemoteFlow.h"
 #include "Voice/Text/DictionaryPolishBuilder.h"
 
@@ -253,7 +252,7 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
 
     const QString delivered = m_peers.preprocessor.finalize(*polished, prepared.snippetExpansions);
     if (!prepared.snippetHits.isEmpty())
-        SnippetUsageBumper::bump(prepared.snippetHits, m_peers.modelContainer);
+        m_peers.delivery.recordSnippetUse(prepared.snippetHits);
     if (task->cancelled)
         co_return;
     log(EventKind::polish, u"dictation polish.stream.done (%1 chars)"_s.arg(delivered.size()), host,

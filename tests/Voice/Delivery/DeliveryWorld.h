@@ -14,6 +14,7 @@
 #include "Voice/HostActivation.h"
 #include "Voice/PerAppPostActionSource.h"
 #include "Voice/PostActionResolver.h"
+#include "Voice/Templates/PromptTemplateAttributionStore.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
 #include "support/TemporaryStore.h"
@@ -31,9 +32,11 @@ struct DeliveryWorld : DeliveryFixture {
     DictationRecordWriter records{store.container(), clock, eventLog, faultReporter, UserCalendar(QTimeZone::utc())};
     RecordingAnalyticsSink analytics;
     bool accessibilityNow = true;
+    PromptTemplateAttributionStore templates{settings};
     DictationDeliveryService delivery{
         DictationDeliveryService::Peers{paste, hostActivation, postActions, workspace, appState, appContext, autoLearn,
-                                        records, analytics, [this] { return accessibilityNow; }},
+                                        records, analytics, [this] { return accessibilityNow; }, &store.container(),
+                                        &templates},
         settings, clock, eventLog, faultReporter};
     ScriptedDeliverySession session;
 

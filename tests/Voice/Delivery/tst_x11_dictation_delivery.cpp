@@ -35,18 +35,6 @@ class TestX11DictationDelivery : public QObject, X11DeliveryStack
 
     static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
 
-    // A target window in front, registered with the accessibility bus; its id.
-    QString open(Target &target)
-    {
-        if (!target.waitForLine(u"ready"_s) || !waitForFrontmost(target.pid()))
-            return {};
-        if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000))
-            return {};
-        // The check of the field after Control+V reads the window's accessibility while the window
-        // may still be asking this process for the clipboard: a fresh window gets a moment to settle.
-        QTest::qWait(500);
-        return m_workspace->frontmostApplication()->applicationID;
-    }
 
     FinalizedDictation dictation(const QString &text, const QString &host)
     {
@@ -86,7 +74,7 @@ private Q_SLOTS:
     void pastesIntoTheHostWindowAndKeepsATryItInside()
     {
         Target target(u"nolvar-deliver-one"_s, targetProgram());
-        const QString host = open(target);
+        const QString host = openTarget(target);
         QCOMPARE(host, u"nolvar-deliver-one"_s);
 
         QCoro::waitFor(m_delivery->finalizeDictation(dictation(u"Delivered — into the window"_s, host), m_session));
@@ -111,9 +99,9 @@ private Q_SLOTS:
         m_settings->set(DeliverySettings::autoEnterAfterPaste, true);
         m_settings->set(DeliverySettings::postPasteActionDelayMs, qint64(2500));
         Target second(u"nolvar-deliver-second"_s, targetProgram());
-        QVERIFY(!open(second).isEmpty());
+        QVERIFY(!openTarget(second).isEmpty());
         Target first(u"nolvar-deliver-first"_s, targetProgram());
-        const QString host = open(first);
+        const QString host = openTarget(first);
         QCOMPARE(host, u"nolvar-deliver-first"_s);
 
         auto probe = TaskProbe<void>::start(m_delivery->finalizeDictation(dictation(u"then enter"_s, host), m_session));

@@ -1,0 +1,17 @@
+#include "App/Container/Container.h"
+
+#include "Voice/Templates/PromptTemplateAttributionStore.h"
+#include "Voice/Templates/PromptTemplateInstaller.h"
+
+PromptTemplateAttributionStore &Container::promptTemplateAttribution()
+{
+    return m_slots.slot<PromptTemplateAttributionStore>(
+        "promptTemplateAttribution", [this] { return std::make_unique<PromptTemplateAttributionStore>(settings()); });
+}
+
+PromptTemplateInstaller &Container::promptTemplateInstaller()
+{
+    return m_slots.slot<PromptTemplateInstaller>("promptTemplateInstaller", [this] {
+        return std::make_unique<PromptTemplateInstaller>(modelContainer(), promptTemplateAttribution(), clock());
+    });
+}

@@ -1,0 +1,23 @@
+#include "App/Container/Container.h"
+
+#include "Apps/Services/EffectivePolishResolver.h"
+#include "Voice/Retry/RetryService.h"
+
+RetryService &Container::retryService()
+{
+    return m_slots.slot<RetryService>("retryService", [this] {
+        EffectivePolishResolver *resolver = &effectivePolishResolver();
+        // Force-sending a dropped utterance waits for the hands-free road; until then, none.
+        RetryService::Peers peers{aiService(),
+                                  pasteService(),
+                                  hostActivation(),
+                                  postActionResolver(),
+                                  [resolver](QString host) { return resolver->resolve(std::move(host), std::nullopt); },
+                                  dictationTextPreprocessor(),
+                                  voiceProfileLoader(),
+                                  dictationDelivery(),
+                                  appState(),
+                                  [] { return static_cast<CachedUtteranceForceSender *>(nullptr); }};
+        return std::make_unique<RetryService>(std::move(peers), clock(), eventLog(), faultReporter());
+    });
+}

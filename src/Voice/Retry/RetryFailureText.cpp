@@ -1,0 +1,19 @@
+#include "Voice/Retry/RetryFailureText.h"
+
+#include "Networking/AIServiceError.h"
+#include "Networking/BackendError.h"
+
+QString RetryFailureText::of(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AIServiceError &failure) {
+        return failure.errorDescription();
+    } catch (const BackendError &failure) {
+        return failure.errorDescription();
+    } catch (const std::exception &failure) {
+        return QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+    }
+    return AIServiceError::networkUnavailable().errorDescription();
+}

@@ -1,0 +1,121 @@
+// The retries that start from text: the polish of a transcript followed by its paste, and the
+// paste of a finished text.
+#include "Voice/Retry/RetryService.h"
+
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Core/GraphemeText.h"
+#include "Voice/Context/DictationLanguageHints.h"
+#include "Voice/HostActivation.h"
+#include "Voice/PasteService.h"
+#include "Voice/PostActionResolver.h"
+#include "Voice/Retry/PasteFailureCause.h"
+#include "Voice/Retry/RetryError.h"
+#include "Voice/Retry/RetryFailureText.h"
+#include "Voice/Retry/RetryPayloads.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
+{
+    QPointer<RetryService> self(this);
+    const std::optional<QString> language =
+        DictationLanguageHints::sessionLanguageCode(action.detectedLanguage, action.transcript);
+    const QString script = action.detectedScript.value_or(DictationLanguageHints::detectScript(action.transcript));
+
+    PolishRequest request;
+    request.inputText = action.transcript;
+    request.tone = action.tone;
+    request.userVoiceProfile = action.voiceProfileJSON;
+    request.hostBundleID = action.host;
+    if (!action.recentChatHistory.isEmpty())
+        request.recentChatHistory = action.recentChatHistory;
+    request.detectedLanguage = language;
+    request.requestedLanguageHint = action.requestedLanguageHint;
+    if (!script.isEmpty())
+        request.detectedScript = script;
+
+    QCoro::Task<PolishAttempt> polishing = requestPolish(request);
+    const PolishAttempt attempt = co_await std::move(polishing);
+    if (!self)
+        co_return;
+    if (!attempt.text) {
+        // A blank answer would paste nothing: it fails like an error, and can be retried.
+        const QString description =
+            attempt.failure ? RetryFailureText::of(attempt.failure) : u"empty polished text"_s;
+        DebugEvent::PolishRetry again = action;
+        again.detectedLanguage = language;
+        again.detectedScript = script;
+        m_eventLog.log(EventKind::error, u"retry.polish failed: "_s + description, action.host,
+                       RetryPayloads::polishFailed(description, again));
+        throw RetryError::operationFailed(description);
+    }
+
+    const QString polished = *attempt.text;
+    const qint64 chars = GraphemeText::count(polished);
+    m_eventLog.log(EventKind::polish, u"retry.polish completed (%1 chars)"_s.arg(chars), action.host,
+                   RetryPayloads::polishCompleted(chars, language, action.requestedLanguageHint, script));
+    // The paste reports and throws its own failures.
+    QCoro::Task<> pasting = retryPaste(polished, action.host, action.postAction);
+    co_await std::move(pasting);
+}
+
+QCoro::Task<> RetryService::retryPaste(QString text, QString host, PostAction postAction)
+{
+    QPointer<RetryService> self(this);
+    if (!host.isEmpty()) {
+        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(host);
+        const bool activated = co_await std::move(activation);
+        if (!self)
+            co_return;
+        if (!activated) {
+            m_eventLog.log(EventKind::error, u"retry.paste failed: target app "_s + host + u" not foreground"_s, host,
+                           RetryPayloads::pasteNotForeground(text, host, postAction));
+            throw RetryError::targetAppNotForeground(host);
+        }
+    }
+
+    // No host: whatever has focus takes the text.
+    const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
+    QCoro::Task<PasteDeliveryResult> pasting =
+        m_peers.paste.pasteIntoFocusedField(text, target, NolvarClipboardService::Source::retry);
+    const PasteDeliveryResult result = co_await std::move(pasting);
+    if (!self)
+        co_return;
+    const bool delivered = result.shouldTreatAsDelivered();
+
+    QVariantMap payload{{u"retried"_s, true},
+                        {u"pasted"_s, delivered},
+                        {u"auto_enter_attempted"_s, false},
+                        {u"post_action"_s, postActionRawValue(postAction)},
+                        {u"post_action_sent"_s, false},
+                        {u"post_action_delay_ms"_s, qint64(0)}};
+    if (delivered && postAction != PostAction::none) {
+        const qint64 delayMs = m_peers.postActions.postActionDelayMs(host);
+        co_await sleepFor(m_clock, delayMs, this);
+        if (!self)
+            co_return;
+        QCoro::Task<bool> sending = m_peers.paste.postAction(postAction, host);
+        const bool sent = co_await std::move(sending);
+        if (!self)
+            co_return;
+        payload.insert(u"auto_enter_attempted"_s, true);
+        payload.insert(u"post_action_sent"_s, sent);
+        payload.insert(u"post_action_delay_ms"_s, delayMs);
+    }
+    const QVariantMap diagnostics = result.diagnosticPayload();
+    for (auto it = diagnostics.cbegin(); it != diagnostics.cend(); ++it)
+        payload.insert(it.key(), it.value());
+
+    if (delivered) {
+        m_eventLog.log(EventKind::paste, u"retry.paste → ok (%1 chars)"_s.arg(GraphemeText::count(text)), host, payload);
+        co_return;
+    }
+    // Told apart, so the user learns whether to grant a permission, focus a field or sign in.
+    const PasteFailureCause cause = PasteFailureCause::of(result);
+    payload.insert(u"failure_reason"_s, cause.rawValue());
+    m_eventLog.log(EventKind::paste, u"retry.paste → "_s + cause.logText(), host, payload);
+    throw RetryError::operationFailed(cause.userText());
+}
