@@ -117,6 +117,9 @@ class HotkeyService;
 class RawInputObserver;
 class DictationCoordinator;
 class PointerActivationService;
+// The launch preflight and the watch over the microphone mode.
+class DictationPreflightService;
+class MicModeDetectionService;
 
 class Container final
 {
@@ -264,6 +267,10 @@ public:
     // The pointer gesture, and the coordinator that turns both triggers into sessions.
     PointerActivationService &pointerActivationService();
     DictationCoordinator &dictationCoordinator();
+    // What each launch prepares for the first dictation, and the watch over the microphone mode
+    // and a suppressed input.
+    DictationPreflightService &dictationPreflightService();
+    MicModeDetectionService &micModeDetectionService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
