@@ -45,6 +45,9 @@ private Q_SLOTS:
         if (selectUSB)
             rig.audioInput.select(rig.world.uid(rig.world.usbMic), true);
         const int resyncsBefore = rig.world.hardware.resyncCount();
+        // A device that never answers a format read would hold the launch up if anything here
+        // waited for the server.
+        rig.world.hardware.setStreamFormatHangs(true);
 
         rig.preflight.runAtLaunch();
 
