@@ -122,6 +122,9 @@ class PointerActivationService;
 class PromptTemplateAttributionStore;
 class PromptTemplateInstaller;
 class RetryService;
+// The launch preflight and the watch over the microphone mode.
+class DictationPreflightService;
+class MicModeDetectionService;
 
 class Container final
 {
@@ -276,6 +279,10 @@ public:
     PromptTemplateInstaller &promptTemplateInstaller();
     // Runs a failed dictation step again from its stored event.
     RetryService &retryService();
+    // What each launch prepares for the first dictation, and the watch over the microphone mode
+    // and a suppressed input.
+    DictationPreflightService &dictationPreflightService();
+    MicModeDetectionService &micModeDetectionService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
