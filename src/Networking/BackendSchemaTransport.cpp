@@ -4,6 +4,11 @@
 
 using namespace Qt::StringLiterals;
 
+bool BackendSchemaTransport::carriesAudio(const QString &schemaId)
+{
+    return schemaId == u"voice_transcribe"_s || schemaId == u"voice_dictation"_s;
+}
+
 QCoro::Task<> BackendSchemaTransport::request(QString schemaId, std::optional<APIVariant> variant,
                                               QJsonObject input, std::function<void(const QJsonValue &)> decode)
 {
@@ -13,7 +18,8 @@ QCoro::Task<> BackendSchemaTransport::request(QString schemaId, std::optional<AP
                              BackendJson::encode(RequestInput::toJson(schemaId, variant, input)),
                              kAttempts,
                              BackendClient::AnswerForm::Enveloped,
-                             u"/v2/ai/"_s + schemaId};
+                             u"/v2/ai/"_s + schemaId,
+                             carriesAudio(schemaId)};
     BackendClient::Decoder<bool> read = [decode = std::move(decode)](const QJsonValue &value) {
         decode(value);
         return true;
