@@ -18,6 +18,8 @@ public:
 
     QCoro::Task<> request(QString schemaId, std::optional<APIVariant> variant, QJsonObject input,
                           std::function<void(const QJsonValue &)> decode) override;
+    QCoro::Task<> requestEncoded(QString schemaId, QByteArray envelope,
+                                 std::function<void(const QJsonValue &)> decode) override;
 
 private:
     BackendClient &m_client;

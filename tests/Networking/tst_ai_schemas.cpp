@@ -188,6 +188,32 @@ private Q_SLOTS:
         QCOMPARE(actual, expected);
     }
 
+    // The recording's Base64 goes into the body without the JSON writer; the bytes must be the
+    // writer's own, whatever else the input holds.
+    void splicedAudioGivesTheWritersBytes_data()
+    {
+        QTest::addColumn<QByteArray>("audio");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Base64 with slashes and padding") << QByteArray("ab/+cd==") << u"plain"_s;
+        QTest::newRow("empty audio") << QByteArray() << u"plain"_s;
+        QTest::newRow("a prompt that spells the member out")
+            << QByteArray("UklGRg==") << u"\"audioBase64\":\"x\" \u0001 é"_s;
+        QTest::newRow("a value that needs escaping is written the ordinary way")
+            << QByteArray("a\"b\\c\n") << u"plain"_s;
+    }
+    void splicedAudioGivesTheWritersBytes()
+    {
+        QFETCH(QByteArray, audio);
+        QFETCH(QString, prompt);
+        VoiceDictationPolishInput polish = baseDictationPolish();
+        polish.customPrompt = prompt;
+        VoiceDictationInput input{{u"en"_s, std::nullopt, QString(), u"audio/wav"_s, 16000, 1234}, polish, std::nullopt};
+        const QByteArray spliced =
+            RequestInput::encodeSpliced(u"voice_dictation"_s, std::nullopt, input.toJson(), u"audioBase64"_s, audio);
+        input.audio.audioBase64 = QString::fromLatin1(audio);
+        QCOMPARE(spliced, RequestInput::encode(u"voice_dictation"_s, std::nullopt, input));
+    }
+
     void polishTextIsCutByCharacters_data()
     {
         QTest::addColumn<QString>("text");
