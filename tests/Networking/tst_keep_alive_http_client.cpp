@@ -9,8 +9,13 @@
 
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +101,66 @@ public:
 
 private:
     QTcpServer m_server;
+};
+
+// A TLS server for 127.0.0.1 with a certificate made for this run; answers every whole request
+// with "ok" and counts connections and requests.
+class TlsServer
+{
+public:
+    [[nodiscard]] bool start()
+    {
+        const QString key = m_dir.filePath(u"key.pem"_s);
+        const QString cert = m_dir.filePath(u"cert.pem"_s);
+        QProcess openssl;
+        openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                                     u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-keyout"_s, key, u"-out"_s, cert,
+                                     u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
+                                     u"subjectAltName=IP:127.0.0.1"_s});
+        if (!openssl.waitForFinished(30'000) || openssl.exitCode() != 0)
+            return false;
+        certificate = QSslCertificate::fromPath(cert).value(0);
+        QFile keyFile(key);
+        if (certificate.isNull() || !keyFile.open(QIODevice::ReadOnly))
+            return false;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate);
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+        m_server.setSslConfiguration(tls);
+        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, &m_server, [this] { accept(); });
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    [[nodiscard]] QUrl url() const { return QUrl(u"https://127.0.0.1:%1"_s.arg(m_server.serverPort())); }
+
+    QSslCertificate certificate;
+    int connections = 0;
+    int requests = 0;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++connections;
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
+                const qsizetype lengthAt = buffer->indexOf("Content-Length: ");
+                if (headEnd < 0 || lengthAt < 0)
+                    return;
+                const qsizetype length = buffer->mid(lengthAt + 16, buffer->indexOf('\r', lengthAt) - lengthAt - 16).toLongLong();
+                if (buffer->size() < headEnd + 4 + length)
+                    return;
+                buffer->remove(0, headEnd + 4 + length);
+                ++requests;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            });
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QSslServer m_server;
 };
 
 QNetworkRequest upload(const QUrl &base, const QByteArray &key = "K-1")
@@ -337,6 +402,34 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(probe->finished());
         QCOMPARE(int(probe->value()->failure.value_or(UrlError()).code()), code);
+    }
+
+    // The production road: the certificate is checked against the host, and a trusted
+    // connection is kept alive like a plain one.
+    void tlsConnectionsAreCheckedAndKeptAlive()
+    {
+        TlsServer server;
+        QVERIFY(server.start());
+
+        auto untrusted = post(server.url());
+        QTRY_VERIFY(untrusted->finished());
+        QCOMPARE(untrusted->value()->failure, UrlError(UrlError::Code::SecureConnectionFailed));
+        QCOMPARE(server.requests, 0);
+
+        QNetworkRequest request = upload(server.url());
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(server.certificate);
+        request.setSslConfiguration(tls);
+        const QByteArray large(600 * 1024, 'b');
+        for (int i = 0; i < 2; ++i) {
+            auto probe = TaskProbe<HttpAnswer>::start(client->send(request, "POST", large, 30'000));
+            QTRY_VERIFY(probe->finished());
+            QVERIFY(!probe->value()->failure);
+            QCOMPARE(probe->value()->body, QByteArray("ok"));
+        }
+        QCOMPARE(server.requests, 2);
+        // The refused handshake never became a connection; both uploads shared one.
+        QCOMPARE(server.connections, 1);
     }
 
     // The server's redirect is its answer: the request and its credentials go nowhere else.
