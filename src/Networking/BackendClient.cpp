@@ -210,14 +210,15 @@ QCoro::Task<HttpAnswer> BackendClient::sendOnce(const QNetworkRequest &request, 
 
 QCoro::Task<> BackendClient::prewarmConnection()
 {
+    // The uploads' own connection is opened whenever none is open: it sends nothing, and the
+    // server may have closed the last one well within the probe's minute.
+    if (KeepAliveHttpClient::reachesDirectly(network(), m_baseURL))
+        keepAliveClient().prewarm(m_baseURL);
     const qint64 now = m_clock.monotonicMs();
     if (m_lastPrewarmAtMs && now - *m_lastPrewarmAtMs < kPrewarmIntervalMs)
         co_return;
     // Set before the probe leaves, so a call while it is on the network sends nothing.
     m_lastPrewarmAtMs = now;
-    // The uploads' own connection opens beside the probe's.
-    if (KeepAliveHttpClient::reachesDirectly(network(), m_baseURL))
-        keepAliveClient().prewarm(m_baseURL);
     const QNetworkRequest request = HttpExchange::makeRequest(EndpointURL::append(m_baseURL, u"healthz"_s));
     const QByteArray method = "GET";
     const QByteArray noBody;
