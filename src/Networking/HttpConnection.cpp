@@ -8,32 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-struct Mapping {
-    QAbstractSocket::SocketError error;
-    UrlError::Code code;
-};
-
-// The socket failures in the vocabulary the retry rules speak, as the network access manager
-// reports them for its own connections.
-constexpr Mapping kMappings[] = {
-    {QAbstractSocket::ConnectionRefusedError, UrlError::Code::CannotConnectToHost},
-    {QAbstractSocket::RemoteHostClosedError, UrlError::Code::NetworkConnectionLost},
-    {QAbstractSocket::HostNotFoundError, UrlError::Code::CannotFindHost},
-    {QAbstractSocket::SocketTimeoutError, UrlError::Code::TimedOut},
-    {QAbstractSocket::SslHandshakeFailedError, UrlError::Code::SecureConnectionFailed},
-    {QAbstractSocket::SslInternalError, UrlError::Code::SecureConnectionFailed},
-    {QAbstractSocket::SslInvalidUserDataError, UrlError::Code::SecureConnectionFailed},
-};
-
-UrlError fromSocketError(QAbstractSocket::SocketError error)
-{
-    for (const auto &mapping : kMappings) {
-        if (mapping.error == error)
-            return UrlError(mapping.code);
-    }
-    return UrlError(UrlError::Code::Unknown);
-}
-
 bool isTls(const QUrl &url)
 {
     return url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
@@ -160,7 +134,7 @@ void HttpConnection::socketFailed(QAbstractSocket::SocketError error)
             return;
         }
     }
-    finish(fromSocketError(error), false);
+    finish(UrlError::fromSocketError(error), false);
 }
 
 void HttpConnection::fail(UrlError failure)
