@@ -460,6 +460,31 @@ private Q_SLOTS:
         QVERIFY(h->faults.captures().isEmpty());
     }
 
+    // A redirect is the server's answer: the secret, the bearer and the body go nowhere else.
+    void redirectsAreNotFollowed_data()
+    {
+        QTest::addColumn<bool>("lowLatency");
+        QTest::addColumn<int>("status");
+        for (const bool lowLatency : {false, true}) {
+            for (const int status : {302, 307, 308})
+                QTest::addRow("%d, %s", status, roadName(lowLatency)) << lowLatency << status;
+        }
+    }
+    void redirectsAreNotFollowed()
+    {
+        QFETCH(bool, lowLatency);
+        QFETCH(int, status);
+        h->tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
+        h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(status, "").withHeader("Location", "/v2/elsewhere"));
+        h->backend.setReply("POST", u"/v2/elsewhere"_s, Reply::json(200, QJsonObject{{u"result"_s, 1}}));
+        h->backend.setReply("GET", u"/v2/elsewhere"_s, Reply::json(200, QJsonObject{{u"result"_s, 1}}));
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1, lowLatency)));
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(probe->errorAs<BackendError>()->statusCode(), status);
+        QTest::qWait(30);
+        QCOMPARE(h->backend.requests().size(), 1);
+    }
+
     void unreachableOrOfflineFailsAsTransport()
     {
         // Offline: nothing leaves the machine.
