@@ -51,22 +51,31 @@ QString describe(const std::exception_ptr &error)
     return AIServiceError::networkUnavailable().errorDescription();
 }
 
+// Without the audio itself: the request body takes that as it stands (see audioEnvelope).
 VoiceTranscribeInput transcribeInput(const WhisperUpload &upload, const TranscriptionOptions &options)
 {
     return VoiceTranscribeInput{LanguageCandidates::effectiveHint(options.languageHint),
                                 LanguageCandidates::normalised(options.languageCandidates),
-                                upload.audioBase64,
+                                QString(),
                                 upload.mimeType,
                                 upload.sampleRate,
                                 options.durationMs};
 }
 
-// One schema call raced against its budget.
-template<typename Result, typename Input>
-QCoro::Task<RaceOutcome<Result>> budgeted(NetworkRequesting &transport, Clock &clock, QString schemaId, Input input,
-                                          qint64 budgetMs)
+// The request of one schema with the recording, encoded once: the Base64 text is never turned
+// into JSON text, and every attempt sends these bytes.
+template<typename Input>
+QByteArray audioEnvelope(const QString &schemaId, const Input &input, const WhisperUpload &upload)
 {
-    QCoro::Task<Result> call = SchemaCall::request<Result>(transport, std::move(schemaId), std::nullopt, std::move(input));
+    return RequestInput::encodeSpliced(schemaId, std::nullopt, input.toJson(), u"audioBase64"_s, upload.audioBase64);
+}
+
+// One schema call raced against its budget.
+template<typename Result>
+QCoro::Task<RaceOutcome<Result>> budgeted(NetworkRequesting &transport, Clock &clock, QString schemaId,
+                                          QByteArray envelope, qint64 budgetMs)
+{
+    QCoro::Task<Result> call = SchemaCall::requestEncoded<Result>(transport, std::move(schemaId), std::move(envelope));
     QCoro::Task<RaceOutcome<Result>> race = BudgetRace::run(clock, budgetMs, std::move(call));
     co_return co_await std::move(race);
 }
@@ -98,7 +107,7 @@ const QString &transcriptOf(const VoiceDictationResult &result)
 
 WhisperUpload uploadOf(const QByteArray &data, const QString &mimeType)
 {
-    return WhisperUpload{QString::fromLatin1(data.toBase64()), data.size(), mimeType, UploadPreparation::UploadSampleRate};
+    return WhisperUpload{data.toBase64(), data.size(), mimeType, UploadPreparation::UploadSampleRate};
 }
 }
 
@@ -116,23 +125,26 @@ QCoro::Task<WhisperUpload> AIService::prepareFileUpload(QUrl audioFile, qint64 d
     QFuture<std::optional<float>> level = QtConcurrent::run([audio, path]() -> std::optional<float> {
         return audio ? audio->rmsDbFs(path) : std::nullopt;
     });
-    QFuture<std::optional<PreparedAudio>> prepared =
-        QtConcurrent::run([audio, path, durationMs]() -> std::optional<PreparedAudio> {
-            return audio ? audio->prepareUpload(path, durationMs) : std::nullopt;
+    QFuture<std::optional<WhisperUpload>> prepared =
+        QtConcurrent::run([audio, path, durationMs]() -> std::optional<WhisperUpload> {
+            const std::optional<PreparedAudio> audioData = audio ? audio->prepareUpload(path, durationMs) : std::nullopt;
+            if (!audioData || audioData->data.isEmpty())
+                return std::nullopt;
+            // The Base64 form too is worked out here, off the main thread.
+            return uploadOf(audioData->data, audioData->mimeType);
         });
 
     const std::optional<float> rms = co_await level;
-    const std::optional<PreparedAudio> audioData = co_await prepared;
+    const std::optional<WhisperUpload> upload = co_await prepared;
     // A quiet recording is refused even when its preparation failed too.
     if (rms && *rms < kQuietThresholdDbFs)
         throw AIServiceError::quietMic(*rms);
-    if (!audioData || audioData->data.isEmpty())
+    if (!upload)
         throw AIServiceError::audioFileUnreadable(audioFile);
 
-    bump(kPreparedTag, audioData->data.size());
-    const WhisperUpload upload = uploadOf(audioData->data, audioData->mimeType);
-    bump(kTranscribeTag, upload.byteCount);
-    co_return upload;
+    bump(kPreparedTag, upload->byteCount);
+    bump(kTranscribeTag, upload->byteCount);
+    co_return *upload;
 }
 
 WhisperUpload AIService::uploadFromSamples(const QList<float> &samples, double sourceSampleRate)
@@ -148,9 +160,10 @@ WhisperUpload AIService::uploadFromSamples(const QList<float> &samples, double s
 
 QCoro::Task<VoiceTranscribeResult> AIService::requestVoiceTranscribe(WhisperUpload upload, TranscriptionOptions options)
 {
+    const QString schemaId = u"voice_transcribe"_s;
+    QByteArray envelope = audioEnvelope(schemaId, transcribeInput(upload, options), upload);
     QCoro::Task<RaceOutcome<VoiceTranscribeResult>> race = budgeted<VoiceTranscribeResult>(
-        *m_deps.transport, m_clock, u"voice_transcribe"_s, transcribeInput(upload, options),
-        transcriptionBudgetMs(options.durationMs));
+        *m_deps.transport, m_clock, schemaId, std::move(envelope), transcriptionBudgetMs(options.durationMs));
     const RaceOutcome<VoiceTranscribeResult> outcome = co_await std::move(race);
     co_return settled(outcome, &textOf);
 }
@@ -208,10 +221,11 @@ AIService::transcribeAndPolish(QUrl audioFile, TranscriptionOptions options, Voi
     QCoro::Task<WhisperUpload> preparing = prepareFileUpload(audioFile, options.durationMs);
     const WhisperUpload upload = co_await std::move(preparing);
 
+    const QString schemaId = u"voice_dictation"_s;
+    QByteArray envelope =
+        audioEnvelope(schemaId, dictationInput(upload, options, std::move(polish), std::move(commandIntent)), upload);
     QCoro::Task<RaceOutcome<VoiceDictationResult>> race = budgeted<VoiceDictationResult>(
-        *m_deps.transport, m_clock, u"voice_dictation"_s,
-        dictationInput(upload, options, std::move(polish), std::move(commandIntent)),
-        dictationBudgetMs(options.durationMs));
+        *m_deps.transport, m_clock, schemaId, std::move(envelope), dictationBudgetMs(options.durationMs));
     const RaceOutcome<VoiceDictationResult> outcome = co_await std::move(race);
     if (outcome.result && !isBlank(outcome.result->transcription.text))
         co_return *outcome.result;
@@ -249,10 +263,11 @@ AIService::transcribeAndPolish(QList<float> samples, double sourceSampleRate, Tr
         throw AIServiceError::quietMic(float(inputSpeechRmsDbFs));
     const WhisperUpload upload = uploadFromSamples(samples, sourceSampleRate);
 
+    const QString schemaId = u"voice_dictation"_s;
+    QByteArray envelope =
+        audioEnvelope(schemaId, dictationInput(upload, options, std::move(polish), std::move(commandIntent)), upload);
     QCoro::Task<RaceOutcome<VoiceDictationResult>> race = budgeted<VoiceDictationResult>(
-        *m_deps.transport, m_clock, u"voice_dictation"_s,
-        dictationInput(upload, options, std::move(polish), std::move(commandIntent)),
-        dictationBudgetMs(options.durationMs));
+        *m_deps.transport, m_clock, schemaId, std::move(envelope), dictationBudgetMs(options.durationMs));
     const RaceOutcome<VoiceDictationResult> outcome = co_await std::move(race);
     // An empty transcript is no dictation, here as on every other road.
     co_return settled(outcome, &transcriptOf);

@@ -10,6 +10,7 @@
 #include "Networking/BackendSessionState.h"
 #include "Networking/BackendTokenStore.h"
 #include "Networking/EndpointURL.h"
+#include "Networking/KeepAliveHttpClient.h"
 #include "Networking/RefreshFlight.h"
 #include "Networking/RetryPolicy.h"
 
@@ -55,6 +56,13 @@ QNetworkAccessManager &BackendClient::network()
     if (!m_network)
         m_network = m_deps.networkFactory ? m_deps.networkFactory(this) : new QNetworkAccessManager(this);
     return *m_network;
+}
+
+KeepAliveHttpClient &BackendClient::keepAliveClient()
+{
+    if (!m_keepAliveClient)
+        m_keepAliveClient = new KeepAliveHttpClient(m_clock, this);
+    return *m_keepAliveClient;
 }
 
 BackendTokenStore *BackendClient::tokenStore() const
@@ -107,7 +115,7 @@ QCoro::Task<> BackendClient::perform(Call call, std::function<void(const QJsonVa
         request.setRawHeader("Idempotency-Key", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1());
 
     const QByteArray body = isPost ? call.body : QByteArray();
-    const HttpAnswer answer = co_await sendWithAuthRetry(request, call.method, body, call.attempts);
+    const HttpAnswer answer = co_await sendWithAuthRetry(request, call.method, body, call.attempts, call.lowLatency);
     readAnswer(answer, call, decode);
 }
 
@@ -158,14 +166,14 @@ void BackendClient::readAnswer(const HttpAnswer &answer, const Call &call,
 }
 
 QCoro::Task<HttpAnswer> BackendClient::sendWithRetry(QNetworkRequest request, QByteArray method, QByteArray body,
-                                                     int attempts)
+                                                     int attempts, bool lowLatency)
 {
     if (attempts <= 0)
         throw BackendError::transport(UrlError(UrlError::Code::BadServerResponse));
 
     for (int attempt = 0;; ++attempt) {
         const bool isLast = attempt >= attempts - 1;
-        HttpAnswer answer = co_await sendOnce(request, method, body, kRequestTimeoutMs);
+        HttpAnswer answer = co_await sendOnce(request, method, body, kRequestTimeoutMs, lowLatency);
         if (!answer.failure) {
             if (!answer.isHttp || !NetworkConfig::Retry::transientStatusCodes().contains(answer.status) || isLast)
                 co_return answer;
@@ -183,7 +191,7 @@ QCoro::Task<HttpAnswer> BackendClient::sendWithRetry(QNetworkRequest request, QB
 }
 
 QCoro::Task<HttpAnswer> BackendClient::sendOnce(const QNetworkRequest &request, const QByteArray &method,
-                                                const QByteArray &body, qint64 timeoutMs)
+                                                const QByteArray &body, qint64 timeoutMs, bool lowLatency)
 {
     // Waiting for the network to come back would hold a dictation for half a minute; failing
     // now lets the retry schedule and the caller's fallbacks decide.
@@ -193,11 +201,19 @@ QCoro::Task<HttpAnswer> BackendClient::sendOnce(const QNetworkRequest &request, 
         co_return offline;
     }
     const qint64 limitMs = std::min(timeoutMs, kResourceTimeoutMs);
+    if (lowLatency && KeepAliveHttpClient::reachesDirectly(network(), request.url())) {
+        QCoro::Task<HttpAnswer> direct = keepAliveClient().send(request, method, body, limitMs);
+        co_return co_await std::move(direct);
+    }
     co_return co_await HttpExchange::send(network(), m_clock, request, method, body, limitMs);
 }
 
 QCoro::Task<> BackendClient::prewarmConnection()
 {
+    // The uploads' own connection is opened whenever none is open: it sends nothing, and the
+    // server may have closed the last one well within the probe's minute.
+    if (KeepAliveHttpClient::reachesDirectly(network(), m_baseURL))
+        keepAliveClient().prewarm(m_baseURL);
     const qint64 now = m_clock.monotonicMs();
     if (m_lastPrewarmAtMs && now - *m_lastPrewarmAtMs < kPrewarmIntervalMs)
         co_return;

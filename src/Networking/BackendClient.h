@@ -24,6 +24,7 @@ class BackendSessionState;
 class BackendTokenStore;
 class Clock;
 class FaultReporter;
+class KeepAliveHttpClient;
 class TokenRefreshing;
 struct RefreshFlight;
 
@@ -73,6 +74,9 @@ public:
         AnswerForm form = AnswerForm::Bare;
         // Names the endpoint in fault reports.
         QString label;
+        // A large upload the user waits on: sent over the client's own kept-alive connection,
+        // whole and without send delay, unless a proxy stands between.
+        bool lowLatency = false;
     };
 
     // Reads a result out of the answer's JSON; throws JsonDecodeError when it does not fit.
@@ -145,10 +149,11 @@ private:
     QCoro::Task<> perform(Call call, std::function<void(const QJsonValue &)> decode);
     void readAnswer(const HttpAnswer &answer, const Call &call, const std::function<void(const QJsonValue &)> &decode);
     QCoro::Task<HttpAnswer> sendWithAuthRetry(QNetworkRequest request, QByteArray method, QByteArray body,
-                                              int attempts);
-    QCoro::Task<HttpAnswer> sendWithRetry(QNetworkRequest request, QByteArray method, QByteArray body, int attempts);
+                                              int attempts, bool lowLatency);
+    QCoro::Task<HttpAnswer> sendWithRetry(QNetworkRequest request, QByteArray method, QByteArray body, int attempts,
+                                          bool lowLatency);
     QCoro::Task<HttpAnswer> sendOnce(const QNetworkRequest &request, const QByteArray &method, const QByteArray &body,
-                                     qint64 timeoutMs);
+                                     qint64 timeoutMs, bool lowLatency = false);
 
     QCoro::Task<> runRefresh(std::shared_ptr<RefreshFlight> flight);
     QCoro::Task<std::optional<QString>> performRefresh(std::shared_ptr<RefreshFlight> flight);
@@ -160,6 +165,7 @@ private:
     [[nodiscard]] BackendTokenStore *tokenStore() const;
     [[nodiscard]] BackendSessionState *session() const;
     QNetworkAccessManager &network();
+    KeepAliveHttpClient &keepAliveClient();
 
     QUrl m_baseURL;
     FaultReporter &m_faults;
@@ -167,6 +173,7 @@ private:
     Dependencies m_deps;
     Clock &m_clock;
     QNetworkAccessManager *m_network = nullptr;
+    KeepAliveHttpClient *m_keepAliveClient = nullptr;
     std::optional<qint64> m_lastPrewarmAtMs;
     std::shared_ptr<RefreshFlight> m_refreshInFlight;
     quint64 m_refreshGeneration = 0;

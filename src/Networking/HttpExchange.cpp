@@ -37,6 +37,9 @@ QNetworkRequest HttpExchange::makeRequest(const QUrl &url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Every backend request carries the secret and often a bearer: a redirect is read as the
+    // answer it is, never followed with those headers to wherever it points.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;
 }
 

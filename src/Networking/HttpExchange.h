@@ -32,7 +32,7 @@ struct HttpAnswer {
 
 namespace HttpExchange
 {
-// A request that neither sends nor stores cookies.
+// A request that neither sends nor stores cookies, nor follows redirects.
 [[nodiscard]] QNetworkRequest makeRequest(const QUrl &url);
 // Sends and waits for the whole answer; a load still running after `timeoutMs` on `clock`
 // fails as timed out.

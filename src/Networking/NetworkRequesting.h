@@ -21,6 +21,10 @@ public:
     // transport reports that as its own decoding failure.
     virtual QCoro::Task<> request(QString schemaId, std::optional<APIVariant> variant, QJsonObject input,
                                   std::function<void(const QJsonValue &)> decode) = 0;
+    // The same call with the envelope already encoded (RequestInput's bytes), so a large input is
+    // encoded once and sent as it stands. A transport that cannot send bytes reads them back.
+    virtual QCoro::Task<> requestEncoded(QString schemaId, QByteArray envelope,
+                                         std::function<void(const QJsonValue &)> decode);
 
 protected:
     NetworkRequesting() = default;
@@ -40,6 +44,18 @@ QCoro::Task<Result> request(NetworkRequesting &transport, QString schemaId, std:
     };
     QJsonObject payload = input.toJson();
     co_await transport.request(std::move(schemaId), std::move(variant), std::move(payload), std::move(sink));
+    co_return std::move(*result);
+}
+
+// The typed form of an envelope already encoded.
+template<typename Result>
+QCoro::Task<Result> requestEncoded(NetworkRequesting &transport, QString schemaId, QByteArray envelope)
+{
+    std::optional<Result> result;
+    std::function<void(const QJsonValue &)> sink = [&result](const QJsonValue &value) {
+        result = Result::fromJson(value);
+    };
+    co_await transport.requestEncoded(std::move(schemaId), std::move(envelope), std::move(sink));
     co_return std::move(*result);
 }
 }

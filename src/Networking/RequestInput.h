@@ -3,6 +3,7 @@
 
 #include "Networking/BackendJson.h"
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QString>
 
@@ -27,6 +28,13 @@ namespace RequestInput
         envelope.insert(QStringLiteral("variant"), variant->toJson());
     return envelope;
 }
+
+// The encoded envelope with `input`'s member `key` set to `asciiValue`, which is written into the
+// bytes as it stands instead of passing through the JSON writer: a recording's Base64 is large,
+// and needs no escaping. The same bytes as encoding the whole value; a value that would need
+// escaping is encoded the ordinary way.
+[[nodiscard]] QByteArray encodeSpliced(const QString &schemaId, const std::optional<APIVariant> &variant,
+                                       QJsonObject input, const QString &key, QByteArrayView asciiValue);
 
 template<typename Input>
 [[nodiscard]] QByteArray encode(const QString &schemaId, const std::optional<APIVariant> &variant, const Input &input)

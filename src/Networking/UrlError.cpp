@@ -4,13 +4,24 @@
 
 namespace
 {
+template<typename Error>
 struct Mapping {
-    QNetworkReply::NetworkError error;
+    Error error;
     UrlError::Code code;
 };
 
+template<typename Error, std::size_t N>
+UrlError lookUp(const Mapping<Error> (&table)[N], Error error)
+{
+    for (const auto &mapping : table) {
+        if (mapping.error == error)
+            return UrlError(mapping.code);
+    }
+    return UrlError(UrlError::Code::Unknown);
+}
+
 // Content and protocol errors only reach this table when no HTTP status came with them.
-constexpr Mapping kMappings[] = {
+constexpr Mapping<QNetworkReply::NetworkError> kReplyMappings[] = {
     {QNetworkReply::ConnectionRefusedError, UrlError::Code::CannotConnectToHost},
     {QNetworkReply::RemoteHostClosedError, UrlError::Code::NetworkConnectionLost},
     {QNetworkReply::HostNotFoundError, UrlError::Code::CannotFindHost},
@@ -32,15 +43,27 @@ constexpr Mapping kMappings[] = {
     {QNetworkReply::ProtocolInvalidOperationError, UrlError::Code::UnsupportedURL},
     {QNetworkReply::ProtocolFailure, UrlError::Code::BadServerResponse},
 };
+
+// What the network access manager makes of the same failures on its own connections.
+constexpr Mapping<QAbstractSocket::SocketError> kSocketMappings[] = {
+    {QAbstractSocket::ConnectionRefusedError, UrlError::Code::CannotConnectToHost},
+    {QAbstractSocket::RemoteHostClosedError, UrlError::Code::NetworkConnectionLost},
+    {QAbstractSocket::HostNotFoundError, UrlError::Code::CannotFindHost},
+    {QAbstractSocket::SocketTimeoutError, UrlError::Code::TimedOut},
+    {QAbstractSocket::SslHandshakeFailedError, UrlError::Code::SecureConnectionFailed},
+    {QAbstractSocket::SslInternalError, UrlError::Code::SecureConnectionFailed},
+    {QAbstractSocket::SslInvalidUserDataError, UrlError::Code::SecureConnectionFailed},
+};
 }
 
 UrlError UrlError::fromReplyError(QNetworkReply::NetworkError error)
 {
-    for (const auto &mapping : kMappings) {
-        if (mapping.error == error)
-            return UrlError(mapping.code);
-    }
-    return UrlError(Code::Unknown);
+    return lookUp(kReplyMappings, error);
+}
+
+UrlError UrlError::fromSocketError(QAbstractSocket::SocketError error)
+{
+    return lookUp(kSocketMappings, error);
 }
 
 bool UrlError::endsRetries() const

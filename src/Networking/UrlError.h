@@ -1,6 +1,7 @@
 // A failed load, in the vocabulary the retry rules speak: one code per kind of failure and its text.
 #pragma once
 
+#include <QAbstractSocket>
 #include <QNetworkReply>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
 
     // The one table from Qt's reply errors to these codes.
     [[nodiscard]] static UrlError fromReplyError(QNetworkReply::NetworkError error);
+    // The same for the failures of our own connections' sockets, as the reply reports them.
+    [[nodiscard]] static UrlError fromSocketError(QAbstractSocket::SocketError error);
 
     [[nodiscard]] Code code() const { return m_code; }
     // Failures that another attempt cannot mend: the caller gave up, or the server wants

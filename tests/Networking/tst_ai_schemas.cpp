@@ -4,10 +4,13 @@
 #include "Networking/IsDirectedAtAssistantSchema.h"
 #include "Networking/LanguageCandidates.h"
 #include "Networking/MessageGenerationSchema.h"
+#include "Networking/NetworkRequesting.h"
 #include "Networking/RequestInput.h"
 #include "Networking/VoiceCommandIntentSchema.h"
 #include "Networking/VoiceDictationSchema.h"
 #include "Networking/VoiceTranscribeSchema.h"
+
+#include "support/TaskProbe.h"
 
 #include <QSet>
 #include <QTest>
@@ -56,6 +59,25 @@ QString thumbs(int count)
     return text;
 }
 }
+
+// A transport that takes only decoded inputs, as a stand-in transport would.
+class CapturingTransport final : public NetworkRequesting
+{
+public:
+    QString schemaId;
+    std::optional<APIVariant> variant;
+    QJsonObject input;
+
+    QCoro::Task<> request(QString id, std::optional<APIVariant> named, QJsonObject payload,
+                          std::function<void(const QJsonValue &)> decode) override
+    {
+        schemaId = id;
+        variant = named;
+        input = payload;
+        decode(QJsonObject{{u"text"_s, u"hi"_s}});
+        co_return;
+    }
+};
 
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 
@@ -186,6 +208,46 @@ private Q_SLOTS:
         QFETCH(QByteArray, actual);
         QFETCH(QByteArray, expected);
         QCOMPARE(actual, expected);
+    }
+
+    // The recording's Base64 goes into the body without the JSON writer; the bytes must be the
+    // writer's own, whatever else the input holds.
+    void splicedAudioGivesTheWritersBytes_data()
+    {
+        QTest::addColumn<QByteArray>("audio");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Base64 with slashes and padding") << QByteArray("ab/+cd==") << u"plain"_s;
+        QTest::newRow("empty audio") << QByteArray() << u"plain"_s;
+        QTest::newRow("a prompt that spells the member out")
+            << QByteArray("UklGRg==") << u"\"audioBase64\":\"x\" \u0001 é"_s;
+        QTest::newRow("a value that needs escaping is written the ordinary way")
+            << QByteArray("a\"b\\c\n") << u"plain"_s;
+    }
+    void splicedAudioGivesTheWritersBytes()
+    {
+        QFETCH(QByteArray, audio);
+        QFETCH(QString, prompt);
+        VoiceDictationPolishInput polish = baseDictationPolish();
+        polish.customPrompt = prompt;
+        VoiceDictationInput input{{u"en"_s, std::nullopt, QString(), u"audio/wav"_s, 16000, 1234}, polish, std::nullopt};
+        const QByteArray spliced =
+            RequestInput::encodeSpliced(u"voice_dictation"_s, std::nullopt, input.toJson(), u"audioBase64"_s, audio);
+        input.audio.audioBase64 = QString::fromLatin1(audio);
+        QCOMPARE(spliced, RequestInput::encode(u"voice_dictation"_s, std::nullopt, input));
+    }
+
+    void anEncodedEnvelopeReachesAPlainTransportWhole()
+    {
+        CapturingTransport transport;
+        const QJsonObject input{{u"audioBase64"_s, u"UklGRg=="_s}, {u"durationMs"_s, 5}};
+        const QByteArray envelope = BackendJson::encode(RequestInput::toJson(u"voice_transcribe"_s, APIVariant{u"v2"_s}, input));
+        auto probe = TaskProbe<VoiceTranscribeResult>::start(
+            SchemaCall::requestEncoded<VoiceTranscribeResult>(transport, u"voice_transcribe"_s, envelope));
+        QVERIFY(probe->finished());
+        QCOMPARE(probe->value()->text, u"hi"_s);
+        QCOMPARE(transport.schemaId, u"voice_transcribe"_s);
+        QCOMPARE(transport.variant, APIVariant{u"v2"_s});
+        QCOMPARE(transport.input, input);
     }
 
     void polishTextIsCutByCharacters_data()

@@ -18,10 +18,16 @@ using Reply = LoopbackBackend::Reply;
 
 const QString kLabel = u"/v2/ai/voice_transcribe"_s;
 
-BackendClient::Call aiCall(int attempts)
+// `lowLatency`: over the client's own upload connection rather than the network access manager.
+BackendClient::Call aiCall(int attempts, bool lowLatency = false)
 {
     return BackendClient::Call{"POST", u"v2/ai"_s, R"({"input":{"a":"b/c"},"schemaId":"voice_transcribe"})",
-                               attempts, BackendClient::AnswerForm::Enveloped, kLabel};
+                               attempts, BackendClient::AnswerForm::Enveloped, kLabel, lowLatency};
+}
+
+const char *roadName(bool lowLatency)
+{
+    return lowLatency ? "upload connection" : "network manager";
 }
 
 QCoro::Task<QJsonValue> send(BackendClient &client, BackendClient::Call call)
@@ -59,24 +65,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<bool>("signedIn");
-        QTest::newRow("POST with a valid access token") << QByteArray("POST") << true;
-        QTest::newRow("POST signed out") << QByteArray("POST") << false;
-        QTest::newRow("GET with a valid access token") << QByteArray("GET") << true;
-        QTest::newRow("GET signed out") << QByteArray("GET") << false;
+        QTest::addColumn<bool>("lowLatency");
+        QTest::newRow("POST with a valid access token") << QByteArray("POST") << true << false;
+        QTest::newRow("POST signed out") << QByteArray("POST") << false << false;
+        QTest::newRow("GET with a valid access token") << QByteArray("GET") << true << false;
+        QTest::newRow("GET signed out") << QByteArray("GET") << false << false;
+        QTest::newRow("upload with a valid access token") << QByteArray("POST") << true << true;
+        QTest::newRow("upload signed out") << QByteArray("POST") << false << true;
     }
 
     void headerTable()
     {
         QFETCH(QByteArray, method);
         QFETCH(bool, signedIn);
+        QFETCH(bool, lowLatency);
         if (signedIn)
             h->tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
         h->backend.setReply("POST", u"/v1/app/thing"_s, Reply::json(200, QJsonObject{{u"result"_s, 1}}));
         h->backend.setReply("GET", u"/v1/app/thing"_s, Reply::json(200, QJsonObject{{u"ok"_s, true}}));
 
-        auto probe = TaskProbe<QJsonValue>::start(method == "POST"
-                                                      ? h->client->postWithEnvelope(u"v1/app/thing"_s, {{u"k"_s, 1}})
-                                                      : h->client->get(u"v1/app/thing"_s));
+        BackendClient::Call upload{"POST", u"v1/app/thing"_s, R"({"k":1})", 2, BackendClient::AnswerForm::Enveloped,
+                                   u"v1/app/thing"_s, true};
+        auto probe = TaskProbe<QJsonValue>::start(lowLatency        ? send(*h->client, upload)
+                                                  : method == "POST" ? h->client->postWithEnvelope(u"v1/app/thing"_s, {{u"k"_s, 1}})
+                                                                     : h->client->get(u"v1/app/thing"_s));
         QTRY_VERIFY(probe->finished());
         QVERIFY(!probe->failed());
 
@@ -115,13 +127,20 @@ private Q_SLOTS:
         QVERIFY(h->faults.captures().isEmpty());
     }
 
+    void oneIdempotencyKeyAcrossThreeAttempts_data()
+    {
+        QTest::addColumn<bool>("lowLatency");
+        QTest::newRow(roadName(false)) << false;
+        QTest::newRow(roadName(true)) << true;
+    }
     void oneIdempotencyKeyAcrossThreeAttempts()
     {
+        QFETCH(bool, lowLatency);
         h->backend.enqueue("POST", u"/v2/ai"_s, Reply::text(503, "busy"));
         h->backend.enqueue("POST", u"/v2/ai"_s, Reply::text(502, "bad gateway"));
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{{u"result"_s, QJsonObject{{u"text"_s, u"hi"_s}}}}));
 
-        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(3)));
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(3, lowLatency)));
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
         QVERIFY(backendClientIsWaiting(h->clock));
         // First wait: 0.4 s times 0.8..1.2.
@@ -146,7 +165,7 @@ private Q_SLOTS:
         // The stable form keeps "/" unescaped on the wire.
         QVERIFY(requests.at(0).body.contains("b/c"));
 
-        auto second = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(3)));
+        auto second = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(3, lowLatency)));
         QTRY_VERIFY(second->finished());
         QVERIFY(h->backend.requests().last().header("Idempotency-Key") != key);
     }
@@ -157,17 +176,21 @@ private Q_SLOTS:
     void aTimedOutExchangeIsRetried_data()
     {
         QTest::addColumn<int>("unanswered");
-        QTest::newRow("second attempt answers") << 1;
-        QTest::newRow("every attempt times out") << 2;
+        QTest::addColumn<bool>("lowLatency");
+        for (const bool lowLatency : {false, true}) {
+            QTest::addRow("second attempt answers, %s", roadName(lowLatency)) << 1 << lowLatency;
+            QTest::addRow("every attempt times out, %s", roadName(lowLatency)) << 2 << lowLatency;
+        }
     }
     void aTimedOutExchangeIsRetried()
     {
         QFETCH(int, unanswered);
+        QFETCH(bool, lowLatency);
         for (int i = 0; i < unanswered; ++i)
             h->backend.enqueue("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{}).held());
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{{u"result"_s, 7}}));
 
-        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2, lowLatency)));
         // The time-out is set before the request leaves, so it is on the clock once the server has it.
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
         QCOMPARE(h->clock.nextDueInMs(), BackendClient::kResourceTimeoutMs);
@@ -243,6 +266,7 @@ private Q_SLOTS:
 
     void answerReading_data()
     {
+        QTest::addColumn<bool>("lowLatency");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("errorKind"); // -1: success
@@ -253,30 +277,35 @@ private Q_SLOTS:
         const int api = int(BackendError::Kind::ApiError);
         const int http = int(BackendError::Kind::Http);
         const int decoding = int(BackendError::Kind::Decoding);
-        QTest::newRow("result member") << 200 << QByteArray(R"({"result":{"x":1}})") << success << u"{\"x\":1}"_s << QString();
-        QTest::newRow("bare result") << 200 << QByteArray(R"({"x":2})") << success << u"{\"x\":2}"_s << QString();
-        QTest::newRow("null members read as the bare body")
-            << 200 << QByteArray(R"({"error":null,"result":null})") << success << u"{\"error\":null,\"result\":null}"_s << QString();
-        QTest::newRow("status 299 is success") << 299 << QByteArray(R"({"result":3})") << success << u"3"_s << QString();
-        QTest::newRow("error wins beside a result")
-            << 200 << QByteArray(R"({"result":1,"error":{"code":"quota","message":" Too many "}})") << api
-            << u"Too many (quota)"_s << QString();
-        QTest::newRow("error member that is a string")
-            << 200 << QByteArray(R"({"error":"boom"})") << decoding << QString() << u"backend.decoding|"_s + kLabel;
-        QTest::newRow("HTML page on success")
-            << 200 << QByteArray("<html>portal</html>") << decoding << QString() << u"backend.decoding|"_s + kLabel;
-        QTest::newRow("enveloped error body")
-            << 422 << QByteArray(R"({"error":{"code":"bad_input","message":"Nope"}})") << api << u"Nope (bad_input)"_s << QString();
-        QTest::newRow("bare error body with empty texts")
-            << 400 << QByteArray(R"({"code":" ","message":""})") << api << u"Backend returned an empty response."_s << QString();
-        QTest::newRow("code without message is no error body")
-            << 400 << QByteArray(R"({"code":"x"})") << http << u"HTTP 400: {\"code\":\"x\"}"_s << QString();
-        QTest::newRow("server error is reported")
-            << 500 << QByteArray("oops") << http << u"HTTP 500: oops"_s << u"backend.http.500|"_s + kLabel;
-        QTest::newRow("not found is not reported") << 404 << QByteArray("<html/>") << http << u"HTTP 404: <html/>"_s << QString();
-        QTest::newRow("status 300 is an error") << 300 << QByteArray("moved") << http << u"HTTP 300: moved"_s << QString();
-        QTest::newRow("body that is not UTF-8 reads as no text")
-            << 500 << QByteArray("\xff\xfe broken") << http << u"HTTP 500: "_s << u"backend.http.500|"_s + kLabel;
+        for (const bool lowLatency : {false, true}) {
+            const auto row = [lowLatency](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name, roadName(lowLatency)) << lowLatency;
+            };
+            row("result member") << 200 << QByteArray(R"({"result":{"x":1}})") << success << u"{\"x\":1}"_s << QString();
+            row("bare result") << 200 << QByteArray(R"({"x":2})") << success << u"{\"x\":2}"_s << QString();
+            row("null members read as the bare body")
+                << 200 << QByteArray(R"({"error":null,"result":null})") << success << u"{\"error\":null,\"result\":null}"_s << QString();
+            row("status 299 is success") << 299 << QByteArray(R"({"result":3})") << success << u"3"_s << QString();
+            row("error wins beside a result")
+                << 200 << QByteArray(R"({"result":1,"error":{"code":"quota","message":" Too many "}})") << api
+                << u"Too many (quota)"_s << QString();
+            row("error member that is a string")
+                << 200 << QByteArray(R"({"error":"boom"})") << decoding << QString() << u"backend.decoding|"_s + kLabel;
+            row("HTML page on success")
+                << 200 << QByteArray("<html>portal</html>") << decoding << QString() << u"backend.decoding|"_s + kLabel;
+            row("enveloped error body")
+                << 422 << QByteArray(R"({"error":{"code":"bad_input","message":"Nope"}})") << api << u"Nope (bad_input)"_s << QString();
+            row("bare error body with empty texts")
+                << 400 << QByteArray(R"({"code":" ","message":""})") << api << u"Backend returned an empty response."_s << QString();
+            row("code without message is no error body")
+                << 400 << QByteArray(R"({"code":"x"})") << http << u"HTTP 400: {\"code\":\"x\"}"_s << QString();
+            row("server error is reported")
+                << 500 << QByteArray("oops") << http << u"HTTP 500: oops"_s << u"backend.http.500|"_s + kLabel;
+            row("not found is not reported") << 404 << QByteArray("<html/>") << http << u"HTTP 404: <html/>"_s << QString();
+            row("status 300 is an error") << 300 << QByteArray("moved") << http << u"HTTP 300: moved"_s << QString();
+            row("body that is not UTF-8 reads as no text")
+                << 500 << QByteArray("\xff\xfe broken") << http << u"HTTP 500: "_s << u"backend.http.500|"_s + kLabel;
+        }
     }
 
     void answerReading()
@@ -286,10 +315,11 @@ private Q_SLOTS:
         QFETCH(int, errorKind);
         QFETCH(QString, expected);
         QFETCH(QString, faultSignature);
+        QFETCH(bool, lowLatency);
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(status, body, "application/json"));
 
         // One attempt: a 500 is never retried anyway, and nothing here should wait.
-        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1)));
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1, lowLatency)));
         QTRY_VERIFY(probe->finished());
         QCOMPARE(h->backend.count("POST", u"/v2/ai"_s), 1);
         if (errorKind < 0) {
@@ -384,38 +414,75 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("drop");
         QTest::addColumn<int>("sendsPerAttempt");
+        QTest::addColumn<bool>("lowLatency");
         // Qt reconnects once by itself when a kept-alive connection closes before any answer.
-        QTest::newRow("connection closed before the answer") << int(Reply::Drop::BeforeAnswer) << 2;
-        QTest::newRow("connection closed mid-body") << int(Reply::Drop::MidBody) << 1;
+        QTest::newRow("connection closed before the answer") << int(Reply::Drop::BeforeAnswer) << 2 << false;
+        QTest::newRow("connection closed mid-body") << int(Reply::Drop::MidBody) << 1 << false;
+        // The upload connection resends only on a connection it kept open: this one was new.
+        QTest::newRow("upload connection closed before the answer") << int(Reply::Drop::BeforeAnswer) << 1 << true;
+        QTest::newRow("upload connection closed mid-body") << int(Reply::Drop::MidBody) << 1 << true;
     }
 
     void brokenLoadsAreRetriedThenReported()
     {
         QFETCH(int, drop);
         QFETCH(int, sendsPerAttempt);
+        QFETCH(bool, lowLatency);
         Reply broken = Reply::json(200, QJsonObject{{u"result"_s, u"x"_s.repeated(4000)}});
         broken.drop = Reply::Drop(drop);
         for (int i = 0; i < sendsPerAttempt; ++i)
             h->backend.enqueue("POST", u"/v2/ai"_s, broken);
         h->backend.setReply("POST", u"/v2/ai"_s, Reply::json(200, QJsonObject{{u"result"_s, 1}}));
 
-        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2)));
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(2, lowLatency)));
         QTRY_COMPARE(h->backend.count("POST", u"/v2/ai"_s), sendsPerAttempt);
         QVERIFY(backendClientIsWaiting(h->clock));
         h->clock.advance(480);
         QTRY_VERIFY(probe->finished());
         QCOMPARE(probe->value()->toInt(), 1);
+        // The server may have acted on the broken attempt: the retry must be recognisable as the same request.
+        const auto sent = h->backend.requests();
+        QCOMPARE(sent.size(), sendsPerAttempt + 1);
+        for (const auto &request : sent) {
+            QCOMPARE(request.header("Idempotency-Key"), sent.first().header("Idempotency-Key"));
+            QCOMPARE(request.body, sent.first().body);
+        }
 
         // Broken on every attempt: the load error itself reaches the caller, unreported.
         h->backend.clearScripts();
         h->backend.setReply("POST", u"/v2/ai"_s, broken);
-        auto failing = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1)));
+        auto failing = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1, lowLatency)));
         QTRY_VERIFY(failing->finished());
         const auto error = failing->errorAs<BackendError>();
         QVERIFY(error);
         QCOMPARE(error->kind(), BackendError::Kind::Transport);
         QCOMPARE(error->urlError().code(), UrlError::Code::NetworkConnectionLost);
         QVERIFY(h->faults.captures().isEmpty());
+    }
+
+    // A redirect is the server's answer: the secret, the bearer and the body go nowhere else.
+    void redirectsAreNotFollowed_data()
+    {
+        QTest::addColumn<bool>("lowLatency");
+        QTest::addColumn<int>("status");
+        for (const bool lowLatency : {false, true}) {
+            for (const int status : {302, 307, 308})
+                QTest::addRow("%d, %s", status, roadName(lowLatency)) << lowLatency << status;
+        }
+    }
+    void redirectsAreNotFollowed()
+    {
+        QFETCH(bool, lowLatency);
+        QFETCH(int, status);
+        h->tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
+        h->backend.setReply("POST", u"/v2/ai"_s, Reply::text(status, "").withHeader("Location", "/v2/elsewhere"));
+        h->backend.setReply("POST", u"/v2/elsewhere"_s, Reply::json(200, QJsonObject{{u"result"_s, 1}}));
+        h->backend.setReply("GET", u"/v2/elsewhere"_s, Reply::json(200, QJsonObject{{u"result"_s, 1}}));
+        auto probe = TaskProbe<QJsonValue>::start(send(*h->client, aiCall(1, lowLatency)));
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(probe->errorAs<BackendError>()->statusCode(), status);
+        QTest::qWait(30);
+        QCOMPARE(h->backend.requests().size(), 1);
     }
 
     void unreachableOrOfflineFailsAsTransport()

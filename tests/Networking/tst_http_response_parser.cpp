@@ -1,0 +1,170 @@
+// The answer reader of our own connections: every way a body can be framed, answers cut at
+// every byte, the limits, and which answers leave the connection usable for the next request.
+#include "Networking/HttpResponseParser.h"
+
+#include <QTest>
+
+namespace
+{
+enum class Outcome { Complete, CompleteAtClose, Truncated, Failed };
+
+constexpr qint64 kLimit = 64;
+}
+
+class TestHttpResponseParser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void framing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("bodyless");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("keepsAlive");
+
+        const int complete = int(Outcome::Complete);
+        const int atClose = int(Outcome::CompleteAtClose);
+        const int truncated = int(Outcome::Truncated);
+        const int failed = int(Outcome::Failed);
+
+        QTest::newRow("length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << false << complete
+                                << 200 << QByteArray("hello") << true;
+        QTest::newRow("no reason phrase, bare line feeds")
+            << QByteArray("HTTP/1.1 201\nContent-Length: 2\n\nok") << false << complete << 201 << QByteArray("ok") << true;
+        QTest::newRow("chunked with extension and trailer")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=y\r\nhello\r\n1\r\n!\r\n0\r\nX-T: 1\r\n\r\n")
+            << false << complete << 200 << QByteArray("hello!") << true;
+        QTest::newRow("chunked wins over a length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nhi\r\n0\r\n\r\n")
+            << false << complete << 200 << QByteArray("hi") << true;
+        QTest::newRow("interim answers are passed over")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: x\r\n\r\n"
+                          "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n")
+            << false << complete << 503 << QByteArray() << true;
+        QTest::newRow("no length reads to the close")
+            << QByteArray("HTTP/1.1 200 OK\r\n\r\nstream") << false << atClose << 200 << QByteArray("stream") << false;
+        QTest::newRow("unknown coding reads to the close")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nzz") << false << atClose << 200 << QByteArray("zz")
+            << false;
+        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 3\r\n\r\n") << false << complete
+                                    << 204 << QByteArray() << true;
+        QTest::newRow("HEAD has no body") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n") << true << complete
+                                          << 200 << QByteArray() << true;
+        QTest::newRow("server ends the connection")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: keep-alive, Close\r\nContent-Length: 1\r\n\r\nx") << false << complete
+            << 200 << QByteArray("x") << false;
+        QTest::newRow("HTTP/1.0 closes by default")
+            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 1\r\n\r\nx") << false << complete << 200 << QByteArray("x") << false;
+        QTest::newRow("HTTP/1.0 asked to stay")
+            << QByteArray("HTTP/1.0 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 1\r\n\r\nx") << false << complete << 200
+            << QByteArray("x") << true;
+        QTest::newRow("bytes after the answer spoil the connection")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nxHTTP/1.1") << false << complete << 200 << QByteArray("x")
+            << false;
+        QTest::newRow("lengths that agree") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2, 2\r\n\r\nab") << false
+                                            << complete << 200 << QByteArray("ab") << true;
+
+        QTest::newRow("body cut by the close") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhal") << false
+                                               << truncated << 200 << QByteArray() << false;
+        QTest::newRow("chunks cut by the close")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel") << false << truncated << 200
+            << QByteArray() << false;
+        QTest::newRow("head cut by the close") << QByteArray("HTTP/1.1 200 OK\r\nContent-") << false << truncated << 200
+                                               << QByteArray() << false;
+
+        QTest::newRow("not HTTP") << QByteArray("<html>portal</html>\r\n") << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("HTTP/2 status line") << QByteArray("HTTP/2 200\r\n\r\n") << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("status that is not three digits")
+            << QByteArray("HTTP/1.1 20 OK\r\n\r\n") << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("lengths that disagree") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab")
+                                               << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("negative length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n") << false << failed << 0
+                                         << QByteArray() << false;
+        QTest::newRow("folded header") << QByteArray("HTTP/1.1 200 OK\r\nX-A: 1\r\n  2\r\nContent-Length: 0\r\n\r\n") << false
+                                       << failed << 0 << QByteArray() << false;
+        QTest::newRow("space before the colon") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length : 0\r\n\r\n") << false
+                                                << failed << 0 << QByteArray() << false;
+        QTest::newRow("switching protocols") << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\n") << false << failed << 0
+                                             << QByteArray() << false;
+        QTest::newRow("chunk size that is not hexadecimal")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << false << failed << 0 << QByteArray()
+            << false;
+        QTest::newRow("chunk without its line end")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nhiX\r\n0\r\n\r\n") << false << failed << 0
+            << QByteArray() << false;
+        // The limit is 64 bytes here.
+        QTest::newRow("declared length over the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 65\r\n\r\n") << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("chunks over the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n" + QByteArray(32, 'a') + "\r\n21\r\n")
+            << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("body to the close over the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\n\r\n" + QByteArray(65, 'a')) << false << failed << 0 << QByteArray() << false;
+        QTest::newRow("endless header line")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Big: " + QByteArray(HttpResponseParser::kMaxHeaderBytes, 'a')) << false << failed
+            << 0 << QByteArray() << false;
+    }
+
+    // Each answer is fed whole, then again one byte at a time: framing must not depend on how
+    // the bytes happen to arrive.
+    void framing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, bodyless);
+        QFETCH(int, outcome);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, keepsAlive);
+
+        for (const bool byteByByte : {false, true}) {
+            HttpResponseParser parser(kLimit, bodyless);
+            if (byteByByte) {
+                for (const char c : bytes) {
+                    if (parser.feed(QByteArrayView(&c, 1)) != HttpResponseParser::State::Incomplete)
+                        break;
+                }
+            } else {
+                parser.feed(bytes);
+            }
+            QVERIFY(parser.hasStarted());
+            switch (Outcome(outcome)) {
+            case Outcome::Complete:
+                QCOMPARE(parser.state(), HttpResponseParser::State::Complete);
+                break;
+            case Outcome::CompleteAtClose:
+                QCOMPARE(parser.state(), HttpResponseParser::State::Incomplete);
+                QCOMPARE(parser.finishAtClose(), HttpResponseParser::State::Complete);
+                break;
+            case Outcome::Truncated:
+                QCOMPARE(parser.finishAtClose(), HttpResponseParser::State::Incomplete);
+                QVERIFY(!parser.keepsAlive());
+                continue;
+            case Outcome::Failed:
+                QCOMPARE(parser.state(), HttpResponseParser::State::Failed);
+                QVERIFY(!parser.keepsAlive());
+                continue;
+            }
+            QCOMPARE(parser.status(), status);
+            QCOMPARE(parser.body(), body);
+            // The bytes after a whole answer only show when they come with it.
+            if (!byteByByte || !QByteArray(QTest::currentDataTag()).startsWith("bytes after"))
+                QCOMPARE(parser.keepsAlive(), keepsAlive);
+        }
+    }
+
+    void headersKeepTheirOrderAndSpelling()
+    {
+        HttpResponseParser parser(kLimit);
+        parser.feed("HTTP/1.1 429 Too Many Requests\r\nretry-after:  3 \r\nX-A: 1\r\nX-A: 2\r\nContent-Length: 0\r\n\r\n");
+        QCOMPARE(parser.state(), HttpResponseParser::State::Complete);
+        const QList<QPair<QByteArray, QByteArray>> expected{
+            {"retry-after", "3"}, {"X-A", "1"}, {"X-A", "2"}, {"Content-Length", "0"}};
+        QCOMPARE(parser.headers(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpResponseParser)
+#include "tst_http_response_parser.moc"
