@@ -23,3 +23,11 @@ std::optional<AlwaysListenMode> alwaysListenModeFromRaw(const QString &raw)
     }
     return std::nullopt;
 }
+
+std::optional<AlwaysListenMode> alwaysListenModeFromStored(const QString &stored)
+{
+    // Earlier versions wrote the always-on mode under this name; it is read, never written.
+    if (stored == u"continuous"_s)
+        return AlwaysListenMode::AlwaysOn;
+    return alwaysListenModeFromRaw(stored);
+}

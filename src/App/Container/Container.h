@@ -117,6 +117,9 @@ class HotkeyService;
 class RawInputObserver;
 class DictationCoordinator;
 class PointerActivationService;
+// The two hands-free roads the listening-mode routing drives.
+class WakeWordCoordinator;
+class ContinuousDictationCoordinator;
 
 class Container final
 {
@@ -264,6 +267,9 @@ public:
     // The pointer gesture, and the coordinator that turns both triggers into sessions.
     PointerActivationService &pointerActivationService();
     DictationCoordinator &dictationCoordinator();
+    // The wake-word road and the always-on road that the listening-mode routing engages.
+    WakeWordCoordinator &wakeWordCoordinator();
+    ContinuousDictationCoordinator &continuousDictationCoordinator();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
