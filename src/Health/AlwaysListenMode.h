@@ -19,3 +19,9 @@ enum class AlwaysListenMode { AlwaysOn, WakeWord, Keyboard };
 {
     return mode != AlwaysListenMode::Keyboard;
 }
+
+// The mode's texts in the interface language: "ALWAYS"/"WAKE"/"KEY", its name, and one sentence on
+// what it does.
+[[nodiscard]] QString shortLabel(AlwaysListenMode mode);
+[[nodiscard]] QString displayName(AlwaysListenMode mode);
+[[nodiscard]] QString subtitle(AlwaysListenMode mode);
