@@ -35,12 +35,15 @@ void FocusedAppService::applicationActivated(const RunningApplication &applicati
     if (application.applicationID.isEmpty())
         return;
     m_cachedLiveBundleID = application.applicationID;
-    if (application.applicationID == m_ourBundleID)
+    if (application.applicationID == m_ourBundleID) {
+        Q_EMIT liveFrontmostActivated(application.applicationID);
         return;
+    }
     m_hostDisplayName = nameOf(application);
     Q_EMIT hostDisplayNameChanged();
     m_hostBundleID = application.applicationID;
     Q_EMIT hostBundleIDChanged();
     if (m_activationObserver)
         m_activationObserver(application.applicationID);
+    Q_EMIT liveFrontmostActivated(application.applicationID);
 }

@@ -39,6 +39,9 @@ Q_SIGNALS:
     // the display name changes first, so a reader woken by the id sees the matching name.
     void hostDisplayNameChanged();
     void hostBundleIDChanged();
+    // Every activation with an id, this application's own windows included (after the fields
+    // above have changed).
+    void liveFrontmostActivated(const QString &applicationID);
 
 private:
     void applicationActivated(const RunningApplication &application);

@@ -1,4 +1,4 @@
-// The listening mode until per-application routing exists: every application dictates by keyboard.
+// A listening mode fixed at keyboard, never paused: for services that only read the mode.
 #pragma once
 
 #include "Voice/DictationModeController.h"

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 
+#include <optional>
 #include <vector>
 
 class SystemAudioOutputMonitorService
@@ -15,6 +17,10 @@ public:
     [[nodiscard]] virtual bool isRunning() const = 0;
     // The tapped output samples between the two times; empty when the tap does not run.
     [[nodiscard]] virtual std::vector<float> samples(const QDateTime &from, const QDateTime &to) const = 0;
+    // The text of the last tap error; none while the tap never failed.
+    [[nodiscard]] virtual std::optional<QString> lastError() const { return std::nullopt; }
+    // The poll that follows whether anything plays is set up.
+    [[nodiscard]] virtual bool isOutputActivityTracking() const { return false; }
 
 protected:
     SystemAudioOutputMonitorService() = default;

@@ -16,8 +16,12 @@ public:
 
     bool running = false;
     QList<Played> played;
+    std::optional<QString> error;
+    bool activityTracking = false;
 
     [[nodiscard]] bool isRunning() const override { return running; }
+    [[nodiscard]] std::optional<QString> lastError() const override { return error; }
+    [[nodiscard]] bool isOutputActivityTracking() const override { return activityTracking; }
     [[nodiscard]] std::vector<float> samples(const QDateTime &from, const QDateTime &to) const override
     {
         std::vector<float> found;

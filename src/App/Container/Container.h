@@ -125,6 +125,10 @@ class RetryService;
 // The launch preflight and the watch over the microphone mode.
 class DictationPreflightService;
 class MicModeDetectionService;
+// The two hands-free roads the listening-mode routing drives.
+class WakeWordCoordinator;
+class ContinuousDictationCoordinator;
+class AlwaysListenModeResolver;
 
 class Container final
 {
@@ -283,6 +287,11 @@ public:
     // and a suppressed input.
     DictationPreflightService &dictationPreflightService();
     MicModeDetectionService &micModeDetectionService();
+    // The wake-word road and the always-on road that the listening-mode routing engages.
+    WakeWordCoordinator &wakeWordCoordinator();
+    ContinuousDictationCoordinator &continuousDictationCoordinator();
+    // The listening mode each application gets (onboarding context, its override, the global mode).
+    AlwaysListenModeResolver &alwaysListenModeResolver();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,9 +1,16 @@
 #include "App/Container/Container.h"
 
-#include "Voice/KeyboardDictationMode.h"
+#include "Voice/Routing/FrontmostDictationModeController.h"
 
 DictationModeController &Container::dictationModeController()
 {
-    return m_slots.slot<DictationModeController>("dictationModeController",
-                                                 [] { return std::make_unique<KeyboardDictationMode>(); });
+    return m_slots.slot<DictationModeController>("dictationModeController", [this] {
+        return std::make_unique<FrontmostDictationModeController>(
+            FrontmostDictationModeController::Peers{
+                continuousDictationCoordinator(), wakeWordCoordinator(), focusedAppService(),
+                audioInputDeviceService(), permissionWatcherService(), ambientMicLeaseController(),
+                ambientListenerService(), dualStreamSecondaryService(), speakerVerifierService(),
+                systemAudioOutputMonitor(), wakeWordDetectorService(), alwaysListenModeResolver(), sleepWakeMonitor()},
+            settings(), clock(), eventLog(), faultReporter());
+    });
 }

@@ -1,7 +1,7 @@
 #include "Dictation/Coordinator/DictationCoordinator.h"
 
 #include "Dictation/Coordinator/CoordinatorLogging.h"
-#include "Dictation/Coordinator/GlobalListenMode.h"
+#include "Health/GlobalListenMode.h"
 
 #include "App/State/AppState.h"
 #include "Core/EventLog.h"

@@ -80,6 +80,25 @@ const QList<Row> &rows()
         {u"com.anthropic.claudefordesktop"_s, {}},
         // Applications known to hold the microphone.
         {u"us.zoom.xos"_s, {u"us.zoom.Zoom"_s, u"Zoom"_s, u"zoom"_s}},
+        // Desktop surfaces that take the front for a moment without replacing the user's
+        // application: shells and panels, notification daemons, launchers, tray applets, window
+        // managers' own windows, and shared-input tools.
+        {u"com.apple.dock"_s,
+         {u"gnome-shell"_s, u"org.gnome.Shell"_s, u"plasmashell"_s, u"org.kde.plasmashell"_s, u"xfce4-panel"_s,
+          u"mate-panel"_s, u"lxpanel"_s, u"lxqt-panel"_s, u"cinnamon"_s, u"budgie-panel"_s, u"plank"_s,
+          u"net.launchpad.plank"_s, u"tint2"_s, u"polybar"_s, u"latte-dock"_s, u"org.kde.latte-dock"_s,
+          u"cairo-dock"_s}},
+        {u"com.apple.notificationcenterui"_s,
+         {u"dunst"_s, u"xfce4-notifyd"_s, u"notify-osd"_s, u"notification-daemon"_s, u"mate-notification-daemon"_s,
+          u"lxqt-notificationd"_s, u"deadd-notification-center"_s}},
+        {u"com.apple.Spotlight"_s,
+         {u"krunner"_s, u"org.kde.krunner"_s, u"rofi"_s, u"dmenu"_s, u"ulauncher"_s, u"albert"_s, u"synapse"_s,
+          u"xfce4-appfinder"_s, u"lxqt-runner"_s}},
+        {u"com.apple.systemuiserver"_s,
+         {u"nm-applet"_s, u"blueman-applet"_s, u"blueman-tray"_s, u"pasystray"_s, u"stalonetray"_s, u"trayer"_s}},
+        {u"com.apple.WindowManager"_s,
+         {u"kwin_x11"_s, u"org.kde.kwin"_s, u"xfwm4"_s, u"openbox"_s, u"marco"_s, u"muffin"_s, u"compiz"_s}},
+        {u"com.apple.universalcontrol"_s, {u"barrier"_s, u"input-leap"_s, u"synergy"_s}},
     };
     return table;
 }
@@ -154,5 +173,15 @@ bool ApplicationEquivalents::isSystemAuthenticationApplication(const QString &ap
 const QSet<QString> &ApplicationEquivalents::settingsApplications()
 {
     static const QSet<QString> ids = expand({u"com.apple.systempreferences"_s, u"com.apple.SystemSettings"_s});
+    return ids;
+}
+
+const QSet<QString> &ApplicationEquivalents::transientOverlayApplications()
+{
+    static const QSet<QString> ids = expand({
+        u"com.apple.UserNotificationCenter"_s, u"com.apple.notificationcenterui"_s, u"com.apple.controlcenter"_s,
+        u"com.apple.Spotlight"_s, u"com.apple.spotlight"_s, u"com.apple.systemuiserver"_s, u"com.apple.dock"_s,
+        u"com.apple.universalcontrol"_s, u"com.apple.WindowManager"_s,
+    });
     return ids;
 }

@@ -21,4 +21,7 @@ namespace ApplicationEquivalents
 [[nodiscard]] bool isSystemAuthenticationApplication(const QString &applicationID);
 // The desktop's settings applications (coming back from one re-reads the permissions).
 [[nodiscard]] const QSet<QString> &settingsApplications();
+// Desktop surfaces (shell, panels, notifications, launchers) whose moment in front never counts
+// as the user changing application; compared exactly, letter case included.
+[[nodiscard]] const QSet<QString> &transientOverlayApplications();
 }

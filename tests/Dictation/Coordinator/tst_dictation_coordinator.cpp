@@ -1,7 +1,7 @@
 // The coordinator between the manual triggers and a real dictation session: the hotkey service,
 // the presets and the pointer gesture over scripted raw input, the pipeline with its doubles.
 #include "Dictation/Coordinator/DictationCoordinator.h"
-#include "Dictation/Coordinator/GlobalListenMode.h"
+#include "Health/GlobalListenMode.h"
 #include "Dictation/Hotkey/HotkeyService.h"
 #include "Dictation/Pointer/PointerActivationService.h"
 #include "Voice/Hotkey/HotkeyPreferenceService.h"

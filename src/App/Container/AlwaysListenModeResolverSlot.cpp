@@ -1,0 +1,10 @@
+#include "App/Container/Container.h"
+
+#include "Voice/Routing/AlwaysListenModeResolver.h"
+
+AlwaysListenModeResolver &Container::alwaysListenModeResolver()
+{
+    return m_slots.slot<AlwaysListenModeResolver>("alwaysListenModeResolver", [this] {
+        return std::make_unique<AlwaysListenModeResolver>(settings(), perAppSettingsService());
+    });
+}

@@ -1,0 +1,2 @@
+#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Routing/WakeWordCoordinator.h"

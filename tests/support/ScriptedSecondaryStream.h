@@ -1,0 +1,24 @@
+// A secondary capture stream whose running and capturing flags the test sets; stop() clears both
+// and records its reason.
+#pragma once
+
+#include "Voice/Secondary/DualStreamSecondaryService.h"
+
+#include <QStringList>
+
+class ScriptedSecondaryStream final : public DualStreamSecondaryService
+{
+public:
+    bool running = false;
+    bool capturing = false;
+    QStringList stopReasons;
+
+    [[nodiscard]] bool isRunning() const override { return running; }
+    [[nodiscard]] bool isCapturing() const override { return capturing; }
+    void stop(const QString &reason) override
+    {
+        stopReasons.append(reason);
+        running = false;
+        capturing = false;
+    }
+};
