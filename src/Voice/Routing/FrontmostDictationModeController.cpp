@@ -25,12 +25,17 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString joinedRaw(const QList<Permission> &permissions)
+QStringList rawNames(const QList<Permission> &permissions)
 {
     QStringList names;
     for (const Permission permission : permissions)
         names.append(rawValue(permission));
-    return names.join(u',');
+    return names;
+}
+
+QString joinedRaw(const QList<Permission> &permissions)
+{
+    return rawNames(permissions).join(u',');
 }
 }
 
@@ -403,9 +408,8 @@ QList<Permission> FrontmostDictationModeController::missingAudioPermissions(Alwa
 QString FrontmostDictationModeController::permissionDeferralSignature(AlwaysListenMode mode,
                                                                       const QList<Permission> &missing)
 {
-    QStringList names;
-    for (const Permission permission : missing)
-        names.append(rawValue(permission));
+    QStringList names = rawNames(missing);
+    // Sorted by name, so the same missing set always reads the same whatever order it came in.
     std::sort(names.begin(), names.end());
     return rawValue(mode) + u'|' + names.join(u',');
 }
