@@ -117,6 +117,9 @@ class HotkeyService;
 class RawInputObserver;
 class DictationCoordinator;
 class PointerActivationService;
+// The software updater and the forced-update gate.
+class AppUpdateService;
+class AppVersionGateService;
 
 class Container final
 {
@@ -264,6 +267,9 @@ public:
     // The pointer gesture, and the coordinator that turns both triggers into sessions.
     PointerActivationService &pointerActivationService();
     DictationCoordinator &dictationCoordinator();
+    // The software updater, and the forced-update gate that answers appVersionGate().
+    AppUpdateService &appUpdateService();
+    AppVersionGateService &appVersionGateService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
