@@ -8,6 +8,7 @@
 #include "support/TaskProbe.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,10 +58,12 @@ struct Rig {
     std::optional<bool> refresh(const QString &trigger = u"foreground"_s)
     {
         auto probe = TaskProbe<bool>::start(gate->refresh(trigger));
-        for (int i = 0; i < 200 && !probe->finished(); ++i) {
-            if (backendClientIsWaiting(harness.clock))
-                harness.clock.advance(harness.clock.nextDueInMs());
+        // Pauses between attempts are moved along; a request in flight only waits for its answer.
+        for (int i = 0; i < 500 && !probe->finished(); ++i) {
             QTest::qWait(10);
+            const qint64 due = harness.clock.nextDueInMs();
+            if (!probe->finished() && due >= 0 && due < BackendClient::kResourceTimeoutMs / 2)
+                harness.clock.advance(due);
         }
         if (!probe->finished() || !probe->value())
             return std::nullopt;

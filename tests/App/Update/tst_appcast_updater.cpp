@@ -47,30 +47,33 @@ struct KeyPair {
 QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const QString &build = u"213"_s)
 {
     const QString archive = base.toString() + kArchive;
-    return uR"(<?xml version="1.0" encoding="utf-8"?>
-<rss version="2.0" xmlns:nolvar="https://nolvar.app/xml-namespaces/appcast">
-  <channel>
-    <title>Nolvar</title>
-    <item>
-      <title>For another system</title>
-      <nolvar:version>999</nolvar:version>
-      <nolvar:shortVersionString>9.9</nolvar:shortVersionString>
-      <enclosure url="%1" length="%3" nolvar:os="macos" nolvar:edSignature="%2"/>
-    </item>
-    <item>
-      <title>Nolvar 1.5</title>
-      <nolvar:version>%4</nolvar:version>
-      <nolvar:shortVersionString>1.5</nolvar:shortVersionString>
-      <description><![CDATA[<p>Faster start.</p>]]></description>
-      <enclosure url="%1" length="%3" type="application/octet-stream" nolvar:edSignature="%2"/>
-    </item>
-    <item>
-      <title>Nolvar 1.4</title>
-      <nolvar:version>212</nolvar:version>
-      <enclosure url="%1" length="%3" nolvar:edSignature="%2"/>
-    </item>
-  </channel>
-</rss>)"_s.arg(archive, signature, QString::number(length), build)
+    // Single-quoted attributes keep the template an ordinary literal.
+    const QString feed = QString::fromUtf8(
+        "<?xml version='1.0' encoding='utf-8'?>\n"
+        "<rss version='2.0' xmlns:nolvar='https://nolvar.app/xml-namespaces/appcast'>\n"
+        "  <channel>\n"
+        "    <title>Nolvar</title>\n"
+        "    <item>\n"
+        "      <title>For another system</title>\n"
+        "      <nolvar:version>999</nolvar:version>\n"
+        "      <nolvar:shortVersionString>9.9</nolvar:shortVersionString>\n"
+        "      <enclosure url='%1' length='%3' nolvar:os='macos' nolvar:edSignature='%2'/>\n"
+        "    </item>\n"
+        "    <item>\n"
+        "      <title>Nolvar 1.5</title>\n"
+        "      <nolvar:version>%4</nolvar:version>\n"
+        "      <nolvar:shortVersionString>1.5</nolvar:shortVersionString>\n"
+        "      <description><![CDATA[<p>Faster start.</p>]]></description>\n"
+        "      <enclosure url='%1' length='%3' type='application/octet-stream' nolvar:edSignature='%2'/>\n"
+        "    </item>\n"
+        "    <item>\n"
+        "      <title>Nolvar 1.4</title>\n"
+        "      <nolvar:version>212</nolvar:version>\n"
+        "      <enclosure url='%1' length='%3' nolvar:edSignature='%2'/>\n"
+        "    </item>\n"
+        "  </channel>\n"
+        "</rss>\n");
+    return feed.arg(archive, signature, QString::number(length), build)
         .toUtf8();
 }
 
