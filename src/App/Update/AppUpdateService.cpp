@@ -45,15 +45,13 @@ void AppUpdateService::connectUpdater()
                    {u"download_url"_s, item.downloadURL.isValid() ? item.downloadURL.toString() : QString()}});
     }, queued);
     connect(&m_updater, &SoftwareUpdater::didNotFindUpdate, this, [this] {
-        setStatus(AppUpdateStatus::upToDate());
         touchLastChecked();
-        m_log.log(EventKind::update, u"No update found"_s, {}, {{u"current_version"_s, currentVersionLabel()}});
+        reportUpToDate();
     }, queued);
     connect(&m_updater, &SoftwareUpdater::didNotFindUpdateWithError, this, [this](const QString &message) {
         touchLastChecked();
         if (isUpToDateError(message)) {
-            setStatus(AppUpdateStatus::upToDate());
-            m_log.log(EventKind::update, u"No update found"_s, {}, {{u"current_version"_s, currentVersionLabel()}});
+            reportUpToDate();
             return;
         }
         setStatus(AppUpdateStatus::failed(message));
@@ -67,8 +65,7 @@ void AppUpdateService::connectUpdater()
             return;
         if (isUpToDateError(message)) {
             touchLastChecked();
-            setStatus(AppUpdateStatus::upToDate());
-            m_log.log(EventKind::update, u"No update found"_s, {}, {{u"current_version"_s, currentVersionLabel()}});
+            reportUpToDate();
             return;
         }
         setStatus(AppUpdateStatus::failed(message));
@@ -98,6 +95,12 @@ void AppUpdateService::connectUpdater()
     connect(&m_updater, &SoftwareUpdater::userDidGiveAttention, this, [this](const AppcastItem &item) {
         m_log.log(EventKind::update, u"User opened update "_s + item.displayVersion);
     }, queued);
+}
+
+void AppUpdateService::reportUpToDate()
+{
+    setStatus(AppUpdateStatus::upToDate());
+    m_log.log(EventKind::update, u"No update found"_s, {}, {{u"current_version"_s, currentVersionLabel()}});
 }
 
 bool AppUpdateService::isReadyToCheck() const

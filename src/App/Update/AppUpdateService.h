@@ -61,6 +61,7 @@ private:
     void setNotConfigured(const QString &message);
     void setStatus(const AppUpdateStatus &status);
     void touchLastChecked();
+    void reportUpToDate();
     void connectUpdater();
     [[nodiscard]] QString cadenceLabel() const;
 

@@ -20,6 +20,15 @@ bool isHttps(const QUrl &url)
     return url.isValid() && url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 && !url.host().isEmpty();
 }
 
+// Why a finished transfer brought nothing usable; empty when it succeeded. `statusText` holds %1.
+QString transferFailure(QNetworkReply *reply, const QString &statusText)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300 ? QString() : statusText.arg(status);
+}
+
 // The archive's own file name, never a path: the feed does not choose where we write.
 QString archiveFileName(const AppcastItem &item)
 {
@@ -91,11 +100,8 @@ void AppcastUpdater::feedArrived(QNetworkReply *reply, const QString &publicKey,
 {
     reply->deleteLater();
     m_reply.clear();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        const QString message = reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                          : tr("The update feed answered with status %1.").arg(status);
-        Q_EMIT didAbortWithError(message);
+    if (const QString failure = transferFailure(reply, tr("The update feed answered with status %1.")); !failure.isEmpty()) {
+        Q_EMIT didAbortWithError(failure);
         return;
     }
     const AppcastReader::Result feed = AppcastReader::parse(reply->readAll());
@@ -137,11 +143,8 @@ void AppcastUpdater::archiveArrived(QNetworkReply *reply, const AppcastItem &ite
 {
     reply->deleteLater();
     m_reply.clear();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        const QString message = reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                          : tr("The update archive answered with status %1.").arg(status);
-        Q_EMIT failedToDownloadUpdate(item, message);
+    if (const QString failure = transferFailure(reply, tr("The update archive answered with status %1.")); !failure.isEmpty()) {
+        Q_EMIT failedToDownloadUpdate(item, failure);
         return;
     }
     const QByteArray archive = reply->readAll();

@@ -40,6 +40,7 @@ struct MenuRig {
                                  UpdaterConfiguration configuration;
                                  configuration.shortVersion = QStringLiteral("1.4");
                                  configuration.build = QStringLiteral("212");
+                                 configuration.publicKey = QStringLiteral("11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=");
                                  return configuration;
                              },
                              false, false, clock, log};

@@ -22,10 +22,14 @@ QAction *actionNamed(QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// The picker is the menu's one submenu, whatever language its title is in.
 QAction *languageAction(QMenu *menu, const QString &name)
 {
-    QAction *submenu = actionNamed(menu, u"Interface language"_s);
-    return submenu ? actionNamed(submenu->menu(), name) : nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            return actionNamed(action->menu(), name);
+    }
+    return nullptr;
 }
 }
 
@@ -113,7 +117,8 @@ private Q_SLOTS:
         languageAction(menu, u"Deutsch"_s)->trigger();
         QCOMPARE(changed.size(), 1);
 
-        languageAction(menu, u"Match system"_s)->trigger();
+        // Retranslated at once.
+        languageAction(menu, u"Wie das System"_s)->trigger();
         QCOMPARE(changed.size(), 2);
         QCOMPARE(rig.localization.selectedLanguage(), QString());
     }

@@ -16,12 +16,14 @@ using namespace Qt::StringLiterals;
 namespace
 {
 const QString kScript = QStringLiteral(NOLVAR_STATUS_NOTIFIER_SCRIPT);
+// The system's interpreter, which has the Debian D-Bus bindings.
+const QString kPython = u"/usr/bin/python3"_s;
 
 // Runs the reader without blocking the event loop, which serves the item's side of the calls.
 QByteArray runReader(const QStringList &arguments)
 {
     QProcess reader;
-    reader.start(u"python3"_s, QStringList{kScript} + arguments);
+    reader.start(kPython, QStringList{kScript} + arguments);
     if (!reader.waitForStarted(5000))
         return {};
     for (int i = 0; i < 1000 && reader.state() != QProcess::NotRunning; ++i)
@@ -75,9 +77,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("needs the run's X server and session bus");
-        if (QProcess::execute(u"python3"_s, {u"-c"_s, u"import dbus, gi"_s}) != 0)
+        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
             QSKIP("needs python3-dbus and python3-gi");
-        m_watcher.start(u"python3"_s, {kScript, u"watch"_s});
+        m_watcher.start(kPython, {kScript, u"watch"_s});
         QVERIFY(m_watcher.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(m_output.append(m_watcher.readAllStandardOutput()).contains("ready"), 10000);
     }
