@@ -93,10 +93,11 @@ def watch():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     watcher = Watcher(bus)
-    dbus.service.BusName(WATCHER, bus, do_not_queue=True)
+    # Kept in a name: the bus name is released as soon as its object is collected.
+    name = dbus.service.BusName(WATCHER, bus, do_not_queue=True)
     print("ready", flush=True)
     GLib.MainLoop().run()
-    del watcher
+    del watcher, name
 
 
 def plain(value):
