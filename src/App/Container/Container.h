@@ -129,6 +129,9 @@ class MicModeDetectionService;
 class WakeWordCoordinator;
 class ContinuousDictationCoordinator;
 class AlwaysListenModeResolver;
+// The software updater and the forced-update gate.
+class AppUpdateService;
+class AppVersionGateService;
 
 class Container final
 {
@@ -292,6 +295,9 @@ public:
     ContinuousDictationCoordinator &continuousDictationCoordinator();
     // The listening mode each application gets (onboarding context, its override, the global mode).
     AlwaysListenModeResolver &alwaysListenModeResolver();
+    // The software updater, and the forced-update gate that answers appVersionGate().
+    AppUpdateService &appUpdateService();
+    AppVersionGateService &appVersionGateService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
