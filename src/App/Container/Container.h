@@ -120,6 +120,7 @@ class PointerActivationService;
 // The two hands-free roads the listening-mode routing drives.
 class WakeWordCoordinator;
 class ContinuousDictationCoordinator;
+class DictationReadinessBinding;
 
 class Container final
 {
@@ -270,6 +271,8 @@ public:
     // The wake-word road and the always-on road that the listening-mode routing engages.
     WakeWordCoordinator &wakeWordCoordinator();
     ContinuousDictationCoordinator &continuousDictationCoordinator();
+    // Keeps the app state's dictation readiness derived from its sources.
+    DictationReadinessBinding &dictationReadinessBinding();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
