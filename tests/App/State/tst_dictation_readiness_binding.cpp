@@ -147,8 +147,10 @@ private Q_SLOTS:
         const auto alwaysOn = AlwaysListenMode::AlwaysOn;
         const auto ready = DictationReadiness::ready();
 
+        // Not a block: the services' health speaks, and the watcher only reports it as pending.
         QTest::newRow("keyboard ignores a denied speech recognition")
-            << keyboard << false << Mic::Authorized << true << Speech::Denied << false << false << ready;
+            << keyboard << false << Mic::Authorized << true << Speech::Denied << false << false
+            << DictationReadiness::degraded(u"Degraded: Optional permissions pending: Speech Recognition"_s);
         QTest::newRow("wake word asks for undetermined speech recognition")
             << wakeWord << false << Mic::Authorized << true << Speech::NotDetermined << false << false
             << DictationReadiness::unavailable(BlockReason::SpeechRecognitionPermissionRequired,
@@ -218,7 +220,8 @@ private Q_SLOTS:
         w->modes.setPaused(true);
         w->settle();
         QCOMPARE(w->state.currentListenMode(), AlwaysListenMode::Keyboard);
-        QCOMPARE(w->readiness(), DictationReadiness::ready());
+        QCOMPARE(w->readiness(), w->health.readinessForMode(AlwaysListenMode::Keyboard));
+        QVERIFY(w->readiness().kind() != DictationReadiness::Kind::Unavailable);
 
         // A second binding subscribes nothing more, but still derives.
         QSignalSpy modeStores(&w->state, &AppState::currentListenModeChanged);
