@@ -68,6 +68,12 @@ public:
         Q_EMIT stateChanged(state);
     }
     void publishActivity(Activity value) { Q_EMIT activity(value); }
+    // The level meter moving, as the listener republishes it.
+    void publishDbFS(float value)
+    {
+        dbfs = value;
+        Q_EMIT currentDbFSChanged(value);
+    }
 
     // AmbientMicLeaseController
     [[nodiscard]] bool expectsAmbientAudio() const override { return expectsAudio; }

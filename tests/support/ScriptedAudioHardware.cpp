@@ -205,6 +205,13 @@ std::optional<quint32> ScriptedAudioHardware::transportType(AudioDeviceID id) co
     return device && !device->transportUnreadable ? std::optional(device->transport) : std::nullopt;
 }
 
+InputProcessing ScriptedAudioHardware::inputProcessing(AudioDeviceID id) const
+{
+    QMutexLocker locker(&m_lock);
+    const Device *device = find(id);
+    return device ? device->processing : InputProcessing::none;
+}
+
 std::optional<double> ScriptedAudioHardware::nominalSampleRate(AudioDeviceID id) const
 {
     QMutexLocker locker(&m_lock);

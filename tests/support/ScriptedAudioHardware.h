@@ -39,6 +39,8 @@ public:
         std::optional<quint32> dataSource;
         std::optional<float> volume;
         BluetoothProfile profile = BluetoothProfile::none;
+        // An echo-cancelling or noise-suppressing filter in front of a microphone.
+        InputProcessing processing = InputProcessing::none;
         // Reads that fail for this device.
         bool uidUnreadable = false;
         bool nameUnreadable = false;
@@ -123,6 +125,7 @@ public:
     void destroyCaptureProc(CaptureProcID proc) override;
     std::optional<ListenerID> addDeviceListener(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope,
                                                 QObject *context, std::function<void()> listener) override;
+    [[nodiscard]] InputProcessing inputProcessing(AudioDeviceID device) const override;
 
 private:
     struct Listener {

@@ -121,6 +121,9 @@ class PointerActivationService;
 class WakeWordCoordinator;
 class ContinuousDictationCoordinator;
 class DictationReadinessBinding;
+// The launch preflight and the watch over the microphone mode.
+class DictationPreflightService;
+class MicModeDetectionService;
 
 class Container final
 {
@@ -273,6 +276,10 @@ public:
     ContinuousDictationCoordinator &continuousDictationCoordinator();
     // Keeps the app state's dictation readiness derived from its sources.
     DictationReadinessBinding &dictationReadinessBinding();
+    // What each launch prepares for the first dictation, and the watch over the microphone mode
+    // and a suppressed input.
+    DictationPreflightService &dictationPreflightService();
+    MicModeDetectionService &micModeDetectionService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -11,6 +11,14 @@
 #include <functional>
 #include <optional>
 
+// What an input does to the voice before a client hears it: a filter source in front of a
+// microphone that cancels echo or suppresses noise, or nothing of the kind.
+enum class InputProcessing {
+    none,
+    echoCancellation,
+    noiseSuppression,
+};
+
 // One cycle of captured audio: interleaved 32-bit float samples.
 struct AudioInputCycle {
     const float *samples = nullptr;
@@ -98,6 +106,14 @@ public:
         Q_UNUSED(context)
         Q_UNUSED(listener)
         return std::nullopt;
+    }
+
+    // Whether the device processes the voice of a microphone behind it; none for plain devices and
+    // when it cannot be told. A cache read, like the others.
+    [[nodiscard]] virtual InputProcessing inputProcessing(AudioDeviceID device) const
+    {
+        Q_UNUSED(device)
+        return InputProcessing::none;
     }
 
 protected:

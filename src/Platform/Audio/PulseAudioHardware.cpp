@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioLogging.h"
 #include "Platform/Audio/PulseDeviceMapping.h"
+#include "Platform/Audio/PulseInputProcessing.h"
 
 #include <QMap>
 #include <QMutex>
@@ -36,6 +37,7 @@ struct CachedDevice {
     std::optional<quint32> activePort;
     pa_cvolume volume{};
     bool hasVolume = false;
+    InputProcessing processing = InputProcessing::none;
 
     // What a listener of the device list cares about; volume moves are not topology.
     [[nodiscard]] bool sameTopology(const CachedDevice &other) const
@@ -172,6 +174,8 @@ CachedDevice describe(const Info *info, bool isSource, bool isMonitor)
     traits.driver = QString::fromUtf8(info->driver ? info->driver : "");
     traits.isMonitor = isMonitor;
     device.transport = PulseDeviceMapping::transport(traits);
+    if (isSource && !isMonitor)
+        device.processing = PulseInputProcessing::classify({device.name, device.description, traits.driver});
     return device;
 }
 }
@@ -589,6 +593,11 @@ std::optional<QString> PulseAudioHardware::deviceName(AudioDeviceID id) const
 std::optional<quint32> PulseAudioHardware::transportType(AudioDeviceID id) const
 {
     return d->readDevice(id, [](const CachedDevice &device) { return device.transport; });
+}
+
+InputProcessing PulseAudioHardware::inputProcessing(AudioDeviceID id) const
+{
+    return d->readDevice(id, [](const CachedDevice &device) { return device.processing; }).value_or(InputProcessing::none);
 }
 
 std::optional<double> PulseAudioHardware::nominalSampleRate(AudioDeviceID id) const

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] std::optional<AudioDeviceID> inputSideOfOutput(AudioDeviceID output) const override;
     std::optional<ListenerID> addDeviceListener(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope,
                                                 QObject *context, std::function<void()> listener) override;
+    // Echo-cancel sources of the server (or PipeWire) and the usual noise-suppressing sources.
+    [[nodiscard]] InputProcessing inputProcessing(AudioDeviceID device) const override;
 
 Q_SIGNALS:
     // The cache was filled afresh (after connecting, or after a change the server announced).

@@ -18,6 +18,8 @@
 #include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
 #include "Suggestions/DictionarySuggestionService.h"
+#include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Preflight/DictationPreflightService.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
 
 #include <QFileInfo>
@@ -159,6 +161,26 @@ private Q_SLOTS:
         QCOMPARE(coordinator.phase().kind, WebAuthPhase::Kind::Failed);
         container.userSession().signOut(false);
         QCOMPARE(coordinator.phase().kind, WebAuthPhase::Kind::Idle);
+    }
+
+    // The launch preflight and the mode watch are built on demand, once; building starts nothing,
+    // and the preflight runs once however often the launch asks.
+    void theLaunchPreflightAndTheModeWatchAreBuiltOnce()
+    {
+        Container &container = Container::shared();
+        DictationPreflightService &preflight = container.dictationPreflightService();
+        MicModeDetectionService &micMode = container.micModeDetectionService();
+        QCOMPARE(&container.dictationPreflightService(), &preflight);
+        QCOMPARE(&container.micModeDetectionService(), &micMode);
+        QVERIFY(!preflight.hasRun());
+        QVERIFY(!micMode.isRunning());
+        preflight.runAtLaunch();
+        preflight.runAtLaunch();
+        QVERIFY(preflight.hasRun());
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &name : {u"dictationPreflightService"_s, u"micModeDetectionService"_s,
+                                    u"audioInputDeviceService"_s, u"wakeWordDetectorService"_s})
+            QCOMPARE(built.count(name), 1);
     }
 
     // The hotkey and the pointer gesture watch the desktop through one raw-input observer: a
