@@ -11,3 +11,10 @@ endforeach()
 
 # The build's own number, sent with diagnostics so a report names the exact build.
 set(NOLVAR_BUILD_NUMBER 1 CACHE STRING "Integer build number of this build")
+
+# The Linux update feed and the Ed25519 public key its archives are signed with (base64). Left
+# unset, the feed falls back to the backend's "linux/appcast.xml" and the updater reports that it
+# needs setting up; the environment variables of the same names fill them at run time.
+foreach(key NOLVAR_UPDATE_FEED_URL NOLVAR_UPDATE_PUBLIC_KEY NOLVAR_UPDATE_CHECK_INTERVAL)
+    set(${key} "$(${key})" CACHE STRING "Deployment value of ${key}")
+endforeach()

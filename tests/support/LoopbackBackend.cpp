@@ -1,6 +1,11 @@
 #include "support/LoopbackBackend.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -144,6 +149,44 @@ bool LoopbackBackend::start()
     return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, 0);
 }
 
+namespace
+{
+QByteArray tlsFixture(const char *name)
+{
+    QFile file(QStringLiteral(NOLVAR_TLS_FIXTURES_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+bool LoopbackBackend::startTls()
+{
+    if (m_server->isListening())
+        return m_tls;
+    const QSslKey key(tlsFixture("server.key"), QSsl::Ec, QSsl::Pem);
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(tlsFixture("server.pem"), QSsl::Pem);
+    if (key.isNull() || chain.isEmpty())
+        return false;
+    auto *server = new QSslServer(this);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPrivateKey(key);
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(configuration);
+    // A connection is handed over only once its handshake is done.
+    connect(server, &QTcpServer::pendingConnectionAvailable, this, &LoopbackBackend::accept);
+    delete m_server;
+    m_server = server;
+    m_tls = true;
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+QSslConfiguration LoopbackBackend::trustingTestAuthority()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(QSslCertificate::fromData(tlsFixture("ca.pem"), QSsl::Pem));
+    return configuration;
+}
+
 void LoopbackBackend::stop()
 {
     m_server->close();
@@ -163,7 +206,7 @@ quint16 LoopbackBackend::port() const
 
 QUrl LoopbackBackend::baseUrl() const
 {
-    return QUrl(u"http://127.0.0.1:%1"_s.arg(port()));
+    return QUrl((m_tls ? u"https://127.0.0.1:%1"_s : u"http://127.0.0.1:%1"_s).arg(port()));
 }
 
 QString LoopbackBackend::routeKey(const QByteArray &method, const QString &path)

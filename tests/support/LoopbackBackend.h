@@ -29,6 +29,7 @@
 
 #include <functional>
 
+class QSslConfiguration;
 class QTcpServer;
 class QTcpSocket;
 
@@ -101,6 +102,12 @@ public:
 
     // Listens on 127.0.0.1 only.
     [[nodiscard]] bool start();
+    // The same over TLS, with the test certificate of tests/fixtures/tls (valid for 127.0.0.1 and
+    // localhost); call instead of start(). baseUrl() then reads "https://127.0.0.1:<port>".
+    [[nodiscard]] bool startTls();
+    // A client configuration that trusts the test certificate's authority besides the system's.
+    // For tests only: nothing outside the tests may trust that authority.
+    [[nodiscard]] static QSslConfiguration trustingTestAuthority();
     void stop();
     [[nodiscard]] quint16 port() const;
     // "http://127.0.0.1:<port>"
@@ -142,6 +149,7 @@ private:
     [[nodiscard]] static QString routeKey(const QByteArray &method, const QString &path);
 
     QTcpServer *m_server = nullptr;
+    bool m_tls = false;
     QList<Connection *> m_connections;
     QHash<QString, Route> m_routes;
     QList<Request> m_requests;

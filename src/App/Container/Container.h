@@ -124,6 +124,9 @@ class DictationReadinessBinding;
 // The launch preflight and the watch over the microphone mode.
 class DictationPreflightService;
 class MicModeDetectionService;
+// The software updater and the forced-update gate.
+class AppUpdateService;
+class AppVersionGateService;
 
 class Container final
 {
@@ -280,6 +283,9 @@ public:
     // and a suppressed input.
     DictationPreflightService &dictationPreflightService();
     MicModeDetectionService &micModeDetectionService();
+    // The software updater, and the forced-update gate that answers appVersionGate().
+    AppUpdateService &appUpdateService();
+    AppVersionGateService &appVersionGateService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,0 +1,19 @@
+#include "App/Menu/LastTranscript.h"
+
+#include "Models/KeyboardDictation.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContext.h"
+#include "Voice/PasteService.h"
+
+void LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste)
+{
+    FetchDescriptor newest;
+    newest.sortBy = {SortDescriptor{KeyboardDictation::CreatedAt, false}};
+    newest.limit = 1;
+    StoreError error;
+    const auto records = models.mainContext().fetch<KeyboardDictation>(newest, &error);
+    if (records.isEmpty())
+        return;
+    const auto &record = records.constFirst();
+    paste.copyToClipboard(record->polishedText(), record->hostBundleID(), NolvarClipboardService::Source::dictation);
+}

@@ -1,0 +1,85 @@
+// The tray icon's menu: the line saying what the assistant is doing, the version and updater line,
+// the interface-language picker and the actions; it keeps the icon's state following the dictation.
+#pragma once
+
+#include "App/State/AppRoute.h"
+#include "Localization/InterfaceLanguage.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppState;
+class AppUpdateService;
+class AudioInputDeviceService;
+class Container;
+class DictationModeController;
+class EventLog;
+class HotkeyPreferenceService;
+class LocalizationController;
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class ServiceHealthCoordinator;
+class SignInGate;
+
+class MenuBarMenu final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the icon shows: the orb of the dictation phase.
+    enum class IconState { idle, idleAmbient, listening, processing, result, error };
+    Q_ENUM(IconState)
+
+    // The container's shared services, never private copies.
+    struct Services {
+        AppState &appState;
+        DictationModeController &modeController;
+        AudioInputDeviceService &audioInput;
+        HotkeyPreferenceService &hotkeyPreference;
+        AppUpdateService &updates;
+        LocalizationController &localization;
+        SignInGate &signInGate;
+        // Restarts voice detection through the ambient listener's managed-service restart.
+        ServiceHealthCoordinator &serviceHealth;
+        // Copies the newest dictation's polished text to the clipboard; nothing without one.
+        std::function<void()> copyLastTranscript;
+    };
+
+    MenuBarMenu(const Services &services, EventLog &eventLog, QObject *parent = nullptr);
+    ~MenuBarMenu() override;
+
+    // Built from the container's services; the shell keeps it for the whole run.
+    [[nodiscard]] static std::unique_ptr<MenuBarMenu> fromContainer(Container &container, QObject *parent = nullptr);
+
+    // Makes the menu the icon's context menu and keeps the icon and its tooltip following the
+    // dictation phase. The menu stays owned here; attach once per icon.
+    void attach(QSystemTrayIcon &icon);
+
+    [[nodiscard]] QMenu *menu() const;
+    // The header's text in the interface language.
+    [[nodiscard]] QString statusLabel() const;
+    [[nodiscard]] IconState iconState() const;
+
+Q_SIGNALS:
+    // "Open Nolvar", "Settings…" and the app's own open requests: the shell opens and raises the
+    // companion window, on `route` when one is given.
+    void companionWindowRequested(std::optional<AppRoute> route);
+    // "Quit": the shell quits through its termination order.
+    void quitRequested();
+    void iconStateChanged(MenuBarMenu::IconState state);
+
+private:
+    void refreshState();
+    // The current choice again changes nothing.
+    void chooseLanguage(const std::optional<InterfaceLanguage> &language);
+    void copyLastTranscript();
+    void toggleAmbient();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};

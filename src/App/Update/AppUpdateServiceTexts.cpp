@@ -1,0 +1,104 @@
+#include "App/Update/AppUpdateService.h"
+#include "App/Update/UpdateTexts.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using UpdateTexts::tr;
+
+namespace
+{
+// One spelled-out unit, the largest that fits: 21600 s reads "6 hours", 86400 s "1 day".
+QString spelledInterval(double seconds)
+{
+    struct Unit {
+        double seconds;
+        const char *one;
+        const char *many;
+    };
+    static constexpr Unit units[] = {
+        {86400, "%1 day", "%1 days"},
+        {3600, "%1 hour", "%1 hours"},
+        {60, "%1 minute", "%1 minutes"},
+    };
+    for (const Unit &unit : units) {
+        if (seconds < unit.seconds)
+            continue;
+        const auto count = static_cast<qint64>(std::llround(seconds / unit.seconds));
+        return tr(count == 1 ? unit.one : unit.many).arg(count);
+    }
+    return {};
+}
+}
+
+QString AppUpdateService::cadenceLabel() const
+{
+    const QString text = spelledInterval(m_configuration().resolvedCheckIntervalSeconds());
+    return text.isEmpty() ? tr("6 hours") : text;
+}
+
+QString AppUpdateService::statusLabel() const
+{
+    switch (m_status.kind()) {
+    case AppUpdateStatus::Kind::updateAvailable:
+        return tr("Update %1").arg(m_status.text());
+    case AppUpdateStatus::Kind::downloaded:
+        return tr("Ready %1").arg(m_status.text());
+    case AppUpdateStatus::Kind::notConfigured:
+        return tr("Setup needed");
+    case AppUpdateStatus::Kind::failed:
+        return tr("Check failed");
+    case AppUpdateStatus::Kind::idle:
+        return tr("Ready");
+    case AppUpdateStatus::Kind::checking:
+        return tr("Checking...");
+    case AppUpdateStatus::Kind::upToDate:
+        return tr("Up to date");
+    case AppUpdateStatus::Kind::disabledForDevBuild:
+        return u"Updates off (dev)"_s;
+    }
+    return {};
+}
+
+QString AppUpdateService::detailLabel() const
+{
+    switch (m_status.kind()) {
+    case AppUpdateStatus::Kind::updateAvailable:
+        return tr("Version %1 is available.").arg(m_status.text());
+    case AppUpdateStatus::Kind::downloaded:
+        return tr("Version %1 is downloaded and ready to install.").arg(m_status.text());
+    case AppUpdateStatus::Kind::notConfigured:
+    case AppUpdateStatus::Kind::failed:
+        return m_status.text();
+    case AppUpdateStatus::Kind::idle:
+        return tr("The Nolvar updater checks for updates about every %1.").arg(cadenceLabel());
+    case AppUpdateStatus::Kind::checking:
+        return tr("Contacting the appcast.");
+    case AppUpdateStatus::Kind::upToDate:
+        return tr("This build is the latest one in the appcast.");
+    case AppUpdateStatus::Kind::disabledForDevBuild:
+        return u"Debug builds never self-update. Set nolvar.updates.allowInDevelopmentBuild to true to check for "
+               u"updates in this build."_s;
+    }
+    return {};
+}
+
+QString AppUpdateService::feedHostLabel() const
+{
+    const QString host = m_configuration().resolvedFeedURL().host();
+    return host.isEmpty() ? tr("No feed") : host;
+}
+
+QString AppUpdateService::currentVersionLabel() const
+{
+    const UpdaterConfiguration configuration = m_configuration();
+    const auto shortVersion = configuration.resolvedShortVersion();
+    const auto build = configuration.resolvedBuild();
+    if (shortVersion && build)
+        return *shortVersion + u" ("_s + *build + u')';
+    if (shortVersion)
+        return *shortVersion;
+    if (build)
+        return *build;
+    return tr("Unknown");
+}

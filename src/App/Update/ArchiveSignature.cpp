@@ -1,0 +1,39 @@
+#include "App/Update/ArchiveSignature.h"
+
+#include <sodium.h>
+
+namespace
+{
+bool sodiumReady()
+{
+    // sodium_init() is safe to call more than once and from several threads.
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+QByteArray strictBase64(const QString &text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+}
+
+bool ArchiveSignature::isUsablePublicKey(const QString &publicKey)
+{
+    return strictBase64(publicKey).size() == crypto_sign_PUBLICKEYBYTES;
+}
+
+bool ArchiveSignature::verify(const QByteArray &archive, const QString &signature, const QString &publicKey)
+{
+    if (!sodiumReady())
+        return false;
+    const QByteArray key = strictBase64(publicKey);
+    const QByteArray signatureBytes = strictBase64(signature);
+    if (key.size() != crypto_sign_PUBLICKEYBYTES || signatureBytes.size() != crypto_sign_BYTES)
+        return false;
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signatureBytes.constData()),
+                                       reinterpret_cast<const unsigned char *>(archive.constData()),
+                                       static_cast<unsigned long long>(archive.size()),
+                                       reinterpret_cast<const unsigned char *>(key.constData()))
+        == 0;
+}

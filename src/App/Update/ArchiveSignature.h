@@ -1,0 +1,13 @@
+// The Ed25519 check that an update archive was signed by the holder of our private key.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace ArchiveSignature
+{
+// True when `publicKey` (base64, 32 bytes) decodes to a usable Ed25519 key.
+[[nodiscard]] bool isUsablePublicKey(const QString &publicKey);
+// True only when both base64 texts decode to the right sizes and the signature holds.
+[[nodiscard]] bool verify(const QByteArray &archive, const QString &signature, const QString &publicKey);
+}

@@ -1,0 +1,172 @@
+// The tray menu's behaviour: the status line for each phase and listening state, the icon's state,
+// the language picker and the actions.
+#include "MenuRig.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu() && action->text().startsWith(text))
+            return action;
+    }
+    return nullptr;
+}
+
+QAction *languageAction(QMenu *menu, const QString &name)
+{
+    QAction *submenu = actionNamed(menu, u"Interface language"_s);
+    return submenu ? actionNamed(submenu->menu(), name) : nullptr;
+}
+}
+
+class TestMenuBarMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void statusLine_data()
+    {
+        QTest::addColumn<DictationPhase>("phase");
+        QTest::addColumn<bool>("ambient");
+        QTest::addColumn<bool>("suspended");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<MenuBarMenu::IconState>("icon");
+        using Icon = MenuBarMenu::IconState;
+        const QString hold = u"Hold "_s + HotkeyPreferenceService::defaultPreset().displayName + u" to dictate"_s;
+
+        QTest::newRow("listening") << DictationPhase::listening(1.2, 0.5f) << false << true << u"Listening…"_s << Icon::listening;
+        QTest::newRow("processing") << DictationPhase::processing() << false << false << u"Polishing…"_s << Icon::processing;
+        QTest::newRow("result") << DictationPhase::result(u"a"_s, u"b"_s) << false << false << u"Pasted"_s << Icon::result;
+        QTest::newRow("result while ambient") << DictationPhase::result(u"a"_s, u"b"_s) << true << false << u"Pasted"_s
+                                              << Icon::idleAmbient;
+        QTest::newRow("error") << DictationPhase::error(u"no"_s) << false << false << u"Last attempt failed"_s << Icon::error;
+        QTest::newRow("error while ambient") << DictationPhase::error(u"no"_s) << true << false << u"Last attempt failed"_s
+                                             << Icon::error;
+        // The route suspension wins over ambient listening.
+        QTest::newRow("idle, suspended and ambient") << DictationPhase::idle() << true << true
+                                                     << u"Paused for audio route"_s << Icon::idleAmbient;
+        QTest::newRow("idle, ambient") << DictationPhase::idle() << true << false << u"Ambient listening"_s << Icon::idleAmbient;
+        QTest::newRow("idle") << DictationPhase::idle() << false << false << hold << Icon::idle;
+    }
+
+    void statusLine()
+    {
+        QFETCH(DictationPhase, phase);
+        QFETCH(bool, ambient);
+        QFETCH(bool, suspended);
+        QFETCH(QString, status);
+        QFETCH(MenuBarMenu::IconState, icon);
+        MenuRig rig;
+        rig.modes.setSuspended(suspended);
+        rig.appState.setAmbientListening(ambient);
+        rig.appState.setDictationPhase(phase);
+        QCOMPARE(rig.menu.statusLabel(), status);
+        QCOMPARE(rig.menu.menu()->actions().first()->text(), status);
+        QCOMPARE(rig.menu.iconState(), icon);
+    }
+
+    // A device change recomputes the line even when nothing else announced a change.
+    void deviceChangeRecomputesTheStatus()
+    {
+        MenuRig rig;
+        rig.modes.suspended = true;
+        QVERIFY(rig.menu.menu()->actions().first()->text().startsWith(u"Hold "_s));
+        Q_EMIT rig.audioInput.didChange(std::nullopt);
+        QCOMPARE(rig.menu.menu()->actions().first()->text(), u"Paused for audio route"_s);
+    }
+
+    void updaterLineFollowsTheStatus()
+    {
+        MenuRig rig;
+        QMenu *menu = rig.menu.menu();
+        QCOMPARE(menu->actions().at(2)->text(), u"Version 1.4 (212)"_s);
+        QCOMPARE(menu->actions().at(3)->text(), u"Ready"_s);
+        actionNamed(menu, u"Check for Updates…"_s)->trigger();
+        QCOMPARE(rig.updater.checks.size(), 1);
+        QCOMPARE(menu->actions().at(3)->text(), u"Checking..."_s);
+    }
+
+    void languageChoice()
+    {
+        MenuRig rig;
+        QMenu *menu = rig.menu.menu();
+        QSignalSpy changed(&rig.localization, &LocalizationController::localeChanged);
+        QVERIFY(languageAction(menu, u"Match system"_s)->isChecked());
+
+        // The current choice again does nothing.
+        languageAction(menu, u"Match system"_s)->trigger();
+        QCOMPARE(changed.size(), 0);
+
+        languageAction(menu, u"Deutsch"_s)->trigger();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(rig.localization.selectedLanguage(), u"de"_s);
+        languageAction(menu, u"Deutsch"_s)->trigger();
+        QCOMPARE(changed.size(), 1);
+
+        languageAction(menu, u"Match system"_s)->trigger();
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(rig.localization.selectedLanguage(), QString());
+    }
+
+    // An unknown stored code reads as following the system, so choosing that changes nothing.
+    void unknownStoredLanguageStays()
+    {
+        MenuRig rig;
+        rig.settings.setValue(u"nolvar.interfaceLanguage"_s, u"xx"_s);
+        QSignalSpy changed(&rig.localization, &LocalizationController::localeChanged);
+        Q_EMIT rig.localization.localeChanged();
+        QVERIFY(languageAction(rig.menu.menu(), u"Match system"_s)->isChecked());
+        languageAction(rig.menu.menu(), u"Match system"_s)->trigger();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(rig.settings.value(u"nolvar.interfaceLanguage"_s).toString(), u"xx"_s);
+    }
+
+    void actions()
+    {
+        MenuRig rig;
+        QMenu *menu = rig.menu.menu();
+        QSignalSpy opened(&rig.menu, &MenuBarMenu::companionWindowRequested);
+        QSignalSpy quit(&rig.menu, &MenuBarMenu::quitRequested);
+
+        actionNamed(menu, u"Open Nolvar"_s)->trigger();
+        actionNamed(menu, u"Settings…"_s)->trigger();
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(!opened.at(0).first().value<std::optional<AppRoute>>().has_value());
+        QCOMPARE(opened.at(1).first().value<std::optional<AppRoute>>(), std::optional<AppRoute>(AppRoute::settings));
+        actionNamed(menu, u"Quit"_s)->trigger();
+        QCOMPARE(quit.size(), 1);
+
+        actionNamed(menu, u"Restart voice detection"_s)->trigger();
+        QTRY_COMPARE(rig.ambientListener.restarts, 1);
+
+        // Signed out: copying and the hands-free switch stop at the gate.
+        rig.signIn.signedIn = false;
+        actionNamed(menu, u"Copy last transcript"_s)->trigger();
+        actionNamed(menu, u"Start ambient listening"_s)->trigger();
+        QCOMPARE(rig.copies, 0);
+        QVERIFY(rig.modes.calls.isEmpty());
+        QCOMPARE(rig.signIn.signInChecks, (QStringList{u"menu_bar_copy_last_transcript"_s, u"menu_bar_toggle_ambient"_s}));
+
+        rig.signIn.signedIn = true;
+        actionNamed(menu, u"Copy last transcript"_s)->trigger();
+        QCOMPARE(rig.copies, 1);
+        rig.modes.mode = AlwaysListenMode::AlwaysOn;
+        Q_EMIT rig.modes.effectiveModeChanged();
+        actionNamed(menu, u"Pause ambient listening"_s)->trigger();
+        QCOMPARE(rig.modes.calls, QStringList{u"toggleHandsFree:false"_s});
+        QVERIFY(actionNamed(menu, u"Start ambient listening"_s));
+    }
+};
+
+QTEST_MAIN(TestMenuBarMenu)
+#include "tst_menu_bar_menu.moc"

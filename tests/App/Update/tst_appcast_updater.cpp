@@ -1,0 +1,263 @@
+// Our updater against the loopback backend over TLS: the feed is read only over HTTPS from a
+// trusted server, and an archive is kept and offered only when its Ed25519 signature holds.
+#include "App/Update/AppUpdateService.h"
+#include "App/Update/AppcastReader.h"
+#include "App/Update/AppcastUpdater.h"
+#include "Core/ManualClock.h"
+#include "support/LoopbackBackend.h"
+#include "support/RecordingEventLog.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sodium.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString kFeed = u"/linux/appcast.xml"_s;
+const QString kArchive = u"/downloads/Nolvar-1.5.tar.gz"_s;
+
+struct KeyPair {
+    QString publicKey;
+    QByteArray secretKey;
+
+    static KeyPair generate()
+    {
+        unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+        unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+        crypto_sign_keypair(publicKey, secretKey);
+        return {QString::fromLatin1(QByteArray(reinterpret_cast<char *>(publicKey), sizeof publicKey).toBase64()),
+                QByteArray(reinterpret_cast<char *>(secretKey), sizeof secretKey)};
+    }
+
+    [[nodiscard]] QString sign(const QByteArray &data) const
+    {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char *>(data.constData()),
+                             static_cast<unsigned long long>(data.size()),
+                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
+        return QString::fromLatin1(QByteArray(reinterpret_cast<char *>(signature), sizeof signature).toBase64());
+    }
+};
+
+QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const QString &build = u"213"_s)
+{
+    const QString archive = base.toString() + kArchive;
+    // Single-quoted attributes keep the template an ordinary literal.
+    const QString feed = QString::fromUtf8(
+        "<?xml version='1.0' encoding='utf-8'?>\n"
+        "<rss version='2.0' xmlns:nolvar='https://nolvar.app/xml-namespaces/appcast'>\n"
+        "  <channel>\n"
+        "    <title>Nolvar</title>\n"
+        "    <item>\n"
+        "      <title>For another system</title>\n"
+        "      <nolvar:version>999</nolvar:version>\n"
+        "      <nolvar:shortVersionString>9.9</nolvar:shortVersionString>\n"
+        "      <enclosure url='%1' length='%3' nolvar:os='macos' nolvar:edSignature='%2'/>\n"
+        "    </item>\n"
+        "    <item>\n"
+        "      <title>Nolvar 1.5</title>\n"
+        "      <nolvar:version>%4</nolvar:version>\n"
+        "      <nolvar:shortVersionString>1.5</nolvar:shortVersionString>\n"
+        "      <description><![CDATA[<p>Faster start.</p>]]></description>\n"
+        "      <enclosure url='%1' length='%3' type='application/octet-stream' nolvar:edSignature='%2'/>\n"
+        "    </item>\n"
+        "    <item>\n"
+        "      <title>Nolvar 1.4</title>\n"
+        "      <nolvar:version>212</nolvar:version>\n"
+        "      <enclosure url='%1' length='%3' nolvar:edSignature='%2'/>\n"
+        "    </item>\n"
+        "  </channel>\n"
+        "</rss>\n");
+    return feed.arg(archive, signature, QString::number(length), build)
+        .toUtf8();
+}
+
+struct Rig {
+    LoopbackBackend backend;
+    QTemporaryDir downloads;
+    KeyPair keys = KeyPair::generate();
+    QByteArray archive = QByteArray("nolvar release archive ").repeated(200);
+    QList<QPair<AppcastItem, QString>> offers;
+    std::unique_ptr<AppcastUpdater> updater;
+
+    explicit Rig(bool trustTestAuthority = true)
+    {
+        AppcastUpdater::Options options;
+        options.currentBuild = 212;
+        options.downloadFolder = downloads.path();
+        if (trustTestAuthority)
+            options.tls = LoopbackBackend::trustingTestAuthority();
+        options.offer = [this](const AppcastItem &item, const QString &path) { offers.append({item, path}); };
+        updater = std::make_unique<AppcastUpdater>(std::move(options));
+        updater->startUpdater();
+    }
+
+    void serve(const QString &signature)
+    {
+        backend.setReply("GET", kFeed,
+                         LoopbackBackend::Reply::text(200, feedXml(backend.baseUrl(), signature, archive.size()), "application/xml"));
+        backend.setReply("GET", kArchive, LoopbackBackend::Reply::text(200, archive, "application/octet-stream"));
+    }
+
+    [[nodiscard]] QUrl feed() const { return QUrl(backend.baseUrl().toString() + kFeed); }
+    [[nodiscard]] QStringList kept() const { return QDir(downloads.path()).entryList(QDir::Files); }
+};
+}
+
+class TestAppcastUpdater : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(sodium_init() >= 0); }
+
+    void goodSignatureIsOffered()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.serve(rig.keys.sign(rig.archive));
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        QSignalSpy downloaded(rig.updater.get(), &SoftwareUpdater::didDownloadUpdate);
+
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QVERIFY(rig.updater->sessionInProgress());
+        QTRY_COMPARE(downloaded.size(), 1);
+        const auto item = found.first().first().value<AppcastItem>();
+        QCOMPARE(item.version, u"213"_s);
+        QCOMPARE(item.displayVersion, u"1.5"_s);
+        QCOMPARE(item.releaseNotes, u"<p>Faster start.</p>"_s);
+
+        QCOMPARE(rig.offers.size(), 1);
+        QCOMPARE(rig.offers.first().second, QDir(rig.downloads.path()).absoluteFilePath(u"Nolvar-1.5.tar.gz"_s));
+        QFile kept(rig.offers.first().second);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), rig.archive);
+        QVERIFY(!rig.updater->sessionInProgress());
+    }
+
+    void badSignatureIsRefused_data()
+    {
+        QTest::addColumn<QString>("signature");
+        // Signed by another key, tampered, or not a signature at all.
+        QTest::newRow("another key") << u"other"_s;
+        QTest::newRow("tampered archive") << u"tampered"_s;
+        QTest::newRow("garbage") << u"bm90IGEgc2lnbmF0dXJl"_s;
+        QTest::newRow("missing") << QString();
+    }
+
+    void badSignatureIsRefused()
+    {
+        QFETCH(QString, signature);
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        if (signature == u"other"_s)
+            signature = KeyPair::generate().sign(rig.archive);
+        else if (signature == u"tampered"_s)
+            signature = rig.keys.sign(QByteArray(rig.archive).replace("release", "RELEASE"));
+        rig.serve(signature);
+        QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
+        QSignalSpy downloaded(rig.updater.get(), &SoftwareUpdater::didDownloadUpdate);
+
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(failed.first().at(1).toString().contains(u"signature"_s));
+        QCOMPARE(downloaded.size(), 0);
+        QVERIFY(rig.offers.isEmpty());
+        QVERIFY(rig.kept().isEmpty());
+    }
+
+    // Versions, links and notes of a plain-HTTP feed could be changed on the wire: nothing is asked.
+    void plainHttpFeedIsRefused()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.start());
+        rig.serve(rig.keys.sign(rig.archive));
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(), u"The update feed must be served over HTTPS."_s);
+        QTest::qWait(50);
+        QCOMPARE(rig.backend.requests().size(), 0);
+        QVERIFY(rig.offers.isEmpty());
+    }
+
+    void untrustedServerIsRefused()
+    {
+        Rig rig(false);
+        QVERIFY(rig.backend.startTls());
+        rig.serve(rig.keys.sign(rig.archive));
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        rig.updater->checkForUpdateInformation(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(found.size(), 0);
+        QCOMPARE(rig.backend.count("GET", kFeed), 0);
+    }
+
+    void backgroundCheckDownloadsNothing()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.serve(rig.keys.sign(rig.archive));
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        rig.updater->checkForUpdateInformation(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(found.size(), 1);
+        QTRY_VERIFY(!rig.updater->sessionInProgress());
+        QCOMPARE(rig.backend.count("GET", kArchive), 0);
+        QVERIFY(rig.offers.isEmpty());
+    }
+
+    void nothingNewer()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.backend.setReply("GET", kFeed,
+                             LoopbackBackend::Reply::text(200, feedXml(rig.backend.baseUrl(), {}, 1, u"1.4.212"_s)));
+        QSignalSpy none(rig.updater.get(), &SoftwareUpdater::didNotFindUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(none.size(), 1);
+    }
+
+    void unreadableFeedAborts()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.backend.setReply("GET", kFeed, LoopbackBackend::Reply::text(200, "<rss><channel><item>"));
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QVERIFY(rig.offers.isEmpty());
+    }
+
+    // The whole road through the service: the user's check ends in a downloaded, offered update, and
+    // a refused signature in a failure the menu shows.
+    void throughTheService()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.serve(rig.keys.sign(rig.archive));
+        ManualClock clock;
+        RecordingEventLog log;
+        UpdaterConfiguration configuration;
+        configuration.feedURL = rig.feed().toString();
+        configuration.publicKey = rig.keys.publicKey;
+        AppUpdateService service(*rig.updater, [&configuration] { return configuration; }, false, false, clock, log);
+        service.checkNow();
+        QTRY_COMPARE(service.status(), AppUpdateStatus::downloaded(u"1.5"_s));
+        QCOMPARE(rig.offers.size(), 1);
+
+        rig.serve(KeyPair::generate().sign(rig.archive));
+        service.checkNow();
+        QTRY_VERIFY(service.status().is(AppUpdateStatus::Kind::failed));
+        QCOMPARE(service.statusLabel(), u"Check failed"_s);
+        QCOMPARE(rig.offers.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppcastUpdater)
+#include "tst_appcast_updater.moc"
