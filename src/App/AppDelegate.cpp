@@ -38,6 +38,10 @@
 #include "Voice/Pipeline/EndWordWatcherService.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/WakeWordCoordinator.h"
+#include "App/Update/AppUpdateService.h"
+#include "App/Update/AppVersionGateService.h"
+#include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Preflight/DictationPreflightService.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -146,14 +150,16 @@ void AppDelegate::didFinishLaunching()
 
     step("silence_setting_migration");
     SilencePauseSettings::migrateLegacyKeyIfNeeded(settings);
-    // The dictation preflight runs here (runAtLaunch) once it exists.
+    step("dictation_preflight");
+    c.dictationPreflightService().runAtLaunch();
 
     step("observers");
     observeSettingsAndSession();
 
     step("permission_watcher");
     c.permissionWatcherService().start();
-    // Microphone-mode detection starts here, between the permission watcher and reachability.
+    step("mic_mode_detection");
+    c.micModeDetectionService().start();
     step("network_reachability");
     c.networkReachabilityService().start();
     observeSessionLifetime();
@@ -189,8 +195,12 @@ void AppDelegate::didFinishLaunching()
         if (self)
             self->runBootstrap();
     });
-    // The main-thread stall monitor, the updater and the forced-update gate start here; then the
-    // second speaker-embedding model is prewarmed when it is the selected one.
+    // The main-thread stall monitor starts here once it exists.
+    step("updater");
+    c.appUpdateService().start();
+    step("forced_update_gate");
+    c.appVersionGateService().start();
+    // The second speaker-embedding model is prewarmed here when it is the selected one.
 
     step("dictionary");
     DefaultDictionarySeedService::seedIfNeeded(c.modelContainer(), settings, c.clock());

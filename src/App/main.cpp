@@ -1,5 +1,7 @@
 #include "App/AppDelegate.h"
+#include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
+#include "App/Shell/TrayIcon.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
@@ -61,7 +63,8 @@ int main(int argc, char *argv[])
     AppDelegate delegate(container);
     QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
     QObject::connect(&delegate, &AppDelegate::companionWindowRequested, &shell, &ApplicationShell::openCompanionWindow);
-    // The tray menu attaches to shell.trayIcon().systemTrayIcon() here.
+    const auto menu = MenuBarMenu::fromContainer(container);
+    menu->attach(shell.trayIcon().systemTrayIcon());
     shell.start();
     delegate.didFinishLaunching();
     delegate.openLaunchArguments(QApplication::arguments().mid(1));
