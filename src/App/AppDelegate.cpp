@@ -1,20 +1,82 @@
 #include "App/AppDelegate.h"
 
-#include "Core/Clock.h"
-#include "Auth/WebAuthCoordinator.h"
-#include "Core/EventLog.h"
 #include "App/Container/Container.h"
+#include "App/LaunchMigrations.h"
+#include "App/State/AppState.h"
+#include "App/State/DictationReadinessBinding.h"
+#include "Auth/AuthGate.h"
 #include "Auth/DiagnosticsUploadService.h"
 #include "Auth/UserSession.h"
-#include "Networking/BackendNotifications.h"
-#include "Diagnostics/SentryMonitoringService.h"
+#include "Auth/WebAuthCoordinator.h"
+#include "Core/BuildConfig.h"
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
+#include "Diagnostics/SentryMonitoringService.h"
+#include "Dictation/Coordinator/DictationCoordinator.h"
+#include "Health/GlobalListenMode.h"
 #include "Health/NetworkReachabilityService.h"
 #include "Health/PermissionWatcherService.h"
 #include "Localization/LocalizationController.h"
-#include "Core/SettingsStore.h"
+#include "Networking/BackendNotifications.h"
+#include "Platform/Analytics/AnalyticsSink.h"
 #include "Suggestions/DefaultDictionarySeedService.h"
 #include "Suggestions/DictionarySuggestionService.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/DictationModeController.h"
+#include "Voice/Environment/EnvironmentMode.h"
+#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/NolvarClipboardHotkeyService.h"
+#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/Secondary/DualStreamSecondaryService.h"
+#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Environment/EnvironmentMonitorService.h"
+#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Routing/WakeWordCoordinator.h"
+#include "App/Update/AppUpdateService.h"
+#include "App/Update/AppVersionGateService.h"
+#include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Preflight/DictationPreflightService.h"
+
+#include <QPointer>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+const QStringList AppDelegate::userInitiatedActivationSources{
+    u"hotkey"_s,
+    u"menu_bar_toggle_ambient"_s,
+    u"menu_bar_toggle_environment"_s,
+    u"menu_bar_copy_last_transcript"_s,
+    u"menu_bar_restart_voice_detection"_s,
+    u"clipboard_hotkey"_s,
+    u"pointer_double_press_hold"_s,
+    u"island.speak"_s,
+    u"island.retry"_s,
+    u"home_try_card"_s,
+    u"voicelab_test_keyboard"_s,
+    u"voicelab_test_wakeword"_s,
+    u"voicelab_test_alwayson"_s,
+};
+
+namespace
+{
+bool benchMode()
+{
+    // Present at all, even empty, is bench mode.
+    return qEnvironmentVariableIsSet("NOLVAR_WAKE_BENCH_MANIFEST");
+}
+
+QString buildNumber()
+{
+    return BuildConfig::buildNumber > 0 ? QString::number(BuildConfig::buildNumber) : u"?"_s;
+}
+}
 
 AppDelegate::AppDelegate(Container &container, QObject *parent)
     : QObject(parent)
@@ -22,38 +84,271 @@ AppDelegate::AppDelegate(Container &container, QObject *parent)
 {
 }
 
+void AppDelegate::step(const char *name)
+{
+    m_container.eventLog().log(EventKind::perfStep, u"Launch step: "_s + QLatin1StringView(name), {},
+                               {{u"step"_s, u"app_launch_step"_s}, {u"name"_s, QString::fromLatin1(name)}});
+}
+
+void AppDelegate::finalStep(const char *name)
+{
+    m_container.eventLog().log(EventKind::perfStep, u"Termination step: "_s + QLatin1StringView(name), {},
+                               {{u"step"_s, u"app_termination_step"_s}, {u"name"_s, QString::fromLatin1(name)}});
+}
+
 void AppDelegate::didFinishLaunching()
 {
-    m_container.crashReporter().start();
+    if (m_launched)
+        return;
+    m_launched = true;
+    Container &c = m_container;
+    SettingsStore &settings = c.settings();
+    EventLog &log = c.eventLog();
+
+    // Crash reporting first, so every later step is covered; the acoustic lane's quarantine
+    // needs to know whether the previous run crashed.
+    step("crash_reporting");
+    SentryMonitoringService &crashReporter = c.crashReporter();
+    crashReporter.start();
+    const QString build = buildNumber();
+    step("acoustic_lane_quarantine");
+    LaunchMigrations::quarantineAcousticLaneAfterCrash(settings, log,
+                                                       crashReporter.isEnabled() && crashReporter.crashedLastRun(), build);
+
     // Dates, numbers and relative times follow the chosen interface language.
-    auto &localization = m_container.localizationController();
+    auto &localization = c.localizationController();
     const auto applyLocale = [&localization] { QLocale::setDefault(localization.locale()); };
     applyLocale();
     connect(&localization, &LocalizationController::localeChanged, this, applyLocale);
-    m_container.permissionWatcherService().start();
-    m_container.networkReachabilityService().start();
-    DefaultDictionarySeedService::seedIfNeeded(m_container.modelContainer(), m_container.settings(), m_container.clock());
-    auto &suggestions = m_container.dictionarySuggestionService();
+
+    step("user_binding_and_analytics");
+    UserSession &session = c.userSession();
+    if (const auto userId = session.currentUserId())
+        crashReporter.bindUser(userId);
+    // Install attribution has no provider on this desktop: nothing to configure.
+    c.analyticsSink().track(u"app_launched"_s, {});
+    c.analyticsSink().fireFunnel(u"app_first_launch"_s);
+
+    if (!benchMode()) {
+        step("session_restore");
+        observeSessionNotifications(c.backendNotifications(), session, this);
+        session.rehydrateFromBackendSessionIfNeeded();
+        step("diagnostics_upload");
+        c.diagnosticsUploadService().start();
+    } else {
+        observeSessionNotifications(c.backendNotifications(), session, this);
+    }
+
+    step("process_start_time");
+    c.audioInputBusService();
+    SpeakerVerifierService::recordProcessLaunch();
+    // The one-time wipe of the speaker-embedding cohort goes here once the cohort store exists.
+
+    step("health_registration");
+    // The ambient listener and the sound classifier register with the health registry here once
+    // they are managed services; their stand-ins have no health to report.
+
+    step("silence_setting_migration");
+    SilencePauseSettings::migrateLegacyKeyIfNeeded(settings);
+    step("dictation_preflight");
+    c.dictationPreflightService().runAtLaunch();
+
+    step("observers");
+    observeSettingsAndSession();
+
+    step("permission_watcher");
+    c.permissionWatcherService().start();
+    step("mic_mode_detection");
+    c.micModeDetectionService().start();
+    step("network_reachability");
+    c.networkReachabilityService().start();
+    observeSessionLifetime();
+    // Run-time diagnostics start here when a usable backend session exists; the autocomplete
+    // enable switch is subscribed here and stays off.
+
+    step("settings_migrations");
+    LaunchMigrations::clampSpeakerThreshold(settings, log);
+    LaunchMigrations::migrateLegacyHandsFree(settings, log);
+    LaunchMigrations::resetUnfinishedOnboardingMode(settings, log);
+    const QString mode = rawValue(GlobalListenMode::current(settings));
+    log.log(EventKind::gateDrop, u"Launch: mode="_s + mode, {}, {{u"mode"_s, mode}});
+
+    step("listening_mode_routing");
+    c.dictationModeController().startAtLaunch();
+    step("dictation_readiness");
+    c.dictationReadinessBinding().bind();
+    // The island panel starts here once it exists.
+    step("dictation_coordinator");
+    c.dictationCoordinator().start();
+    step("clipboard_hotkeys");
+    c.nolvarClipboardHotkeyService().start();
+    // Speculative verification, then the glow and the heads-up display when their settings are
+    // on, start here once they exist.
+
+    step("liveness_watchdog");
+    // Debug-audio retention sweeps at its use; the CPU and memory monitors and the memory
+    // watchdog start here, before the liveness watchdog, once they exist.
+    c.audioLivenessWatchdog().start();
+
+    QPointer<AppDelegate> self(this);
+    c.clock().schedule(bootstrapDelayMs, this, [self] {
+        if (self)
+            self->runBootstrap();
+    });
+    // The main-thread stall monitor starts here once it exists.
+    step("updater");
+    c.appUpdateService().start();
+    step("forced_update_gate");
+    c.appVersionGateService().start();
+    // The second speaker-embedding model is prewarmed here when it is the selected one.
+
+    step("dictionary");
+    DefaultDictionarySeedService::seedIfNeeded(c.modelContainer(), settings, c.clock());
+    auto &suggestions = c.dictionarySuggestionService();
     suggestions.scanIfStale();
     suggestions.startPeriodicScan();
-    auto &session = m_container.userSession();
-    observeSessionNotifications(m_container.backendNotifications(), session, this);
-    session.rehydrateFromBackendSessionIfNeeded();
-    m_container.diagnosticsUploadService().start();
+
+    // An away setting never outlives the run it was chosen in.
+    step("environment_mode_home");
+    EnvironmentModes::resetForLaunch(settings);
+    Q_EMIT launchFinished();
+}
+
+void AppDelegate::observeSettingsAndSession()
+{
+    // The verification tuning is read afresh where it is used, so a settings change needs no
+    // snapshot rebuilt here.
+    BackendNotifications &notifications = m_container.backendNotifications();
+    connect(&notifications, &BackendNotifications::dictationDeniedNeedsSignIn, this, [this](const QVariantMap &info) {
+        const QVariant source = info.value(u"activationSource"_s);
+        const QString text = source.typeId() == QMetaType::QString ? source.toString() : QString();
+        if (!userInitiatedActivationSources.contains(text))
+            return;
+        QMetaObject::invokeMethod(this, &AppDelegate::companionWindowRequested, Qt::QueuedConnection);
+    });
+    connect(&notifications, &BackendNotifications::userSessionDidExchangeTokens, this,
+            [this] { QMetaObject::invokeMethod(this, &AppDelegate::startSessionBoundRuntime, Qt::QueuedConnection); });
+}
+
+void AppDelegate::observeSessionLifetime()
+{
+    // Run-time diagnostics would start on a token exchange here; the hard stop follows every
+    // session end.
+    connect(&m_container.backendNotifications(), &BackendNotifications::userSessionDidEnd, this,
+            &AppDelegate::hardStopVoiceRuntimeOnSignOut);
 }
 
 void AppDelegate::observeSessionNotifications(BackendNotifications &notifications, UserSession &session,
                                               QObject *context)
 {
-    connect(&notifications, &BackendNotifications::userSessionTokenExchangeFailed, context,
-            [&session] { session.signOut(false); });
+    // Signing out someone nobody is signed in as would end a session that does not exist.
+    connect(&notifications, &BackendNotifications::userSessionTokenExchangeFailed, context, [&session] {
+        if (session.isSignedIn())
+            session.signOut(false);
+    });
+}
+
+void AppDelegate::startSessionBoundRuntime()
+{
+    Container &c = m_container;
+    if (const auto userId = c.userSession().currentUserId())
+        c.crashReporter().bindUser(userId);
+    c.permissionWatcherService().start();
+    c.dictationModeController().reevaluate(u"user signed in"_s);
+    c.appState().recomputeDictationReadiness();
+    // The island panel restarts here once it exists.
+    c.dictationCoordinator().start();
+    c.nolvarClipboardHotkeyService().start();
+    c.eventLog().log(EventKind::perfStep, u"Voice runtime started on sign-in"_s, {},
+                     {{u"step"_s, u"voice_runtime_start_on_sign_in"_s}});
+}
+
+void AppDelegate::hardStopVoiceRuntimeOnSignOut()
+{
+    Container &c = m_container;
+    // The durable record of relayed sign-in callbacks is cleared here once the relay exists.
+    c.dictationCoordinator().stop();
+    c.nolvarClipboardHotkeyService().stop();
+    c.voicePipeline().cancel();
+    ContinuousDictationCoordinator &continuous = c.continuousDictationCoordinator();
+    continuous.cancelCurrentCapture();
+    continuous.clearPendingFlushOnSignOut();
+    continuous.disable();
+    // Wake-word detection stops here once the detector runs on its own.
+    c.wakeWordCoordinator().disable();
+    c.audioRecorder().cancel();
+    c.dualStreamSecondaryService().stop(u"userSessionDidEnd"_s);
+    c.audioInputBusService().shutdown(false);
+    // The island resets for the session end here once it exists; the panel state resets now.
+    c.appState().resetDictationPanel();
+    c.eventLog().log(EventKind::perfStep, u"Voice runtime hard-stopped on sign-out"_s, {},
+                     {{u"step"_s, u"voice_runtime_hard_stop_on_sign_out"_s}});
+    c.crashReporter().bindUser(std::nullopt);
+}
+
+void AppDelegate::runBootstrap()
+{
+    Container &c = m_container;
+    c.eventLog().log(EventKind::perfStep, u"Process-restart bootstrap: forcing initial route + engine init"_s, {},
+                     {{u"step"_s, u"process_restart_bootstrap"_s}});
+    c.audioInputDeviceService().refresh();
+    DictationModeController &modes = c.dictationModeController();
+    const AlwaysListenMode effective = modes.effectiveMode();
+    if (modes.isPaused() || !requiresAmbientCapture(effective))
+        return;
+    PermissionWatcherService &permissions = c.permissionWatcherService();
+    const auto missing =
+        permissions.runtimeMissingPermissions(PermissionWatcherService::audioRequiredPermissions(modes.permissionMode()));
+    if (!missing.isEmpty())
+        return;
+    permissions.forceRefresh();
+    if (permissions.microphonePermissionService().currentState() != MicrophonePermissionState::Authorized) {
+        c.eventLog().log(EventKind::perfStep, u"Process-restart bootstrap deferred — mic permission not granted"_s, {},
+                         {{u"step"_s, u"process_restart_bootstrap_deferred_no_mic"_s}});
+        return;
+    }
+    modes.reevaluate(u"process_restart_bootstrap"_s);
 }
 
 void AppDelegate::willTerminate()
 {
-    m_container.permissionWatcherService().stop();
-    m_container.debugLogService().flushPendingSaveNow();
-    m_container.settings().sync();
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    Container &c = m_container;
+    EventLog &log = c.eventLog();
+    log.log(EventKind::perfStep, u"App termination audio cleanup begin"_s, {},
+            {{u"step"_s, u"app_termination_audio_cleanup_begin"_s}});
+    if (m_launched) {
+        // Autocomplete is disabled first here once it exists.
+        finalStep("dictation_coordinator");
+        c.dictationCoordinator().stop();
+        finalStep("listening_mode_routing");
+        c.dictationModeController().shutdownForAppTermination();
+        // Speculative verification and the system-output monitor stop here once they run.
+        finalStep("secondary_stream");
+        c.dualStreamSecondaryService().stop(u"app terminating"_s);
+        // Wake-word detection stops here (its shutdown started, not awaited) once it runs.
+        finalStep("end_word_watcher");
+        c.endWordWatcherService().stop();
+        finalStep("clipboard_hotkeys");
+        c.nolvarClipboardHotkeyService().stop();
+        // The island and the ambient listener stop here, then run-time diagnostics.
+        finalStep("input_bus");
+        c.audioInputBusService().shutdown(true);
+        // The retention sweep and the suggestion scan end with their owners at exit.
+        finalStep("environment_monitor");
+        c.environmentMonitorService().stop();
+        // The CPU and memory monitors and the memory watchdog stop here once they exist.
+        finalStep("liveness_watchdog");
+        c.audioLivenessWatchdog().stop();
+        // Voice templates are persisted here once speaker verification keeps any.
+    }
+    c.permissionWatcherService().stop();
+    log.log(EventKind::perfStep, u"App termination audio cleanup end"_s, {},
+            {{u"step"_s, u"app_termination_audio_cleanup_end"_s}});
+    c.debugLogService().flushPendingSaveNow();
+    c.settings().sync();
 }
 
 void AppDelegate::openLaunchArguments(const QStringList &arguments)

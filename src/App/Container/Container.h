@@ -129,6 +129,13 @@ class MicModeDetectionService;
 class WakeWordCoordinator;
 class ContinuousDictationCoordinator;
 class AlwaysListenModeResolver;
+// The two hands-free roads the listening-mode routing drives.
+class WakeWordCoordinator;
+class ContinuousDictationCoordinator;
+class DictationReadinessBinding;
+// The launch preflight and the watch over the microphone mode.
+class DictationPreflightService;
+class MicModeDetectionService;
 // The software updater and the forced-update gate.
 class AppUpdateService;
 class AppVersionGateService;
@@ -286,6 +293,11 @@ public:
     PromptTemplateInstaller &promptTemplateInstaller();
     // Runs a failed dictation step again from its stored event.
     RetryService &retryService();
+    // The wake-word road and the always-on road that the listening-mode routing engages.
+    WakeWordCoordinator &wakeWordCoordinator();
+    ContinuousDictationCoordinator &continuousDictationCoordinator();
+    // Keeps the app state's dictation readiness derived from its sources.
+    DictationReadinessBinding &dictationReadinessBinding();
     // What each launch prepares for the first dictation, and the watch over the microphone mode
     // and a suppressed input.
     DictationPreflightService &dictationPreflightService();

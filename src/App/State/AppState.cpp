@@ -89,6 +89,11 @@ void AppState::setCurrentListenMode(AlwaysListenMode mode)
     publish(this, m_currentListenMode, mode, &AppState::currentListenModeChanged);
 }
 
+void AppState::recomputeDictationReadiness()
+{
+    Q_EMIT dictationReadinessRecomputeRequested();
+}
+
 void AppState::resetDictationPanel()
 {
     setDictationPanelSuppressed(false);

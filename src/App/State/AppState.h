@@ -69,6 +69,10 @@ public:
     [[nodiscard]] AlwaysListenMode currentListenMode() const { return m_currentListenMode; }
     void setCurrentListenMode(AlwaysListenMode mode);
 
+    // Asks the readiness derivation to run now; for callers that changed an input it does not
+    // follow by itself (a fix action, the onboarding's forced keyboard mode, the launch).
+    void recomputeDictationReadiness();
+
     // Back to rest: suppression off, the four last-dictation values cleared, phase idle; each
     // assignment is announced on its own.
     void resetDictationPanel();
@@ -89,6 +93,7 @@ Q_SIGNALS:
     void persistentStoreFailureReasonChanged();
     void dictationReadinessChanged();
     void currentListenModeChanged();
+    void dictationReadinessRecomputeRequested();
 
 private:
     AppRoute m_route = AppRoute::home;

@@ -1,0 +1,55 @@
+#include "App/Shell/ApplicationShell.h"
+
+#include "App/Shell/CompanionWindow.h"
+#include "App/Shell/ShellLogging.h"
+#include "App/Shell/TrayIcon.h"
+#include "Keychain/KeychainStorage.h"
+#include "Localization/LocalizationController.h"
+
+ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, QObject *parent)
+    : QObject(parent)
+    , m_localization(localization)
+    , m_keychain(keychain)
+    , m_tray(new TrayIcon(this))
+    , m_companion(new CompanionWindow(localization, this))
+{
+    connect(m_tray, &TrayIcon::openRequested, this, &ApplicationShell::openCompanionWindow);
+    connect(&m_localization, &LocalizationController::localeChanged, m_tray, &TrayIcon::retranslate);
+    connect(&m_keychain, &KeychainStorage::memoryOnlyChanged, this, &ApplicationShell::showMemoryOnlyNoticeOnce);
+}
+
+ApplicationShell::~ApplicationShell() = default;
+
+void ApplicationShell::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    const bool available = TrayIcon::isTrayAvailable();
+    m_tray->show();
+    if (!available)
+        qCInfo(lcShell) << "no system tray yet; the icon appears when one starts";
+    Q_EMIT trayReady(available);
+    // The store may have been found missing before the tray was there to say so.
+    if (m_keychain.isMemoryOnly())
+        showMemoryOnlyNoticeOnce();
+}
+
+void ApplicationShell::openCompanionWindow()
+{
+    m_companion->open();
+}
+
+void ApplicationShell::showMemoryOnlyNoticeOnce()
+{
+    if (m_memoryOnlyNoticeShown || !m_keychain.isMemoryOnly() || !m_started)
+        return;
+    m_memoryOnlyNoticeShown = true;
+    const QString title = tr("Sign-in kept for this session only");
+    const QString message = tr("Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps "
+                               "your sign-in in memory and you will sign in again after a restart.");
+    const bool inTray = m_tray->showNotice(title, message);
+    if (!inTray)
+        qCWarning(lcShell).noquote() << title << "-" << message;
+    Q_EMIT memoryOnlyNoticeDelivered(inTray);
+}

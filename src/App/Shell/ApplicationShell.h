@@ -1,0 +1,44 @@
+// What the user sees of the application from launch to exit: the tray icon, the companion window
+// behind it, and the notices the user must read once (secrets kept in memory only).
+#pragma once
+
+#include <QObject>
+
+class CompanionWindow;
+class KeychainStorage;
+class LocalizationController;
+class TrayIcon;
+
+class ApplicationShell final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, QObject *parent = nullptr);
+    ~ApplicationShell() override;
+
+    [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }
+    [[nodiscard]] CompanionWindow &companionWindow() { return *m_companion; }
+
+    // Shows the tray icon; the window opens on request.
+    void start();
+    void openCompanionWindow();
+
+    [[nodiscard]] bool memoryOnlyNoticeShown() const { return m_memoryOnlyNoticeShown; }
+
+Q_SIGNALS:
+    // The tray icon is shown (or, without a tray, placed to wait for one).
+    void trayReady(bool trayAvailable);
+    // The memory-only notice went out; `inTray` false when it could only reach the console.
+    void memoryOnlyNoticeDelivered(bool inTray);
+
+private:
+    void showMemoryOnlyNoticeOnce();
+
+    LocalizationController &m_localization;
+    KeychainStorage &m_keychain;
+    TrayIcon *m_tray = nullptr;
+    CompanionWindow *m_companion = nullptr;
+    bool m_started = false;
+    bool m_memoryOnlyNoticeShown = false;
+};

@@ -1,0 +1,3 @@
+#include "App/Shell/ShellLogging.h"
+
+Q_LOGGING_CATEGORY(lcShell, "nolvar.shell")

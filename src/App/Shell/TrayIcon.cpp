@@ -1,0 +1,66 @@
+#include "App/Shell/TrayIcon.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace
+{
+// A small microphone drawn at run time, so the icon needs no image plugin.
+QIcon microphoneIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal unit = size / 16.0;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xE8, 0xE8, 0xF0));
+        painter.drawRoundedRect(QRectF(5.5 * unit, 1 * unit, 5 * unit, 9 * unit), 2.5 * unit, 2.5 * unit);
+        QPen stand(QColor(0xE8, 0xE8, 0xF0), 1.4 * unit);
+        painter.setPen(stand);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(3.5 * unit, 4 * unit, 9 * unit, 8.5 * unit), 180 * 16, 180 * 16);
+        painter.drawLine(QPointF(8 * unit, 12.5 * unit), QPointF(8 * unit, 15 * unit));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+}
+
+TrayIcon::TrayIcon(QObject *parent)
+    : QObject(parent)
+{
+    m_icon.setIcon(microphoneIcon());
+    retranslate();
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            Q_EMIT openRequested();
+    });
+}
+
+bool TrayIcon::isTrayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcon::show()
+{
+    m_icon.show();
+}
+
+void TrayIcon::retranslate()
+{
+    m_icon.setToolTip(tr("Nolvar"));
+}
+
+bool TrayIcon::showNotice(const QString &title, const QString &message)
+{
+    if (!isTrayAvailable() || !m_icon.isVisible() || !QSystemTrayIcon::supportsMessages())
+        return false;
+    m_icon.showMessage(title, message, QSystemTrayIcon::Warning);
+    return true;
+}

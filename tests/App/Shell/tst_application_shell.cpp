@@ -1,0 +1,86 @@
+#include "App/Shell/ApplicationShell.h"
+#include "Core/ManualClock.h"
+#include "Core/SettingsStore.h"
+#include "Keychain/KeychainStorage.h"
+#include "Localization/LocalizationController.h"
+#include "support/InMemorySecretStore.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The notice that secrets live in memory only reaches the user once per run, however often the
+// store is found missing and whether it went missing before or after the tray came up.
+class TestApplicationShell : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    struct World {
+        explicit World(const QString &settingsPath)
+            : settings(settingsPath)
+        {
+            auto store = std::make_unique<InMemorySecretStore>();
+            secrets = store.get();
+            keychain = std::make_unique<KeychainStorage>(std::move(store), clock);
+        }
+        void loseTheSecretStore()
+        {
+            secrets->setForcedStatus(SecretStore::Status::Unavailable);
+            keychain->write(u"v"_s, u"probe_item"_s);
+            (void)keychain->readFresh(u"probe_item"_s);
+        }
+
+        SettingsStore settings;
+        ManualClock clock;
+        InMemorySecretStore *secrets = nullptr;
+        std::unique_ptr<KeychainStorage> keychain;
+        LocalizationController localization{settings, {u"en-US"_s}, u":/i18n"_s};
+    };
+
+private Q_SLOTS:
+    void memoryOnlyNoticeGoesOutOnce_data()
+    {
+        QTest::addColumn<bool>("missingBeforeStart");
+        QTest::newRow("found missing after the tray came up") << false;
+        QTest::newRow("found missing before") << true;
+    }
+
+    void memoryOnlyNoticeGoesOutOnce()
+    {
+        QFETCH(bool, missingBeforeStart);
+        World w(m_dir.filePath(u"settings-%1.conf"_s.arg(missingBeforeStart)));
+        ApplicationShell shell(w.localization, *w.keychain);
+        QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
+
+        if (missingBeforeStart)
+            w.loseTheSecretStore();
+        QCOMPARE(notices.count(), 0);
+        shell.start();
+        if (!missingBeforeStart)
+            w.loseTheSecretStore();
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(shell.memoryOnlyNoticeShown());
+
+        w.loseTheSecretStore();
+        Q_EMIT w.keychain->memoryOnlyChanged();
+        shell.start();
+        QCOMPARE(notices.count(), 1);
+    }
+
+    void aWorkingStoreShowsNothing()
+    {
+        World w(m_dir.filePath(u"settings-ok.conf"_s));
+        ApplicationShell shell(w.localization, *w.keychain);
+        QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
+        shell.start();
+        w.keychain->write(u"v"_s, u"probe_item"_s);
+        QCOMPARE(notices.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestApplicationShell)
+#include "tst_application_shell.moc"

@@ -1,0 +1,126 @@
+#include "App/AppDelegate.h"
+#include "App/Container/Container.h"
+#include "App/State/AppState.h"
+#include "Core/SettingsStore.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Diagnostics/EventJournal.h"
+#include "Dictation/Coordinator/DictationCoordinator.h"
+#include "Networking/BackendNotifications.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The application's own container after a real launch: what sign-out stops, what sign-in starts
+// again, and which refused dictations bring the window forward.
+class TestSessionRuntime : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_runtime;
+    AppDelegate *m_delegate = nullptr;
+
+    // The messages the event log journaled so far, in order.
+    QStringList journaled()
+    {
+        Container &c = Container::shared();
+        if (auto *journal = c.debugLogService().journal())
+            journal->waitUntilIdle();
+        QStringList messages;
+        QFile file(m_runtime.filePath(u"nolvar/nolvar-debug.jsonl"_s));
+        if (!file.open(QIODevice::ReadOnly))
+            return messages;
+        while (!file.atEnd())
+            messages << QJsonDocument::fromJson(file.readLine()).object().value(u"msg"_s).toString();
+        return messages;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // A journal of this test's own, away from the other tests of the run.
+        QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        Container &c = Container::shared();
+        c.settings().setValue(u"nolvar.environmentMode"_s, u"away"_s);
+        m_delegate = new AppDelegate(c, this);
+        m_delegate->didFinishLaunching();
+    }
+
+    void launchEndsAtHome()
+    {
+        QCOMPARE(Container::shared().settings().value(u"nolvar.environmentMode"_s).toString(), u"home"_s);
+        const QStringList messages = journaled();
+        QVERIFY(messages.contains(u"Launch: mode=keyboard"_s));
+        QCOMPARE(messages.filter(u"Launch step: "_s).constLast(), u"Launch step: environment_mode_home"_s);
+        QVERIFY(Container::shared().dictationCoordinator().isStarted());
+    }
+
+    void signOutHardStopsAndSignInStartsAgain()
+    {
+        Container &c = Container::shared();
+        c.appState().setDictationPhase(DictationPhase::result(u"hello"_s, u"Hello."_s));
+
+        Q_EMIT c.backendNotifications().userSessionDidEnd();
+        QVERIFY(!c.dictationCoordinator().isStarted());
+        QCOMPARE(c.appState().dictationPhase(), DictationPhase::idle());
+        QVERIFY(journaled().contains(u"Voice runtime hard-stopped on sign-out"_s));
+
+        Q_EMIT c.backendNotifications().userSessionDidExchangeTokens();
+        // The restart runs on a later turn, once the announcement has gone round.
+        QVERIFY(!c.dictationCoordinator().isStarted());
+        QTRY_VERIFY(c.dictationCoordinator().isStarted());
+        QVERIFY(journaled().contains(u"Voice runtime started on sign-in"_s));
+    }
+
+    void refusedDictationOpensTheWindowOnlyForHandStarts_data()
+    {
+        QTest::addColumn<QVariant>("source");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("hotkey") << QVariant(u"hotkey"_s) << true;
+        QTest::newRow("island retry") << QVariant(u"island.retry"_s) << true;
+        QTest::newRow("wake word") << QVariant(u"wake_word"_s) << false;
+        QTest::newRow("onboarding") << QVariant(u"onboarding_wake_word"_s) << false;
+        QTest::newRow("not text") << QVariant(7) << false;
+        QTest::newRow("missing") << QVariant() << false;
+    }
+
+    void refusedDictationOpensTheWindowOnlyForHandStarts()
+    {
+        QFETCH(QVariant, source);
+        QFETCH(bool, opens);
+        QSignalSpy requests(m_delegate, &AppDelegate::companionWindowRequested);
+        QVariantMap info;
+        if (source.isValid())
+            info.insert(u"activationSource"_s, source);
+        Q_EMIT Container::shared().backendNotifications().dictationDeniedNeedsSignIn(info);
+        QTest::qWait(20);
+        QCOMPARE(requests.count(), opens ? 1 : 0);
+    }
+
+    void exchangeFailureWhileSignedOutEndsNothing()
+    {
+        QSignalSpy ended(&Container::shared().backendNotifications(), &BackendNotifications::userSessionDidEnd);
+        Q_EMIT Container::shared().backendNotifications().userSessionTokenExchangeFailed();
+        QTest::qWait(20);
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void quitStopsInOrderAndFlushes()
+    {
+        m_delegate->willTerminate();
+        const QStringList messages = journaled();
+        QCOMPARE(messages.constLast(), u"App termination audio cleanup end"_s);
+        QVERIFY(!Container::shared().dictationCoordinator().isStarted());
+    }
+};
+
+QTEST_MAIN(TestSessionRuntime)
+#include "tst_session_runtime.moc"
