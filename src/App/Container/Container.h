@@ -129,13 +129,7 @@ class MicModeDetectionService;
 class WakeWordCoordinator;
 class ContinuousDictationCoordinator;
 class AlwaysListenModeResolver;
-// The two hands-free roads the listening-mode routing drives.
-class WakeWordCoordinator;
-class ContinuousDictationCoordinator;
 class DictationReadinessBinding;
-// The launch preflight and the watch over the microphone mode.
-class DictationPreflightService;
-class MicModeDetectionService;
 // The software updater and the forced-update gate.
 class AppUpdateService;
 class AppVersionGateService;
@@ -302,9 +296,6 @@ public:
     // and a suppressed input.
     DictationPreflightService &dictationPreflightService();
     MicModeDetectionService &micModeDetectionService();
-    // The wake-word road and the always-on road that the listening-mode routing engages.
-    WakeWordCoordinator &wakeWordCoordinator();
-    ContinuousDictationCoordinator &continuousDictationCoordinator();
     // The listening mode each application gets (onboarding context, its override, the global mode).
     AlwaysListenModeResolver &alwaysListenModeResolver();
     // The software updater, and the forced-update gate that answers appVersionGate().
