@@ -5,32 +5,23 @@
 #include "App/Menu/MenuBarMenu.h"
 #include "App/State/AppState.h"
 #include "App/Update/AppUpdateService.h"
-#include "Core/ManualClock.h"
-#include "Core/SettingsStore.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/AudioDeviceQueries.h"
 #include "Voice/AudioInputDeviceService.h"
 #include "Voice/Hotkey/HotkeyPreferenceService.h"
+#include "Voice/AudioWorld.h"
 #include "support/FakeManagedService.h"
-#include "support/RecordingEventLog.h"
-#include "support/RecordingFaultReporter.h"
-#include "support/ScriptedAudioHardware.h"
 #include "support/ScriptedListeningModes.h"
 #include "support/ScriptedPipelinePeers.h"
 #include "support/ScriptedSoftwareUpdater.h"
 
-#include <QTemporaryDir>
-
 struct MenuRig {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.path() + QStringLiteral("/nolvar.conf")};
-    ManualClock clock;
-    RecordingEventLog log;
-    RecordingFaultReporter faults;
-    ScriptedAudioHardware hardware;
-    AudioDeviceQueries queries{hardware, settings, clock};
-    AudioInputDeviceService audioInput{queries, settings, clock, log, faults};
+    // The devices of a small desktop, with the settings, clock and log everything here shares.
+    AudioWorld world;
+    SettingsStore &settings = world.settings;
+    ManualClock &clock = world.clock;
+    RecordingEventLog &log = world.log;
+    AudioInputDeviceService audioInput{world.queries, settings, clock, log, world.faults};
     AppState appState;
     ScriptedListeningModes modes;
     HotkeyPreferenceService hotkeys{settings};
