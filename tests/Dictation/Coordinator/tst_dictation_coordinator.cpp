@@ -224,12 +224,18 @@ private Q_SLOTS:
             QVERIFY(f.startSession(wakeWord));
             w->settle();
             break;
-        case Before::Processing:
+        case Before::Processing: {
+            // The backend keeps the transcription back, so the session is still processing when
+            // the next press comes, however fast the upload.
+            LoopbackBackend::Reply held = LoopbackBackend::Reply::json(200, {});
+            held.hold = true;
+            f.answerTranscriptionsWith(held);
             QVERIFY(f.startSession());
             w->settle();
             f.ai.clock.advance(1000);
             f.pipeline->stop(VoicePipeline::StopTrigger::manual);
             break;
+        }
         case Before::ResultShown:
             f.appState.setDictationPhase(DictationPhase::result(u"earlier"_s, u"Earlier."_s));
             break;
