@@ -43,17 +43,25 @@ struct World : AudioWorld {
         pushed.clear();
     }
 
-    // Pushes `frames` distinct samples in 0.1 s cycles and waits until the stream has taken them.
-    void feed(qsizetype frames)
+    // Pushes `frames` distinct samples in cycles of `cycle` frames; returns once the tap has handed
+    // them over, before the stream has written them anywhere.
+    void push(qsizetype frames, qsizetype cycleLength = cycleFrames)
     {
-        for (qsizetype done = 0; done < frames; done += cycleFrames) {
+        for (qsizetype done = 0; done < frames; done += cycleLength) {
             QList<float> cycle;
-            for (quint32 i = 0; i < cycleFrames; ++i) {
+            cycle.reserve(cycleLength);
+            for (qsizetype i = 0; i < cycleLength; ++i) {
                 pushed.push_back(float(pushed.size() % 60000) / 65536.0f);
                 cycle.append(pushed.back());
             }
             hardware.pushCycle(ec, cycle, 1);
         }
+    }
+
+    // Pushes `frames` distinct samples in 0.1 s cycles and waits until the stream has taken them.
+    void feed(qsizetype frames)
+    {
+        push(frames);
         QTRY_COMPARE_WITH_TIMEOUT(secondary.samplesSinceStart(), quint64(pushed.size()), 5000);
     }
 
@@ -215,6 +223,25 @@ private Q_SLOTS:
             QCOMPARE(AudioFixtures::readFile(*finalized).size(), size_t(preRoll));
         else
             QVERIFY(!QFile::exists(path));
+    }
+
+    // Audio the tap handed over just before the finalize still ends the file, however far the
+    // writer lags behind: one long buffer keeps it busy while the finalize comes in.
+    void finalizeKeepsWhatTheTapHandedOverBeforeIt()
+    {
+        World world;
+        world.start();
+        world.feed(2 * rate);
+        const QString path = world.path(u"lagging.vpio.wav"_s);
+        QVERIFY(world.secondary.armCapture(path));
+        const auto armedAt = qsizetype(world.pushed.size());
+        constexpr qsizetype longBuffer = 4'000'000;
+        world.push(longBuffer, longBuffer);
+
+        QCOMPARE(QCoro::waitFor(world.secondary.finalizeCapture()), std::optional<QString>(path));
+        const std::vector<float> recorded = AudioFixtures::readFile(path);
+        QCOMPARE(qsizetype(recorded.size()), preRoll + longBuffer);
+        QVERIFY(std::equal(world.pushed.begin() + armedAt, world.pushed.end(), recorded.begin() + preRoll));
     }
 
     void extractMonoSamples_data()
