@@ -106,18 +106,26 @@ QCoro::Task<std::optional<QString>> DualStreamSecondaryEngine::finalizeCapture()
         co_return std::nullopt;
     const std::optional<QString> path = std::exchange(m_activePath, std::nullopt);
     m_writerSlot.bumpGeneration();
-    const std::shared_ptr<WAVStreamWriter> writer = m_writerSlot.take();
     setCapturing(false);
 
-    auto promise = std::make_shared<QPromise<bool>>();
-    QFuture<bool> done = promise->future();
+    struct Outcome {
+        std::shared_ptr<WAVStreamWriter> writer;
+        bool completed = false;
+    };
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    QFuture<Outcome> done = promise->future();
     promise->start();
-    // Queued behind every buffer the tap handed over before this call.
-    m_writerQueue.dispatch([promise, writer] {
-        promise->addResult(writer ? writer->finalize() : false);
+    // Queued behind every buffer the tap handed over before this call, which must still reach
+    // the file: the writer leaves the slot only once they have.
+    m_writerQueue.dispatch([this, promise] {
+        Outcome outcome{m_writerSlot.take()};
+        outcome.completed = outcome.writer && outcome.writer->finalize();
+        promise->addResult(outcome);
         promise->finish();
     });
-    const bool completed = co_await done;
+    const Outcome outcome = co_await done;
+    const std::shared_ptr<WAVStreamWriter> &writer = outcome.writer;
+    const bool completed = outcome.completed;
     if (!path)
         co_return std::nullopt;
     if (!writer) {

@@ -1,6 +1,7 @@
 #include "Core/RuntimeFolder.h"
 #include "Voice/Secondary/DualStreamSecondaryPolicy.h"
 #include "Voice/VoiceTuningSettings.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedEchoCanceller.h"
 
 #include "../AudioWorld.h"
@@ -43,17 +44,25 @@ struct World : AudioWorld {
         pushed.clear();
     }
 
-    // Pushes `frames` distinct samples in 0.1 s cycles and waits until the stream has taken them.
-    void feed(qsizetype frames)
+    // Pushes `frames` distinct samples in cycles of `cycle` frames; returns once the tap has handed
+    // them over, before the stream has written them anywhere.
+    void push(qsizetype frames, qsizetype cycleLength = cycleFrames)
     {
-        for (qsizetype done = 0; done < frames; done += cycleFrames) {
+        for (qsizetype done = 0; done < frames; done += cycleLength) {
             QList<float> cycle;
-            for (quint32 i = 0; i < cycleFrames; ++i) {
+            cycle.reserve(cycleLength);
+            for (qsizetype i = 0; i < cycleLength; ++i) {
                 pushed.push_back(float(pushed.size() % 60000) / 65536.0f);
                 cycle.append(pushed.back());
             }
             hardware.pushCycle(ec, cycle, 1);
         }
+    }
+
+    // Pushes `frames` distinct samples in 0.1 s cycles and waits until the stream has taken them.
+    void feed(qsizetype frames)
+    {
+        push(frames);
         QTRY_COMPARE_WITH_TIMEOUT(secondary.samplesSinceStart(), quint64(pushed.size()), 5000);
     }
 
@@ -215,6 +224,83 @@ private Q_SLOTS:
             QCOMPARE(AudioFixtures::readFile(*finalized).size(), size_t(preRoll));
         else
             QVERIFY(!QFile::exists(path));
+    }
+
+    // Quitting while armed, with the file installed or its install still queued, takes the file
+    // with it.
+    void quittingWhileArmedLeavesNoFile()
+    {
+        QString installed;
+        QString queued;
+        {
+            World world;
+            world.start();
+            world.feed(2 * rate);
+            installed = world.path(u"installed.vpio.wav"_s);
+            QVERIFY(world.secondary.armCapture(installed));
+            world.feed(cycleFrames);
+            QVERIFY(QFile::exists(installed));
+        }
+        QVERIFY(!QFile::exists(installed));
+        {
+            World world;
+            world.start();
+            world.feed(2 * rate);
+            queued = world.path(u"queued.vpio.wav"_s);
+            QVERIFY(world.secondary.armCapture(queued));
+        }
+        QVERIFY(!QFile::exists(queued));
+    }
+
+    // Audio the tap handed over just before the finalize still ends the file, however far the
+    // writer lags behind: one long buffer keeps it busy while the finalize comes in.
+    void finalizeKeepsWhatTheTapHandedOverBeforeIt()
+    {
+        World world;
+        world.start();
+        world.feed(2 * rate);
+        const QString path = world.path(u"lagging.vpio.wav"_s);
+        QVERIFY(world.secondary.armCapture(path));
+        const auto armedAt = qsizetype(world.pushed.size());
+        constexpr qsizetype longBuffer = 4'000'000;
+        world.push(longBuffer, longBuffer);
+
+        QCOMPARE(QCoro::waitFor(world.secondary.finalizeCapture()), std::optional<QString>(path));
+        const std::vector<float> recorded = AudioFixtures::readFile(path);
+        QCOMPARE(qsizetype(recorded.size()), preRoll + longBuffer);
+        QVERIFY(std::equal(world.pushed.begin() + armedAt, world.pushed.end(), recorded.begin() + preRoll));
+    }
+
+    // A file whose samples or header did not all reach the disk is no recording: the finalize
+    // hands nothing on, removes it and reports why.
+    void finalizeOfAnIncompleteFileHandsNothingOn()
+    {
+        World world;
+        world.start();
+        world.feed(2 * rate);
+        const QString path = world.path(u"full.vpio.wav"_s);
+        QVERIFY(world.secondary.armCapture(path));
+        world.feed(rate / 2);
+
+        std::optional<QString> finalized;
+        {
+            const FileSizeLimit diskFull(4096);
+            finalized = QCoro::waitFor(world.secondary.finalizeCapture());
+        }
+        QCOMPARE(finalized, std::nullopt);
+        QVERIFY(!world.secondary.isCapturing());
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(world.faults.signatures(), QStringList{u"dual_stream.writer_finalize"_s});
+        const QVariantMap dropped = world.rig.payload(u"secondary_writer_finalize"_s);
+        QCOMPARE(dropped.value(u"url"_s), QVariant(u"full.vpio.wav"_s));
+        QVERIFY(!dropped.value(u"error"_s).toString().isEmpty());
+
+        // The stream itself goes on: the next arm makes a whole file.
+        world.feed(rate);
+        QVERIFY(world.secondary.armCapture(path));
+        world.feed(cycleFrames);
+        QCOMPARE(QCoro::waitFor(world.secondary.finalizeCapture()), std::optional<QString>(path));
+        QCOMPARE(AudioFixtures::readFile(path).size(), size_t(preRoll + cycleFrames));
     }
 
     void extractMonoSamples_data()
@@ -492,6 +578,50 @@ private Q_SLOTS:
         QCOMPARE(world.rig.count(u"secondary_stop_idle_forced"_s), 2);
         QCOMPARE(world.secondary.lastError(), error);
         QCOMPARE(world.rig.engines->created, 4);
+    }
+
+    void preRollRing_data()
+    {
+        QTest::addColumn<double>("seconds"); // at 10 samples a second; 0: never reset
+        QTest::addColumn<QList<int>>("chunks");
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<int>("held");
+        QTest::newRow("below the capacity") << 1.0 << QList<int>{4, 4} << 5 << 8;
+        QTest::newRow("exactly full") << 1.0 << QList<int>{6, 4} << 10 << 10;
+        QTest::newRow("one past full") << 1.0 << QList<int>{6, 5} << 10 << 10;
+        QTest::newRow("many wraps") << 1.5 << QList<int>{7, 7, 7, 7, 7} << 15 << 15;
+        QTest::newRow("one chunk larger than the ring") << 1.0 << QList<int>{3, 25} << 10 << 10;
+        QTest::newRow("more asked than held") << 1.0 << QList<int>{3} << 10 << 3;
+        QTest::newRow("no capacity keeps all") << 0.0 << QList<int>{30, 30} << 60 << 60;
+    }
+
+    // The ring holds the newest samples up to its capacity, in order, and gives out the newest.
+    void preRollRing()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QList<int>, chunks);
+        QFETCH(int, tail);
+        QFETCH(int, held);
+        PreRollRing ring;
+        if (seconds > 0)
+            ring.reset(10, seconds);
+        std::vector<float> all;
+        for (const int chunk : chunks) {
+            std::vector<float> samples;
+            for (int i = 0; i < chunk; ++i)
+                samples.push_back(float(all.size() + samples.size()));
+            all.insert(all.end(), samples.begin(), samples.end());
+            ring.append(samples);
+        }
+        QCOMPARE(ring.availableSamples(), qsizetype(held));
+        const std::vector<float> newest(all.end() - std::min(tail, held), all.end());
+        QCOMPARE(ring.snapshotTail(tail), newest);
+
+        const qsizetype capacity = ring.capacitySamples();
+        ring.clear();
+        QCOMPARE(ring.availableSamples(), 0);
+        QCOMPARE(ring.capacitySamples(), capacity);
+        QVERIFY(ring.snapshotTail(tail).empty());
     }
 
     void policy_data()
