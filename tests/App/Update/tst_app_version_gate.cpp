@@ -97,6 +97,10 @@ private Q_SLOTS:
         QTest::newRow("below the minimum") << std::optional<qint64>(211) << QJsonValue(212) << true << blocking;
         QTest::newRow("at the minimum") << std::optional<qint64>(212) << QJsonValue(212) << false << clear;
         QTest::newRow("above the minimum") << std::optional<qint64>(213) << QJsonValue(212) << false << clear;
+        // Compared as numbers: as text "1000" sorts below "999" and "99" above "100".
+        QTest::newRow("more digits than the minimum") << std::optional<qint64>(1000) << QJsonValue(999) << false << clear;
+        QTest::newRow("fewer digits than the minimum") << std::optional<qint64>(99) << QJsonValue(u"100"_s) << true
+                                                       << blocking;
         QTest::newRow("minimum as text between spaces") << std::optional<qint64>(211) << QJsonValue(u"  212 "_s) << true
                                                         << blocking;
         QTest::newRow("unreadable build never blocks") << std::optional<qint64>() << QJsonValue(99999) << false

@@ -186,6 +186,66 @@ private Q_SLOTS:
         QVERIFY(rig.offers.isEmpty());
     }
 
+    // A redirect may not step down to plain HTTP, for the feed or for the archive: the plain server
+    // is never asked, and nothing is kept.
+    void redirectToPlainHttpIsRefused_data()
+    {
+        QTest::addColumn<QString>("redirected");
+        QTest::newRow("feed") << kFeed;
+        QTest::newRow("archive") << kArchive;
+    }
+
+    void redirectToPlainHttpIsRefused()
+    {
+        QFETCH(QString, redirected);
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        LoopbackBackend plain;
+        QVERIFY(plain.start());
+        const QString signature = rig.keys.sign(rig.archive);
+        rig.serve(signature);
+        plain.setReply("GET", kFeed,
+                       LoopbackBackend::Reply::text(200, feedXml(plain.baseUrl(), signature, rig.archive.size()), "application/xml"));
+        plain.setReply("GET", kArchive, LoopbackBackend::Reply::text(200, rig.archive, "application/octet-stream"));
+        const QByteArray location = (plain.baseUrl().toString() + redirected).toUtf8();
+        rig.backend.setReply("GET", redirected, LoopbackBackend::Reply::text(302, {}).withHeader("Location", location));
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
+
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size() + failed.size(), 1);
+        QTRY_VERIFY(!rig.updater->sessionInProgress());
+        QCOMPARE(plain.requests().size(), 0);
+        QVERIFY(rig.offers.isEmpty());
+        QVERIFY(rig.kept().isEmpty());
+    }
+
+    // Builds are compared as numbers, in whatever order the feed lists them.
+    void newestIsTheHighestBuild_data()
+    {
+        QTest::addColumn<QStringList>("builds");
+        QTest::addColumn<qint64>("current");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("more digits") << QStringList{u"999"_s, u"1000"_s, u"212"_s} << qint64(212) << u"1000"_s;
+        QTest::newRow("dotted") << QStringList{u"1.5.100"_s, u"1.4.99"_s} << qint64(98) << u"1.5.100"_s;
+        QTest::newRow("nothing above") << QStringList{u"999"_s, u"1000"_s} << qint64(1000) << QString();
+    }
+
+    void newestIsTheHighestBuild()
+    {
+        QFETCH(QStringList, builds);
+        QFETCH(qint64, current);
+        QFETCH(QString, expected);
+        QList<AppcastItem> items;
+        for (const QString &build : builds) {
+            AppcastItem item;
+            item.version = build;
+            items.append(item);
+        }
+        const std::optional<AppcastItem> newest = AppcastReader::newestAbove(items, current);
+        QCOMPARE(newest ? newest->version : QString(), expected);
+    }
+
     void untrustedServerIsRefused()
     {
         Rig rig(false);
