@@ -33,9 +33,10 @@ QString transferFailure(QNetworkReply *reply, const QString &statusText)
 QString archiveFileName(const AppcastItem &item)
 {
     QString name = QFileInfo(item.downloadURL.path()).fileName();
-    name.remove(u'/');
     if (name.isEmpty() || name.startsWith(u'.'))
         name = u"Nolvar-"_s + item.version + u".tar.gz"_s;
+    // The fallback carries the feed's version text, which may hold a separator too.
+    name.remove(u'/');
     return name;
 }
 }
