@@ -9,6 +9,14 @@ namespace
 enum class Outcome { Complete, CompleteAtClose, Truncated, Failed };
 
 constexpr qint64 kLimit = 64;
+
+// A bodiless answer whose head, blank line included, is `size` bytes long.
+QByteArray headOfSize(qsizetype size)
+{
+    const QByteArray start = "HTTP/1.1 200 OK\r\nX-Pad: ";
+    const QByteArray end = "\r\nContent-Length: 0\r\n\r\n";
+    return start + QByteArray(size - start.size() - end.size(), 'a') + end;
+}
 }
 
 class TestHttpResponseParser : public QObject
@@ -106,6 +114,10 @@ private Q_SLOTS:
         QTest::newRow("endless header line")
             << QByteArray("HTTP/1.1 200 OK\r\nX-Big: " + QByteArray(HttpResponseParser::kMaxHeaderBytes, 'a')) << false << failed
             << 0 << QByteArray() << false;
+        QTest::newRow("head exactly at its cap") << headOfSize(HttpResponseParser::kMaxHeaderBytes) << false << complete << 200
+                                                 << QByteArray() << true;
+        QTest::newRow("head one byte over its cap") << headOfSize(HttpResponseParser::kMaxHeaderBytes + 1) << false << failed
+                                                    << 0 << QByteArray() << false;
     }
 
     // Each answer is fed whole, then again one byte at a time: framing must not depend on how
