@@ -326,8 +326,21 @@ private Q_SLOTS:
         QCOMPARE(relay->accepted(), 2);
     }
 
+    // On a kept-alive connection too: a request that timed out is not taken for one the server
+    // never saw and sent again.
+    void theTimeOutRunsOnTheClock_data()
+    {
+        QTest::addColumn<bool>("keptAlive");
+        QTest::newRow("fresh connection") << false;
+        QTest::newRow("kept-alive connection") << true;
+    }
     void theTimeOutRunsOnTheClock()
     {
+        QFETCH(bool, keptAlive);
+        if (keptAlive) {
+            backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "warm"));
+            QVERIFY(roundTrip("warm"));
+        }
         backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "late").held());
         auto probe = post(relay->url(), kBody, 1000);
         QTRY_COMPARE(backend->heldCount(), 1);
@@ -344,6 +357,7 @@ private Q_SLOTS:
         backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "fresh"));
         QVERIFY(roundTrip("fresh"));
         QCOMPARE(relay->accepted(), 2);
+        QCOMPARE(backend->count("POST", u"/v2/ai"_s), keptAlive ? 3 : 2);
     }
 
     // The server stops reading: most of a large upload is still with the client when it is
