@@ -360,6 +360,22 @@ private Q_SLOTS:
         QCOMPARE(backend->count("POST", u"/v2/ai"_s), keptAlive ? 3 : 2);
     }
 
+    // A kept-alive connection carries its own origin's requests only: another port's request,
+    // and the credentials it carries, never ride on it.
+    void aConnectionServesItsOwnOriginOnly()
+    {
+        backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "ok"));
+        QVERIFY(roundTrip("ok"));
+        RawServer other;
+        other.answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nother";
+        QVERIFY(other.start());
+        auto probe = post(other.url().adjusted(QUrl::RemovePath));
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(probe->value()->body, QByteArray("other"));
+        QCOMPARE(other.connections, 1);
+        QCOMPARE(backend->count("POST", u"/v2/ai"_s), 1);
+    }
+
     // The server stops reading: most of a large upload is still with the client when it is
     // cancelled, and none of it may follow.
     void aCancelledUploadSendsNothingMore()
