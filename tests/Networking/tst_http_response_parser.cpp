@@ -170,7 +170,9 @@ private Q_SLOTS:
     void headersKeepTheirOrderAndSpelling()
     {
         HttpResponseParser parser(kLimit);
-        parser.feed("HTTP/1.1 429 Too Many Requests\r\nretry-after:  3 \r\nX-A: 1\r\nX-A: 2\r\nContent-Length: 0\r\n\r\n");
+        // The interim answer's headers are not the answer's.
+        parser.feed("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
+                    "HTTP/1.1 429 Too Many Requests\r\nretry-after:  3 \r\nX-A: 1\r\nX-A: 2\r\nContent-Length: 0\r\n\r\n");
         QCOMPARE(parser.state(), HttpResponseParser::State::Complete);
         const QList<QPair<QByteArray, QByteArray>> expected{
             {"retry-after", "3"}, {"X-A", "1"}, {"X-A", "2"}, {"Content-Length", "0"}};
