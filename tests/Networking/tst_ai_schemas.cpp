@@ -222,6 +222,11 @@ private Q_SLOTS:
             << QByteArray("UklGRg==") << u"\"audioBase64\":\"x\" \u0001 é"_s;
         QTest::newRow("a value that needs escaping is written the ordinary way")
             << QByteArray("a\"b\\c\n") << u"plain"_s;
+        // Each alone would end the string or break the document if written as it stands.
+        QTest::newRow("a quote alone") << QByteArray("ab\"cd") << u"plain"_s;
+        QTest::newRow("a backslash alone") << QByteArray("ab\\cd") << u"plain"_s;
+        QTest::newRow("a control character alone") << QByteArray("ab\x01" "cd") << u"plain"_s;
+        QTest::newRow("a byte beyond ASCII") << QByteArray("ab\xe9" "cd") << u"plain"_s;
     }
     void splicedAudioGivesTheWritersBytes()
     {

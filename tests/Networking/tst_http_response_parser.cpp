@@ -9,6 +9,14 @@ namespace
 enum class Outcome { Complete, CompleteAtClose, Truncated, Failed };
 
 constexpr qint64 kLimit = 64;
+
+// A bodiless answer whose head, blank line included, is `size` bytes long.
+QByteArray headOfSize(qsizetype size)
+{
+    const QByteArray start = "HTTP/1.1 200 OK\r\nX-Pad: ";
+    const QByteArray end = "\r\nContent-Length: 0\r\n\r\n";
+    return start + QByteArray(size - start.size() - end.size(), 'a') + end;
+}
 }
 
 class TestHttpResponseParser : public QObject
@@ -106,6 +114,10 @@ private Q_SLOTS:
         QTest::newRow("endless header line")
             << QByteArray("HTTP/1.1 200 OK\r\nX-Big: " + QByteArray(HttpResponseParser::kMaxHeaderBytes, 'a')) << false << failed
             << 0 << QByteArray() << false;
+        QTest::newRow("head exactly at its cap") << headOfSize(HttpResponseParser::kMaxHeaderBytes) << false << complete << 200
+                                                 << QByteArray() << true;
+        QTest::newRow("head one byte over its cap") << headOfSize(HttpResponseParser::kMaxHeaderBytes + 1) << false << failed
+                                                    << 0 << QByteArray() << false;
     }
 
     // Each answer is fed whole, then again one byte at a time: framing must not depend on how
@@ -158,7 +170,9 @@ private Q_SLOTS:
     void headersKeepTheirOrderAndSpelling()
     {
         HttpResponseParser parser(kLimit);
-        parser.feed("HTTP/1.1 429 Too Many Requests\r\nretry-after:  3 \r\nX-A: 1\r\nX-A: 2\r\nContent-Length: 0\r\n\r\n");
+        // The interim answer's headers are not the answer's.
+        parser.feed("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
+                    "HTTP/1.1 429 Too Many Requests\r\nretry-after:  3 \r\nX-A: 1\r\nX-A: 2\r\nContent-Length: 0\r\n\r\n");
         QCOMPARE(parser.state(), HttpResponseParser::State::Complete);
         const QList<QPair<QByteArray, QByteArray>> expected{
             {"retry-after", "3"}, {"X-A", "1"}, {"X-A", "2"}, {"Content-Length", "0"}};

@@ -79,10 +79,14 @@ public:
                 // Reads no further ahead than a test drains, so a client's upload can stall.
                 socket->setReadBufferSize(64 * 1024);
                 peer = socket;
+                ++connections;
                 if (!answer.isEmpty())
-                    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, said = false]() mutable {
+                        if (std::exchange(said, true))
+                            return;
                         socket->write(answer);
-                        socket->disconnectFromHost();
+                        if (hangsUp)
+                            socket->disconnectFromHost();
                     });
             }
         });
@@ -95,9 +99,11 @@ public:
         return QUrl(u"%1://127.0.0.1:%2/v2/ai"_s.arg(scheme).arg(m_server.serverPort()));
     }
 
-    // Written once the request starts to arrive, then the connection closes.
+    // Written once the request starts to arrive, then the connection closes unless `hangsUp` is off.
     QByteArray answer;
+    bool hangsUp = true;
     QPointer<QTcpSocket> peer;
+    int connections = 0;
 
 private:
     QTcpServer m_server;
@@ -320,8 +326,21 @@ private Q_SLOTS:
         QCOMPARE(relay->accepted(), 2);
     }
 
+    // On a kept-alive connection too: a request that timed out is not taken for one the server
+    // never saw and sent again.
+    void theTimeOutRunsOnTheClock_data()
+    {
+        QTest::addColumn<bool>("keptAlive");
+        QTest::newRow("fresh connection") << false;
+        QTest::newRow("kept-alive connection") << true;
+    }
     void theTimeOutRunsOnTheClock()
     {
+        QFETCH(bool, keptAlive);
+        if (keptAlive) {
+            backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "warm"));
+            QVERIFY(roundTrip("warm"));
+        }
         backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "late").held());
         auto probe = post(relay->url(), kBody, 1000);
         QTRY_COMPARE(backend->heldCount(), 1);
@@ -338,6 +357,23 @@ private Q_SLOTS:
         backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "fresh"));
         QVERIFY(roundTrip("fresh"));
         QCOMPARE(relay->accepted(), 2);
+        QCOMPARE(backend->count("POST", u"/v2/ai"_s), keptAlive ? 3 : 2);
+    }
+
+    // A kept-alive connection carries its own origin's requests only: another port's request,
+    // and the credentials it carries, never ride on it.
+    void aConnectionServesItsOwnOriginOnly()
+    {
+        backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "ok"));
+        QVERIFY(roundTrip("ok"));
+        RawServer other;
+        other.answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nother";
+        QVERIFY(other.start());
+        auto probe = post(other.url().adjusted(QUrl::RemovePath));
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(probe->value()->body, QByteArray("other"));
+        QCOMPARE(other.connections, 1);
+        QCOMPARE(backend->count("POST", u"/v2/ai"_s), 1);
     }
 
     // The server stops reading: most of a large upload is still with the client when it is
@@ -367,6 +403,42 @@ private Q_SLOTS:
         received += peer->readAll().size();
         QVERIFY2(received < body.size() / 2, QByteArray::number(received).constData());
         QCOMPARE(clock.pendingCount(), 0);
+    }
+
+    // The server answers before it has read the whole upload, or says something that is not
+    // HTTP, and keeps the connection: what is still in flight on it belongs to no next request.
+    void aConnectionLeftMidStreamIsNotReused_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("bodyBytes");
+        // None when the stream is no answer at all.
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused before the whole upload")
+            << QByteArray("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\n\r\n") << 48 * 1024 * 1024 << 413;
+        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << int(kBody.size()) << 0;
+    }
+    void aConnectionLeftMidStreamIsNotReused()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, bodyBytes);
+        QFETCH(int, status);
+        RawServer sink;
+        QVERIFY(sink.start());
+        sink.answer = answer;
+        sink.hangsUp = false;
+        const QUrl base = sink.url().adjusted(QUrl::RemovePath);
+        auto first = post(base, QByteArray(bodyBytes, 'a'));
+        QTRY_VERIFY(first->finished());
+        if (status == 0) {
+            QCOMPARE(first->value()->failure, UrlError(UrlError::Code::BadServerResponse));
+        } else {
+            QVERIFY(!first->value()->failure);
+            QCOMPARE(first->value()->status, status);
+        }
+
+        auto next = post(base);
+        QTRY_COMPARE(sink.connections, 2);
+        QTRY_VERIFY(next->finished());
     }
 
     void failuresSpeakTheNetworkManagersCodes_data()
