@@ -204,6 +204,50 @@ private Q_SLOTS:
         QCOMPARE(w.log.steps().last(), u"dictation_mode_route"_s);
     }
 
+    // A new host on an unchanged mode still turns off what the always-on road left running: an
+    // engaged coordinator or a secondary stream that is running or capturing.
+    void leftoversAreTurnedOffOnANewHost_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("continuousEngaged");
+        QTest::addColumn<bool>("secondaryRunning");
+        QTest::addColumn<bool>("secondaryCapturing");
+        QTest::addColumn<bool>("turnedOff");
+        for (const QString &mode : {u"keyboard"_s, u"wake_word"_s}) {
+            const QByteArray tag = mode.toLatin1() + ", ";
+            QTest::newRow(tag + "nothing left over") << mode << false << false << false << false;
+            QTest::newRow(tag + "always-on still engaged") << mode << true << false << false << true;
+            QTest::newRow(tag + "secondary stream running") << mode << false << true << false << true;
+            QTest::newRow(tag + "secondary stream capturing") << mode << false << false << true << true;
+        }
+    }
+    void leftoversAreTurnedOffOnANewHost()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, continuousEngaged);
+        QFETCH(bool, secondaryRunning);
+        QFETCH(bool, secondaryCapturing);
+        QFETCH(bool, turnedOff);
+
+        RoutingWorld w;
+        w.setGlobal(*alwaysListenModeFromRaw(mode));
+        FrontmostDictationModeController &controller = w.build();
+        controller.startAtLaunch();
+        if (continuousEngaged)
+            w.continuous.reevaluateMode();
+        w.secondary.running = secondaryRunning;
+        w.secondary.capturing = secondaryCapturing;
+        w.forget();
+
+        w.workspace.bringToFront(browserID);
+        w.clock.advance(FrontmostDictationModeController::activationDebounceMs);
+        QCOMPARE(rawValue(controller.effectiveMode()), mode);
+        const QString road = mode == u"keyboard"_s ? u"keyboard"_s : u"wake-word"_s;
+        QCOMPARE(w.continuous.calls,
+                 turnedOff ? QStringList{u"hardDisable:effective route is "_s + road} : QStringList());
+        QVERIFY(w.secondary.stopReasons.isEmpty());
+    }
+
     // Moving between applications of one mode runs the branch but logs no route commit; a mode
     // change through an activation does.
     void frontmostChangeLogsOnlyModeChanges()
