@@ -397,6 +397,45 @@ private Q_SLOTS:
         QVERIFY(controller.isBackgroundAmbientSafetySuspended());
     }
 
+    // A permission deferral, a pause or termination while the wake-word start waits for the
+    // hand-off cancels it: when the capture drains nothing starts, nothing is logged, no lease stays.
+    void pendingWakeWordStartIsCancelled_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("a permission deferral") << u"permission"_s;
+        QTest::newRow("a pause") << u"pause"_s;
+        QTest::newRow("termination") << u"shutdown"_s;
+    }
+    void pendingWakeWordStartIsCancelled()
+    {
+        QFETCH(QString, by);
+        RoutingWorld w;
+        w.setGlobal(AlwaysListenMode::WakeWord);
+        w.continuous.busy = true;
+        FrontmostDictationModeController &controller = w.build();
+        controller.startAtLaunch();
+        QCOMPARE(w.ambient.activeLeases(), QList<AmbientLease>{AmbientLease::backgroundWakeWord});
+        w.forget();
+
+        if (by == u"permission"_s) {
+            w.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+            w.permissions.forceRefresh();
+            RoutingWorld::settle();
+            QCOMPARE(w.withStep(u"dictation_mode_route_deferred_missing_permission"_s).size(), 1);
+        } else if (by == u"pause"_s) {
+            controller.pauseHandsFree();
+        } else {
+            controller.shutdownForAppTermination();
+        }
+        w.continuous.busy = false;
+        w.clock.advance(10 * FrontmostDictationModeController::deferredWakeWordPollMs);
+        QVERIFY(!w.wakeWord.calls.contains(u"enable"_s));
+        QVERIFY(!w.wakeWord.engaged);
+        for (const QString &step : w.log.steps())
+            QVERIFY2(!step.startsWith(u"wake_word_deferred_enable"_s), qPrintable(step));
+        QVERIFY(w.ambient.activeLeases().isEmpty());
+    }
+
     // Always-on while the wake-word road was engaged leaves the lease to that road's own disable.
     void alwaysOnAfterWakeWordLeavesTheLeaseToItsCoordinator()
     {
