@@ -204,6 +204,50 @@ private Q_SLOTS:
         QCOMPARE(w.log.steps().last(), u"dictation_mode_route"_s);
     }
 
+    // A new host on an unchanged mode still turns off what the always-on road left running: an
+    // engaged coordinator or a secondary stream that is running or capturing.
+    void leftoversAreTurnedOffOnANewHost_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("continuousEngaged");
+        QTest::addColumn<bool>("secondaryRunning");
+        QTest::addColumn<bool>("secondaryCapturing");
+        QTest::addColumn<bool>("turnedOff");
+        for (const QString &mode : {u"keyboard"_s, u"wake_word"_s}) {
+            const QByteArray tag = mode.toLatin1() + ", ";
+            QTest::newRow(tag + "nothing left over") << mode << false << false << false << false;
+            QTest::newRow(tag + "always-on still engaged") << mode << true << false << false << true;
+            QTest::newRow(tag + "secondary stream running") << mode << false << true << false << true;
+            QTest::newRow(tag + "secondary stream capturing") << mode << false << false << true << true;
+        }
+    }
+    void leftoversAreTurnedOffOnANewHost()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, continuousEngaged);
+        QFETCH(bool, secondaryRunning);
+        QFETCH(bool, secondaryCapturing);
+        QFETCH(bool, turnedOff);
+
+        RoutingWorld w;
+        w.setGlobal(*alwaysListenModeFromRaw(mode));
+        FrontmostDictationModeController &controller = w.build();
+        controller.startAtLaunch();
+        if (continuousEngaged)
+            w.continuous.reevaluateMode();
+        w.secondary.running = secondaryRunning;
+        w.secondary.capturing = secondaryCapturing;
+        w.forget();
+
+        w.workspace.bringToFront(browserID);
+        w.clock.advance(FrontmostDictationModeController::activationDebounceMs);
+        QCOMPARE(rawValue(controller.effectiveMode()), mode);
+        const QString road = mode == u"keyboard"_s ? u"keyboard"_s : u"wake-word"_s;
+        QCOMPARE(w.continuous.calls,
+                 turnedOff ? QStringList{u"hardDisable:effective route is "_s + road} : QStringList());
+        QVERIFY(w.secondary.stopReasons.isEmpty());
+    }
+
     // Moving between applications of one mode runs the branch but logs no route commit; a mode
     // change through an activation does.
     void frontmostChangeLogsOnlyModeChanges()
@@ -351,6 +395,45 @@ private Q_SLOTS:
         QCOMPARE(skipped.first().payload.value(u"input_is_bluetooth"_s), QVariant(true));
         QVERIFY(!w.wakeWord.engaged);
         QVERIFY(controller.isBackgroundAmbientSafetySuspended());
+    }
+
+    // A permission deferral, a pause or termination while the wake-word start waits for the
+    // hand-off cancels it: when the capture drains nothing starts, nothing is logged, no lease stays.
+    void pendingWakeWordStartIsCancelled_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("a permission deferral") << u"permission"_s;
+        QTest::newRow("a pause") << u"pause"_s;
+        QTest::newRow("termination") << u"shutdown"_s;
+    }
+    void pendingWakeWordStartIsCancelled()
+    {
+        QFETCH(QString, by);
+        RoutingWorld w;
+        w.setGlobal(AlwaysListenMode::WakeWord);
+        w.continuous.busy = true;
+        FrontmostDictationModeController &controller = w.build();
+        controller.startAtLaunch();
+        QCOMPARE(w.ambient.activeLeases(), QList<AmbientLease>{AmbientLease::backgroundWakeWord});
+        w.forget();
+
+        if (by == u"permission"_s) {
+            w.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+            w.permissions.forceRefresh();
+            RoutingWorld::settle();
+            QCOMPARE(w.withStep(u"dictation_mode_route_deferred_missing_permission"_s).size(), 1);
+        } else if (by == u"pause"_s) {
+            controller.pauseHandsFree();
+        } else {
+            controller.shutdownForAppTermination();
+        }
+        w.continuous.busy = false;
+        w.clock.advance(10 * FrontmostDictationModeController::deferredWakeWordPollMs);
+        QVERIFY(!w.wakeWord.calls.contains(u"enable"_s));
+        QVERIFY(!w.wakeWord.engaged);
+        for (const QString &step : w.log.steps())
+            QVERIFY2(!step.startsWith(u"wake_word_deferred_enable"_s), qPrintable(step));
+        QVERIFY(w.ambient.activeLeases().isEmpty());
     }
 
     // Always-on while the wake-word road was engaged leaves the lease to that road's own disable.

@@ -245,6 +245,41 @@ private Q_SLOTS:
         QCOMPARE(controller.effectiveMode(), AlwaysListenMode::Keyboard);
     }
 
+    // Hands-free counts as on when either the global mode or the mode in front listens; the
+    // Bluetooth suspension only where the mode in front listens; neither while paused.
+    void publishedStateFollowsBothModes_data()
+    {
+        QTest::addColumn<QString>("global");
+        QTest::addColumn<QString>("editorOverride");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("handsFreeOn");
+        QTest::addColumn<bool>("suspended");
+        QTest::newRow("keyboard everywhere") << u"keyboard"_s << QString() << false << false << false;
+        QTest::newRow("global listens, editor on keyboard") << u"wake_word"_s << u"keyboard"_s << false << true << false;
+        QTest::newRow("global on keyboard, editor listens") << u"keyboard"_s << u"always_on"_s << false << true << true;
+        QTest::newRow("wake word everywhere") << u"wake_word"_s << QString() << false << true << true;
+        QTest::newRow("paused") << u"wake_word"_s << QString() << true << false << false;
+    }
+    void publishedStateFollowsBothModes()
+    {
+        QFETCH(QString, global);
+        QFETCH(QString, editorOverride);
+        QFETCH(bool, paused);
+
+        RoutingWorld w;
+        w.setGlobal(*alwaysListenModeFromRaw(global));
+        if (!editorOverride.isEmpty())
+            w.setOverride(editorID, editorOverride);
+        w.settings.set(RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth, true);
+        w.audio.hardware.setDefaultInput(w.audio.headset);
+        FrontmostDictationModeController &controller = w.build();
+        controller.startAtLaunch();
+        if (paused)
+            controller.pauseHandsFree();
+        QTEST(controller.handsFreeIsOn(), "handsFreeOn");
+        QTEST(controller.isBackgroundAmbientSafetySuspended(), "suspended");
+    }
+
     // The Bluetooth suspension is published for the hands-free modes only and follows its switch.
     void backgroundSafetySuspensionIsPublished()
     {
