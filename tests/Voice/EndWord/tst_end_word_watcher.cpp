@@ -202,6 +202,27 @@ private Q_SLOTS:
         QCOMPARE(rig.laneJoins, 0);
     }
 
+    void anEarlierLoopsLateResultIsIgnored()
+    {
+        Rig rig;
+        QSignalSpy matched(rig.watcher.get(), &EndWordWatcherService::didMatchEndWord);
+        rig.arm();
+        rig.clock.advance(5000);
+        const auto earlier = rig.recognizers->tasks->last();
+        rig.watcher->stop();
+        rig.arm();
+        rig.clock.advance(5000);
+        // Ending a task's audio can still bring its final result from the recogniser's thread.
+        earlier->handler(SpeechRecognitionResult{u"send"_s, {{u"send"_s, 0.9f}}}, {});
+        QCoreApplication::processEvents();
+        QVERIFY(matched.isEmpty());
+        QVERIFY(rig.watcher->partialTranscript().isEmpty());
+        // The new loop's own result still fires.
+        rig.recognizers->hear(u"send"_s, 0.9f);
+        QCoreApplication::processEvents();
+        QCOMPARE(matched.size(), 1);
+    }
+
     void noAudioWatchdog()
     {
         Rig rig;

@@ -170,6 +170,39 @@ private Q_SLOTS:
         QVERIFY(!state.isSpeechActive);
     }
 
+    void maximumSpeechLength_data()
+    {
+        // One letter per 512-sample frame: V voiced (0.9), q quiet (0.1). Speech may last 0.5 s
+        // (8000 samples) here; a pause must last 0.098 s (1568 samples) to be cut at.
+        QTest::addColumn<QString>("frames");
+        QTest::addColumn<qint64>("endAt");
+        QTest::newRow("cut at the pause, padded") << u"VVVVVVqqqqVVVVVV"_s << qint64(6 * 512 + 1600);
+        QTest::newRow("the longest pause wins, not the last") << u"VVVVqqqqqVqqqqVV"_s << qint64(4 * 512 + 1600);
+        QTest::newRow("no pause long enough: cut where it stands") << u"VVVVVVqqqVVVVVVV"_s << qint64(16 * 512);
+    }
+    void maximumSpeechLength()
+    {
+        QFETCH(QString, frames);
+        QFETCH(qint64, endAt);
+        VoiceSegmentation segmentation;
+        segmentation.maxSpeechDuration = 0.5;
+        VoiceStreamState state;
+        const auto run = [&](const QString &letters) {
+            for (const QChar letter : letters)
+                SileroVoiceDetector::advance(state, letter == u'V' ? 0.9f : 0.1f, 512, 0.5f, segmentation);
+        };
+        run(frames);
+        QCOMPARE(state.pending.size(), size_t(2));
+        QCOMPARE(state.pending.back().kind, VoiceActivityEvent::Kind::speechEnd);
+        QCOMPARE(state.pending.back().sampleIndex, endAt);
+        QVERIFY(!state.isSpeechActive);
+        // Talking on starts a new segment.
+        state.pending.clear();
+        run(u"VVVV"_s);
+        QCOMPARE(state.pending.size(), size_t(1));
+        QCOMPARE(state.pending.front().kind, VoiceActivityEvent::Kind::speechStart);
+    }
+
     void chunksBacklogAndPublishing()
     {
         Rig rig;
