@@ -6,6 +6,7 @@
 #include "Diagnostics/EventJournal.h"
 #include "Dictation/Coordinator/DictationCoordinator.h"
 #include "Networking/BackendNotifications.h"
+#include "Voice/NolvarClipboardHotkeyService.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -59,6 +60,9 @@ private Q_SLOTS:
         QCOMPARE(Container::shared().settings().value(u"nolvar.environmentMode"_s).toString(), u"home"_s);
         const QStringList messages = journaled();
         QVERIFY(messages.contains(u"Launch: mode=keyboard"_s));
+        // Nothing crashed before this run: the acoustic wake lane stays on.
+        QVERIFY(Container::shared().settings().value(u"nolvar.acousticV2.enabled"_s, true).toBool());
+        QVERIFY(!Container::shared().settings().contains(u"nolvar.acousticV2.quarantinedBuild"_s));
         QCOMPARE(messages.filter(u"Launch step: "_s).constLast(), u"Launch step: environment_mode_home"_s);
         QVERIFY(Container::shared().dictationCoordinator().isStarted());
     }
@@ -68,8 +72,11 @@ private Q_SLOTS:
         Container &c = Container::shared();
         c.appState().setDictationPhase(DictationPhase::result(u"hello"_s, u"Hello."_s));
 
+        QVERIFY(c.nolvarClipboardHotkeyService().isRunning());
         Q_EMIT c.backendNotifications().userSessionDidEnd();
         QVERIFY(!c.dictationCoordinator().isStarted());
+        // A signed-out user's clipboard hotkeys would still paste through a stopped runtime.
+        QVERIFY(!c.nolvarClipboardHotkeyService().isRunning());
         QCOMPARE(c.appState().dictationPhase(), DictationPhase::idle());
         QVERIFY(journaled().contains(u"Voice runtime hard-stopped on sign-out"_s));
 
@@ -77,6 +84,7 @@ private Q_SLOTS:
         // The restart runs on a later turn, once the announcement has gone round.
         QVERIFY(!c.dictationCoordinator().isStarted());
         QTRY_VERIFY(c.dictationCoordinator().isStarted());
+        QVERIFY(c.nolvarClipboardHotkeyService().isRunning());
         QVERIFY(journaled().contains(u"Voice runtime started on sign-in"_s));
     }
 
@@ -119,6 +127,7 @@ private Q_SLOTS:
         const QStringList messages = journaled();
         QCOMPARE(messages.constLast(), u"App termination audio cleanup end"_s);
         QVERIFY(!Container::shared().dictationCoordinator().isStarted());
+        QVERIFY(!Container::shared().nolvarClipboardHotkeyService().isRunning());
     }
 };
 

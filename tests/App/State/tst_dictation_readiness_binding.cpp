@@ -304,7 +304,8 @@ private Q_SLOTS:
         w->bindAt(AlwaysListenMode::WakeWord);
         QCOMPARE(w->readiness(), DictationReadiness::ready());
 
-        w->clock.advance(DictationReadinessBinding::parkedConfirmationMs - 1);
+        // Twelve seconds, spelt out: a shorter wait would report a listener that is only restarting.
+        w->clock.advance(12'000 - 1);
         w->settle();
         QCOMPARE(w->readiness(), DictationReadiness::ready());
         w->clock.advance(1);
@@ -327,6 +328,27 @@ private Q_SLOTS:
         QVERIFY(!w->binding->isAmbientParkedConfirmed());
     }
 
+    void aConfirmationThatWakesToAPauseConfirmsNothing()
+    {
+        auto w = world();
+        w->authorized = true;
+        w->bindAt(AlwaysListenMode::WakeWord);
+        w->clock.advance(5'000);
+        // A pause moves the mode but leaves the listening flag and the liveness alone, so the
+        // pending confirmation is not cancelled: it must find the expectation gone when it wakes.
+        w->modes.setPaused(true);
+        w->settle();
+        w->clock.advance(DictationReadinessBinding::parkedConfirmationMs);
+        w->settle();
+        QVERIFY(!w->binding->isAmbientParkedConfirmed());
+
+        // Resumed, the listener is not reported stopped on the strength of the paused wait.
+        w->modes.setPaused(false);
+        w->settle();
+        QVERIFY(!w->binding->isAmbientParkedConfirmed());
+        QCOMPARE(w->readiness(), DictationReadiness::ready());
+    }
+
     void aListenerBackInTimeIsNeverParked()
     {
         auto w = world();
@@ -345,6 +367,15 @@ private Q_SLOTS:
         w->clock.advance(DictationReadinessBinding::parkedConfirmationMs);
         w->settle();
         QVERIFY(!w->binding->isAmbientParkedConfirmed());
+
+        // A stuck microphone is the liveness watchdog's to report, not a stopped listener.
+        w->authorized = true;
+        w->stuck = true;
+        w->binding->inputStuckDelivered();
+        w->clock.advance(DictationReadinessBinding::parkedConfirmationMs);
+        w->settle();
+        QVERIFY(!w->binding->isAmbientParkedConfirmed());
+        QCOMPARE(w->readiness(), DictationReadiness::ready());
     }
 };
 
