@@ -3,6 +3,7 @@
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionStatusReader.h"
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/EndWord/EndWordMatching.h"
 #include "Voice/EndWord/EndWordSettings.h"
 #include "Voice/EndWord/EndWordVocabulary.h"
@@ -35,7 +36,7 @@ QStringList SpeechEndWordWatcher::endWords() const
 
 bool SpeechEndWordWatcher::isSpeechForceSuspended() const
 {
-    return m_settings.get(EndWordSettings::forceSuspendCoreSpeech);
+    return m_settings.get(AudioSafetySettings::forceSuspendCoreSpeech);
 }
 
 void SpeechEndWordWatcher::start()

@@ -8,6 +8,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioInputDeviceService.h"
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/FocusedAppService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
@@ -68,7 +69,7 @@ FrontmostDictationModeController::FrontmostDictationModeController(Peers peers, 
                                   Qt::QueuedConnection);
     });
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
-        if (key == RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth.name())
+        if (key == AudioSafetySettings::forceSuspendBackgroundAmbientOnBluetooth.name())
             updateSafetySuspension();
     });
 }

@@ -7,6 +7,7 @@
 #include "Voice/AmbientListenerService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioInputDeviceService.h"
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/RoutingSettings.h"
@@ -25,7 +26,7 @@ QVariantMap RoutingDiagnostics::routeFacts() const
 {
     const AudioDeviceQueries &devices = m_sources.devices.queries();
     return {
-        {u"core_speech_suspended"_s, m_sources.settings.get(RoutingSettings::forceSuspendCoreSpeech)},
+        {u"core_speech_suspended"_s, m_sources.settings.get(AudioSafetySettings::forceSuspendCoreSpeech)},
         // No Bluetooth gate holds the wake-word road on its own any more; kept for log readers.
         {u"bluetooth_wake_word_gate"_s, false},
         {u"background_ambient_suspended"_s, SpeechSafety::shouldSuspendBackgroundAmbientCapture(m_sources.settings, devices)},

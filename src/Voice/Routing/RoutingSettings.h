@@ -1,5 +1,5 @@
-// The settings of listening-mode routing: the hands-free master pause and the two audio-safety
-// switches that hold the wake-word road or background capture off.
+// The settings of listening-mode routing: the hands-free master pause (the audio-safety switches
+// it honours are in AudioSafetySettings).
 #pragma once
 
 #include "Core/Setting.h"
@@ -10,9 +10,4 @@ namespace RoutingSettings
 inline constexpr Setting<bool> handsFreeMasterEnabled{"nolvar.handsFreeMasterEnabled", true};
 // Seconds since 1970 when the pause began; present only while paused.
 inline constexpr Setting<double> handsFreePausedAt{"nolvar.handsFreePausedAt", 0.0};
-// On-device speech recognition must not be used: the wake-word mode is held off.
-inline constexpr Setting<bool> forceSuspendCoreSpeech{"nolvar.audio.forceSuspendCoreSpeech", false};
-// Background capture is held off while the effective input is a Bluetooth device.
-inline constexpr Setting<bool> forceSuspendBackgroundAmbientOnBluetooth{
-    "nolvar.audio.forceSuspendBackgroundAmbientOnBluetooth", false};
 }

@@ -5,6 +5,7 @@
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/Context/ContextSettings.h"
 #include "Voice/EndWord/EndWordSettings.h"
 #include "Voice/EndWord/SpeechEndWordWatcher.h"
@@ -174,7 +175,7 @@ private Q_SLOTS:
             rig.recognizers->available = false;
             break;
         case 4:
-            rig.settings.set(EndWordSettings::forceSuspendCoreSpeech, true);
+            rig.settings.set(AudioSafetySettings::forceSuspendCoreSpeech, true);
             break;
         }
         rig.arm();
@@ -185,7 +186,7 @@ private Q_SLOTS:
         rig.permissions = ScriptedPermissions{};
         rig.recognizers->locales = {u"en-US"_s};
         rig.recognizers->available = true;
-        rig.settings.set(EndWordSettings::forceSuspendCoreSpeech, false);
+        rig.settings.set(AudioSafetySettings::forceSuspendCoreSpeech, false);
         rig.watcher->stop();
         rig.arm();
         QCOMPARE(rig.watcher->state(), EndWordWatcherState::listening());

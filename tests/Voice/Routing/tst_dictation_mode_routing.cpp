@@ -3,6 +3,7 @@
 // deferred wake-word start and the master-off step.
 #include "RoutingWorld.h"
 
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/Routing/DictationModeRoutingPolicy.h"
 
 #include <QSignalSpy>
@@ -385,7 +386,7 @@ private Q_SLOTS:
         w.continuous.busy = true;
         FrontmostDictationModeController &controller = w.build();
         controller.startAtLaunch();
-        w.settings.set(RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth, true);
+        w.settings.set(AudioSafetySettings::forceSuspendBackgroundAmbientOnBluetooth, true);
         w.audio.hardware.setDefaultInput(w.audio.headset);
         w.devices.refresh();
         w.continuous.busy = false;

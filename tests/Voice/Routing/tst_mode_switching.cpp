@@ -2,6 +2,7 @@
 // its debounce and overlays, the wake re-route, and the controller's published state.
 #include "RoutingWorld.h"
 
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/Routing/RoutingSettings.h"
 
 #include <QSignalSpy>
@@ -51,7 +52,7 @@ private Q_SLOTS:
         FrontmostDictationModeController &controller = w.build();
         controller.startAtLaunch();
         w.verifier.setEnrolled(enrolled);
-        w.settings.set(RoutingSettings::forceSuspendCoreSpeech, coreSpeechSuspended);
+        w.settings.set(AudioSafetySettings::forceSuspendCoreSpeech, coreSpeechSuspended);
         if (microphoneDenied)
             w.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
         w.forget();
@@ -270,7 +271,7 @@ private Q_SLOTS:
         w.setGlobal(*alwaysListenModeFromRaw(global));
         if (!editorOverride.isEmpty())
             w.setOverride(editorID, editorOverride);
-        w.settings.set(RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth, true);
+        w.settings.set(AudioSafetySettings::forceSuspendBackgroundAmbientOnBluetooth, true);
         w.audio.hardware.setDefaultInput(w.audio.headset);
         FrontmostDictationModeController &controller = w.build();
         controller.startAtLaunch();
@@ -290,7 +291,7 @@ private Q_SLOTS:
         controller.startAtLaunch();
         QSignalSpy suspended(&controller, &DictationModeController::backgroundAmbientSafetySuspendedChanged);
         QVERIFY(!controller.isBackgroundAmbientSafetySuspended());
-        w.settings.set(RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth, true);
+        w.settings.set(AudioSafetySettings::forceSuspendBackgroundAmbientOnBluetooth, true);
         QVERIFY(controller.isBackgroundAmbientSafetySuspended());
         QCOMPARE(suspended.size(), 1);
         controller.pauseHandsFree();

@@ -3,6 +3,7 @@
 // effective mode as the liveness watchdog's incidents report it.
 #include "RoutingWorld.h"
 
+#include "Voice/AudioSafetySettings.h"
 #include "Voice/AudioInputSettings.h"
 #include "Voice/AudioLivenessWatchdogService.h"
 #include "Voice/Routing/RoutingSettings.h"
@@ -33,7 +34,7 @@ private Q_SLOTS:
         w.output.error = u"tap lost"_s;
         w.ambient.leases = {AmbientLease::foregroundKeyboard, AmbientLease::backgroundAlwaysOn};
         w.audio.hardware.setDefaultInput(w.audio.headset);
-        w.settings.set(RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth, true);
+        w.settings.set(AudioSafetySettings::forceSuspendBackgroundAmbientOnBluetooth, true);
         w.settings.set(AudioInputSettings::pin(DeviceMode::ambient), w.audio.uid(w.audio.usbMic));
         w.devices.refresh();
         FrontmostDictationModeController &controller = w.build();
@@ -141,7 +142,7 @@ private Q_SLOTS:
             w.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
         if (bluetoothSuspended) {
             w.audio.hardware.setDefaultInput(w.audio.headset);
-            w.settings.set(RoutingSettings::forceSuspendBackgroundAmbientOnBluetooth, true);
+            w.settings.set(AudioSafetySettings::forceSuspendBackgroundAmbientOnBluetooth, true);
         }
         RoutingDiagnostics diagnostics({w.settings, w.devices, w.resolver, w.ambient, w.ambient, w.detector,
                                         w.output, w.continuous, w.permissions},
