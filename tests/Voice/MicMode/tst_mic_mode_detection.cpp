@@ -118,6 +118,8 @@ private Q_SLOTS:
         rig.sleepWake.wake(); // fast poll: 200 ms
         rig.hardware.updateDevice(rig.mic, [](auto &device) { device.processing = InputProcessing::echoCancellation; });
         rig.clock.advance(MicModeDetectionService::fastPollMs);
+        // The tick's own evaluation keeps the fresh reading, not the last announced one.
+        QCOMPARE(rig.service.snapshot().systemMode, SystemMicMode::voiceIsolation);
         rig.hardware.updateDevice(rig.mic, [](auto &device) { device.processing = InputProcessing::none; });
         rig.clock.advance(MicModeDetectionService::fastPollMs);
         rig.clock.advance(1000);
@@ -133,9 +135,36 @@ private Q_SLOTS:
         QCOMPARE(rig.events(u"mic_mode_changed"_s).first().message, u"MicMode changed: standard -> unknown"_s);
 
         // Already running: a second start changes nothing.
+        rig.clock.advance(500);
+        QSignalSpy republished(&rig.service, &MicModeDetectionService::snapshotChanged);
         rig.service.start();
+        QCOMPARE(republished.size(), 0);
         rig.clock.advance(1000);
         QCOMPARE(rig.modeEvents(), 1);
+    }
+
+    // Two changes in a row are announced once, 250 ms after the latter, naming the reading it replaced.
+    void aChangeIsAnnouncedOnlyOnceTheLatestReadingHolds()
+    {
+        Rig rig;
+        rig.service.start();
+        rig.clock.advance(1000);
+        rig.log.clear();
+        QSignalSpy announced(&rig.service, &MicModeDetectionService::modeDidChange);
+
+        rig.sleepWake.wake(); // fast poll: 200 ms
+        rig.hardware.updateDevice(rig.mic, [](auto &device) { device.processing = InputProcessing::echoCancellation; });
+        rig.clock.advance(MicModeDetectionService::fastPollMs);
+        rig.hardware.setDefaultInput(0);
+        rig.clock.advance(MicModeDetectionService::fastPollMs);
+        rig.clock.advance(MicModeDetectionService::modeDebounceMs - 1);
+        QCOMPARE(announced.size(), 0);
+        rig.clock.advance(1);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().value<SystemMicMode>(), SystemMicMode::unknown);
+        const auto events = rig.events(u"mic_mode_changed"_s);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().message, u"MicMode changed: voiceIsolation -> unknown"_s);
     }
 
     // Activation or wake polls five times a second for 1.5 s after the latest one, then once a second.
@@ -175,6 +204,7 @@ private Q_SLOTS:
         QTest::newRow("no result at all") << qint64(4000) << qint64(-1) << quiet << false << 0 << 4.0;
         // Suspected from 3.0 s on; the one louder sample ends the episode, silently.
         QTest::newRow("then one sample at -59 dBFS") << qint64(3500) << qint64(0) << -59.0f << false << 1 << 0.0;
+        QTest::newRow("then one sample at -60 dBFS") << qint64(3500) << qint64(0) << -60.0f << false << 1 << 0.0;
         QTest::newRow("empty window") << qint64(0) << qint64(0) << quiet << false << 0 << 0.0;
     }
     void suppressionRule()
@@ -242,20 +272,58 @@ private Q_SLOTS:
         QCOMPARE(rig.service.snapshot().lastSuppressionAt, rig.clock.now());
     }
 
-    // A louder level keeps the window from being quiet until it leaves it, by age or by the
-    // 60-entry cap; at 10 levels a second the cap pushes it out first.
-    void aLouderLevelLeavesTheWindowByTheCap()
+    // A mode change in the middle of an episode neither ends it nor starts another; the episode
+    // names the mode as last read, even before that reading is announced.
+    void anEpisodeOutlastsAModeChange()
     {
         Rig rig;
         rig.service.start();
+        rig.levels(quiet, 3000);
+        rig.hardware.updateDevice(rig.mic, [](auto &device) { device.processing = InputProcessing::echoCancellation; });
+        rig.levels(quiet, 1000); // the tick at 4 s reads it; the announcement is 250 ms away
+        rig.wakeWord.recogniseResult();
+        QVERIFY(rig.service.snapshot().suppressionSuspected);
+        QCOMPARE(rig.events(u"mic_suppression_suspected_started"_s).first().message,
+                 u"Mic suppression suspected (mode=voiceIsolation)"_s);
+        const auto start = rig.service.snapshot().lastSuppressionAt;
+
+        rig.hardware.updateDevice(rig.mic, [](auto &device) { device.processing = InputProcessing::none; });
+        for (int i = 0; i < 6; ++i) {
+            rig.wakeWord.recogniseResult();
+            rig.levels(quiet, 500);
+        }
+        QCOMPARE(rig.service.snapshot().systemMode, SystemMicMode::standard);
+        QVERIFY(rig.service.snapshot().suppressionSuspected);
+        QCOMPARE(rig.suppressionEvents(), 1);
+        QCOMPARE(rig.service.snapshot().lastSuppressionAt, start);
+    }
+
+    // A louder level keeps the window from being quiet until it leaves it, by age or by the
+    // 60-entry cap; at 10 levels a second the cap pushes it out first, at 2 a second its age
+    // (more than 6 s old) does.
+    void aLouderLevelLeavesTheWindow_data()
+    {
+        QTest::addColumn<qint64>("everyMs");
+        QTest::addColumn<qint64>("quietFromMs");
+        QTest::addColumn<double>("sustained");
+        QTest::newRow("by the cap") << qint64(100) << qint64(6000) << 5.9;
+        QTest::newRow("by its age") << qint64(500) << qint64(6500) << 6.0;
+    }
+    void aLouderLevelLeavesTheWindow()
+    {
+        QFETCH(qint64, everyMs);
+        QFETCH(qint64, quietFromMs);
+        QFETCH(double, sustained);
+        Rig rig;
+        rig.service.start();
         rig.ambient.publishDbFS(speaking);
-        for (qint64 at = 100; at <= 6000; at += 100) {
-            rig.clock.advance(100);
+        for (qint64 at = everyMs; at <= quietFromMs; at += everyMs) {
+            rig.clock.advance(everyMs);
             rig.wakeWord.recogniseResult();
             rig.ambient.publishDbFS(quiet);
-            QCOMPARE(rig.service.snapshot().suppressionSuspected, at == 6000);
+            QCOMPARE(rig.service.snapshot().suppressionSuspected, at == quietFromMs);
         }
-        QCOMPARE(rig.service.snapshot().sustainedSilenceSec, 5.9);
+        QCOMPARE(rig.service.snapshot().sustainedSilenceSec, sustained);
     }
 
     // When the levels stop coming (the listener stopped), the ticks keep looking at what is left.
