@@ -156,6 +156,11 @@ private Q_SLOTS:
         QCOMPARE(m_attribution->templateID(snippet->id()), u"debug-fix"_s);
         QCOMPARE(m_attribution->source(snippet->id()).sourceApp, u"cursor"_s);
 
+        // Its own snippet still says the template's trigger and body: it is found, not asked about.
+        const auto same = install(u"debug-fix"_s, Existing::ask, u"codex"_s);
+        QCOMPARE(same->kind, Kind::alreadyInstalled);
+        QCOMPARE(same->snippetID, snippet->id());
+
         // The user renamed it; a second link finds it, creates nothing and records nothing new.
         snippet->setTrigger(u"bug brief"_s);
         QVERIFY(context().save());
