@@ -186,6 +186,9 @@ private Q_SLOTS:
                                          << u"no_change"_s << u"The paste was sent but the text field didn't change."_s;
         QTest::newRow("no permission") << u"no accessibility"_s << u"retry.paste → no accessibility permission"_s
                                        << u"no_accessibility_permission"_s << u"Accessibility permission denied"_s;
+        // Permission given, but the desktop takes no synthetic keys: not a permission problem.
+        QTest::newRow("keys refused") << u"keys refused"_s << u"retry.paste → keys could not be sent"_s
+                                      << u"keys_unavailable"_s << u"Couldn't send the paste keys to the desktop."_s;
         QTest::newRow("password field") << u"secure field"_s
                                         << u"retry.paste → refused: password or authentication field"_s
                                         << u"secure_field_refused"_s
@@ -209,6 +212,8 @@ private Q_SLOTS:
             w->fieldTakesPaste = false;
         else if (setup == u"no accessibility"_s)
             w->accessibilityGranted = false;
+        else if (setup == u"keys refused"_s)
+            w->keys.setCanPost(false);
         else if (setup == u"secure field"_s)
             w->accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
         else if (setup == u"signed out"_s)
