@@ -194,6 +194,11 @@ private Q_SLOTS:
                                         << u"secure_field_refused"_s
                                         << u"Nolvar doesn't paste into password or authentication fields; the text is "
                                            u"on the clipboard."_s;
+        // The same window, but its focus moved to a password field before the keys went out.
+        QTest::newRow("focus moved to a password field")
+            << u"password field takes focus"_s << u"retry.paste → refused: password or authentication field"_s
+            << u"secure_field_refused"_s
+            << u"Nolvar doesn't paste into password or authentication fields; the text is on the clipboard."_s;
         QTest::newRow("signed out") << u"signed out"_s << u"retry.paste → not signed in"_s << u"signed_out"_s
                                     << u"Sign in to paste dictations."_s;
         QTest::newRow("focus moved") << u"focus moves"_s << u"retry.paste → focus moved before the paste"_s
@@ -216,6 +221,10 @@ private Q_SLOTS:
             w->keys.setCanPost(false);
         else if (setup == u"secure field"_s)
             w->accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        else if (setup == u"password field takes focus"_s)
+            during = [this] {
+                w->accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+            };
         else if (setup == u"signed out"_s)
             w->signedIn = false;
         else {
@@ -233,6 +242,9 @@ private Q_SLOTS:
         QCOMPARE(entries.first().payload.value(u"pasted"_s).toBool(), false);
         QCOMPARE(entries.first().payload.value(u"post_action_sent"_s).toBool(), false);
         QVERIFY(!entries.first().payload.contains(u"retry_action"_s));
+        // A refused password field leaves the text where the user is told it is.
+        if (reason == u"secure_field_refused"_s)
+            QCOMPARE(w->pasteboard.text(), u"lost words"_s);
     }
 
     void pasteRetrySendsThePostActionAfterItsDelay_data()
