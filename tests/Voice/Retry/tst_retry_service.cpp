@@ -117,6 +117,24 @@ private Q_SLOTS:
         QCOMPARE(w->storedDictations().size(), 1);
     }
 
+    // The result a retry puts on show (left on the clipboard here) fades by itself, but never over
+    // a dictation started since.
+    void aShownRetryResultFadesOnlyItself()
+    {
+        w->fieldTakesPaste = false;
+        const auto row = w->storedRow(EventKind::error, transcribePayload(w->keptRecording()));
+        QVERIFY(!w->run(*row));
+        QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::result));
+        w->clock.advance(DictationDeliveryService::fadeDelayMs);
+        QCOMPARE(w->appState.dictationPhase(), DictationPhase::idle());
+
+        QVERIFY(!w->run(*row));
+        const DictationPhase listening = DictationPhase::listening(0.5, 0.2f);
+        w->appState.setDictationPhase(listening);
+        w->clock.advance(DictationDeliveryService::fadeDelayMs);
+        QCOMPARE(w->appState.dictationPhase(), listening);
+    }
+
     // A retry that fails again leaves a row offering the same retry; a later retry of it succeeds.
     void failedRetriesStayRetryable()
     {
