@@ -5,6 +5,7 @@
 #include "Voice/Templates/PromptTemplateInstaller.h"
 #include "RetryWorld.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -167,12 +168,19 @@ private Q_SLOTS:
         QCOMPARE(std::get<DebugEvent::PolishRetry>(*polishAction).transcript, u"hello there"_s);
     }
 
+    // The polish runs again with what the failed one was given, not with fresh defaults.
     void polishRetryPastesThePolishedText()
     {
-        const auto row = w->storedRow(EventKind::error, polishPayload(u"see you at noon"_s));
+        QVariantMap payload = polishPayload(u"see you at noon"_s);
+        payload.insert(u"recent_chat_history"_s, QStringList{u"lunch?"_s});
+        payload.insert(u"requested_language_hint"_s, u"de"_s);
+        const auto row = w->storedRow(EventKind::error, payload);
         QVERIFY(!w->run(*row));
         QCOMPARE(w->editorValue(), u"Hello Polished: see you at noon"_s);
-        QCOMPARE(w->requestInputs.first().value(u"tone"_s).toString(), u"formal"_s);
+        const QJsonObject sent = w->requestInputs.first();
+        QCOMPARE(sent.value(u"tone"_s).toString(), u"formal"_s);
+        QCOMPARE(sent.value(u"recentChatHistory"_s).toArray(), QJsonArray{u"lunch?"_s});
+        QCOMPARE(sent.value(u"requestedLanguageHint"_s).toString(), u"de"_s);
         QCOMPARE(w->withMessage(u"retry.polish completed ("_s).size(), 1);
         QCOMPARE(w->withMessage(u"retry.paste → ok ("_s).size(), 1);
     }
