@@ -210,7 +210,11 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         result.frontmostAfter = drift.frontmostNow;
         result.focusedAfter = drift.focused;
         result.focusedAfterContainsText = false;
-        result.refusal = signedIn ? PasteDeliveryResult::Refusal::focusDrift : PasteDeliveryResult::Refusal::signedOut;
+        // Within the same window, the focus can only have gone to a password field.
+        using Refusal = PasteDeliveryResult::Refusal;
+        result.refusal = !signedIn                ? Refusal::signedOut
+                         : drift.frontmostChanged ? Refusal::focusDrift
+                                                  : Refusal::securitySurface;
         co_return result;
     }
 

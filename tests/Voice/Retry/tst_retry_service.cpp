@@ -5,6 +5,7 @@
 #include "Voice/Templates/PromptTemplateInstaller.h"
 #include "RetryWorld.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,24 @@ private Q_SLOTS:
         QCOMPARE(w->storedDictations().size(), 1);
     }
 
+    // The result a retry puts on show (left on the clipboard here) fades by itself, but never over
+    // a dictation started since.
+    void aShownRetryResultFadesOnlyItself()
+    {
+        w->fieldTakesPaste = false;
+        const auto row = w->storedRow(EventKind::error, transcribePayload(w->keptRecording()));
+        QVERIFY(!w->run(*row));
+        QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::result));
+        w->clock.advance(DictationDeliveryService::fadeDelayMs);
+        QCOMPARE(w->appState.dictationPhase(), DictationPhase::idle());
+
+        QVERIFY(!w->run(*row));
+        const DictationPhase listening = DictationPhase::listening(0.5, 0.2f);
+        w->appState.setDictationPhase(listening);
+        w->clock.advance(DictationDeliveryService::fadeDelayMs);
+        QCOMPARE(w->appState.dictationPhase(), listening);
+    }
+
     // A retry that fails again leaves a row offering the same retry; a later retry of it succeeds.
     void failedRetriesStayRetryable()
     {
@@ -149,12 +168,19 @@ private Q_SLOTS:
         QCOMPARE(std::get<DebugEvent::PolishRetry>(*polishAction).transcript, u"hello there"_s);
     }
 
+    // The polish runs again with what the failed one was given, not with fresh defaults.
     void polishRetryPastesThePolishedText()
     {
-        const auto row = w->storedRow(EventKind::error, polishPayload(u"see you at noon"_s));
+        QVariantMap payload = polishPayload(u"see you at noon"_s);
+        payload.insert(u"recent_chat_history"_s, QStringList{u"lunch?"_s});
+        payload.insert(u"requested_language_hint"_s, u"de"_s);
+        const auto row = w->storedRow(EventKind::error, payload);
         QVERIFY(!w->run(*row));
         QCOMPARE(w->editorValue(), u"Hello Polished: see you at noon"_s);
-        QCOMPARE(w->requestInputs.first().value(u"tone"_s).toString(), u"formal"_s);
+        const QJsonObject sent = w->requestInputs.first();
+        QCOMPARE(sent.value(u"tone"_s).toString(), u"formal"_s);
+        QCOMPARE(sent.value(u"recentChatHistory"_s).toArray(), QJsonArray{u"lunch?"_s});
+        QCOMPARE(sent.value(u"requestedLanguageHint"_s).toString(), u"de"_s);
         QCOMPARE(w->withMessage(u"retry.polish completed ("_s).size(), 1);
         QCOMPARE(w->withMessage(u"retry.paste → ok ("_s).size(), 1);
     }
@@ -186,11 +212,19 @@ private Q_SLOTS:
                                          << u"no_change"_s << u"The paste was sent but the text field didn't change."_s;
         QTest::newRow("no permission") << u"no accessibility"_s << u"retry.paste → no accessibility permission"_s
                                        << u"no_accessibility_permission"_s << u"Accessibility permission denied"_s;
+        // Permission given, but the desktop takes no synthetic keys: not a permission problem.
+        QTest::newRow("keys refused") << u"keys refused"_s << u"retry.paste → keys could not be sent"_s
+                                      << u"keys_unavailable"_s << u"Couldn't send the paste keys to the desktop."_s;
         QTest::newRow("password field") << u"secure field"_s
                                         << u"retry.paste → refused: password or authentication field"_s
                                         << u"secure_field_refused"_s
                                         << u"Nolvar doesn't paste into password or authentication fields; the text is "
                                            u"on the clipboard."_s;
+        // The same window, but its focus moved to a password field before the keys went out.
+        QTest::newRow("focus moved to a password field")
+            << u"password field takes focus"_s << u"retry.paste → refused: password or authentication field"_s
+            << u"secure_field_refused"_s
+            << u"Nolvar doesn't paste into password or authentication fields; the text is on the clipboard."_s;
         QTest::newRow("signed out") << u"signed out"_s << u"retry.paste → not signed in"_s << u"signed_out"_s
                                     << u"Sign in to paste dictations."_s;
         QTest::newRow("focus moved") << u"focus moves"_s << u"retry.paste → focus moved before the paste"_s
@@ -209,8 +243,14 @@ private Q_SLOTS:
             w->fieldTakesPaste = false;
         else if (setup == u"no accessibility"_s)
             w->accessibilityGranted = false;
+        else if (setup == u"keys refused"_s)
+            w->keys.setCanPost(false);
         else if (setup == u"secure field"_s)
             w->accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        else if (setup == u"password field takes focus"_s)
+            during = [this] {
+                w->accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+            };
         else if (setup == u"signed out"_s)
             w->signedIn = false;
         else {
@@ -228,6 +268,9 @@ private Q_SLOTS:
         QCOMPARE(entries.first().payload.value(u"pasted"_s).toBool(), false);
         QCOMPARE(entries.first().payload.value(u"post_action_sent"_s).toBool(), false);
         QVERIFY(!entries.first().payload.contains(u"retry_action"_s));
+        // A refused password field leaves the text where the user is told it is.
+        if (reason == u"secure_field_refused"_s)
+            QCOMPARE(w->pasteboard.text(), u"lost words"_s);
     }
 
     void pasteRetrySendsThePostActionAfterItsDelay_data()

@@ -11,6 +11,7 @@
 #include "support/TemporaryStore.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeZone>
 
@@ -156,6 +157,11 @@ private Q_SLOTS:
         QCOMPARE(m_attribution->templateID(snippet->id()), u"debug-fix"_s);
         QCOMPARE(m_attribution->source(snippet->id()).sourceApp, u"cursor"_s);
 
+        // Its own snippet still says the template's trigger and body: it is found, not asked about.
+        const auto same = install(u"debug-fix"_s, Existing::ask, u"codex"_s);
+        QCOMPARE(same->kind, Kind::alreadyInstalled);
+        QCOMPARE(same->snippetID, snippet->id());
+
         // The user renamed it; a second link finds it, creates nothing and records nothing new.
         snippet->setTrigger(u"bug brief"_s);
         QVERIFY(context().save());
@@ -229,6 +235,42 @@ private Q_SLOTS:
         QVERIFY(outcome->snippetID != mine->id());
         QCOMPARE(snippets().size(), 2);
         QVERIFY(!m_attribution->templateID(mine->id()));
+    }
+
+    // A store that refuses the write keeps the user's snippet as it was and records no template:
+    // once the store takes writes again, the link installs as if the refused one never came.
+    void aRefusedSaveLeavesNoTrace_data()
+    {
+        QTest::addColumn<bool>("adopting");
+        QTest::newRow("new snippet") << false;
+        QTest::newRow("adopted user snippet") << true;
+    }
+    void aRefusedSaveLeavesNoTrace()
+    {
+        QFETCH(bool, adopting);
+        if (adopting)
+            addUserSnippet(u"start debug brief"_s, debugFix().body);
+        QSqlQuery refuse(m_store->container().connectionForCurrentThread());
+        QVERIFY(refuse.exec(u"CREATE TRIGGER refuse_snippets BEFORE %1 ON \"Snippet\" "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s.arg(adopting ? u"UPDATE"_s : u"INSERT"_s)));
+
+        QVERIFY(!install(u"debug-fix"_s, Existing::adopt, u"cursor"_s, u"ru"_s));
+        QVERIFY(m_settings->keys().isEmpty());
+        QCOMPARE(snippets().size(), adopting ? 1 : 0);
+        if (adopting) {
+            QCOMPARE(snippets().first()->snippetMode(), Snippet::SnippetMode::automatic);
+            QVERIFY(!snippets().first()->enabled());
+        }
+
+        QVERIFY(refuse.exec(u"DROP TRIGGER refuse_snippets"_s));
+        const auto later = install(u"debug-fix"_s, Existing::adopt);
+        QVERIFY(later);
+        QCOMPARE(later->kind, adopting ? Kind::alreadyInstalled : Kind::installed);
+        QCOMPARE(snippets().size(), 1);
+        QCOMPARE(snippets().first()->snippetMode(), Snippet::SnippetMode::templated);
+        QVERIFY(snippets().first()->enabled());
+        QCOMPARE(m_attribution->templateID(later->snippetID), u"debug-fix"_s);
+        QVERIFY(!m_attribution->source(later->snippetID).sourceApp);
     }
 
     // Damaged entries read as nothing recorded; a later install without app or lang keeps the
