@@ -8,6 +8,7 @@
 #include "Networking/AudioUploadPreparing.h"
 #include "Networking/BackendError.h"
 #include "Networking/BudgetRace.h"
+#include "Networking/FailureText.h"
 #include "Networking/LanguageCandidates.h"
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Networking/NetworkRequesting.h"
@@ -33,22 +34,6 @@ QUrl noFile()
 bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
-}
-
-// The user text of whatever the first attempt failed with.
-QString describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AIServiceError &failure) {
-        return failure.errorDescription();
-    } catch (const BackendError &failure) {
-        return failure.errorDescription();
-    } catch (const std::exception &failure) {
-        return QString::fromLocal8Bit(failure.what());
-    } catch (...) {
-    }
-    return AIServiceError::networkUnavailable().errorDescription();
 }
 
 // Without the audio itself: the request body takes that as it stands (see audioEnvelope).
@@ -234,7 +219,7 @@ AIService::transcribeAndPolish(QUrl audioFile, TranscriptionOptions options, Voi
     if (outcome.result)
         firstFailure = AIServiceError::emptyTranscript().errorDescription();
     else if (!outcome.timedOut && outcome.error)
-        firstFailure = describe(outcome.error);
+        firstFailure = FailureText::of(outcome.error);
     else
         firstFailure = AIServiceError::networkUnavailable().errorDescription();
 

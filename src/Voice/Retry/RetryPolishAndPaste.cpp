@@ -11,7 +11,7 @@
 #include "Voice/PostActionResolver.h"
 #include "Voice/Retry/PasteFailureCause.h"
 #include "Voice/Retry/RetryError.h"
-#include "Voice/Retry/RetryFailureText.h"
+#include "Networking/FailureText.h"
 #include "Voice/Retry/RetryPayloads.h"
 
 #include <QPointer>
@@ -44,7 +44,7 @@ QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
     if (!attempt.text) {
         // A blank answer would paste nothing: it fails like an error, and can be retried.
         const QString description =
-            attempt.failure ? RetryFailureText::of(attempt.failure) : u"empty polished text"_s;
+            attempt.failure ? FailureText::of(attempt.failure) : u"empty polished text"_s;
         DebugEvent::PolishRetry again = action;
         again.detectedLanguage = language;
         again.detectedScript = script;

@@ -11,7 +11,7 @@
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Retry/CachedUtteranceForceSender.h"
 #include "Voice/Retry/RetryError.h"
-#include "Voice/Retry/RetryFailureText.h"
+#include "Networking/FailureText.h"
 #include "Voice/Retry/RetryPayloads.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
 #include "Voice/Text/DictionaryPolishBuilder.h"
@@ -85,7 +85,7 @@ QCoro::Task<> RetryService::retryTranscribe(DebugEvent::TranscribeRetry action, 
     if (!self)
         co_return;
     if (failure) {
-        const QString description = RetryFailureText::of(failure);
+        const QString description = FailureText::of(failure);
         m_eventLog.log(EventKind::error, u"retry.transcribe failed: "_s + description, host,
                        RetryPayloads::transcribeFailed(description, path, action.durationMs, action.languageHint));
         throw RetryError::operationFailed(description);
@@ -142,7 +142,7 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
                            host,
                            RetryPayloads::polishCompleted(GraphemeText::count(*polished), language, std::nullopt, script));
         } else {
-            const QString description = failure ? RetryFailureText::of(failure) : u"empty polished text"_s;
+            const QString description = failure ? FailureText::of(failure) : u"empty polished text"_s;
             DebugEvent::PolishRetry again{transcript, settings.toneKey, host, voiceProfile, {}, PostAction::none,
                                           language,   std::nullopt,      script};
             m_eventLog.log(EventKind::error, u"retry.polish failed: "_s + description, host,

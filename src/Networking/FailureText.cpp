@@ -1,9 +1,9 @@
-#include "Voice/Retry/RetryFailureText.h"
+#include "Networking/FailureText.h"
 
 #include "Networking/AIServiceError.h"
 #include "Networking/BackendError.h"
 
-QString RetryFailureText::of(const std::exception_ptr &error)
+QString FailureText::of(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
