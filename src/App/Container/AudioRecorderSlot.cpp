@@ -4,7 +4,6 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
-#include "Platform/Audio/PulseEchoCanceller.h"
 #include "Voice/AbsentSoundClassifier.h"
 #include "Voice/Environment/EnvironmentAdaptationService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
@@ -12,17 +11,11 @@
 
 namespace
 {
-// Echo cancellation of the session's sound server, for the recorder's echo-cancelling path.
-EchoCanceller &echoCanceller(SlotRegistry &registry)
-{
-    return registry.slot<PulseEchoCanceller>("echoCanceller", [] { return std::make_unique<PulseEchoCanceller>(); });
-}
-
 // The recorder's engines record through the sound server's capture procedures.
-AudioEngineFactory &recorderEngineFactory(SlotRegistry &registry, AudioHardware &hardware)
+AudioEngineFactory &recorderEngineFactory(SlotRegistry &registry, AudioHardware &hardware, EchoCanceller &echo)
 {
-    return registry.slot<CaptureAudioEngineFactory>("recorderEngineFactory", [&registry, &hardware] {
-        return std::make_unique<CaptureAudioEngineFactory>(hardware, &echoCanceller(registry));
+    return registry.slot<CaptureAudioEngineFactory>("recorderEngineFactory", [&hardware, &echo] {
+        return std::make_unique<CaptureAudioEngineFactory>(hardware, &echo);
     });
 }
 }
@@ -36,7 +29,7 @@ SoundClassifier &Container::soundClassifier()
 AudioRecorderService &Container::audioRecorder()
 {
     return m_slots.slot<AudioRecorderService>("audioRecorder", [this] {
-        RecorderCollaborators collaborators{recorderEngineFactory(m_slots, audioHardware()),
+        RecorderCollaborators collaborators{recorderEngineFactory(m_slots, audioHardware(), echoCanceller()),
                                             audioEngineTeardown(),
                                             audioInputDeviceService(),
                                             ambientMicLeaseController(),

@@ -31,6 +31,7 @@ class DebugLogService;
 class DiagnosticsUploadService;
 class DictationModeController;
 class DualStreamSecondaryService;
+class EchoCanceller;
 class DictionarySuggestionService;
 class EventLog;
 class FaultReporter;
@@ -189,6 +190,8 @@ public:
     DictationModeController &dictationModeController();
     // The echo-cancelled second capture stream beside the ambient listener.
     DualStreamSecondaryService &dualStreamSecondaryService();
+    // The session sound server's echo cancellation, shared by the recorder and the secondary stream.
+    EchoCanceller &echoCanceller();
     // Capture of the built-in microphone while a headset plays; repair of a headset stuck in
     // hands-free mode.
     BuiltInMicCaptureService &builtInMicCaptureService();
