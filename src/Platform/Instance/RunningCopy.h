@@ -1,0 +1,17 @@
+// One running copy of the application as another copy sees it on the session bus.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct RunningCopy
+{
+    qint32 processID = 0;
+    // The copy's executable, absolute with symbolic links resolved; empty when it cannot be read.
+    QString location;
+    // The copy's unique connection name on the session bus (":1.42"): calls go there, never to
+    // every listener.
+    QString busName;
+
+    friend bool operator==(const RunningCopy &, const RunningCopy &) = default;
+};
