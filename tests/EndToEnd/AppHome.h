@@ -20,6 +20,12 @@ public:
     }
 
     [[nodiscard]] bool isValid() const { return m_dir.isValid(); }
+    // Leaves the folders behind for a look at what a failed run wrote.
+    void keep()
+    {
+        m_dir.setAutoRemove(false);
+        qWarning("run folders kept in %s", qPrintable(m_dir.path()));
+    }
     // The folder that holds all the others.
     [[nodiscard]] QString root() const { return m_dir.path(); }
     // "home", "config", "data", "cache", "state", "runtime" or "tmp".

@@ -12,6 +12,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTest>
@@ -104,7 +105,7 @@ DictationRun::DictationRun(Secrets secrets, Dictation dictation)
 DictationRun::~DictationRun()
 {
     if (m_hotkeyDown)
-        holdHotkey(false);
+        playHotkey(false);
     if (m_app.state() != QProcess::NotRunning) {
         m_app.kill();
         m_app.waitForFinished(5000);
@@ -113,6 +114,8 @@ DictationRun::~DictationRun()
         clearSession();
     if (m_accessibilityWas)
         setAccessibilitySwitch(*m_accessibilityWas);
+    if (QTest::currentTestFailed())
+        m_home.keep();
 }
 
 QList<LoopbackBackend::Request> DictationRun::uploads() const
@@ -235,6 +238,10 @@ void DictationRun::clearSession()
 
 bool DictationRun::launch()
 {
+    // The window the user works in is in front before the application starts, as it is when the
+    // application starts with the session.
+    if (!bringWindowToFront())
+        return false;
     QProcessEnvironment env = m_home.environment();
     env.insert(u"NOLVAR_BACKEND_URL"_s, m_backend.baseUrl().toString());
     env.insert(u"NOLVAR_WEB_AUTH_URL"_s, m_backend.baseUrl().toString());
@@ -249,7 +256,11 @@ bool DictationRun::launch()
     if (!QTest::qWaitFor([this] { return output().contains("[Nolvar] started") || m_app.state() == QProcess::NotRunning; },
                          launchTimeoutMs)
         || m_app.state() == QProcess::NotRunning)
-        return fail(u"nolvar did not come up"_s);
+        return fail(m_app.state() == QProcess::NotRunning
+                        ? u"nolvar ended during its launch (%1, code %2)"_s
+                              .arg(m_app.exitStatus() == QProcess::CrashExit ? u"crashed"_s : u"exited"_s)
+                              .arg(m_app.exitCode())
+                        : u"nolvar did not come up"_s);
     if (!waitForJournal(u"Hotkey registered"_s, stepTimeoutMs))
         return false;
     if (!journal().firstWithMessage(u"Hotkey registered"_s).value(u"payload"_s).toObject().value(u"has_global_monitor"_s).toBool())
@@ -265,14 +276,28 @@ bool DictationRun::bringWindowToFront()
     m_field->setFocus();
     if (!QTest::qWaitForWindowActive(m_window.get(), stepTimeoutMs))
         return fail(u"the test window did not become active"_s);
-    return true;
+    // The application learns what is in front from the window manager's _NET_ACTIVE_WINDOW, which
+    // follows the focus a moment later; a user never presses the hotkey within that moment.
+    const QByteArray window = QByteArray::number(quint64(m_window->winId()));
+    const bool announced = QTest::qWaitFor(
+        [&] {
+            QProcess active;
+            active.start(u"xdotool"_s, {u"getactivewindow"_s});
+            return active.waitForFinished(2000) && active.readAllStandardOutput().trimmed() == window;
+        },
+        stepTimeoutMs);
+    return announced || fail(u"the window manager did not announce the test window as active"_s);
 }
 
-bool DictationRun::holdHotkey(bool down)
+bool DictationRun::playHotkey(bool down)
 {
     // xdotool plays the keys through the XTest extension, as a keyboard would type them. The
-    // default dictation hotkey is Ctrl+Space.
-    const int code = QProcess::execute(u"xdotool"_s, {down ? u"keydown"_s : u"keyup"_s, u"ctrl+space"_s});
+    // default dictation hotkey is Ctrl+Space; Space goes up first, else an auto-repeated Space
+    // that comes between the two releases types a blank into the field.
+    const QStringList keys = down ? QStringList{u"keydown"_s, u"ctrl+space"_s} : QStringList{u"keyup"_s, u"space"_s};
+    int code = QProcess::execute(u"xdotool"_s, keys);
+    if (!down && code == 0)
+        code = QProcess::execute(u"xdotool"_s, {u"keyup"_s, u"ctrl"_s});
     m_hotkeyDown = down && code == 0;
     return code == 0 || fail(u"xdotool failed"_s);
 }
@@ -311,7 +336,7 @@ bool DictationRun::fail(const QString &why)
 
 bool DictationRun::dictate()
 {
-    if (!bringWindowToFront() || !holdHotkey(true))
+    if (!bringWindowToFront() || !playHotkey(true))
         return false;
     if (!waitForJournal(u"Dictation recorder started"_s, stepTimeoutMs))
         return false;
@@ -320,7 +345,7 @@ bool DictationRun::dictate()
     if (!QTest::qWaitFor([this] { return m_feed->queuedBytes() == 0; },
                          int(m_speech.size() * 1000 / PipeFeed::bytesPerSecond) + stepTimeoutMs))
         return fail(u"the sound server did not take the sentence"_s);
-    if (!holdHotkey(false))
+    if (!playHotkey(false))
         return false;
     if (!QTest::qWaitFor([this] { return !uploads().isEmpty(); }, stepTimeoutMs))
         return fail(u"the recording never reached the backend"_s);
@@ -332,6 +357,24 @@ bool DictationRun::waitForField(const QString &text)
     if (QTest::qWaitFor([&] { return m_field->text() == text; }, stepTimeoutMs))
         return true;
     return fail(u"the field holds \"%1\""_s.arg(m_field->text()));
+}
+
+bool DictationRun::waitForHistory(const QString &text)
+{
+    const QByteArray wanted = text.toUtf8();
+    const QString store = m_home.historyStorePath();
+    const bool written = QTest::qWaitFor(
+        [&] {
+            // The database and its write-ahead log: a fresh record may still sit in the latter.
+            for (const QString &path : {store, store + u"-wal"_s}) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(wanted))
+                    return true;
+            }
+            return false;
+        },
+        stepTimeoutMs);
+    return written || fail(u"the history store never got the dictation"_s);
 }
 
 bool DictationRun::quit()

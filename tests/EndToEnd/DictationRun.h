@@ -58,6 +58,8 @@ public:
     [[nodiscard]] bool dictate();
     // Waits until the field holds `text` (and nothing else).
     [[nodiscard]] bool waitForField(const QString &text);
+    // Waits until the history store's files hold `text`: the record is written after the paste.
+    [[nodiscard]] bool waitForHistory(const QString &text);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
     [[nodiscard]] QString failure() const { return m_failure; }
@@ -79,7 +81,8 @@ private:
     bool seedSession();
     void clearSession();
     bool bringWindowToFront();
-    bool holdHotkey(bool down);
+    // Presses (down) or lets go of the hotkey's keys.
+    bool playHotkey(bool down);
     // Waits for a journal line starting with `prefix`; a refused or failed dictation ends the wait.
     bool waitForJournal(const QString &prefix, int timeoutMs);
 

@@ -53,6 +53,7 @@ private Q_SLOTS:
 
         // Typed once into the field that had the focus, not into the application itself.
         QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
+        QVERIFY2(run.waitForHistory(dictation.polished), qPrintable(run.failure()));
         const QJsonObject started = run.journal().firstWithMessage(u"Dictation recorder started"_s);
         QCOMPARE(started.value(u"payload"_s).toObject().value(u"history_only"_s).toBool(), false);
 

@@ -1,4 +1,6 @@
 #include "Auth/GzipFile.h"
+#include "Core/SettingsStore.h"
+#include "Voice/DeliverySettings.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "PrivacySweep.h"
@@ -103,11 +105,20 @@ private Q_SLOTS:
         QVERIFY2(run.launch(), qPrintable(run.failure()));
         QVERIFY2(run.dictate(), qPrintable(run.failure()));
         QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
+        QVERIFY2(run.waitForHistory(dictation.polished), qPrintable(run.failure()));
         QVERIFY2(run.quit(), qPrintable(run.failure()));
         // The secrets were in play: the backend had both from the application.
         QCOMPARE(run.uploads().first().header("Authorization"), "Bearer " + secrets.accessToken.toUtf8());
         QCOMPARE(run.uploads().first().header("X-App-Secret"), secrets.appSecret.toUtf8());
 
+        // The clipboard history is kept in the settings on purpose, for the clipboard hotkeys after a
+        // restart: it holds the text, and is taken out so that nothing else in the file may.
+        {
+            SettingsStore settings(run.home().settingsPath());
+            QVERIFY(settings.get(DeliverySettings::clipboardItems).contains(dictation.polished.toUtf8()));
+            settings.reset(DeliverySettings::clipboardItems);
+            settings.sync();
+        }
         const PrivacySweep sweep = sweepOf(run.home());
         const QList<PrivacySweep::Finding> violations = sweep.violations();
         QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
