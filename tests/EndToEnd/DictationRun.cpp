@@ -1,0 +1,391 @@
+#include "DictationRun.h"
+
+#include "Auth/AppleUser.h"
+#include "Core/Clock.h"
+#include "Core/SettingsStore.h"
+#include "Keychain/KeychainItem.h"
+#include "Keychain/KeychainStorage.h"
+#include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "Voice/Pipeline/PipelineSettings.h"
+#include "support/SpokenAudio.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+using Reply = LoopbackBackend::Reply;
+
+constexpr int launchTimeoutMs = 20000;
+constexpr int stepTimeoutMs = 15000;
+const QString sourceName = u"e2e_mic"_s;
+const QString userId = u"e2e-user-7c1d"_s;
+
+// Lines that end a dictation before it records anything: waiting on for its later steps is pointless.
+const QStringList refusals{
+    u"Voice pipeline start blocked"_s, u"Voice pipeline start refused"_s, u"Hotkey press ignored"_s,
+    u"Dictation pipeline failed"_s,    u"Dictation dropped"_s,
+};
+
+Reply result(const QJsonObject &object)
+{
+    return Reply::json(200, QJsonObject{{u"result"_s, object}});
+}
+
+QByteArray sse(const QJsonObject &event)
+{
+    return "data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n";
+}
+
+// The switch the desktop's accessibility setting turns: assistive technologies (and our
+// focused-field reads) only work while it is on.
+QDBusMessage accessibilityStatus(const QString &method)
+{
+    return QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.freedesktop.DBus.Properties"_s,
+                                          method);
+}
+
+std::optional<bool> readAccessibilitySwitch()
+{
+    QDBusMessage call = accessibilityStatus(u"Get"_s);
+    call << u"org.a11y.Status"_s << u"IsEnabled"_s;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+bool setAccessibilitySwitch(bool on)
+{
+    QDBusMessage call = accessibilityStatus(u"Set"_s);
+    call << u"org.a11y.Status"_s << u"IsEnabled"_s << QVariant::fromValue(QDBusVariant(on));
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
+}
+
+KeychainStorage secretStore()
+{
+    return KeychainStorage(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+}
+}
+
+std::optional<QString> DictationRun::missingFacility()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return u"needs an X display"_s;
+    for (const char *tool : {"pulseaudio", "pactl", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return u"needs "_s + QString::fromLatin1(tool);
+    }
+    if (!SpokenAudio::toolsPresent())
+        return u"needs flite and sox"_s;
+    if (!QtKeychainSecretStore::providerReachable())
+        return u"needs a secret store on the session bus"_s;
+    if (!readAccessibilitySwitch())
+        return u"needs the accessibility bus"_s;
+    return std::nullopt;
+}
+
+DictationRun::DictationRun(Secrets secrets, Dictation dictation)
+    : m_secrets(std::move(secrets))
+    , m_dictation(std::move(dictation))
+{
+}
+
+DictationRun::~DictationRun()
+{
+    if (m_hotkeyDown)
+        playHotkey(false);
+    if (m_app.state() != QProcess::NotRunning) {
+        m_app.kill();
+        m_app.waitForFinished(5000);
+    }
+    if (m_sessionSeeded)
+        clearSession();
+    if (m_accessibilityWas)
+        setAccessibilitySwitch(*m_accessibilityWas);
+    if (QTest::currentTestFailed())
+        m_home.keep();
+}
+
+QList<LoopbackBackend::Request> DictationRun::uploads() const
+{
+    QList<LoopbackBackend::Request> found;
+    const QList<LoopbackBackend::Request> all = m_backend.requests(QByteArrayLiteral("POST"), u"/v2/ai"_s);
+    for (const LoopbackBackend::Request &request : all) {
+        if (request.json().value(u"input"_s).toObject().contains(u"audioBase64"_s))
+            found.append(request);
+    }
+    return found;
+}
+
+QByteArray DictationRun::output()
+{
+    if (m_app.isOpen())
+        m_output += m_app.readAllStandardOutput();
+    return m_output;
+}
+
+bool DictationRun::prepare()
+{
+    if (!m_home.isValid())
+        return fail(u"no temporary folder"_s);
+    if (!m_backend.start())
+        return fail(u"the loopback backend did not start"_s);
+    scriptBackend();
+    if (!startSoundServer() || !seedSession())
+        return false;
+    {
+        // A user who dictates into other applications has finished onboarding.
+        SettingsStore settings(m_home.settingsPath());
+        settings.set(PipelineSettings::onboardingCompleted, true);
+        settings.sync();
+    }
+    // The desktop's accessibility setting on, as it is for a user who dictates into other apps.
+    m_accessibilityWas = readAccessibilitySwitch();
+    if (!m_accessibilityWas || !setAccessibilitySwitch(true))
+        return fail(u"the accessibility switch could not be turned on"_s);
+
+    m_window = std::make_unique<QWidget>();
+    m_window->setWindowTitle(u"Dictation target"_s);
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_field = new QLineEdit;
+    m_field->setAccessibleName(u"note"_s);
+    layout->addWidget(m_field);
+    m_window->resize(480, 120);
+    return true;
+}
+
+void DictationRun::scriptBackend()
+{
+    m_backend.setHandler("POST", u"/v2/ai"_s, [this](const LoopbackBackend::Request &request) { return answer(request); });
+    // Whichever road the application takes to a polished text, it gets the same one.
+    const QByteArray done = sse(QJsonObject{{u"type"_s, u"done"_s}, {u"fullText"_s, m_dictation.polished}});
+    m_backend.setReply("POST", u"/v2/ai/stream"_s, Reply::eventStream({done}));
+}
+
+LoopbackBackend::Reply DictationRun::answer(const LoopbackBackend::Request &request) const
+{
+    const QString schema = request.json().value(u"schemaId"_s).toString();
+    if (schema == u"voice_dictation"_s) {
+        return result(QJsonObject{{u"transcription"_s, QJsonObject{{u"text"_s, m_dictation.transcript}}},
+                                  {u"messageText"_s, m_dictation.transcript},
+                                  {u"polish"_s, QJsonObject{{u"polishedText"_s, m_dictation.polished}}}});
+    }
+    if (schema == u"voice_transcribe"_s)
+        return result(QJsonObject{{u"text"_s, m_dictation.transcript}});
+    if (schema == u"message_generation"_s)
+        return result(QJsonObject{{u"polishedText"_s, m_dictation.polished}});
+    return Reply::error(404, u"not_found"_s, schema);
+}
+
+bool DictationRun::startSoundServer()
+{
+    const auto speech = SpokenAudio::speech(m_dictation.spoken, 0.2, 0.6);
+    if (!speech)
+        return fail(u"flite could not speak the sentence"_s);
+    m_speech = *speech;
+    QString error;
+    if (!m_sound.start(&error))
+        return fail(u"no private sound server: "_s + error);
+    // Posing as a desk microphone: the device the application records from by default.
+    if (!m_sound.loadPipeSource(sourceName, u"device.form_factor=microphone device.bus=usb"_s)
+        || !m_sound.pactl({u"set-default-source"_s, sourceName}))
+        return fail(u"the pipe source could not be loaded"_s);
+    m_feed = std::make_unique<PipeFeed>(m_sound.fifoPath(sourceName));
+    if (!m_feed->start())
+        return fail(u"the pipe source's fifo could not be opened"_s);
+    return true;
+}
+
+bool DictationRun::seedSession()
+{
+    // Stored as a finished browser sign-in leaves it: the token pair with their expiries, the
+    // user's id and record.
+    KeychainStorage keychain = secretStore();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_sessionSeeded = true;
+    keychain.setBackendAccessToken(std::optional<QString>(m_secrets.accessToken), now.addSecs(3600));
+    keychain.setBackendRefreshToken(std::optional<QString>(m_secrets.refreshToken), now.addDays(30));
+    keychain.setUserId(userId);
+    const AppleUser user{userId, u"dictation-tester@example.org"_s, u"Dana"_s, std::nullopt,
+                         QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() - 86400, Qt::UTC)};
+    if (!keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson)))
+        return fail(u"the secret store refused the user record"_s);
+    if (!keychain.hasValidBackendAccessToken(60))
+        return fail(u"the secret store did not keep the session"_s);
+    return true;
+}
+
+void DictationRun::clearSession()
+{
+    // Other tests of the run share the secret store: nobody may find this user signed in.
+    KeychainStorage keychain = secretStore();
+    keychain.clearBackendAuthTokens();
+    keychain.remove(QString::fromLatin1(KeychainItem::appleUserJson));
+    keychain.remove(QString::fromLatin1(KeychainItem::userId));
+}
+
+bool DictationRun::launch()
+{
+    // The window the user works in is in front before the application starts, as it is when the
+    // application starts with the session.
+    if (!bringWindowToFront())
+        return false;
+    QProcessEnvironment env = m_home.environment();
+    env.insert(u"NOLVAR_BACKEND_URL"_s, m_backend.baseUrl().toString());
+    env.insert(u"NOLVAR_WEB_AUTH_URL"_s, m_backend.baseUrl().toString());
+    env.insert(u"NOLVAR_APP_SECRET"_s, m_secrets.appSecret);
+    env.insert(u"PULSE_SERVER"_s, m_sound.address());
+    m_app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+    m_app.setProcessEnvironment(env);
+    m_app.setProcessChannelMode(QProcess::MergedChannels);
+    m_app.start();
+    if (!m_app.waitForStarted(5000))
+        return fail(u"nolvar did not start: "_s + m_app.errorString());
+    if (!QTest::qWaitFor([this] { return output().contains("[Nolvar] started") || m_app.state() == QProcess::NotRunning; },
+                         launchTimeoutMs)
+        || m_app.state() == QProcess::NotRunning)
+        return fail(m_app.state() == QProcess::NotRunning
+                        ? u"nolvar ended during its launch (%1, code %2)"_s
+                              .arg(m_app.exitStatus() == QProcess::CrashExit ? u"crashed"_s : u"exited"_s)
+                              .arg(m_app.exitCode())
+                        : u"nolvar did not come up"_s);
+    if (!waitForJournal(u"Hotkey registered"_s, stepTimeoutMs))
+        return false;
+    if (!journal().firstWithMessage(u"Hotkey registered"_s).value(u"payload"_s).toObject().value(u"has_global_monitor"_s).toBool())
+        return fail(u"the hotkey is not watched while other applications are in front"_s);
+    return true;
+}
+
+bool DictationRun::bringWindowToFront()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_field->setFocus();
+    if (!QTest::qWaitForWindowActive(m_window.get(), stepTimeoutMs))
+        return fail(u"the test window did not become active"_s);
+    // The application learns what is in front from the window manager's _NET_ACTIVE_WINDOW, which
+    // follows the focus a moment later; a user never presses the hotkey within that moment.
+    const QByteArray window = QByteArray::number(quint64(m_window->winId()));
+    const bool announced = QTest::qWaitFor(
+        [&] {
+            QProcess active;
+            active.start(u"xdotool"_s, {u"getactivewindow"_s});
+            return active.waitForFinished(2000) && active.readAllStandardOutput().trimmed() == window;
+        },
+        stepTimeoutMs);
+    return announced || fail(u"the window manager did not announce the test window as active"_s);
+}
+
+bool DictationRun::playHotkey(bool down)
+{
+    // xdotool plays the keys through the XTest extension, as a keyboard would type them. The
+    // default dictation hotkey is Ctrl+Space; Space goes up first, else an auto-repeated Space
+    // that comes between the two releases types a blank into the field.
+    const QStringList keys = down ? QStringList{u"keydown"_s, u"ctrl+space"_s} : QStringList{u"keyup"_s, u"space"_s};
+    int code = QProcess::execute(u"xdotool"_s, keys);
+    if (!down && code == 0)
+        code = QProcess::execute(u"xdotool"_s, {u"keyup"_s, u"ctrl"_s});
+    m_hotkeyDown = down && code == 0;
+    return code == 0 || fail(u"xdotool failed"_s);
+}
+
+bool DictationRun::waitForJournal(const QString &prefix, int timeoutMs)
+{
+    const AppJournal log = journal();
+    QString refused;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            const QList<QJsonObject> events = log.events();
+            for (const QJsonObject &event : events) {
+                const QString message = event.value(u"msg"_s).toString();
+                if (message.startsWith(prefix))
+                    return true;
+                if (refused.isEmpty() && std::any_of(refusals.cbegin(), refusals.cend(),
+                                                     [&](const QString &r) { return message.startsWith(r); }))
+                    refused = message;
+            }
+            return !refused.isEmpty();
+        },
+        timeoutMs);
+    if (seen && refused.isEmpty())
+        return true;
+    return fail(refused.isEmpty() ? u"no \"%1\" in the journal"_s.arg(prefix) : u"refused: "_s + refused);
+}
+
+bool DictationRun::fail(const QString &why)
+{
+    // The test's message is cut short: the whole story goes to the test's output instead.
+    m_failure = why;
+    qWarning().noquote() << "--- nolvar journal ---\n" << journal().messages() << "\n--- nolvar output ---\n"
+                         << QString::fromUtf8(output());
+    return false;
+}
+
+bool DictationRun::dictate()
+{
+    if (!bringWindowToFront() || !playHotkey(true))
+        return false;
+    if (!waitForJournal(u"Dictation recorder started"_s, stepTimeoutMs))
+        return false;
+    m_feed->play(m_speech);
+    // The hold lasts as long as the sentence plays, its trailing silence included.
+    if (!QTest::qWaitFor([this] { return m_feed->queuedBytes() == 0; },
+                         int(m_speech.size() * 1000 / PipeFeed::bytesPerSecond) + stepTimeoutMs))
+        return fail(u"the sound server did not take the sentence"_s);
+    if (!playHotkey(false))
+        return false;
+    if (!QTest::qWaitFor([this] { return !uploads().isEmpty(); }, stepTimeoutMs))
+        return fail(u"the recording never reached the backend"_s);
+    return true;
+}
+
+bool DictationRun::waitForField(const QString &text)
+{
+    if (QTest::qWaitFor([&] { return m_field->text() == text; }, stepTimeoutMs))
+        return true;
+    return fail(u"the field holds \"%1\""_s.arg(m_field->text()));
+}
+
+bool DictationRun::waitForHistory(const QString &text)
+{
+    const QByteArray wanted = text.toUtf8();
+    const QString store = m_home.historyStorePath();
+    const bool written = QTest::qWaitFor(
+        [&] {
+            // The database and its write-ahead log: a fresh record may still sit in the latter.
+            for (const QString &path : {store, store + u"-wal"_s}) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(wanted))
+                    return true;
+            }
+            return false;
+        },
+        stepTimeoutMs);
+    return written || fail(u"the history store never got the dictation"_s);
+}
+
+bool DictationRun::quit()
+{
+    ::kill(pid_t(m_app.processId()), SIGTERM);
+    // The event loop keeps running meanwhile: the application may still ask this process's window
+    // for its clipboard or its accessible state while it shuts down.
+    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
+        return fail(u"nolvar did not stop on SIGTERM"_s);
+    m_output = output();
+    if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
+        return fail(u"nolvar stopped with code %1"_s.arg(m_app.exitCode()));
+    return true;
+}

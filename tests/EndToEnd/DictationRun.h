@@ -1,0 +1,104 @@
+// One dictation the way a user makes it, with the real executable: a signed-in session in the
+// desktop's secret store, the backend played by a loopback server in the test process, the
+// microphone a private sound server that plays a spoken sentence, and a window of the test's own
+// with a text field in front. The test holds the dictation hotkey through X11's test extension
+// while the sentence plays; the backend answers with a known polished text.
+#pragma once
+
+#include "AppHome.h"
+#include "AppJournal.h"
+#include "PipeFeed.h"
+#include "support/LoopbackBackend.h"
+#include "support/PulseTestServer.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class DictationRun
+{
+public:
+    struct Secrets {
+        QString accessToken;
+        QString refreshToken;
+        // 64 hex digits, as the application accepts it.
+        QString appSecret;
+    };
+    struct Dictation {
+        // What the sound server plays.
+        QString spoken;
+        // What the backend answers: the transcript and its polished form.
+        QString transcript;
+        QString polished;
+    };
+
+    // Why this machine cannot run the dictation (no display, no sound server, no secret store,
+    // no speech synthesiser…); none when it can.
+    [[nodiscard]] static std::optional<QString> missingFacility();
+
+    DictationRun(Secrets secrets, Dictation dictation);
+    // Stops the application if it still runs, then takes the session out of the secret store and
+    // puts the accessibility switch back as it was.
+    ~DictationRun();
+
+    DictationRun(const DictationRun &) = delete;
+    DictationRun &operator=(const DictationRun &) = delete;
+
+    // Each step returns false with the reason in failure().
+    // The backend, the sound server with its spoken sentence, the signed-in session, finished
+    // onboarding and the window.
+    [[nodiscard]] bool prepare();
+    // Starts the application and waits until its hotkey is watched.
+    [[nodiscard]] bool launch();
+    // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
+    // until the backend has the recording.
+    [[nodiscard]] bool dictate();
+    // Waits until the field holds `text` (and nothing else).
+    [[nodiscard]] bool waitForField(const QString &text);
+    // Waits until the history store's files hold `text`: the record is written after the paste.
+    [[nodiscard]] bool waitForHistory(const QString &text);
+    // Stops the application the way a session manager does and waits for its orderly exit.
+    [[nodiscard]] bool quit();
+    [[nodiscard]] QString failure() const { return m_failure; }
+
+    [[nodiscard]] QLineEdit &field() { return *m_field; }
+    [[nodiscard]] LoopbackBackend &backend() { return m_backend; }
+    [[nodiscard]] const AppHome &home() const { return m_home; }
+    [[nodiscard]] AppJournal journal() const { return AppJournal(m_home.journalPath()); }
+    // The requests that carried the recording.
+    [[nodiscard]] QList<LoopbackBackend::Request> uploads() const;
+    // What the application printed.
+    [[nodiscard]] QByteArray output();
+
+private:
+    bool fail(const QString &why);
+    void scriptBackend();
+    [[nodiscard]] LoopbackBackend::Reply answer(const LoopbackBackend::Request &request) const;
+    bool startSoundServer();
+    bool seedSession();
+    void clearSession();
+    bool bringWindowToFront();
+    // Presses (down) or lets go of the hotkey's keys.
+    bool playHotkey(bool down);
+    // Waits for a journal line starting with `prefix`; a refused or failed dictation ends the wait.
+    bool waitForJournal(const QString &prefix, int timeoutMs);
+
+    Secrets m_secrets;
+    Dictation m_dictation;
+    AppHome m_home;
+    LoopbackBackend m_backend;
+    PulseTestServer m_sound;
+    std::unique_ptr<PipeFeed> m_feed;
+    QByteArray m_speech;
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit *m_field = nullptr;
+    QProcess m_app;
+    QByteArray m_output;
+    bool m_sessionSeeded = false;
+    std::optional<bool> m_accessibilityWas;
+    bool m_hotkeyDown = false;
+    QString m_failure;
+};

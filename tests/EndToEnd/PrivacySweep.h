@@ -1,0 +1,58 @@
+// Searches every file under a few folders for values that must not be kept there: secrets that
+// may appear nowhere, and texts that may appear only in the files meant to keep them. A value is
+// looked for in the forms a store, a log or a request body would give it (raw, UTF-16, base64 at
+// any alignment inside a longer encoding, percent-encoded), in the files' raw bytes (SQLite
+// databases included) and inside gzip-compressed files.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PrivacySweep
+{
+public:
+    struct Form {
+        // "raw", "utf-16", "base64@1", "base64url@2", "percent"…
+        QString name;
+        QByteArray bytes;
+    };
+    struct Finding {
+        QString file;
+        QString value;
+        QString form;
+        // The bytes around the first match, so a failure says which key or field holds it.
+        QByteArray context;
+
+        [[nodiscard]] QString toString() const;
+    };
+    using Allowed = std::function<bool(const QString &file)>;
+
+    explicit PrivacySweep(QStringList roots);
+
+    // `value` may appear in no file.
+    void addSecret(const QString &name, const QString &value);
+    // `value` may appear only in files `allowed` accepts.
+    void addConfined(const QString &name, const QString &value, Allowed allowed);
+
+    // Every place any value was found, allowed or not.
+    [[nodiscard]] QList<Finding> occurrences() const;
+    // The places a value was found where it must not be.
+    [[nodiscard]] QList<Finding> violations() const;
+
+    // The forms `value` is looked for in.
+    [[nodiscard]] static QList<Form> formsOf(const QByteArray &value);
+
+private:
+    struct Needle {
+        QString name;
+        QList<Form> forms;
+        Allowed allowed;
+    };
+
+    QStringList m_roots;
+    QList<Needle> m_needles;
+};

@@ -1,0 +1,211 @@
+#include "Auth/GzipFile.h"
+#include "Core/SettingsStore.h"
+#include "Voice/DeliverySettings.h"
+#include "DictationRun.h"
+#include "EndToEndMain.h"
+#include "PrivacySweep.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Distinctive enough that no file holds them by chance; the tokens carry characters that
+// percent-encoding changes, so that form differs from the raw one.
+const DictationRun::Secrets secrets{u"e2e.access+Tok/9f3Kq=Zr71x"_s, u"e2e.refresh+Tok/Vb82m=Lp03w"_s,
+                                    u"9c1e5b7a3f2d4e6c8b0a1f3e5d7c9b2a4f6e8d0c1b3a5f7e9d2c4b6a8f0e1d3c"_s};
+const DictationRun::Dictation dictation{u"Amber falcon ledger ninety one."_s, u"amber falcon ledger ninety one"_s,
+                                        u"Amber falcon ledger, ninety-one."_s};
+
+// What a dictation may leave behind: the secrets nowhere, the dictated text only in the history
+// store (the database and the files SQLite keeps beside it).
+PrivacySweep sweepOf(const AppHome &home)
+{
+    PrivacySweep sweep({home.root()});
+    sweep.addSecret(u"access token"_s, secrets.accessToken);
+    sweep.addSecret(u"refresh token"_s, secrets.refreshToken);
+    sweep.addSecret(u"app secret"_s, secrets.appSecret);
+    const QString history = home.historyStorePath();
+    const auto inHistory = [history](const QString &file) { return file.startsWith(history); };
+    sweep.addConfined(u"dictated text"_s, dictation.polished, inHistory);
+    sweep.addConfined(u"transcript"_s, dictation.transcript, inHistory);
+    return sweep;
+}
+
+QString listed(const QList<PrivacySweep::Finding> &findings)
+{
+    QStringList lines;
+    for (const PrivacySweep::Finding &finding : findings)
+        lines.append(finding.toString());
+    return lines.join(u'\n');
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writeDatabase(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plant"_s);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            written = query.exec(u"CREATE TABLE notes (body TEXT)"_s) && query.prepare(u"INSERT INTO notes VALUES (?)"_s);
+            query.addBindValue(text);
+            written = written && query.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"plant"_s);
+    return written;
+}
+
+// Files the recording could have been left in: WAV by its header.
+QStringList audioFilesUnder(const QString &root)
+{
+    QStringList found;
+    QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray head = file.read(12);
+        if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+            found.append(file.fileName());
+    }
+    return found;
+}
+}
+
+// After a whole dictation and an orderly quit, nothing the run wrote keeps a secret, and the
+// dictated text is only where the history keeps it. The sweep itself is shown to find what it
+// looks for, in every form it looks for it in.
+class TestPrivacySweep : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dictationLeavesNoSecretAndNoTextBehind()
+    {
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        DictationRun run(secrets, dictation);
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.dictate(), qPrintable(run.failure()));
+        QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
+        QVERIFY2(run.waitForHistory(dictation.polished), qPrintable(run.failure()));
+        QVERIFY2(run.quit(), qPrintable(run.failure()));
+        // The secrets were in play: the backend had both from the application.
+        QCOMPARE(run.uploads().first().header("Authorization"), "Bearer " + secrets.accessToken.toUtf8());
+        QCOMPARE(run.uploads().first().header("X-App-Secret"), secrets.appSecret.toUtf8());
+
+        // The clipboard history is kept in the settings on purpose, for the clipboard hotkeys after a
+        // restart: it holds the text, and is taken out so that nothing else in the file may.
+        {
+            SettingsStore settings(run.home().settingsPath());
+            QVERIFY(settings.get(DeliverySettings::clipboardItems).contains(dictation.polished.toUtf8()));
+            settings.reset(DeliverySettings::clipboardItems);
+            settings.sync();
+        }
+        const PrivacySweep sweep = sweepOf(run.home());
+        const QList<PrivacySweep::Finding> violations = sweep.violations();
+        QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
+        // The sweep reads where the text is meant to be, inside the database, and finds it there.
+        const QList<PrivacySweep::Finding> all = sweep.occurrences();
+        QVERIFY2(std::any_of(all.cbegin(), all.cend(),
+                             [&](const PrivacySweep::Finding &f) {
+                                 return f.value == u"dictated text"_s && f.file.startsWith(run.home().historyStorePath());
+                             }),
+                 qPrintable(listed(all)));
+        const QStringList audio = audioFilesUnder(run.home().root());
+        QVERIFY2(audio.isEmpty(), qPrintable(audio.join(u'\n')));
+
+        // The same sweep of the same home turns red once a copy is planted in its cache.
+        QVERIFY(writeFile(run.home().path("cache") + u"/nolvar/planted.txt"_s, secrets.refreshToken.toUtf8()));
+        const QList<PrivacySweep::Finding> planted = sweep.violations();
+        QCOMPARE(planted.size(), 1);
+        QCOMPARE(planted.first().value, u"refresh token"_s);
+    }
+
+    // Each plant is one way a copy could be kept; the sweep must find every one.
+    void plantedCopiesAreFound_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("sqliteText");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("form");
+
+        const QByteArray access = secrets.accessToken.toUtf8();
+        const QByteArray refresh = secrets.refreshToken.toUtf8();
+        const QByteArray secret = secrets.appSecret.toUtf8();
+        const QString cache = u"cache/nolvar/"_s;
+        const auto gzipped = [](const QByteArray &text) { return GzipFile::compress(text).value_or(QByteArray()); };
+        QTest::newRow("raw, in a cache file") << cache + u"state.json"_s << "{\"t\":\"" + access + "\"}" << QString()
+                                             << u"access token"_s << u"raw"_s;
+        QTest::newRow("base64 at offset 1 of a longer encoding")
+            << cache + u"blob"_s << ("x" + refresh + "yz").toBase64() << QString() << u"refresh token"_s
+            << u"base64@1"_s;
+        QTest::newRow("base64url at offset 2")
+            << cache + u"blob"_s << ("ab" + access + "!").toBase64(QByteArray::Base64UrlEncoding) << QString()
+            << u"access token"_s << u"base64url@2"_s;
+        QTest::newRow("percent-encoded in a URL")
+            << u"tmp/request.log"_s << "GET /cb?code=" + QUrl::toPercentEncoding(secrets.refreshToken) + "&x=1"
+            << QString() << u"refresh token"_s << u"percent"_s;
+        QTest::newRow("UTF-16")
+            << u"state/nolvar/u16"_s
+            << QByteArray(reinterpret_cast<const char *>(secrets.appSecret.utf16()), secrets.appSecret.size() * 2)
+            << QString() << u"app secret"_s << u"utf-16"_s;
+        QTest::newRow("inside a gzip-compressed log") << u"data/nolvar/logs.gz"_s
+                                                      << gzipped("line one\nX-App-Secret: " + secret + "\n")
+                                                      << QString() << u"app secret"_s << u"raw inside gzip"_s;
+        QTest::newRow("inside an SQLite database") << cache + u"cache.sqlite"_s << QByteArray()
+                                                   << secrets.accessToken << u"access token"_s << u"raw"_s;
+        QTest::newRow("dictated text in the settings")
+            << u"config/nolvar/nolvar.conf"_s << "[General]\nlast=" + dictation.polished.toUtf8() << QString()
+            << u"dictated text"_s << u"raw"_s;
+        QTest::newRow("transcript in another database")
+            << u"data/nolvar/other.sqlite"_s << QByteArray() << dictation.transcript << u"transcript"_s << u"raw"_s;
+        // Where the history keeps it, the text is no leak.
+        QTest::newRow("dictated text in the history store")
+            << u"data/nolvar/nolvar.sqlite"_s << QByteArray() << dictation.polished << QString() << QString();
+    }
+    void plantedCopiesAreFound()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, sqliteText);
+        QFETCH(QString, value);
+        QFETCH(QString, form);
+
+        AppHome home;
+        const QString path = home.root() + u'/' + file;
+        QVERIFY(sqliteText.isEmpty() ? writeFile(path, contents) : writeDatabase(path, sqliteText));
+        const QList<PrivacySweep::Finding> violations = sweepOf(home).violations();
+        if (value.isEmpty()) {
+            QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
+            return;
+        }
+        QVERIFY2(!violations.isEmpty(), "the planted copy was not found");
+        QCOMPARE(violations.first().file, path);
+        QCOMPARE(violations.first().value, value);
+        QVERIFY2(std::any_of(violations.cbegin(), violations.cend(),
+                             [&](const PrivacySweep::Finding &f) { return f.form == form; }),
+                 qPrintable(listed(violations)));
+    }
+};
+
+NOLVAR_END_TO_END_MAIN(TestPrivacySweep)
+#include "tst_privacy_sweep.moc"
