@@ -110,7 +110,16 @@ private Q_SLOTS:
         QVERIFY(h->startService());
     }
 
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        // A request that lost its race keeps running: its answer must land before the client
+        // goes, or the request's coroutine stays suspended for good.
+        if (h->backend.heldCount() > 0) {
+            h->backend.releaseHeld();
+            QTRY_COMPARE(h->clock.pendingCount(), 0);
+        }
+        h.reset();
+    }
 
     void budgets_data()
     {
