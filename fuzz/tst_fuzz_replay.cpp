@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         const auto targets = fuzzReplayTargets();
         for (int index = 0; index < int(targets.size()); ++index) {
-            for (const QString kind : {u"corpus"_s, u"crashes"_s}) {
+            for (const QString &kind : {u"corpus"_s, u"crashes"_s}) {
                 const QDir dir = folder(kind, targets[index].name);
                 for (const QString &file : dir.entryList(QDir::Files, QDir::Name)) {
                     const QString label = QLatin1StringView(targets[index].name) + u'/' + kind + u'/' + file;
