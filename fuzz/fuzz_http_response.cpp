@@ -50,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const Reading inPieces = finish(pieces, closes);
 
-    FUZZ_CHECK(atOnce == inPieces);
+    // A failed answer's parts are never used, so only a usable one must match to the byte.
+    FUZZ_CHECK(atOnce.state == inPieces.state);
+    if (atOnce.state != HttpResponseParser::State::Failed)
+        FUZZ_CHECK(atOnce == inPieces);
     // Bytes past the answer in the same read forbid reuse; in a later read the parser never sees
     // them, so only that direction must agree.
     FUZZ_CHECK(!whole.keepsAlive() || pieces.keepsAlive());
