@@ -58,7 +58,11 @@ std::optional<QDateTime> parseForm(const QString &text, bool fractional)
         const int sign = zone.startsWith(u'-') ? -1 : 1;
         offsetSeconds = sign * (zone.mid(1, 2).toInt() * 3600 + zone.mid(4, 2).toInt() * 60);
     }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toUTC();
+    // Past ±14 hours no zone exists: the moment comes out invalid and must not pass as a date.
+    const QDateTime moment(date, time, QTimeZone(offsetSeconds));
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toUTC();
 }
 }
 

@@ -105,6 +105,8 @@ private Q_SLOTS:
         QTest::newRow("bare date") << u"2024-05-01"_s << QDateTime();
         QTest::newRow("no zone") << u"2024-05-01T10:20:30"_s << QDateTime();
         QTest::newRow("impossible day") << u"2024-02-30T10:20:30Z"_s << QDateTime();
+        QTest::newRow("offset beyond any zone") << u"2024-05-01T10:20:30+15:00"_s << QDateTime();
+        QTest::newRow("widest real offset") << u"2024-05-02T00:20:30+14:00"_s << whole;
         QTest::newRow("garbage") << u"yesterday"_s << QDateTime();
     }
 

@@ -3,6 +3,8 @@
 #include "Core/AppConstants.h"
 #include "Core/BuildConfig.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -77,7 +79,8 @@ double UpdaterConfiguration::resolvedCheckIntervalSeconds() const
     const int type = checkIntervalSeconds.typeId();
     if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Float) {
         const double seconds = checkIntervalSeconds.toDouble();
-        if (seconds > 0)
+        // "inf" reads as a number too; an interval that never ends is no interval.
+        if (seconds > 0 && std::isfinite(seconds))
             return seconds;
     }
     return defaultCheckIntervalSeconds;

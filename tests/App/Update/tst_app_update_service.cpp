@@ -124,6 +124,9 @@ private Q_SLOTS:
                                              << u"The Nolvar updater checks for updates about every 1 day."_s;
         QTest::newRow("neither") << QVariant(u""_s) << QVariant() << QVariant(u"3600"_s) << u"Unknown"_s
                                  << u"The Nolvar updater checks for updates about every 6 hours."_s;
+        // The deployment's "inf" reads as a number; it must not spell a count out of an infinity.
+        QTest::newRow("infinite interval") << QVariant(u"1.4"_s) << QVariant(u"212"_s) << QVariant(qInf()) << u"1.4 (212)"_s
+                                           << u"The Nolvar updater checks for updates about every 6 hours."_s;
     }
 
     void labels()

@@ -1,0 +1,26 @@
+// What the fuzz targets share: a private scratch folder for the readers that only take files,
+// and the check that turns a broken promise of the code under test into a crash the fuzzer keeps.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace FuzzSupport
+{
+// A path named `name` inside a 0700 folder that lives as long as the process.
+[[nodiscard]] QString scratchPath(const QString &name);
+// Replaces the file at `path` with `bytes` (0600); aborts when the scratch folder is unusable,
+// since every later input would test nothing.
+void writeScratchFile(const QString &path, const QByteArray &bytes);
+[[noreturn]] void fail(const char *condition, const char *file, int line);
+}
+
+// Holds in the fuzzer and in the replay alike, unlike assert() in a release build.
+#define FUZZ_CHECK(condition) \
+    do { \
+        if (!(condition)) \
+            FuzzSupport::fail(#condition, __FILE__, __LINE__); \
+    } while (false)
+
+// The entry point libFuzzer calls; the replay build renames it per target.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
