@@ -70,11 +70,11 @@ struct Launch {
 };
 
 // One launch in a home of its own: nothing cached from an earlier run.
-Launch launchOnce(bool measureIdle)
+Launch launchOnce(const QString &program, bool measureIdle)
 {
     FreshAppHome home;
     QProcess app;
-    app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+    app.setProgram(program);
     // On X11 the entry chooses the platform by itself, from DISPLAY.
     app.setProcessEnvironment(home.environment(qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : QString()));
     app.setProcessChannelMode(QProcess::MergedChannels);
@@ -125,28 +125,38 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QList<qint64> starts;
+    QList<qint64> floors;
     QList<qint64> resident;
     QList<double> idleCpu;
     for (int i = 0; i < kLaunches; ++i) {
-        const Launch launch = launchOnce(i < kIdleLaunches);
-        if (launch.trayReadyMs < 0) {
+        // Side by side, so both meet the machine in the same state.
+        const Launch floor = launchOnce(QStringLiteral(NOLVAR_BARE_TRAY_EXECUTABLE), false);
+        const Launch launch = launchOnce(QStringLiteral(NOLVAR_EXECUTABLE), i < kIdleLaunches);
+        if (launch.trayReadyMs < 0 || floor.trayReadyMs < 0) {
             std::fprintf(stderr, "the application never reported its tray ready\n");
             return 1;
         }
         starts << launch.trayReadyMs;
+        floors << floor.trayReadyMs;
         if (launch.idleRssKiB > 0)
             resident << launch.idleRssKiB;
         if (launch.idleCpuPercent >= 0)
             idleCpu << launch.idleCpuPercent;
     }
     printFigure("cold_start_to_tray_ready", double(median(starts)), "ms", "<= 400");
+    // On a busy machine the absolute time says more about the machine: against a bare Qt program
+    // that shows a tray icon, launched alongside, the application's own share stays visible.
+    printFigure("cold_start_over_bare_qt_tray", double(median(starts)) / double(qMax<qint64>(1, median(floors))), "x",
+                "<= 2.5");
     if (resident.isEmpty() || idleCpu.isEmpty()) {
         std::fprintf(stderr, "the application did not stay up through its idle minute\n");
         return 1;
     }
-    // A tray application that sits there all day: it should hold little memory...
-    printFigure("idle_rss", double(median(resident)) / 1024.0, "MiB", "<= 120");
-    // ...and let the processor sleep: half a percent of one core is 5 ms a second, ample for the
+    // A tray application that sits there all day should hold little memory: Qt, the store and the
+    // services fit well under this; the companion window's QML engine, which must wait until the
+    // window opens, would not.
+    printFigure("idle_rss", double(median(resident)) / 1024.0, "MiB", "<= 80");
+    // It should also let the processor sleep: half a percent of one core is 5 ms a second, ample for the
     // periodic checks an idle application makes, and too little to show up in a process monitor.
     printFigure("idle_cpu_share", median(idleCpu), "%", "<= 0.5");
     return 0;

@@ -109,10 +109,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "run %d: median %.3f ms, worst %.3f ms\n", run, median(latenciesMs),
                          *std::max_element(latenciesMs.begin(), latenciesMs.end()));
     }
+    // A delta should be on screen within the frame it arrived in (16 ms at 60 Hz): the road to
+    // the view may take an eighth of that, the rest is the view's layout and painting.
     const QJsonObject line{{u"name"_s, u"polish_stream_bytes_to_delta_shown"_s},
                            {u"value"_s, std::round(median(runMedians) * 1000) / 1000},
                            {u"unit"_s, u"ms"_s},
-                           {u"goal"_s, u"<= 5"_s}};
+                           {u"goal"_s, u"<= 2"_s}};
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
