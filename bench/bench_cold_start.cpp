@@ -1,4 +1,5 @@
-// Cold start to tray ready, and the resident memory of the idle application afterwards.
+// Cold start to tray ready, and what the idle application costs afterwards: its resident memory
+// and the share of one core it takes while nobody uses it.
 #include "support/FreshAppHome.h"
 
 #include <QElapsedTimer>
@@ -9,17 +10,28 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int runs = 5;
-constexpr int idleSettleMs = 3000;
+constexpr int kLaunches = 7;
+// The idle figures take a minute each: measured on the first launches only.
+constexpr int kIdleLaunches = 3;
+// Past the launch sequence and its delayed bootstrap, so the window sees the idle application.
+constexpr int kIdleSettleMs = 5000;
+
+int idleWindowSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("NOLVAR_BENCH_IDLE_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 60;
+}
 
 void printFigure(const char *name, double value, const char *unit, const char *goal)
 {
-    std::printf("{\"name\":\"%s\",\"value\":%.1f,\"unit\":\"%s\",\"goal\":\"%s\"}\n", name, value, unit, goal);
+    std::printf("{\"name\":\"%s\",\"value\":%.2f,\"unit\":\"%s\",\"goal\":\"%s\"}\n", name, value, unit, goal);
     std::fflush(stdout);
 }
 
@@ -35,40 +47,77 @@ qint64 residentKiB(qint64 pid)
     return -1;
 }
 
-struct Run {
+// User plus system time of every thread of the process, in seconds; negative when unreadable.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command name may hold spaces and parentheses: fields are counted after its last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are the 14th and 15th fields of the line, the 12th and 13th after the name.
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = double(fields.at(11).toLongLong() + fields.at(12).toLongLong());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+struct Launch {
     qint64 trayReadyMs = -1;
     qint64 idleRssKiB = -1;
+    double idleCpuPercent = -1;
 };
 
 // One launch in a home of its own: nothing cached from an earlier run.
-Run launchOnce()
+Launch launchOnce(const QString &program, bool measureIdle)
 {
     FreshAppHome home;
     QProcess app;
-    app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+    app.setProgram(program);
     // On X11 the entry chooses the platform by itself, from DISPLAY.
     app.setProcessEnvironment(home.environment(qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : QString()));
     app.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
     app.start();
-    Run run;
+    Launch launch;
     QByteArray output;
     while (clock.elapsed() < 20000 && app.state() != QProcess::NotRunning) {
         app.waitForReadyRead(50);
         output += app.readAllStandardOutput();
-        if (run.trayReadyMs < 0 && output.contains("[Nolvar] tray ready"))
-            run.trayReadyMs = clock.elapsed();
+        if (launch.trayReadyMs < 0 && output.contains("[Nolvar] tray ready"))
+            launch.trayReadyMs = clock.elapsed();
         if (output.contains("[Nolvar] started"))
             break;
     }
+    if (measureIdle && app.state() == QProcess::Running) {
+        QTest::qWait(kIdleSettleMs);
+        const qint64 pid = app.processId();
+        const double cpuBefore = cpuSeconds(pid);
+        QElapsedTimer window;
+        window.start();
+        QTest::qWait(idleWindowSeconds() * 1000);
+        const double cpuAfter = cpuSeconds(pid);
+        if (cpuBefore >= 0 && cpuAfter >= 0 && app.state() == QProcess::Running)
+            launch.idleCpuPercent = (cpuAfter - cpuBefore) / (double(window.elapsed()) / 1000.0) * 100.0;
+        launch.idleRssKiB = residentKiB(pid);
+    }
     if (app.state() == QProcess::Running) {
-        QTest::qWait(idleSettleMs);
-        run.idleRssKiB = residentKiB(app.processId());
         ::kill(pid_t(app.processId()), SIGTERM);
         app.waitForFinished(15000);
     }
-    return run;
+    if (qEnvironmentVariableIsSet("NOLVAR_BENCH_DETAIL"))
+        std::fprintf(stderr, "tray ready %lld ms, idle cpu %.3f %%, idle rss %lld KiB\n", launch.trayReadyMs,
+                     launch.idleCpuPercent, launch.idleRssKiB);
+    return launch;
+}
+
+template<typename T>
+T median(QList<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 }
 
@@ -76,21 +125,39 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QList<qint64> starts;
+    QList<qint64> floors;
     QList<qint64> resident;
-    for (int i = 0; i < runs; ++i) {
-        const Run run = launchOnce();
-        if (run.trayReadyMs < 0) {
+    QList<double> idleCpu;
+    for (int i = 0; i < kLaunches; ++i) {
+        // Side by side, so both meet the machine in the same state.
+        const Launch floor = launchOnce(QStringLiteral(NOLVAR_BARE_TRAY_EXECUTABLE), false);
+        const Launch launch = launchOnce(QStringLiteral(NOLVAR_EXECUTABLE), i < kIdleLaunches);
+        if (launch.trayReadyMs < 0 || floor.trayReadyMs < 0) {
             std::fprintf(stderr, "the application never reported its tray ready\n");
             return 1;
         }
-        starts << run.trayReadyMs;
-        if (run.idleRssKiB > 0)
-            resident << run.idleRssKiB;
+        starts << launch.trayReadyMs;
+        floors << floor.trayReadyMs;
+        if (launch.idleRssKiB > 0)
+            resident << launch.idleRssKiB;
+        if (launch.idleCpuPercent >= 0)
+            idleCpu << launch.idleCpuPercent;
     }
-    std::sort(starts.begin(), starts.end());
-    std::sort(resident.begin(), resident.end());
-    printFigure("cold_start_to_tray_ready", double(starts.at(starts.size() / 2)), "ms", "<= 400");
-    if (!resident.isEmpty())
-        printFigure("idle_rss", double(resident.at(resident.size() / 2)) / 1024.0, "MiB", "report");
+    printFigure("cold_start_to_tray_ready", double(median(starts)), "ms", "<= 400");
+    // On a busy machine the absolute time says more about the machine: against a bare Qt program
+    // that shows a tray icon, launched alongside, the application's own share stays visible.
+    printFigure("cold_start_over_bare_qt_tray", double(median(starts)) / double(qMax<qint64>(1, median(floors))), "x",
+                "<= 2.5");
+    if (resident.isEmpty() || idleCpu.isEmpty()) {
+        std::fprintf(stderr, "the application did not stay up through its idle minute\n");
+        return 1;
+    }
+    // A tray application that sits there all day should hold little memory: Qt, the store and the
+    // services fit well under this; the companion window's QML engine, which must wait until the
+    // window opens, would not.
+    printFigure("idle_rss", double(median(resident)) / 1024.0, "MiB", "<= 80");
+    // It should also let the processor sleep: half a percent of one core is 5 ms a second, ample for the
+    // periodic checks an idle application makes, and too little to show up in a process monitor.
+    printFigure("idle_cpu_share", median(idleCpu), "%", "<= 0.5");
     return 0;
 }

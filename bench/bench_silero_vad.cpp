@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -21,6 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// Each figure is the median of this many passes over the same audio.
+constexpr int kPasses = 5;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 void report(const QString &name, double value, const QString &unit, const QString &goal)
 {
     const QJsonObject line{{u"name"_s, name}, {u"value"_s, qRound(value * 1000) / 1000.0}, {u"unit"_s, unit}, {u"goal"_s, goal}};
@@ -78,11 +88,15 @@ int main(int argc, char **argv)
     const size_t frames = speech.size() / SileroModel::frameSamples;
     for (size_t i = 0; i < 50; ++i)
         (void)model.value()->infer(std::span<const float, SileroModel::frameSamples>(speech.data() + i * SileroModel::frameSamples, SileroModel::frameSamples), state);
-    QElapsedTimer timer;
-    timer.start();
-    for (size_t i = 0; i < frames; ++i)
-        (void)model.value()->infer(std::span<const float, SileroModel::frameSamples>(speech.data() + i * SileroModel::frameSamples, SileroModel::frameSamples), state);
-    report(u"silero_ms_per_32ms_frame"_s, double(timer.nsecsElapsed()) / 1e6 / double(frames), u"ms"_s, u"<= 0.2"_s);
+    QList<double> perFrameMs;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        QElapsedTimer timer;
+        timer.start();
+        for (size_t i = 0; i < frames; ++i)
+            (void)model.value()->infer(std::span<const float, SileroModel::frameSamples>(speech.data() + i * SileroModel::frameSamples, SileroModel::frameSamples), state);
+        perFrameMs << double(timer.nsecsElapsed()) / 1e6 / double(frames);
+    }
+    report(u"silero_ms_per_32ms_frame"_s, median(perFrameMs), u"ms"_s, u"<= 0.2"_s);
 
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
@@ -100,7 +114,13 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::vector<float> silence(speech.size(), 0.0f);
-    report(u"silero_listening_cpu_share_silence"_s, listeningShare(service, silence), u"%"_s, u"<= 2"_s);
-    report(u"silero_listening_cpu_share_speech"_s, listeningShare(service, speech), u"%"_s, u"<= 5"_s);
+    QList<double> silenceShares;
+    QList<double> speechShares;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        silenceShares << listeningShare(service, silence);
+        speechShares << listeningShare(service, speech);
+    }
+    report(u"silero_listening_cpu_share_silence"_s, median(silenceShares), u"%"_s, u"<= 2"_s);
+    report(u"silero_listening_cpu_share_speech"_s, median(speechShares), u"%"_s, u"<= 5"_s);
     return 0;
 }

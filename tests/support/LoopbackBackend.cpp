@@ -397,6 +397,7 @@ void LoopbackBackend::writeEvents(QPointer<QTcpSocket> socket, Reply reply, int 
     }
     socket->write(reply.events.at(index));
     socket->flush();
+    Q_EMIT eventWritten(index);
     if (reply.eventIntervalMs > 0)
         QTimer::singleShot(reply.eventIntervalMs, socket, [this, socket, reply, index] {
             writeEvents(socket, reply, index + 1);

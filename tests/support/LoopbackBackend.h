@@ -130,6 +130,8 @@ public:
 
 Q_SIGNALS:
     void requestReceived(const LoopbackBackend::Request &request);
+    // One chunk of an event-stream answer went into the connection (`index` into Reply::events).
+    void eventWritten(int index);
 
 private:
     struct Connection;

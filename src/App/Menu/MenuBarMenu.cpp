@@ -59,6 +59,8 @@ struct MenuBarMenu::Private {
     std::optional<IconState> shownIconState;
     // Bumped by every input-device change so the status line is worked out again.
     quint64 audioRouteVersion = 0;
+    // Icons from the desktop's theme, once the menu has been opened.
+    bool themeIconsWanted = false;
 };
 
 MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *parent)
@@ -76,7 +78,16 @@ MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *
     menu.addSeparator();
 
     d->languages = menu.addMenu(QString());
-    d->languages->setIcon(QIcon::fromTheme(u"preferences-desktop-locale"_s));
+    // Looking an icon up in the desktop's theme reads the theme's index from disk: left for the
+    // first time the menu opens, so it costs nothing before the tray icon shows.
+    connect(
+        &menu, &QMenu::aboutToShow, this,
+        [this] {
+            d->themeIconsWanted = true;
+            d->languages->setIcon(QIcon::fromTheme(u"preferences-desktop-locale"_s));
+            refreshState();
+        },
+        Qt::SingleShotConnection);
     auto *languageGroup = new QActionGroup(d->languages);
     d->matchSystem = d->languages->addAction(QString());
     d->matchSystem->setCheckable(true);
@@ -180,7 +191,8 @@ void MenuBarMenu::refreshState()
     d->status->setText(statusLabel());
     d->version->setText(tr("Version ") + updates.currentVersionLabel());
     d->updater->setText(updates.statusLabel());
-    d->updater->setIcon(MenuBarTexts::updaterIcon(updates.status()));
+    if (d->themeIconsWanted)
+        d->updater->setIcon(MenuBarTexts::updaterIcon(updates.status()));
 
     const std::optional<InterfaceLanguage> current =
         InterfaceLanguage::fromRawValue(d->services.localization.selectedLanguage());

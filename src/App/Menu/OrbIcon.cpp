@@ -1,5 +1,7 @@
 #include "App/Menu/OrbIcon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -38,6 +40,50 @@ QPixmap paint(const OrbIcon::Colours &colours, int size)
     painter.drawEllipse(orb);
     return pixmap;
 }
+
+// Paints the orb at a size only when the tray asks for it: the icon is set before the tray icon
+// first shows, and drawing every size up front holds that moment back.
+class OrbIconEngine final : public QIconEngine
+{
+public:
+    explicit OrbIconEngine(const OrbIcon::Colours &colours)
+        : m_colours(colours)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        auto cached = m_painted.find(side);
+        if (cached == m_painted.end())
+            cached = m_painted.insert(side, ::paint(m_colours, side));
+        return *cached;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+
+    // The sizes a tray that takes pixmaps (rather than painting) is offered.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {22, 22}, {32, 32}, {48, 48}};
+    }
+
+    QIconEngine *clone() const override { return new OrbIconEngine(*this); }
+    QString key() const override { return QStringLiteral("nolvar-orb"); }
+
+private:
+    OrbIcon::Colours m_colours;
+    QHash<int, QPixmap> m_painted;
+};
 }
 
 OrbIcon::Colours OrbIcon::coloursFor(MenuBarMenu::IconState state)
@@ -60,9 +106,5 @@ OrbIcon::Colours OrbIcon::coloursFor(MenuBarMenu::IconState state)
 
 QIcon OrbIcon::forState(MenuBarMenu::IconState state)
 {
-    const Colours colours = coloursFor(state);
-    QIcon icon;
-    for (int size : {16, 22, 32, 48})
-        icon.addPixmap(paint(colours, size));
-    return icon;
+    return QIcon(new OrbIconEngine(coloursFor(state)));
 }

@@ -44,10 +44,7 @@ QString archiveFileName(const AppcastItem &item)
 AppcastUpdater::AppcastUpdater(Options options, QObject *parent)
     : SoftwareUpdater(parent)
     , m_options(std::move(options))
-    , m_network(new QNetworkAccessManager(this))
 {
-    // Only HTTPS is asked for, and a redirect may never step down to plain HTTP.
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 AppcastUpdater::~AppcastUpdater()
@@ -74,9 +71,17 @@ void AppcastUpdater::checkForUpdateInformation(const QUrl &feed, const QString &
 QNetworkReply *AppcastUpdater::get(const QUrl &url)
 {
     QNetworkRequest request(url);
-    request.setSslConfiguration(m_options.tls);
+    if (m_options.tls)
+        request.setSslConfiguration(*m_options.tls);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(60'000);
+    // Made at the first check, not with the updater: the process's first network manager costs
+    // tens of milliseconds, and the updater is built before the tray icon shows.
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        // Only HTTPS is asked for, and a redirect may never step down to plain HTTP.
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
     return m_network->get(request);
 }
 

@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -25,8 +26,10 @@ public:
         qint64 currentBuild = 0;
         // Where verified archives are kept for the user.
         QString downloadFolder;
-        // The trust every request uses: the system's, plus a test authority in tests.
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        // The trust every request uses: none set is the system's (a test authority in tests).
+        // Left unset rather than read here: loading the TLS library is slow, and the updater is
+        // built before the tray icon shows.
+        std::optional<QSslConfiguration> tls;
         Offer offer;
     };
 
@@ -51,6 +54,7 @@ private:
     [[nodiscard]] QNetworkReply *get(const QUrl &url);
 
     Options m_options;
+    // Made at the first request.
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_started = false;
