@@ -1,0 +1,216 @@
+#include "App/Relay/CallbackRelayReceiver.h"
+#include "App/Relay/CallbackRelaySender.h"
+#include "App/Relay/DuplicateCallbackAckServer.h"
+#include "RelayRig.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// This copy, as the scripted bus numbers it.
+constexpr qint32 kOwnPID = 1000;
+}
+
+// A copy that received a sign-in callback it does not own relays it. The target copy's
+// acknowledgement is written by this test process, so the target "runs" under this test's
+// process identifier.
+class CallbackRelaySenderTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RelayRig> rig;
+    // This copy: launched before the other copy started its sign-in, so it runs no sign-in of
+    // its own and may exchange a relayed callback itself.
+    RelayRig::OtherCopy thisCopy;
+    std::unique_ptr<ScriptedAppInstanceBus> bus;
+    std::unique_ptr<CallbackRelayReceiver> receiver;
+    std::unique_ptr<CallbackRelaySender> sender;
+    std::unique_ptr<QSignalSpy> terminations;
+
+    void makeSender(bool givingWay = true)
+    {
+        sender.reset();
+        receiver = std::make_unique<CallbackRelayReceiver>(*thisCopy.coordinator, *bus, *thisCopy.keychain, *rig->f.settings,
+                                                           rig->relayEvents, rig->f.harness.clock);
+        sender = std::make_unique<CallbackRelaySender>(*thisCopy.coordinator, *bus, *receiver, rig->relayEvents, rig->f.harness.clock);
+        sender->setDuplicateLaunch(givingWay);
+        terminations = std::make_unique<QSignalSpy>(sender.get(), &CallbackRelaySender::terminationRequested);
+    }
+    [[nodiscard]] QStringList abandonedSteps() const
+    {
+        return rig->relayEvents.steps().filter(u"web_auth_callback_abandoned"_s);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        rig = std::make_unique<RelayRig>();
+        QVERIFY(rig->start());
+        bus = std::make_unique<ScriptedAppInstanceBus>(kOwnPID);
+        thisCopy = rig->otherCopy();
+        makeSender();
+    }
+    void cleanup()
+    {
+        terminations.reset();
+        sender.reset();
+        receiver.reset();
+        bus.reset();
+        thisCopy.coordinator.reset();
+        thisCopy.keychain.reset();
+        rig.reset();
+    }
+
+    void anAcknowledgementWithinTheFirstPauseEndsTheDelivery()
+    {
+        const RunningCopy target = RelayRig::copy(::getpid());
+        bus->copies = {target};
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback(), QUrl(u"nolvar://open"_s)}, target);
+        QVERIFY(sender->hasRelayWork());
+        QCOMPARE(bus->postedCallbacks.size(), 1);
+        QCOMPARE(bus->activations, QList<qint32>{::getpid()});
+        const auto &posted = bus->postedCallbacks.first();
+        QCOMPARE(posted.targetProcessID, ::getpid());
+        const QVariantMap &info = posted.userInfo;
+        QCOMPARE(info.size(), 6);
+        QCOMPARE(info.value(u"url"_s).toString(), RelayRig::callback().toString());
+        QCOMPARE(info.value(u"sourcePID"_s).metaType().id(), QMetaType::Int);
+        QCOMPARE(info.value(u"sourcePID"_s).toInt(), kOwnPID);
+        QCOMPARE(info.value(u"targetPID"_s).toInt(), ::getpid());
+        const QString deliveryID = info.value(u"deliveryID"_s).toString();
+        QCOMPARE(deliveryID, deliveryID.toUpper());
+        const QString fingerprint = info.value(u"codeFingerprint"_s).toString();
+        QCOMPARE(fingerprint, WebAuthCoordinator::callbackIdentity(RelayRig::callback())->codeFingerprint);
+        const QString endpoint = info.value(u"ackEndpoint"_s).toString();
+        QVERIFY(QFile::exists(endpoint));
+
+        QVERIFY(DuplicateCallbackAckServer::send(endpoint, QUuid::fromString(deliveryID), fingerprint));
+        QTest::qWait(100);
+        rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs);
+        QVERIFY(!sender->hasRelayWork());
+        QCOMPARE(bus->postedCallbacks.size(), 1);
+        QVERIFY(!QFile::exists(endpoint));
+        QCOMPARE(terminations->count(), 1);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 0);
+    }
+
+    // A target that never answers gets eight posts of one delivery, then this copy exchanges
+    // the callback itself.
+    void aSilentTargetGetsEightPostsThenTheCallbackIsExchangedHere()
+    {
+        // The other copy's sign-in, whose records this copy finds in the shared store.
+        rig->startSignIn();
+        rig->answerExchange();
+        const RunningCopy target = RelayRig::copy(4242);
+        bus->copies = {target};
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback()}, target);
+        for (int post = 1; post <= 8; ++post) {
+            QCOMPARE(bus->postedCallbacks.size(), post);
+            rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs);
+        }
+        QCOMPARE(bus->postedCallbacks.size(), 8);
+        QCOMPARE(bus->activations, QList<qint32>(8, 4242));
+        const QVariantMap first = bus->postedCallbacks.first().userInfo;
+        for (const auto &posted : std::as_const(bus->postedCallbacks)) {
+            QCOMPARE(posted.userInfo.value(u"deliveryID"_s), first.value(u"deliveryID"_s));
+            QCOMPARE(posted.userInfo.value(u"codeFingerprint"_s), first.value(u"codeFingerprint"_s));
+        }
+        QTRY_COMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::Success);
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), !sender->hasRelayWork()));
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QVERIFY(!QFile::exists(first.value(u"ackEndpoint"_s).toString()));
+        QCOMPARE(terminations->count(), 1);
+        QVERIFY(abandonedSteps().isEmpty());
+    }
+
+    // Without a target, or when the target is gone before its post, nothing is posted.
+    void withoutALiveTargetTheCallbackIsExchangedHereAtOnce_data()
+    {
+        QTest::addColumn<bool>("namedTarget");
+        QTest::newRow("no target") << false;
+        QTest::newRow("a target that no longer runs") << true;
+    }
+    void withoutALiveTargetTheCallbackIsExchangedHereAtOnce()
+    {
+        QFETCH(bool, namedTarget);
+        rig->startSignIn();
+        makeSender(false);
+        rig->answerExchange();
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback()},
+                                               namedTarget ? std::optional(RelayRig::copy(4242)) : std::nullopt);
+        QTRY_COMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), !sender->hasRelayWork()));
+        QVERIFY(bus->postedCallbacks.isEmpty());
+        QVERIFY(bus->activations.isEmpty());
+        QCOMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::Success);
+        // The copy that serves the user keeps running after its relay work.
+        QCOMPARE(terminations->count(), 0);
+    }
+
+    // Two callbacks queued at once are driven one after the other; each that cannot be
+    // exchanged anywhere is given up after forty runs with one event.
+    void fortyFailedLocalRunsAbandonTheDelivery()
+    {
+        // No sign-in is pending anywhere: no run can claim the callback.
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback(u"first"_s), RelayRig::callback(u"second"_s)}, std::nullopt);
+        for (int run = 1; run < 40; ++run)
+            rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs);
+        QVERIFY(abandonedSteps().isEmpty());
+        rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs);
+        QCOMPARE(abandonedSteps().size(), 1);
+        QVERIFY(sender->hasRelayWork());
+        QCOMPARE(terminations->count(), 0);
+        for (int run = 1; run <= 40; ++run)
+            rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs);
+        QVERIFY(!sender->hasRelayWork());
+        QCOMPARE(terminations->count(), 1);
+
+        QList<RecordingEventLog::Entry> abandoned;
+        for (const auto &entry : rig->relayEvents.entries(EventKind::error))
+            if (entry.payload.value(u"step"_s) == u"web_auth_callback_abandoned"_s)
+                abandoned.append(entry);
+        QCOMPARE(abandoned.size(), 2);
+        QCOMPARE(abandoned.first().message, u"Web-auth callback abandoned after exhausting remote and local delivery retries"_s);
+        QVERIFY(abandoned.first().payload.value(u"delivery_id"_s) != abandoned.last().payload.value(u"delivery_id"_s));
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 0);
+    }
+
+    // The whole relay between two copies sharing the secret store: the copy that started the
+    // sign-in receives the callback from the copy the browser opened, exchanges its code once and
+    // acknowledges; the relaying copy then ends without exchanging it too.
+    void twoCopiesHandTheCallbackOverOnce()
+    {
+        rig->startSignIn();
+        rig->answerExchange();
+        // The owner runs as this test process, so its acknowledgement passes the peer check.
+        ScriptedAppInstanceBus ownerBus(::getpid());
+        ownerBus.copies = {RelayRig::copy(kOwnPID)};
+        CallbackRelayReceiver owner(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents,
+                                    rig->f.harness.clock);
+        const RunningCopy target = RelayRig::copy(::getpid());
+        bus->copies = {target};
+
+        qsizetype delivered = 0;
+        const auto deliverPosts = [&] {
+            for (; delivered < bus->postedCallbacks.size(); ++delivered)
+                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kOwnPID);
+        };
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback()}, target);
+        deliverPosts();
+        // The exchange runs over the network; only the relay's pauses and polls need the clock.
+        QTRY_COMPARE(rig->f.coordinator->phase().kind, WebAuthPhase::Kind::Success);
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), deliverPosts(), terminations->count() == 1));
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QVERIFY(bus->postedCallbacks.size() < 8);
+        QVERIFY(!sender->hasRelayWork());
+        QCOMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::Idle);
+        QVERIFY(rig->f.stored(KeychainItem::webAuthDuplicateCallbackCompleted));
+        QVERIFY(abandonedSteps().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(CallbackRelaySenderTest)
+#include "tst_callback_relay_sender.moc"
