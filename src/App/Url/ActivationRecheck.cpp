@@ -40,12 +40,44 @@ bool lost(PermissionStatus status)
     return status == PermissionStatus::Denied || status == PermissionStatus::Unknown;
 }
 
-struct Warning {
-    QString message;
-    QString step;
-    QString signature;
-    QString reportMessage;
-    QString permission;
+// One grant that must stay in force, and what is said when it is not.
+struct Watched {
+    Permission permission;
+    const char16_t *message;
+    const char16_t *step;
+    const char16_t *signature;
+    const char16_t *reportMessage;
+    const char16_t *name;
+    // Accessibility and input monitoring count as lost unless granted; the microphone and speech
+    // recognition only once refused or unreadable.
+    bool lostUnlessGranted;
+    // How the status appears in the event: not at all, by its case name, or by its log word.
+    enum class StatusText { none, caseName, word } statusText;
+};
+
+const Watched watched[] = {
+    {Permission::Accessibility,
+     u"ACCESSIBILITY PERMISSION REVOKED — paste actions will fail. User must re-grant accessibility access in your "
+     u"desktop's privacy settings.",
+     u"accessibility_permission_lost_mid_session", u"permission.accessibility_lost",
+     u"Accessibility permission not granted (paste will fail)", u"accessibility", true, Watched::StatusText::none},
+    {Permission::InputMonitoring,
+     u"INPUT MONITORING PERMISSION MISSING — global hotkey and autocomplete keyboard capture may fail. User must "
+     u"re-grant input monitoring in your desktop's privacy settings.",
+     u"input_monitoring_permission_lost_mid_session", u"permission.input_monitoring_lost",
+     u"Input Monitoring permission not granted (global hotkey may fail)", u"input_monitoring", true,
+     Watched::StatusText::caseName},
+    {Permission::Microphone,
+     u"MICROPHONE PERMISSION REVOKED — voice features will fail. User must re-grant microphone access in your "
+     u"desktop's privacy settings.",
+     u"microphone_permission_lost_mid_session", u"permission.microphone_lost",
+     u"Microphone permission not granted (voice features will fail)", u"microphone", false, Watched::StatusText::word},
+    {Permission::SpeechRecognition,
+     u"SPEECH RECOGNITION PERMISSION REVOKED — wake-word/end-word features will fail. User must re-grant speech "
+     u"recognition in your desktop's privacy settings.",
+     u"speech_recognition_permission_lost_mid_session", u"permission.speech_recognition_lost",
+     u"Speech Recognition permission not granted (wake-word will fail)", u"speech_recognition", false,
+     Watched::StatusText::word},
 };
 }
 
@@ -86,44 +118,21 @@ void ActivationRecheck::checkPermissions()
              {u"microphone_status"_s, statusWord(microphone)},
              {u"speech_recognition_status"_s, statusWord(speech)}});
 
-    const auto warn = [this, &log](const Warning &warning, const std::optional<QString> &status) {
-        QVariantMap payload{{u"step"_s, warning.step}};
-        QVariantMap extra{{u"permission"_s, warning.permission}};
-        if (status) {
-            payload.insert(u"status"_s, *status);
-            extra.insert(u"status"_s, *status);
+    for (const Watched &grant : watched) {
+        const PermissionStatus status = reader.runtimeStatus(grant.permission);
+        if (grant.lostUnlessGranted ? status == PermissionStatus::Granted : !lost(status))
+            continue;
+        QVariantMap payload{{u"step"_s, QString::fromUtf16(grant.step)}};
+        QVariantMap extra{{u"permission"_s, QString::fromUtf16(grant.name)}};
+        if (grant.statusText != Watched::StatusText::none) {
+            const QString text = grant.statusText == Watched::StatusText::caseName ? caseName(status) : statusWord(status);
+            payload.insert(u"status"_s, text);
+            extra.insert(u"status"_s, text);
         }
-        log.log(EventKind::update, warning.message, {}, payload);
-        m_services.faultReporter.capture(warning.signature,
-                                         Fault{u"PermissionLost"_s, u"warning"_s, 0, warning.reportMessage}, extra);
-    };
-    if (accessibility != PermissionStatus::Granted) {
-        warn({u"ACCESSIBILITY PERMISSION REVOKED — paste actions will fail. User must re-grant accessibility access "
-              u"in your desktop's privacy settings."_s,
-              u"accessibility_permission_lost_mid_session"_s, u"permission.accessibility_lost"_s,
-              u"Accessibility permission not granted (paste will fail)"_s, u"accessibility"_s},
-             std::nullopt);
-    }
-    if (inputMonitoring != PermissionStatus::Granted) {
-        warn({u"INPUT MONITORING PERMISSION MISSING — global hotkey and autocomplete keyboard capture may fail. User "
-              u"must re-grant input monitoring in your desktop's privacy settings."_s,
-              u"input_monitoring_permission_lost_mid_session"_s, u"permission.input_monitoring_lost"_s,
-              u"Input Monitoring permission not granted (global hotkey may fail)"_s, u"input_monitoring"_s},
-             caseName(inputMonitoring));
-    }
-    if (lost(microphone)) {
-        warn({u"MICROPHONE PERMISSION REVOKED — voice features will fail. User must re-grant microphone access in "
-              u"your desktop's privacy settings."_s,
-              u"microphone_permission_lost_mid_session"_s, u"permission.microphone_lost"_s,
-              u"Microphone permission not granted (voice features will fail)"_s, u"microphone"_s},
-             statusWord(microphone));
-    }
-    if (lost(speech)) {
-        warn({u"SPEECH RECOGNITION PERMISSION REVOKED — wake-word/end-word features will fail. User must re-grant "
-              u"speech recognition in your desktop's privacy settings."_s,
-              u"speech_recognition_permission_lost_mid_session"_s, u"permission.speech_recognition_lost"_s,
-              u"Speech Recognition permission not granted (wake-word will fail)"_s, u"speech_recognition"_s},
-             statusWord(speech));
+        log.log(EventKind::update, QString::fromUtf16(grant.message), {}, payload);
+        m_services.faultReporter.capture(QString::fromUtf16(grant.signature),
+                                         Fault{u"PermissionLost"_s, u"warning"_s, 0, QString::fromUtf16(grant.reportMessage)},
+                                         extra);
     }
 }
 
