@@ -50,11 +50,13 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    // True once the other side has closed the connection.
+    // True once the other side has closed the connection (a reset counts: a listener that
+    // closes before accepting resets what waited in its queue).
     [[nodiscard]] bool closedByServer() const
     {
         char byte = 0;
-        return ::recv(m_fd, &byte, 1, MSG_DONTWAIT) == 0;
+        const ssize_t received = ::recv(m_fd, &byte, 1, MSG_DONTWAIT);
+        return received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     }
 
 private:

@@ -126,6 +126,35 @@ private Q_SLOTS:
         QVERIFY(!rig->f.settings->isSet(RelaySettings::completedRelayCopy));
     }
 
+    // A completed relay occupies the receiver only until this copy starts a new sign-in: the
+    // new sign-in's callback is then admitted and the old record goes.
+    void aNewSignInFreesTheReceiverForItsCallback()
+    {
+        rig->startSignIn();
+        rig->answerExchange();
+        bus->receiveCallback(message(), kSenderPID);
+        letTheExchangeFinish();
+        QTRY_COMPARE(acks->count(), 1);
+        QVERIFY(rig->f.stored(KeychainItem::webAuthDuplicateCallbackCompleted));
+
+        const QString nextHandoff = u"0d9e8f7a-6b5c-4d3e-9f1a-2b3c4d5e6f70"_s;
+        rig->f.harness.backend.enqueue("POST", RelayRig::kStart,
+                                       LoopbackBackend::Reply::json(200, QJsonObject{{u"handoffId"_s, nextHandoff}, {u"expiresIn"_s, 600}}));
+        rig->f.coordinator->start(std::nullopt);
+        QTRY_COMPARE(rig->f.coordinator->phase().kind, WebAuthPhase::Kind::WaitingInBrowser);
+        const QUrl url(u"nolvar://auth?code=next-code&h="_s + nextHandoff);
+        delivery = {QUuid::createUuid(), url, WebAuthCoordinator::callbackIdentity(url)->codeFingerprint, kOwnPID, RelayRig::kLocation};
+        listenForAcknowledgement();
+        rig->answerExchange();
+        bus->receiveCallback(message(), kSenderPID);
+        QCOMPARE(receiver->policy().state(),
+                 DuplicateCallbackReceiverPolicy::State::exchanging({delivery.deliveryID, delivery.codeFingerprint}));
+        QVERIFY(!rig->f.stored(KeychainItem::webAuthDuplicateCallbackCompleted));
+        letTheExchangeFinish();
+        QTRY_COMPARE(acks->count(), 1);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 2);
+    }
+
     // Everything the receiver does not accept is dropped before the coordinator hears of it.
     void messagesThatDoNotCheckOutAreDropped_data()
     {

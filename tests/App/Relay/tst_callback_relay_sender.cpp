@@ -3,7 +3,9 @@
 #include "App/Relay/DuplicateCallbackAckServer.h"
 #include "RelayRig.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +97,30 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(endpoint));
         QCOMPARE(terminations->count(), 1);
         QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 0);
+    }
+
+    // With no socket to offer, the posts carry no endpoint and the failure is logged once.
+    void withoutAnAcknowledgementSocketThePostsNameNoEndpoint()
+    {
+        // A runtime folder this deep leaves no room for a socket path.
+        const QTemporaryDir deep;
+        const QString runtime = deep.path() + u'/' + QString(100, u'r');
+        QVERIFY(QDir().mkpath(runtime));
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const RunningCopy target = RelayRig::copy(4242);
+        bus->copies = {target};
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback()}, target);
+        qputenv("XDG_RUNTIME_DIR", saved);
+
+        QCOMPARE(bus->postedCallbacks.size(), 1);
+        const QVariantMap info = bus->postedCallbacks.first().userInfo;
+        QCOMPARE(info.size(), 5);
+        QVERIFY(!info.contains(u"ackEndpoint"_s));
+        const auto errors = rig->relayEvents.entries(EventKind::error);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().message, u"Web-auth callback ACK channel unavailable; using durable fallback"_s);
+        QCOMPARE(errors.first().payload, (QVariantMap{{u"step"_s, u"web_auth_callback_ack_unavailable"_s}}));
     }
 
     // A target that never answers gets eight posts of one delivery, then this copy exchanges
