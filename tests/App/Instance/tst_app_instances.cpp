@@ -164,7 +164,10 @@ public:
     {
         m_process.setArguments(arguments);
         m_process.start();
-        return m_process.waitForStarted(5000);
+        const bool started = m_process.waitForStarted(5000);
+        // Kept: the process forgets its number once it has exited.
+        m_pid = m_process.processId();
+        return started;
     }
     bool waitForLine(const QByteArray &text, int timeoutMs = 30000)
     {
@@ -176,24 +179,29 @@ public:
                 return true;
             if (m_process.state() == QProcess::NotRunning)
                 return false;
-            m_process.waitForReadyRead(100);
+            // Never blocking: the loopback backend answers from this process's event loop.
+            QTest::qWait(50);
         }
         return false;
     }
     bool waitForExit(int timeoutMs = 20000)
     {
-        const bool finished = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        QElapsedTimer timer;
+        timer.start();
+        while (m_process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs)
+            QTest::qWait(50);
         output += m_process.readAllStandardOutput();
-        return finished && m_process.exitStatus() == QProcess::NormalExit;
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
     }
-    void terminate() { ::kill(pid_t(m_process.processId()), SIGTERM); }
-    [[nodiscard]] qint64 pid() const { return m_process.processId(); }
+    void terminate() { ::kill(pid_t(m_pid), SIGTERM); }
+    [[nodiscard]] qint64 pid() const { return m_pid; }
     [[nodiscard]] int exitCode() const { return m_process.exitCode(); }
 
     QByteArray output;
 
 private:
     QProcess m_process;
+    qint64 m_pid = 0;
 };
 
 QStringList terminationSteps(const QString &journalPath)
