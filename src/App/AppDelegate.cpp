@@ -40,6 +40,14 @@
 #include "Voice/Routing/WakeWordCoordinator.h"
 #include "App/Update/AppUpdateService.h"
 #include "App/Update/AppVersionGateService.h"
+#include "App/Instance/SingleInstanceRule.h"
+#include "App/Relay/CallbackRelayReceiver.h"
+#include "App/Relay/CallbackRelaySender.h"
+#include "App/Url/ActivationRecheck.h"
+#include "App/Url/AuthSmokeMarker.h"
+#include "App/Url/OpenedUrlRouter.h"
+#include "Core/RuntimeFolder.h"
+#include "Platform/Instance/AppInstanceBus.h"
 #include "Voice/MicMode/MicModeDetectionService.h"
 #include "Voice/Preflight/DictationPreflightService.h"
 
@@ -96,9 +104,36 @@ void AppDelegate::finalStep(const char *name)
                                {{u"step"_s, u"app_termination_step"_s}, {u"name"_s, QString::fromLatin1(name)}});
 }
 
+bool AppDelegate::willFinishLaunching(const QStringList &arguments)
+{
+    Container &c = m_container;
+    SingleInstanceRule &rule = c.singleInstanceRule();
+    AppInstanceBus &bus = c.appInstanceBus();
+    connect(&rule, &SingleInstanceRule::companionOpenRequested, this, &AppDelegate::handleReopen);
+    connect(&bus, &AppInstanceBus::activationRequested, this, &AppDelegate::handleReopen);
+    connect(&rule, &SingleInstanceRule::exitRequested, this, &AppDelegate::exitRequested);
+
+    // The marker lives in our private runtime folder: a shared temporary folder would let another
+    // user plant or read it.
+    m_authSmokeMarkerPath = AuthSmokeMarker::markerPathFromArguments(arguments, RuntimeFolder::root());
+    QPointer<AppDelegate> self(this);
+    m_isTerminatingDuplicateLaunch = rule.decideAtLaunch([self] { return self && self->hasRelayWork(); });
+    CallbackRelaySender &sender = c.callbackRelaySender();
+    sender.setDuplicateLaunch(m_isTerminatingDuplicateLaunch);
+    connect(&sender, &CallbackRelaySender::terminationRequested, this, &AppDelegate::exitRequested);
+    // Building the sender built the receiver: from here on callbacks relayed to this copy are heard.
+    return m_isTerminatingDuplicateLaunch;
+}
+
+bool AppDelegate::hasRelayWork() const
+{
+    return m_container.callbackRelaySender().hasRelayWork();
+}
+
 void AppDelegate::didFinishLaunching()
 {
-    if (m_launched)
+    // A copy that gave way starts nothing: it only relays and exits.
+    if (m_launched || m_isTerminatingDuplicateLaunch)
         return;
     m_launched = true;
     Container &c = m_container;
@@ -266,7 +301,6 @@ void AppDelegate::startSessionBoundRuntime()
 void AppDelegate::hardStopVoiceRuntimeOnSignOut()
 {
     Container &c = m_container;
-    // The durable record of relayed sign-in callbacks is cleared here once the relay exists.
     c.dictationCoordinator().stop();
     c.nolvarClipboardHotkeyService().stop();
     c.voicePipeline().cancel();
@@ -283,6 +317,8 @@ void AppDelegate::hardStopVoiceRuntimeOnSignOut()
     c.appState().resetDictationPanel();
     c.eventLog().log(EventKind::perfStep, u"Voice runtime hard-stopped on sign-out"_s, {},
                      {{u"step"_s, u"voice_runtime_hard_stop_on_sign_out"_s}});
+    // A relayed callback acknowledged for this user must never be acknowledged for the next one.
+    c.callbackRelayReceiver().clearDurableCompletedCallbackKey();
     c.crashReporter().bindUser(std::nullopt);
 }
 
@@ -315,6 +351,11 @@ void AppDelegate::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    if (m_isTerminatingDuplicateLaunch) {
+        // Nothing was started; only what the routing logged is left to keep.
+        m_container.debugLogService().flushPendingSaveNow();
+        return;
+    }
     Container &c = m_container;
     EventLog &log = c.eventLog();
     log.log(EventKind::perfStep, u"App termination audio cleanup begin"_s, {},
@@ -353,15 +394,25 @@ void AppDelegate::willTerminate()
 
 void AppDelegate::openLaunchArguments(const QStringList &arguments)
 {
-    static const char *const dispositions[] = {"started", "in_flight", "completed", "busy", "rejected"};
-    for (const QString &argument : arguments) {
-        const QUrl url(argument, QUrl::StrictMode);
-        if (!url.isValid() || url.scheme().compare(QLatin1StringView("nolvar"), Qt::CaseInsensitive) != 0)
-            continue;
-        const WebAuthCallbackHandling handled = m_container.webAuthCoordinator().handleCallback(url);
-        const QString word = QString::fromLatin1(dispositions[int(handled.kind)]);
-        m_container.eventLog().log(EventKind::update, QStringLiteral("Web-auth callback handled: ") + word, {},
-                                   {{QStringLiteral("step"), QStringLiteral("web_auth_callback_disposition")},
-                                    {QStringLiteral("disposition"), word}});
+    OpenedUrlRouter &router = m_container.openedUrlRouter();
+    if (!m_routerConnected) {
+        m_routerConnected = true;
+        connect(&router, &OpenedUrlRouter::companionWindowRequested, this, &AppDelegate::companionWindowRequested);
     }
+    router.setAuthSmokeMarkerPath(m_authSmokeMarkerPath);
+    router.openArguments(arguments);
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    if (!m_launched || m_isTerminatingDuplicateLaunch)
+        return;
+    m_container.activationRecheck().applicationDidBecomeActive();
+}
+
+void AppDelegate::handleReopen()
+{
+    if (m_isTerminatingDuplicateLaunch)
+        return;
+    Q_EMIT companionWindowRequested();
 }

@@ -25,12 +25,23 @@ public:
 
     explicit AppDelegate(Container &container, QObject *parent = nullptr);
 
+    // Before any service is built: reads the smoke marker from `arguments` and decides whether
+    // this launch gives way to a running copy. Answers whether it does; such a copy starts
+    // nothing, only routes the links it was opened with, and asks to exit when that is done.
+    bool willFinishLaunching(const QStringList &arguments);
+    [[nodiscard]] bool isTerminatingDuplicateLaunch() const { return m_isTerminatingDuplicateLaunch; }
+    // A relayed sign-in callback is being delivered or waits its turn.
+    [[nodiscard]] bool hasRelayWork() const;
     // After the event loop is up: every service in its launch order.
     void didFinishLaunching();
     // Before the process exits: every service in its stopping order, the event log flushed last.
     void willTerminate();
-    // "nolvar://auth" links the desktop started this copy with go to the browser sign-in.
+    // The "nolvar" links the desktop started this copy with (its %u argument).
     void openLaunchArguments(const QStringList &arguments);
+    // The application became the active one on the desktop.
+    void applicationDidBecomeActive();
+    // Launched again, or brought forward by another copy: the companion window comes forward.
+    void handleReopen();
 
     // A token refresh refused for good ends the session (without erasing local data).
     static void observeSessionNotifications(BackendNotifications &notifications, UserSession &session,
@@ -41,6 +52,8 @@ Q_SIGNALS:
     void companionWindowRequested();
     // Launch finished: everything the sequence starts has been started.
     void launchFinished();
+    // A copy that gave way has nothing left to do.
+    void exitRequested();
 
 private:
     // Named steps leave a trace in the event log, so a launch can be read back in order.
@@ -56,4 +69,7 @@ private:
     Container &m_container;
     bool m_launched = false;
     bool m_terminated = false;
+    bool m_isTerminatingDuplicateLaunch = false;
+    bool m_routerConnected = false;
+    std::optional<QString> m_authSmokeMarkerPath;
 };

@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "App/Instance/SingleInstanceRule.h"
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
 #include "App/Shell/TrayIcon.h"
@@ -7,6 +8,7 @@
 #include "Core/BuildConfig.h"
 #include "App/Container/Container.h"
 #include "Diagnostics/NativeCrashCapture.h"
+#include "Platform/Instance/AppInstanceBus.h"
 
 #include <QApplication>
 
@@ -51,6 +53,28 @@ int main(int argc, char *argv[])
     });
 
     Container &container = Container::shared();
+    AppDelegate delegate(container);
+    QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
+    // Another copy asking this one to quit gets the same orderly stop as a signal would.
+    QObject::connect(&container.appInstanceBus(), &AppInstanceBus::quitRequested, &app, [] {
+        console("asked to quit by another copy");
+        QApplication::quit();
+    });
+    QObject::connect(&container.singleInstanceRule(), &SingleInstanceRule::companionOpenRequested, &app,
+                     [] { console("brought forward by another launch"); });
+    QObject::connect(&delegate, &AppDelegate::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    const QStringList launchArguments = QApplication::arguments().mid(1);
+
+    // Decided before any service exists: a copy that gives way starts none of them.
+    if (delegate.willFinishLaunching(launchArguments)) {
+        delegate.openLaunchArguments(launchArguments);
+        // The links this copy was opened with have all arrived with it: nothing more will come, so
+        // without relay work there is no reason to linger.
+        if (!delegate.hasRelayWork())
+            QMetaObject::invokeMethod(&delegate, &AppDelegate::exitRequested, Qt::QueuedConnection);
+        return app.exec();
+    }
+
     // The store first, then the session and the app state: the scenes are given all three.
     container.modelContainer();
     container.userSession();
@@ -60,14 +84,16 @@ int main(int argc, char *argv[])
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });
 
-    AppDelegate delegate(container);
-    QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
     QObject::connect(&delegate, &AppDelegate::companionWindowRequested, &shell, &ApplicationShell::openCompanionWindow);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            delegate.applicationDidBecomeActive();
+    });
     const auto menu = MenuBarMenu::fromContainer(container);
     menu->attach(shell.trayIcon().systemTrayIcon());
     shell.start();
     delegate.didFinishLaunching();
-    delegate.openLaunchArguments(QApplication::arguments().mid(1));
+    delegate.openLaunchArguments(launchArguments);
     std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
     std::fflush(stdout);
     return app.exec();

@@ -134,6 +134,13 @@ class DictationReadinessBinding;
 // The software updater and the forced-update gate.
 class AppUpdateService;
 class AppVersionGateService;
+// The copies of the application and the links they are opened with.
+class ActivationRecheck;
+class AppInstanceBus;
+class CallbackRelayReceiver;
+class CallbackRelaySender;
+class OpenedUrlRouter;
+class SingleInstanceRule;
 
 class Container final
 {
@@ -304,6 +311,15 @@ public:
     // The software updater, and the forced-update gate that answers appVersionGate().
     AppUpdateService &appUpdateService();
     AppVersionGateService &appVersionGateService();
+    // The copies of the application on the session bus, the rule that says which one serves the
+    // user, the routing of "nolvar" links and what becoming the active application re-checks.
+    AppInstanceBus &appInstanceBus();
+    SingleInstanceRule &singleInstanceRule();
+    OpenedUrlRouter &openedUrlRouter();
+    ActivationRecheck &activationRecheck();
+    // The two ends of the sign-in callback relay between copies.
+    CallbackRelayReceiver &callbackRelayReceiver();
+    CallbackRelaySender &callbackRelaySender();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -22,6 +22,11 @@ void AppState::setRoute(AppRoute route)
     publish(this, m_route, route, &AppState::routeChanged);
 }
 
+void AppState::setPromptInstallNotice(const std::optional<PromptInstallNotice> &notice)
+{
+    publish(this, m_promptInstallNotice, notice, &AppState::promptInstallNoticeChanged);
+}
+
 void AppState::setPresentedError(std::optional<AppErrorRoute> error)
 {
     publish(this, m_presentedError, error, &AppState::presentedErrorChanged);

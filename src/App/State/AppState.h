@@ -5,6 +5,7 @@
 
 #include "App/State/AppRoute.h"
 #include "App/State/DictationPhase.h"
+#include "App/State/PromptInstallNotice.h"
 #include "Health/AlwaysListenMode.h"
 #include "Health/DictationReadiness.h"
 
@@ -33,6 +34,9 @@ public:
     void setRoute(AppRoute route);
     [[nodiscard]] std::optional<AppErrorRoute> presentedError() const { return m_presentedError; }
     void setPresentedError(std::optional<AppErrorRoute> error);
+    // The last prompt-template install link's result, for the snippets page's banner.
+    [[nodiscard]] std::optional<PromptInstallNotice> promptInstallNotice() const { return m_promptInstallNotice; }
+    void setPromptInstallNotice(const std::optional<PromptInstallNotice> &notice);
 
     // Written by the dictation pipeline.
     [[nodiscard]] DictationPhase dictationPhase() const { return m_dictationPhase; }
@@ -80,6 +84,7 @@ public:
 Q_SIGNALS:
     void routeChanged();
     void presentedErrorChanged();
+    void promptInstallNoticeChanged();
     void dictationPhaseChanged(const DictationPhase &phase);
     void dictationPanelSuppressedChanged();
     void lastDeliveryStatusChanged();
@@ -97,6 +102,7 @@ Q_SIGNALS:
 
 private:
     AppRoute m_route = AppRoute::home;
+    std::optional<PromptInstallNotice> m_promptInstallNotice;
     std::optional<AppErrorRoute> m_presentedError;
     DictationPhase m_dictationPhase;
     bool m_dictationPanelSuppressed = false;

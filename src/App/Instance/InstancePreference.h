@@ -1,0 +1,41 @@
+// Which of two copies of the application should serve the user: where each was started from,
+// how recent its build is, and the choice among running copies that follows from both.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace InstancePreference
+{
+// One copy as the choice sees it.
+struct CopyDescription {
+    qint32 processID = 0;
+    // The executable, absolute with symbolic links resolved; none when it could not be read.
+    std::optional<QString> location;
+    int score = 0;
+    QDateTime buildDate;
+
+    friend bool operator==(const CopyDescription &, const CopyDescription &) = default;
+};
+
+// Higher wins: 30 for the build `scripts/run` makes ("<checkout>/build/src/App/"), 20 for an
+// installed copy (any other place), 10 for other build trees ("…/src/App/" under build-tests,
+// build-bench…) and throw-away copies under "/tmp/", 0 without a location.
+[[nodiscard]] int buildPreferenceScore(const std::optional<QString> &location);
+// When the executable was last written; the distant past when it cannot be read.
+[[nodiscard]] QDateTime buildDate(const std::optional<QString> &location);
+// Absolute, symbolic links resolved; none for an empty or unreadable path.
+[[nodiscard]] std::optional<QString> normalizedLocation(const QString &path);
+// The description of a copy at `location` (empty: unknown).
+[[nodiscard]] CopyDescription describe(qint32 processID, const QString &location);
+
+// The running copy this launch should give way to, or none when this launch should stay.
+// Copies started from the same place as this launch: the oldest process stays. Otherwise a copy
+// wins by score, then by the later build, then by the lower process number.
+[[nodiscard]] std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescription> &among,
+                                                                       const CopyDescription &current);
+}

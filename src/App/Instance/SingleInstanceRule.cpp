@@ -1,0 +1,168 @@
+#include "App/Instance/SingleInstanceRule.h"
+
+#include "Core/Clock.h"
+#include "Platform/Instance/AppInstanceBus.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using InstancePreference::CopyDescription;
+
+SingleInstanceRule::SingleInstanceRule(AppInstanceBus &bus, Clock &clock, Options options, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_clock(clock)
+    , m_options(std::move(options))
+{
+    connect(&m_bus, &AppInstanceBus::openRequestReceived, this, &SingleInstanceRule::handleOpenRequest);
+}
+
+void SingleInstanceRule::console(const QString &line) const
+{
+    if (m_options.console)
+        m_options.console(line);
+}
+
+CopyDescription SingleInstanceRule::current() const
+{
+    return InstancePreference::describe(m_bus.ownProcessID(), m_options.ownLocation);
+}
+
+QList<CopyDescription> SingleInstanceRule::candidates(QList<RunningCopy> *copies) const
+{
+    *copies = m_bus.otherCopies();
+    QList<CopyDescription> described;
+    described.reserve(copies->size());
+    for (const RunningCopy &copy : std::as_const(*copies))
+        described.append(InstancePreference::describe(copy.processID, copy.location));
+    return described;
+}
+
+std::optional<RunningCopy> SingleInstanceRule::existingInstance() const
+{
+    QList<RunningCopy> copies;
+    const QList<CopyDescription> described = candidates(&copies);
+    const auto chosen = InstancePreference::preferredExistingInstance(described, current());
+    if (!chosen)
+        return std::nullopt;
+    return copies.at(described.indexOf(*chosen));
+}
+
+bool SingleInstanceRule::currentLaunchShouldExitForExistingInstance()
+{
+    QList<RunningCopy> copies;
+    const QList<CopyDescription> described = candidates(&copies);
+    if (copies.isEmpty())
+        return false;
+    const CopyDescription self = current();
+    if (const auto chosen = InstancePreference::preferredExistingInstance(described, self)) {
+        requestCompanionOpen(copies.at(described.indexOf(*chosen)));
+        const QString pid = QString::number(chosen->processID);
+        console(chosen->location == self.location
+                    ? u"duplicate launch from same build path; keeping pid "_s + pid
+                    : u"duplicate launch from lower/equal priority build; keeping pid "_s + pid);
+        return true;
+    }
+    for (const RunningCopy &copy : std::as_const(copies))
+        endStaleCopy(copy);
+    return false;
+}
+
+bool SingleInstanceRule::decideAtLaunch(std::function<bool()> hasRelayWork)
+{
+    m_isTerminatingDuplicateLaunch = currentLaunchShouldExitForExistingInstance();
+    if (!m_isTerminatingDuplicateLaunch)
+        return false;
+    if (const auto kept = existingInstance()) {
+        m_targetPID = kept->processID;
+        if (!kept->location.isEmpty())
+            m_targetLocation = kept->location;
+    }
+    scheduleExitWatchdog(std::move(hasRelayWork));
+    return true;
+}
+
+void SingleInstanceRule::requestCompanionOpen(const RunningCopy &copy)
+{
+    m_bus.postOpenRequest(copy.processID);
+    m_bus.activate(copy.processID);
+}
+
+void SingleInstanceRule::endStaleCopy(const RunningCopy &copy)
+{
+    console(u"terminating stale duplicate pid "_s + QString::number(copy.processID));
+    m_bus.requestQuit(copy.processID);
+    // Only a copy still queued for our name under our user after the grace is killed: a process
+    // number reused by something else in the meantime is never touched.
+    const qint32 pid = copy.processID;
+    const std::optional<QString> location =
+        copy.location.isEmpty() ? std::nullopt : std::optional<QString>(copy.location);
+    QPointer<SingleInstanceRule> self(this);
+    m_clock.schedule(quitGraceMs, this, [self, pid, location] {
+        if (!self || !self->m_bus.isLiveCopy(pid, location))
+            return;
+        self->console(u"stale duplicate pid "_s + QString::number(pid) + u" did not quit; killing it"_s);
+        if (self->m_options.forceKill)
+            self->m_options.forceKill(pid);
+    });
+}
+
+void SingleInstanceRule::scheduleExitWatchdog(std::function<bool()> hasRelayWork)
+{
+    QPointer<SingleInstanceRule> self(this);
+    m_clock.schedule(idleExitMs, this, [self, hasRelayWork] {
+        if (!self || !self->m_isTerminatingDuplicateLaunch)
+            return;
+        if (!hasRelayWork || !hasRelayWork()) {
+            self->console(u"duplicate-launch watchdog: no callback work after 30s, exiting"_s);
+            Q_EMIT self->exitRequested();
+            return;
+        }
+        self->m_clock.schedule(hardExitMs - idleExitMs, self, [self] {
+            if (!self || !self->m_isTerminatingDuplicateLaunch)
+                return;
+            self->console(u"duplicate-launch watchdog: still resident after 90s, exiting unconditionally"_s);
+            Q_EMIT self->exitRequested();
+        });
+    });
+}
+
+std::optional<RunningCopy> SingleInstanceRule::callbackRelayTarget(std::optional<qint32> preferredPID) const
+{
+    const qint32 own = m_bus.ownProcessID();
+    QList<RunningCopy> copies = m_bus.otherCopies();
+    const auto running = [&copies](qint32 pid, const std::optional<QString> &location) -> std::optional<RunningCopy> {
+        for (const RunningCopy &copy : std::as_const(copies)) {
+            if (copy.processID == pid && (!location || copy.location == *location))
+                return copy;
+        }
+        return std::nullopt;
+    };
+    if (preferredPID) {
+        // The hand-off is this process's own: there is nobody to relay to.
+        if (*preferredPID == own)
+            return std::nullopt;
+        if (const auto owner = running(*preferredPID, std::nullopt))
+            return owner;
+    }
+    if (m_targetPID && *m_targetPID != own) {
+        if (const auto kept = running(*m_targetPID, m_targetLocation))
+            return kept;
+    }
+    if (const auto existing = existingInstance())
+        return existing;
+    const auto oldest = std::min_element(copies.cbegin(), copies.cend(), [](const RunningCopy &a, const RunningCopy &b) {
+        return a.processID < b.processID;
+    });
+    if (oldest == copies.cend())
+        return std::nullopt;
+    return *oldest;
+}
+
+void SingleInstanceRule::handleOpenRequest(qint32 targetProcessID)
+{
+    if (targetProcessID == m_bus.ownProcessID())
+        Q_EMIT companionOpenRequested();
+}

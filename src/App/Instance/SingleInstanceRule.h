@@ -1,0 +1,79 @@
+// Which copy of the application serves the user, decided once before services are built: this
+// launch either gives way to a running copy (brings it forward, relays what it was opened with,
+// then exits) or stays and asks every other copy to quit. Also the relay's choice of target copy.
+#pragma once
+
+#include "App/Instance/InstancePreference.h"
+#include "Platform/Instance/RunningCopy.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class AppInstanceBus;
+class Clock;
+
+class SingleInstanceRule final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Long enough for a copy asked to quit to run its whole termination order.
+    static constexpr qint64 quitGraceMs = 10'000;
+    static constexpr qint64 idleExitMs = 30'000;
+    static constexpr qint64 hardExitMs = 90'000;
+
+    struct Options {
+        // This launch's executable; empty when it cannot be read.
+        QString ownLocation;
+        // Ends a copy that ignored the request to quit.
+        std::function<void(qint32 processID)> forceKill;
+        // One "[Nolvar] …" line for the console.
+        std::function<void(const QString &line)> console;
+    };
+
+    SingleInstanceRule(AppInstanceBus &bus, Clock &clock, Options options, QObject *parent = nullptr);
+
+    // The decision. True: this launch gives way (the kept copy was asked to come forward).
+    // False: this launch stays; every other copy was asked to quit.
+    bool currentLaunchShouldExitForExistingInstance();
+    // Runs the decision once and, when this launch gives way, remembers the kept copy and arms
+    // the exit watchdog. Answers whether this launch gives way.
+    bool decideAtLaunch(std::function<bool()> hasRelayWork);
+
+    // The copy this launch would give way to, without asking anything of it.
+    [[nodiscard]] std::optional<RunningCopy> existingInstance() const;
+    // The copy a sign-in callback should be relayed to: the hand-off's owner when it runs (none
+    // when that is this process), the kept copy, the copy this launch would give way to, else the
+    // oldest other copy.
+    [[nodiscard]] std::optional<RunningCopy> callbackRelayTarget(std::optional<qint32> preferredPID) const;
+
+    [[nodiscard]] bool isTerminatingDuplicateLaunch() const { return m_isTerminatingDuplicateLaunch; }
+    [[nodiscard]] std::optional<qint32> duplicateLaunchTargetPID() const { return m_targetPID; }
+    [[nodiscard]] std::optional<QString> duplicateLaunchTargetLocation() const { return m_targetLocation; }
+
+    // Another launch asked the copy named `targetProcessID` to come forward.
+    void handleOpenRequest(qint32 targetProcessID);
+
+Q_SIGNALS:
+    // This copy should show its companion window (another launch gave way to it).
+    void companionOpenRequested();
+    // A launch that gives way has waited long enough: quit through the normal order.
+    void exitRequested();
+
+private:
+    [[nodiscard]] QList<InstancePreference::CopyDescription> candidates(QList<RunningCopy> *copies) const;
+    [[nodiscard]] InstancePreference::CopyDescription current() const;
+    void requestCompanionOpen(const RunningCopy &copy);
+    void endStaleCopy(const RunningCopy &copy);
+    void scheduleExitWatchdog(std::function<bool()> hasRelayWork);
+    void console(const QString &line) const;
+
+    AppInstanceBus &m_bus;
+    Clock &m_clock;
+    Options m_options;
+    bool m_isTerminatingDuplicateLaunch = false;
+    std::optional<qint32> m_targetPID;
+    std::optional<QString> m_targetLocation;
+};

@@ -1,0 +1,146 @@
+#include "App/Url/ActivationRecheck.h"
+
+#include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
+#include "Health/AlwaysListenMode.h"
+#include "Health/PermissionStatusReader.h"
+#include "Voice/DictationModeController.h"
+
+#include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The words the activation log uses for a permission's state.
+QString statusWord(PermissionStatus status)
+{
+    switch (status) {
+    case PermissionStatus::Granted:
+        return u"authorized"_s;
+    case PermissionStatus::Denied:
+        return u"denied"_s;
+    case PermissionStatus::NotDetermined:
+        return u"notDetermined"_s;
+    case PermissionStatus::Unknown:
+        break;
+    }
+    return u"unknown"_s;
+}
+
+QString caseName(PermissionStatus status)
+{
+    return status == PermissionStatus::Granted ? u"granted"_s : statusWord(status);
+}
+
+// Not yet asked is no loss; only a refused or unreadable grant is.
+bool lost(PermissionStatus status)
+{
+    return status == PermissionStatus::Denied || status == PermissionStatus::Unknown;
+}
+
+// One grant that must stay in force, and what is said when it is not.
+struct Watched {
+    Permission permission;
+    const char16_t *message;
+    const char16_t *step;
+    const char16_t *signature;
+    const char16_t *reportMessage;
+    const char16_t *name;
+    // Accessibility and input monitoring count as lost unless granted; the microphone and speech
+    // recognition only once refused or unreadable.
+    bool lostUnlessGranted;
+    // How the status appears in the event: not at all, by its case name, or by its log word.
+    enum class StatusText { none, caseName, word } statusText;
+};
+
+const Watched watched[] = {
+    {Permission::Accessibility,
+     u"ACCESSIBILITY PERMISSION REVOKED — paste actions will fail. User must re-grant accessibility access in your "
+     u"desktop's privacy settings.",
+     u"accessibility_permission_lost_mid_session", u"permission.accessibility_lost",
+     u"Accessibility permission not granted (paste will fail)", u"accessibility", true, Watched::StatusText::none},
+    {Permission::InputMonitoring,
+     u"INPUT MONITORING PERMISSION MISSING — global hotkey and autocomplete keyboard capture may fail. User must "
+     u"re-grant input monitoring in your desktop's privacy settings.",
+     u"input_monitoring_permission_lost_mid_session", u"permission.input_monitoring_lost",
+     u"Input Monitoring permission not granted (global hotkey may fail)", u"input_monitoring", true,
+     Watched::StatusText::caseName},
+    {Permission::Microphone,
+     u"MICROPHONE PERMISSION REVOKED — voice features will fail. User must re-grant microphone access in your "
+     u"desktop's privacy settings.",
+     u"microphone_permission_lost_mid_session", u"permission.microphone_lost",
+     u"Microphone permission not granted (voice features will fail)", u"microphone", false, Watched::StatusText::word},
+    {Permission::SpeechRecognition,
+     u"SPEECH RECOGNITION PERMISSION REVOKED — wake-word/end-word features will fail. User must re-grant speech "
+     u"recognition in your desktop's privacy settings.",
+     u"speech_recognition_permission_lost_mid_session", u"permission.speech_recognition_lost",
+     u"Speech Recognition permission not granted (wake-word will fail)", u"speech_recognition", false,
+     Watched::StatusText::word},
+};
+}
+
+ActivationRecheck::ActivationRecheck(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+}
+
+void ActivationRecheck::applicationDidBecomeActive()
+{
+    QPointer<ActivationRecheck> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->m_services.refreshVersionGate)
+            self->m_services.refreshVersionGate();
+    });
+    // Right after launch the watcher has not read anything yet: there is nothing to compare.
+    if (m_services.permissionsReadOnce && m_services.permissionsReadOnce())
+        checkPermissions();
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->refreshDevicesAndRoute();
+    });
+}
+
+void ActivationRecheck::checkPermissions()
+{
+    const PermissionStatusReader &reader = m_services.permissions;
+    const PermissionStatus microphone = reader.runtimeStatus(Permission::Microphone);
+    const PermissionStatus accessibility = reader.runtimeStatus(Permission::Accessibility);
+    const PermissionStatus speech = reader.runtimeStatus(Permission::SpeechRecognition);
+    const PermissionStatus inputMonitoring = reader.runtimeStatus(Permission::InputMonitoring);
+    EventLog &log = m_services.eventLog;
+    log.log(EventKind::perfStep, u"App became active — re-checked critical permissions"_s, {},
+            {{u"step"_s, u"app_did_become_active_permission_check"_s},
+             {u"accessibility_granted"_s, accessibility == PermissionStatus::Granted},
+             {u"input_monitoring_granted"_s, inputMonitoring == PermissionStatus::Granted},
+             {u"microphone_status"_s, statusWord(microphone)},
+             {u"speech_recognition_status"_s, statusWord(speech)}});
+
+    for (const Watched &grant : watched) {
+        const PermissionStatus status = reader.runtimeStatus(grant.permission);
+        if (grant.lostUnlessGranted ? status == PermissionStatus::Granted : !lost(status))
+            continue;
+        QVariantMap payload{{u"step"_s, QString::fromUtf16(grant.step)}};
+        QVariantMap extra{{u"permission"_s, QString::fromUtf16(grant.name)}};
+        if (grant.statusText != Watched::StatusText::none) {
+            const QString text = grant.statusText == Watched::StatusText::caseName ? caseName(status) : statusWord(status);
+            payload.insert(u"status"_s, text);
+            extra.insert(u"status"_s, text);
+        }
+        log.log(EventKind::update, QString::fromUtf16(grant.message), {}, payload);
+        m_services.faultReporter.capture(QString::fromUtf16(grant.signature),
+                                         Fault{u"PermissionLost"_s, u"warning"_s, 0, QString::fromUtf16(grant.reportMessage)},
+                                         extra);
+    }
+}
+
+void ActivationRecheck::refreshDevicesAndRoute()
+{
+    if (m_services.refreshInputDevices)
+        m_services.refreshInputDevices();
+    DictationModeController &modes = m_services.modes;
+    if (requiresAmbientCapture(modes.effectiveMode()))
+        modes.reevaluate(u"active_state_route_refresh"_s);
+}

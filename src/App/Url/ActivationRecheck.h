@@ -1,0 +1,43 @@
+// What the application re-checks each time it becomes the active one: the forced-update gate,
+// the four permissions (a grant taken away while it ran is logged and reported), the input
+// devices and, when hands-free listening is wanted, the listening route.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class DictationModeController;
+class EventLog;
+class FaultReporter;
+class PermissionStatusReader;
+
+class ActivationRecheck final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services {
+        PermissionStatusReader &permissions;
+        // False until the permission watcher has read the grants once after launch.
+        std::function<bool()> permissionsReadOnce;
+        DictationModeController &modes;
+        // Asks the forced-update gate for a fresh verdict ("foreground").
+        std::function<void()> refreshVersionGate;
+        std::function<void()> refreshInputDevices;
+        EventLog &eventLog;
+        FaultReporter &faultReporter;
+    };
+
+    explicit ActivationRecheck(Services services, QObject *parent = nullptr);
+
+    // The application became the active one. The gate and the device refresh run after this
+    // returns, on the event loop.
+    void applicationDidBecomeActive();
+
+private:
+    void checkPermissions();
+    void refreshDevicesAndRoute();
+
+    Services m_services;
+};

@@ -1,0 +1,74 @@
+// What becomes of each "nolvar" link this copy is opened with: a prompt-template install link
+// installs the template and shows it, a sign-in callback is exchanged here when this copy started
+// the sign-in and is relayed to the copy that did otherwise; anything else is refused and logged.
+#pragma once
+
+#include "App/Url/DuplicateCallbackRoutePolicy.h"
+#include "Platform/Instance/RunningCopy.h"
+#include "Voice/Templates/PromptTemplateInstaller.h"
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class AnalyticsSink;
+class AppState;
+class EventLog;
+class WebAuthCoordinator;
+struct WebAuthCallbackHandling;
+
+class OpenedUrlRouter final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services {
+        WebAuthCoordinator &coordinator;
+        PromptTemplateInstaller &installer;
+        AppState &appState;
+        AnalyticsSink &analytics;
+        EventLog &eventLog;
+    };
+    // The copy a callback should go to, given the hand-off owner's process.
+    using RelayTarget = std::function<std::optional<RunningCopy>(std::optional<qint32> preferredPID)>;
+    // Hands callbacks to the relay; a missing target makes the relay exchange them here.
+    using BeginRelay = std::function<void(const QList<QUrl> &urls, const std::optional<RunningCopy> &target)>;
+
+    OpenedUrlRouter(Services services, RelayTarget relayTarget, BeginRelay beginRelay, QObject *parent = nullptr);
+
+    // Written when the first sign-in callback arrives; none in normal use.
+    void setAuthSmokeMarkerPath(const std::optional<QString> &path) { m_markerPath = path; }
+
+    // Routes every "nolvar" link in order; other addresses are dropped silently.
+    void open(const QList<QUrl> &urls);
+    // Command-line arguments of a launch (the desktop's %u): the ones that parse as addresses.
+    void openArguments(const QStringList &arguments);
+
+    // Exchanges a callback in this copy and logs what became of it.
+    WebAuthCallbackHandling handleWebAuthCallbackLocally(const QUrl &url);
+    // Installs a template and shows the result on the snippets page; `existing` is the user's
+    // answer when one of their snippets already says the template.
+    void handlePromptTemplateInstall(const PromptTemplateInstallRequest &request,
+                                     PromptTemplateInstaller::ExistingSnippet existing
+                                     = PromptTemplateInstaller::ExistingSnippet::ask);
+    // The install that waits for the user's answer, if any.
+    [[nodiscard]] std::optional<PromptTemplateInstallRequest> pendingConsentRequest() const { return m_pendingConsent; }
+
+    [[nodiscard]] static QString dispositionWord(const WebAuthCallbackHandling &handling);
+
+Q_SIGNALS:
+    // The companion window should come forward on the app state's page.
+    void companionWindowRequested();
+
+private:
+    void routeCallback(const QUrl &url);
+
+    Services m_services;
+    RelayTarget m_relayTarget;
+    BeginRelay m_beginRelay;
+    std::optional<QString> m_markerPath;
+    std::optional<PromptTemplateInstallRequest> m_pendingConsent;
+};

@@ -1,0 +1,182 @@
+#include "Platform/Instance/DBusAppInstanceBus.h"
+
+#include "Platform/Instance/InstanceBusEndpoint.h"
+#include "Platform/Instance/InstanceLogging.h"
+#include "Platform/Instance/ProcessLocation.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QDBusMessage busDaemonCall(const QString &method)
+{
+    return QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                          u"org.freedesktop.DBus"_s, method);
+}
+}
+
+DBusAppInstanceBus::DBusAppInstanceBus(QDBusConnection connection, QString serviceName, QObject *parent)
+    : AppInstanceBus(parent)
+    , m_connection(std::move(connection))
+    , m_serviceName(std::move(serviceName))
+    , m_endpoint(new InstanceBusEndpoint(*this))
+{
+    if (!m_connection.isConnected()) {
+        qCInfo(lcInstance) << "no session bus: this copy cannot see or reach other copies";
+        return;
+    }
+    if (!m_connection.registerObject(QString::fromLatin1(objectPath), m_endpoint, QDBusConnection::ExportAllSlots)) {
+        qCWarning(lcInstance) << "could not show the instance object:" << m_connection.lastError().message();
+        return;
+    }
+    m_registered = true;
+    // Queued behind the owner, never replacing it: which copy stays is decided by the copies, not
+    // by the order they reach the bus.
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = m_connection.interface()->registerService(
+        m_serviceName, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid())
+        qCWarning(lcInstance) << "could not queue for" << m_serviceName << reply.error().message();
+}
+
+DBusAppInstanceBus::~DBusAppInstanceBus()
+{
+    if (m_registered) {
+        m_connection.unregisterService(m_serviceName);
+        m_connection.unregisterObject(QString::fromLatin1(objectPath));
+    }
+    delete m_endpoint;
+}
+
+qint32 DBusAppInstanceBus::ownProcessID() const
+{
+    return qint32(QCoreApplication::applicationPid());
+}
+
+bool DBusAppInstanceBus::ownsName() const
+{
+    if (!m_registered)
+        return false;
+    const QDBusReply<QString> owner = m_connection.interface()->serviceOwner(m_serviceName);
+    return owner.isValid() && owner.value() == m_connection.baseService();
+}
+
+QStringList DBusAppInstanceBus::queuedOwners() const
+{
+    if (!m_connection.isConnected())
+        return {};
+    QDBusMessage call = busDaemonCall(u"ListQueuedOwners"_s);
+    call << m_serviceName;
+    const QDBusMessage reply = m_connection.call(call, QDBus::Block, callTimeoutMs);
+    // No owner at all answers with an error: nobody is queued.
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().toStringList();
+}
+
+std::optional<DBusAppInstanceBus::Credentials> DBusAppInstanceBus::credentials(const QString &uniqueName) const
+{
+    if (uniqueName.isEmpty() || !m_connection.isConnected())
+        return std::nullopt;
+    QDBusMessage call = busDaemonCall(u"GetConnectionCredentials"_s);
+    call << uniqueName;
+    const QDBusMessage reply = m_connection.call(call, QDBus::Block, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+        const QVariantMap values = qdbus_cast<QVariantMap>(reply.arguments().constFirst());
+        const QVariant pid = values.value(u"ProcessID"_s);
+        const QVariant uid = values.value(u"UnixUserID"_s);
+        if (pid.isValid() && uid.isValid())
+            return Credentials{qint32(pid.toUInt()), uid.toUInt()};
+    }
+    // Older bus daemons answer the two single questions only.
+    QDBusConnectionInterface *daemon = m_connection.interface();
+    const QDBusReply<uint> pid = daemon->servicePid(uniqueName);
+    const QDBusReply<uint> uid = daemon->serviceUid(uniqueName);
+    if (!pid.isValid() || !uid.isValid())
+        return std::nullopt;
+    return Credentials{qint32(pid.value()), uid.value()};
+}
+
+QList<RunningCopy> DBusAppInstanceBus::otherCopies() const
+{
+    QList<RunningCopy> copies;
+    const QString own = m_connection.baseService();
+    const quint32 ownUser = ::getuid();
+    const qint32 ownPid = ownProcessID();
+    for (const QString &name : queuedOwners()) {
+        if (name == own)
+            continue;
+        const auto who = credentials(name);
+        // Another user's process is never one of our copies, whatever name it queued for.
+        if (!who || who->userID != ownUser || who->processID == ownPid || who->processID <= 0)
+            continue;
+        copies.append(RunningCopy{who->processID, ProcessLocation::executable(who->processID), name});
+    }
+    return copies;
+}
+
+bool DBusAppInstanceBus::isLiveCopy(std::optional<qint32> processID, const std::optional<QString> &expectedLocation) const
+{
+    if (!processID)
+        return false;
+    const auto matches = [&](const QString &location) { return !expectedLocation || location == *expectedLocation; };
+    if (*processID == ownProcessID())
+        return m_registered && matches(ProcessLocation::ownExecutable());
+    for (const RunningCopy &copy : otherCopies()) {
+        if (copy.processID == *processID)
+            return matches(copy.location);
+    }
+    return false;
+}
+
+QString DBusAppInstanceBus::busNameOf(qint32 processID) const
+{
+    for (const RunningCopy &copy : otherCopies()) {
+        if (copy.processID == processID)
+            return copy.busName;
+    }
+    return {};
+}
+
+void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const QVariantList &arguments)
+{
+    const QString target = busNameOf(processID);
+    if (target.isEmpty())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(target, QString::fromLatin1(objectPath),
+                                                       QString::fromLatin1(interfaceName), method);
+    call.setArguments(arguments);
+    call.setAutoStartService(false);
+    // One-way: a copy that is gone or stuck must never hold this one up. The bus daemon's answer
+    // to a question asked right after proves the call left this process, so a copy that exits
+    // next (one that gave way) does not take it along unsent.
+    m_connection.send(call);
+    (void)m_connection.call(busDaemonCall(u"GetId"_s), QDBus::Block, callTimeoutMs);
+}
+
+void DBusAppInstanceBus::postOpenRequest(qint32 targetProcessID)
+{
+    callCopy(targetProcessID, u"OpenRequest"_s, {QVariant::fromValue(int(targetProcessID))});
+}
+
+void DBusAppInstanceBus::postCallback(qint32 targetProcessID, const QVariantMap &userInfo)
+{
+    callCopy(targetProcessID, u"DeliverCallback"_s, {QVariant::fromValue(userInfo)});
+}
+
+void DBusAppInstanceBus::activate(qint32 processID)
+{
+    callCopy(processID, u"Activate"_s, {});
+}
+
+void DBusAppInstanceBus::requestQuit(qint32 processID)
+{
+    callCopy(processID, u"Quit"_s, {});
+}

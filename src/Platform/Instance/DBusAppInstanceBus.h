@@ -1,0 +1,60 @@
+// The copies of the application on the D-Bus session bus: each queues for the well-known name
+// and shows one object; copies are found through the name's queue under this user only, and every
+// call goes to one copy's unique connection name.
+#pragma once
+
+#include "Platform/Instance/AppInstanceBus.h"
+
+#include <QDBusConnection>
+
+class InstanceBusEndpoint;
+
+class DBusAppInstanceBus final : public AppInstanceBus
+{
+    Q_OBJECT
+
+public:
+    static constexpr char defaultServiceName[] = "app.nolvar.Nolvar";
+    static constexpr char objectPath[] = "/app/nolvar/Nolvar";
+    static constexpr char interfaceName[] = "app.nolvar.Nolvar.Instance";
+    // Bus round trips made while deciding; a bus that takes longer counts as not answering.
+    static constexpr int callTimeoutMs = 2000;
+
+    // Shows the object and queues for `serviceName` (never taking it from its owner). Without a
+    // connected bus this copy sees no other copy and owns nothing.
+    explicit DBusAppInstanceBus(QDBusConnection connection, QString serviceName = QString::fromLatin1(defaultServiceName),
+                                QObject *parent = nullptr);
+    ~DBusAppInstanceBus() override;
+
+    [[nodiscard]] bool isConnected() const { return m_connection.isConnected(); }
+
+    [[nodiscard]] qint32 ownProcessID() const override;
+    [[nodiscard]] bool ownsName() const override;
+    [[nodiscard]] QList<RunningCopy> otherCopies() const override;
+    [[nodiscard]] bool isLiveCopy(std::optional<qint32> processID,
+                                  const std::optional<QString> &expectedLocation) const override;
+
+    void postOpenRequest(qint32 targetProcessID) override;
+    void postCallback(qint32 targetProcessID, const QVariantMap &userInfo) override;
+    void activate(qint32 processID) override;
+    void requestQuit(qint32 processID) override;
+
+private:
+    friend class InstanceBusEndpoint;
+
+    struct Credentials {
+        qint32 processID = 0;
+        quint32 userID = 0;
+    };
+    // What the bus daemon itself knows of a connection; the caller has no say in it.
+    [[nodiscard]] std::optional<Credentials> credentials(const QString &uniqueName) const;
+    [[nodiscard]] QStringList queuedOwners() const;
+    // The other copy's connection by its process; empty when it is not queued under this user.
+    [[nodiscard]] QString busNameOf(qint32 processID) const;
+    void callCopy(qint32 processID, const QString &method, const QVariantList &arguments);
+
+    QDBusConnection m_connection;
+    QString m_serviceName;
+    InstanceBusEndpoint *m_endpoint = nullptr;
+    bool m_registered = false;
+};

@@ -1,0 +1,32 @@
+// The object every copy shows on the session bus: the four calls another copy may make to it,
+// each checked against the caller's user before it reaches the application.
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+#include <QVariantMap>
+
+#include <optional>
+
+class DBusAppInstanceBus;
+
+class InstanceBusEndpoint final : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.nolvar.Nolvar.Instance")
+
+public:
+    explicit InstanceBusEndpoint(DBusAppInstanceBus &bus);
+
+public Q_SLOTS:
+    Q_NOREPLY void OpenRequest(int targetPid);
+    Q_NOREPLY void DeliverCallback(const QVariantMap &userInfo);
+    Q_NOREPLY void Activate();
+    Q_NOREPLY void Quit();
+
+private:
+    // The caller's process when it runs as our user; none (and the call dropped) otherwise.
+    [[nodiscard]] std::optional<qint32> admittedCaller() const;
+
+    DBusAppInstanceBus &m_bus;
+};

@@ -1,0 +1,393 @@
+// Two real copies of the application on a session bus of their own: a second launch gives way
+// to the first and brings it forward, a launch that outranks a stale copy asks it to quit, which
+// it does through its whole termination order, and a sign-in callback opened in a second launch
+// is exchanged by the copy that holds the sign-in, never broadcast on the bus.
+#include "Auth/WebAuthPkce.h"
+#include "Auth/WebAuthRecords.h"
+#include "Keychain/KeychainItem.h"
+#include "Keychain/KeychainStorage.h"
+#include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/BackendHarness.h"
+#include "support/FreshAppHome.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QUuid>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// A bus daemon for this test alone, so copies of the application other tests start never meet
+// the ones started here.
+class PrivateBus
+{
+public:
+    bool start()
+    {
+        // A session bus that starts nothing on demand: what a copy finds on it, the test put there.
+        QFile config(m_folder.filePath(u"bus.conf"_s));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:dir=" + m_folder.path().toLocal8Bit() + "</listen>"
+                     "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
+        m_daemon.setProgram(u"dbus-daemon"_s);
+        m_daemon.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
+        m_daemon.start();
+        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
+            return false;
+        address = QString::fromLocal8Bit(m_daemon.readLine()).trimmed();
+        return !address.isEmpty();
+    }
+    ~PrivateBus()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(3000);
+    }
+
+    QString address;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+};
+
+// The desktop's secret store on that bus, as a signed-in desktop has one.
+class Keyring
+{
+public:
+    bool start(const QString &busAddress)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, busAddress);
+        env.insert(u"HOME"_s, m_home.path());
+        env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+        QDir(m_home.path()).mkpath(u"runtime"_s);
+        QFile::setPermissions(m_home.filePath(u"runtime"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"runtime"_s));
+        m_daemon.setProcessEnvironment(env);
+        m_daemon.setProgram(u"gnome-keyring-daemon"_s);
+        m_daemon.setArguments({u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
+        m_daemon.start();
+        if (!m_daemon.waitForStarted(5000))
+            return false;
+        m_daemon.write("pw");
+        m_daemon.closeWriteChannel();
+        QDBusConnection bus = QDBusConnection::connectToBus(busAddress, u"nolvar-keyring-wait"_s);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    ~Keyring()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(3000);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_daemon;
+};
+
+// Everything said on the bus, as the bus's own monitor prints it.
+class BusMonitor
+{
+public:
+    bool start(const QString &busAddress)
+    {
+        m_process.start(u"dbus-monitor"_s, {u"--address"_s, busAddress});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        // It is listening once it has said so by its first message (the name it was given).
+        return m_process.waitForReadyRead(5000);
+    }
+    // One entry per message: its header line and its arguments.
+    QStringList messages()
+    {
+        m_text += QString::fromLocal8Bit(m_process.readAll());
+        QStringList blocks;
+        for (const QString &line : m_text.split(u'\n')) {
+            if (!line.startsWith(u' ') && !line.isEmpty())
+                blocks.append(line);
+            else if (!blocks.isEmpty())
+                blocks.last() += u'\n' + line;
+        }
+        return blocks;
+    }
+    ~BusMonitor()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+private:
+    QProcess m_process;
+    QString m_text;
+};
+
+class Copy
+{
+public:
+    Copy(const QString &program, QProcessEnvironment environment)
+    {
+        m_process.setProgram(program);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    ~Copy()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool start(const QStringList &arguments = {})
+    {
+        m_process.setArguments(arguments);
+        m_process.start();
+        const bool started = m_process.waitForStarted(5000);
+        // Kept: the process forgets its number once it has exited.
+        m_pid = m_process.processId();
+        return started;
+    }
+    bool waitForLine(const QByteArray &text, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            output += m_process.readAllStandardOutput();
+            if (output.contains(text))
+                return true;
+            if (m_process.state() == QProcess::NotRunning)
+                return false;
+            // Never blocking: the loopback backend answers from this process's event loop.
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    bool waitForExit(int timeoutMs = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs)
+            QTest::qWait(50);
+        output += m_process.readAllStandardOutput();
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
+    }
+    void terminate() { ::kill(pid_t(m_pid), SIGTERM); }
+    [[nodiscard]] qint64 pid() const { return m_pid; }
+    [[nodiscard]] int exitCode() const { return m_process.exitCode(); }
+
+    QByteArray output;
+
+private:
+    QProcess m_process;
+    qint64 m_pid = 0;
+};
+
+QStringList terminationSteps(const QString &journalPath)
+{
+    QStringList steps;
+    QFile file(journalPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return steps;
+    while (!file.atEnd()) {
+        const QJsonObject payload = QJsonDocument::fromJson(file.readLine()).object().value(u"payload"_s).toObject();
+        if (payload.value(u"step"_s).toString() == u"app_termination_step"_s)
+            steps << payload.value(u"name"_s).toString();
+    }
+    return steps;
+}
+
+const QStringList orderlyTermination{
+    u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
+    u"clipboard_hotkeys"_s,     u"input_bus"_s,              u"environment_monitor"_s, u"liveness_watchdog"_s,
+};
+}
+
+class TestAppInstances : public QObject
+{
+    Q_OBJECT
+
+    PrivateBus m_bus;
+    std::unique_ptr<Keyring> m_keyring;
+
+    QProcessEnvironment environmentFor(const FreshAppHome &home) const
+    {
+        // On X11 the entry picks the platform itself; without a display, offscreen.
+        QProcessEnvironment env = home.environment(qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : QString());
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address);
+        return env;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_bus.start(), "dbus-daemon did not start");
+        // This process seeds the secret store on the same bus the copies use.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address.toLocal8Bit());
+        if (!QStandardPaths::findExecutable(u"gnome-keyring-daemon"_s).isEmpty()) {
+            m_keyring = std::make_unique<Keyring>();
+            QVERIFY2(m_keyring->start(m_bus.address), "the keyring did not come up");
+        }
+    }
+
+    void cleanupTestCase() { m_keyring.reset(); }
+
+    void aSecondLaunchGivesWayAndBringsTheFirstForward()
+    {
+        FreshAppHome home;
+        Copy first(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(first.start());
+        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
+
+        Copy second(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(second.start());
+        QVERIFY2(second.waitForExit(), second.output.constData());
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(second.output.contains("[Nolvar] duplicate launch from same build path; keeping pid "
+                                        + QByteArray::number(first.pid())),
+                 second.output.constData());
+        // It started nothing of its own.
+        QVERIFY2(!second.output.contains("[Nolvar] started"), second.output.constData());
+        QVERIFY2(first.waitForLine("[Nolvar] brought forward by another launch"), first.output.constData());
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            // The companion window is up on the display.
+            QProcess search;
+            search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+                                       QString::number(first.pid()), u"--name"_s, u"Nolvar"_s});
+            QVERIFY(search.waitForFinished(15000));
+            QVERIFY2(!search.readAllStandardOutput().trimmed().isEmpty(), "no visible companion window");
+        }
+
+        first.terminate();
+        QVERIFY(first.waitForExit());
+        QCOMPARE(first.exitCode(), 0);
+    }
+
+    void aStaleCopyIsAskedToQuitAndEndsInOrder()
+    {
+        // An older build in another build tree: the same rank as this one, so the newer build wins.
+        QTemporaryDir folder;
+        const QString staleProgram = folder.filePath(u"stale/src/App/nolvar"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(staleProgram).path()));
+        QVERIFY(QFile::copy(QStringLiteral(NOLVAR_EXECUTABLE), staleProgram));
+        QFile stale(staleProgram);
+        QVERIFY(stale.open(QIODevice::ReadWrite));
+        QVERIFY(stale.setFileTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
+        stale.close();
+
+        FreshAppHome staleHome;
+        Copy old(staleProgram, environmentFor(staleHome));
+        QVERIFY(old.start());
+        QVERIFY2(old.waitForLine("[Nolvar] started"), old.output.constData());
+
+        FreshAppHome home;
+        Copy fresh(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(fresh.start());
+        QVERIFY2(fresh.waitForLine("[Nolvar] started"), fresh.output.constData());
+        QVERIFY(fresh.output.contains("[Nolvar] terminating stale duplicate pid " + QByteArray::number(old.pid())));
+
+        QVERIFY2(old.waitForExit(), old.output.constData());
+        QCOMPARE(old.exitCode(), 0);
+        QVERIFY2(old.output.contains("[Nolvar] asked to quit by another copy"), old.output.constData());
+        QCOMPARE(terminationSteps(staleHome.journalPath()), orderlyTermination);
+        // It went by itself, well inside the grace: nothing had to be killed.
+        QVERIFY(!fresh.output.contains("did not quit"));
+
+        fresh.terminate();
+        QVERIFY(fresh.waitForExit());
+        QCOMPARE(fresh.exitCode(), 0);
+    }
+
+    void aCallbackOpenedInASecondLaunchIsExchangedByTheFirst()
+    {
+        if (!m_keyring)
+            QSKIP("needs gnome-keyring-daemon");
+
+        BackendHarness backend;
+        QVERIFY(backend.start());
+        // The copies read the real clock: the tokens handed out must be valid by it.
+        backend.clock.setNow(QDateTime::currentDateTimeUtc());
+        backend.backend.setReply("POST", u"/v1/auth/app/poll"_s,
+                                 LoopbackBackend::Reply::json(200, QJsonObject{{u"status"_s, u"pending"_s}}));
+        backend.backend.setReply("POST", u"/v1/auth/app/exchange"_s,
+                                 LoopbackBackend::Reply::json(200, backend.signInAnswer(u"user-relay"_s)));
+
+        // A browser sign-in under way, as the first copy keeps it for a relaunch: it picks it up
+        // when it starts.
+        const QString handoff = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const WebAuthPendingState pending{handoff, WebAuthPkce::makeCodeVerifier(), WebAuthPkce::makeCodeVerifier(),
+                                          QDateTime::currentDateTimeUtc().addSecs(600), std::nullopt};
+        {
+            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+            QVERIFY(keychain.write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
+            QVERIFY(!keychain.isMemoryOnly());
+        }
+
+        FreshAppHome home;
+        QProcessEnvironment env = environmentFor(home);
+        env.insert(u"NOLVAR_BACKEND_URL"_s, backend.backend.baseUrl().toString());
+        env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
+        Copy first(QStringLiteral(NOLVAR_EXECUTABLE), env);
+        QVERIFY(first.start());
+        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
+
+        BusMonitor monitor;
+        QVERIFY(monitor.start(m_bus.address));
+        const QString code = u"relayed-one-time-code-4711"_s;
+        Copy second(QStringLiteral(NOLVAR_EXECUTABLE), env);
+        QVERIFY(second.start({u"nolvar://auth?code="_s + code + u"&h="_s + handoff}));
+        // Acknowledged by the first copy well before the giving-way copy's 30 s watchdog.
+        QVERIFY2(second.waitForExit(25000), second.output.constData());
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!second.output.contains("no callback work after 30s"));
+
+        QCOMPARE(backend.backend.count("POST", u"/v1/auth/app/exchange"_s), 1);
+        QCOMPARE(backend.backend.requests("POST", u"/v1/auth/app/exchange"_s).at(0).json().value(u"authCode"_s).toString(),
+                 code);
+        // The code went to the first copy in a call addressed to it, never in a signal.
+        const QStringList messages = monitor.messages();
+        const auto carrying = [&](const QString &header) {
+            return std::count_if(messages.cbegin(), messages.cend(),
+                                 [&](const QString &m) { return m.startsWith(header) && m.contains(code); });
+        };
+        QCOMPARE(carrying(u"signal"_s), 0);
+        QVERIFY(carrying(u"method call"_s) >= 1);
+
+        first.terminate();
+        QVERIFY(first.waitForExit());
+        QCOMPARE(first.exitCode(), 0);
+        // The relay was taken up and acknowledged; nothing was given up on the way.
+        QFile journal(home.journalPath());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QByteArray events = journal.readAll();
+        QVERIFY(events.contains("Web-auth callback received by non-owner process; forwarding"));
+        QVERIFY(!events.contains("abandoned"));
+        QVERIFY(!events.contains("ACK channel unavailable"));
+        // Only the copy that runs the launch sequence starts the voice runtime on a sign-in.
+        QVERIFY(events.contains("Voice runtime started on sign-in"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppInstances)
+#include "tst_app_instances.moc"

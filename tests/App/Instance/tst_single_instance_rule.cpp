@@ -1,0 +1,261 @@
+// Which copy serves the user: the choice among running copies as a table, then the decision
+// against scripted copies on the bus: giving way, ending stale copies, the exit watchdog and the
+// relay's choice of target.
+#include "App/Instance/SingleInstanceRule.h"
+#include "Core/ManualClock.h"
+#include "support/ScriptedAppInstanceBus.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using InstancePreference::CopyDescription;
+
+Q_DECLARE_METATYPE(CopyDescription)
+Q_DECLARE_METATYPE(RunningCopy)
+Q_DECLARE_METATYPE(std::optional<qint32>)
+
+namespace
+{
+const QString runBuild = u"/home/ada/nolvar/build/src/App/nolvar"_s;
+const QString testBuild = u"/home/ada/nolvar/build-tests/src/App/nolvar"_s;
+const QString installed = u"/usr/bin/nolvar"_s;
+const QString elsewhere = u"/opt/nolvar/bin/nolvar"_s;
+
+QDateTime day(int d)
+{
+    return QDateTime(QDate(2026, 12, d), QTime(12, 0), Qt::UTC);
+}
+
+CopyDescription copy(qint32 pid, const std::optional<QString> &location, QDateTime date = day(1))
+{
+    return {pid, location, InstancePreference::buildPreferenceScore(location), date};
+}
+
+class Fixture
+{
+public:
+    explicit Fixture(const QString &ownLocation = installed, qint32 ownPid = 1000) : bus(ownPid)
+    {
+        SingleInstanceRule::Options options;
+        options.ownLocation = ownLocation;
+        options.forceKill = [this](qint32 pid) { killed.append(pid); };
+        options.console = [this](const QString &line) { console.append(line); };
+        rule = std::make_unique<SingleInstanceRule>(bus, clock, options);
+    }
+
+    ScriptedAppInstanceBus bus;
+    ManualClock clock;
+    QList<qint32> killed;
+    QStringList console;
+    std::unique_ptr<SingleInstanceRule> rule;
+};
+}
+
+class TestSingleInstanceRule : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void preferenceScore_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("score");
+        QTest::newRow("unknown") << QString() << 0;
+        QTest::newRow("the build scripts/run makes") << runBuild << 30;
+        QTest::newRow("another build tree") << testBuild << 10;
+        QTest::newRow("a throw-away copy") << u"/tmp/try/nolvar"_s << 10;
+        QTest::newRow("installed") << installed << 20;
+        QTest::newRow("installed elsewhere") << elsewhere << 20;
+        QTest::newRow("a folder merely named tmp") << u"/home/ada/tmp/nolvar"_s << 20;
+    }
+
+    void preferenceScore()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, score);
+        const std::optional<QString> given = location.isEmpty() ? std::nullopt : std::optional(location);
+        QCOMPARE(InstancePreference::buildPreferenceScore(given), score);
+    }
+
+    void buildDateIsTheExecutablesOrTheDistantPast()
+    {
+        QCOMPARE(InstancePreference::buildDate(std::nullopt), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+        QCOMPARE(InstancePreference::buildDate(u"/no/such/nolvar"_s), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+        const QString self = QCoreApplication::applicationFilePath();
+        QCOMPARE(InstancePreference::buildDate(self), QFileInfo(self).lastModified().toUTC());
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<QList<CopyDescription>>("running");
+        QTest::addColumn<CopyDescription>("launch");
+        QTest::addColumn<qint32>("keptPid"); // 0: this launch stays
+
+        QTest::newRow("same build launched again: the older one stays")
+            << QList{copy(400, installed)} << copy(500, installed) << 400;
+        QTest::newRow("same build, the running one has the higher pid")
+            << QList{copy(600, installed)} << copy(500, installed) << 0;
+        QTest::newRow("same build decides alone, whatever runs elsewhere")
+            << QList{copy(300, runBuild), copy(400, installed)} << copy(500, installed) << 400;
+        QTest::newRow("oldest of the same build stays and ends the better build too")
+            << QList{copy(600, installed), copy(300, runBuild)} << copy(500, installed) << 0;
+        QTest::newRow("the run build beats an installed launch")
+            << QList{copy(300, runBuild)} << copy(500, installed) << 300;
+        QTest::newRow("an installed copy gives way to a run build launch")
+            << QList{copy(300, installed)} << copy(500, runBuild) << 0;
+        QTest::newRow("equal scores: the later build wins")
+            << QList{copy(300, elsewhere, day(2))} << copy(500, installed, day(1)) << 300;
+        QTest::newRow("equal scores: an older build gives way")
+            << QList{copy(300, elsewhere, day(1))} << copy(500, installed, day(2)) << 0;
+        QTest::newRow("equal scores and dates: the lower pid wins")
+            << QList{copy(300, elsewhere)} << copy(500, installed) << 300;
+        QTest::newRow("equal scores and dates, the launch is older")
+            << QList{copy(700, elsewhere)} << copy(500, installed) << 0;
+        QTest::newRow("the best of several that beat the launch")
+            << QList{copy(300, elsewhere, day(3)), copy(200, runBuild, day(1)), copy(100, elsewhere, day(2))}
+            << copy(500, installed, day(1)) << 200;
+        QTest::newRow("two unknown places count as the same build")
+            << QList{copy(400, std::nullopt)} << copy(500, std::nullopt) << 400;
+        QTest::newRow("an unknown place loses to any known one")
+            << QList{copy(400, std::nullopt)} << copy(500, testBuild) << 0;
+    }
+
+    void choice()
+    {
+        QFETCH(QList<CopyDescription>, running);
+        QFETCH(CopyDescription, launch);
+        QFETCH(qint32, keptPid);
+        const auto chosen = InstancePreference::preferredExistingInstance(running, launch);
+        QCOMPARE(chosen ? chosen->processID : 0, keptPid);
+    }
+
+    void aLaunchAloneStays()
+    {
+        Fixture f;
+        QVERIFY(!f.rule->decideAtLaunch({}));
+        QVERIFY(!f.rule->isTerminatingDuplicateLaunch());
+        QVERIFY(f.bus.openRequests.isEmpty());
+        QCOMPARE(f.clock.pendingCount(), 0);
+    }
+
+    void aLaunchThatGivesWayBringsTheKeptCopyForwardAndExits()
+    {
+        Fixture f(installed, 1000);
+        f.bus.copies = {{900, installed, u":1.9"_s}};
+        QSignalSpy exit(f.rule.get(), &SingleInstanceRule::exitRequested);
+        bool relayBusy = false;
+        QVERIFY(f.rule->decideAtLaunch([&relayBusy] { return relayBusy; }));
+        QCOMPARE(f.bus.openRequests, QList<qint32>{900});
+        QCOMPARE(f.bus.activations, QList<qint32>{900});
+        QVERIFY(f.bus.quitRequests.isEmpty());
+        QCOMPARE(f.console, QStringList{u"duplicate launch from same build path; keeping pid 900"_s});
+        QCOMPARE(f.rule->duplicateLaunchTargetPID(), 900);
+        QCOMPARE(f.rule->duplicateLaunchTargetLocation(), installed);
+
+        // Relay work keeps it past 30 s, never past 90 s.
+        relayBusy = true;
+        f.clock.advance(SingleInstanceRule::idleExitMs);
+        QCOMPARE(exit.size(), 0);
+        f.clock.advance(SingleInstanceRule::hardExitMs - SingleInstanceRule::idleExitMs - 1);
+        QCOMPARE(exit.size(), 0);
+        f.clock.advance(1);
+        QCOMPARE(exit.size(), 1);
+        QCOMPARE(f.console.last(), u"duplicate-launch watchdog: still resident after 90s, exiting unconditionally"_s);
+    }
+
+    void anIdleCopyThatGaveWayExitsAfterThirtySeconds()
+    {
+        Fixture f(testBuild, 1000);
+        f.bus.copies = {{900, runBuild, u":1.9"_s}};
+        QSignalSpy exit(f.rule.get(), &SingleInstanceRule::exitRequested);
+        QVERIFY(f.rule->decideAtLaunch([] { return false; }));
+        QCOMPARE(f.console.first(), u"duplicate launch from lower/equal priority build; keeping pid 900"_s);
+        f.clock.advance(SingleInstanceRule::idleExitMs);
+        QCOMPARE(exit.size(), 1);
+        f.clock.advance(SingleInstanceRule::hardExitMs);
+        QCOMPARE(exit.size(), 1);
+    }
+
+    void aStayingLaunchAsksStaleCopiesToQuitAndKillsOnlyThoseStillQueued()
+    {
+        Fixture f(runBuild, 1000);
+        f.bus.copies = {{900, installed, u":1.9"_s}, {950, elsewhere, u":1.12"_s}};
+        QVERIFY(!f.rule->decideAtLaunch({}));
+        QCOMPARE(f.bus.quitRequests, (QList<qint32>{900, 950}));
+        QCOMPARE(f.console, (QStringList{u"terminating stale duplicate pid 900"_s, u"terminating stale duplicate pid 950"_s}));
+
+        // 900 ran its termination and left; 950 ignored the request.
+        f.bus.copies = {{950, elsewhere, u":1.12"_s}};
+        f.clock.advance(SingleInstanceRule::quitGraceMs - 1);
+        QVERIFY(f.killed.isEmpty());
+        f.clock.advance(1);
+        QCOMPARE(f.killed, QList<qint32>{950});
+    }
+
+    void aProcessNumberReusedByAnotherProgramIsNeverKilled()
+    {
+        Fixture f(runBuild, 1000);
+        f.bus.copies = {{900, installed, u":1.9"_s}};
+        QVERIFY(!f.rule->decideAtLaunch({}));
+        // 900 left; a copy at another place now runs under the same number.
+        f.bus.copies = {{900, elsewhere, u":1.30"_s}};
+        f.clock.advance(SingleInstanceRule::quitGraceMs);
+        QVERIFY(f.killed.isEmpty());
+    }
+
+    void relayTarget_data()
+    {
+        QTest::addColumn<QList<RunningCopy>>("copies");
+        QTest::addColumn<std::optional<qint32>>("preferred");
+        QTest::addColumn<qint32>("target"); // 0: none
+
+        const RunningCopy keptCopy{900, installed, u":1.9"_s};
+        const RunningCopy other{950, testBuild, u":1.12"_s};
+        QTest::newRow("own hand-off: nobody, even with copies running")
+            << QList{keptCopy, other} << std::optional<qint32>(1000) << 0;
+        QTest::newRow("the hand-off's owner runs") << QList{keptCopy, other} << std::optional<qint32>(950) << 950;
+        QTest::newRow("the owner is gone: the kept copy")
+            << QList{keptCopy, other} << std::optional<qint32>(777) << 900;
+        QTest::newRow("no owner known: the kept copy") << QList{other, keptCopy} << std::optional<qint32>() << 900;
+        QTest::newRow("the kept copy was replaced at another place: the copy given way to")
+            << QList{RunningCopy{900, elsewhere, u":1.9"_s}, other} << std::optional<qint32>() << 900;
+        QTest::newRow("nobody runs") << QList<RunningCopy>{} << std::optional<qint32>(777) << 0;
+    }
+
+    void relayTarget()
+    {
+        QFETCH(QList<RunningCopy>, copies);
+        QFETCH(std::optional<qint32>, preferred);
+        QFETCH(qint32, target);
+        Fixture f(installed, 1000);
+        f.bus.copies = {{900, installed, u":1.9"_s}};
+        QVERIFY(f.rule->decideAtLaunch({}));
+        f.bus.copies = copies;
+        const auto chosen = f.rule->callbackRelayTarget(preferred);
+        QCOMPARE(chosen ? chosen->processID : 0, target);
+    }
+
+    void whenNoRuleAppliesTheOldestOtherCopyIsTheTarget()
+    {
+        // This launch stays (it is the oldest of its build), so it keeps no target of its own.
+        Fixture f(runBuild, 1000);
+        f.bus.copies = {{1200, runBuild, u":1.20"_s}, {1100, runBuild, u":1.19"_s}};
+        QVERIFY(!f.rule->decideAtLaunch({}));
+        QCOMPARE(f.rule->callbackRelayTarget(std::nullopt)->processID, 1100);
+    }
+
+    void onlyAnOpenRequestNamingThisCopyBringsItForward()
+    {
+        Fixture f(installed, 1000);
+        QSignalSpy open(f.rule.get(), &SingleInstanceRule::companionOpenRequested);
+        Q_EMIT f.bus.openRequestReceived(999);
+        QCOMPARE(open.size(), 0);
+        Q_EMIT f.bus.openRequestReceived(1000);
+        QCOMPARE(open.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstanceRule)
+#include "tst_single_instance_rule.moc"

@@ -1,0 +1,170 @@
+// Becoming the active application: nothing is compared before the first permission read; after
+// it every missing grant is logged and reported on each activation, a grant not yet asked for is
+// not; the gate and the devices are refreshed afterwards, the route only when hands-free is wanted.
+#include "App/Url/ActivationRecheck.h"
+#include "Health/PermissionStatusReader.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/ScriptedListeningModes.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(PermissionStatus)
+Q_DECLARE_METATYPE(Permission)
+Q_DECLARE_METATYPE(AlwaysListenMode)
+
+namespace
+{
+class FourPermissions final : public PermissionStatusReader
+{
+public:
+    QHash<Permission, PermissionStatus> statuses{{Permission::Microphone, PermissionStatus::Granted},
+                                                 {Permission::Accessibility, PermissionStatus::Granted},
+                                                 {Permission::SpeechRecognition, PermissionStatus::Granted},
+                                                 {Permission::InputMonitoring, PermissionStatus::Granted}};
+    PermissionStatus runtimeStatus(Permission permission) const override { return statuses.value(permission); }
+    MicrophonePermissionState microphoneState() const override { return MicrophonePermissionState::Authorized; }
+};
+
+struct Fixture {
+    FourPermissions permissions;
+    ScriptedListeningModes modes;
+    RecordingEventLog events;
+    RecordingFaultReporter faults;
+    bool readOnce = true;
+    QStringList calls;
+    std::unique_ptr<ActivationRecheck> recheck;
+
+    Fixture()
+    {
+        ActivationRecheck::Services services{permissions,
+                                             [this] { return readOnce; },
+                                             modes,
+                                             [this] { calls << u"gate"_s; },
+                                             [this] { calls << u"devices"_s; },
+                                             events,
+                                             faults};
+        recheck = std::make_unique<ActivationRecheck>(std::move(services));
+    }
+};
+}
+
+class TestActivationRecheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingGrantsAreLoggedAndReported_data()
+    {
+        QTest::addColumn<Permission>("permission");
+        QTest::addColumn<PermissionStatus>("status");
+        QTest::addColumn<QString>("step"); // empty: nothing reported
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("statusValue"); // empty: none in the payload
+
+        QTest::newRow("accessibility denied") << Permission::Accessibility << PermissionStatus::Denied
+                                              << u"accessibility_permission_lost_mid_session"_s
+                                              << u"permission.accessibility_lost"_s << QString();
+        QTest::newRow("input monitoring not asked") << Permission::InputMonitoring << PermissionStatus::NotDetermined
+                                                    << u"input_monitoring_permission_lost_mid_session"_s
+                                                    << u"permission.input_monitoring_lost"_s << u"notDetermined"_s;
+        QTest::newRow("input monitoring granted") << Permission::InputMonitoring << PermissionStatus::Granted
+                                                 << QString() << QString() << QString();
+        QTest::newRow("microphone denied") << Permission::Microphone << PermissionStatus::Denied
+                                           << u"microphone_permission_lost_mid_session"_s
+                                           << u"permission.microphone_lost"_s << u"denied"_s;
+        QTest::newRow("microphone unreadable") << Permission::Microphone << PermissionStatus::Unknown
+                                               << u"microphone_permission_lost_mid_session"_s
+                                               << u"permission.microphone_lost"_s << u"unknown"_s;
+        QTest::newRow("microphone not asked yet") << Permission::Microphone << PermissionStatus::NotDetermined
+                                                  << QString() << QString() << QString();
+        QTest::newRow("speech denied") << Permission::SpeechRecognition << PermissionStatus::Denied
+                                       << u"speech_recognition_permission_lost_mid_session"_s
+                                       << u"permission.speech_recognition_lost"_s << u"denied"_s;
+    }
+
+    void missingGrantsAreLoggedAndReported()
+    {
+        QFETCH(Permission, permission);
+        QFETCH(PermissionStatus, status);
+        QFETCH(QString, step);
+        QFETCH(QString, signature);
+        QFETCH(QString, statusValue);
+        Fixture f;
+        f.permissions.statuses[permission] = status;
+        for (int activation = 0; activation < 2; ++activation)
+            f.recheck->applicationDidBecomeActive();
+
+        const QStringList steps = f.events.steps();
+        QCOMPARE(steps.count(u"app_did_become_active_permission_check"_s), 2);
+        if (step.isEmpty()) {
+            QCOMPARE(steps.size(), 2);
+            QVERIFY(f.faults.captures().isEmpty());
+            return;
+        }
+        // Every activation while it stays missing.
+        QCOMPARE(steps, (QStringList{u"app_did_become_active_permission_check"_s, step,
+                                     u"app_did_become_active_permission_check"_s, step}));
+        const auto warning = f.events.entries().at(1);
+        QCOMPARE(warning.kind, EventKind::update);
+        QVERIFY(warning.message.contains(u"in your desktop's privacy settings"_s));
+        QCOMPARE(warning.payload.value(u"status"_s).toString(), statusValue);
+        QCOMPARE(f.faults.captures().size(), 2);
+        QCOMPARE(f.faults.captures().at(0).signature, signature);
+        QCOMPARE(f.faults.captures().at(0).error.domain, u"warning"_s);
+        QCOMPARE(f.faults.captures().at(0).extra.value(u"status"_s).toString(), statusValue);
+    }
+
+    void theCheckLogsEachPermissionsWord()
+    {
+        Fixture f;
+        f.permissions.statuses[Permission::Microphone] = PermissionStatus::NotDetermined;
+        f.permissions.statuses[Permission::SpeechRecognition] = PermissionStatus::Denied;
+        f.permissions.statuses[Permission::InputMonitoring] = PermissionStatus::Denied;
+        f.recheck->applicationDidBecomeActive();
+        const auto check = f.events.entries().at(0);
+        QCOMPARE(check.kind, EventKind::perfStep);
+        QCOMPARE(check.message, u"App became active — re-checked critical permissions"_s);
+        QCOMPARE(check.payload, (QVariantMap{{u"step"_s, u"app_did_become_active_permission_check"_s},
+                                             {u"accessibility_granted"_s, true},
+                                             {u"input_monitoring_granted"_s, false},
+                                             {u"microphone_status"_s, u"notDetermined"_s},
+                                             {u"speech_recognition_status"_s, u"denied"_s}}));
+    }
+
+    void beforeTheFirstReadNothingIsCheckedButTheRestRuns()
+    {
+        Fixture f;
+        f.readOnce = false;
+        f.permissions.statuses[Permission::Accessibility] = PermissionStatus::Denied;
+        f.recheck->applicationDidBecomeActive();
+        QVERIFY(f.events.entries().isEmpty());
+        QVERIFY(f.calls.isEmpty());
+        QTRY_COMPARE(f.calls, (QStringList{u"gate"_s, u"devices"_s}));
+    }
+
+    void theRouteIsReevaluatedOnlyWhenHandsFreeIsWanted_data()
+    {
+        QTest::addColumn<AlwaysListenMode>("mode");
+        QTest::addColumn<bool>("reevaluated");
+        QTest::newRow("keyboard") << AlwaysListenMode::Keyboard << false;
+        QTest::newRow("wake word") << AlwaysListenMode::WakeWord << true;
+        QTest::newRow("always on") << AlwaysListenMode::AlwaysOn << true;
+    }
+
+    void theRouteIsReevaluatedOnlyWhenHandsFreeIsWanted()
+    {
+        QFETCH(AlwaysListenMode, mode);
+        QFETCH(bool, reevaluated);
+        Fixture f;
+        f.modes.mode = mode;
+        f.recheck->applicationDidBecomeActive();
+        QTRY_VERIFY(f.calls.contains(u"devices"_s));
+        QCOMPARE(f.modes.calls, reevaluated ? QStringList{u"reevaluate:active_state_route_refresh"_s} : QStringList{});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestActivationRecheck)
+#include "tst_activation_recheck.moc"

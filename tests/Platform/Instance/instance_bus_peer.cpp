@@ -1,0 +1,62 @@
+// Another copy of the application as far as the bus can tell: a process with its own instance
+// bus object, driven line by line on standard input, reporting what reaches it on standard output.
+#include "Platform/Instance/DBusAppInstanceBus.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    DBusAppInstanceBus bus(QDBusConnection::sessionBus(), QString::fromLocal8Bit(argv[1]));
+    QObject::connect(&bus, &AppInstanceBus::callbackReceived, [](const QVariantMap &info, qint32 sender) {
+        say(QStringLiteral("callback %1 %2").arg(sender).arg(info.value(QStringLiteral("sourcePID")).toInt()));
+    });
+    QObject::connect(&bus, &AppInstanceBus::openRequestReceived,
+                     [](qint32 target) { say(QStringLiteral("open %1").arg(target)); });
+    QObject::connect(&bus, &AppInstanceBus::activationRequested, [] { say(QStringLiteral("activate")); });
+    QObject::connect(&bus, &AppInstanceBus::quitRequested, &app, [] {
+        say(QStringLiteral("quit-requested"));
+        QCoreApplication::quit();
+    });
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&bus, &input] {
+        char buffer[256];
+        const ssize_t length = ::read(STDIN_FILENO, buffer, sizeof buffer - 1);
+        if (length <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        for (const QString &line : QString::fromLocal8Bit(buffer, int(length)).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList words = line.split(u' ');
+            if (words.value(0) == QLatin1String("callback")) {
+                bus.postCallback(words.value(1).toInt(), {{QStringLiteral("sourcePID"), words.value(2).toInt()}});
+            } else if (words.value(0) == QLatin1String("copies")) {
+                QStringList copies;
+                for (const RunningCopy &copy : bus.otherCopies())
+                    copies << QStringLiteral("%1=%2").arg(copy.processID).arg(copy.location);
+                say(QStringLiteral("copies owns=%1 %2").arg(int(bus.ownsName())).arg(copies.join(u',')));
+            }
+        }
+    });
+    say(QStringLiteral("ready %1").arg(QCoreApplication::applicationPid()));
+    return app.exec();
+}
