@@ -6,6 +6,7 @@
 #include "Core/AppConstants.h"
 #include "Core/BuildConfig.h"
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/EventJournal.h"
@@ -52,15 +53,19 @@ void DiagnosticsUploadService::start()
 
 QCoro::Task<> DiagnosticsUploadService::loop()
 {
-    // The waits are tied to this service: when it goes, the loop never resumes. An attempt
-    // may outlast it (the network wait), so the guard is checked after each one.
+    // The waits end with this service, and the loop with them. An attempt may outlast it (the
+    // network wait), so the guard is checked after each one.
     QPointer<DiagnosticsUploadService> self(this);
-    co_await sleepFor(m_clock, kFirstDelayMs, this);
+    const bool firstDelayPassed = co_await GuardedSleep(m_clock, kFirstDelayMs, *this);
+    if (!firstDelayPassed)
+        co_return;
     for (;;) {
         co_await uploadOnce();
         if (!self)
             co_return;
-        co_await sleepFor(m_clock, kPeriodMs, this);
+        const bool periodPassed = co_await GuardedSleep(m_clock, kPeriodMs, *this);
+        if (!periodPassed)
+            co_return;
     }
 }
 

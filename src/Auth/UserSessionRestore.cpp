@@ -3,6 +3,7 @@
 #include "Auth/UserSession.h"
 
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Core/EventLog.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
@@ -69,8 +70,8 @@ QCoro::Task<> UserSession::restore()
             dropRejectedTokens(*failure);
             break;
         }
-        co_await sleepFor(m_clock, (attempt + 1) * kRestoreBackoffStepMs, this);
-        if (!self)
+        const bool waited = co_await GuardedSleep(m_clock, (attempt + 1) * kRestoreBackoffStepMs, *this);
+        if (!waited)
             co_return;
     }
     m_isRehydrating = false;

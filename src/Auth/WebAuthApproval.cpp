@@ -4,6 +4,7 @@
 #include "Auth/SignInCompletion.h"
 #include "Auth/WebAuthMessages.h"
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Networking/AuthService.h"
 #include "Platform/Desktop/DesktopShell.h"
 
@@ -64,7 +65,9 @@ QCoro::Task<> WebAuthCoordinator::runApprovalPoll(WebAuthPendingState state, QUu
                 co_return;
             }
         }
-        co_await sleepFor(m_services.clock, kPollPauseMs, this);
+        const bool paused = co_await GuardedSleep(m_services.clock, kPollPauseMs, *this);
+        if (!paused)
+            co_return;
     }
 }
 
@@ -82,8 +85,8 @@ QCoro::Task<AuthSignInResponse> WebAuthCoordinator::exchangeAppCodeWithPromptRet
         }
         if (attempt == kExchangeAttempts - 1 || !self || !WebAuthMessages::isPromptlyRetryableExchangeError(error))
             std::rethrow_exception(error);
-        co_await sleepFor(m_services.clock, qint64(attempt + 1) * 1000, this);
-        if (!self)
+        const bool waited = co_await GuardedSleep(m_services.clock, qint64(attempt + 1) * 1000, *this);
+        if (!waited)
             std::rethrow_exception(error);
     }
 }

@@ -3,6 +3,7 @@
 #include "Core/AppConstants.h"
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Core/FaultReporter.h"
 #include "Core/NetworkConfig.h"
 #include "Networking/BackendJson.h"
@@ -179,14 +180,17 @@ QCoro::Task<HttpAnswer> BackendClient::sendWithRetry(QNetworkRequest request, QB
                 co_return answer;
             const auto retryAfter = RetryPolicy::parseRetryAfter(answer.header("Retry-After"), m_clock.now());
             const double wait = retryAfter ? RetryPolicy::jittered(*retryAfter) : RetryPolicy::backoffSeconds(attempt);
-            ClockSleep pause = sleepFor(m_clock, RetryPolicy::toMilliseconds(wait), this);
-            co_await pause;
+            const bool waited = co_await GuardedSleep(m_clock, RetryPolicy::toMilliseconds(wait), *this);
+            if (!waited)
+                throw BackendError::transport(UrlError(UrlError::Code::Cancelled));
             continue;
         }
         if (answer.failure->endsRetries() || isLast)
             throw BackendError::transport(*answer.failure);
-        ClockSleep pause = sleepFor(m_clock, RetryPolicy::toMilliseconds(RetryPolicy::backoffSeconds(attempt)), this);
-        co_await pause;
+        const bool waited =
+            co_await GuardedSleep(m_clock, RetryPolicy::toMilliseconds(RetryPolicy::backoffSeconds(attempt)), *this);
+        if (!waited)
+            throw BackendError::transport(UrlError(UrlError::Code::Cancelled));
     }
 }
 

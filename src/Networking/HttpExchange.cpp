@@ -2,8 +2,11 @@
 
 #include "Core/Clock.h"
 
-#include <QCoro/QCoroNetworkReply>
+#include <QMetaObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
+#include <coroutine>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +18,43 @@ struct DeleteLater {
 };
 
 constexpr char kTimedOutProperty[] = "nolvarTimedOut";
+
+// Waits for a reply to finish or to be deleted unfinished, which is what its network manager
+// does to the replies still running when it goes. A wait on `finished` alone would never
+// resume then, leaving this coroutine and every caller awaiting it suspended for good.
+class ReplyWait
+{
+public:
+    explicit ReplyWait(QNetworkReply &reply)
+        : m_reply(&reply)
+    {
+    }
+
+    [[nodiscard]] bool await_ready() const noexcept { return m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        // The awaiter lives in the suspended frame until the resume; neither callback touches
+        // it after resuming.
+        m_finished = QObject::connect(m_reply, &QNetworkReply::finished, [this, handle] {
+            QObject::disconnect(m_finished);
+            QObject::disconnect(m_destroyed);
+            handle.resume();
+        });
+        m_destroyed = QObject::connect(m_reply, &QObject::destroyed, [this, handle] {
+            QObject::disconnect(m_finished);
+            m_deleted = true;
+            handle.resume();
+        });
+    }
+    // False when the reply was deleted before it finished.
+    [[nodiscard]] bool await_resume() const noexcept { return !m_deleted; }
+
+private:
+    QNetworkReply *m_reply;
+    QMetaObject::Connection m_finished;
+    QMetaObject::Connection m_destroyed;
+    bool m_deleted = false;
+};
 
 // Connection and proxy failures: whatever status arrived before them is not an answer.
 bool isLoadFailure(QNetworkReply::NetworkError error)
@@ -57,11 +97,17 @@ QCoro::Task<HttpAnswer> HttpExchange::send(QNetworkAccessManager &network, Clock
             raw->abort();
         }
     });
-    if (!raw->isFinished())
-        co_await raw;
+    const bool finished = co_await ReplyWait(*raw);
     clock.cancel(timeout);
 
     HttpAnswer answer;
+    if (!finished) {
+        // Its owner deleted it: nothing of it may be touched, and the caller is told it was
+        // cancelled so it can give up without retrying.
+        (void)reply.release();
+        answer.failure = UrlError(UrlError::Code::Cancelled);
+        co_return answer;
+    }
     const QNetworkReply::NetworkError error = raw->error();
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (raw->property(kTimedOutProperty).toBool()) {

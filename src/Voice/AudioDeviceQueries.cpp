@@ -6,6 +6,7 @@
 
 #include <QCoroFuture>
 #include <QFuture>
+#include <QObject>
 #include <QPromise>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
@@ -359,7 +360,11 @@ AudioDeviceQueries::inputStreamFormatTupleForHAL(AudioDeviceID id, qint64 timeou
         else
             box->complete(std::nullopt);
     });
-    m_clock.schedule(timeoutMs, nullptr, [box] { box->complete(std::nullopt); });
+    // The time-out ends with this probe: once it is answered, a pending timer would only keep
+    // the box alive. The probe may resume after this service is gone, so nothing here reaches
+    // back to it (the clock included) after the wait; the context's end drops the timer.
+    QObject timeoutContext;
+    m_clock.schedule(timeoutMs, &timeoutContext, [box] { box->complete(std::nullopt); });
     co_await future;
     const auto results = future.results();
     co_return results.isEmpty() ? std::nullopt : results.constFirst();

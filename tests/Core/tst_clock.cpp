@@ -1,3 +1,4 @@
+#include "Core/GuardedSleep.h"
 #include "Core/ManualClock.h"
 #include "Core/SystemClock.h"
 
@@ -12,6 +13,17 @@ QCoro::Task<void> waitThenMark(Clock &clock, qint64 delayMs, bool &resumed)
 {
     co_await sleepFor(clock, delayMs);
     resumed = true;
+}
+
+// What a service's coroutine does: return at once when its context went during the wait.
+QCoro::Task<void> guardedWaitThenMark(Clock &clock, qint64 delayMs, QObject *context, QList<QString> &steps)
+{
+    const bool waited = co_await GuardedSleep(clock, delayMs, *context);
+    if (!waited) {
+        steps << QStringLiteral("cancelled");
+        co_return;
+    }
+    steps << QStringLiteral("waited");
 }
 }
 
@@ -90,6 +102,32 @@ private Q_SLOTS:
         QVERIFY(!resumed);
         clock.advance(1);
         QVERIFY(resumed);
+    }
+
+    // A wait whose context goes must end the coroutine (else its frame leaks) and run nothing
+    // meant for after the delay; a finished wait must not answer the context's later end.
+    void guardedWaitEndsWithItsContext()
+    {
+        ManualClock clock;
+        QList<QString> steps;
+        auto *context = new QObject;
+        auto task = guardedWaitThenMark(clock, 400, context, steps);
+        clock.advance(100);
+        QVERIFY(steps.isEmpty());
+        delete context;
+        QCOMPARE(steps, QList<QString>{QStringLiteral("cancelled")});
+        QVERIFY(task.isReady());
+        clock.advance(1000);
+        QCOMPARE(steps.size(), 1);
+        QCOMPARE(clock.pendingCount(), 0);
+
+        steps.clear();
+        auto *kept = new QObject;
+        auto finished = guardedWaitThenMark(clock, 400, kept, steps);
+        clock.advance(400);
+        QCOMPARE(steps, QList<QString>{QStringLiteral("waited")});
+        delete kept;
+        QCOMPARE(steps.size(), 1);
     }
 
     void systemClockRunsAndCancels()

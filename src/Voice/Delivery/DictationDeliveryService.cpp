@@ -3,6 +3,7 @@
 #include "App/State/AppState.h"
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Core/EventLog.h"
 #include "Core/GraphemeText.h"
 #include "Platform/Workspace/Workspace.h"
@@ -100,8 +101,8 @@ QCoro::Task<> DictationDeliveryService::finalizeDictation(FinalizedDictation dic
     outcome.postAction = resolvedPostAction(dictation.host, external);
     if (outcome.postAction != PostAction::none && outcome.pasted) {
         outcome.postActionDelayMs = m_peers.postActions.postActionDelayMs(dictation.host);
-        co_await sleepFor(m_clock, outcome.postActionDelayMs, this);
-        if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action_delay"_s,
+        const bool waited = co_await GuardedSleep(m_clock, outcome.postActionDelayMs, *this);
+        if (!waited || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action_delay"_s,
                                dictation, session, true))
             co_return;
         // The paste service sends nothing when the host lost the front or a secure field came up.

@@ -3,6 +3,7 @@
 #include "Voice/Retry/RetryService.h"
 
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Core/EventLog.h"
 #include "Core/GraphemeText.h"
 #include "Voice/Context/DictationLanguageHints.h"
@@ -94,8 +95,8 @@ QCoro::Task<> RetryService::retryPaste(QString text, QString host, PostAction po
                         {u"post_action_delay_ms"_s, qint64(0)}};
     if (delivered && postAction != PostAction::none) {
         const qint64 delayMs = m_peers.postActions.postActionDelayMs(host);
-        co_await sleepFor(m_clock, delayMs, this);
-        if (!self)
+        const bool waited = co_await GuardedSleep(m_clock, delayMs, *this);
+        if (!waited)
             co_return;
         QCoro::Task<bool> sending = m_peers.paste.postAction(postAction, host);
         const bool sent = co_await std::move(sending);
