@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace
 {
@@ -30,12 +31,16 @@ void readAckLine(const QByteArray &bytes)
 {
     const auto payload = DuplicateCallbackAckServer::parsePayloadLine(bytes);
     FUZZ_CHECK(!payload || bytes.contains('\n'));
-    if (payload && !QUuid::fromString(payload->deliveryID).isNull()) {
+    // Receivers only ever write fingerprints they computed themselves (base64url), so only
+    // those must come back unchanged.
+    static const QRegularExpression base64url(QStringLiteral("^[A-Za-z0-9_-]*$"));
+    if (payload && !QUuid::fromString(payload->deliveryID).isNull()
+        && base64url.match(payload->codeFingerprint).hasMatch()) {
         // What a receiver writes is read back as exactly what it meant.
         const QUuid id = QUuid::fromString(payload->deliveryID);
         const auto again = DuplicateCallbackAckServer::parsePayloadLine(
             DuplicateCallbackAckServer::wireLine(id, payload->codeFingerprint));
-        FUZZ_CHECK(!again || again->codeFingerprint == payload->codeFingerprint);
+        FUZZ_CHECK(again && again->codeFingerprint == payload->codeFingerprint);
     }
 }
 

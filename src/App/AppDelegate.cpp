@@ -26,6 +26,7 @@
 #include "Voice/AudioInputDeviceService.h"
 #include "Voice/AudioLivenessWatchdogService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/Delivery/DictationRecordWriter.h"
 #include "Voice/DictationModeController.h"
 #include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/InputBus/AudioInputBusService.h"
@@ -354,6 +355,7 @@ void AppDelegate::willTerminate()
     if (m_isTerminatingDuplicateLaunch) {
         // Nothing was started; only what the routing logged is left to keep.
         m_container.debugLogService().flushPendingSaveNow();
+        m_container.debugLogService().finishJournalWrites();
         return;
     }
     Container &c = m_container;
@@ -384,11 +386,17 @@ void AppDelegate::willTerminate()
         finalStep("liveness_watchdog");
         c.audioLivenessWatchdog().stop();
         // Voice templates are persisted here once speaker verification keeps any.
+        // A dictation that finished just before the quit is still being saved off the main
+        // thread: the process must not end before its history record is on disk.
+        c.dictationRecordWriter().waitUntilIdle();
     }
     c.permissionWatcherService().stop();
     log.log(EventKind::perfStep, u"App termination audio cleanup end"_s, {},
             {{u"step"_s, u"app_termination_audio_cleanup_end"_s}});
     c.debugLogService().flushPendingSaveNow();
+    // The container is never torn down, so the journal's writer is never drained on its own:
+    // the lines of the stopping order itself would be lost.
+    c.debugLogService().finishJournalWrites();
     c.settings().sync();
 }
 

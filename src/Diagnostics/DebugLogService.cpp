@@ -211,6 +211,12 @@ void DebugLogService::flushPendingSaveNow()
     m_container.mainContext().save();
 }
 
+void DebugLogService::finishJournalWrites()
+{
+    if (m_journal)
+        m_journal->waitUntilIdle();
+}
+
 bool DebugLogService::jsonlEnabled() const
 {
     return m_journal && m_journal->jsonlEnabled();

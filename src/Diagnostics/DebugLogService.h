@@ -46,6 +46,8 @@ public:
     [[nodiscard]] QList<std::shared_ptr<DebugEvent>> recent(const QDateTime &since, int limit) const;
     // Main thread: saves what waits for the batched save (the last step of termination).
     void flushPendingSaveNow();
+    // Blocks until every journal line queued so far is on disk (the process is about to end).
+    void finishJournalWrites();
 
     // The journal file, or null when the log keeps none.
     [[nodiscard]] EventJournal *journal() const { return m_journal.get(); }
