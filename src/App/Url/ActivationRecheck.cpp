@@ -4,6 +4,7 @@
 #include "Core/FaultReporter.h"
 #include "Health/AlwaysListenMode.h"
 #include "Health/PermissionStatusReader.h"
+#include "Platform/Permissions/Permission.h"
 #include "Voice/DictationModeController.h"
 
 #include <QPointer>
@@ -13,25 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The words the activation log uses for a permission's state.
+// The words the activation log uses for a permission's state: the status's own name, except
+// that a grant reads "authorized".
 QString statusWord(PermissionStatus status)
 {
-    switch (status) {
-    case PermissionStatus::Granted:
-        return u"authorized"_s;
-    case PermissionStatus::Denied:
-        return u"denied"_s;
-    case PermissionStatus::NotDetermined:
-        return u"notDetermined"_s;
-    case PermissionStatus::Unknown:
-        break;
-    }
-    return u"unknown"_s;
-}
-
-QString caseName(PermissionStatus status)
-{
-    return status == PermissionStatus::Granted ? u"granted"_s : statusWord(status);
+    return status == PermissionStatus::Granted ? u"authorized"_s : rawValue(status);
 }
 
 // Not yet asked is no loss; only a refused or unreadable grant is.
@@ -125,7 +112,7 @@ void ActivationRecheck::checkPermissions()
         QVariantMap payload{{u"step"_s, QString::fromUtf16(grant.step)}};
         QVariantMap extra{{u"permission"_s, QString::fromUtf16(grant.name)}};
         if (grant.statusText != Watched::StatusText::none) {
-            const QString text = grant.statusText == Watched::StatusText::caseName ? caseName(status) : statusWord(status);
+            const QString text = grant.statusText == Watched::StatusText::caseName ? rawValue(status) : statusWord(status);
             payload.insert(u"status"_s, text);
             extra.insert(u"status"_s, text);
         }
