@@ -4,22 +4,14 @@
 
 #include "Core/Clock.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
-
-// Settles a race once, from whichever side finishes first.
-class RaceGate : public QObject
-{
-    Q_OBJECT
-
-Q_SIGNALS:
-    void settled();
-};
+#include <utility>
 
 template<typename T>
 struct RaceOutcome {
@@ -33,15 +25,29 @@ namespace BudgetRace
 template<typename T>
 struct State {
     std::optional<RaceOutcome<T>> outcome;
-    RaceGate gate;
+    std::coroutine_handle<> waiter;
+    // The budget timer's context, so a timer the race never got to cancel dies with its state.
+    QObject timerContext;
 
+    // The race resumes right here, not on a later turn of the event loop: by then the owner of
+    // the clock it cancels its timer on may be gone.
     void settle(RaceOutcome<T> value)
     {
         if (outcome)
             return;
         outcome = std::move(value);
-        Q_EMIT gate.settled();
+        if (std::coroutine_handle<> handle = std::exchange(waiter, {}))
+            handle.resume();
     }
+};
+
+template<typename T>
+struct Settled {
+    State<T> &state;
+
+    [[nodiscard]] bool await_ready() const noexcept { return state.outcome.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { state.waiter = handle; }
+    void await_resume() const noexcept { }
 };
 
 template<typename T>
@@ -65,14 +71,14 @@ QCoro::Task<RaceOutcome<T>> run(Clock &clock, qint64 budgetMs, QCoro::Task<T> bo
     (void)runBody(std::move(body), state);
     if (!state->outcome) {
         std::weak_ptr<State<T>> weak = state;
-        const Clock::TimerId timer = clock.schedule(budgetMs, &state->gate, [weak] {
+        const Clock::TimerId timer = clock.schedule(budgetMs, &state->timerContext, [weak] {
             if (auto alive = weak.lock()) {
                 RaceOutcome<T> timedOut;
                 timedOut.timedOut = true;
                 alive->settle(std::move(timedOut));
             }
         });
-        co_await qCoro(&state->gate, &RaceGate::settled);
+        co_await Settled<T>{*state};
         clock.cancel(timer);
     }
     co_return *state->outcome;

@@ -106,9 +106,12 @@ KeepAliveHttpClient::KeepAliveHttpClient(Clock &clock, QObject *parent)
 {
 }
 
-// Exchanges still under way are abandoned with their connections, as the network access
-// manager abandons its replies: their callers are going away too.
-KeepAliveHttpClient::~KeepAliveHttpClient() = default;
+// Exchanges still under way end as cancelled, so no caller is left waiting on an answer that
+// can no longer come.
+KeepAliveHttpClient::~KeepAliveHttpClient()
+{
+    cancelAll();
+}
 
 bool KeepAliveHttpClient::reachesDirectly(QNetworkAccessManager &network, const QUrl &url)
 {

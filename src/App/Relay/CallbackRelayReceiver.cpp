@@ -7,12 +7,11 @@
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
+#include "Core/GuardedSleep.h"
 #include "Core/SettingsStore.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Instance/AppInstanceBus.h"
-
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using Status = WebAuthCallbackExchangeStatus;
@@ -204,7 +203,6 @@ void CallbackRelayReceiver::clearDurableCompletedCallbackKey()
 QCoro::Task<WebAuthCallbackExchangeStatus> CallbackRelayReceiver::waitForLocalCallbackExchange(WebAuthCallbackIdentity identity,
                                                                                               std::function<bool()> deliveryFinished)
 {
-    const QPointer<CallbackRelayReceiver> self(this);
     while (true) {
         // The target's acknowledgement meanwhile settles it, whatever this copy's exchange does.
         if (deliveryFinished && deliveryFinished())
@@ -212,8 +210,7 @@ QCoro::Task<WebAuthCallbackExchangeStatus> CallbackRelayReceiver::waitForLocalCa
         const Status status = m_coordinator.callbackExchangeStatus(identity);
         if (status != Status::InFlight)
             co_return status;
-        co_await sleepFor(m_clock, kExchangePollMs, this);
-        if (!self)
+        if (!co_await GuardedSleep(m_clock, kExchangePollMs, *this))
             co_return Status::None;
     }
 }

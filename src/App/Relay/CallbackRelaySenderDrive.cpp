@@ -4,6 +4,7 @@
 #include "App/Relay/CallbackRelaySender.h"
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/Clock.h"
+#include "Core/GuardedSleep.h"
 #include "Platform/Instance/AppInstanceBus.h"
 
 #include <QPointer>
@@ -44,8 +45,7 @@ QCoro::Task<> CallbackRelaySender::driveDeliveries()
                 post(delivery);
                 if (delivery.targetPID && m_bus.isLiveCopy(delivery.targetPID, std::nullopt))
                     m_bus.activate(*delivery.targetPID);
-                co_await sleepFor(m_clock, kPauseMs, this);
-                if (!self)
+                if (!co_await GuardedSleep(m_clock, kPauseMs, *this))
                     co_return;
                 if (!m_policies.contains(id)) {
                     endDrive(false);
@@ -68,8 +68,7 @@ QCoro::Task<> CallbackRelaySender::driveDeliveries()
                     action = updatePolicy(id, Event::localExchangeSucceeded());
                     done = action.kind == ActionKind::Finish;
                 } else {
-                    co_await sleepFor(m_clock, kPauseMs, this);
-                    if (!self)
+                    if (!co_await GuardedSleep(m_clock, kPauseMs, *this))
                         co_return;
                     if (isFinished(id))
                         done = true;
@@ -115,8 +114,7 @@ QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDe
             m_coordinator.releaseCallbackDeliveryAfterFailure(delivery.deliveryID, *identity);
             co_return false;
         case WebAuthCallbackHandling::Kind::Busy:
-            co_await sleepFor(m_clock, kPauseMs, this);
-            if (!self)
+            if (!co_await GuardedSleep(m_clock, kPauseMs, *this))
                 co_return false;
             handling = m_coordinator.handleCallback(delivery.url);
             break;

@@ -57,6 +57,13 @@ struct PipelineFixture {
         , retention(settings, ai.clock)
     {
     }
+    // A recorder start a test left held would wait forever; it fails while the pipeline is still
+    // here to see it.
+    ~PipelineFixture()
+    {
+        recorder.failHeldStart(CaptureFailure(QStringLiteral("CaptureError.cancelled"), QStringLiteral("Test ended.")));
+        QCoreApplication::processEvents();
+    }
 
     using Reply = LoopbackBackend::Reply;
 

@@ -1,1 +1,0 @@
-#include "Networking/BudgetRace.h"
