@@ -10,6 +10,7 @@
 #include "Core/SettingsStore.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -18,8 +19,25 @@ namespace
 const char *const keys[] = {"a/int", "a/real", "a/flag", "b", "nolvar.voice.sileroSilenceThresholdPct",
                             "nolvar.voice.endWordConfidencePct", "nolvar.voice.rmsRejectFloorDb"};
 
+// A settings value can hold any Qt type, pixmaps among them, and those need the GUI application
+// the app always has: without one Qt aborts. The replay test brings its own.
+void ensureGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_config_values";
+    static char *argv[] = {name, nullptr};
+    // Never destroyed: Qt's own globals may be gone by the time static objects are.
+    static const QGuiApplication *const application = new QGuiApplication(argc, argv);
+    (void)application;
+}
+
 void readSettingsFile(const QByteArray &ini)
 {
+    ensureGuiApplication();
     // QSettings caches a file by its path and may miss a rewrite within one timestamp tick, so
     // every input gets a file of its own.
     static quint64 serial = 0;

@@ -55,5 +55,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FuzzReplayTest)
+// A GUI application, as in the app: settings values may hold GUI types such as pixmaps.
+QTEST_MAIN(FuzzReplayTest)
 #include "tst_fuzz_replay.moc"

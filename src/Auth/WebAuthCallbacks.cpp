@@ -30,9 +30,13 @@ bool isAuthUrl(const QUrl &url)
     return url.scheme().toLower() == "nolvar"_L1 && url.host().toLower() == "auth"_L1;
 }
 
-std::optional<CallbackParts> callbackParts(const QUrl &url)
+std::optional<CallbackParts> callbackParts(const QUrl &given)
 {
-    if (!url.isValid() || !isAuthUrl(url))
+    // Read from the encoded form the link travels in to another running copy: Qt keeps some
+    // characters (noncharacters such as U+FFFF) apart from their percent-encoded form, and both
+    // copies must see the same code and handoff.
+    const QUrl url = QUrl::fromEncoded(given.toEncoded());
+    if (!given.isValid() || !url.isValid() || !isAuthUrl(url))
         return std::nullopt;
     const QUrlQuery query(url);
     const auto items = query.queryItems(QUrl::FullyDecoded);

@@ -72,6 +72,10 @@ bool HttpResponseParser::takeLine(QByteArray &line)
             fail();
             return false;
         }
+    } else if (length - 1 > kMaxChunkLineBytes) {
+        // The same limit whether the line came in one read or in many.
+        fail();
+        return false;
     }
     m_scanned = 0;
     line = m_buffer.mid(m_position, length - 1);
