@@ -56,7 +56,12 @@ public:
         }
         return {};
     }
-    bool waitForExit() { return m_process.waitForFinished(10000); }
+    // Qt reports a process that has already finished as a failed wait, and the reads above
+    // may have seen it finish.
+    bool waitForExit()
+    {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(10000);
+    }
     ~Peer()
     {
         if (m_process.state() != QProcess::NotRunning) {
