@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <sndfile.h>
@@ -10,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// One read's worth of interleaved samples: a second of stereo at 48 kHz.
+constexpr sf_count_t ChunkSamples = 96000;
+
 struct SndfileCloser {
     void operator()(SNDFILE *file) const { sf_close(file); }
 };
@@ -39,19 +43,31 @@ AudioResult<AudioBuffer> AudioFileReader::readAll(const QString &path)
     AudioBuffer buffer;
     buffer.sampleRate = info.samplerate;
     buffer.channels = info.channels;
+    // The header's frame count is only a promise: a damaged file of a few hundred bytes can
+    // announce billions of frames. Memory follows what is really read, chunk by chunk.
+    const auto channels = size_t(info.channels);
+    const sf_count_t chunkFrames = std::max<sf_count_t>(1, ChunkSamples / info.channels);
+    sf_count_t total = 0;
     try {
-        buffer.samples.resize(size_t(info.frames) * size_t(info.channels));
+        while (total < info.frames) {
+            const size_t filled = buffer.samples.size();
+            const sf_count_t wanted = std::min(chunkFrames, info.frames - total);
+            buffer.samples.resize(filled + size_t(wanted) * channels);
+            const sf_count_t read = sf_readf_float(file.get(), buffer.samples.data() + filled, wanted);
+            if (sf_error(file.get()) != SF_ERR_NO_ERROR)
+                return errorFor(AudioFileError::Kind::ReadFailed, path, QString::fromUtf8(sf_strerror(file.get())));
+            buffer.samples.resize(filled + size_t(std::max<sf_count_t>(read, 0)) * channels);
+            if (read <= 0)
+                break;
+            total += read;
+        }
     } catch (const std::bad_alloc &) {
         return errorFor(AudioFileError::Kind::Unreadable, path, u"no memory for the samples"_s);
     }
-
-    const sf_count_t read = sf_readf_float(file.get(), buffer.samples.data(), info.frames);
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-        return errorFor(AudioFileError::Kind::ReadFailed, path, QString::fromUtf8(sf_strerror(file.get())));
     // A header that promises more frames than the file holds: keep what is really there.
-    buffer.samples.resize(size_t(read) * size_t(info.channels));
-    if (read <= 0)
+    if (total <= 0)
         return errorFor(AudioFileError::Kind::Unreadable, path, u"no audio frames"_s);
+    buffer.samples.shrink_to_fit();
     return buffer;
 }
 

@@ -194,6 +194,12 @@ public:
         return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
     }
     void terminate() { ::kill(pid_t(m_pid), SIGTERM); }
+    // Everything printed so far, for a failure's message.
+    const QByteArray &printed()
+    {
+        output += m_process.readAllStandardOutput();
+        return output;
+    }
     [[nodiscard]] qint64 pid() const { return m_pid; }
     [[nodiscard]] int exitCode() const { return m_process.exitCode(); }
 
@@ -263,7 +269,7 @@ private Q_SLOTS:
         Copy second(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(second.start());
         QVERIFY2(second.waitForExit(), second.output.constData());
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
         QVERIFY2(second.output.contains("[Nolvar] duplicate launch from same build path; keeping pid "
                                         + QByteArray::number(first.pid())),
                  second.output.constData());
@@ -281,7 +287,7 @@ private Q_SLOTS:
 
         first.terminate();
         QVERIFY(first.waitForExit());
-        QCOMPARE(first.exitCode(), 0);
+        QVERIFY2(first.exitCode() == 0, first.printed().constData());
     }
 
     void aStaleCopyIsAskedToQuitAndEndsInOrder()
@@ -308,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(fresh.output.contains("[Nolvar] terminating stale duplicate pid " + QByteArray::number(old.pid())));
 
         QVERIFY2(old.waitForExit(), old.output.constData());
-        QCOMPARE(old.exitCode(), 0);
+        QVERIFY2(old.exitCode() == 0, old.printed().constData());
         QVERIFY2(old.output.contains("[Nolvar] asked to quit by another copy"), old.output.constData());
         QCOMPARE(terminationSteps(staleHome.journalPath()), orderlyTermination);
         // It went by itself, well inside the grace: nothing had to be killed.
@@ -316,7 +322,7 @@ private Q_SLOTS:
 
         fresh.terminate();
         QVERIFY(fresh.waitForExit());
-        QCOMPARE(fresh.exitCode(), 0);
+        QVERIFY2(fresh.exitCode() == 0, fresh.printed().constData());
     }
 
     void aCallbackOpenedInASecondLaunchIsExchangedByTheFirst()
@@ -358,8 +364,8 @@ private Q_SLOTS:
         Copy second(QStringLiteral(NOLVAR_EXECUTABLE), env);
         QVERIFY(second.start({u"nolvar://auth?code="_s + code + u"&h="_s + handoff}));
         // Acknowledged by the first copy well before the giving-way copy's 30 s watchdog.
-        QVERIFY2(second.waitForExit(25000), second.output.constData());
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(second.waitForExit(25000), (second.output + "\n--- the first copy:\n" + first.printed()).constData());
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
         QVERIFY(!second.output.contains("no callback work after 30s"));
 
         QCOMPARE(backend.backend.count("POST", u"/v1/auth/app/exchange"_s), 1);
@@ -376,7 +382,7 @@ private Q_SLOTS:
 
         first.terminate();
         QVERIFY(first.waitForExit());
-        QCOMPARE(first.exitCode(), 0);
+        QVERIFY2(first.exitCode() == 0, first.printed().constData());
         // The relay was taken up and acknowledged; nothing was given up on the way.
         QFile journal(home.journalPath());
         QVERIFY(journal.open(QIODevice::ReadOnly));

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void recordingBecomesSixteenKilohertzMono();
     void unusableRecordingsFail_data();
     void unusableRecordingsFail();
+    void headerPromisingMoreThanTheFileHoldsGivesWhatIsThere();
     void longRecordingsTryTheCompressorFirst_data();
     void longRecordingsTryTheCompressorFirst();
     void backgroundPreparationGivesTheSameUpload();
@@ -182,6 +183,32 @@ void UploadPreparationTest::unusableRecordingsFail()
         QVERIFY(prepared.error().message().contains(path));
     }
     QVERIFY(!UploadPreparation::audioRmsDbFs(path));
+}
+
+// A damaged header of a few hundred bytes announcing four billion frames of eight channels (well
+// beyond any memory here): the reader takes what the file really holds.
+void UploadPreparationTest::headerPromisingMoreThanTheFileHoldsGivesWhatIsThere()
+{
+    const QString path = m_folder + u"/promising.flac"_s;
+    const std::vector<float> samples = AudioFixtures::tone(16000, 8, 440, 0.1, 0.5);
+    QVERIFY(AudioFixtures::writeFile(path, samples, 16000, 8, SF_FORMAT_PCM_16, SF_FORMAT_FLAC));
+    const auto honest = UploadPreparation::resampleForWhisperUpload(path);
+    QVERIFY(honest);
+    QCOMPARE(honest.value().durationMs, 100);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // The low 32 bits of the stream's total sample count in the FLAC stream header.
+    constexpr qsizetype totalSamplesOffset = 22;
+    QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + totalSamplesOffset), 1600u);
+    qToBigEndian<quint32>(0xffffffffu, bytes.data() + totalSamplesOffset);
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const auto promising = UploadPreparation::resampleForWhisperUpload(path);
+    QVERIFY2(promising, qPrintable(promising ? QString() : promising.error().message()));
+    QCOMPARE(promising.value().data, honest.value().data);
 }
 
 void UploadPreparationTest::longRecordingsTryTheCompressorFirst_data()

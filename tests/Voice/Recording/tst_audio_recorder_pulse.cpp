@@ -51,6 +51,16 @@ qint64 rampOffset(const std::vector<float> &recorded, size_t length)
     return qint64(offset);
 }
 
+// Feeds the ramp and then silence to the "desk_mic" pipe source. Once the meter hears the silence,
+// the whole ramp has passed the recorder, however a loaded machine cuts the stream into buffers;
+// the peak holds what the meter heard between two looks.
+bool feedRampUntilMetered(PulseTestServer &server, const AudioRecorderService &recorder)
+{
+    return server.feed(u"desk_mic"_s, rampSamples() + QByteArray(8000 * 2, '\0'))
+        && QTest::qWaitFor([&recorder] { return recorder.peakLevel() > 0.5f && recorder.audioLevel() < 0.05f; },
+                           waitMs);
+}
+
 // The recorder on a private sound server with a "desk_mic" pipe source as the default input, and
 // the server's own echo canceller.
 struct PulseRecorder {
@@ -93,10 +103,7 @@ struct PulseRecorder {
     std::vector<float> recordRamp(int *rate)
     {
         AudioRecorderService &recorder = rig->recorder;
-        if (!server.feed(u"desk_mic"_s, rampSamples()))
-            return {};
-        if (!QTest::qWaitFor([&recorder] { return recorder.meterSampleCount() > 2 && recorder.audioLevel() > 0.5f; },
-                             waitMs))
+        if (!feedRampUntilMetered(server, recorder))
             return {};
         const auto stopped = recorder.stop();
         if (!stopped || QCoro::waitFor(recorder.awaitFileClosed()))
@@ -137,13 +144,7 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(recorder.startFastHotkey(false)), std::nullopt);
         QCOMPARE(recorder.sampleRate(), 16000);
 
-        QByteArray samples(16000 * 2, '\0');
-        for (int i = 0; i < 16000; ++i) {
-            const qint16 value = qint16((i % 2000) * 16 - 16000);
-            std::memcpy(samples.data() + i * 2, &value, 2);
-        }
-        QVERIFY(server.feed(u"desk_mic"_s, samples));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.meterSampleCount() > 0 && recorder.audioLevel() > 0.5f, waitMs);
+        QVERIFY(feedRampUntilMetered(server, recorder));
 
         const auto stopped = recorder.stop();
         QVERIFY(stopped);
