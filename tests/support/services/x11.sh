@@ -20,14 +20,25 @@ unset display_number xvfb_pid
 # A window manager, so the display has an active window (_NET_ACTIVE_WINDOW) and focus follows
 # activation requests, and the accessibility bus on the run's session bus for AT-SPI readers.
 if [[ -n "${DISPLAY:-}" ]] && command -v openbox >/dev/null 2>&1; then
-    openbox --sm-disable >"$sandbox/openbox.log" 2>&1 &
-    openbox_pid=$!
-    stops+=("kill $openbox_pid")
-    for _ in $(seq 1 50); do
+    # Kept for the whole run: a window manager that ever leaves is started again, since every
+    # later test would otherwise fail on focus, and why it left is printed when the run ends.
+    (
+        set +e
+        wm_pid=
+        trap 'kill $wm_pid 2>/dev/null; exit 0' TERM
+        while true; do
+            openbox --sm-disable >>"$sandbox/openbox.log" 2>&1 &
+            wm_pid=$!
+            wait "$wm_pid"
+            echo "the window manager left (status $?) at $(date +%T); starting it again" >>"$sandbox/openbox-exits.log"
+            sleep 0.2
+        done
+    ) &
+    stops+=("kill $!; if [[ -s $sandbox/openbox-exits.log ]]; then cat $sandbox/openbox-exits.log $sandbox/openbox.log >&2; fi")
+    for _ in $(seq 1 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
-    unset openbox_pid
 fi
 if [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
     # Asking for its address starts the bus launcher through the session bus's activation.
