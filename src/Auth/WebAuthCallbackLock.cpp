@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,10 +14,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+QMutex heldPathsMutex;
+QSet<QString> heldPaths;
+}
+
 WebAuthCallbackLock::WebAuthCallbackLock(const QString &path)
 {
     if (path.isEmpty())
         return;
+    {
+        const QMutexLocker locker(&heldPathsMutex);
+        if (heldPaths.contains(path)) {
+            m_nested = true;
+            return;
+        }
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
@@ -28,14 +43,27 @@ WebAuthCallbackLock::WebAuthCallbackLock(const QString &path)
         return;
     }
     m_fd = fd;
+    m_path = path;
+    const QMutexLocker locker(&heldPathsMutex);
+    heldPaths.insert(path);
 }
 
 WebAuthCallbackLock::~WebAuthCallbackLock()
 {
-    if (m_fd >= 0) {
-        ::flock(m_fd, LOCK_UN);
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    {
+        const QMutexLocker locker(&heldPathsMutex);
+        heldPaths.remove(m_path);
     }
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+}
+
+bool WebAuthCallbackLock::isHeldInThisProcess(const QString &path)
+{
+    const QMutexLocker locker(&heldPathsMutex);
+    return heldPaths.contains(path);
 }
 
 QString WebAuthCallbackLock::defaultPath()

@@ -15,10 +15,19 @@ public:
     WebAuthCallbackLock &operator=(const WebAuthCallbackLock &) = delete;
 
     [[nodiscard]] bool isHeld() const { return m_fd >= 0; }
+    // This copy already held the lock: the caller was reached from an event handled while the
+    // holder waits (on the secret store, whose answers arrive through the event loop). Taking the
+    // file lock again would wait on ourselves for ever, so it is left untaken and the caller must
+    // not touch the record.
+    [[nodiscard]] bool isNested() const { return m_nested; }
+    // Whether this copy holds the lock at `path` right now.
+    [[nodiscard]] static bool isHeldInThisProcess(const QString &path);
 
     // "web-auth-callback.lock" in the private runtime folder.
     [[nodiscard]] static QString defaultPath();
 
 private:
     int m_fd = -1;
+    bool m_nested = false;
+    QString m_path;
 };

@@ -8,6 +8,7 @@
 #include "Auth/WebAuthPkce.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
+#include "Core/GuardedSleep.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Networking/AuthService.h"
@@ -158,6 +159,14 @@ QCoro::Task<> WebAuthCoordinator::runExchange(QString code, WebAuthPendingState 
     }
     if (!self || token != m_exchangeToken || !isCurrent(operationID, generation))
         co_return;
+    // The answer may come while this copy waits on the secret store inside the callback lock;
+    // recording the outcome needs that lock, so it waits until the holder is done.
+    while (WebAuthCallbackLock::isHeldInThisProcess(m_lockPath)) {
+        if (!co_await GuardedSleep(m_services.clock, kNestedLockRetryMs, *this))
+            co_return;
+    }
+    if (token != m_exchangeToken || !isCurrent(operationID, generation))
+        co_return;
     if (response)
         finishExchangeSuccess(*response, pending, identity);
     else
@@ -232,6 +241,9 @@ std::optional<WebAuthCallbackDeliveryState> WebAuthCoordinator::heldCallbackDeli
 bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
 {
     const WebAuthCallbackLock lock(m_lockPath);
+    // Refused for now: the relay posts again and a local run retries after its pause.
+    if (lock.isNested())
+        return false;
     const QDateTime now = m_services.clock.now();
     const auto stored = m_services.keychain.readFreshUnlessFailed(QString::fromLatin1(KeychainItem::webAuthCallbackDelivery));
     if (!stored) {
@@ -269,6 +281,13 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
 bool WebAuthCoordinator::releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
 {
     const WebAuthCallbackLock lock(m_lockPath);
+    if (lock.isNested()) {
+        // Released once the holder is done, so the claim does not linger until it expires.
+        m_services.clock.schedule(kNestedLockRetryMs, this, [this, deliveryID, identity] {
+            releaseCallbackDeliveryAfterFailure(deliveryID, identity);
+        });
+        return false;
+    }
     const auto record = heldCallbackDelivery();
     if (!record || record->phase == WebAuthCallbackDeliveryPhase::Completed || !record->matches(deliveryID, identity))
         return false;
@@ -281,6 +300,8 @@ bool WebAuthCoordinator::markCallbackDeliveryCompleted(const std::optional<QUuid
     if (!deliveryID)
         return true;
     const WebAuthCallbackLock lock(m_lockPath);
+    if (lock.isNested())
+        return false;
     const auto record = heldCallbackDelivery();
     if (!record || !record->matches(*deliveryID, identity))
         return false;

@@ -170,6 +170,8 @@ void WebAuthCoordinator::restoreCompletedCallback()
 void WebAuthCoordinator::restoreCallbackDelivery()
 {
     const WebAuthCallbackLock lock(m_lockPath);
+    if (lock.isNested())
+        return;
     const auto record = loadCallbackDelivery(true);
     if (!record)
         return;

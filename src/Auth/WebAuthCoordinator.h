@@ -81,6 +81,9 @@ Q_SIGNALS:
     void phaseChanged();
 
 private:
+    // How often work that needs the callback lock looks again while this copy itself holds it.
+    static constexpr qint64 kNestedLockRetryMs = 20;
+
     void setPhase(const WebAuthPhase &phase);
     void fail(const QString &message) { setPhase(WebAuthPhase::failed(message)); }
     [[nodiscard]] bool isCurrent(const QUuid &operationID, quint64 generation) const;

@@ -327,6 +327,36 @@ private Q_SLOTS:
         QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
     }
 
+    // An event handled while a claim waits on the secret store (whose answers come through the
+    // event loop) reaches the coordinator again: what it asks is refused or put off, never left
+    // waiting on this copy's own lock.
+    void workReachedFromInsideAClaimIsRefusedOrPutOff()
+    {
+        startWaiting();
+        const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoff));
+        const QUuid first = QUuid::createUuid();
+        const QUuid second = QUuid::createUuid();
+        std::optional<bool> nestedClaim;
+        std::optional<bool> nestedRelease;
+        f->store.setAfterRead([&](const QString &) {
+            if (nestedClaim)
+                return;
+            nestedClaim = f->coordinator->claimCallbackDelivery(second, identity);
+            nestedRelease = f->coordinator->releaseCallbackDeliveryAfterFailure(first, identity);
+        });
+        QVERIFY(f->coordinator->claimCallbackDelivery(first, identity));
+        f->store.setAfterRead({});
+        QCOMPARE(nestedClaim, std::optional<bool>(false));
+        QCOMPARE(nestedRelease, std::optional<bool>(false));
+        QVERIFY(f->lockIsFree());
+        QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
+
+        // The release put off runs once the claim is done, and the code is free again.
+        f->harness.clock.advance(100);
+        QVERIFY(!f->stored(KeychainItem::webAuthCallbackDelivery));
+        QVERIFY(f->coordinator->claimCallbackDelivery(second, identity));
+    }
+
     // A copy launching while another claims the callback must not remove that claim: a third
     // copy would then find the code unclaimed and exchange it a second time.
     void launchLeavesAClaimMadeMeanwhile()

@@ -3,6 +3,7 @@
 #include "App/Relay/DuplicateCallbackAckEndpointPolicy.h"
 #include "App/Relay/DuplicateCallbackAckServer.h"
 #include "App/Relay/DurableDuplicateCallbackOwnership.h"
+#include "App/Relay/RelayLogging.h"
 #include "App/Relay/RelaySettings.h"
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/Clock.h"
@@ -64,10 +65,13 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
         if (claimed.isValid() && claimed.toLongLong() != senderProcessID && userInfo.value(u"targetPID"_s).toLongLong() == ownPID)
             m_eventLog.log(EventKind::gateDrop, u"Relayed sign-in callback refused: the sender is not the copy it names"_s, {},
                            {{u"step"_s, u"web_auth_callback_relay_forged_sender"_s}, {u"sender_pid"_s, senderProcessID}});
+        qCDebug(lcRelay) << "relayed callback from pid" << senderProcessID << "dropped: it does not check out";
         return;
     }
-    if (!m_bus.isLiveCopy(message->sourcePID, std::nullopt))
+    if (!m_bus.isLiveCopy(message->sourcePID, std::nullopt)) {
+        qCDebug(lcRelay) << "relayed callback dropped: pid" << message->sourcePID << "is no running copy";
         return;
+    }
 
     if (const auto durable = loadDurableCompletedCallbackKey(); durable && *durable == message->key) {
         acknowledgeIfCompleted(*message);
@@ -79,7 +83,9 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
         && m_policy.state().kind == DuplicateCallbackReceiverPolicy::State::Kind::Completed)
         restart();
 
-    switch (m_policy.admission(message->key)) {
+    const auto admission = m_policy.admission(message->key);
+    qCDebug(lcRelay) << "relayed callback from pid" << message->sourcePID << "admission" << int(admission);
+    switch (admission) {
     case DuplicateCallbackReceiverPolicy::Admission::Admit:
         admit(*message);
         break;
@@ -95,13 +101,16 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
 void CallbackRelayReceiver::admit(const RelayedCallbackMessage::Accepted &message)
 {
     // Another copy holding the claim exchanges the code itself.
-    if (!m_coordinator.claimCallbackDelivery(message.key.deliveryID, message.identity))
+    if (!m_coordinator.claimCallbackDelivery(message.key.deliveryID, message.identity)) {
+        qCDebug(lcRelay) << "relayed callback left alone: another copy holds its claim";
         return;
+    }
     if (m_coordinator.callbackExchangeStatus(message.identity) == Status::Completed) {
         acknowledge(message.key, message.sourcePID, message.ackEndpoint);
         return;
     }
     const WebAuthCallbackHandling handling = m_coordinator.handleCallback(message.url);
+    qCDebug(lcRelay) << "relayed callback handed to sign-in:" << int(handling.kind);
     if (handling.kind == WebAuthCallbackHandling::Kind::Busy || handling.kind == WebAuthCallbackHandling::Kind::Rejected)
         m_coordinator.releaseCallbackDeliveryAfterFailure(message.key.deliveryID, message.identity);
     switch (m_policy.receive(message.key, dispositionOf(handling.kind))) {

@@ -2,6 +2,7 @@
 
 #include "App/Relay/CallbackRelayReceiver.h"
 #include "App/Relay/DuplicateCallbackProcessLifecyclePolicy.h"
+#include "App/Relay/RelayLogging.h"
 #include "App/Relay/RelayedCallbackMessage.h"
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/Clock.h"
@@ -52,6 +53,7 @@ void CallbackRelaySender::beginDuplicateCallbackDelivery(const QList<QUrl> &urls
                            {{u"step"_s, u"web_auth_callback_ack_unavailable"_s}});
         }
     }
+    qCDebug(lcRelay) << "relaying" << m_queue.size() << "sign-in callbacks to pid" << (target ? target->processID : -1);
     if (!m_driving && !m_queue.isEmpty()) {
         m_driving = true;
         driveDeliveries();
@@ -66,6 +68,7 @@ void CallbackRelaySender::startAckWaiter(const PendingDuplicateCallbackDelivery 
     DuplicateCallbackAckServer *server = found->second.get();
     connect(server, &DuplicateCallbackAckServer::ackWaitFinished, this, [this, delivery](bool acknowledged) {
         // An answer for a delivery no longer driven, or from a target that is gone, counts for nothing.
+        qCDebug(lcRelay) << "delivery" << delivery.deliveryID << "acknowledged:" << acknowledged;
         if (!acknowledged || !m_active || m_active->deliveryID != delivery.deliveryID
             || !m_bus.isLiveCopy(delivery.targetPID, delivery.targetLocation))
             return;

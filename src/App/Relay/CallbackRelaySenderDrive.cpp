@@ -2,6 +2,7 @@
 // target with a pause after each, then runs of this copy's own exchange, then giving up.
 #include "App/Relay/CallbackRelayReceiver.h"
 #include "App/Relay/CallbackRelaySender.h"
+#include "App/Relay/RelayLogging.h"
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/Clock.h"
 #include "Core/GuardedSleep.h"
@@ -36,6 +37,7 @@ QCoro::Task<> CallbackRelaySender::driveDeliveries()
                 endDrive(false);
                 co_return;
             }
+            qCDebug(lcRelay) << "delivery" << id << "to pid" << delivery.targetPID.value_or(-1) << "next:" << int(action.kind);
             switch (action.kind) {
             case ActionKind::Post: {
                 if (!m_bus.isLiveCopy(delivery.targetPID, delivery.targetLocation)) {
@@ -62,6 +64,7 @@ QCoro::Task<> CallbackRelaySender::driveDeliveries()
                 const bool completedHere = co_await std::move(run);
                 if (!self)
                     co_return;
+                qCDebug(lcRelay) << "delivery" << id << "exchanged here:" << completedHere;
                 if (isFinished(id)) {
                     done = true;
                 } else if (completedHere) {

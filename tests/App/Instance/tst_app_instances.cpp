@@ -210,6 +210,21 @@ private:
     qint64 m_pid = 0;
 };
 
+// The journal's steps in order, for a failure's message.
+QByteArray journalOf(const FreshAppHome &home)
+{
+    QFile file(home.journalPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return "(none)";
+    QByteArray steps;
+    while (!file.atEnd()) {
+        const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+        const QString step = line.value(u"payload"_s).toObject().value(u"step"_s).toString();
+        steps += (line.value(u"ts"_s).toString() + u' ' + line.value(u"msg"_s).toString() + u" ["_s + step + u"]\n"_s).toUtf8();
+    }
+    return steps;
+}
+
 QStringList terminationSteps(const QString &journalPath)
 {
     QStringList steps;
@@ -354,6 +369,8 @@ private Q_SLOTS:
         QProcessEnvironment env = environmentFor(home);
         env.insert(u"NOLVAR_BACKEND_URL"_s, backend.backend.baseUrl().toString());
         env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
+        // What both copies say of the relay goes into a failure's message.
+        env.insert(u"QT_LOGGING_RULES"_s, u"nolvar.relay.debug=true;nolvar.instance.debug=true;nolvar.auth.debug=true"_s);
         Copy first(QStringLiteral(NOLVAR_EXECUTABLE), env);
         QVERIFY(first.start());
         QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
@@ -363,8 +380,13 @@ private Q_SLOTS:
         const QString code = u"relayed-one-time-code-4711"_s;
         Copy second(QStringLiteral(NOLVAR_EXECUTABLE), env);
         QVERIFY(second.start({u"nolvar://auth?code="_s + code + u"&h="_s + handoff}));
-        // Acknowledged by the first copy well before the giving-way copy's 30 s watchdog.
-        QVERIFY2(second.waitForExit(25000), (second.output + "\n--- the first copy:\n" + first.printed()).constData());
+        // Acknowledged by the first copy, the giving-way copy leaves without waiting for its 30 s
+        // watchdog (its words are checked below); the wait itself allows for a loaded, instrumented run.
+        const bool secondLeft = second.waitForExit(60000);
+        if (!secondLeft)
+            qWarning().noquote() << second.output << "\n--- the first copy:\n"
+                                 << first.printed() << "\n--- the journal:\n" << journalOf(home);
+        QVERIFY(secondLeft);
         QVERIFY2(second.exitCode() == 0, second.printed().constData());
         QVERIFY(!second.output.contains("no callback work after 30s"));
 
