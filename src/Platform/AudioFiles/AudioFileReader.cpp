@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <new>
 #include <sndfile.h>
@@ -11,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// One read's worth of interleaved samples: a second of stereo at 48 kHz.
-constexpr sf_count_t ChunkSamples = 96000;
+// One read's worth of interleaved samples when the whole file is read: a second of stereo at 48 kHz.
+constexpr qint64 ChunkSamples = 96000;
 
 struct SndfileCloser {
     void operator()(SNDFILE *file) const { sf_close(file); }
@@ -21,6 +22,31 @@ struct SndfileCloser {
 AudioFileError errorFor(AudioFileError::Kind kind, const QString &path, const QString &detail)
 {
     return AudioFileError{kind, path, detail};
+}
+
+// Hands the file's frames to `take`, at most `chunkFrames` at a time through one reused buffer,
+// and answers how many there were. Bounded by the frames the header promises, and stopped by a
+// read that brings nothing, so a file shorter than its header never loops.
+AudioResult<qint64> streamFrames(SNDFILE *file, const SF_INFO &info, qint64 chunkFrames, const QString &path,
+                                 const std::function<void(std::span<const float>)> &take)
+{
+    std::vector<float> chunk;
+    try {
+        chunk.resize(size_t(chunkFrames) * size_t(info.channels));
+    } catch (const std::bad_alloc &) {
+        return errorFor(AudioFileError::Kind::Unreadable, path, u"Could not allocate audio buffer"_s);
+    }
+    qint64 frames = 0;
+    while (info.frames <= 0 || frames < info.frames) {
+        const sf_count_t read = sf_readf_float(file, chunk.data(), chunkFrames);
+        if (sf_error(file) != SF_ERR_NO_ERROR)
+            return errorFor(AudioFileError::Kind::ReadFailed, path, QString::fromUtf8(sf_strerror(file)));
+        if (read <= 0)
+            break;
+        frames += read;
+        take(std::span<const float>(chunk.data(), size_t(read) * size_t(info.channels)));
+    }
+    return frames;
 }
 }
 
@@ -45,27 +71,19 @@ AudioResult<AudioBuffer> AudioFileReader::readAll(const QString &path)
     buffer.channels = info.channels;
     // The header's frame count is only a promise: a damaged file of a few hundred bytes can
     // announce billions of frames. Memory follows what is really read, chunk by chunk.
-    const auto channels = size_t(info.channels);
-    const sf_count_t chunkFrames = std::max<sf_count_t>(1, ChunkSamples / info.channels);
-    sf_count_t total = 0;
+    AudioResult<qint64> frames = qint64(0);
     try {
-        while (total < info.frames) {
-            const size_t filled = buffer.samples.size();
-            const sf_count_t wanted = std::min(chunkFrames, info.frames - total);
-            buffer.samples.resize(filled + size_t(wanted) * channels);
-            const sf_count_t read = sf_readf_float(file.get(), buffer.samples.data() + filled, wanted);
-            if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-                return errorFor(AudioFileError::Kind::ReadFailed, path, QString::fromUtf8(sf_strerror(file.get())));
-            buffer.samples.resize(filled + size_t(std::max<sf_count_t>(read, 0)) * channels);
-            if (read <= 0)
-                break;
-            total += read;
-        }
+        frames = streamFrames(file.get(), info, std::max<qint64>(1, ChunkSamples / info.channels), path,
+                              [&buffer](std::span<const float> chunk) {
+                                  buffer.samples.insert(buffer.samples.end(), chunk.begin(), chunk.end());
+                              });
     } catch (const std::bad_alloc &) {
         return errorFor(AudioFileError::Kind::Unreadable, path, u"no memory for the samples"_s);
     }
+    if (!frames)
+        return frames.error();
     // A header that promises more frames than the file holds: keep what is really there.
-    if (total <= 0)
+    if (frames.value() <= 0)
         return errorFor(AudioFileError::Kind::Unreadable, path, u"no audio frames"_s);
     buffer.samples.shrink_to_fit();
     return buffer;
@@ -82,24 +100,12 @@ AudioResult<AudioFileReader::StreamInfo> AudioFileReader::readChunks(const QStri
         return errorFor(AudioFileError::Kind::Unreadable, path, u"no channels"_s);
 
     StreamInfo stream{double(info.samplerate), info.channels, 0};
-    std::vector<float> chunk;
-    try {
-        chunk.resize(size_t(chunkFrames) * size_t(info.channels));
-    } catch (const std::bad_alloc &) {
-        return errorFor(AudioFileError::Kind::Unreadable, path, u"Could not allocate audio buffer"_s);
-    }
-    // Bounded by the frames the header promises, and stopped by a read that brings nothing, so a
-    // file shorter than its header never loops.
-    while (info.frames <= 0 || stream.frames < info.frames) {
-        const sf_count_t read = sf_readf_float(file.get(), chunk.data(), chunkFrames);
-        if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-            return errorFor(AudioFileError::Kind::ReadFailed, path, QString::fromUtf8(sf_strerror(file.get())));
-        if (read <= 0)
-            break;
-        stream.frames += read;
-        handler(std::span<const float>(chunk.data(), size_t(read) * size_t(info.channels)), info.channels,
-                stream.sampleRate);
-    }
+    const auto frames = streamFrames(file.get(), info, chunkFrames, path, [&](std::span<const float> chunk) {
+        handler(chunk, stream.channels, stream.sampleRate);
+    });
+    if (!frames)
+        return frames.error();
+    stream.frames = frames.value();
     return stream;
 }
 

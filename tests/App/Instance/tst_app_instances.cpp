@@ -210,29 +210,34 @@ private:
     qint64 m_pid = 0;
 };
 
-// The journal's steps in order, for a failure's message.
+// The journal's records, in the order they were written.
+QList<QJsonObject> journalRecords(const QString &journalPath)
+{
+    QList<QJsonObject> records;
+    QFile file(journalPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    while (!file.atEnd())
+        records.append(QJsonDocument::fromJson(file.readLine()).object());
+    return records;
+}
+
+// Every record's time, message and step, for a failure's message.
 QByteArray journalOf(const FreshAppHome &home)
 {
-    QFile file(home.journalPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return "(none)";
     QByteArray steps;
-    while (!file.atEnd()) {
-        const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
-        const QString step = line.value(u"payload"_s).toObject().value(u"step"_s).toString();
-        steps += (line.value(u"ts"_s).toString() + u' ' + line.value(u"msg"_s).toString() + u" ["_s + step + u"]\n"_s).toUtf8();
+    for (const QJsonObject &record : journalRecords(home.journalPath())) {
+        const QString step = record.value(u"payload"_s).toObject().value(u"step"_s).toString();
+        steps += (record.value(u"ts"_s).toString() + u' ' + record.value(u"msg"_s).toString() + u" ["_s + step + u"]\n"_s).toUtf8();
     }
-    return steps;
+    return steps.isEmpty() ? QByteArray("(none)") : steps;
 }
 
 QStringList terminationSteps(const QString &journalPath)
 {
     QStringList steps;
-    QFile file(journalPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return steps;
-    while (!file.atEnd()) {
-        const QJsonObject payload = QJsonDocument::fromJson(file.readLine()).object().value(u"payload"_s).toObject();
+    for (const QJsonObject &record : journalRecords(journalPath)) {
+        const QJsonObject payload = record.value(u"payload"_s).toObject();
         if (payload.value(u"step"_s).toString() == u"app_termination_step"_s)
             steps << payload.value(u"name"_s).toString();
     }
