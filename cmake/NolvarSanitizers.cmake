@@ -1,6 +1,6 @@
 # NOLVAR_SANITIZE: build everything (libraries, tests, the application) with AddressSanitizer and
-# UndefinedBehaviorSanitizer. scripts/test --sanitize uses it in a build tree of its own; the run
-# options and the leak suppressions live in tests/support/sanitizers/.
+# UndefinedBehaviorSanitizer. It is the tree the test command builds; the run options and the leak
+# suppressions live in tests/support/sanitizers/.
 include_guard(GLOBAL)
 
 option(NOLVAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -14,8 +14,9 @@ if(NOLVAR_SANITIZE)
     set(sanitizer_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_compile_options(${sanitizer_flags})
     add_link_options(${sanitizer_flags})
-    # Line tables are all a sanitizer report needs; full debug info would make this second build
-    # of the whole tree much slower to compile and link.
-    add_compile_options(-g1)
+    # -O1 runs the optimiser's flow analysis, so its warnings (errors with NOLVAR_WERROR) show here
+    # as they do in the release builds, while frames stay readable; line tables are all a report
+    # needs, and full debug information would make the tree much slower to compile and link.
+    add_compile_options(-O1 -g1)
     set(NOLVAR_TEST_TIMEOUT_FACTOR 3)
 endif()

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString tr(const char *text)
+QString watcherText(const char *text)
 {
     return QCoreApplication::translate("PermissionWatcher", text);
 }
@@ -22,13 +22,13 @@ QString title(Permission permission)
 {
     switch (permission) {
     case Permission::Microphone:
-        return tr("Microphone");
+        return watcherText("Microphone");
     case Permission::SpeechRecognition:
-        return tr("Speech Recognition");
+        return watcherText("Speech Recognition");
     case Permission::Accessibility:
-        return tr("Accessibility");
+        return watcherText("Accessibility");
     case Permission::InputMonitoring:
-        return tr("Input Monitoring");
+        return watcherText("Input Monitoring");
     }
     return {};
 }
@@ -37,13 +37,13 @@ QString subtitle(Permission permission)
 {
     switch (permission) {
     case Permission::Microphone:
-        return tr("Required to record dictation audio.");
+        return watcherText("Required to record dictation audio.");
     case Permission::SpeechRecognition:
-        return tr("Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.");
+        return watcherText("Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.");
     case Permission::Accessibility:
-        return tr("Required to paste polished text into the focused app via Ctrl+V.");
+        return watcherText("Required to paste polished text into the focused app via Ctrl+V.");
     case Permission::InputMonitoring:
-        return tr("Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.");
+        return watcherText("Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.");
     }
     return {};
 }
@@ -88,8 +88,8 @@ PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, Setti
     , m_analytics(analytics)
     , m_eventLog(eventLog)
     , m_microphone(probe)
-    , m_displayName(tr("Permission watcher"))
-    , m_displayDescription(tr("Monitors mic / accessibility / speech / input-monitoring permission state."))
+    , m_displayName(watcherText("Permission watcher"))
+    , m_displayDescription(watcherText("Monitors mic / accessibility / speech / input-monitoring permission state."))
 {
     qRegisterMetaType<PermissionSnapshot>();
     if (const auto stored = loadPersistedSnapshot()) {
@@ -316,11 +316,11 @@ ServiceHealth PermissionWatcherService::derivedHealth(const Snapshot &live) cons
     case Status::Granted:
         break;
     case Status::NotDetermined:
-        return ServiceHealth::fatal(tr("Microphone permission not yet requested"));
+        return ServiceHealth::fatal(watcherText("Microphone permission not yet requested"));
     case Status::Denied:
-        return ServiceHealth::fatal(tr("Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."));
+        return ServiceHealth::fatal(watcherText("Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."));
     case Status::Unknown:
-        return ServiceHealth::fatal(tr("Microphone permission state unknown"));
+        return ServiceHealth::fatal(watcherText("Microphone permission state unknown"));
     }
     QStringList pending;
     for (Permission permission : {Permission::SpeechRecognition, Permission::Accessibility, Permission::InputMonitoring}) {
@@ -329,7 +329,7 @@ ServiceHealth PermissionWatcherService::derivedHealth(const Snapshot &live) cons
     }
     if (pending.isEmpty())
         return ServiceHealth::running();
-    return ServiceHealth::degraded(tr("Optional permissions pending: %1").arg(pending.join(u", "_s)));
+    return ServiceHealth::degraded(watcherText("Optional permissions pending: %1").arg(pending.join(u", "_s)));
 }
 
 // Live reads -----------------------------------------------------------------------------------
@@ -475,7 +475,7 @@ QList<PermissionRowState> PermissionWatcherService::rows(const Snapshot &snapsho
         row.title = title(permission);
         row.subtitle = subtitle(permission);
         if (permission == Permission::InputMonitoring && row.status != Status::Granted && m_inputMonitoringGrantLooksStale) {
-            row.subtitle = tr("Your desktop allows this, but the running Nolvar has not picked it up yet. "
+            row.subtitle = watcherText("Your desktop allows this, but the running Nolvar has not picked it up yet. "
                               "Quit and relaunch Nolvar.");
         }
         row.isLive = liveSnapshot && liveSnapshot->status(permission) != Status::Unknown;

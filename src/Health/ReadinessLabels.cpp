@@ -5,7 +5,7 @@
 
 namespace
 {
-QString tr(const char *text)
+QString readinessText(const char *text)
 {
     return QCoreApplication::translate("DictationReadiness", text);
 }
@@ -15,17 +15,17 @@ QString shortLabel(WarmingReason reason)
 {
     switch (reason) {
     case WarmingReason::BootInitialization:
-        return tr("Starting up");
+        return readinessText("Starting up");
     case WarmingReason::AudioEngineStartup:
-        return tr("Starting microphone");
+        return readinessText("Starting microphone");
     case WarmingReason::WakeWordRecognizerInit:
-        return tr("Loading wake-word recogniser");
+        return readinessText("Loading wake-word recogniser");
     case WarmingReason::AmbientSoundAnalysisWarmup:
-        return tr("Warming up voice detection");
+        return readinessText("Warming up voice detection");
     case WarmingReason::SpeakerBootWarmup:
-        return tr("Calibrating voice gate");
+        return readinessText("Calibrating voice gate");
     case WarmingReason::WespeakerDownloading:
-        return tr("Downloading voice model");
+        return readinessText("Downloading voice model");
     }
     return {};
 }
@@ -34,35 +34,35 @@ QString shortLabel(BlockReason reason)
 {
     switch (reason) {
     case BlockReason::MicPermissionRequired:
-        return tr("Allow Microphone");
+        return readinessText("Allow Microphone");
     case BlockReason::MicDenied:
-        return tr("Microphone denied");
+        return readinessText("Microphone denied");
     case BlockReason::MicrophoneUnavailable:
-        return tr("Mic unavailable");
+        return readinessText("Mic unavailable");
     case BlockReason::AccessibilityPermissionRequired:
-        return tr("Allow Accessibility");
+        return readinessText("Allow Accessibility");
     case BlockReason::AccessibilityDenied:
-        return tr("Accessibility denied");
+        return readinessText("Accessibility denied");
     case BlockReason::SpeechRecognitionPermissionRequired:
-        return tr("Allow Speech Recognition");
+        return readinessText("Allow Speech Recognition");
     case BlockReason::SpeechRecognitionDenied:
-        return tr("Speech Recognition denied");
+        return readinessText("Speech Recognition denied");
     case BlockReason::InputMonitoringPermissionRequired:
-        return tr("Allow Input Monitoring");
+        return readinessText("Allow Input Monitoring");
     case BlockReason::InputMonitoringDenied:
-        return tr("Input Monitoring denied");
+        return readinessText("Input Monitoring denied");
     case BlockReason::VoiceprintMissing:
-        return tr("Enroll your voice");
+        return readinessText("Enroll your voice");
     case BlockReason::Offline:
-        return tr("Offline");
+        return readinessText("Offline");
     case BlockReason::BackendDown:
-        return tr("Backend unavailable");
+        return readinessText("Backend unavailable");
     case BlockReason::PersistentStoreFailed:
-        return tr("Storage error");
+        return readinessText("Storage error");
     case BlockReason::AudioRouteSuspended:
-        return tr("Headset mic guarded");
+        return readinessText("Headset mic guarded");
     case BlockReason::ListeningStopped:
-        return tr("Listening stopped");
+        return readinessText("Listening stopped");
     }
     return {};
 }

@@ -36,6 +36,21 @@ struct State {
         if (outcome)
             return;
         outcome = std::move(value);
+        resumeWaiter();
+    }
+
+    // Built in place: an empty result moved in would be something the optimiser takes for
+    // possibly uninitialised.
+    void settleTimedOut()
+    {
+        if (outcome)
+            return;
+        outcome.emplace().timedOut = true;
+        resumeWaiter();
+    }
+
+    void resumeWaiter()
+    {
         if (std::coroutine_handle<> handle = std::exchange(waiter, {}))
             handle.resume();
     }
@@ -72,11 +87,8 @@ QCoro::Task<RaceOutcome<T>> run(Clock &clock, qint64 budgetMs, QCoro::Task<T> bo
     if (!state->outcome) {
         std::weak_ptr<State<T>> weak = state;
         const Clock::TimerId timer = clock.schedule(budgetMs, &state->timerContext, [weak] {
-            if (auto alive = weak.lock()) {
-                RaceOutcome<T> timedOut;
-                timedOut.timedOut = true;
-                alive->settle(std::move(timedOut));
-            }
+            if (auto alive = weak.lock())
+                alive->settleTimedOut();
         });
         co_await Settled<T>{*state};
         clock.cancel(timer);

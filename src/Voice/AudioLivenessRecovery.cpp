@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr qint64 wiredBufferAgeLimitMs = 60'000;
 constexpr qint64 bluetoothBufferAgeLimitMs = 12'000;
 constexpr qint64 pollRecoverySpacingMs = 90'000;
 constexpr int maxPollAttempts = 3;

@@ -16,7 +16,6 @@ constexpr qint64 pollPeriodMs = 30'000;
 constexpr qint64 deadCheckPeriodMs = 4'000;
 constexpr float deadInputFloorDbfs = -100.0f;
 constexpr qint64 liveWindowMs = 12'000;
-constexpr qint64 wiredBufferAgeLimitMs = 60'000;
 constexpr qint64 carrierWindowMs = 16'000;
 constexpr int carrierMinSamples = 12;
 constexpr qint64 carrierMinSpanMs = 12'000;

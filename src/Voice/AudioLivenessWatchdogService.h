@@ -96,6 +96,9 @@ Q_SIGNALS:
     void unrecoverable();
 
 private:
+    // How old the newest buffer of a wired route may be before the input counts as stalled.
+    static constexpr qint64 wiredBufferAgeLimitMs = 60'000;
+
     struct CarrierSample {
         qint64 atMs;
         float dbfs;

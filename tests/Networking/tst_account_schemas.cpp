@@ -99,7 +99,7 @@ private Q_SLOTS:
         const auto answer = decode<AuthSignInResponse>(json);
         QCOMPARE(answer.has_value(), decodes);
         if (answer)
-            QCOMPARE(answer->user.email, std::optional<QString>());
+            QVERIFY(!answer->user.email.has_value());
     }
 
     void pollAnswer_data()

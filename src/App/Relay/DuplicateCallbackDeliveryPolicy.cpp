@@ -1,20 +1,17 @@
 #include "App/Relay/DuplicateCallbackDeliveryPolicy.h"
 
-using Kind = DuplicateCallbackDeliveryPolicy::State::Kind;
-using Action = DuplicateCallbackDeliveryPolicy::Action;
-
-Action DuplicateCallbackDeliveryPolicy::begin(const QUuid &deliveryID, const QString &codeFingerprint)
+DuplicateCallbackDeliveryPolicy::Action DuplicateCallbackDeliveryPolicy::begin(const QUuid &deliveryID, const QString &codeFingerprint)
 {
-    if (m_state.kind != Kind::Idle)
+    if (m_state.kind != State::Kind::Idle)
         return Action::ignore();
     m_state = State::forwarding(deliveryID, codeFingerprint, 1);
     return Action::post(1);
 }
 
-Action DuplicateCallbackDeliveryPolicy::handle(const Event &event)
+DuplicateCallbackDeliveryPolicy::Action DuplicateCallbackDeliveryPolicy::handle(const Event &event)
 {
-    const bool forwarding = m_state.kind == Kind::Forwarding;
-    const bool waiting = m_state.kind == Kind::WaitingForLocalExchange;
+    const bool forwarding = m_state.kind == State::Kind::Forwarding;
+    const bool waiting = m_state.kind == State::Kind::WaitingForLocalExchange;
     const int attempt = m_state.attempt;
     switch (event.kind) {
     case Event::Kind::Retry:

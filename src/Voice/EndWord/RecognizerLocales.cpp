@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// Two-letter names, kept apart from other files' names where sources are compiled together.
+namespace locales
+{
 constexpr std::array ar{"ar-SA"};
 constexpr std::array ca{"ca-ES"};
 constexpr std::array cs{"cs-CZ"};
@@ -42,18 +45,23 @@ constexpr std::array tr{"tr-TR"};
 constexpr std::array uk{"uk-UA"};
 constexpr std::array vi{"vi-VN"};
 constexpr std::array zh{"zh-CN", "zh-Hans-CN", "zh-TW", "zh-Hant-TW", "zh-HK"};
+}
 
-const std::array<RecognizerLocales::LanguageLocales, 32> table{{
-    {"ar", ar}, {"ca", ca}, {"cs", cs}, {"da", da}, {"de", de}, {"el", el}, {"en", en}, {"es", es},
-    {"fi", fi}, {"fr", fr}, {"he", he}, {"hi", hi}, {"hr", hr}, {"hu", hu}, {"id", id}, {"it", it},
-    {"ja", ja}, {"ko", ko}, {"ms", ms}, {"nl", nl}, {"no", no}, {"pl", pl}, {"pt", pt}, {"ro", ro},
-    {"ru", ru}, {"sk", sk}, {"sv", sv}, {"th", th}, {"tr", tr}, {"uk", uk}, {"vi", vi}, {"zh", zh},
+const std::array<RecognizerLocales::LanguageLocales, 32> localesByLanguage{{
+    {"ar", locales::ar}, {"ca", locales::ca}, {"cs", locales::cs}, {"da", locales::da},
+    {"de", locales::de}, {"el", locales::el}, {"en", locales::en}, {"es", locales::es},
+    {"fi", locales::fi}, {"fr", locales::fr}, {"he", locales::he}, {"hi", locales::hi},
+    {"hr", locales::hr}, {"hu", locales::hu}, {"id", locales::id}, {"it", locales::it},
+    {"ja", locales::ja}, {"ko", locales::ko}, {"ms", locales::ms}, {"nl", locales::nl},
+    {"no", locales::no}, {"pl", locales::pl}, {"pt", locales::pt}, {"ro", locales::ro},
+    {"ru", locales::ru}, {"sk", locales::sk}, {"sv", locales::sv}, {"th", locales::th},
+    {"tr", locales::tr}, {"uk", locales::uk}, {"vi", locales::vi}, {"zh", locales::zh},
 }};
 }
 
 std::span<const RecognizerLocales::LanguageLocales> RecognizerLocales::preferredRecognizerLocalesByLanguage()
 {
-    return table;
+    return localesByLanguage;
 }
 
 QString RecognizerLocales::primaryLanguageCode(const QString &localeIdentifier)
@@ -79,7 +87,7 @@ QStringList RecognizerLocales::deduplicated(const QStringList &identifiers)
 QStringList RecognizerLocales::forLanguageCode(const QString &code, const QStringList &supported)
 {
     QStringList list;
-    for (const LanguageLocales &entry : table) {
+    for (const LanguageLocales &entry : localesByLanguage) {
         if (code == QLatin1StringView(entry.code)) {
             for (const char *locale : entry.locales)
                 list.append(QString::fromLatin1(locale));

@@ -114,7 +114,7 @@ PolishRequest polishRequest(const VoicePipeline::RemoteFlow &flow, const Dictati
     return request;
 }
 
-QString describe(const std::exception_ptr &error)
+QString describePolishFailure(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -235,7 +235,7 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
             co_return;
         if (failure || polished->trimmed().isEmpty()) {
             // Unpolished, but delivered: the event offers the polish again.
-            const QString description = failure ? describe(failure) : u"empty polished text"_s;
+            const QString description = failure ? describePolishFailure(failure) : u"empty polished text"_s;
             log(EventKind::error, u"polish failed (pasting raw transcript): "_s + description, host,
                 withEntry(polishRetrySet(flow, script, flow.detectedLanguage), u"error"_s, description));
             m_faultReporter.capture(u"voice.polish_failed"_s,

@@ -19,7 +19,7 @@ struct TranscribeFailure {
     bool quietMic = false;
 };
 
-TranscribeFailure describe(const std::exception_ptr &error)
+TranscribeFailure describeTranscribeFailure(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -53,7 +53,7 @@ void VoicePipeline::failTranscribe(const RemoteFlow &flow, const std::exception_
     if (!isLive(flow.token))
         return;
     const bool owns = ownsPhase(flow.token);
-    const TranscribeFailure failure = describe(error);
+    const TranscribeFailure failure = describeTranscribeFailure(error);
     const QString uploadPath = flow.uploadFile.toLocalFile();
     if (failure.quietMic) {
         log(EventKind::error, u"Mic too quiet — transcribe skipped client-side: "_s + failure.description,

@@ -3,6 +3,7 @@
 // them on the main thread, the guarded engine start, the undo of a failed start) and the fast path
 // built from them.
 #include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/Recording/AudioRecorderText.h"
 
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
@@ -30,11 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("AudioRecorderService", text);
-}
-
 // The name and reason of whatever the audio layer threw.
 std::pair<QString, QString> describe(const std::exception_ptr &raised)
 {
@@ -110,7 +106,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
     if (m_collaborators.refreshPermissions)
         m_collaborators.refreshPermissions();
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
-        return failStart(AudioRecorderError::startFailed(translated("Microphone permission not granted")), filePath,
+        return failStart(AudioRecorderError::startFailed(recorderText("Microphone permission not granted")), filePath,
                          resumeReason);
 
     const AudioStatus started = startEngine(u"Fast hotkey engine.start raised %1 — converting to start error"_s,
@@ -187,7 +183,7 @@ RecorderResult<AudioFormat> AudioRecorderService::readTapFormat(AudioInputNode &
     } catch (...) {
         logRaised(message, step);
     }
-    return AudioRecorderError::startFailed(translated("Input audio format unavailable (read raised on torn-down route)."));
+    return AudioRecorderError::startFailed(recorderText("Input audio format unavailable (read raised on torn-down route)."));
 }
 
 std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString &filePath, const AudioFormat &format)

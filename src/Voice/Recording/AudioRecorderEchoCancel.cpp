@@ -3,6 +3,7 @@
 // sound classifier fed, and one retry without echo cancellation when the engine refuses to start
 // with it.
 #include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/Recording/AudioRecorderText.h"
 
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
@@ -26,11 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("AudioRecorderService", text);
-}
-
 constexpr qint64 outputActivityWindowMs = 1000;
 const QString resumeReason = u"legacy hotkey recorder start failed"_s;
 
@@ -90,7 +86,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted) {
         log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s,
             {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, u"recorder_hotkey"_s}});
-        return failStart(AudioRecorderError::startFailed(translated("Microphone permission not granted")), filePath,
+        return failStart(AudioRecorderError::startFailed(recorderText("Microphone permission not granted")), filePath,
                          resumeReason);
     }
 
@@ -221,7 +217,7 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
     if (const auto refused = installTapGuarded(format.value(), m_soundClassifierActiveForSession))
         return refused;
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
-        return AudioRecorderError::startFailed(translated("Microphone permission not granted"));
+        return AudioRecorderError::startFailed(recorderText("Microphone permission not granted"));
     const AudioStatus started = startEngine(
         u"Hotkey AEC fallback engine.start raised %1 — converting to start error"_s,
         u"legacy_aec_fallback_engine_start_exception"_s);

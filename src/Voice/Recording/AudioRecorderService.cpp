@@ -1,4 +1,5 @@
 #include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/Recording/AudioRecorderText.h"
 
 #include "Core/AppIdentity.h"
 #include "Core/EventLog.h"
@@ -26,17 +27,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("AudioRecorderService", text);
-}
-}
-
 AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, SettingsStore &settings, Clock &clock,
                                            EventLog &log, FaultReporter &faults, QObject *parent)
-    : ManagedService(translated("Recorder"), translated("Records hotkey dictations from the microphone."), parent)
+    : ManagedService(recorderText("Recorder"), recorderText("Records hotkey dictations from the microphone."), parent)
     , m_collaborators(std::move(collaborators))
     , m_settings(settings)
     , m_clock(clock)
@@ -111,7 +104,7 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::prepareStar
     // A cancel while this start waited for the last file calls it off: recording now would take
     // the microphone behind the owner's back.
     if (attempt != m_startAttempt)
-        co_return AudioRecorderError::startFailed(translated("The recording was cancelled before it started."));
+        co_return AudioRecorderError::startFailed(recorderText("The recording was cancelled before it started."));
 
     if (const auto refused = ensurePermission()) {
         setState(State::idle());

@@ -1,0 +1,83 @@
+# What keeps a whole build affordable on a two-core machine: a compiler cache, a fast linker and
+# one set of precompiled headers shared by every target. None of them changes what is built.
+include_guard(GLOBAL)
+
+# A compiler cache, when installed. Its folder stays outside the tree (ccache's own default under
+# the user's cache folder), so a fresh clone or a new build tree of the same commit is mostly cache
+# hits. Paths are hashed relative to the tree and the build folder's name is left out of the debug
+# information's hash, so the cache also serves a clone at another place.
+option(NOLVAR_CCACHE "Compile through ccache when it is installed" ON)
+find_program(NOLVAR_CCACHE_PROGRAM ccache)
+if(NOLVAR_CCACHE AND NOLVAR_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # The precompiled header is hashed by its content; the sloppiness lets ccache accept it.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+            CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+            CCACHE_NOHASHDIR=true
+            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${NOLVAR_CCACHE_PROGRAM})
+endif()
+
+# mold links the many test programs in a fraction of the default linker's time.
+find_program(NOLVAR_MOLD_PROGRAM mold)
+if(NOLVAR_MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Each library compiles its sources in batches: the code every source instantiates from Qt's and
+# the standard library's templates is then generated once a batch instead of once a file, which
+# halves the optimised, sanitized build. scripts/test --plain turns it off for quick rebuilds of
+# one file.
+option(NOLVAR_UNITY "Compile each library's sources in batches" ON)
+
+# nolvar_use_unity_build(<target>): compile <target>'s sources in batches.
+function(nolvar_use_unity_build target)
+    if(NOT NOLVAR_UNITY)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # The warning is meant for headers, and in a batch every source reads as one: a source's own
+    # anonymous types held by its coroutines' frames would be flagged.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    # X11's and GLib's headers define macros (None, Status, signals…) that break the names of
+    # whatever source follows them in a batch: such sources compile on their own.
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE)
+        if(path MATCHES "\\.cpp$" AND EXISTS ${path})
+            file(READ ${path} text)
+            if(text MATCHES "#include <X11/|#include <atspi|Atspi[A-Za-z]*\\.h\"")
+                set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
+# Every target shares one precompiled header (Qt, QCoro and the standard library), built once.
+# A shared precompiled header must be used with the flags and macros it was built with: the
+# libraries' position-independent code is used by the programs too, and _REENTRANT (which some
+# pkg-config files add) is defined everywhere.
+option(NOLVAR_PCH "Use precompiled headers" ON)
+if(NOLVAR_PCH)
+    set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+    add_compile_definitions(_REENTRANT)
+endif()
+
+# nolvar_use_shared_pch(<target>): compile <target> with the shared precompiled header.
+function(nolvar_use_shared_pch target)
+    if(NOLVAR_PCH)
+        target_precompile_headers(${target} REUSE_FROM nolvar_pch)
+    endif()
+endfunction()
+
+if(NOLVAR_PCH)
+    # The header is built with no macros of Qt's modules: a precompiled header is refused where a
+    # macro it was built with is missing, and each target defines only its own modules' macros.
+    # So it takes just the modules' include folders, not the modules themselves.
+    add_library(nolvar_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.cpp)
+    foreach(module IN ITEMS Qt6::Platform Qt6::Core Qt6::Gui Qt6::Network Qt6::Sql Qt6::DBus QCoro6::Core)
+        target_include_directories(nolvar_pch SYSTEM PRIVATE
+            $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
+endif()

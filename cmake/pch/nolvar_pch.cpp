@@ -1,0 +1,1 @@
+// Holds the shared precompiled header; the header is what every other target reuses.
