@@ -103,13 +103,23 @@ QString PasteService::frontmostID()
     return frontmost ? frontmost->applicationID : QString();
 }
 
-FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<QString> &bundleID)
+qint64 PasteService::hostProcessID(const std::optional<QString> &bundleID)
 {
     const auto application = bundleID && !bundleID->isEmpty() ? m_workspace.runningApplication(*bundleID)
                                                                : m_workspace.frontmostApplication();
-    if (!application || application->processID <= 0)
-        return {};
-    return m_accessibility.focusedElement(application->processID);
+    return application ? application->processID : 0;
+}
+
+FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<QString> &bundleID)
+{
+    const qint64 processID = hostProcessID(bundleID);
+    return processID > 0 ? m_accessibility.focusedElement(processID) : FocusedElementSnapshot{};
+}
+
+FocusedElementSnapshot PasteService::focusedElementAfterPaste(const std::optional<QString> &bundleID)
+{
+    const qint64 processID = hostProcessID(bundleID);
+    return processID > 0 ? m_accessibility.focusedElementBriefly(processID) : FocusedElementSnapshot{};
 }
 
 bool PasteService::postKey(quint16 virtualKey, quint64 flags)
@@ -224,9 +234,9 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
 
     result.posted = postKey(VirtualKey::v, KeyFlag::command);
     // The host asks us for the clipboard while it handles the key: keep the event loop free to
-    // answer before the first (blocking) read of its focused field.
+    // answer before the first read of its focused field, which waits only briefly for the host.
     co_await sleepFor(m_clock, result.posted ? result.keyDwellMs : 0, this);
-    result.focusedAfter = focusedElementSnapshot(hostBundleID);
+    result.focusedAfter = focusedElementAfterPaste(hostBundleID);
 
     if (result.posted && result.pasteRetryDelayMs >= 1) {
         const qint64 start = m_clock.monotonicMs();
@@ -240,7 +250,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                 break;
             const qint64 elapsed = m_clock.monotonicMs() - start;
             co_await sleepFor(m_clock, qMin(qMax(result.pasteRetryDelayMs - elapsed, qint64(1)), verificationStepMs), this);
-            result.focusedAfter = focusedElementSnapshot(hostBundleID);
+            result.focusedAfter = focusedElementAfterPaste(hostBundleID);
         }
     }
 
@@ -252,7 +262,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
             result.retryCount = 1;
             co_await sleepFor(m_clock, result.keyDwellMs, this);
             co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-            result.focusedAfter = focusedElementSnapshot(hostBundleID);
+            result.focusedAfter = focusedElementAfterPaste(hostBundleID);
         }
     }
 

@@ -67,6 +67,12 @@ private:
     struct GuardCheck;
 
     [[nodiscard]] QString frontmostID();
+    [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &bundleID);
+    // The host's field right after our Control+V. A host handling the key asks us for the clipboard
+    // and waits for it without answering anyone else, while a full read would wait for the host: it
+    // would get the clipboard only after giving up on it (an empty paste). So each question waits
+    // only briefly, and a read left unanswered is unknown (the empty snapshot).
+    [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const std::optional<QString> &bundleID);
     [[nodiscard]] GuardCheck checkTarget(const QString &target, const std::optional<QString> &hostBundleID);
     PasteDeliveryResult refuseSecuritySurface(const QString &text, const QString &target, PasteDeliveryResult result);
     QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,

@@ -57,16 +57,13 @@ protected:
     }
 
     // A target window in front, registered with the accessibility bus; its id (empty when it
-    // never got there).
+    // never got there). It is pasted into at once, the way a window opened just before is.
     QString openTarget(Target &target)
     {
         if (!target.waitForLine(u"ready"_s) || !waitForFrontmost(target.pid()))
             return {};
         if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000))
             return {};
-        // The check of the field after Control+V reads the window's accessibility while the window
-        // may still be asking this process for the clipboard: a fresh window gets a moment to settle.
-        QTest::qWait(500);
         return m_workspace->frontmostApplication()->applicationID;
     }
 

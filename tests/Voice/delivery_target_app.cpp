@@ -1,7 +1,8 @@
 // A small window for the delivery tests to paste into: a plain field and a password field.
 // It reports every change on stdout ("plain:<text>", "password:<text>", "enter") and takes
 // "focus plain" / "focus password" on stdin. Key presses with Control or Alt held are reported
-// ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field.
+// ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field. "slow paste
+// <ms>" keeps the window busy for that long when Control+V comes, as a window still settling in is.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -9,10 +10,12 @@
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +47,7 @@ int main(int argc, char **argv)
     QObject::connect(password, &QLineEdit::textChanged, [](const QString &text) { report(u"password:"_s + text); });
     QObject::connect(plain, &QLineEdit::returnPressed, [] { report(u"enter"_s); });
 
+    int pasteBusyMs = 0;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[256];
@@ -57,6 +61,8 @@ int main(int argc, char **argv)
             password->setFocus();
         else if (command == u"focus plain"_s)
             plain->setFocus();
+        else if (command.startsWith(u"slow paste "_s))
+            pasteBusyMs = command.mid(11).toInt();
         else if (command.startsWith(u"set "_s))
             plain->setText(command.mid(4));
         else if (command == u"select all"_s) {
@@ -69,16 +75,20 @@ int main(int argc, char **argv)
 
     // Tells the tests whether a shortcut reached the window or was taken before it.
     struct KeyReporter : QObject {
+        int &pasteBusyMs;
+        explicit KeyReporter(int &busyMs) : pasteBusyMs(busyMs) { }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
                 const auto *key = static_cast<QKeyEvent *>(event);
                 if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 && !key->isAutoRepeat())
                     report(u"key:"_s + QKeySequence(key->keyCombination()).toString());
+                if (key->matches(QKeySequence::Paste) && pasteBusyMs > 0)
+                    QThread::msleep(ulong(std::exchange(pasteBusyMs, 0)));
             }
             return false;
         }
-    } keyReporter;
+    } keyReporter(pasteBusyMs);
     app.installEventFilter(&keyReporter);
 
     window.resize(400, 120);

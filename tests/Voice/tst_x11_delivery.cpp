@@ -17,12 +17,16 @@
 #include "X11DeliveryStack.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +90,34 @@ private Q_SLOTS:
             QVERIFY(item.text != u"hunter2-secret"_s);
         QVERIFY(m_history->latest());
         QCOMPARE(m_history->latest()->text, text);
+    }
+
+    // What the paste reads right after Control+V, from a window that cannot answer just then (it
+    // waits for our clipboard; here it is stopped): unknown, and soon - never an empty value that
+    // would pass for a field the paste did not change.
+    void aWindowThatDoesNotAnswerIsReadBrieflyAsUnknown()
+    {
+        Target target(u"nolvar-target-silent"_s);
+        QVERIFY(target.waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(target.pid()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).value.has_value(), 5000);
+        const FocusedElementSnapshot answered = m_accessibility->focusedElementBriefly(target.pid());
+        QCOMPARE(answered.role.value_or(u"(none)"_s), u"AXTextField"_s);
+        QCOMPARE(answered.value.value_or(u"(none)"_s), QString());
+
+        FocusedElementSnapshot unanswered;
+        qint64 readMs = 0;
+        {
+            QCOMPARE(::kill(pid_t(target.pid()), SIGSTOP), 0);
+            const auto resume = qScopeGuard([&] { ::kill(pid_t(target.pid()), SIGCONT); });
+            QElapsedTimer elapsed;
+            elapsed.start();
+            unanswered = m_accessibility->focusedElementBriefly(target.pid());
+            readMs = elapsed.elapsed();
+        }
+        QVERIFY2(!unanswered.value, qPrintable(u"read as \"%1\""_s.arg(unanswered.value.value_or(QString()))));
+        QCOMPARE(unanswered, FocusedElementSnapshot{});
+        QVERIFY2(readMs < 1000, qPrintable(u"%1 ms"_s.arg(readMs)));
     }
 
     void focusChangeCancelsThePostPasteKeyAndTheTrackerFollows()

@@ -16,6 +16,11 @@ public:
         ++m_reads;
         return m_focused.value(processID);
     }
+    // A scripted application always answers at once.
+    [[nodiscard]] FocusedElementSnapshot focusedElementBriefly(qint64 processID) override
+    {
+        return focusedElement(processID);
+    }
 
 private:
     QHash<qint64, FocusedElementSnapshot> m_focused;

@@ -2,6 +2,8 @@
 
 #include "Platform/Accessibility/AtspiObjects.h"
 
+#include <QElapsedTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -9,29 +11,99 @@ namespace
 // A walk of an application's tree stops after this many objects: a huge document must not stall a paste.
 constexpr int maximumVisited = 4000;
 
+// libatspi's own waits for an answer: 0.8 s a question, stretched to up to 15 s for an
+// application that registered in the last 15 s (a window opened just before a paste).
+constexpr gint usualAnswerWaitMs = 800;
+constexpr gint usualStartupWaitMs = 15000;
+// A brief read's wait: ample for an application that answers at all, and short enough that one
+// waiting for our clipboard meanwhile (Qt gives up after 5 s) is served long before it gives up.
+constexpr gint briefAnswerWaitMs = 150;
+
 using Atspi::AccessiblePtr;
-using Atspi::hasState;
+using StateSetPtr = std::unique_ptr<AtspiStateSet, Atspi::Unref>;
+
+// One read of an application's objects, ended by its first unanswered question. libatspi reports
+// some of those as errors and answers others with a default ("", -1, none), so with a wait of its
+// own a question that lasted that long counts as unanswered too.
+class Read
+{
+public:
+    explicit Read(int answerWaitMs) : m_answerWaitMs(answerWaitMs)
+    {
+        if (m_answerWaitMs > 0)
+            atspi_set_timeout(m_answerWaitMs, 0);
+    }
+    ~Read()
+    {
+        if (m_answerWaitMs > 0)
+            atspi_set_timeout(usualAnswerWaitMs, usualStartupWaitMs);
+    }
+    Read(const Read &) = delete;
+    Read &operator=(const Read &) = delete;
+
+    // Asks `question` (called with the error to fill in) unless the read has already ended.
+    template <typename Question>
+    auto ask(Question question) -> decltype(question(nullptr))
+    {
+        if (m_unanswered)
+            return {};
+        QElapsedTimer timer;
+        timer.start();
+        GError *error = nullptr;
+        auto answer = question(&error);
+        if (error != nullptr) {
+            g_error_free(error);
+            m_unanswered = true;
+        }
+        if (m_answerWaitMs > 0 && timer.elapsed() >= m_answerWaitMs)
+            m_unanswered = true;
+        return answer;
+    }
+    void giveUp() { m_unanswered = true; }
+    [[nodiscard]] bool unanswered() const { return m_unanswered; }
+
+    // The states of `accessible`; none (and the read ended) when they went unanswered.
+    StateSetPtr states(AtspiAccessible *accessible)
+    {
+        StateSetPtr set(ask([accessible](GError **) { return atspi_accessible_get_state_set(accessible); }));
+        if (!set)
+            giveUp();
+        return set;
+    }
+
+private:
+    const int m_answerWaitMs;
+    bool m_unanswered = false;
+};
+
+bool contains(const StateSetPtr &states, AtspiStateType state)
+{
+    return states && atspi_state_set_contains(states.get(), state) != 0;
+}
 
 // Depth-first, focused descendant preferred at the deepest level (a window is "focused" too).
-AccessiblePtr findFocused(AtspiAccessible *node, int &visited)
+AccessiblePtr findFocused(AtspiAccessible *node, int &visited, Read &read)
 {
     if (++visited > maximumVisited)
         return nullptr;
-    GError *error = nullptr;
-    const gint count = atspi_accessible_get_child_count(node, &error);
-    if (error != nullptr) {
-        g_error_free(error);
-        return nullptr;
-    }
-    for (gint i = 0; i < count; ++i) {
-        AccessiblePtr child(atspi_accessible_get_child_at_index(node, i, nullptr));
-        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING))
+    const gint count = read.ask([node](GError **error) { return atspi_accessible_get_child_count(node, error); });
+    if (count < 0)
+        read.giveUp();
+    for (gint i = 0; i < count && !read.unanswered(); ++i) {
+        AccessiblePtr child(
+            read.ask([node, i](GError **error) { return atspi_accessible_get_child_at_index(node, i, error); }));
+        if (!child) {
+            read.giveUp();
+            break;
+        }
+        const StateSetPtr states = read.states(child.get());
+        if (!contains(states, ATSPI_STATE_SHOWING))
             continue;
-        if (hasState(child.get(), ATSPI_STATE_FOCUSED)) {
-            AccessiblePtr deeper = findFocused(child.get(), visited);
+        if (contains(states, ATSPI_STATE_FOCUSED)) {
+            AccessiblePtr deeper = findFocused(child.get(), visited, read);
             return deeper ? std::move(deeper) : std::move(child);
         }
-        if (AccessiblePtr found = findFocused(child.get(), visited))
+        if (AccessiblePtr found = findFocused(child.get(), visited, read))
             return found;
     }
     return nullptr;
@@ -46,10 +118,10 @@ std::optional<QString> takeString(gchar *text)
     return value;
 }
 
-FocusedElementSnapshot describe(AtspiAccessible *accessible)
+FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
 {
     FocusedElementSnapshot snapshot;
-    const AtspiRole role = atspi_accessible_get_role(accessible, nullptr);
+    const AtspiRole role = read.ask([accessible](GError **error) { return atspi_accessible_get_role(accessible, error); });
     switch (role) {
     case ATSPI_ROLE_PASSWORD_TEXT:
         snapshot.role = QString::fromLatin1(AccessibilityRole::textField);
@@ -59,8 +131,9 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible)
     case ATSPI_ROLE_ENTRY:
     case ATSPI_ROLE_PARAGRAPH:
     case ATSPI_ROLE_DOCUMENT_TEXT:
-        snapshot.role = QString::fromLatin1(hasState(accessible, ATSPI_STATE_MULTI_LINE) ? AccessibilityRole::textArea
-                                                                                          : AccessibilityRole::textField);
+        snapshot.role = QString::fromLatin1(contains(read.states(accessible), ATSPI_STATE_MULTI_LINE)
+                                                ? AccessibilityRole::textArea
+                                                : AccessibilityRole::textField);
         break;
     case ATSPI_ROLE_COMBO_BOX:
         snapshot.role = QString::fromLatin1(AccessibilityRole::comboBox);
@@ -69,16 +142,18 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible)
         snapshot.role = QString::fromLatin1(AccessibilityRole::terminal);
         break;
     default:
-        snapshot.role = takeString(atspi_accessible_get_role_name(accessible, nullptr));
+        snapshot.role = takeString(
+            read.ask([accessible](GError **error) { return atspi_accessible_get_role_name(accessible, error); }));
         break;
     }
-    snapshot.title = takeString(atspi_accessible_get_name(accessible, nullptr));
+    snapshot.title = takeString(read.ask([accessible](GError **error) { return atspi_accessible_get_name(accessible, error); }));
     if (snapshot.isSecureTextField())
         return snapshot;
-    if (AtspiText *text = atspi_accessible_get_text_iface(accessible)) {
-        snapshot.value = takeString(atspi_text_get_text(text, 0, -1, nullptr));
+    if (AtspiText *text = read.ask([accessible](GError **) { return atspi_accessible_get_text_iface(accessible); })) {
+        snapshot.value = takeString(read.ask([text](GError **error) { return atspi_text_get_text(text, 0, -1, error); }));
+        // The caret alone is optional: a field that keeps it to itself still has its value read.
         GError *error = nullptr;
-        const gint caret = atspi_text_get_caret_offset(text, &error);
+        const gint caret = read.unanswered() ? -1 : atspi_text_get_caret_offset(text, &error);
         if (error == nullptr && caret >= 0)
             snapshot.caretOffset = caret;
         g_clear_error(&error);
@@ -96,13 +171,27 @@ AtspiFocusedElementReader::AtspiFocusedElementReader()
 
 FocusedElementSnapshot AtspiFocusedElementReader::focusedElement(qint64 processID)
 {
+    return read(processID, 0);
+}
+
+FocusedElementSnapshot AtspiFocusedElementReader::focusedElementBriefly(qint64 processID)
+{
+    return read(processID, briefAnswerWaitMs);
+}
+
+FocusedElementSnapshot AtspiFocusedElementReader::read(qint64 processID, int answerWaitMs)
+{
     if (!m_initialised || processID <= 0)
         return {};
     AccessiblePtr application = Atspi::applicationOfProcess(processID);
     if (!application)
         return {};
+    Read read(answerWaitMs);
     int visited = 0;
-    if (AccessiblePtr focused = findFocused(application.get(), visited))
-        return describe(focused.get());
-    return {};
+    AccessiblePtr focused = findFocused(application.get(), visited, read);
+    if (!focused || read.unanswered())
+        return {};
+    FocusedElementSnapshot snapshot = describe(focused.get(), read);
+    // Part of an answer is no answer: an unread value must never pass for one that did not change.
+    return read.unanswered() ? FocusedElementSnapshot{} : snapshot;
 }

@@ -9,7 +9,11 @@ public:
     AtspiFocusedElementReader();
 
     [[nodiscard]] FocusedElementSnapshot focusedElement(qint64 processID) override;
+    [[nodiscard]] FocusedElementSnapshot focusedElementBriefly(qint64 processID) override;
 
 private:
+    // `answerWaitMs` 0: libatspi's own waits.
+    [[nodiscard]] FocusedElementSnapshot read(qint64 processID, int answerWaitMs);
+
     bool m_initialised = false;
 };

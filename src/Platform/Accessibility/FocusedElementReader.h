@@ -10,8 +10,13 @@ class FocusedElementReader
 public:
     virtual ~FocusedElementReader() = default;
 
-    // The focused element of the process; the empty snapshot when it cannot be read.
+    // The focused element of the process; the empty snapshot when it cannot be read. A read
+    // that any part of went unanswered is the empty snapshot too: never a part taken for the whole.
     [[nodiscard]] virtual FocusedElementSnapshot focusedElement(qint64 processID) = 0;
+    // The same read for a moment when the process may be waiting on this one (it asks us for the
+    // clipboard while it handles our paste): each question waits only briefly for its answer, so
+    // this process soon gets back to serving it. Unanswered reads are the empty snapshot.
+    [[nodiscard]] virtual FocusedElementSnapshot focusedElementBriefly(qint64 processID) = 0;
 
 protected:
     FocusedElementReader() = default;

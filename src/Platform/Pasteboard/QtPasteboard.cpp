@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSet>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
@@ -18,6 +19,17 @@ namespace
 QClipboard *clipboard()
 {
     return QGuiApplication::clipboard();
+}
+
+// What an owner advertises that holds its contents: MIME types, and the text targets of programs
+// that predate them. Everything else is the selection protocol's own machinery (TARGETS,
+// TIMESTAMP, MULTIPLE, DELETE, INCR, SAVE_TARGETS…): asking an owner to "convert" to one of those
+// makes some wait, fail or die (MULTIPLE needs a parameter list a plain read does not give, DELETE
+// asks the owner to drop its selection), and none of them is worth putting back.
+bool isDataFormat(const QString &format)
+{
+    static const QSet<QString> textTargets{u"UTF8_STRING"_s, u"STRING"_s, u"TEXT"_s, u"COMPOUND_TEXT"_s};
+    return format.contains(u'/') || textTargets.contains(format);
 }
 }
 
@@ -65,11 +77,14 @@ PasteboardSnapshot QtPasteboard::capture()
         return snapshot;
     PasteboardSnapshot::Item item;
     for (const QString &format : data->formats()) {
+        if (!isDataFormat(format))
+            continue;
         const QByteArray bytes = data->data(format);
         if (!bytes.isNull())
             item.append({format, bytes});
     }
-    snapshot.items.append(item);
+    if (!item.isEmpty())
+        snapshot.items.append(item);
     return snapshot;
 }
 

@@ -14,6 +14,8 @@
 #include "../DeliveryTarget.h"
 #include "../X11DeliveryStack.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,35 @@ private Q_SLOTS:
         QVERIFY(!target.waitForLine(u"plain:practice only"_s, 700));
         QCOMPARE(m_pasteboard->text(), u"the user's clipboard"_s);
         QVERIFY(outcomes().last().message.startsWith(u"Dictation history-only commit ("_s));
+    }
+
+    void aWindowOpenedJustBeforeThePasteTakesTheTextAndTheClipboardComesBack()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_paste->lease().isActive(), 5000);
+        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        // A fresh window handles Control+V late, still settling in, and asks us for the clipboard
+        // while we read its field; libatspi gives a just-registered window up to 15 s to answer.
+        Target target(u"nolvar-deliver-fresh"_s, targetProgram());
+        const QString host = openTarget(target);
+        QCOMPARE(host, u"nolvar-deliver-fresh"_s);
+        target.send("slow paste 300");
+        // The app's own key dwell: the read follows the key as closely as it does for the user.
+        m_settings->reset(DeliverySettings::keyDwellMs);
+        const auto slowKeys = qScopeGuard([this] { m_settings->set(DeliverySettings::keyDwellMs, qint64(120)); });
+
+        const QString text = u"Into the window that just opened"_s;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCoro::waitFor(m_delivery->finalizeDictation(dictation(text, host), m_session));
+        QVERIFY2(target.waitForLine(u"plain:"_s + text), qPrintable(target.lines.join(u" | "_s)));
+        QVERIFY2(elapsed.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(elapsed.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(m_pasteboard->text(), u"the user's clipboard"_s, 3000);
+        // Pasted once: a read left unanswered is no reason to paste again.
+        QVERIFY(!target.waitForLine(u"plain:"_s + text + text, 300));
+        const auto outcome = outcomes().last();
+        QCOMPARE(outcome.payload.value(u"paste_retry_count"_s).toInt(), 0);
+        const QString status = outcome.payload.value(u"paste_delivery_status"_s).toString();
+        QVERIFY2(status == u"confirmed"_s || status == u"unknown_posted"_s, qPrintable(status));
     }
 
     void focusChangeBeforeThePostPasteKeyCancelsIt()
