@@ -350,7 +350,12 @@ std::optional<qint32> WebAuthCoordinator::callbackOwnerProcessID(const QUrl &url
 
 bool WebAuthCoordinator::refreshDurableHandoffStateForLocalFallback()
 {
-    if (m_activeOperationID || m_activeCallbackIdentity || m_locallyStartedHandoffID)
+    // A start or an exchange of this copy's own keeps the records as they are. Approval polling
+    // does not: a copy polls for any hand-off it finds waiting at launch (a copy that gives way
+    // too), and an exchange takes over from the polling anyway.
+    const bool startingOrExchanging =
+        m_phase.kind == WebAuthPhase::Kind::Starting || m_phase.kind == WebAuthPhase::Kind::Exchanging;
+    if (startingOrExchanging || m_activeCallbackIdentity || m_locallyStartedHandoffID)
         return false;
     const QDateTime now = m_services.clock.now();
     if (auto pending = loadPendingState(true))

@@ -386,9 +386,12 @@ private Q_SLOTS:
         QCOMPARE(f->coordinator->callbackOwnerProcessID(QUrl(u"nolvar://auth?code=c"_s)), qint32(QCoreApplication::applicationPid()));
         QVERIFY(!f->coordinator->refreshDurableHandoffStateForLocalFallback());
 
-        // Another copy sees the hand-off but did not start it.
+        // Another copy sees the hand-off but did not start it; polling for its approval does not
+        // keep it from exchanging a relayed callback itself.
         f->relaunch();
         QVERIFY(!f->coordinator->locallyOwnsCallback(QUrl(u"nolvar://auth?code=c"_s)));
+        QCOMPARE(f->coordinator->phase().kind, WebAuthPhase::Kind::WaitingInBrowser);
+        QVERIFY(f->coordinator->refreshDurableHandoffStateForLocalFallback());
     }
 };
 

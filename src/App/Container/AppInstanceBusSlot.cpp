@@ -3,7 +3,9 @@
 #include "App/Instance/SingleInstanceRule.h"
 #include "Platform/Instance/DBusAppInstanceBus.h"
 #include "Platform/Instance/ProcessLocation.h"
+#include "Platform/Instance/ProcessStartTime.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <csignal>
@@ -21,6 +23,7 @@ SingleInstanceRule &Container::singleInstanceRule()
     return m_slots.slot<SingleInstanceRule>("singleInstanceRule", [this] {
         SingleInstanceRule::Options options;
         options.ownLocation = ProcessLocation::ownExecutable();
+        options.ownStartTime = ProcessStartTime::ofProcess(QCoreApplication::applicationPid());
         options.forceKill = [](qint32 processID) { ::kill(pid_t(processID), SIGKILL); };
         options.console = [](const QString &line) {
             std::printf("[Nolvar] %s\n", line.toLocal8Bit().constData());

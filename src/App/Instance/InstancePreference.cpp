@@ -36,22 +36,29 @@ std::optional<QString> normalizedLocation(const QString &path)
     return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
 }
 
-CopyDescription describe(qint32 processID, const QString &location)
+CopyDescription describe(qint32 processID, const QString &location, std::optional<quint64> startTime)
 {
     const std::optional<QString> normalized = normalizedLocation(location);
-    return {processID, normalized, buildPreferenceScore(normalized), buildDate(normalized)};
+    return {processID, normalized, buildPreferenceScore(normalized), buildDate(normalized), startTime};
+}
+
+bool startedBefore(const CopyDescription &a, const CopyDescription &b)
+{
+    if (a.startTime && b.startTime && *a.startTime != *b.startTime)
+        return *a.startTime < *b.startTime;
+    return a.processID < b.processID;
 }
 
 namespace
 {
-// Score first, then the later build, then the older process.
+// Score first, then the later build, then the copy started first.
 bool ranksAbove(const CopyDescription &a, const CopyDescription &b)
 {
     if (a.score != b.score)
         return a.score > b.score;
     if (a.buildDate != b.buildDate)
         return a.buildDate > b.buildDate;
-    return a.processID < b.processID;
+    return startedBefore(a, b);
 }
 }
 
@@ -60,13 +67,12 @@ std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescrip
 {
     std::optional<CopyDescription> oldestSameBuild;
     for (const CopyDescription &candidate : among) {
-        if (candidate.location == current.location
-            && (!oldestSameBuild || candidate.processID < oldestSameBuild->processID))
+        if (candidate.location == current.location && (!oldestSameBuild || startedBefore(candidate, *oldestSameBuild)))
             oldestSameBuild = candidate;
     }
     // The same build twice: no score or date can tell them apart, the one that came first stays.
     if (oldestSameBuild) {
-        if (oldestSameBuild->processID < current.processID)
+        if (startedBefore(*oldestSameBuild, current))
             return oldestSameBuild;
         return std::nullopt;
     }

@@ -18,6 +18,8 @@ struct CopyDescription {
     std::optional<QString> location;
     int score = 0;
     QDateTime buildDate;
+    // When the process was started (clock ticks since boot); none when it could not be read.
+    std::optional<quint64> startTime = std::nullopt;
 
     friend bool operator==(const CopyDescription &, const CopyDescription &) = default;
 };
@@ -31,11 +33,16 @@ struct CopyDescription {
 // Absolute, symbolic links resolved; none for an empty or unreadable path.
 [[nodiscard]] std::optional<QString> normalizedLocation(const QString &path);
 // The description of a copy at `location` (empty: unknown).
-[[nodiscard]] CopyDescription describe(qint32 processID, const QString &location);
+[[nodiscard]] CopyDescription describe(qint32 processID, const QString &location,
+                                       std::optional<quint64> startTime = std::nullopt);
+// Whether `a` came up before `b`: by start time where both are known, by the lower process number
+// only when the start times cannot tell (unknown, or the same tick). After process numbers wrap, a
+// relaunch can have the lower one.
+[[nodiscard]] bool startedBefore(const CopyDescription &a, const CopyDescription &b);
 
 // The running copy this launch should give way to, or none when this launch should stay.
-// Copies started from the same place as this launch: the oldest process stays. Otherwise a copy
-// wins by score, then by the later build, then by the lower process number.
+// Copies started from the same place as this launch: the one started first stays. Otherwise a copy
+// wins by score, then by the later build, then by the earlier start.
 [[nodiscard]] std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescription> &among,
                                                                        const CopyDescription &current);
 }

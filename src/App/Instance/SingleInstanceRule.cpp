@@ -27,7 +27,7 @@ void SingleInstanceRule::console(const QString &line) const
 
 CopyDescription SingleInstanceRule::current() const
 {
-    return InstancePreference::describe(m_bus.ownProcessID(), m_options.ownLocation);
+    return InstancePreference::describe(m_bus.ownProcessID(), m_options.ownLocation, m_options.ownStartTime);
 }
 
 QList<CopyDescription> SingleInstanceRule::candidates(QList<RunningCopy> *copies) const
@@ -36,7 +36,7 @@ QList<CopyDescription> SingleInstanceRule::candidates(QList<RunningCopy> *copies
     QList<CopyDescription> described;
     described.reserve(copies->size());
     for (const RunningCopy &copy : std::as_const(*copies))
-        described.append(InstancePreference::describe(copy.processID, copy.location));
+        described.append(InstancePreference::describe(copy.processID, copy.location, copy.startTime));
     return described;
 }
 
@@ -132,7 +132,8 @@ void SingleInstanceRule::scheduleExitWatchdog(std::function<bool()> hasRelayWork
 std::optional<RunningCopy> SingleInstanceRule::callbackRelayTarget(std::optional<qint32> preferredPID) const
 {
     const qint32 own = m_bus.ownProcessID();
-    QList<RunningCopy> copies = m_bus.otherCopies();
+    QList<RunningCopy> copies;
+    const QList<CopyDescription> described = candidates(&copies);
     const auto running = [&copies](qint32 pid, const std::optional<QString> &location) -> std::optional<RunningCopy> {
         for (const RunningCopy &copy : std::as_const(copies)) {
             if (copy.processID == pid && (!location || copy.location == *location))
@@ -153,12 +154,10 @@ std::optional<RunningCopy> SingleInstanceRule::callbackRelayTarget(std::optional
     }
     if (const auto existing = existingInstance())
         return existing;
-    const auto oldest = std::min_element(copies.cbegin(), copies.cend(), [](const RunningCopy &a, const RunningCopy &b) {
-        return a.processID < b.processID;
-    });
-    if (oldest == copies.cend())
+    const auto oldest = std::min_element(described.cbegin(), described.cend(), &InstancePreference::startedBefore);
+    if (oldest == described.cend())
         return std::nullopt;
-    return *oldest;
+    return copies.at(oldest - described.cbegin());
 }
 
 void SingleInstanceRule::handleOpenRequest(qint32 targetProcessID)

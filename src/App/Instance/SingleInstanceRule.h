@@ -27,6 +27,8 @@ public:
     struct Options {
         // This launch's executable; empty when it cannot be read.
         QString ownLocation;
+        // When this launch was started (clock ticks since boot); none when it cannot be read.
+        std::optional<quint64> ownStartTime;
         // Ends a copy that ignored the request to quit.
         std::function<void(qint32 processID)> forceKill;
         // One "[Nolvar] …" line for the console.

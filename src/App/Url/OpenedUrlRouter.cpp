@@ -107,7 +107,9 @@ WebAuthCallbackHandling OpenedUrlRouter::handleWebAuthCallbackLocally(const QUrl
 void OpenedUrlRouter::handlePromptTemplateInstall(const PromptTemplateInstallRequest &request,
                                                   PromptTemplateInstaller::ExistingSnippet existing)
 {
-    const auto outcome = m_services.installer.install(request, existing);
+    // The user's answer concerns the snippet the pending question named, and that one only.
+    const QUuid askedAbout = m_pendingConsent == request ? m_pendingConsentSnippet : QUuid();
+    const auto outcome = m_services.installer.install(request, existing, askedAbout);
     // An unknown template or a store that refused the write: the user stays where they were.
     if (!outcome)
         return;
@@ -115,6 +117,7 @@ void OpenedUrlRouter::handlePromptTemplateInstall(const PromptTemplateInstallReq
     PromptInstallNotice notice{QUuid::createUuid(), outcome->definition.title, outcome->trigger,
                                PromptInstallNotice::Status::installed};
     m_pendingConsent.reset();
+    m_pendingConsentSnippet = {};
     switch (outcome->kind) {
     case Kind::installed: {
         QVariantMap properties{{u"template_id"_s, outcome->definition.id}, {u"source"_s, u"website"_s}};
@@ -131,6 +134,7 @@ void OpenedUrlRouter::handlePromptTemplateInstall(const PromptTemplateInstallReq
     case Kind::needsConsent:
         notice.status = PromptInstallNotice::Status::needsConsent;
         m_pendingConsent = request;
+        m_pendingConsentSnippet = outcome->snippetID;
         break;
     }
     AppState &state = m_services.appState;

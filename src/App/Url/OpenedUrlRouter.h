@@ -50,7 +50,8 @@ public:
     // Exchanges a callback in this copy and logs what became of it.
     WebAuthCallbackHandling handleWebAuthCallbackLocally(const QUrl &url);
     // Installs a template and shows the result on the snippets page; `existing` is the user's
-    // answer when one of their snippets already says the template.
+    // answer when one of their snippets already says the template (it concerns the snippet the
+    // pending question named).
     void handlePromptTemplateInstall(const PromptTemplateInstallRequest &request,
                                      PromptTemplateInstaller::ExistingSnippet existing
                                      = PromptTemplateInstaller::ExistingSnippet::ask);
@@ -71,4 +72,6 @@ private:
     BeginRelay m_beginRelay;
     std::optional<QString> m_markerPath;
     std::optional<PromptTemplateInstallRequest> m_pendingConsent;
+    // The user snippet the pending question is about.
+    QUuid m_pendingConsentSnippet;
 };

@@ -7,6 +7,8 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <optional>
+
 #include <pulse/pulseaudio.h>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,7 @@ namespace
 {
 constexpr char echoCancelModule[] = "module-echo-cancel";
 constexpr char echoCancelDriver[] = "module-echo-cancel.c";
+constexpr char applicationID[] = "app.nolvar.Nolvar";
 
 struct ModuleRow {
     quint32 index = 0;
@@ -34,6 +37,8 @@ struct Call {
     QSemaphore done;
     QList<ModuleRow> modules;
     QList<SourceRow> sources;
+    // The processes connected to the server as this application.
+    QSet<qint64> copies;
     quint32 index = PA_INVALID_INDEX;
     bool success = false;
 };
@@ -67,6 +72,22 @@ void onSource(pa_context *, const pa_source_info *info, int eol, void *userdata)
                           info->monitor_of_sink != PA_INVALID_INDEX});
 }
 
+void onClient(pa_context *, const pa_client_info *info, int eol, void *userdata)
+{
+    if (eol != 0) {
+        finish(userdata);
+        return;
+    }
+    const char *application = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_ID);
+    const char *process = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
+    if (application == nullptr || process == nullptr || qstrcmp(application, applicationID) != 0)
+        return;
+    bool ok = false;
+    const qint64 pid = QByteArray(process).toLongLong(&ok);
+    if (ok && pid > 0)
+        (*static_cast<CallHolder *>(userdata))->copies.insert(pid);
+}
+
 void onIndex(pa_context *, uint32_t index, void *userdata)
 {
     (*static_cast<CallHolder *>(userdata))->index = index;
@@ -93,6 +114,18 @@ QString argumentValue(const QString &arguments, const QString &key)
         return value;
     }
     return {};
+}
+
+// The process that made one of our sources ("nolvar_echo_cancel_<pid>_<serial>"); none for a
+// name of another shape.
+std::optional<qint64> makerOf(const QString &sourceName)
+{
+    const QStringList parts = sourceName.mid(qsizetype(qstrlen(PulseEchoCanceller::sourcePrefix))).split(u'_');
+    if (parts.size() != 3 || !parts.at(0).isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 pid = parts.at(1).toLongLong(&ok);
+    return ok && pid > 0 ? std::optional(pid) : std::nullopt;
 }
 }
 
@@ -180,7 +213,7 @@ bool PulseEchoCanceller::connect()
         return false;
     pa_proplist *props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Nolvar");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "app.nolvar.Nolvar");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, applicationID);
     m_connection->context =
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_connection->loop), "Nolvar echo cancellation", props);
     pa_proplist_free(props);
@@ -303,10 +336,25 @@ int PulseEchoCanceller::removeLeftoversLocked()
             return pa_context_get_module_info_list(context, &onModule, holder);
         }))
         return 0;
+    // Another copy of ours that runs now holds its canceller for a capture of its own; only the
+    // sources of copies that are gone are left-overs. Without the list nobody can be told apart,
+    // and a canceller left behind is less harm than one pulled from under a running capture.
+    auto clients = std::make_shared<Call>();
+    if (!m_connection->run(clients, [](pa_context *context, CallHolder *holder) {
+            return pa_context_get_client_info_list(context, &onClient, holder);
+        }))
+        return 0;
+    const qint64 ownPid = QCoreApplication::applicationPid();
     int removed = 0;
     for (const ModuleRow &module : std::as_const(modules->modules)) {
+        const QString sourceName = argumentValue(module.argument, u"source_name"_s);
         if (module.name != QLatin1String(echoCancelModule) || m_ownModules.contains(module.index)
-            || !argumentValue(module.argument, u"source_name"_s).startsWith(QLatin1String(sourcePrefix)))
+            || !sourceName.startsWith(QLatin1String(sourcePrefix)))
+            continue;
+        // This process's own that no capture holds are left-overs of an earlier canceller here, or
+        // of a run long gone whose number this process now has.
+        const std::optional<qint64> maker = makerOf(sourceName);
+        if (maker && *maker != ownPid && clients->copies.contains(*maker))
             continue;
         auto unload = std::make_shared<Call>();
         const quint32 index = module.index;

@@ -1,8 +1,9 @@
 // Echo cancellation through the sound server's echo-cancel module: an echo-cancel source the user
 // already runs is reused; otherwise one of ours is loaded for a capture and unloaded after it, and
 // ones a crashed run of ours left behind are removed as it is made and before each load of ours, so
-// the user's sound server keeps only what the user set up. Its own connection; every operation is
-// bounded in time.
+// the user's sound server keeps only what the user set up. A source of ours is named after the
+// process that made it: one whose maker is still connected to the server as this application
+// belongs to a running copy and stays. Its own connection; every operation is bounded in time.
 #pragma once
 
 #include "Platform/Audio/EchoCanceller.h"
@@ -27,8 +28,8 @@ public:
     [[nodiscard]] Outcome<Source, QString> acquire(const QString &masterName) override;
     void release(const Source &source) override;
 
-    // Removes sources of ours that no capture of this run holds; how many went. Waits for the
-    // removal the canceller starts with first.
+    // Removes sources of ours that neither a capture of this run nor another running copy holds;
+    // how many went. Waits for the removal the canceller starts with first.
     int removeLeftovers();
 
 private:

@@ -3,6 +3,7 @@
 #include "Platform/Instance/InstanceBusEndpoint.h"
 #include "Platform/Instance/InstanceLogging.h"
 #include "Platform/Instance/ProcessLocation.h"
+#include "Platform/Instance/ProcessStartTime.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -117,7 +118,8 @@ QList<RunningCopy> DBusAppInstanceBus::otherCopies() const
         // Another user's process is never one of our copies, whatever name it queued for.
         if (!who || who->userID != ownUser || who->processID == ownPid || who->processID <= 0)
             continue;
-        copies.append(RunningCopy{who->processID, ProcessLocation::executable(who->processID), name});
+        copies.append(RunningCopy{who->processID, ProcessLocation::executable(who->processID), name,
+                                  ProcessStartTime::ofProcess(who->processID)});
     }
     return copies;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 struct RunningCopy
 {
     qint32 processID = 0;
@@ -12,6 +14,9 @@ struct RunningCopy
     // The copy's unique connection name on the session bus (":1.42"): calls go there, never to
     // every listener.
     QString busName;
+    // When the copy was started (clock ticks since boot); none when it cannot be read. Tells which
+    // copy came first where process numbers cannot, once they have wrapped.
+    std::optional<quint64> startTime = std::nullopt;
 
     friend bool operator==(const RunningCopy &, const RunningCopy &) = default;
 };

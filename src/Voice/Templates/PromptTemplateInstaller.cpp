@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -116,7 +118,7 @@ QString PromptTemplateInstaller::uniqueTrigger(const QString &wanted, const QSet
 }
 
 std::optional<PromptTemplateInstallOutcome> PromptTemplateInstaller::install(const PromptTemplateInstallRequest &request,
-                                                                             ExistingSnippet existing)
+                                                                             ExistingSnippet existing, const QUuid &askedAbout)
 {
     const std::optional<PromptTemplateDefinition> definition = PromptTemplateCatalog::templateByID(request.templateID);
     if (!definition)
@@ -137,21 +139,30 @@ std::optional<PromptTemplateInstallOutcome> PromptTemplateInstaller::install(con
     }
 
     if (existing != ExistingSnippet::keepApart) {
-        for (const auto &snippet : std::as_const(snippets)) {
-            if (snippet->trigger().compare(definition->trigger, Qt::CaseInsensitive) != 0
-                || snippet->body() != definition->body)
-                continue;
-            // The user's own snippet: a link alone never changes it.
-            if (existing == ExistingSnippet::ask)
-                return outcome(Outcome::Kind::needsConsent, *definition, *snippet);
-            snippet->setMode(Snippet::rawValue(Snippet::SnippetMode::templated));
-            snippet->setEnabled(true);
-            snippet->setUpdatedAt(m_clock.now());
+        const auto saysTheTemplate = [&definition](const std::shared_ptr<Snippet> &snippet) {
+            return snippet->trigger().compare(definition->trigger, Qt::CaseInsensitive) == 0
+                && snippet->body() == definition->body;
+        };
+        // The user agreed about one snippet: the answer holds for no other, nor for that one once it
+        // no longer says the template (edited or deleted since the question).
+        const auto agreed = std::find_if(snippets.cbegin(), snippets.cend(), [&](const std::shared_ptr<Snippet> &snippet) {
+            return existing == ExistingSnippet::adopt && !askedAbout.isNull() && snippet->id() == askedAbout
+                && saysTheTemplate(snippet);
+        });
+        if (agreed != snippets.cend()) {
+            Snippet &snippet = **agreed;
+            snippet.setMode(Snippet::rawValue(Snippet::SnippetMode::templated));
+            snippet.setEnabled(true);
+            snippet.setUpdatedAt(m_clock.now());
             if (!savedOrRolledBack(context))
                 return std::nullopt;
-            m_attribution.attribute(snippet->id(), definition->id, request.sourceApp, request.locale);
-            return outcome(Outcome::Kind::alreadyInstalled, *definition, *snippet);
+            m_attribution.attribute(snippet.id(), definition->id, request.sourceApp, request.locale);
+            return outcome(Outcome::Kind::alreadyInstalled, *definition, snippet);
         }
+        // The user's own snippet: a link alone never changes it.
+        const auto mine = std::find_if(snippets.cbegin(), snippets.cend(), saysTheTemplate);
+        if (mine != snippets.cend())
+            return outcome(Outcome::Kind::needsConsent, *definition, **mine);
     }
 
     QSet<QString> occupied;

@@ -52,7 +52,8 @@ public:
     enum class ExistingSnippet {
         // Change nothing and report `needsConsent`.
         ask,
-        // The user agreed: it becomes the template's snippet (template mode, switched on).
+        // The user agreed: the snippet they were asked about becomes the template's snippet
+        // (template mode, switched on).
         adopt,
         // The user declined: leave it alone and add the template beside it under a free trigger.
         keepApart,
@@ -69,9 +70,12 @@ public:
     [[nodiscard]] static QString uniqueTrigger(const QString &wanted, const QSet<QString> &occupied);
 
     // Main thread (the store's main context). None when the template is unknown or the store
-    // could not be saved (nothing changed then).
+    // could not be saved (nothing changed then). `askedAbout` is the snippet the user's answer
+    // concerns (the `needsConsent` outcome's): `adopt` takes that one only, and only while it still
+    // says the template; otherwise the answer is stale and the install asks again.
     std::optional<PromptTemplateInstallOutcome> install(const PromptTemplateInstallRequest &request,
-                                                        ExistingSnippet existing = ExistingSnippet::ask);
+                                                        ExistingSnippet existing = ExistingSnippet::ask,
+                                                        const QUuid &askedAbout = {});
 
 private:
     ModelContainer &m_container;

@@ -28,18 +28,28 @@ QDateTime day(int d)
     return QDateTime(QDate(2026, 12, d), QTime(12, 0), Qt::UTC);
 }
 
-CopyDescription copy(qint32 pid, const std::optional<QString> &location, QDateTime date = day(1))
+CopyDescription copy(qint32 pid, const std::optional<QString> &location, QDateTime date = day(1),
+                     std::optional<quint64> started = std::nullopt)
 {
-    return {pid, location, InstancePreference::buildPreferenceScore(location), date};
+    return {pid, location, InstancePreference::buildPreferenceScore(location), date, started};
+}
+
+// A copy whose start time is known (clock ticks since boot).
+CopyDescription started(qint32 pid, const std::optional<QString> &location, quint64 ticks, QDateTime date = day(1))
+{
+    return copy(pid, location, date, ticks);
 }
 
 class Fixture
 {
 public:
-    explicit Fixture(const QString &ownLocation = installed, qint32 ownPid = 1000) : bus(ownPid)
+    explicit Fixture(const QString &ownLocation = installed, qint32 ownPid = 1000,
+                     std::optional<quint64> ownStartTime = std::nullopt)
+        : bus(ownPid)
     {
         SingleInstanceRule::Options options;
         options.ownLocation = ownLocation;
+        options.ownStartTime = ownStartTime;
         options.forceKill = [this](qint32 pid) { killed.append(pid); };
         options.console = [this](const QString &line) { console.append(line); };
         rule = std::make_unique<SingleInstanceRule>(bus, clock, options);
@@ -120,6 +130,25 @@ private Q_SLOTS:
             << QList{copy(400, std::nullopt)} << copy(500, std::nullopt) << 400;
         QTest::newRow("an unknown place loses to any known one")
             << QList{copy(400, std::nullopt)} << copy(500, testBuild) << 0;
+
+        // Process numbers wrap: the start time says which copy came first.
+        QTest::newRow("same build after a wrap: the running copy stays despite its higher pid")
+            << QList{started(30000, installed, 1000)} << started(500, installed, 9000) << 30000;
+        QTest::newRow("same build, a lower pid started later: the launch stays")
+            << QList{started(400, installed, 9000)} << started(500, installed, 1000) << 0;
+        QTest::newRow("same build, the first started of several stays")
+            << QList{started(300, installed, 5000), started(30000, installed, 1000)} << started(500, installed, 9000)
+            << 30000;
+        QTest::newRow("same build started in the same tick: the lower pid")
+            << QList{started(400, installed, 1000)} << started(500, installed, 1000) << 400;
+        QTest::newRow("same build, a start time unknown: the lower pid")
+            << QList{copy(400, installed)} << started(500, installed, 1000) << 400;
+        QTest::newRow("equal scores and dates after a wrap: the earlier start wins")
+            << QList{started(30000, elsewhere, 1000)} << started(500, installed, 9000) << 30000;
+        QTest::newRow("equal scores and dates, a lower pid started later loses")
+            << QList{started(300, elsewhere, 9000)} << started(500, installed, 1000) << 0;
+        QTest::newRow("score still comes before the start")
+            << QList{started(300, installed, 1000)} << started(500, runBuild, 9000) << 0;
     }
 
     void choice()
@@ -205,6 +234,22 @@ private Q_SLOTS:
         QVERIFY(f.killed.isEmpty());
     }
 
+    // A relaunch after the process numbers wrapped has the lower pid: it gives way to the copy that
+    // runs (perhaps in the middle of a dictation) instead of asking it to quit and killing it.
+    void aRelaunchAfterAWrapGivesWayToTheRunningCopy()
+    {
+        Fixture f(installed, 500, 9000);
+        RunningCopy running{30000, installed, u":1.9"_s};
+        running.startTime = 1000;
+        f.bus.copies = {running};
+        QVERIFY(f.rule->decideAtLaunch({}));
+        QCOMPARE(f.bus.openRequests, QList<qint32>{30000});
+        QVERIFY(f.bus.quitRequests.isEmpty());
+        QCOMPARE(f.rule->duplicateLaunchTargetPID(), 30000);
+        f.clock.advance(SingleInstanceRule::quitGraceMs);
+        QVERIFY(f.killed.isEmpty());
+    }
+
     void relayTarget_data()
     {
         QTest::addColumn<QList<RunningCopy>>("copies");
@@ -244,6 +289,11 @@ private Q_SLOTS:
         f.bus.copies = {{1200, runBuild, u":1.20"_s}, {1100, runBuild, u":1.19"_s}};
         QVERIFY(!f.rule->decideAtLaunch({}));
         QCOMPARE(f.rule->callbackRelayTarget(std::nullopt)->processID, 1100);
+
+        // Numbered after a wrap, the copy started first is still the oldest.
+        f.bus.copies[0].startTime = 100;
+        f.bus.copies[1].startTime = 200;
+        QCOMPARE(f.rule->callbackRelayTarget(std::nullopt)->processID, 1200);
     }
 
     void onlyAnOpenRequestNamingThisCopyBringsItForward()

@@ -124,11 +124,26 @@ private Q_SLOTS:
     }
 
     // A target that never answers gets eight posts of one delivery, then this copy exchanges
-    // the callback itself.
+    // the callback itself; also when this copy was launched while the sign-in waited, and so
+    // polls for its approval too.
+    void aSilentTargetGetsEightPostsThenTheCallbackIsExchangedHere_data()
+    {
+        QTest::addColumn<bool>("launchedDuringSignIn");
+        QTest::newRow("launched before the sign-in") << false;
+        QTest::newRow("launched while the sign-in waits") << true;
+    }
     void aSilentTargetGetsEightPostsThenTheCallbackIsExchangedHere()
     {
+        QFETCH(bool, launchedDuringSignIn);
         // The other copy's sign-in, whose records this copy finds in the shared store.
         rig->startSignIn();
+        if (launchedDuringSignIn) {
+            sender.reset();
+            receiver.reset();
+            thisCopy = rig->otherCopy();
+            QCOMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::WaitingInBrowser);
+            makeSender();
+        }
         rig->answerExchange();
         const RunningCopy target = RelayRig::copy(4242);
         bus->copies = {target};

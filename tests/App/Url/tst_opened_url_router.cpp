@@ -261,6 +261,38 @@ private Q_SLOTS:
         QVERIFY(!router->pendingConsentRequest());
     }
 
+    // The answer concerns the snippet the banner asked about: gone by then, it takes no other
+    // snippet that says the template; the user is asked about that one instead.
+    void anAnswerAboutASnippetGoneMeanwhileAsksAgain()
+    {
+        const auto definition = *PromptTemplateCatalog::templateByID(u"debug-fix"_s);
+        ModelContext &context = store->container().mainContext();
+        auto first = std::make_shared<Snippet>(definition.trigger, definition.body, f->harness.clock.now());
+        auto second = std::make_shared<Snippet>(definition.trigger.toUpper(), definition.body, f->harness.clock.now());
+        context.insert(first);
+        context.insert(second);
+        QVERIFY(context.save());
+
+        router->open({QUrl(u"nolvar://prompts/add/debug-fix"_s)});
+        QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::needsConsent);
+        const QString askedTrigger = state->promptInstallNotice()->trigger;
+        const auto asked = askedTrigger == first->trigger() ? first : second;
+        const auto other = asked == first ? second : first;
+        context.deleteRecord(asked);
+        QVERIFY(context.save());
+
+        router->handlePromptTemplateInstall(*router->pendingConsentRequest(), PromptTemplateInstaller::ExistingSnippet::adopt);
+        QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::needsConsent);
+        QCOMPARE(state->promptInstallNotice()->trigger, other->trigger());
+        QCOMPARE(other->snippetMode(), Snippet::SnippetMode::automatic);
+        QVERIFY(router->pendingConsentRequest());
+
+        // Asked about the other one, the user's "yes" now takes it.
+        router->handlePromptTemplateInstall(*router->pendingConsentRequest(), PromptTemplateInstaller::ExistingSnippet::adopt);
+        QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::alreadyInstalled);
+        QCOMPARE(other->snippetMode(), Snippet::SnippetMode::templated);
+    }
+
     void theMarkerIsWrittenFirstThenTheTemplateThenTheCallback()
     {
         QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // through the name's queue, every call reaches the one copy it names with the caller's real
 // process, and a copy that left is no longer live.
 #include "Platform/Instance/DBusAppInstanceBus.h"
+#include "Platform/Instance/ProcessStartTime.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -109,6 +110,10 @@ private Q_SLOTS:
         const RunningCopy seen = *copyOf(bus, peer.pid);
         QCOMPARE(seen.location, QFileInfo(QStringLiteral(INSTANCE_BUS_PEER)).canonicalFilePath());
         QVERIFY(seen.busName.startsWith(u':'));
+        // It came up after this copy, whatever process numbers the two were given.
+        QVERIFY(seen.startTime.has_value());
+        QCOMPARE(seen.startTime, ProcessStartTime::ofProcess(peer.pid));
+        QVERIFY(*seen.startTime >= *ProcessStartTime::ofProcess(QCoreApplication::applicationPid()));
         QVERIFY(bus.isLiveCopy(peer.pid, seen.location));
         QVERIFY(!bus.isLiveCopy(peer.pid, u"/usr/bin/elsewhere"_s));
         QVERIFY(!bus.isLiveCopy(std::nullopt, std::nullopt));

@@ -8,6 +8,7 @@
 
 #include "Platform/AudioFiles/AudioFixtures.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -234,8 +235,8 @@ private Q_SLOTS:
     }
 
     // What a crashed run left behind goes as soon as the next run has an echo canceller, before any
-    // capture; the user's own stays.
-    void leftoverOfACrashedRunGoesAtStart()
+    // capture; the user's own stays, and so does a second copy's for as long as that copy runs.
+    void leftoversGoAtStartButARunningCopysStays()
     {
         PulseTestServer server;
         QString error;
@@ -250,12 +251,49 @@ private Q_SLOTS:
         };
         if (!loadCanceller(u"user_ec"_s))
             QSKIP("this sound server has no echo-cancel module");
-        QVERIFY(loadCanceller(u"nolvar_echo_cancel_1_1"_s));
         auto modules = [&server] { return server.pactl({u"list"_s, u"short"_s, u"modules"_s}).value_or(QString()); };
+        auto hasSource = [&modules](const QString &name) { return modules().contains(u"source_name="_s + name + u' '); };
+        auto connected = [&server](qint64 pid) {
+            return server.pactl({u"list"_s, u"clients"_s})
+                .value_or(QString())
+                .contains(u"application.process.id = \"%1\""_s.arg(pid));
+        };
+        // Recorders on the server: one posing as a second copy of the application, one that is
+        // some other program.
+        auto recorder = [&server](QProcess &process, const QStringList &extra) {
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(u"parec"_s, QStringList{u"--server="_s + server.address(), u"--device=desk_mic"_s} + extra);
+            return process.waitForStarted();
+        };
+        QProcess secondCopy;
+        QProcess stranger;
+        if (!recorder(secondCopy, {u"--property=application.id=app.nolvar.Nolvar"_s}) || !recorder(stranger, {}))
+            QSKIP("no parec here");
+        QTRY_VERIFY_WITH_TIMEOUT(connected(secondCopy.processId()) && connected(stranger.processId()), waitMs);
+        const QString secondCopys = u"nolvar_echo_cancel_%1_1"_s.arg(secondCopy.processId());
+        const QString strangers = u"nolvar_echo_cancel_%1_1"_s.arg(stranger.processId());
+        // Process 1 runs, but it is no copy of ours.
+        for (const QString &name : {u"nolvar_echo_cancel_1_1"_s, u"nolvar_echo_cancel_999999999_1"_s, secondCopys, strangers})
+            QVERIFY(loadCanceller(name));
 
         PulseEchoCanceller echo(server.address());
-        QTRY_VERIFY_WITH_TIMEOUT(!modules().contains(u"nolvar_echo_cancel"_s), waitMs);
-        QVERIFY(modules().contains(u"source_name=user_ec "_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!hasSource(u"nolvar_echo_cancel_1_1"_s), waitMs);
+        QCOMPARE(echo.removeLeftovers(), 0);
+        QVERIFY2(hasSource(secondCopys), qPrintable(modules()));
+        QVERIFY(!hasSource(strangers));
+        QVERIFY(!hasSource(u"nolvar_echo_cancel_999999999_1"_s));
+        QVERIFY(hasSource(u"user_ec"_s));
+
+        // Once that copy is gone, what it left is a left-over like any other.
+        const qint64 gone = secondCopy.processId();
+        secondCopy.kill();
+        QVERIFY(secondCopy.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!connected(gone), waitMs);
+        QCOMPARE(echo.removeLeftovers(), 1);
+        QVERIFY(!modules().contains(u"nolvar_echo_cancel"_s));
+        QVERIFY(hasSource(u"user_ec"_s));
+        stranger.kill();
+        stranger.waitForFinished();
     }
 
     void usersOwnEchoCancellerIsUsedAndKept_data()

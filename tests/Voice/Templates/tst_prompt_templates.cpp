@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 using Kind = PromptTemplateInstallOutcome::Kind;
 using Existing = PromptTemplateInstaller::ExistingSnippet;
 
+Q_DECLARE_METATYPE(PromptTemplateInstallOutcome::Kind)
+
 class TestPromptTemplates : public QObject
 {
     Q_OBJECT
@@ -44,9 +46,9 @@ class TestPromptTemplates : public QObject
     }
     std::optional<PromptTemplateInstallOutcome> install(const QString &id, Existing existing = Existing::ask,
                                                         std::optional<QString> app = {},
-                                                        std::optional<QString> lang = {})
+                                                        std::optional<QString> lang = {}, const QUuid &askedAbout = {})
     {
-        return m_installer->install({id, std::move(app), std::move(lang)}, existing);
+        return m_installer->install({id, std::move(app), std::move(lang)}, existing, askedAbout);
     }
 
 private Q_SLOTS:
@@ -216,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(!m_attribution->templateID(mine->id()));
         QVERIFY(m_settings->keys().isEmpty());
 
-        const auto agreed = install(u"debug-fix"_s, Existing::adopt, u"cursor"_s);
+        const auto agreed = install(u"debug-fix"_s, Existing::adopt, u"cursor"_s, {}, asked->snippetID);
         QCOMPARE(agreed->kind, Kind::alreadyInstalled);
         QCOMPARE(agreed->trigger, u"Start Debug Brief"_s);
         QCOMPARE(snippets().size(), 1);
@@ -224,6 +226,56 @@ private Q_SLOTS:
         QCOMPARE(snippets().first()->snippetMode(), Snippet::SnippetMode::templated);
         QCOMPARE(snippets().first()->updatedAt(), m_clock.now());
         QCOMPARE(m_attribution->templateID(mine->id()), u"debug-fix"_s);
+    }
+
+    // The user's "yes" concerns the snippet they were asked about: it takes no other snippet that
+    // says the template, and it lapses when that one changed or went before the answer came.
+    void anAnswerHoldsOnlyForTheSnippetAskedAbout_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("anotherSaysIt");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("edited, another says the template") << u"edited"_s << true << Kind::needsConsent;
+        QTest::newRow("deleted, another says the template") << u"deleted"_s << true << Kind::needsConsent;
+        QTest::newRow("an answer that names no snippet") << u"unnamed"_s << true << Kind::needsConsent;
+        QTest::newRow("deleted, no other") << u"deleted"_s << false << Kind::installed;
+    }
+    void anAnswerHoldsOnlyForTheSnippetAskedAbout()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, anotherSaysIt);
+        QFETCH(Kind, kind);
+        addUserSnippet(u"Start Debug Brief"_s, debugFix().body);
+        if (anotherSaysIt)
+            addUserSnippet(u"start debug brief"_s, debugFix().body);
+        const auto asked = install(u"debug-fix"_s);
+        QCOMPARE(asked->kind, Kind::needsConsent);
+        std::shared_ptr<Snippet> askedSnippet;
+        std::shared_ptr<Snippet> other;
+        for (const auto &snippet : snippets())
+            (snippet->id() == asked->snippetID ? askedSnippet : other) = snippet;
+        QVERIFY(askedSnippet);
+        if (meanwhile == u"edited"_s)
+            askedSnippet->setBody(u"my own brief"_s);
+        else if (meanwhile == u"deleted"_s)
+            context().deleteRecord(askedSnippet);
+        QVERIFY(context().save());
+
+        const auto answered = install(u"debug-fix"_s, Existing::adopt, {}, {},
+                                      meanwhile == u"unnamed"_s ? QUuid() : asked->snippetID);
+        QVERIFY(answered);
+        QCOMPARE(answered->kind, kind);
+        // Asked again: about the snippet that now says the template.
+        if (kind == Kind::needsConsent)
+            QCOMPARE(answered->snippetID, meanwhile == u"unnamed"_s ? asked->snippetID : other->id());
+        // Nothing the user was not asked about became the template's.
+        for (const auto &snippet : snippets()) {
+            if (snippet->id() == answered->snippetID && kind == Kind::installed)
+                continue;
+            QCOMPARE(snippet->snippetMode(), Snippet::SnippetMode::automatic);
+            QVERIFY(!snippet->enabled());
+            QVERIFY(!m_attribution->templateID(snippet->id()));
+        }
     }
 
     void decliningKeepsTheUserSnippetApart()
@@ -248,13 +300,14 @@ private Q_SLOTS:
     void aRefusedSaveLeavesNoTrace()
     {
         QFETCH(bool, adopting);
+        QUuid mine;
         if (adopting)
-            addUserSnippet(u"start debug brief"_s, debugFix().body);
+            mine = addUserSnippet(u"start debug brief"_s, debugFix().body)->id();
         QSqlQuery refuse(m_store->container().connectionForCurrentThread());
         QVERIFY(refuse.exec(u"CREATE TRIGGER refuse_snippets BEFORE %1 ON \"Snippet\" "
                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s.arg(adopting ? u"UPDATE"_s : u"INSERT"_s)));
 
-        QVERIFY(!install(u"debug-fix"_s, Existing::adopt, u"cursor"_s, u"ru"_s));
+        QVERIFY(!install(u"debug-fix"_s, Existing::adopt, u"cursor"_s, u"ru"_s, mine));
         QVERIFY(m_settings->keys().isEmpty());
         QCOMPARE(snippets().size(), adopting ? 1 : 0);
         if (adopting) {
@@ -263,7 +316,7 @@ private Q_SLOTS:
         }
 
         QVERIFY(refuse.exec(u"DROP TRIGGER refuse_snippets"_s));
-        const auto later = install(u"debug-fix"_s, Existing::adopt);
+        const auto later = install(u"debug-fix"_s, Existing::adopt, {}, {}, mine);
         QVERIFY(later);
         QCOMPARE(later->kind, adopting ? Kind::alreadyInstalled : Kind::installed);
         QCOMPARE(snippets().size(), 1);
