@@ -60,7 +60,9 @@ template<typename Result>
 QCoro::Task<RaceOutcome<Result>> budgeted(NetworkRequesting &transport, Clock &clock, QString schemaId,
                                           QByteArray envelope, qint64 budgetMs)
 {
-    QCoro::Task<Result> call = SchemaCall::requestEncoded<Result>(transport, std::move(schemaId), std::move(envelope));
+    // The request knows its budget too: an attempt cut short of it would be sent, and billed, again.
+    QCoro::Task<Result> call =
+        SchemaCall::requestEncoded<Result>(transport, std::move(schemaId), std::move(envelope), budgetMs);
     QCoro::Task<RaceOutcome<Result>> race = BudgetRace::run(clock, budgetMs, std::move(call));
     co_return co_await std::move(race);
 }

@@ -81,6 +81,11 @@ QString BackendClient::faultDomain()
     return AppIdentity::qualified(u"backend"_s);
 }
 
+qint64 BackendClient::attemptLimitMs(std::optional<qint64> budgetMs)
+{
+    return budgetMs ? std::max(*budgetMs, kResourceTimeoutMs) : kResourceTimeoutMs;
+}
+
 QCoro::Task<QJsonValue> BackendClient::postWithEnvelope(QString path, QJsonObject payload)
 {
     Call call{"POST", path, BackendJson::encode(payload), 2, AnswerForm::Enveloped, path};
@@ -116,7 +121,8 @@ QCoro::Task<> BackendClient::perform(Call call, std::function<void(const QJsonVa
         request.setRawHeader("Idempotency-Key", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1());
 
     const QByteArray body = isPost ? call.body : QByteArray();
-    const HttpAnswer answer = co_await sendWithAuthRetry(request, call.method, body, call.attempts, call.lowLatency);
+    const HttpAnswer answer = co_await sendWithAuthRetry(request, call.method, body, call.attempts,
+                                                         attemptLimitMs(call.budgetMs), call.lowLatency);
     readAnswer(answer, call, decode);
 }
 
@@ -167,14 +173,14 @@ void BackendClient::readAnswer(const HttpAnswer &answer, const Call &call,
 }
 
 QCoro::Task<HttpAnswer> BackendClient::sendWithRetry(QNetworkRequest request, QByteArray method, QByteArray body,
-                                                     int attempts, bool lowLatency)
+                                                     int attempts, qint64 attemptMs, bool lowLatency)
 {
     if (attempts <= 0)
         throw BackendError::transport(UrlError(UrlError::Code::BadServerResponse));
 
     for (int attempt = 0;; ++attempt) {
         const bool isLast = attempt >= attempts - 1;
-        HttpAnswer answer = co_await sendOnce(request, method, body, kRequestTimeoutMs, lowLatency);
+        HttpAnswer answer = co_await sendOnce(request, method, body, attemptMs, lowLatency);
         if (!answer.failure) {
             if (!answer.isHttp || !NetworkConfig::Retry::transientStatusCodes().contains(answer.status) || isLast)
                 co_return answer;
@@ -204,12 +210,11 @@ QCoro::Task<HttpAnswer> BackendClient::sendOnce(const QNetworkRequest &request, 
         offline.failure = UrlError(UrlError::Code::NotConnectedToInternet);
         co_return offline;
     }
-    const qint64 limitMs = std::min(timeoutMs, kResourceTimeoutMs);
     if (lowLatency && KeepAliveHttpClient::reachesDirectly(network(), request.url())) {
-        QCoro::Task<HttpAnswer> direct = keepAliveClient().send(request, method, body, limitMs);
+        QCoro::Task<HttpAnswer> direct = keepAliveClient().send(request, method, body, timeoutMs);
         co_return co_await std::move(direct);
     }
-    co_return co_await HttpExchange::send(network(), m_clock, request, method, body, limitMs);
+    co_return co_await HttpExchange::send(network(), m_clock, request, method, body, timeoutMs);
 }
 
 QCoro::Task<> BackendClient::prewarmConnection()

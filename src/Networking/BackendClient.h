@@ -47,8 +47,7 @@ class BackendClient : public QObject
     Q_OBJECT
 
 public:
-    static constexpr qint64 kRequestTimeoutMs = 60'000;
-    // The whole exchange of any request of this client, whatever its own interval asks for.
+    // The whole exchange of one attempt of a request without a budget, and the least one with.
     static constexpr qint64 kResourceTimeoutMs = 30'000;
     static constexpr qint64 kPrewarmTimeoutMs = 10'000;
     static constexpr qint64 kPrewarmIntervalMs = 60'000;
@@ -77,6 +76,10 @@ public:
         // A large upload the user waits on: sent over the client's own kept-alive connection,
         // whole and without send delay, unless a proxy stands between.
         bool lowLatency = false;
+        // How long the caller waits for the answer, when it has a time of its own (a long
+        // recording's transcription): each attempt may run that long, never less than
+        // kResourceTimeoutMs.
+        std::optional<qint64> budgetMs = std::nullopt;
     };
 
     // Reads a result out of the answer's JSON; throws JsonDecodeError when it does not fit.
@@ -146,12 +149,14 @@ public:
     [[nodiscard]] static QString faultDomain();
 
 private:
+    // How long one exchange of a request with that budget may take.
+    [[nodiscard]] static qint64 attemptLimitMs(std::optional<qint64> budgetMs);
     QCoro::Task<> perform(Call call, std::function<void(const QJsonValue &)> decode);
     void readAnswer(const HttpAnswer &answer, const Call &call, const std::function<void(const QJsonValue &)> &decode);
     QCoro::Task<HttpAnswer> sendWithAuthRetry(QNetworkRequest request, QByteArray method, QByteArray body,
-                                              int attempts, bool lowLatency);
+                                              int attempts, qint64 attemptMs, bool lowLatency);
     QCoro::Task<HttpAnswer> sendWithRetry(QNetworkRequest request, QByteArray method, QByteArray body, int attempts,
-                                          bool lowLatency);
+                                          qint64 attemptMs, bool lowLatency);
     QCoro::Task<HttpAnswer> sendOnce(const QNetworkRequest &request, const QByteArray &method, const QByteArray &body,
                                      qint64 timeoutMs, bool lowLatency = false);
 

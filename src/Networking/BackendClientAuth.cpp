@@ -83,9 +83,10 @@ QCoro::Task<BackendClient::AuthSnapshot> BackendClient::authSnapshot()
 }
 
 QCoro::Task<HttpAnswer> BackendClient::sendWithAuthRetry(QNetworkRequest request, QByteArray method,
-                                                         QByteArray body, int attempts, bool lowLatency)
+                                                         QByteArray body, int attempts, qint64 attemptMs,
+                                                         bool lowLatency)
 {
-    HttpAnswer answer = co_await sendWithRetry(request, method, body, attempts, lowLatency);
+    HttpAnswer answer = co_await sendWithRetry(request, method, body, attempts, attemptMs, lowLatency);
     if (!answer.isHttp || answer.status != 401)
         co_return answer;
     const std::optional<QString> token = co_await tryRefreshAccessToken();
@@ -93,7 +94,7 @@ QCoro::Task<HttpAnswer> BackendClient::sendWithAuthRetry(QNetworkRequest request
         co_return answer;
     // Same body, same idempotency key: only the bearer changes, and only once.
     request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-    co_return co_await sendWithRetry(request, method, body, 1, lowLatency);
+    co_return co_await sendWithRetry(request, method, body, 1, attemptMs, lowLatency);
 }
 
 QCoro::Task<std::optional<QString>> BackendClient::tryRefreshAccessToken()

@@ -13,10 +13,11 @@ QCoro::Task<> BackendSchemaTransport::request(QString schemaId, std::optional<AP
                                               QJsonObject input, std::function<void(const QJsonValue &)> decode)
 {
     QByteArray envelope = BackendJson::encode(RequestInput::toJson(schemaId, variant, input));
-    co_await requestEncoded(std::move(schemaId), std::move(envelope), std::move(decode));
+    co_await requestEncoded(std::move(schemaId), std::move(envelope), std::nullopt, std::move(decode));
 }
 
 QCoro::Task<> BackendSchemaTransport::requestEncoded(QString schemaId, QByteArray envelope,
+                                                     std::optional<qint64> budgetMs,
                                                      std::function<void(const QJsonValue &)> decode)
 {
     // Every attempt and the resend after a refresh send these same bytes.
@@ -26,7 +27,8 @@ QCoro::Task<> BackendSchemaTransport::requestEncoded(QString schemaId, QByteArra
                              kAttempts,
                              BackendClient::AnswerForm::Enveloped,
                              u"/v2/ai/"_s + schemaId,
-                             carriesAudio(schemaId)};
+                             carriesAudio(schemaId),
+                             budgetMs};
     BackendClient::Decoder<bool> read = [decode = std::move(decode)](const QJsonValue &value) {
         decode(value);
         return true;

@@ -18,7 +18,7 @@ public:
 
     QCoro::Task<> request(QString schemaId, std::optional<APIVariant> variant, QJsonObject input,
                           std::function<void(const QJsonValue &)> decode) override;
-    QCoro::Task<> requestEncoded(QString schemaId, QByteArray envelope,
+    QCoro::Task<> requestEncoded(QString schemaId, QByteArray envelope, std::optional<qint64> budgetMs,
                                  std::function<void(const QJsonValue &)> decode) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "Networking/HttpResponseParser.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -10,6 +11,31 @@ constexpr qsizetype kMaxChunkLineBytes = 1024;
 bool isDigits(QByteArrayView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The size of a chunk-size line ("1a", "1a;name=value", "1a ;name"): hexadecimal digits only,
+// as a strict server reads them, with no sign, prefix or leading space. None when the line is
+// not one.
+std::optional<qint64> chunkSize(QByteArrayView line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && isHexDigit(line.at(end)))
+        ++end;
+    // Fifteen digits still fit; more would overflow, and no chunk of ours is that large.
+    if (end == 0 || end > 15)
+        return std::nullopt;
+    // Only optional white space may stand between the size and its extensions.
+    qsizetype next = end;
+    while (next < line.size() && (line.at(next) == ' ' || line.at(next) == '\t'))
+        ++next;
+    if (next < line.size() && line.at(next) != ';')
+        return std::nullopt;
+    return line.first(end).toLongLong(nullptr, 16);
 }
 }
 
@@ -228,16 +254,13 @@ void HttpResponseParser::parse()
         case Stage::ChunkSize: {
             if (!takeLine(line))
                 return;
-            const qsizetype extension = line.indexOf(';');
-            const QByteArray digits = (extension < 0 ? line : line.left(extension)).trimmed();
-            bool ok = digits.size() <= 15;
-            const qint64 size = ok ? digits.toLongLong(&ok, 16) : 0;
-            if (!ok || size < 0 || m_body.size() + size > m_maxBodyBytes) {
+            const std::optional<qint64> size = chunkSize(line);
+            if (!size || m_body.size() + *size > m_maxBodyBytes) {
                 fail();
                 break;
             }
-            m_remaining = size;
-            m_stage = size == 0 ? Stage::Trailers : Stage::ChunkData;
+            m_remaining = *size;
+            m_stage = *size == 0 ? Stage::Trailers : Stage::ChunkData;
             break;
         }
         case Stage::Trailers:

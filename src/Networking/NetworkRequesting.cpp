@@ -2,9 +2,11 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<> NetworkRequesting::requestEncoded(QString schemaId, QByteArray envelope,
+QCoro::Task<> NetworkRequesting::requestEncoded(QString schemaId, QByteArray envelope, std::optional<qint64> budgetMs,
                                                 std::function<void(const QJsonValue &)> decode)
 {
+    // The plain call has no time of its own to honour.
+    Q_UNUSED(budgetMs);
     const QJsonObject parsed = BackendJson::parse(envelope).toObject();
     std::optional<APIVariant> variant;
     if (parsed.contains(u"variant"_s))

@@ -23,7 +23,9 @@ public:
                                   std::function<void(const QJsonValue &)> decode) = 0;
     // The same call with the envelope already encoded (RequestInput's bytes), so a large input is
     // encoded once and sent as it stands. A transport that cannot send bytes reads them back.
-    virtual QCoro::Task<> requestEncoded(QString schemaId, QByteArray envelope,
+    // `budgetMs`: how long the caller waits for the answer, when it gives the call a time of its
+    // own; a transport lets a single attempt run that long rather than cut it and send again.
+    virtual QCoro::Task<> requestEncoded(QString schemaId, QByteArray envelope, std::optional<qint64> budgetMs,
                                          std::function<void(const QJsonValue &)> decode);
 
 protected:
@@ -49,13 +51,14 @@ QCoro::Task<Result> request(NetworkRequesting &transport, QString schemaId, std:
 
 // The typed form of an envelope already encoded.
 template<typename Result>
-QCoro::Task<Result> requestEncoded(NetworkRequesting &transport, QString schemaId, QByteArray envelope)
+QCoro::Task<Result> requestEncoded(NetworkRequesting &transport, QString schemaId, QByteArray envelope,
+                                   std::optional<qint64> budgetMs = std::nullopt)
 {
     std::optional<Result> result;
     std::function<void(const QJsonValue &)> sink = [&result](const QJsonValue &value) {
         result = Result::fromJson(value);
     };
-    co_await transport.requestEncoded(std::move(schemaId), std::move(envelope), std::move(sink));
+    co_await transport.requestEncoded(std::move(schemaId), std::move(envelope), budgetMs, std::move(sink));
     co_return std::move(*result);
 }
 }

@@ -238,6 +238,72 @@ private Q_SLOTS:
         QCOMPARE(probe->errorAs<AIServiceError>()->kind(), AIServiceError::Kind::NetworkUnavailable);
     }
 
+    // A minute's transcription may take longer than the 30 s of a plain request: its one request
+    // runs as long as its budget, and an answer after 40 s is the answer, not a reason to send
+    // (and pay for) the recording again.
+    void longRecordingIsAnsweredOnOneRequest_data()
+    {
+        QTest::addColumn<bool>("combined");
+        QTest::addColumn<qint64>("budgetMs");
+        QTest::newRow("transcription") << false << qint64(52'000);
+        QTest::newRow("combined with polish") << true << qint64(56'000);
+    }
+    void longRecordingIsAnsweredOnOneRequest()
+    {
+        QFETCH(bool, combined);
+        QFETCH(qint64, budgetMs);
+        const Reply answer = combined ? dictation(u"a minute"_s) : transcript(u"a minute"_s);
+        h->backend.enqueue("POST", kAI, Reply(answer).held());
+        // A request sent again would be answered at once.
+        h->backend.setReply("POST", kAI, answer);
+
+        std::shared_ptr<TaskProbe<QString>> probe;
+        if (combined) {
+            probe = TaskProbe<QString>::start([](AIService &service, TranscriptionOptions asked) -> QCoro::Task<QString> {
+                QCoro::Task<VoiceDictationResult> call =
+                    service.transcribeAndPolish(kRecording, std::move(asked), polishInput(), std::nullopt);
+                const VoiceDictationResult result = co_await std::move(call);
+                co_return result.transcription.text;
+            }(*h->service, options(60'000)));
+        } else {
+            probe = TaskProbe<QString>::start([](AIService &service, TranscriptionOptions asked) -> QCoro::Task<QString> {
+                QCoro::Task<VoiceTranscribeResult> call = service.transcribe(kRecording, std::move(asked));
+                const VoiceTranscribeResult result = co_await std::move(call);
+                co_return result.text;
+            }(*h->service, options(60'000)));
+        }
+        QTRY_COMPARE(h->backend.heldCount(), 1);
+        // The exchange's own limit is the budget, as the race's is.
+        QCOMPARE(h->clock.nextDueInMs(), budgetMs);
+
+        h->clock.advance(40'000);
+        QTest::qWait(30);
+        QVERIFY(!probe->finished());
+        QCOMPARE(h->backend.count("POST", kAI), 1);
+        h->backend.releaseHeld();
+        QTRY_VERIFY(probe->finished());
+        QVERIFY(!probe->failed());
+        QCOMPARE(*probe->value(), u"a minute"_s);
+        QCOMPARE(h->backend.count("POST", kAI), 1);
+        QCOMPARE(h->clock.pendingCount(), 0);
+    }
+
+    // A short recording's budget ends its race, not its request: the request keeps the 30 s
+    // every request has, rather than being cut at the budget and sent again to no one.
+    void shortBudgetLeavesTheRequestItsThirtySeconds()
+    {
+        h->backend.setReply("POST", kAI, transcript(u"late"_s).held());
+        auto probe = TaskProbe<VoiceTranscribeResult>::start(h->service->transcribe(kRecording, options(5000)));
+        QTRY_COMPARE(h->backend.heldCount(), 1);
+        h->clock.advance(AIService::transcriptionBudgetMs(5000));
+        QTRY_VERIFY(probe->finished());
+        verifyOutcome(probe, Expect::NetworkUnavailable, QString());
+        QCOMPARE(h->clock.nextDueInMs(), BackendClient::kResourceTimeoutMs - AIService::transcriptionBudgetMs(5000));
+        h->clock.advance(h->clock.nextDueInMs() - 1);
+        QTest::qWait(30);
+        QCOMPARE(h->backend.count("POST", kAI), 1);
+    }
+
     void samplesTranscription()
     {
         const QList<float> samples(1600, 0.1f);

@@ -171,7 +171,7 @@ private Q_SLOTS:
     }
 
     // An exchange the server never answers times out after 30 s (the client's whole-exchange
-    // limit, below the 60 s request interval) and is retried like any network failure; a
+    // limit for a request without a budget of its own) and is retried like any network failure; a
     // time-out must never read as a cancellation, which would end the retries.
     void aTimedOutExchangeIsRetried_data()
     {

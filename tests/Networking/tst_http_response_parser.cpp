@@ -17,6 +17,32 @@ QByteArray headOfSize(qsizetype size)
     const QByteArray end = "\r\nContent-Length: 0\r\n\r\n";
     return start + QByteArray(size - start.size() - end.size(), 'a') + end;
 }
+
+// A chunked answer whose one chunk of `dataBytes` is announced by `sizeLine`.
+QByteArray chunkedAnswer(const QByteArray &sizeLine, int dataBytes)
+{
+    return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + sizeLine + "\r\n" + QByteArray(dataBytes, 'd')
+           + "\r\n0\r\n\r\n";
+}
+
+// A size line of "1" with an extension that makes it, its carriage return included, `size` bytes.
+QByteArray sizeLineOfSize(qsizetype size)
+{
+    return "1;x=" + QByteArray(size - 5, 'e');
+}
+
+// Whole, or one byte at a time until the answer is decided.
+void feed(HttpResponseParser &parser, const QByteArray &bytes, bool byteByByte)
+{
+    if (!byteByByte) {
+        parser.feed(bytes);
+        return;
+    }
+    for (const char c : bytes) {
+        if (parser.feed(QByteArrayView(&c, 1)) != HttpResponseParser::State::Incomplete)
+            return;
+    }
+}
 }
 
 class TestHttpResponseParser : public QObject
@@ -54,6 +80,16 @@ private Q_SLOTS:
             << false << complete << 503 << QByteArray() << true;
         QTest::newRow("no length reads to the close")
             << QByteArray("HTTP/1.1 200 OK\r\n\r\nstream") << false << atClose << 200 << QByteArray("stream") << false;
+        // Only a last "chunked" frames the body; chunked under another coding is not ours to undo.
+        QTest::newRow("gzip, then chunked, is chunked")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\nzz\r\n0\r\n\r\n") << false
+            << complete << 200 << QByteArray("zz") << true;
+        QTest::newRow("chunked in a second header is chunked")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nzz\r\n0\r\n\r\n")
+            << false << complete << 200 << QByteArray("zz") << true;
+        QTest::newRow("chunked, then gzip, reads to the close")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, gzip\r\n\r\n2\r\nzz\r\n0\r\n\r\n") << false
+            << atClose << 200 << QByteArray("2\r\nzz\r\n0\r\n\r\n") << false;
         QTest::newRow("unknown coding reads to the close")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nzz") << false << atClose << 200 << QByteArray("zz")
             << false;
@@ -93,6 +129,13 @@ private Q_SLOTS:
                                          << QByteArray() << false;
         QTest::newRow("folded header") << QByteArray("HTTP/1.1 200 OK\r\nX-A: 1\r\n  2\r\nContent-Length: 0\r\n\r\n") << false
                                        << failed << 0 << QByteArray() << false;
+        // Read as a header of its own, either line would be a header the server never meant.
+        QTest::newRow("folded line that looks like a header, after a space")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n X-Folded: 1\r\n\r\nok") << false << failed << 0
+            << QByteArray() << false;
+        QTest::newRow("folded line that looks like a header, after a tab")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\tX-Folded: 1\r\n\r\nok") << false << failed << 0
+            << QByteArray() << false;
         QTest::newRow("space before the colon") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length : 0\r\n\r\n") << false
                                                 << failed << 0 << QByteArray() << false;
         QTest::newRow("switching protocols") << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\n") << false << failed << 0
@@ -133,14 +176,7 @@ private Q_SLOTS:
 
         for (const bool byteByByte : {false, true}) {
             HttpResponseParser parser(kLimit, bodyless);
-            if (byteByByte) {
-                for (const char c : bytes) {
-                    if (parser.feed(QByteArrayView(&c, 1)) != HttpResponseParser::State::Incomplete)
-                        break;
-                }
-            } else {
-                parser.feed(bytes);
-            }
+            feed(parser, bytes, byteByByte);
             QVERIFY(parser.hasStarted());
             switch (Outcome(outcome)) {
             case Outcome::Complete:
@@ -164,6 +200,56 @@ private Q_SLOTS:
             // The bytes after a whole answer only show when they come with it.
             if (!byteByByte || !QByteArray(QTest::currentDataTag()).startsWith("bytes after"))
                 QCOMPARE(parser.keepsAlive(), keepsAlive);
+        }
+    }
+
+    // A chunk's size is hexadecimal digits and nothing else, however a number parser would read
+    // the line, and the line has the same 1 KiB limit whether it comes in one read or in many.
+    void chunkSizeLines_data()
+    {
+        QTest::addColumn<QByteArray>("sizeLine");
+        QTest::addColumn<int>("dataBytes");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("lower case") << QByteArray("1a") << 26 << true;
+        QTest::newRow("upper case") << QByteArray("1A") << 26 << true;
+        QTest::newRow("leading zeros") << QByteArray("00000000000001a") << 26 << true;
+        QTest::newRow("extension") << QByteArray("1a;name=value") << 26 << true;
+        QTest::newRow("white space before the extension") << QByteArray("1a \t;name") << 26 << true;
+        QTest::newRow("white space at the end") << QByteArray("1a ") << 26 << true;
+        QTest::newRow("line at its cap") << sizeLineOfSize(1024) << 1 << true;
+
+        QTest::newRow("plus sign") << QByteArray("+1a") << 26 << false;
+        QTest::newRow("minus sign") << QByteArray("-1a") << 26 << false;
+        QTest::newRow("minus zero") << QByteArray("-0") << 0 << false;
+        QTest::newRow("0x prefix") << QByteArray("0x1a") << 26 << false;
+        QTest::newRow("leading space") << QByteArray(" 1a") << 26 << false;
+        QTest::newRow("leading tab") << QByteArray("\t1a") << 26 << false;
+        QTest::newRow("no digits") << QByteArray("") << 0 << false;
+        QTest::newRow("extension without a size") << QByteArray(";name") << 0 << false;
+        QTest::newRow("underscore") << QByteArray("1_a") << 26 << false;
+        QTest::newRow("junk after the size") << QByteArray("1a x") << 26 << false;
+        QTest::newRow("not hexadecimal") << QByteArray("1g") << 1 << false;
+        QTest::newRow("sixteen digits") << QByteArray("000000000000001a") << 26 << false;
+        // A whole line over the limit that arrives with its end in one read is refused too.
+        QTest::newRow("line one byte over its cap") << sizeLineOfSize(1025) << 1 << false;
+    }
+    void chunkSizeLines()
+    {
+        QFETCH(QByteArray, sizeLine);
+        QFETCH(int, dataBytes);
+        QFETCH(bool, accepted);
+        const QByteArray bytes = chunkedAnswer(sizeLine, dataBytes);
+        for (const bool byteByByte : {false, true}) {
+            HttpResponseParser parser(kLimit);
+            feed(parser, bytes, byteByByte);
+            if (!accepted) {
+                QCOMPARE(parser.state(), HttpResponseParser::State::Failed);
+                continue;
+            }
+            QCOMPARE(parser.state(), HttpResponseParser::State::Complete);
+            QCOMPARE(parser.body(), QByteArray(dataBytes, 'd'));
+            QVERIFY(parser.keepsAlive());
         }
     }
 

@@ -1,6 +1,7 @@
 // Our own upload connections against real servers on 127.0.0.1: reuse of a kept-alive
 // connection, a server that closes one between requests, the time-out on the clock, cancellation,
-// failures in the network manager's codes, and which requests may go without a proxy.
+// failures in the network manager's codes, headers that could split a request, the sockets' send
+// option, and which requests may go without a proxy.
 #include "Core/ManualClock.h"
 #include "Networking/HttpExchange.h"
 #include "Networking/KeepAliveHttpClient.h"
@@ -10,6 +11,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QProcess>
+#include <QSet>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -17,6 +19,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 using namespace Qt::StringLiterals;
 
@@ -517,15 +523,94 @@ private Q_SLOTS:
         QCOMPARE(backend->count("POST", u"/v2/elsewhere"_s), 0);
     }
 
+    // A server may end a header at a bare line feed or carriage return, and a NUL ends it for some:
+    // any of them could start a header of the caller's choosing. Not even a connection is opened.
+    void headersThatWouldSplitTheRequestAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("line end") << QByteArray("Bearer x\r\nX-Injected: 1");
+        QTest::newRow("bare line feed") << QByteArray("Bearer x\nX-Injected: 1");
+        QTest::newRow("bare carriage return") << QByteArray("Bearer x\rX-Injected: 1");
+        QTest::newRow("NUL") << QByteArray("Bearer x\0X-Injected: 1", 23);
+    }
     void headersThatWouldSplitTheRequestAreRefused()
     {
-        QNetworkRequest request = upload(backend->baseUrl());
-        request.setRawHeader("Authorization", "Bearer x\r\nX-Injected: 1");
+        QFETCH(QByteArray, value);
+        QNetworkRequest request = upload(relay->url());
+        request.setRawHeader("Authorization", value);
+        QCOMPARE(request.rawHeader("Authorization"), value);
         auto probe = TaskProbe<HttpAnswer>::start(client->send(request, "POST", kBody, 30'000));
         QTRY_VERIFY(probe->finished());
         QVERIFY(probe->value()->failure);
         QTest::qWait(30);
+        QCOMPARE(relay->accepted(), 0);
         QVERIFY(backend->requests().isEmpty());
+    }
+
+    // Two kept-alive connections, both closed by the server as the next request arrives: the
+    // request goes once more, on the second, and then fails. A third send would take any server
+    // that drops every request into a loop of uploads.
+    void aDeadKeptAliveConnectionIsResentOnlyOnce()
+    {
+        backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "warm").held());
+        auto first = post(relay->url());
+        auto second = post(relay->url());
+        QTRY_COMPARE(backend->heldCount(), 2);
+        QCOMPARE(relay->accepted(), 2);
+        backend->releaseHeld();
+        QTRY_VERIFY(first->finished() && second->finished());
+        QCOMPARE(first->value()->body, QByteArray("warm"));
+        QCOMPARE(second->value()->body, QByteArray("warm"));
+
+        backend->clearScripts();
+        backend->clearRequests();
+        for (int i = 0; i < 2; ++i)
+            backend->enqueue("POST", u"/v2/ai"_s, Reply::text(200, "lost").dropped(Reply::Drop::BeforeAnswer));
+        backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "third"));
+        auto probe = post(relay->url());
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(probe->value()->failure, UrlError(UrlError::Code::NetworkConnectionLost));
+        QTest::qWait(50);
+        QCOMPARE(backend->count("POST", u"/v2/ai"_s), 2);
+        QCOMPARE(relay->accepted(), 2);
+        QCOMPARE(clock.pendingCount(), 0);
+    }
+
+    // Read back from the socket itself, while the upload is on it: without the option a body's
+    // last segment waits for the server's delayed acknowledgement.
+    void uploadSocketsSendWithoutDelay_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("plain") << false;
+        QTest::newRow("TLS") << true;
+    }
+    void uploadSocketsSendWithoutDelay()
+    {
+        QFETCH(bool, tls);
+        LoopbackBackend server;
+        QVERIFY(tls ? server.startTls() : server.start());
+        server.setReply("POST", u"/v2/ai"_s, Reply::text(200, "ok").held());
+        QNetworkRequest request = upload(server.baseUrl());
+        if (tls)
+            request.setSslConfiguration(LoopbackBackend::trustingTestAuthority());
+        auto probe = TaskProbe<HttpAnswer>::start(client->send(request, "POST", QByteArray(256 * 1024, 'a'), 30'000));
+        QTRY_COMPARE(server.heldCount(), 1);
+
+        // A TLS socket holds its plain one as a child: both name the same descriptor.
+        QSet<qintptr> descriptors;
+        for (const QAbstractSocket *socket : client->findChildren<QAbstractSocket *>())
+            descriptors.insert(socket->socketDescriptor());
+        QCOMPARE(descriptors.size(), 1);
+        const qintptr descriptor = *descriptors.begin();
+        QVERIFY(descriptor >= 0);
+        int noDelay = 0;
+        socklen_t length = sizeof(noDelay);
+        QCOMPARE(getsockopt(int(descriptor), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+        QVERIFY(noDelay != 0);
+
+        server.releaseHeld();
+        QTRY_VERIFY(probe->finished());
+        QCOMPARE(probe->value()->body, QByteArray("ok"));
     }
 
     void onlyRequestsWithoutAProxyGoDirect_data()

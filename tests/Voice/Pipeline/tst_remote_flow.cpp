@@ -429,6 +429,28 @@ private Q_SLOTS:
         QCOMPARE(onlyDelivery().polished, u"Long."_s);
     }
 
+    // Answered after 40 s: past the 30 s of a plain request and of a short dictation's watchdog,
+    // within the minute's budget and the 22 s the watchdog leaves after it. The one request is
+    // waited for, not cut and sent again, and its text is delivered.
+    void longDictationAnsweredAfterFortySecondsIsDelivered()
+    {
+        const Reply answer = PipelineFixture::result(PipelineFixture::dictationAnswer(u"long"_s, u"Long."_s));
+        for (const QString &schema : {u"voice_dictation"_s, u"voice_transcribe"_s})
+            f->scripted[schema].append(Reply(answer).held());
+        // A request sent again would be answered at once.
+        f->answerTranscriptionsWith(answer);
+        QVERIFY(f->recordAndRelease(60.0));
+        QVERIFY(QTest::qWaitFor([&] { return f->ai.backend.heldCount() == 1; }, 10000));
+        f->ai.clock.advance(40'000);
+        QTest::qWait(30);
+        QCOMPARE(f->phase(), DictationPhase::processing());
+        QVERIFY(f->withStep(u"voice_pipeline_processing_watchdog_force_error"_s).isEmpty());
+        QCOMPARE(f->requestedSchemas.size(), 1);
+        f->ai.backend.releaseHeld();
+        QCOMPARE(onlyDelivery().polished, u"Long."_s);
+        QCOMPARE(f->requestedSchemas.size(), 1);
+    }
+
     // A transcription cancelled before its answer keeps its recording for a retry.
     void cancelledTranscriptionKeepsRetryCopy()
     {
