@@ -295,6 +295,10 @@ void AppDelegate::startSessionBoundRuntime()
     // The island panel restarts here once it exists.
     c.dictationCoordinator().start();
     c.nolvarClipboardHotkeyService().start();
+    // The sign-out stopped the daily suggestion scan; signed in again, it runs as after launch.
+    DictionarySuggestionService &suggestions = c.dictionarySuggestionService();
+    suggestions.scanIfStale();
+    suggestions.startPeriodicScan();
     c.eventLog().log(EventKind::perfStep, u"Voice runtime started on sign-in"_s, {},
                      {{u"step"_s, u"voice_runtime_start_on_sign_in"_s}});
 }
@@ -314,6 +318,8 @@ void AppDelegate::hardStopVoiceRuntimeOnSignOut()
     c.audioRecorder().cancel();
     c.dualStreamSecondaryService().stop(u"userSessionDidEnd"_s);
     c.audioInputBusService().shutdown(false);
+    // No scan of the dictation history runs while nobody is signed in.
+    c.dictionarySuggestionService().stopPeriodicScan();
     // The island resets for the session end here once it exists; the panel state resets now.
     c.appState().resetDictationPanel();
     c.eventLog().log(EventKind::perfStep, u"Voice runtime hard-stopped on sign-out"_s, {},
@@ -379,7 +385,9 @@ void AppDelegate::willTerminate()
         // The island and the ambient listener stop here, then run-time diagnostics.
         finalStep("input_bus");
         c.audioInputBusService().shutdown(true);
-        // The retention sweep and the suggestion scan end with their owners at exit.
+        // The debug-audio retention keeps no timer; the daily suggestion scan's must not tick
+        // while the process winds down.
+        c.dictionarySuggestionService().stopPeriodicScan();
         finalStep("environment_monitor");
         c.environmentMonitorService().stop();
         // The CPU and memory monitors and the memory watchdog stop here once they exist.

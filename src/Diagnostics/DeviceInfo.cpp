@@ -18,10 +18,10 @@ QString versionOrEmpty()
     return QString::fromLatin1(BuildConfig::version).trimmed();
 }
 
-// Builds carry no separate build number yet.
+// A build configured without a number carries zero or less.
 QString buildNumberOrEmpty()
 {
-    return {};
+    return BuildConfig::buildNumber > 0 ? QString::number(BuildConfig::buildNumber) : QString();
 }
 }
 

@@ -1,5 +1,6 @@
 #include "Health/DictationReadinessPolicy.h"
 
+#include "Health/PermissionWatcherService.h"
 #include "Health/ServiceID.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,27 @@ std::optional<DictationReadiness> permissionBlockedReadiness(const ServiceHealth
         return DictationReadiness::unavailable(reason, microphoneFix(reason, snapshot.serviceID));
     }
     return std::nullopt;
+}
+
+// The permission watcher is degraded while any permission besides the microphone is missing,
+// whichever mode is on. A mode that needs none of the missing ones (keyboard dictation and speech
+// recognition) is not held back by them; when the reads name nothing missing, the watcher is
+// believed.
+bool degradedOnlyByPermissionsNotNeeded(const ServiceHealthSnapshot &snapshot, AlwaysListenMode mode,
+                                        const PermissionStatusReader &permissions)
+{
+    if (snapshot.serviceID != QLatin1StringView(ServiceID::permissionWatcher))
+        return false;
+    const QList<Permission> needed = PermissionWatcherService::requiredPermissions(mode);
+    bool missingButNotNeeded = false;
+    for (Permission permission : allPermissions()) {
+        if (permission == Permission::Microphone || permissions.runtimeStatus(permission) == PermissionStatus::Granted)
+            continue;
+        if (needed.contains(permission))
+            return false;
+        missingButNotNeeded = true;
+    }
+    return missingButNotNeeded;
 }
 
 bool isWarming(const ServiceHealthSnapshot &snapshot)
@@ -154,7 +176,7 @@ DictationReadiness DictationReadinessPolicy::readiness(AlwaysListenMode mode, co
             return DictationReadiness::warming(WarmingReason::AmbientSoundAnalysisWarmup);
     }
     for (const ServiceHealthSnapshot &snapshot : present) {
-        if (snapshot.health.kind() == Kind::Degraded)
+        if (snapshot.health.kind() == Kind::Degraded && !degradedOnlyByPermissionsNotNeeded(snapshot, mode, permissions))
             return DictationReadiness::degraded(snapshot.health.displayLabel());
     }
     for (const ServiceHealthSnapshot &snapshot : present) {

@@ -89,8 +89,7 @@ DictionarySuggestionService::DictionarySuggestionService(ModelContainer &contain
 
 DictionarySuggestionService::~DictionarySuggestionService()
 {
-    if (m_timer)
-        m_clock.cancel(*m_timer);
+    stopPeriodicScan();
 }
 
 void DictionarySuggestionService::scanIfStale()
@@ -106,9 +105,14 @@ void DictionarySuggestionService::scanIfStale()
 
 void DictionarySuggestionService::startPeriodicScan()
 {
-    if (m_timer)
-        m_clock.cancel(*m_timer);
+    stopPeriodicScan();
     m_timer = m_clock.scheduleRepeating(scanIntervalMs, this, [this] { scanIfStale(); });
+}
+
+void DictionarySuggestionService::stopPeriodicScan()
+{
+    if (const auto timer = std::exchange(m_timer, std::nullopt))
+        m_clock.cancel(*timer);
 }
 
 QList<QPair<QString, QString>> DictionarySuggestionService::extractPairs(const QString &transcript,

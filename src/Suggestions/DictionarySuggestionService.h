@@ -31,6 +31,9 @@ public:
     void scanIfStale();
     // (Re)starts the daily timer whose every tick calls scanIfStale().
     void startPeriodicScan();
+    // Drops the daily timer; a later startPeriodicScan() starts it afresh.
+    void stopPeriodicScan();
+    [[nodiscard]] bool isPeriodicScanRunning() const { return m_timer.has_value(); }
 
     // Pending suggestions only: accept writes a taught dictionary entry unless one with the
     // term exists already; dismiss hides the pair from scans for thirty days.

@@ -1,4 +1,5 @@
 #include "Diagnostics/SentryMonitoringService.h"
+#include "Core/BuildConfig.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
@@ -263,7 +264,12 @@ private Q_SLOTS:
         const QJsonObject report = f.run->transport->reports().constFirst();
         QCOMPARE(report[u"level"_s].toString(), u"warning"_s);
         QCOMPARE(report[u"environment"_s].toString(), u"production"_s);
-        QVERIFY(report[u"release"_s].toString().contains(u'+'));
+        // The build number the build was configured with, not "unknown" or a zero.
+        const QString build = QString::number(BuildConfig::buildNumber);
+        QVERIFY(BuildConfig::buildNumber > 0);
+        QVERIFY2(report[u"release"_s].toString().endsWith(u'+' + build), qPrintable(report[u"release"_s].toString()));
+        QCOMPARE(report[u"tags"_s][u"app.build"_s].toString(), build);
+        QCOMPARE(report[u"contexts"_s][u"nolvar_app"_s][u"build"_s].toString(), build);
         QCOMPARE(report[u"message"_s][u"formatted"_s].toString(), u"store failed for [redacted-email]"_s);
         QCOMPARE(report[u"tags"_s][u"signature"_s].toString(), u"persistence.local_store_failed"_s);
         QCOMPARE(report[u"tags"_s][u"audio.output_bt"_s].toString(), u"true"_s);

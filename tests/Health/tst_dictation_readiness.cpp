@@ -117,6 +117,18 @@ private Q_SLOTS:
         QTest::newRow("optional permission pending is degraded")
             << keyboard << Services{{u"permission_watcher"_s, ServiceHealth::degraded(u"Optional permissions pending: Accessibility"_s)}}
             << authorized << granted << DictationReadiness::degraded(u"Degraded: Optional permissions pending: Accessibility"_s);
+        // Keyboard dictation never asks for speech recognition: its absence holds nothing back there.
+        const auto speechPending = ServiceHealth::degraded(u"Optional permissions pending: Speech Recognition"_s);
+        QTest::newRow("keyboard: speech denied is no matter")
+            << keyboard << Services{{u"permission_watcher"_s, speechPending}} << authorized << PermissionStatus::Denied
+            << DictationReadiness::ready();
+        QTest::newRow("keyboard: speech never asked is no matter")
+            << keyboard << Services{{u"permission_watcher"_s, speechPending}} << authorized << PermissionStatus::NotDetermined
+            << DictationReadiness::ready();
+        QTest::newRow("wake word: speech denied is degraded")
+            << wakeWord << handsFree({{u"permission_watcher"_s, speechPending}}) << authorized << PermissionStatus::Denied
+            << DictationReadiness::degraded(u"Degraded: Optional permissions pending: Speech Recognition"_s);
+
         QTest::newRow("failed beats degraded")
             << alwaysOn
             << handsFree({{u"permission_watcher"_s, ServiceHealth::degraded(u"p"_s)}, {u"sound_classifier"_s, ServiceHealth::failed(u"gone"_s)}})
@@ -158,6 +170,21 @@ private Q_SLOTS:
         QCOMPARE(actual.message(), expected.message());
         QCOMPARE(actual.canRestart(), expected.canRestart());
         QVERIFY(!actual.eta());
+    }
+
+    // With speech recognition out of the way, what keyboard dictation does need still shows.
+    void keyboardStillWaitsForThePermissionsItNeeds()
+    {
+        ManualClock clock;
+        ServiceHealthCoordinator coordinator(clock);
+        const QString reason = u"Optional permissions pending: Speech Recognition, Accessibility"_s;
+        FakeManagedService watcher(u"permission_watcher"_s, ServiceHealth::degraded(reason));
+        coordinator.registerService(watcher);
+        ScriptedPermissions permissions;
+        permissions.speech = PermissionStatus::Denied;
+        permissions.others.insert(Permission::Accessibility, PermissionStatus::NotDetermined);
+        QCOMPARE(coordinator.readinessForMode(AlwaysListenMode::Keyboard, permissions),
+                 DictationReadiness::degraded(u"Degraded: "_s + reason));
     }
 
     void equalityLooksAtTheKeyValueOnly()

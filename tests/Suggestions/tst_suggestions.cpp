@@ -311,6 +311,30 @@ private Q_SLOTS:
         QCOMPARE(m_settings->value(key).toDateTime(), m_clock->now().addDays(3));
     }
 
+    // A stopped scan stays stopped however many days pass, and can be started again.
+    void stoppedScanRunsNoMore()
+    {
+        const QString key = u"nolvar.dictionarySuggestionService.lastScan"_s;
+        const QDateTime start = m_clock->now();
+        m_service->startPeriodicScan();
+        QVERIFY(m_service->isPeriodicScanRunning());
+        for (int i = 0; i < 3; ++i)
+            addDictation(u"recieve it"_s, u"receive it"_s, start.addSecs(3600 + i));
+
+        m_service->stopPeriodicScan();
+        QVERIFY(!m_service->isPeriodicScanRunning());
+        QCOMPARE(m_clock->pendingCount(), 0);
+        m_clock->advance(3 * day);
+        QCOMPARE(allSuggestions().size(), 0);
+        QVERIFY(!m_settings->contains(key));
+        m_service->stopPeriodicScan();
+
+        m_service->startPeriodicScan();
+        m_clock->advance(day);
+        QCOMPARE(allSuggestions().size(), 1);
+        QCOMPARE(m_settings->value(key).toDateTime(), start.addMSecs(4 * day));
+    }
+
     void seedRunsOncePerVersion()
     {
         ModelContext &context = m_container->mainContext();

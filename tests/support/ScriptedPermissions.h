@@ -10,6 +10,8 @@ class ScriptedPermissions final : public PermissionStatusReader
 public:
     MicrophonePermissionState microphone = MicrophonePermissionState::Authorized;
     PermissionStatus speech = PermissionStatus::Granted;
+    // Accessibility and input monitoring; granted unless listed.
+    QHash<Permission, PermissionStatus> others;
 
     PermissionStatus runtimeStatus(Permission permission) const override
     {
@@ -22,7 +24,7 @@ public:
         case Permission::SpeechRecognition:
             return speech;
         default:
-            return PermissionStatus::Granted;
+            return others.value(permission, PermissionStatus::Granted);
         }
     }
     MicrophonePermissionState microphoneState() const override { return microphone; }

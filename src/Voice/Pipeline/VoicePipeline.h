@@ -222,6 +222,14 @@ private:
         CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
     };
 
+    // A session demoted to headless delivery: its released work and the deadline that bounds it.
+    struct HeadlessWatch {
+        std::shared_ptr<Task> task;
+        std::optional<Clock::TimerId> timer;
+        // When the deadline passes, on the monotonic clock.
+        qint64 deadlineMs = 0;
+    };
+
     // Start (VoicePipelineStart.cpp).
     bool prepareForNewSession();
     void logStartRefused(const QString &activationSource, const QString &reason);
@@ -266,7 +274,7 @@ private:
     void failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error);
     void keepCancelledTranscription(const RemoteFlow &flow);
     void showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot);
-    // Covers at least `coverMs` from now with the processing watchdog.
+    // Covers at least `coverMs` from now with the processing watchdog (a demoted session: its deadline).
     void extendProcessingWatchdog(const QUuid &token, qint64 coverMs);
     // False when the session ended here: dropped, empty, a command, or delivered unpolished.
     QCoro::Task<bool> cleanUpAndRoute(RemoteFlow &flow, std::shared_ptr<Task> task);
@@ -276,6 +284,17 @@ private:
     QCoro::Task<> polishAndDeliver(RemoteFlow &flow, std::shared_ptr<Task> task);
     QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
     void finishSession(const QUuid &token);
+
+    // Sessions demoted to headless delivery (VoicePipelineHeadless.cpp). A demoted session keeps
+    // the time its processing watchdog had left, stretched by its transcription budget like the
+    // watchdog; past it, the session is given up and leaves the list.
+    void watchHeadless(const QUuid &token, std::shared_ptr<Task> task);
+    void armHeadlessDeadline(const QUuid &token, qint64 delayMs);
+    // False when the token was not demoted (or no longer is).
+    bool extendHeadlessDeadline(const QUuid &token, qint64 coverMs);
+    void headlessDeadlinePassed(const QUuid &token);
+    // True when the token was in the list.
+    bool forgetHeadless(const QUuid &token);
 
     // What delivery asks of the session (VoicePipelineDelivery.cpp).
     [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const override;
@@ -338,5 +357,6 @@ private:
     bool m_stopRequestedDuringStart = false;
     QUuid m_startRequestToken = QUuid::createUuid();
     QSet<QUuid> m_headlessDeliveryTokens;
+    QHash<QUuid, HeadlessWatch> m_headlessWatches;
     bool m_isSandboxedTryIt = false;
 };

@@ -73,7 +73,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     stopEndWordWatcherIfNeeded();
     if (failure) {
         const QString description = failure->description();
-        m_headlessDeliveryTokens.remove(token);
+        forgetHeadless(token);
         if (!ownsPhase(token)) {
             m_peers.recorder.cancel();
             return;
@@ -260,7 +260,7 @@ void VoicePipeline::endCheckedSession(const CaptureCheck &check, const std::opti
 {
     // A demoted session's outcome never reaches the phase of the session that replaced it.
     const bool owns = ownsPhase(check.token);
-    m_headlessDeliveryTokens.remove(check.token);
+    forgetHeadless(check.token);
     if (!owns)
         return;
     if (errorMessage) {

@@ -14,7 +14,7 @@ bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
 
 bool VoicePipeline::takeHeadlessDeliveryToken(const QUuid &sessionToken)
 {
-    return m_headlessDeliveryTokens.remove(sessionToken);
+    return forgetHeadless(sessionToken);
 }
 
 void VoicePipeline::cancelProcessingWatchdog()

@@ -99,5 +99,5 @@ void VoicePipeline::showNoSpeechNotice(const QUuid &token, const MicConflictSnap
 
 void VoicePipeline::finishSession(const QUuid &token)
 {
-    m_headlessDeliveryTokens.remove(token);
+    forgetHeadless(token);
 }

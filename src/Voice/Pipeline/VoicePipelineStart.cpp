@@ -202,8 +202,8 @@ bool VoicePipeline::prepareForNewSession()
             continueStopAfterProcessingHandoff(prior);
         }
         // The earlier session's processing keeps running to its delivery: released here, not
-        // cancelled, so the new session's stop cannot reach it.
-        m_pipelineTask.reset();
+        // cancelled, so the new session's stop cannot reach it; its own deadline bounds it.
+        watchHeadless(prior, std::exchange(m_pipelineTask, {}));
         log(EventKind::perfStep, u"Prior session demoted to headless delivery — new session takes over"_s, QString(),
             {{u"step"_s, u"session_superseded_headless_delivery"_s}, {u"prior_session_id"_s, sessionTokenText(prior)}});
         m_peers.appState.setDictationPanelSuppressed(false);

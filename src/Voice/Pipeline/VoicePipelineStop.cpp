@@ -166,6 +166,8 @@ void VoicePipeline::armProcessingWatchdog(const QUuid &token, qint64 delayMs)
 
 void VoicePipeline::extendProcessingWatchdog(const QUuid &token, qint64 coverMs)
 {
+    if (extendHeadlessDeadline(token, coverMs))
+        return;
     if (!m_processingWatchdogTask || !isCurrent(token))
         return;
     const qint64 remainingMs = m_processingWatchdogDeadlineMs - m_clock.monotonicMs();

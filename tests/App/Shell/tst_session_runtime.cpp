@@ -6,6 +6,7 @@
 #include "Diagnostics/EventJournal.h"
 #include "Dictation/Coordinator/DictationCoordinator.h"
 #include "Networking/BackendNotifications.h"
+#include "Suggestions/DictionarySuggestionService.h"
 #include "Voice/NolvarClipboardHotkeyService.h"
 
 #include <QFile>
@@ -65,6 +66,7 @@ private Q_SLOTS:
         QVERIFY(!Container::shared().settings().contains(u"nolvar.acousticV2.quarantinedBuild"_s));
         QCOMPARE(messages.filter(u"Launch step: "_s).constLast(), u"Launch step: environment_mode_home"_s);
         QVERIFY(Container::shared().dictationCoordinator().isStarted());
+        QVERIFY(Container::shared().dictionarySuggestionService().isPeriodicScanRunning());
     }
 
     void signOutHardStopsAndSignInStartsAgain()
@@ -77,6 +79,8 @@ private Q_SLOTS:
         QVERIFY(!c.dictationCoordinator().isStarted());
         // A signed-out user's clipboard hotkeys would still paste through a stopped runtime.
         QVERIFY(!c.nolvarClipboardHotkeyService().isRunning());
+        // Nor does the daily scan read the dictation history with nobody signed in.
+        QVERIFY(!c.dictionarySuggestionService().isPeriodicScanRunning());
         QCOMPARE(c.appState().dictationPhase(), DictationPhase::idle());
         QVERIFY(journaled().contains(u"Voice runtime hard-stopped on sign-out"_s));
 
@@ -85,6 +89,7 @@ private Q_SLOTS:
         QVERIFY(!c.dictationCoordinator().isStarted());
         QTRY_VERIFY(c.dictationCoordinator().isStarted());
         QVERIFY(c.nolvarClipboardHotkeyService().isRunning());
+        QVERIFY(c.dictionarySuggestionService().isPeriodicScanRunning());
         QVERIFY(journaled().contains(u"Voice runtime started on sign-in"_s));
     }
 
@@ -128,6 +133,7 @@ private Q_SLOTS:
         QCOMPARE(messages.constLast(), u"App termination audio cleanup end"_s);
         QVERIFY(!Container::shared().dictationCoordinator().isStarted());
         QVERIFY(!Container::shared().nolvarClipboardHotkeyService().isRunning());
+        QVERIFY(!Container::shared().dictionarySuggestionService().isPeriodicScanRunning());
     }
 };
 

@@ -147,10 +147,10 @@ private Q_SLOTS:
         const auto alwaysOn = AlwaysListenMode::AlwaysOn;
         const auto ready = DictationReadiness::ready();
 
-        // Not a block: the services' health speaks, and the watcher only reports it as pending.
+        // Keyboard dictation needs no speech recognition: the watcher reports it pending, and
+        // nothing about it holds the keyboard mode back.
         QTest::newRow("keyboard ignores a denied speech recognition")
-            << keyboard << false << Mic::Authorized << true << Speech::Denied << false << false
-            << DictationReadiness::degraded(u"Degraded: Optional permissions pending: Speech Recognition"_s);
+            << keyboard << false << Mic::Authorized << true << Speech::Denied << false << false << ready;
         QTest::newRow("wake word asks for undetermined speech recognition")
             << wakeWord << false << Mic::Authorized << true << Speech::NotDetermined << false << false
             << DictationReadiness::unavailable(BlockReason::SpeechRecognitionPermissionRequired,

@@ -564,6 +564,43 @@ private Q_SLOTS:
         QVERIFY(!rig.bus.rebuildPendingAfterWake());
     }
 
+    // A sign-out inside the wake settle ends the sleep with the session: the next session's bus
+    // serves at once, the settle never runs for it, and the next sleep and wake work as ever.
+    void signOutDuringTheWakeSettleLeavesNoSleepBehind()
+    {
+        BusRig rig;
+        auto raw = rig.subscribe(TapID::ambientRaw);
+        rig.power.sleep();
+        rig.devices.setPin(usbUID, DeviceMode::global);
+        rig.advance(60000);
+        rig.power.wake();
+        rig.advance(500);
+        QVERIFY(rig.bus.isPausedForSleep());
+
+        rig.bus.shutdown(false);
+        QVERIFY(!rig.bus.isPausedForSleep());
+        QVERIFY(!rig.bus.rebuildPendingAfterWake());
+        int buffers = 0;
+        raw = rig.subscribe(TapID::ambientRaw, BusRig::counter(buffers));
+        QVERIFY(raw);
+        rig.events.clear();
+        rig.advance(5000);
+        QCOMPARE(rig.count(u"bus_post_wake_completed"_s), 0);
+        QVERIFY(rig.events.isEmpty());
+        // The owed rebuild went with the session; the fresh engine takes the pin made in the sleep.
+        QCOMPARE(rig.bus.currentRouteContext()->inputUID, usbUID);
+        rig.pushConstant(rig.world.usbMic, 480, 0.1f);
+        rig.deliver();
+        QCOMPARE(buffers, 1);
+
+        rig.power.sleep();
+        QVERIFY(rig.bus.isPausedForSleep());
+        rig.power.wake();
+        rig.advance(1500);
+        QVERIFY(!rig.bus.isPausedForSleep());
+        QCOMPARE(rig.count(u"bus_post_wake_completed"_s), 1);
+    }
+
     void wakeRebuildsTooCloseTogetherKeepTheDebt()
     {
         BusRig rig;

@@ -409,6 +409,40 @@ private Q_SLOTS:
         QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
     }
 
+    // A demoted session whose work never ends keeps the time its processing watchdog had left;
+    // then it leaves the list and its work, should it ever wake, delivers nothing.
+    void demotedSessionThatNeverEndsIsGivenUp()
+    {
+        f->recorder.holdFileClose = true;
+        startListening();
+        const QUuid first = f->pipeline->startRequestToken();
+        f->ai.clock.advance(1000);
+        f->pipeline->stop(Trigger::manual);
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QVERIFY(f->startSession());
+        f->settle();
+        QVERIFY(f->pipeline->headlessDeliveryTokens().contains(first));
+
+        f->ai.clock.advance(VoicePipeline::processingWatchdogMs - VoicePipeline::manualHandoffMs - 1);
+        QVERIFY(f->pipeline->headlessDeliveryTokens().contains(first));
+        f->ai.clock.advance(1);
+        QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
+        const auto givenUp = f->withStep(u"voice_pipeline_headless_session_given_up"_s);
+        QCOMPARE(givenUp.size(), 1);
+        QCOMPARE(givenUp.first().payload.value(u"session_id"_s).toString(), sessionTokenText(first));
+        // The newer session was never touched.
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+        QVERIFY(f->withStep(u"voice_pipeline_processing_watchdog_force_error"_s).isEmpty());
+
+        f->recorder.completeFileClose();
+        f->settle();
+        f->ai.clock.advance(VoicePipeline::processingWatchdogMs);
+        f->settle();
+        QVERIFY(f->withMessage(u"Dictation capture ended"_s).isEmpty());
+        QVERIFY(f->delivery.delivered.isEmpty());
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+    }
+
     // What ends a capture without the user, by completion policy.
     void captureWatchers_data()
     {
