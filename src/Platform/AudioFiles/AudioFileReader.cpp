@@ -71,15 +71,18 @@ AudioResult<AudioBuffer> AudioFileReader::readAll(const QString &path)
     buffer.channels = info.channels;
     // The header's frame count is only a promise: a damaged file of a few hundred bytes can
     // announce billions of frames. Memory follows what is really read, chunk by chunk.
-    AudioResult<qint64> frames = qint64(0);
-    try {
-        frames = streamFrames(file.get(), info, std::max<qint64>(1, ChunkSamples / info.channels), path,
-                              [&buffer](std::span<const float> chunk) {
-                                  buffer.samples.insert(buffer.samples.end(), chunk.begin(), chunk.end());
-                              });
-    } catch (const std::bad_alloc &) {
-        return errorFor(AudioFileError::Kind::Unreadable, path, u"no memory for the samples"_s);
-    }
+    // Built in one expression: an outcome assigned inside the try block reads to an optimising
+    // compiler as possibly unset on the error path.
+    const AudioResult<qint64> frames = [&]() -> AudioResult<qint64> {
+        try {
+            return streamFrames(file.get(), info, std::max<qint64>(1, ChunkSamples / info.channels), path,
+                                [&buffer](std::span<const float> chunk) {
+                                    buffer.samples.insert(buffer.samples.end(), chunk.begin(), chunk.end());
+                                });
+        } catch (const std::bad_alloc &) {
+            return errorFor(AudioFileError::Kind::Unreadable, path, u"no memory for the samples"_s);
+        }
+    }();
     if (!frames)
         return frames.error();
     // A header that promises more frames than the file holds: keep what is really there.
