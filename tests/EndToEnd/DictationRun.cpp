@@ -309,8 +309,8 @@ bool DictationRun::waitForJournal(const QString &prefix, int timeoutMs)
     const bool seen = QTest::qWaitFor(
         [&] {
             const QList<QJsonObject> events = log.events();
-            for (const QJsonObject &event : events) {
-                const QString message = event.value(u"msg"_s).toString();
+            for (qsizetype index = m_journalMark; index < events.size(); ++index) {
+                const QString message = events.at(index).value(u"msg"_s).toString();
                 if (message.startsWith(prefix))
                     return true;
                 if (refused.isEmpty() && std::any_of(refusals.cbegin(), refusals.cend(),
@@ -336,6 +336,17 @@ bool DictationRun::fail(const QString &why)
 
 bool DictationRun::dictate()
 {
+    const qsizetype before = uploads().size();
+    if (!holdWhileSpeaking() || !playHotkey(false))
+        return false;
+    if (!QTest::qWaitFor([&] { return uploads().size() > before; }, stepTimeoutMs))
+        return fail(u"the recording never reached the backend"_s);
+    return true;
+}
+
+bool DictationRun::holdWhileSpeaking()
+{
+    m_journalMark = journal().events().size();
     if (!bringWindowToFront() || !playHotkey(true))
         return false;
     if (!waitForJournal(u"Dictation recorder started"_s, stepTimeoutMs))
@@ -345,10 +356,6 @@ bool DictationRun::dictate()
     if (!QTest::qWaitFor([this] { return m_feed->queuedBytes() == 0; },
                          int(m_speech.size() * 1000 / PipeFeed::bytesPerSecond) + stepTimeoutMs))
         return fail(u"the sound server did not take the sentence"_s);
-    if (!playHotkey(false))
-        return false;
-    if (!QTest::qWaitFor([this] { return !uploads().isEmpty(); }, stepTimeoutMs))
-        return fail(u"the recording never reached the backend"_s);
     return true;
 }
 

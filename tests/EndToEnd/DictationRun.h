@@ -54,8 +54,13 @@ public:
     // Starts the application and waits until its hotkey is watched.
     [[nodiscard]] bool launch();
     // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
-    // until the backend has the recording.
+    // until the backend has the recording. May be called again for another dictation.
     [[nodiscard]] bool dictate();
+    // The first half of dictate(), for a caller that lets go of the hotkey itself: brings the
+    // window in front and holds the hotkey until the sentence has played.
+    [[nodiscard]] bool holdWhileSpeaking();
+    // Marks the hotkey as let go by the caller, so that nothing presses or releases it again.
+    void hotkeyReleasedElsewhere() { m_hotkeyDown = false; }
     // Waits until the field holds `text` (and nothing else).
     [[nodiscard]] bool waitForField(const QString &text);
     // Waits until the history store's files hold `text`: the record is written after the paste.
@@ -83,7 +88,8 @@ private:
     bool bringWindowToFront();
     // Presses (down) or lets go of the hotkey's keys.
     bool playHotkey(bool down);
-    // Waits for a journal line starting with `prefix`; a refused or failed dictation ends the wait.
+    // Waits for a journal line starting with `prefix` among the lines written since the current
+    // dictation began; a refused or failed dictation ends the wait.
     bool waitForJournal(const QString &prefix, int timeoutMs);
 
     Secrets m_secrets;
@@ -100,5 +106,7 @@ private:
     bool m_sessionSeeded = false;
     std::optional<bool> m_accessibilityWas;
     bool m_hotkeyDown = false;
+    // How many journal lines there were when the current dictation began.
+    qsizetype m_journalMark = 0;
     QString m_failure;
 };
