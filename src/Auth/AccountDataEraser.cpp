@@ -86,7 +86,7 @@ bool AccountDataEraser::wipeForSignOut()
     call(m_stores.clearCatalogs);
     call(m_stores.clearAppContexts);
     call(m_stores.resetPerAppSettings);
-    removeDebugAudioFolder();
+    removeRecordingFolders();
     call(m_stores.deleteEventJournal);
     removeOnboardingFlag();
     return recordsDeleted;
@@ -105,7 +105,7 @@ void AccountDataEraser::clearClipboardHistory()
 
 void AccountDataEraser::removeDebugFiles()
 {
-    removeDebugAudioFolder();
+    removeRecordingFolders();
     call(m_stores.deleteEventJournal);
 }
 
@@ -126,10 +126,12 @@ void AccountDataEraser::removeSettings(const std::array<const char *, N> &keys)
         m_settings.remove(QString::fromLatin1(key));
 }
 
-void AccountDataEraser::removeDebugAudioFolder()
+void AccountDataEraser::removeRecordingFolders()
 {
     if (m_stores.runtimeFolder.isEmpty())
         return;
+    const QDir runtime(m_stores.runtimeFolder);
     // A missing folder is fine: there was nothing recorded.
-    QDir(QDir(m_stores.runtimeFolder).filePath(QString::fromLatin1(AccountDataKeys::debugAudioFolder))).removeRecursively();
+    for (const char *folder : {AccountDataKeys::debugAudioFolder, AccountDataKeys::retryCacheFolder})
+        QDir(runtime.filePath(QString::fromLatin1(folder))).removeRecursively();
 }

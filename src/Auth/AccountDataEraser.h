@@ -1,5 +1,6 @@
 // Erases what this machine keeps of the signed-in user: the records of the local store, the
-// user's settings, debug files, and the caches of the services that hold user data.
+// user's settings, kept recordings and debug files, and the caches of the services that hold
+// user data.
 #pragma once
 
 #include "Models/StoreError.h"
@@ -32,7 +33,7 @@ public:
         std::function<void()> clearClipboardHistory;
         // Removes every application's per-application settings.
         std::function<void()> resetPerAppSettings;
-        // The private runtime folder that holds the debug audio folder.
+        // The private runtime folder that holds the debug audio and the retry recordings.
         QString runtimeFolder;
     };
 
@@ -55,7 +56,7 @@ public:
     void resetPermissionState();
 
 private:
-    void removeDebugAudioFolder();
+    void removeRecordingFolders();
     template<std::size_t N>
     void removeSettings(const std::array<const char *, N> &keys);
 

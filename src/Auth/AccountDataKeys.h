@@ -51,6 +51,8 @@ inline constexpr std::array accountDeletion{
 // Removed last by both, so the next start shows onboarding again.
 inline constexpr char onboardingCompleted[] = "nolvar.onboardingCompleted";
 
-// The folder of recorded debug audio in the private runtime folder.
+// The folders of the private runtime folder that keep copies of the user's recordings: the
+// debug audio and the recordings kept for a retry. Both go at the same place of an erasure.
 inline constexpr char debugAudioFolder[] = "nolvar-debug-audio";
+inline constexpr char retryCacheFolder[] = "nolvar-retry-cache";
 }

@@ -14,12 +14,19 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-bool isOurPrivateFolder(const QByteArray &path)
+// Checks and tightens the folder through one descriptor: whatever is swapped in at `path` after
+// the open is never looked at nor changed, and a symlink already there is refused by the open.
+bool makeOpenedFolderPrivate(const QByteArray &path)
 {
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    struct stat info {};
+    bool ours = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    if (ours && (info.st_mode & 07777) != 0700)
+        ours = ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return ours;
 }
 
 QString computeRoot()
@@ -42,10 +49,7 @@ bool RuntimeFolder::ensurePrivateFolder(const QString &path)
         if (parent == path || !ensurePrivateFolder(parent) || ::mkdir(native.constData(), 0700) != 0)
             return false;
     }
-    // lstat: a symlink in our place is refused rather than followed.
-    if (!isOurPrivateFolder(native))
-        return false;
-    return ::chmod(native.constData(), 0700) == 0;
+    return makeOpenedFolderPrivate(native);
 }
 
 QString RuntimeFolder::root()

@@ -1,17 +1,47 @@
 #include "Core/SettingsStore.h"
 
+#include "Core/CoreLogging.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+// The file keeps the clipboard history and other private values: only this user may read it,
+// whatever the umask. It is made (or tightened) before QSettings reads it, because QSettings
+// writes through a temporary file that takes the existing file's mode and would otherwise get
+// the umask's.
+QString privateSettingsFile(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    const QString folder = file.absolutePath();
+    QDir().mkpath(folder);
+    if (::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+        qCWarning(lcCore) << "cannot make the settings folder private:" << std::strerror(errno);
+    const int fd = ::open(QFile::encodeName(file.absoluteFilePath()).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0)
+        qCWarning(lcCore) << "cannot make the settings file private:" << std::strerror(errno);
+    if (fd >= 0)
+        ::close(fd);
+    return filePath;
+}
+}
+
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    , m_settings(std::make_unique<QSettings>(privateSettingsFile(filePath), QSettings::IniFormat))
 {
 }
 
@@ -22,7 +52,6 @@ SettingsStore &SettingsStore::standard()
     // Never destroyed: services that outlive main() may still read their settings.
     static SettingsStore *store = [] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/nolvar"_s;
-        QDir().mkpath(folder);
         return new SettingsStore(folder + u"/nolvar.conf"_s);
     }();
     return *store;

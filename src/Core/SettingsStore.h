@@ -18,7 +18,8 @@ class SettingsStore : public QObject
     Q_OBJECT
 
 public:
-    // Opens (or creates) the INI file at `filePath`.
+    // Opens (or creates) the INI file at `filePath`. The file's folder is the settings' own: it is
+    // made 0700 and the file 0600, a looser one tightened.
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     ~SettingsStore() override;
 

@@ -10,6 +10,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+// Named here, not taken from the erasure's own list: a folder the list forgets must show.
+QStringList recordingFolderNames()
+{
+    return {u"nolvar-debug-audio"_s, u"nolvar-retry-cache"_s};
+}
+}
+
 SessionFixture::SessionFixture()
     : keychainOwner([this] {
         auto memory = std::make_unique<InMemorySecretStore>();
@@ -29,14 +38,21 @@ bool SessionFixture::start()
 
 UserSession &SessionFixture::buildSession()
 {
+    const auto hook = [this](const QString &name) {
+        return [this, name] {
+            calls << name;
+            if (!recordingFolders().isEmpty())
+                callsWithRecordings << name;
+        };
+    };
     AccountDataEraser::Stores stores;
     stores.mainContext = [this] { return &store->mainContext(); };
-    stores.deleteEventJournal = [this] { calls << u"deleteEventJournal"_s; };
-    stores.resetPermissionState = [this] { calls << u"resetPermissionState"_s; };
-    stores.clearCatalogs = [this] { calls << u"clearCatalogs"_s; };
-    stores.clearAppContexts = [this] { calls << u"clearAppContexts"_s; };
-    stores.clearClipboardHistory = [this] { calls << u"clearClipboardHistory"_s; };
-    stores.resetPerAppSettings = [this] { calls << u"resetPerAppSettings"_s; };
+    stores.deleteEventJournal = hook(u"deleteEventJournal"_s);
+    stores.resetPermissionState = hook(u"resetPermissionState"_s);
+    stores.clearCatalogs = hook(u"clearCatalogs"_s);
+    stores.clearAppContexts = hook(u"clearAppContexts"_s);
+    stores.clearClipboardHistory = hook(u"clearClipboardHistory"_s);
+    stores.resetPerAppSettings = hook(u"resetPerAppSettings"_s);
     stores.runtimeFolder = runtime.path();
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
                                             harness.notifications, harness.clock, log);
@@ -67,4 +83,25 @@ int SessionFixture::recordCount()
     for (const RecordSchema *schema : ModelContainerProvider::schemaTypes())
         count += store->mainContext().countRecords(*schema, {});
     return count;
+}
+
+bool SessionFixture::seedRecordingFolders()
+{
+    for (const QString &name : recordingFolderNames()) {
+        const QString path = QDir(runtime.path()).filePath(name);
+        QFile recording(path + u"/take-1.wav"_s);
+        if (!QDir().mkpath(path) || !recording.open(QIODevice::WriteOnly) || recording.write("RIFF") != 4)
+            return false;
+    }
+    return true;
+}
+
+QStringList SessionFixture::recordingFolders() const
+{
+    QStringList present;
+    for (const QString &name : recordingFolderNames()) {
+        if (QDir(runtime.path()).exists(name))
+            present << name;
+    }
+    return present;
 }

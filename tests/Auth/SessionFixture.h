@@ -1,6 +1,7 @@
 // A user session over an in-memory secret store, an in-memory local store, a settings file and
 // runtime folder of its own, and the loopback backend; the erasure's service hooks record
-// their calls in `calls`.
+// their calls in `calls`, and those made while kept recordings were still there in
+// `callsWithRecordings`.
 #pragma once
 
 #include "Auth/UserSession.h"
@@ -31,6 +32,10 @@ public:
     // Puts one record of each user record type into the store.
     void seedRecords();
     [[nodiscard]] int recordCount();
+    // A recording in each folder of the runtime folder that keeps them (debug audio, retry cache).
+    [[nodiscard]] bool seedRecordingFolders();
+    // Which of those folders are still there.
+    [[nodiscard]] QStringList recordingFolders() const;
     [[nodiscard]] std::optional<QString> item(const char *name) { return keychain.read(QString::fromLatin1(name)); }
 
     BackendHarness harness;
@@ -43,5 +48,6 @@ public:
     SettingsStore settings;
     QTemporaryDir runtime;
     QStringList calls;
+    QStringList callsWithRecordings;
     std::unique_ptr<UserSession> session;
 };

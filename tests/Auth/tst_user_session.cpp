@@ -349,16 +349,19 @@ private Q_SLOTS:
         const QStringList kept{u"nolvar.autoEnterDelayMs"_s, u"nolvar.interfaceLanguage"_s};
         for (const QString &key : kept)
             f->settings.setValue(key, 1);
-        const QString debugAudio = QDir(f->runtime.path()).filePath(QString::fromLatin1(AccountDataKeys::debugAudioFolder));
-        QVERIFY(QDir().mkpath(debugAudio + u"/take-1"_s));
+        QVERIFY(f->seedRecordingFolders());
         UserSession &session = f->buildSession();
 
         QVERIFY(session.signOutReportingWipe(true));
         QCOMPARE(f->recordCount(), 0);
         QCOMPARE(f->settings.keys(), kept);
-        QVERIFY(!QDir(debugAudio).exists());
+        // The debug audio and the recordings kept for a retry go together, after the per-application
+        // settings and before the journal.
+        QCOMPARE(f->recordingFolders(), QStringList());
         QCOMPARE(f->calls, (QStringList{u"clearClipboardHistory"_s, u"clearCatalogs"_s, u"clearAppContexts"_s,
                                          u"resetPerAppSettings"_s, u"deleteEventJournal"_s}));
+        QCOMPARE(f->callsWithRecordings, (QStringList{u"clearClipboardHistory"_s, u"clearCatalogs"_s,
+                                                       u"clearAppContexts"_s, u"resetPerAppSettings"_s}));
         QVERIFY(!session.isSignedIn());
         QVERIFY(!f->item(KeychainItem::appleUserJson));
     }
@@ -414,6 +417,8 @@ private Q_SLOTS:
         f->settings.setValue(u"nolvar.environmentMode"_s, u"office"_s);
         f->settings.setValue(u"nolvar.perAppSettings.v1"_s, u"{}"_s);
         f->settings.setValue(QString::fromLatin1(AccountDataKeys::onboardingCompleted), true);
+        QVERIFY(f->seedRecordingFolders());
+        const QStringList recordingFolders = f->recordingFolders();
         f->harness.backend.setReply("POST", kDeletePath,
                                     status == 200 ? Reply::json(200, QJsonObject{{u"ok"_s, true}})
                                                   : Reply::error(status, u"internal"_s, u"down"_s));
@@ -444,6 +449,10 @@ private Q_SLOTS:
         QVERIFY(f->settings.contains(u"nolvar.perAppSettings.v1"_s));
         QCOMPARE(f->calls, deleted ? (QStringList{u"clearClipboardHistory"_s, u"deleteEventJournal"_s, u"resetPermissionState"_s})
                                    : QStringList());
+        // Kept recordings go with the debug files, after the clipboard history and before the journal;
+        // a deletion that fails keeps them for the user who is still signed in.
+        QCOMPARE(f->recordingFolders(), deleted ? QStringList() : recordingFolders);
+        QCOMPARE(f->callsWithRecordings, deleted ? QStringList{u"clearClipboardHistory"_s} : QStringList());
         if (status == 500)
             QCOMPARE(probe->errorAs<AuthServiceError>()->statusCode(), 500);
         if (dropTable)

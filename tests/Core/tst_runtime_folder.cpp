@@ -1,25 +1,21 @@
 #include "Core/RuntimeFolder.h"
 #include "Core/SerialQueue.h"
+#include "support/FileModes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-mode_t permissions(const QString &path)
-{
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 0777;
-}
-}
 
 class TestRuntimeFolder : public QObject
 {
@@ -37,9 +33,9 @@ private Q_SLOTS:
     {
         const QString root = RuntimeFolder::root();
         QCOMPARE(root, m_runtime.path() + u"/nolvar"_s);
-        QCOMPARE(permissions(root), mode_t(0700));
+        QCOMPARE(fileMode(root), mode_t(0700));
         const QString recordings = RuntimeFolder::subfolder(u"nolvar-recordings"_s);
-        QCOMPARE(permissions(recordings), mode_t(0700));
+        QCOMPARE(fileMode(recordings), mode_t(0700));
         QVERIFY(RuntimeFolder::subfolder(u"../escape"_s).isEmpty());
         QVERIFY(RuntimeFolder::subfolder(u".."_s).isEmpty());
     }
@@ -51,7 +47,7 @@ private Q_SLOTS:
         QDir().mkpath(loose);
         ::chmod(QFile::encodeName(loose).constData(), 0777);
         QCOMPARE(RuntimeFolder::subfolder(u"nolvar-utterances"_s), loose);
-        QCOMPARE(permissions(loose), mode_t(0700));
+        QCOMPARE(fileMode(loose), mode_t(0700));
     }
 
     void filesAre0600AndSymlinksAreRefused()
@@ -62,7 +58,7 @@ private Q_SLOTS:
         QVERIFY(file);
         file->write("line\n");
         file->close();
-        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(fileMode(path), mode_t(0600));
 
         // A file planted as a link to somewhere else must not be written through.
         QTemporaryDir elsewhere;
@@ -82,6 +78,47 @@ private Q_SLOTS:
         // Same for a folder: a symlinked subfolder is not ours.
         QVERIFY(QFile::link(elsewhere.path(), root + u"/nolvar-debug-audio"_s));
         QVERIFY(RuntimeFolder::subfolder(u"nolvar-debug-audio"_s).isEmpty());
+    }
+
+    // Another local user who can write to the parent folder swaps a symlink to one of our other
+    // folders in and out of a private folder's place. Whichever moment the swap lands at, the
+    // linked folder's mode is never changed: the place is checked and tightened through one open
+    // descriptor, never by its path again.
+    void aSymlinkSwappedInIsNeverChmodded()
+    {
+        const QString root = RuntimeFolder::root();
+        QTemporaryDir elsewhere;
+        const QByteArray victim = QFile::encodeName(elsewhere.path());
+        QVERIFY(::chmod(victim.constData(), 0755) == 0);
+        const QByteArray place = QFile::encodeName(root + u"/nolvar-swapped"_s);
+        const QByteArray link = QFile::encodeName(root + u"/swapped-link"_s);
+        QVERIFY(::mkdir(place.constData(), 0700) == 0);
+        QVERIFY(::symlink(victim.constData(), link.constData()) == 0);
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+                if (::renameat2(AT_FDCWD, place.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0)
+                    swaps.fetch_add(1, std::memory_order_relaxed);
+            }
+        });
+        // The gap between a check and a change by path is a few microseconds: many rounds find it.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        int refused = 0;
+        int made = 0;
+        while (elapsed.elapsed() < 1500 && fileMode(elsewhere.path()) == 0755)
+            RuntimeFolder::ensurePrivateFolder(QFile::decodeName(place)) ? ++made : ++refused;
+        stop = true;
+        swapper.join();
+
+        QCOMPARE(fileMode(elsewhere.path()), mode_t(0755));
+        // The swap ran all along, and both states of the place were met: the folder made private,
+        // the link refused.
+        QVERIFY2(swaps > 1000, "the swap did not run");
+        QVERIFY(made > 0);
+        QVERIFY(refused > 0);
     }
 
     void anExistingLooseFileIsTightened_data()
@@ -106,7 +143,7 @@ private Q_SLOTS:
 
         auto file = RuntimeFolder::openPrivateFile(path, QIODevice::OpenMode(mode));
         QVERIFY(file);
-        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(fileMode(path), mode_t(0600));
         file->close();
         QVERIFY(loose.open(QIODevice::ReadOnly));
         QCOMPARE(loose.readAll(), QByteArray("kept\n"));
@@ -120,7 +157,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("second"));
-        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(fileMode(path), mode_t(0600));
     }
 
     void serialQueueRunsInOrderOffTheMainThread()

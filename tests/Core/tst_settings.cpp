@@ -1,6 +1,8 @@
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
+#include "support/FileModes.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +161,51 @@ private Q_SLOTS:
         QCOMPARE(m_store->get(delay), 250);
         m_store->reset(flag);
         QCOMPARE(m_store->get(flag), true);
+    }
+
+    // The file keeps the clipboard history. Under a umask of 022 a new file and folder would be
+    // readable by every user, and an older build's loose ones would stay so; QSettings replaces the
+    // file on each write, which must not bring the loose mode back either.
+    void theFileAndItsFolderArePrivate_data()
+    {
+        QTest::addColumn<int>("folderBefore"); // -1: no folder yet
+        QTest::addColumn<int>("fileBefore");   // -1: no file yet
+        QTest::newRow("first start") << -1 << -1;
+        QTest::newRow("folder made, no file yet") << 0755 << -1;
+        QTest::newRow("an older build's loose folder and file") << 0755 << 0644;
+        QTest::newRow("file open to the group") << 0700 << 0660;
+    }
+    void theFileAndItsFolderArePrivate()
+    {
+        QFETCH(int, folderBefore);
+        QFETCH(int, fileBefore);
+        const UsualUmask umask;
+        const QTemporaryDir config;
+        const QString folder = config.filePath(u"nolvar"_s);
+        const QString path = folder + u"/nolvar.conf"_s;
+        if (folderBefore >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderBefore)) == 0);
+        }
+        if (fileBefore >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nkept=true\n");
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(fileBefore)) == 0);
+        }
+
+        SettingsStore store(path);
+        QCOMPARE(fileMode(folder), mode_t(0700));
+        QCOMPARE(fileMode(path), mode_t(0600));
+        store.setValue(u"nolvar.clipboardHistory.items"_s, QStringList{u"a dictated text"_s});
+        store.sync();
+        QCOMPARE(fileMode(path), mode_t(0600));
+        QCOMPARE(fileMode(folder), mode_t(0700));
+        // Tightening keeps what was stored.
+        QCOMPARE(store.boolean(u"kept"_s), fileBefore >= 0);
+        SettingsStore reopened(path);
+        QCOMPARE(reopened.stringList(u"nolvar.clipboardHistory.items"_s), QStringList{u"a dictated text"_s});
     }
 
     // A hand-edited "2.7" under an integer key is a number the user meant: its whole part counts,

@@ -2,8 +2,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
@@ -140,6 +142,33 @@ QList<PrivacySweep::Finding> PrivacySweep::occurrences() const
     return found;
 }
 
+void PrivacySweep::addPrivateFolder(const QString &folder)
+{
+    m_privateFolders.append(folder);
+}
+
+QList<PrivacySweep::Finding> PrivacySweep::looseModes() const
+{
+    QList<Finding> found;
+    const auto check = [&found](const QString &path) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) == 0)
+            return;
+        found.append({path, u"loose mode"_s, u"0%1"_s.arg(info.st_mode & 07777, 3, 8, QChar(u'0')), {}});
+    };
+    for (const QString &folder : m_privateFolders) {
+        // A folder that was never made holds nothing.
+        if (!QFileInfo::exists(folder))
+            continue;
+        check(folder);
+        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            check(entries.next());
+    }
+    return found;
+}
+
 QList<PrivacySweep::Finding> PrivacySweep::violations() const
 {
     QList<Finding> found = occurrences();
@@ -151,5 +180,6 @@ QList<PrivacySweep::Finding> PrivacySweep::violations() const
         // An unreadable file might hold anything.
         return false;
     });
+    found += looseModes();
     return found;
 }

@@ -2,7 +2,8 @@
 // may appear nowhere, and texts that may appear only in the files meant to keep them. A value is
 // looked for in the forms a store, a log or a request body would give it (raw, UTF-16, base64 at
 // any alignment inside a longer encoding, percent-encoded), in the files' raw bytes (SQLite
-// databases included) and inside gzip-compressed files.
+// databases included) and inside gzip-compressed files. Folders meant to be private are also
+// checked for modes: nothing in them may be open to the group or to others.
 #pragma once
 
 #include <QByteArray>
@@ -38,9 +39,15 @@ public:
     // `value` may appear only in files `allowed` accepts.
     void addConfined(const QString &name, const QString &value, Allowed allowed);
 
+    // `folder`, and every file and folder in it, must give the group and others no access at all.
+    void addPrivateFolder(const QString &folder);
+
     // Every place any value was found, allowed or not.
     [[nodiscard]] QList<Finding> occurrences() const;
-    // The places a value was found where it must not be.
+    // The files and folders of the private folders that the group or others may reach; the
+    // finding's form is the mode.
+    [[nodiscard]] QList<Finding> looseModes() const;
+    // The places a value was found where it must not be, and the loose modes.
     [[nodiscard]] QList<Finding> violations() const;
 
     // The forms `value` is looked for in.
@@ -55,4 +62,5 @@ private:
 
     QStringList m_roots;
     QList<Needle> m_needles;
+    QStringList m_privateFolders;
 };

@@ -4,6 +4,7 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "PrivacySweep.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -88,9 +89,10 @@ QStringList audioFilesUnder(const QString &root)
 }
 }
 
-// After a whole dictation and an orderly quit, nothing the run wrote keeps a secret, and the
-// dictated text is only where the history keeps it. The sweep itself is shown to find what it
-// looks for, in every form it looks for it in.
+// After a whole dictation and an orderly quit, nothing the run wrote keeps a secret, the
+// dictated text is only where the history keeps it, and what holds the user's values is the
+// user's alone. The sweep itself is shown to find what it looks for, in every form it looks for
+// it in, and every loose mode.
 class TestPrivacySweep : public QObject
 {
     Q_OBJECT
@@ -100,8 +102,16 @@ private Q_SLOTS:
     {
         if (const auto missing = DictationRun::missingFacility())
             QSKIP(qPrintable(*missing));
+        // The usual umask of a desktop session: what the application makes is open to everyone
+        // unless it says otherwise.
+        const UsualUmask umask;
         DictationRun run(secrets, dictation);
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        // The settings as an older build left them, readable by everyone: the application tightens
+        // them when it opens them.
+        const QString settingsFolder = QFileInfo(run.home().settingsPath()).path();
+        QVERIFY(::chmod(QFile::encodeName(settingsFolder).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(run.home().settingsPath()).constData(), 0644) == 0);
         QVERIFY2(run.launch(), qPrintable(run.failure()));
         QVERIFY2(run.dictate(), qPrintable(run.failure()));
         QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
@@ -111,6 +121,17 @@ private Q_SLOTS:
         QCOMPARE(run.uploads().first().header("Authorization"), "Bearer " + secrets.accessToken.toUtf8());
         QCOMPARE(run.uploads().first().header("X-App-Secret"), secrets.appSecret.toUtf8());
 
+        // What holds the user's values is the user's alone: the settings, the history store and the
+        // private runtime folder. Looked at before this test opens the settings itself.
+        PrivacySweep sweep = sweepOf(run.home());
+        for (const QString &folder : {settingsFolder, QFileInfo(run.home().historyStorePath()).path(),
+                                      run.home().path("runtime") + u"/nolvar"_s})
+            sweep.addPrivateFolder(folder);
+        const QList<PrivacySweep::Finding> loose = sweep.looseModes();
+        QVERIFY2(loose.isEmpty(), qPrintable(listed(loose)));
+        QCOMPARE(fileMode(settingsFolder), mode_t(0700));
+        QCOMPARE(fileMode(run.home().settingsPath()), mode_t(0600));
+
         // The clipboard history is kept in the settings on purpose, for the clipboard hotkeys after a
         // restart: it holds the text, and is taken out so that nothing else in the file may.
         {
@@ -119,7 +140,6 @@ private Q_SLOTS:
             settings.reset(DeliverySettings::clipboardItems);
             settings.sync();
         }
-        const PrivacySweep sweep = sweepOf(run.home());
         const QList<PrivacySweep::Finding> violations = sweep.violations();
         QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
         // The sweep reads where the text is meant to be, inside the database, and finds it there.
@@ -204,6 +224,43 @@ private Q_SLOTS:
         QVERIFY2(std::any_of(violations.cbegin(), violations.cend(),
                              [&](const PrivacySweep::Finding &f) { return f.form == form; }),
                  qPrintable(listed(violations)));
+    }
+
+    // The mode check finds a private folder, or anything in it, that the group or others may reach.
+    void looseModesAreFound_data()
+    {
+        QTest::addColumn<QString>("loose"); // under the private folder; empty: the folder itself
+        QTest::addColumn<int>("mode");
+        QTest::newRow("the folder, open to the group") << QString() << 0750;
+        QTest::newRow("a file readable by others") << u"nolvar.conf"_s << 0644;
+        QTest::newRow("a file writable by the group") << u"nolvar.conf"_s << 0620;
+        QTest::newRow("a subfolder others may enter") << u"cache"_s << 0701;
+        QTest::newRow("a file in a subfolder") << u"cache/state.json"_s << 0604;
+    }
+    void looseModesAreFound()
+    {
+        QFETCH(QString, loose);
+        QFETCH(int, mode);
+        AppHome home;
+        const QString folder = home.path("config") + u"/nolvar"_s;
+        QVERIFY(writeFile(folder + u"/nolvar.conf"_s, "[General]\n"));
+        QVERIFY(writeFile(folder + u"/cache/state.json"_s, "{}"));
+        for (const QString &path : {folder, folder + u"/cache"_s})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0700) == 0);
+        for (const QString &path : {folder + u"/nolvar.conf"_s, folder + u"/cache/state.json"_s})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        PrivacySweep sweep({home.root()});
+        sweep.addPrivateFolder(folder);
+        // A folder that was never made has nothing to find.
+        sweep.addPrivateFolder(home.path("data") + u"/nolvar"_s);
+        QVERIFY2(sweep.violations().isEmpty(), qPrintable(listed(sweep.violations())));
+
+        const QString path = loose.isEmpty() ? folder : folder + u'/' + loose;
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        const QList<PrivacySweep::Finding> found = sweep.violations();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().file, path);
+        QCOMPARE(found.first().form, u"0%1"_s.arg(mode, 3, 8, QChar(u'0')));
     }
 };
 

@@ -33,6 +33,12 @@ void ScriptedHotkeyCapture::completeFileClose()
     Q_EMIT fileClosed();
 }
 
+void ScriptedHotkeyCapture::completeFinalization()
+{
+    holdFinalization = false;
+    Q_EMIT finalized();
+}
+
 QCoro::Task<> ScriptedHotkeyCapture::start(std::optional<qint64> preRollMsOverride,
                                            std::optional<QDateTime> preRollStartAtOverride)
 {
@@ -85,6 +91,12 @@ QCoro::Task<> ScriptedHotkeyCapture::awaitFileClosed()
 {
     if (holdFileClose)
         co_await qCoro(this, &ScriptedHotkeyCapture::fileClosed);
+}
+
+QCoro::Task<> ScriptedHotkeyCapture::awaitPendingFinalization()
+{
+    if (holdFinalization)
+        co_await qCoro(this, &ScriptedHotkeyCapture::finalized);
 }
 
 QString ScriptedHotkeyCapture::stateDescription() const

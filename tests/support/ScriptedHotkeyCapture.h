@@ -29,6 +29,8 @@ public:
     std::optional<CaptureFailure> startFailure;
     std::optional<CaptureFailure> stopFailure;
     bool holdFileClose = false;
+    // Holds the statistics' finalisation, which the checks wait for after the file is closed.
+    bool holdFinalization = false;
     bool nonTrivialSpeech = true;
     bool likelySpeech = true;
     int classifierTicks = 5;
@@ -47,6 +49,7 @@ public:
     void completeStart();
     void failHeldStart(const CaptureFailure &failure);
     void completeFileClose();
+    void completeFinalization();
     [[nodiscard]] bool isRecording() const { return m_recording; }
     // The file of the last recording.
     [[nodiscard]] QString lastFile() const { return m_lastFile; }
@@ -55,7 +58,7 @@ public:
     CapturedRecording stop() override;
     void cancel() override;
     QCoro::Task<> awaitFileClosed() override;
-    QCoro::Task<> awaitPendingFinalization() override { co_return; }
+    QCoro::Task<> awaitPendingFinalization() override;
 
     [[nodiscard]] QString stateDescription() const override;
     [[nodiscard]] double elapsedSeconds() const override;
@@ -80,6 +83,7 @@ public:
 Q_SIGNALS:
     void startReleased();
     void fileClosed();
+    void finalized();
 
 private:
     void beginRecording();

@@ -43,6 +43,14 @@ QCoro::Task<std::optional<NormalizedAudio>> startNormalization(AudioGainNormaliz
     return normalizer.normalizeInMemoryOffMain(audioURL);
 }
 
+// The recording and, when its normalisation was a file job, the normalised copy it made.
+void removeRecordingFiles(const QUrl &audioURL, const std::optional<NormalizedAudio> &normalized, bool fileJob)
+{
+    removeFile(audioURL);
+    if (fileJob && normalized)
+        removeFile(normalized->url);
+}
+
 // Deletes a dropped recording and, once the normalisation job is over, its normalised copy.
 QCoro::Task<> discardRecording(QUrl audioURL, QCoro::Task<std::optional<NormalizedAudio>> normalization, bool fileJob)
 {
@@ -120,20 +128,27 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
 {
     QPointer<VoicePipeline> self(this);
     HotkeyCaptureService &recorder = m_peers.recorder;
-    QCoro::Task<> closing = recorder.awaitFileClosed();
-    co_await std::move(closing);
-    if (!self || task->cancelled)
-        co_return;
-
     const double duration = check.recording.durationSeconds;
     const QUrl audioURL = check.recording.audioURL;
+    QCoro::Task<> closing = recorder.awaitFileClosed();
+    co_await std::move(closing);
+    // Once stopped, the recording is the session's own: a session cancelled (or a pipeline gone)
+    // during the checks takes its files with it. Nothing is kept for a retry before transcription.
+    if (!self || task->cancelled) {
+        removeFile(audioURL);
+        co_return;
+    }
+
     // Started before the finalisation wait so the two run side by side.
     const bool fileJob = duration >= inMemoryNormalizationLimitSeconds;
     QCoro::Task<std::optional<NormalizedAudio>> normalization = startNormalization(m_peers.normalizer, audioURL, fileJob);
     QCoro::Task<> finalizing = recorder.awaitPendingFinalization();
     co_await std::move(finalizing);
-    if (!self || task->cancelled)
+    if (!self || task->cancelled) {
+        QCoro::Task<> discarding = discardRecording(audioURL, std::move(normalization), fileJob);
+        co_await std::move(discarding);
         co_return;
+    }
 
     const bool nonTrivial = recorder.containsNonTrivialSpeech();
     const int ticks = recorder.speechClassifierTickCount();
@@ -206,8 +221,10 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
     }
 
     const std::optional<NormalizedAudio> normalized = co_await std::move(normalization);
-    if (!self || task->cancelled)
+    if (!self || task->cancelled) {
+        removeRecordingFiles(audioURL, normalized, fileJob);
         co_return;
+    }
     std::optional<NormalizedAudio> fileResult;
     std::optional<NormalizedAudio> inMemoryResult;
     if (fileJob)
@@ -218,9 +235,7 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
     const double floorDb = transcribeFloorDb(isBluetooth);
     if (normalized && normalized->inputSpeechRmsDb < floorDb) {
         const double level = normalized->inputSpeechRmsDb;
-        removeFile(audioURL);
-        if (fileResult)
-            removeFile(fileResult->url);
+        removeRecordingFiles(audioURL, normalized, fileJob);
         if (aligned && check.timedOutWithoutFreshSpeech) {
             log(EventKind::gateDrop, u"Aligned wake-only session consumed before transcription"_s, check.host,
                 {{u"mode"_s, check.mode},

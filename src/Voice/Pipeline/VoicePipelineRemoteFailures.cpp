@@ -34,16 +34,20 @@ TranscribeFailure describeTranscribeFailure(const std::exception_ptr &error)
     return {AIServiceError::networkUnavailable().errorDescription(), false};
 }
 
-// What lets the event log offer the transcription again.
+// What lets the event log offer the transcription again. Only a kept copy is named: the flow
+// deletes its own recording when it ends, and a row must not offer a retry of a file that is gone.
 QVariantMap transcribeRetryPayload(const VoicePipeline::RemoteFlow &flow, const QString &description,
-                                   const QString &audioPath)
+                                   const std::optional<QString> &keptPath)
 {
-    return {{u"mode"_s, flow.activationSource},
-            {u"error"_s, description},
-            {u"retry_action"_s, u"transcribe"_s},
-            {u"audio_path"_s, audioPath},
-            {u"duration_ms"_s, flow.durationMs()},
-            {u"language_hint"_s, flow.languageHint.value_or(QString())}};
+    QVariantMap payload{{u"mode"_s, flow.activationSource},
+                        {u"error"_s, description},
+                        {u"duration_ms"_s, flow.durationMs()},
+                        {u"language_hint"_s, flow.languageHint.value_or(QString())}};
+    if (keptPath) {
+        payload.insert(u"retry_action"_s, u"transcribe"_s);
+        payload.insert(u"audio_path"_s, *keptPath);
+    }
+    return payload;
 }
 }
 
@@ -54,18 +58,17 @@ void VoicePipeline::failTranscribe(const RemoteFlow &flow, const std::exception_
         return;
     const bool owns = ownsPhase(flow.token);
     const TranscribeFailure failure = describeTranscribeFailure(error);
-    const QString uploadPath = flow.uploadFile.toLocalFile();
+    // The flow deletes the recording when it ends: the retry reads its own copy.
+    const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
     if (failure.quietMic) {
         log(EventKind::error, u"Mic too quiet — transcribe skipped client-side: "_s + failure.description,
-            flow.sessionHost, transcribeRetryPayload(flow, failure.description, uploadPath));
+            flow.sessionHost, transcribeRetryPayload(flow, failure.description, kept));
         if (owns)
             setPhase(DictationPhase::idle());
         return;
     }
-    // The flow deletes the recording when it ends: the retry reads its own copy.
-    const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
     log(EventKind::error, u"transcribe failed: "_s + failure.description, flow.sessionHost,
-        transcribeRetryPayload(flow, failure.description, kept.value_or(uploadPath)));
+        transcribeRetryPayload(flow, failure.description, kept));
     m_faultReporter.capture(
         u"voice.transcribe_failed"_s, Fault{u"TranscribeFailure"_s, u"VoicePipeline"_s, 0, failure.description},
         {{u"mode"_s, flow.activationSource}, {u"stage"_s, u"transcribe"_s}, {u"duration_ms"_s, flow.durationMs()}});
@@ -84,7 +87,7 @@ void VoicePipeline::keepCancelledTranscription(const RemoteFlow &flow)
         return;
     const QString description = u"cancelled before the transcript arrived"_s;
     log(EventKind::error, u"transcribe cancelled (recording kept for retry): "_s + description, flow.sessionHost,
-        transcribeRetryPayload(flow, description, *kept));
+        transcribeRetryPayload(flow, description, kept));
 }
 
 void VoicePipeline::showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot)

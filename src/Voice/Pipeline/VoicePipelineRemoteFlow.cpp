@@ -85,10 +85,8 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
 
     QCoro::Task<> settling = settleRemoteFlow(flow);
     co_await std::move(settling);
-    if (!self)
-        co_return;
     // A long recording was gained on disk during the checks; a short one travels as its samples.
-    if (preNormalized) {
+    if (self && preNormalized) {
         const double gainDb = 20.0 * std::log10(std::max(preNormalized->gain, 1e-6));
         const double outputDb = preNormalized->inputSpeechRmsDb + gainDb;
         log(EventKind::perfStep,
@@ -104,7 +102,8 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
              {u"sample_rate"_s, preNormalized->sampleRate}});
     }
 
-    bool carryOn = !task->cancelled;
+    // A pipeline gone meanwhile still leaves no recording behind: every road ends below.
+    bool carryOn = self && !task->cancelled;
     if (carryOn) {
         QCoro::Task<bool> transcribing = transcribeRecording(flow, std::move(preNormalizedInMemory), task);
         carryOn = co_await std::move(transcribing);

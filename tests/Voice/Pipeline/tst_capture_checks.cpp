@@ -244,6 +244,50 @@ private Q_SLOTS:
         QFile::remove(copy);
     }
 
+    // A session cancelled while its recording is checked, or whose pipeline goes meanwhile, leaves
+    // neither the recording nor its normalised copy behind: nothing is kept for a retry before the
+    // transcription, and nothing is sent.
+    void endingDuringChecksLeavesNoFiles_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("whileFileCloses"); // else while the recorder's statistics finish
+        QTest::addColumn<bool>("pipelineGoes");    // else the user cancels
+        QTest::newRow("cancel while the file closes") << 2.0 << true << false;
+        QTest::newRow("cancel while the statistics finish") << 2.0 << false << false;
+        QTest::newRow("cancel with the normalised copy made") << 20.0 << false << false;
+        QTest::newRow("pipeline gone with the normalised copy made") << 20.0 << false << true;
+    }
+    void endingDuringChecksLeavesNoFiles()
+    {
+        QFETCH(double, seconds);
+        QFETCH(bool, whileFileCloses);
+        QFETCH(bool, pipelineGoes);
+        f->recorder.holdFileClose = whileFileCloses;
+        f->recorder.holdFinalization = !whileFileCloses;
+        recordAndRelease(seconds);
+        const QString recording = f->recorder.lastFile();
+        QVERIFY(QFile::exists(recording));
+        const bool copyMade = !whileFileCloses && seconds >= VoicePipeline::inMemoryNormalizationLimitSeconds;
+        QCOMPARE(QFile::exists(f->normalizer.lastCopy), copyMade);
+
+        if (pipelineGoes)
+            f->pipeline.reset();
+        else
+            f->pipeline->cancel();
+        if (whileFileCloses)
+            f->recorder.completeFileClose();
+        else
+            f->recorder.completeFinalization();
+        PipelineFixture::settle();
+
+        QVERIFY(!QFile::exists(recording));
+        if (copyMade)
+            QVERIFY(!QFile::exists(f->normalizer.lastCopy));
+        QCOMPARE(f->ai.backend.count("POST", u"/v2/ai"_s), 0);
+        if (!pipelineGoes)
+            QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
     // The checks of a session demoted by a newer start report their drop but leave the newer
     // session's phase alone.
     void demotedChecksLeaveCurrentPhase()

@@ -470,22 +470,47 @@ private Q_SLOTS:
         QCOMPARE(f->phase(), DictationPhase::idle());
     }
 
-    // The stored row of a failed transcription offers the transcription again.
+    // The stored row of a failed transcription offers the transcription again, and still does once
+    // the flow has ended and deleted its own recording and normalised copy: the row names a kept
+    // copy. A microphone too quiet to send (a long recording, measured from its normalised copy)
+    // is such a failure too.
+    void failedTranscriptionRowOffersRetry_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("quietMic"); // else the backend refuses the audio
+        QTest::addColumn<QString>("message");
+        QTest::newRow("backend refuses the audio") << 2.0 << false << u"transcribe failed: "_s;
+        QTest::newRow("microphone too quiet") << 20.0 << true << u"Mic too quiet"_s;
+    }
     void failedTranscriptionRowOffersRetry()
     {
-        f->answerTranscriptionsWith(Reply::error(400, u"bad_audio"_s, u"unreadable"_s));
-        QVERIFY(f->recordAndRelease(2.0));
-        QVERIFY(QTest::qWaitFor([&] { return !f->withMessage(u"transcribe failed: "_s).isEmpty(); }, 15000));
-        const RecordingEventLog::Entry failed = f->withMessage(u"transcribe failed: "_s).first();
+        QFETCH(double, seconds);
+        QFETCH(bool, quietMic);
+        QFETCH(QString, message);
+        if (quietMic)
+            f->ai.audio.level = AIService::kQuietThresholdDbFs - 5.0f;
+        else
+            f->answerTranscriptionsWith(Reply::error(400, u"bad_audio"_s, u"unreadable"_s));
+        QVERIFY(f->recordAndRelease(seconds));
+        QVERIFY(QTest::qWaitFor([&] { return !f->withMessage(message).isEmpty(); }, 15000));
+        // The flow has ended: its recording and normalised copy are gone.
+        QTRY_VERIFY(!QFile::exists(f->recorder.lastFile()));
+        if (quietMic)
+            QVERIFY(!QFile::exists(f->normalizer.lastCopy));
+        QCOMPARE(f->ai.backend.count("POST", u"/v2/ai"_s), quietMic ? 0 : 1);
+
+        const RecordingEventLog::Entry failed = f->withMessage(message).first();
         const QString payload = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(failed.payload)).toJson());
         const DebugEvent row(QUuid::createUuid(), f->ai.clock.now(), u"error"_s, failed.message, payload, failed.host,
                              payload);
         const std::optional<DebugEvent::RetryAction> retry = row.retryAction();
-        QVERIFY(retry && std::holds_alternative<DebugEvent::TranscribeRetry>(*retry));
+        QVERIFY2(retry && std::holds_alternative<DebugEvent::TranscribeRetry>(*retry), qPrintable(payload));
         const auto transcribe = std::get<DebugEvent::TranscribeRetry>(*retry);
-        QCOMPARE(transcribe.durationMs, 2000);
-        QVERIFY(QFile::exists(transcribe.audioURL.toLocalFile()));
-        QFile::remove(transcribe.audioURL.toLocalFile());
+        QCOMPARE(transcribe.durationMs, qRound64(seconds * 1000));
+        const QString copy = transcribe.audioURL.toLocalFile();
+        QVERIFY(copy.contains(QString::fromLatin1(DebugAudioRetentionService::retryFolder)));
+        QVERIFY(QFile::exists(copy));
+        QFile::remove(copy);
     }
 };
 
