@@ -8,6 +8,7 @@
 #include "Auth/DiagnosticsUploadService.h"
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
+#include "Core/AppConstants.h"
 #include "Core/BuildConfig.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
@@ -156,6 +157,15 @@ void AppDelegate::didFinishLaunching()
     const auto applyLocale = [&localization] { QLocale::setDefault(localization.locale()); };
     applyLocale();
     connect(&localization, &LocalizationController::localeChanged, this, applyLocale);
+
+    // Without the backend's app secret nothing reaches the backend: sign-in and every dictation
+    // fail. A new user sees only those failures, so the cause is said once, up front.
+    if (AppConstants::aiAppSecret().isEmpty()) {
+        const QString notice = u"Backend app secret is not configured (NOLVAR_APP_SECRET): sign-in and dictation "
+                               u"cannot reach the backend"_s;
+        log.log(EventKind::gateDrop, notice, {}, {{u"step"_s, u"backend_app_secret_missing"_s}});
+        Q_EMIT consoleNotice(notice);
+    }
 
     step("user_binding_and_analytics");
     UserSession &session = c.userSession();

@@ -54,6 +54,8 @@ Q_SIGNALS:
     void launchFinished();
     // A copy that gave way has nothing left to do.
     void exitRequested();
+    // Something a user starting the application from a terminal must read there too.
+    void consoleNotice(const QString &line);
 
 private:
     // Named steps leave a trace in the event log, so a launch can be read back in order.

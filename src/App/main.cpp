@@ -3,9 +3,11 @@
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
 #include "App/Shell/TrayIcon.h"
+#include "App/State/AppState.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
+#include "Core/EventLog.h"
 #include "App/Container/Container.h"
 #include "Diagnostics/NativeCrashCapture.h"
 #include "Platform/Instance/AppInstanceBus.h"
@@ -20,6 +22,17 @@ void console(const char *line)
 {
     std::printf("%s%s\n", AppIdentity::consolePrefix, line);
     std::fflush(stdout);
+}
+
+// Opens the companion window, on `route` when one is given, and notes the page it shows.
+void openCompanion(ApplicationShell &shell, AppState &appState, EventLog &log, std::optional<AppRoute> route)
+{
+    if (route)
+        appState.setRoute(*route);
+    shell.openCompanionWindow();
+    log.log(EventKind::perfStep, QStringLiteral("Companion window opened"), {},
+            {{QStringLiteral("step"), QStringLiteral("companion_window_opened")},
+             {QStringLiteral("route"), AppRoutes::rawValue(appState.route())}});
 }
 
 // The X11 layers (keys, hotkeys, focus, the clipboard XTest pastes from) need an X display: under
@@ -63,6 +76,8 @@ int main(int argc, char *argv[])
     QObject::connect(&container.singleInstanceRule(), &SingleInstanceRule::companionOpenRequested, &app,
                      [] { console("brought forward by another launch"); });
     QObject::connect(&delegate, &AppDelegate::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&delegate, &AppDelegate::consoleNotice, &app,
+                     [](const QString &line) { console(line.toUtf8().constData()); });
     const QStringList launchArguments = QApplication::arguments().mid(1);
 
     // Decided before any service exists: a copy that gives way starts none of them.
@@ -84,13 +99,26 @@ int main(int argc, char *argv[])
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });
 
-    QObject::connect(&delegate, &AppDelegate::companionWindowRequested, &shell, &ApplicationShell::openCompanionWindow);
+    AppState &appState = container.appState();
+    EventLog &eventLog = container.eventLog();
+    QObject::connect(&delegate, &AppDelegate::companionWindowRequested, &shell,
+                     [&] { openCompanion(shell, appState, eventLog, std::nullopt); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             delegate.applicationDidBecomeActive();
     });
     const auto menu = MenuBarMenu::fromContainer(container);
     menu->attach(shell.trayIcon().systemTrayIcon());
+    QObject::connect(menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
+                     [&](std::optional<AppRoute> route) { openCompanion(shell, appState, eventLog, route); });
+    // Queued: the menu's own click handling finishes before the stopping order begins.
+    QObject::connect(
+        menu.get(), &MenuBarMenu::quitRequested, &app,
+        [] {
+            console("quitting from the tray menu");
+            QApplication::quit();
+        },
+        Qt::QueuedConnection);
     shell.start();
     delegate.didFinishLaunching();
     delegate.openLaunchArguments(launchArguments);

@@ -124,6 +124,10 @@ bool DiagnosticRedaction::shouldRedactKey(const QString &key)
         return true;
     if (containsAny(normalized, {"token"_L1, "secret"_L1, "retrycache"_L1, "archivedaudio"_L1}))
         return true;
+    // A field's accessible name or a window's title names the document, chat or contact the user
+    // works on: user text like any other.
+    if (normalized.endsWith("title"_L1))
+        return true;
     return normalized.contains("audio"_L1) && containsAny(normalized, {"path"_L1, "url"_L1, "file"_L1, "archive"_L1});
 }
 

@@ -1,6 +1,7 @@
 #include "support/FreshAppHome.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -32,6 +33,18 @@ struct Journal {
     QStringList launch;
     QStringList termination;
     QStringList messages;
+    QList<QJsonObject> payloads;
+
+    // The payloads of the events with `step`, in order.
+    [[nodiscard]] QList<QJsonObject> withStep(const QString &step) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject &payload : payloads) {
+            if (payload.value(u"step"_s).toString() == step)
+                found << payload;
+        }
+        return found;
+    }
 };
 
 Journal readJournal(const QString &path)
@@ -49,9 +62,60 @@ Journal readJournal(const QString &path)
         else if (step == u"app_termination_step"_s)
             journal.termination << payload.value(u"name"_s).toString();
         journal.messages << event.value(u"msg"_s).toString();
+        journal.payloads << payload;
     }
     return journal;
 }
+
+// The stand-in StatusNotifier watcher and tray-menu reader, run by the system's interpreter (which
+// has the Debian D-Bus bindings).
+const QString kStatusNotifierScript = QStringLiteral(NOLVAR_STATUS_NOTIFIER_SCRIPT);
+const QString kPython = u"/usr/bin/python3"_s;
+
+// A window of another application (xev), titled so it can be found and brought to the front.
+class OtherWindow
+{
+public:
+    explicit OtherWindow(QString title)
+        : m_title(std::move(title))
+    {
+    }
+    ~OtherWindow()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    bool start()
+    {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(u"xev"_s, {u"-name"_s, m_title});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        for (int attempt = 0; attempt < 100 && m_window == 0; ++attempt) {
+            QProcess search;
+            search.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u'^' + m_title + u'$'});
+            search.waitForFinished(5000);
+            m_window = search.readAllStandardOutput().trimmed().split('\n').constFirst().toULongLong();
+            if (m_window == 0)
+                QTest::qWait(50);
+        }
+        return m_window != 0;
+    }
+    [[nodiscard]] quint64 window() const { return m_window; }
+    // Brings the window to the front through the window manager and waits until it is there.
+    bool activate() const
+    {
+        return QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, u"--sync"_s, QString::number(m_window)}) == 0;
+    }
+
+private:
+    QString m_title;
+    QProcess m_process;
+    quint64 m_window = 0;
+};
 
 // A system tray for the display: trayer, an XEmbed tray that works under Xvfb.
 class Tray
@@ -100,10 +164,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("withTray");
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("offscreen, SIGTERM") << u"offscreen"_s << false << int(SIGTERM);
-        QTest::newRow("offscreen, SIGINT") << u"offscreen"_s << false << int(SIGINT);
-        QTest::newRow("X11 without a tray") << u"xcb"_s << false << int(SIGTERM);
-        QTest::newRow("X11 with a tray") << u"xcb"_s << true << int(SIGTERM);
+        // Empty: the backend's app secret is not configured, as on a build made from the sources.
+        QTest::addColumn<QString>("appSecret");
+        QTest::newRow("offscreen, SIGTERM") << u"offscreen"_s << false << int(SIGTERM) << QString();
+        QTest::newRow("offscreen, SIGINT") << u"offscreen"_s << false << int(SIGINT) << QString();
+        QTest::newRow("offscreen, app secret configured")
+            << u"offscreen"_s << false << int(SIGTERM) << QString(64, u'a');
+        QTest::newRow("X11 without a tray") << u"xcb"_s << false << int(SIGTERM) << QString();
+        QTest::newRow("X11 with a tray") << u"xcb"_s << true << int(SIGTERM) << QString();
     }
 
     void launchesAndQuitsInOrder()
@@ -111,6 +179,7 @@ private Q_SLOTS:
         QFETCH(QString, platform);
         QFETCH(bool, withTray);
         QFETCH(int, signalNumber);
+        QFETCH(QString, appSecret);
         if (platform == u"xcb"_s && qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
 
@@ -122,7 +191,11 @@ private Q_SLOTS:
         QProcess app;
         app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
         // On X11 the entry chooses the platform by itself, from DISPLAY.
-        app.setProcessEnvironment(home.environment(platform == u"xcb"_s ? QString() : platform));
+        QProcessEnvironment environment = home.environment(platform == u"xcb"_s ? QString() : platform);
+        environment.remove(u"NOLVAR_APP_SECRET"_s);
+        if (!appSecret.isEmpty())
+            environment.insert(u"NOLVAR_APP_SECRET"_s, appSecret);
+        app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start();
         QVERIFY(app.waitForStarted(5000));
@@ -146,8 +219,162 @@ private Q_SLOTS:
         const auto end = journal.messages.indexOf(u"App termination audio cleanup end"_s);
         QVERIFY(begin >= 0 && end > begin);
         QVERIFY(journal.messages.indexOf(u"Launch: mode=keyboard"_s) >= 0);
+        // A missing app secret is said once, on the console and in the journal: every sign-in and
+        // dictation would otherwise fail without the user learning why.
+        const QByteArray notice = "[Nolvar] Backend app secret is not configured (NOLVAR_APP_SECRET)";
+        QCOMPARE(output.count(notice), appSecret.isEmpty() ? 1 : 0);
+        QCOMPARE(journal.withStep(u"backend_app_secret_missing"_s).size(), appSecret.isEmpty() ? 1 : 0);
         // Termination's steps sit between its two markers.
         QCOMPARE(end, journal.messages.size() - 1);
+    }
+
+    // The tray menu's actions as the desktop's tray sends them over the session bus, to the real
+    // application: "Open Nolvar" and "Settings…" open the companion window (on the settings page
+    // for the latter), "Quit" stops in the termination order with exit code 0 and a drained journal.
+    void trayMenuActionsReachTheApplication()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("needs the run's X server and session bus");
+        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
+            QSKIP("needs python3-dbus and python3-gi");
+        QProcess watcher;
+        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
+        QVERIFY(watcher.waitForStarted(5000));
+        QByteArray watched;
+        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
+
+        FreshAppHome home;
+        QProcess app;
+        app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+        app.setProcessEnvironment(home.environment(QString()));
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start();
+        QVERIFY(app.waitForStarted(5000));
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("registered "), 10000);
+        const QString service =
+            QString::fromUtf8(watched.mid(watched.indexOf("registered ") + 11)).section(u'\n', 0, 0).trimmed();
+
+        const QJsonObject menu =
+            QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+        const auto idOf = [&menu](const QString &label) {
+            for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
+                if (child.toObject().value(u"label"_s).toString() == label)
+                    return child.toObject().value(u"id"_s).toInt();
+            }
+            return 0;
+        };
+        const int open = idOf(u"Open Nolvar"_s);
+        const int settings = idOf(u"Settings…"_s);
+        const int quit = idOf(u"Quit"_s);
+        QVERIFY2(open > 0 && settings > 0 && quit > 0, QJsonDocument(menu).toJson().constData());
+
+        const auto openedRoutes = [&home] {
+            QStringList routes;
+            for (const QJsonObject &opened : readJournal(home.journalPath()).withStep(u"companion_window_opened"_s))
+                routes << opened.value(u"route"_s).toString();
+            return routes;
+        };
+        runStatusNotifier({u"click"_s, service, QString::number(open)});
+        QTRY_COMPARE_WITH_TIMEOUT(openedRoutes(), QStringList{u"home"_s}, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowIsViewable(u"Nolvar"_s), 10000);
+        runStatusNotifier({u"click"_s, service, QString::number(settings)});
+        QTRY_COMPARE_WITH_TIMEOUT(openedRoutes(), (QStringList{u"home"_s, u"settings"_s}), 10000);
+
+        runStatusNotifier({u"click"_s, service, QString::number(quit)});
+        QVERIFY(app.waitForFinished(15000));
+        output += app.readAllStandardOutput();
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(app.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("[Nolvar] quitting from the tray menu"), output.constData());
+        const Journal journal = readJournal(home.journalPath());
+        QCOMPARE(journal.termination, terminationSteps);
+        QCOMPARE(journal.messages.last(), u"App termination audio cleanup end"_s);
+
+        watcher.kill();
+        watcher.waitForFinished(3000);
+    }
+
+    // Launch after launch, as a user who starts the application and goes straight back to work:
+    // every launch comes up and quits cleanly, and a window brought to the front within the first
+    // 200 ms after the application said it had started is seen as the application in front.
+    void launchesInARowSeeTheApplicationInFront()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display");
+        QProcess wm;
+        wm.start(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
+        wm.waitForFinished(5000);
+        if (!wm.readAllStandardOutput().contains("window id"))
+            QSKIP("needs a window manager on the display");
+
+        // Two windows of another application to switch between.
+        OtherWindow before(u"nolvar-launch-before"_s);
+        OtherWindow after(u"nolvar-launch-after"_s);
+        QVERIFY(before.start());
+        QVERIFY(after.start());
+
+        FreshAppHome home;
+        QProcessEnvironment environment = home.environment(QString());
+        environment.insert(u"QT_LOGGING_RULES"_s, u"nolvar.workspace.debug=true"_s);
+        constexpr int launches = 30;
+        for (int launch = 0; launch < launches; ++launch) {
+            QVERIFY(before.activate());
+            QProcess app;
+            app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+            app.setProcessEnvironment(environment);
+            app.setProcessChannelMode(QProcess::MergedChannels);
+            app.start();
+            QVERIFY(app.waitForStarted(5000));
+            QByteArray output;
+            const auto started = [&] {
+                output += app.readAllStandardOutput();
+                return output.contains("[Nolvar] started") || app.state() == QProcess::NotRunning;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(started(), 20000);
+            QVERIFY2(app.state() == QProcess::Running,
+                     qPrintable(u"launch %1 ended before it was ready, exit code %2:\n"_s.arg(launch).arg(app.exitCode())
+                                + QString::fromLocal8Bit(output)));
+
+            // Spread over the first 200 ms after readiness.
+            QTest::qWait((launch * 37) % 201);
+            QVERIFY(after.activate());
+            const QByteArray seen = "application in front: window " + QByteArray::number(after.window());
+            QTRY_VERIFY2_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains(seen),
+                                      qPrintable(u"launch %1 missed the window in front:\n"_s.arg(launch)
+                                                 + QString::fromLocal8Bit(output)),
+                                      5000);
+
+            ::kill(pid_t(app.processId()), SIGTERM);
+            QVERIFY(app.waitForFinished(15000));
+            output += app.readAllStandardOutput();
+            QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
+                     qPrintable(u"launch %1 quit with %2:\n"_s.arg(launch).arg(app.exitCode()) + QString::fromLocal8Bit(output)));
+        }
+    }
+
+private:
+    // Runs the tray reader without blocking the event loop of the test (the application answers
+    // on its own, but the reader's output is read as it ends).
+    static QByteArray runStatusNotifier(const QStringList &arguments)
+    {
+        QProcess reader;
+        reader.start(kPython, QStringList{kStatusNotifierScript} + arguments);
+        if (!reader.waitForStarted(5000) || !reader.waitForFinished(10000))
+            return {};
+        if (reader.exitCode() != 0)
+            qWarning().noquote() << reader.readAllStandardError();
+        return reader.readAllStandardOutput();
+    }
+
+    // A top-level window of that name is mapped and viewable.
+    static bool windowIsViewable(const QString &name)
+    {
+        QProcess info;
+        info.start(u"xwininfo"_s, {u"-name"_s, name});
+        info.waitForFinished(5000);
+        return info.readAllStandardOutput().contains("Map State: IsViewable");
     }
 };
 

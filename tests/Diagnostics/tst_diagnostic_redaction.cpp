@@ -45,6 +45,10 @@ private Q_SLOTS:
         QTest::newRow("audio_url_lastpath") << u"audio_url_lastpath"_s << true;
         QTest::newRow("audio_file_bytes") << u"audio_file_bytes"_s << true;
         QTest::newRow("audio_path") << u"audio_path"_s << true;
+        // Accessible names and window titles: a document's or a contact's name.
+        QTest::newRow("paste_ax_after_title") << u"paste_ax_after_title"_s << true;
+        QTest::newRow("paste_ax_before_title") << u"paste_ax_before_title"_s << true;
+        QTest::newRow("windowTitle") << u"windowTitle"_s << true;
         // Kept.
         QTest::newRow("audio_seconds") << u"audio_seconds"_s << false;
         QTest::newRow("device_id") << u"device_id"_s << false;
@@ -54,6 +58,7 @@ private Q_SLOTS:
         QTest::newRow("email_count: list words match whole") << u"email_count"_s << false;
         QTest::newRow("preview alone") << u"preview_chars"_s << false;
         QTest::newRow("path without audio") << u"model_path"_s << false;
+        QTest::newRow("title only at the end") << u"title_chars"_s << false;
     }
     void keys()
     {

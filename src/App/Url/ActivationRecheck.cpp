@@ -30,7 +30,13 @@ bool lost(PermissionStatus status)
 // One grant that must stay in force, and what is said when it is not.
 struct Watched {
     Permission permission;
-    const char16_t *message;
+    // The warning reads "<label> PERMISSION <word> — <consequence> User must (re-)grant <what> in
+    // your desktop's privacy settings."; <word> is `revokedWord` for a grant seen in force before,
+    // "MISSING" for one never seen granted (a new user has nothing revoked).
+    const char16_t *label;
+    const char16_t *revokedWord;
+    const char16_t *consequence;
+    const char16_t *what;
     const char16_t *step;
     const char16_t *signature;
     const char16_t *reportMessage;
@@ -40,29 +46,30 @@ struct Watched {
     bool lostUnlessGranted;
     // How the status appears in the event: not at all, by its case name, or by its log word.
     enum class StatusText { none, caseName, word } statusText;
+
+    [[nodiscard]] QString warning(bool seenGranted) const
+    {
+        return QString::fromUtf16(label) + u" PERMISSION "_s
+            + (seenGranted ? QString::fromUtf16(revokedWord) : u"MISSING"_s) + u" — "_s
+            + QString::fromUtf16(consequence) + (seenGranted ? u" User must re-grant "_s : u" User must grant "_s)
+            + QString::fromUtf16(what) + u" in your desktop's privacy settings."_s;
+    }
 };
 
 const Watched watched[] = {
-    {Permission::Accessibility,
-     u"ACCESSIBILITY PERMISSION REVOKED — paste actions will fail. User must re-grant accessibility access in your "
-     u"desktop's privacy settings.",
+    {Permission::Accessibility, u"ACCESSIBILITY", u"REVOKED", u"paste actions will fail.", u"accessibility access",
      u"accessibility_permission_lost_mid_session", u"permission.accessibility_lost",
      u"Accessibility permission not granted (paste will fail)", u"accessibility", true, Watched::StatusText::none},
-    {Permission::InputMonitoring,
-     u"INPUT MONITORING PERMISSION MISSING — global hotkey and autocomplete keyboard capture may fail. User must "
-     u"re-grant input monitoring in your desktop's privacy settings.",
+    {Permission::InputMonitoring, u"INPUT MONITORING", u"MISSING",
+     u"global hotkey and autocomplete keyboard capture may fail.", u"input monitoring",
      u"input_monitoring_permission_lost_mid_session", u"permission.input_monitoring_lost",
      u"Input Monitoring permission not granted (global hotkey may fail)", u"input_monitoring", true,
      Watched::StatusText::caseName},
-    {Permission::Microphone,
-     u"MICROPHONE PERMISSION REVOKED — voice features will fail. User must re-grant microphone access in your "
-     u"desktop's privacy settings.",
+    {Permission::Microphone, u"MICROPHONE", u"REVOKED", u"voice features will fail.", u"microphone access",
      u"microphone_permission_lost_mid_session", u"permission.microphone_lost",
      u"Microphone permission not granted (voice features will fail)", u"microphone", false, Watched::StatusText::word},
-    {Permission::SpeechRecognition,
-     u"SPEECH RECOGNITION PERMISSION REVOKED — wake-word/end-word features will fail. User must re-grant speech "
-     u"recognition in your desktop's privacy settings.",
-     u"speech_recognition_permission_lost_mid_session", u"permission.speech_recognition_lost",
+    {Permission::SpeechRecognition, u"SPEECH RECOGNITION", u"REVOKED", u"wake-word/end-word features will fail.",
+     u"speech recognition", u"speech_recognition_permission_lost_mid_session", u"permission.speech_recognition_lost",
      u"Speech Recognition permission not granted (wake-word will fail)", u"speech_recognition", false,
      Watched::StatusText::word},
 };
@@ -107,6 +114,8 @@ void ActivationRecheck::checkPermissions()
 
     for (const Watched &grant : watched) {
         const PermissionStatus status = reader.runtimeStatus(grant.permission);
+        if (status == PermissionStatus::Granted)
+            m_seenGranted.insert(grant.permission);
         if (grant.lostUnlessGranted ? status == PermissionStatus::Granted : !lost(status))
             continue;
         QVariantMap payload{{u"step"_s, QString::fromUtf16(grant.step)}};
@@ -116,7 +125,7 @@ void ActivationRecheck::checkPermissions()
             payload.insert(u"status"_s, text);
             extra.insert(u"status"_s, text);
         }
-        log.log(EventKind::update, QString::fromUtf16(grant.message), {}, payload);
+        log.log(EventKind::update, grant.warning(m_seenGranted.contains(grant.permission)), {}, payload);
         m_services.faultReporter.capture(QString::fromUtf16(grant.signature),
                                          Fault{u"PermissionLost"_s, u"warning"_s, 0, QString::fromUtf16(grant.reportMessage)},
                                          extra);

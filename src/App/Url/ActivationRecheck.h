@@ -1,9 +1,12 @@
 // What the application re-checks each time it becomes the active one: the forced-update gate,
-// the four permissions (a grant taken away while it ran is logged and reported), the input
-// devices and, when hands-free listening is wanted, the listening route.
+// the four permissions (a missing grant is logged and reported; as revoked only once this run saw
+// it in force), the input devices and, when hands-free listening is wanted, the listening route.
 #pragma once
 
+#include "Platform/Permissions/Permission.h"
+
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
@@ -40,4 +43,6 @@ private:
     void refreshDevicesAndRoute();
 
     Services m_services;
+    // The grants this run has seen in force: only those can have been revoked.
+    QSet<Permission> m_seenGranted;
 };

@@ -122,8 +122,13 @@ void DictationCoordinator::handleHotkeyPress()
     routed.insert(u"pipeline_started"_s, started);
     logDeferred(EventKind::perfStep, u"Hotkey press routed to pipeline"_s, context.host, routed);
     if (!started) {
-        logDeferred(EventKind::gateDrop, u"Hotkey press ignored: pipeline refused start"_s, context.host,
-                    {{u"step"_s, u"hotkey_press_start_refused"_s}, {u"phase"_s, context.phase}});
+        // Why, so a user who presses and sees nothing can read what stood in the way.
+        QVariantMap refused = m_peers.pipeline.lastStartRefusal();
+        const QString reason = refused.value(u"reason"_s).toString();
+        refused.insert(u"step"_s, u"hotkey_press_start_refused"_s);
+        refused.insert(u"phase"_s, context.phase);
+        logDeferred(EventKind::gateDrop, u"Hotkey press ignored: pipeline refused start ("_s + reason + u')',
+                    context.host, refused);
     }
 }
 

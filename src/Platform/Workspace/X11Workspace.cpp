@@ -1,6 +1,7 @@
 #include "Platform/Workspace/X11Workspace.h"
 
 #include "Platform/Workspace/DesktopApplications.h"
+#include "Platform/Workspace/WorkspaceLogging.h"
 #include "Platform/X11/X11Connection.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,10 @@ X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, 
         if (window == 0 || window == m_lastActive)
             return;
         m_lastActive = window;
-        Q_EMIT applicationActivated(describe(window));
+        const RunningApplication application = describe(window);
+        qCDebug(lcWorkspace).nospace() << "application in front: window " << window << " ("
+                                       << application.applicationID << ')';
+        Q_EMIT applicationActivated(application);
     });
 }
 

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <QUuid>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -146,6 +147,10 @@ public:
     // True when the session started (phase listening, recorder start under way); false when a gate
     // refused it, with no session state changed. Never waits.
     bool start(const StartRequest &request);
+    // Why the last start() refused: "reason" ("signed_out", "update_required",
+    // "missing_permission" with "permission" and "status", "recorder_start_in_flight",
+    // "active_phase"); empty after a start that went ahead.
+    [[nodiscard]] QVariantMap lastStartRefusal() const { return m_lastStartRefusal; }
     // Ends the capture and hands it to processing; ignored outside listening.
     void stop(StopTrigger trigger);
     // Abandons the session at once, in any phase, without a result.
@@ -359,4 +364,5 @@ private:
     QSet<QUuid> m_headlessDeliveryTokens;
     QHash<QUuid, HeadlessWatch> m_headlessWatches;
     bool m_isSandboxedTryIt = false;
+    QVariantMap m_lastStartRefusal;
 };

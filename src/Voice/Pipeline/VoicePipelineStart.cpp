@@ -79,10 +79,14 @@ std::optional<VoicePipeline::CompletionPolicy> VoicePipeline::completionPolicyFr
 bool VoicePipeline::start(const StartRequest &request)
 {
     const QString source = request.activationSource;
+    m_lastStartRefusal.clear();
     // The sign-in gate tells the user itself.
-    if (!m_peers.signInGate.allowOrDeny(source))
+    if (!m_peers.signInGate.allowOrDeny(source)) {
+        m_lastStartRefusal = {{u"reason"_s, u"signed_out"_s}};
         return false;
+    }
     if (m_peers.versionGate.isBlocked()) {
+        m_lastStartRefusal = {{u"reason"_s, u"update_required"_s}};
         log(EventKind::gateDrop, u"Voice pipeline start blocked — force-update gate active"_s, QString(),
             {{u"step"_s, u"voice_pipeline_start_blocked_force_update"_s}, {u"activation_source"_s, source}});
         return false;
@@ -96,6 +100,9 @@ bool VoicePipeline::start(const StartRequest &request)
         // Asked for on the user's behalf; the caller starts again later.
         QCoro::Task<> asking = m_peers.permissions.requestIfPossible(missing->permission);
         Q_UNUSED(asking);
+        m_lastStartRefusal = {{u"reason"_s, u"missing_permission"_s},
+                              {u"permission"_s, ::rawValue(missing->permission)},
+                              {u"status"_s, ::rawValue(missing->status)}};
         log(EventKind::gateDrop, u"Voice pipeline start blocked by missing required permission: "_s + missing->title,
             QString(),
             {{u"step"_s, u"voice_pipeline_start_blocked_permission"_s},
@@ -226,6 +233,7 @@ bool VoicePipeline::prepareForNewSession()
 
 void VoicePipeline::logStartRefused(const QString &activationSource, const QString &reason)
 {
+    m_lastStartRefusal = {{u"reason"_s, reason}};
     log(EventKind::gateDrop, u"Voice pipeline start refused: "_s + reason, m_peers.focused.liveFrontmost(),
         {{u"step"_s, u"voice_pipeline_start_refused"_s},
          {u"reason"_s, reason},

@@ -1,6 +1,6 @@
 // Becoming the active application: nothing is compared before the first permission read; after
-// it every missing grant is logged and reported on each activation, a grant not yet asked for is
-// not; the gate and the devices are refreshed afterwards, the route only when hands-free is wanted.
+// it every missing grant is logged and reported on each activation (as revoked only once it was
+// seen in force), a microphone not yet asked for is not; the gate and the devices are refreshed afterwards, the route only when hands-free is wanted.
 #include "App/Url/ActivationRecheck.h"
 #include "Health/PermissionStatusReader.h"
 #include "support/RecordingEventLog.h"
@@ -115,6 +115,75 @@ private Q_SLOTS:
         QCOMPARE(f.faults.captures().at(0).signature, signature);
         QCOMPARE(f.faults.captures().at(0).error.domain, u"warning"_s);
         QCOMPARE(f.faults.captures().at(0).extra.value(u"status"_s).toString(), statusValue);
+    }
+
+    // A new user who never granted a permission has had nothing taken away: the warning says the
+    // grant is missing. Only a grant this run saw in force reads as revoked.
+    void aGrantNeverSeenIsMissingOneTakenAwayIsRevoked_data()
+    {
+        QTest::addColumn<Permission>("permission");
+        QTest::addColumn<PermissionStatus>("status");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("revoked");
+
+        QTest::newRow("accessibility") << Permission::Accessibility << PermissionStatus::Denied
+                                       << u"ACCESSIBILITY PERMISSION MISSING — paste actions will fail. User must grant "
+                                          u"accessibility access in your desktop's privacy settings."_s
+                                       << u"ACCESSIBILITY PERMISSION REVOKED — paste actions will fail. User must "
+                                          u"re-grant accessibility access in your desktop's privacy settings."_s;
+        QTest::newRow("accessibility not asked") << Permission::Accessibility << PermissionStatus::NotDetermined
+                                                 << u"ACCESSIBILITY PERMISSION MISSING — paste actions will fail. User "
+                                                    u"must grant accessibility access in your desktop's privacy "
+                                                    u"settings."_s
+                                                 << u"ACCESSIBILITY PERMISSION REVOKED — paste actions will fail. User "
+                                                    u"must re-grant accessibility access in your desktop's privacy "
+                                                    u"settings."_s;
+        QTest::newRow("input monitoring") << Permission::InputMonitoring << PermissionStatus::NotDetermined
+                                          << u"INPUT MONITORING PERMISSION MISSING — global hotkey and autocomplete "
+                                             u"keyboard capture may fail. User must grant input monitoring in your "
+                                             u"desktop's privacy settings."_s
+                                          << u"INPUT MONITORING PERMISSION MISSING — global hotkey and autocomplete "
+                                             u"keyboard capture may fail. User must re-grant input monitoring in your "
+                                             u"desktop's privacy settings."_s;
+        QTest::newRow("microphone") << Permission::Microphone << PermissionStatus::Denied
+                                    << u"MICROPHONE PERMISSION MISSING — voice features will fail. User must grant "
+                                       u"microphone access in your desktop's privacy settings."_s
+                                    << u"MICROPHONE PERMISSION REVOKED — voice features will fail. User must re-grant "
+                                       u"microphone access in your desktop's privacy settings."_s;
+        QTest::newRow("speech recognition") << Permission::SpeechRecognition << PermissionStatus::Unknown
+                                            << u"SPEECH RECOGNITION PERMISSION MISSING — wake-word/end-word features "
+                                               u"will fail. User must grant speech recognition in your desktop's "
+                                               u"privacy settings."_s
+                                            << u"SPEECH RECOGNITION PERMISSION REVOKED — wake-word/end-word features "
+                                               u"will fail. User must re-grant speech recognition in your desktop's "
+                                               u"privacy settings."_s;
+    }
+
+    void aGrantNeverSeenIsMissingOneTakenAwayIsRevoked()
+    {
+        QFETCH(Permission, permission);
+        QFETCH(PermissionStatus, status);
+        QFETCH(QString, missing);
+        QFETCH(QString, revoked);
+        const auto warnings = [](const RecordingEventLog &events) {
+            QStringList messages;
+            for (const auto &entry : events.entries(EventKind::update))
+                messages << entry.message;
+            return messages;
+        };
+
+        Fixture newUser;
+        newUser.permissions.statuses[permission] = status;
+        newUser.recheck->applicationDidBecomeActive();
+        newUser.recheck->applicationDidBecomeActive();
+        QCOMPARE(warnings(newUser.events), (QStringList{missing, missing}));
+
+        Fixture granted;
+        granted.recheck->applicationDidBecomeActive();
+        QVERIFY(warnings(granted.events).isEmpty());
+        granted.permissions.statuses[permission] = status;
+        granted.recheck->applicationDidBecomeActive();
+        QCOMPARE(warnings(granted.events), QStringList{revoked});
     }
 
     void theCheckLogsEachPermissionsWord()

@@ -268,6 +268,43 @@ private Q_SLOTS:
             QCOMPARE(f.withStep(u"hotkey_press_routed"_s).first().payload.value(u"pipeline_started"_s), QVariant(false));
     }
 
+    // A press the pipeline refuses says why, in the message a user reads and in the payload: signed
+    // out, a required permission (which one, in what state) or the update the version gate asks for.
+    void refusedPressSaysWhy_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QVariantMap>("details");
+        QTest::newRow("signed out") << u"signed_out"_s << QVariantMap{{u"reason"_s, u"signed_out"_s}};
+        QTest::newRow("microphone denied")
+            << u"microphone"_s
+            << QVariantMap{{u"reason"_s, u"missing_permission"_s}, {u"permission"_s, u"microphone"_s},
+                           {u"status"_s, u"denied"_s}};
+        QTest::newRow("update required") << u"update"_s << QVariantMap{{u"reason"_s, u"update_required"_s}};
+    }
+    void refusedPressSaysWhy()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QVariantMap, details);
+        PipelineFixture &f = w->f;
+        if (refusal == u"signed_out"_s)
+            f.peers.signedIn = false;
+        else if (refusal == u"microphone"_s)
+            f.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+        else
+            f.peers.blocked = true;
+
+        w->pressHotkey();
+        w->releaseHotkey();
+        const auto refused = f.withStep(u"hotkey_press_start_refused"_s);
+        QCOMPARE(refused.size(), 1);
+        const QString reason = details.value(u"reason"_s).toString();
+        QCOMPARE(refused.first().message, u"Hotkey press ignored: pipeline refused start ("_s + reason + u')');
+        QVariantMap expected = details;
+        expected.insert(u"step"_s, u"hotkey_press_start_refused"_s);
+        expected.insert(u"phase"_s, u"idle"_s);
+        QCOMPARE(refused.first().payload, expected);
+    }
+
     // The gesture's four steps drive one session with the pointer's source: a silent start, shown
     // at the commit, then processed on release; or thrown away when abandoned before the commit.
     void pointerGesture_data()

@@ -1,0 +1,3 @@
+#include "Platform/Workspace/WorkspaceLogging.h"
+
+Q_LOGGING_CATEGORY(lcWorkspace, "nolvar.workspace", QtInfoMsg)
