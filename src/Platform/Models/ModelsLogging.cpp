@@ -1,3 +1,3 @@
 #include "Platform/Models/ModelsLogging.h"
 
-Q_LOGGING_CATEGORY(lcModels, "nolvar.models")
+Q_LOGGING_CATEGORY(lcOnnxModels, "nolvar.onnx")
