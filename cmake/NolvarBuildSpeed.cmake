@@ -79,5 +79,7 @@ if(NOLVAR_PCH)
         target_include_directories(nolvar_pch SYSTEM PRIVATE
             $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
     endforeach()
+    # The one macro Qt's core adds to every target of an optimised build.
+    target_compile_definitions(nolvar_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
 endif()
