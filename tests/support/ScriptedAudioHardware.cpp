@@ -136,6 +136,7 @@ int ScriptedAudioHardware::streamFormatReads() const
 
 void ScriptedAudioHardware::pushCycle(AudioDeviceID device, const QList<float> &interleaved, quint32 channels)
 {
+    QMutexLocker delivering(&m_delivering);
     QList<CaptureBlock> blocks;
     {
         QMutexLocker locker(&m_lock);
@@ -391,6 +392,7 @@ AudioStatus ScriptedAudioHardware::stopCapture(CaptureProcID proc)
 
 void ScriptedAudioHardware::destroyCaptureProc(CaptureProcID proc)
 {
+    QMutexLocker delivering(&m_delivering);
     QMutexLocker locker(&m_lock);
     m_procs.erase(proc);
 }

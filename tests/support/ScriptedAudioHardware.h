@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QPointer>
 #include <QSet>
 #include <QWaitCondition>
@@ -150,6 +151,10 @@ private:
     AudioStatus setStarted(CaptureProcID proc, bool started);
 
     mutable QMutex m_lock;
+    // Held while cycles are delivered and while a capture is destroyed, as the sound server's
+    // loop lock is: once destroyCaptureProc returns, no callback of that capture still runs.
+    // Recursive, since a callback may stop its own capture.
+    QRecursiveMutex m_delivering;
     QWaitCondition m_released;
     QList<AudioDeviceID> m_order;
     QMap<AudioDeviceID, Device> m_devices;
