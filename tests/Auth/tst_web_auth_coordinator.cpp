@@ -327,6 +327,42 @@ private Q_SLOTS:
         QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
     }
 
+    // A claim that cannot be granted safely takes nothing: no record that would keep the user's
+    // own callback from being claimed, and no exchange. A link naming another hand-off is any
+    // page's to open; an unreadable record may hide another copy's claim on this very code.
+    void aRefusedClaimTakesNothing_data()
+    {
+        QTest::addColumn<QString>("handoff");
+        QTest::addColumn<bool>("recordUnreadable");
+        QTest::newRow("another hand-off") << u"00000000-0000-4000-8000-000000000000"_s << false;
+        QTest::newRow("claim record unreadable") << kHandoff << true;
+    }
+    void aRefusedClaimTakesNothing()
+    {
+        QFETCH(QString, handoff);
+        QFETCH(bool, recordUnreadable);
+        startWaiting();
+        const QString deliveryItem = QString::fromLatin1(KeychainItem::webAuthCallbackDelivery);
+        const QUrl refusedUrl(u"nolvar://auth?code=c&h="_s + handoff);
+        if (recordUnreadable)
+            f->store.setForcedStatusFor(InMemorySecretStore::Operation::read, deliveryItem, SecretStore::Status::Failed);
+
+        QVERIFY(!f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(refusedUrl)));
+        f->store.setForcedStatusFor(InMemorySecretStore::Operation::read, deliveryItem, std::nullopt);
+        QVERIFY(!f->stored(KeychainItem::webAuthCallbackDelivery));
+        QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 0);
+
+        // The user's own callback, delivered next, is claimed and exchanged once.
+        const QUrl own(u"nolvar://auth?code=own&h="_s + kHandoff);
+        QVERIFY(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(own)));
+        f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"u"_s)));
+        QCOMPARE(f->coordinator->handleCallback(own).kind, Handling::Started);
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 1);
+        QCOMPARE(f->harness.backend.requests("POST", kExchange).first().json().value(u"authCode"_s).toString(), u"own"_s);
+    }
+
     // An event handled while a claim waits on the secret store (whose answers come through the
     // event loop) reaches the coordinator again: what it asks is refused or put off, never left
     // waiting on this copy's own lock.

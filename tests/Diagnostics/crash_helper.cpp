@@ -1,5 +1,6 @@
 // A small program with the crash handler installed the way the application installs it.
-//   crash_helper crash <way>   logs dictated text, then dies in the named way
+//   crash_helper crash <way>   logs dictated text, prints "crashing at <monotonic ns>", then
+//                              dies in the named way
 //   crash_helper clean         starts and exits normally
 //   crash_helper report        starts with today's report budget used up, reports what an
 //                              earlier run left and prints the state
@@ -14,14 +15,17 @@
 #include "Platform/CrashReporting/OutboxCrashReportTransport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -98,8 +102,44 @@ struct FaultingException : std::exception {
     throw FaultingException();
 }
 
+// This run's record is swapped for a pipe nobody reads, with room left for the record's first
+// lines only: the handler then blocks in the middle of its record, as on a disk that stopped
+// answering. The read end stays open, so the writes wait rather than fail.
+bool jamTheRecord()
+{
+    struct stat record {};
+    const QByteArray path = QFile::encodeName(CrashHandler::currentRunStem() + QLatin1StringView(CrashHandler::recordSuffix));
+    if (::stat(path.constData(), &record) != 0)
+        return false;
+    int recordFd = -1;
+    for (int fd = 0; fd < 1024 && recordFd < 0; ++fd) {
+        struct stat candidate {};
+        if (::fstat(fd, &candidate) == 0 && candidate.st_dev == record.st_dev && candidate.st_ino == record.st_ino)
+            recordFd = fd;
+    }
+    int ends[2];
+    if (recordFd < 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    const int capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
+    const QByteArray filler(capacity - 512, 'x');
+    for (qsizetype done = 0; done < filler.size();) {
+        const ssize_t written = ::write(ends[1], filler.constData() + done, size_t(filler.size() - done));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return ::fcntl(ends[1], F_SETFL, 0) == 0 && ::dup2(ends[1], recordFd) == recordFd;
+}
+
 int crash(const QString &way)
 {
+    if (way == u"stuck-record"_s && !jamTheRecord())
+        return 4;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("crashing at %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+    std::fflush(stdout);
+
     if (way == u"segv"_s)
         crashBySegfault();
     else if (way == u"bus"_s)
@@ -118,6 +158,8 @@ int crash(const QString &way)
         crashByQtFatal();
     else if (way == u"handler-fault"_s)
         crashInsideTheHandler();
+    else if (way == u"stuck-record"_s)
+        crashBySegfault();
     return 2;
 }
 }

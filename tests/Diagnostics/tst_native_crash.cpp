@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,11 +25,20 @@ constexpr char dictated[] = "purple elephants dance at midnight";
 // Nothing listens there: reports stay in the outbox, where the test reads them.
 constexpr char reportingKey[] = "http://publickey@127.0.0.1:9/1";
 
+qint64 monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 struct HelperRun {
     bool finished = false;
     int exitCode = -1;
     int signalNumber = 0;
     QByteArray output;
+    // From the helper's "crashing at" line to its end, as this process saw it end; -1 without one.
+    qint64 crashToEndMs = -1;
 };
 
 // One sandboxed user: the helper's data and settings live here across its runs.
@@ -86,6 +96,7 @@ public:
             }
             QThread::msleep(10);
         }
+        const qint64 endedNs = monotonicNs();
         result.finished = true;
         if (WIFEXITED(status))
             result.exitCode = WEXITSTATUS(status);
@@ -94,6 +105,10 @@ public:
         QFile output(QString::fromLocal8Bit(outputPath));
         if (output.open(QIODevice::ReadOnly))
             result.output = output.readAll();
+        for (const QByteArray &line : result.output.split('\n')) {
+            if (line.startsWith("crashing at "))
+                result.crashToEndMs = (endedNs - line.mid(12).toLongLong()) / 1'000'000;
+        }
         return result;
     }
 
@@ -218,6 +233,8 @@ private Q_SLOTS:
         const HelperRun crashed = home.run({u"crash"_s, u"handler-fault"_s});
         QVERIFY2(crashed.finished, "the handler looped or hung");
         QCOMPARE(crashed.signalNumber, SIGSEGV);
+        // At once: the fault is the handler's own, not a second thread's to wait out (3 s).
+        QVERIFY2(crashed.crashToEndMs >= 0 && crashed.crashToEndMs < 1500, qPrintable(QString::number(crashed.crashToEndMs)));
 
         const HelperRun next = home.run({u"report"_s});
         QVERIFY2(next.output.contains("(crashedLastRun=true)"), next.output.constData());
@@ -226,6 +243,18 @@ private Q_SLOTS:
         const QJsonObject exception =
             QJsonDocument::fromJson(reports.first()).object()[u"exception"_s][u"values"_s].toArray().first().toObject();
         QVERIFY2(exception[u"type"_s].toString().contains(u"FaultingException"_s), reports.first().constData());
+    }
+
+    // A record that cannot be written (a disk that stopped answering) must not keep a crashed
+    // program on the screen: the handler's alarm ends it. A real alarm, so this waits its 10 s.
+    void aHandlerStuckInItsRecordIsEndedByItsAlarm()
+    {
+        HelperHome home;
+        const HelperRun crashed = home.run({u"crash"_s, u"stuck-record"_s});
+        QVERIFY2(crashed.finished, "the stuck handler was never ended");
+        QVERIFY2(crashed.crashToEndMs >= 0, crashed.output.constData());
+        QCOMPARE(crashed.signalNumber, SIGALRM);
+        QVERIFY2(crashed.crashToEndMs >= 9'000 && crashed.crashToEndMs < 15'000, qPrintable(QString::number(crashed.crashToEndMs)));
     }
 
     void aStartThatDiedNamingFramesDoesNotTryAgain()

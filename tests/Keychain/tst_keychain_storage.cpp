@@ -145,6 +145,33 @@ private Q_SLOTS:
         QCOMPARE(f.keychain->hasValidBackendAccessToken(0), !reportedGone);
     }
 
+    // One token the store refuses to delete does not keep the others: signing out leaves as
+    // little behind as it can, and still says that it did not finish.
+    void clearingTokensGoesOnPastARefusedDelete_data()
+    {
+        QTest::addColumn<QString>("refused");
+        for (const char *item : {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
+                                 KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+    void clearingTokensGoesOnPastARefusedDelete()
+    {
+        QFETCH(QString, refused);
+        Fixture f;
+        f.keychain->setBackendAccessToken(u"access"_s, f.clock.now().addSecs(3600));
+        f.keychain->setBackendRefreshToken(u"refresh"_s, f.clock.now().addDays(30));
+
+        f.store->setForcedStatusFor(InMemorySecretStore::Operation::remove, refused, Status::Failed);
+        QVERIFY(!f.keychain->clearBackendAuthTokens());
+        QCOMPARE(f.store->removeCount(), 4);
+        for (const char *item : {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
+                                 KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt}) {
+            const QString name = QString::fromLatin1(item);
+            QVERIFY2(f.peek(item).has_value() == (name == refused), item);
+            QVERIFY2(f.keychain->read(name).has_value() == (name == refused), item);
+        }
+    }
+
     void withoutASecretServiceSecretsStayInMemoryAndTheUserIsToldOnce()
     {
         Fixture f;

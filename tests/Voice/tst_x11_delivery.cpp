@@ -82,6 +82,10 @@ private Q_SLOTS:
         // A password field refuses; its text stays out of the history.
         target.send("focus password");
         QTRY_VERIFY(m_accessibility->focusedElement(target.pid()).isSecureTextField());
+        // Neither its text nor its caret is read: even the caret would tell the password's length.
+        const FocusedElementSnapshot secure = m_accessibility->focusedElement(target.pid());
+        QCOMPARE(secure.value, std::nullopt);
+        QCOMPARE(secure.caretOffset, std::nullopt);
         const PasteDeliveryResult refused = paste(u"hunter2-secret"_s, host);
         QCOMPARE(refused.deliveryStatus, PasteDeliveryResult::DeliveryStatus::notPosted);
         QVERIFY(!target.waitForLine(u"password:hunter2-secret"_s, 300));

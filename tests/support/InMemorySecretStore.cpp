@@ -7,11 +7,32 @@ QString InMemorySecretStore::itemKey(const QString &service, const QString &acco
     return service + u'\n' + account;
 }
 
+QString InMemorySecretStore::forcedKey(Operation operation, const QString &account)
+{
+    return QString::number(int(operation)) + u'\n' + account;
+}
+
+void InMemorySecretStore::setForcedStatusFor(Operation operation, const QString &account, std::optional<Status> status)
+{
+    if (status)
+        m_forcedFor.insert(forcedKey(operation, account), *status);
+    else
+        m_forcedFor.remove(forcedKey(operation, account));
+}
+
+std::optional<SecretStore::Status> InMemorySecretStore::forcedFor(Operation operation, const QString &account) const
+{
+    if (m_forced)
+        return m_forced;
+    const auto found = m_forcedFor.constFind(forcedKey(operation, account));
+    return found == m_forcedFor.constEnd() ? std::nullopt : std::optional(*found);
+}
+
 SecretStore::ReadResult InMemorySecretStore::read(const QString &service, const QString &account)
 {
     ++m_reads;
-    if (m_forced)
-        return {*m_forced, {}};
+    if (const auto forced = forcedFor(Operation::read, account))
+        return {*forced, {}};
     const auto found = m_items.constFind(itemKey(service, account));
     const ReadResult result = found == m_items.constEnd() ? ReadResult{Status::NotFound, {}} : ReadResult{Status::Ok, *found};
     if (m_afterRead)
@@ -22,8 +43,8 @@ SecretStore::ReadResult InMemorySecretStore::read(const QString &service, const 
 SecretStore::Status InMemorySecretStore::write(const QString &service, const QString &account, const QString &value)
 {
     ++m_writes;
-    if (m_forced)
-        return *m_forced;
+    if (const auto forced = forcedFor(Operation::write, account))
+        return *forced;
     m_items.insert(itemKey(service, account), value);
     return Status::Ok;
 }
@@ -31,8 +52,8 @@ SecretStore::Status InMemorySecretStore::write(const QString &service, const QSt
 SecretStore::Status InMemorySecretStore::remove(const QString &service, const QString &account)
 {
     ++m_removes;
-    if (m_forced)
-        return *m_forced;
+    if (const auto forced = forcedFor(Operation::remove, account))
+        return *forced;
     return m_items.remove(itemKey(service, account)) > 0 ? Status::Ok : Status::NotFound;
 }
 

@@ -19,6 +19,10 @@ public:
 
     // Every later call answers `status` without touching the items, until cleared with nullopt.
     void setForcedStatus(std::optional<Status> status) { m_forced = status; }
+    enum class Operation { read, write, remove };
+    // The same for one kind of call on the item `account` alone (every service): a store that
+    // fails one question while it answers the others.
+    void setForcedStatusFor(Operation operation, const QString &account, std::optional<Status> status);
     // Changes an item behind the back of its users, as another running copy would.
     void putDirectly(const QString &service, const QString &account, const QString &value);
     [[nodiscard]] std::optional<QString> peek(const QString &service, const QString &account) const;
@@ -31,9 +35,13 @@ public:
 
 private:
     [[nodiscard]] static QString itemKey(const QString &service, const QString &account);
+    [[nodiscard]] static QString forcedKey(Operation operation, const QString &account);
+    [[nodiscard]] std::optional<Status> forcedFor(Operation operation, const QString &account) const;
 
     QHash<QString, QString> m_items;
     std::optional<Status> m_forced;
+    // By operation and account, as forcedKey() writes them.
+    QHash<QString, Status> m_forcedFor;
     std::function<void(const QString &account)> m_afterRead;
     int m_reads = 0;
     int m_writes = 0;

@@ -8,6 +8,7 @@
 #include "support/RecordingEventLog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,9 +45,10 @@ struct KeyPair {
     }
 };
 
-QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const QString &build = u"213"_s)
+QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const QString &build = u"213"_s,
+                   const QString &archivePath = kArchive)
 {
-    const QString archive = base.toString() + kArchive;
+    const QString archive = base.toString() + archivePath;
     // Single-quoted attributes keep the template an ordinary literal.
     const QString feed = QString::fromUtf8(
         "<?xml version='1.0' encoding='utf-8'?>\n"
@@ -79,7 +81,9 @@ QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, co
 
 struct Rig {
     LoopbackBackend backend;
-    QTemporaryDir downloads;
+    // The user's home; archives are kept in its download folder and nowhere else.
+    QTemporaryDir home;
+    const QString downloads = home.filePath(u"Downloads"_s);
     KeyPair keys = KeyPair::generate();
     QByteArray archive = QByteArray("nolvar release archive ").repeated(200);
     QList<QPair<AppcastItem, QString>> offers;
@@ -89,7 +93,7 @@ struct Rig {
     {
         AppcastUpdater::Options options;
         options.currentBuild = 212;
-        options.downloadFolder = downloads.path();
+        options.downloadFolder = downloads;
         if (trustTestAuthority)
             options.tls = LoopbackBackend::trustingTestAuthority();
         options.offer = [this](const AppcastItem &item, const QString &path) { offers.append({item, path}); };
@@ -105,7 +109,7 @@ struct Rig {
     }
 
     [[nodiscard]] QUrl feed() const { return QUrl(backend.baseUrl().toString() + kFeed); }
-    [[nodiscard]] QStringList kept() const { return QDir(downloads.path()).entryList(QDir::Files); }
+    [[nodiscard]] QStringList kept() const { return QDir(downloads).entryList(QDir::Files); }
 };
 }
 
@@ -133,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(item.releaseNotes, u"<p>Faster start.</p>"_s);
 
         QCOMPARE(rig.offers.size(), 1);
-        QCOMPARE(rig.offers.first().second, QDir(rig.downloads.path()).absoluteFilePath(u"Nolvar-1.5.tar.gz"_s));
+        QCOMPARE(rig.offers.first().second, QDir(rig.downloads).absoluteFilePath(u"Nolvar-1.5.tar.gz"_s));
         QFile kept(rig.offers.first().second);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), rig.archive);
@@ -184,6 +188,77 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(rig.backend.requests().size(), 0);
         QVERIFY(rig.offers.isEmpty());
+    }
+
+    // A feed read over HTTPS still may not send the download to plain HTTP, where the archive
+    // could be swapped on the wire: the plain server is never asked.
+    void plainHttpArchiveIsRefused()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        LoopbackBackend plain;
+        QVERIFY(plain.start());
+        const QString signature = rig.keys.sign(rig.archive);
+        rig.backend.setReply("GET", kFeed,
+                             LoopbackBackend::Reply::text(200, feedXml(plain.baseUrl(), signature, rig.archive.size()), "application/xml"));
+        plain.setReply("GET", kArchive, LoopbackBackend::Reply::text(200, rig.archive, "application/octet-stream"));
+        QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
+        QSignalSpy downloading(rig.updater.get(), &SoftwareUpdater::willDownloadUpdate);
+
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(1).toString(), u"The update archive must be served over HTTPS."_s);
+        QTRY_VERIFY(!rig.updater->sessionInProgress());
+        QCOMPARE(downloading.size(), 0);
+        QCOMPARE(plain.requests().size(), 0);
+        QVERIFY(rig.offers.isEmpty());
+        QVERIFY(rig.kept().isEmpty());
+    }
+
+    // An archive link without a file name of its own is named from the feed's version text, which
+    // may hold folder separators and steps up: the archive still lands in the download folder.
+    void anArchiveNamedFromItsVersionStaysInTheDownloadFolder_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("separator") << u"beta/1.213"_s;
+        QTest::newRow("steps up") << u"x/../../1.213"_s;
+        QTest::newRow("leading separator") << u"/../../1.213"_s;
+    }
+
+    void anArchiveNamedFromItsVersionStaysInTheDownloadFolder()
+    {
+        QFETCH(QString, version);
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        // Folders a name could step through, were its separators kept.
+        QVERIFY(QDir(rig.downloads).mkpath(u"Nolvar-x"_s));
+        QVERIFY(QDir(rig.downloads).mkpath(u"Nolvar-"_s));
+        const QString archivePath = u"/downloads/"_s;
+        rig.backend.setReply("GET", kFeed,
+                             LoopbackBackend::Reply::text(200,
+                                                          feedXml(rig.backend.baseUrl(), rig.keys.sign(rig.archive),
+                                                                  rig.archive.size(), version, archivePath),
+                                                          "application/xml"));
+        rig.backend.setReply("GET", archivePath, LoopbackBackend::Reply::text(200, rig.archive, "application/octet-stream"));
+        QSignalSpy downloaded(rig.updater.get(), &SoftwareUpdater::didDownloadUpdate);
+        QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
+
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(downloaded.size() + failed.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(rig.offers.size(), 1);
+        QCOMPARE(rig.offers.first().first.version, version);
+        const QFileInfo kept(rig.offers.first().second);
+        QCOMPARE(kept.absolutePath(), QDir(rig.downloads).absolutePath());
+        QCOMPARE(rig.kept(), QStringList{kept.fileName()});
+        QFile file(kept.absoluteFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), rig.archive);
+        // Nothing was written anywhere else in the home.
+        QStringList files;
+        for (QDirIterator it(rig.home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            files.append(it.next());
+        QCOMPARE(files, QStringList{kept.absoluteFilePath()});
     }
 
     // A redirect may not step down to plain HTTP, for the feed or for the archive: the plain server

@@ -6,13 +6,20 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+#include <grp.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +34,14 @@ QString testServiceName()
 class Peer
 {
 public:
-    bool start(const QString &serviceName)
+    // `prepare` may change how the process starts (its bus, its user).
+    bool start(const QString &serviceName, const QString &program = QStringLiteral(INSTANCE_BUS_PEER),
+               const std::function<void(QProcess &)> &prepare = {})
     {
-        m_process.setProgram(QStringLiteral(INSTANCE_BUS_PEER));
+        m_process.setProgram(program);
         m_process.setArguments({serviceName});
+        if (prepare)
+            prepare(m_process);
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return false;
@@ -158,6 +169,103 @@ private Q_SLOTS:
         QVERIFY(bus->otherCopies().isEmpty());
         // Calls to a process that is no copy go nowhere.
         bus->postCallback(peer.pid, {{u"sourcePID"_s, 1}});
+    }
+
+    // The kernel marks the executable of a running copy whose file was since removed or rebuilt;
+    // the copy still counts as started from exactly the place it was started from.
+    void aCopyWhoseBinaryWasRemovedKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("removed") << u"bin"_s << false;
+        QTest::newRow("rebuilt in place") << u"bin"_s << true;
+        QTest::newRow("in a folder named like the mark") << u"bin (deleted)"_s << false;
+    }
+
+    void aCopyWhoseBinaryWasRemovedKeepsItsPlace()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, rebuilt);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(folder));
+        const QString binary = home.filePath(folder + u"/nolvar"_s);
+        QVERIFY(QFile::copy(QStringLiteral(INSTANCE_BUS_PEER), binary));
+        const QString place = QFileInfo(binary).canonicalFilePath();
+        QVERIFY(!place.isEmpty());
+
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        Peer peer;
+        QVERIFY(peer.start(testServiceName(), binary));
+        QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
+        QCOMPARE(copyOf(bus, peer.pid)->location, place);
+
+        QVERIFY(QFile::remove(binary));
+        if (rebuilt)
+            QVERIFY(QFile::copy(QStringLiteral(INSTANCE_BUS_PEER), binary));
+        QCOMPARE(copyOf(bus, peer.pid)->location, place);
+        QVERIFY(bus.isLiveCopy(peer.pid, place));
+    }
+
+    // A bus whose policy lets every user in: another user's process queued for our name is no
+    // copy of ours, while our own user's is.
+    void anotherUsersProcessIsNoCopy()
+    {
+        if (::geteuid() != 0)
+            QSKIP("starting a process as another user needs root");
+        QTemporaryDir folder;
+        QFile config(folder.filePath(u"bus.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        // An abstract socket: another user reaches it without a way into this run's folders.
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig>\n"
+                     "  <type>session</type>\n"
+                     "  <listen>unix:abstract=nolvar-open-bus-" + QByteArray::number(QCoreApplication::applicationPid()) + "</listen>\n"
+                     "  <auth>EXTERNAL</auth>\n"
+                     "  <policy context=\"default\">\n"
+                     "    <allow user=\"*\"/>\n"
+                     "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                     "    <allow eavesdrop=\"true\"/>\n"
+                     "    <allow own=\"*\"/>\n"
+                     "  </policy>\n"
+                     "</busconfig>\n");
+        config.close();
+        QProcess daemon;
+        daemon.start(u"dbus-daemon"_s, {u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
+        QVERIFY(daemon.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(daemon.canReadLine(), 5000);
+        const QString address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
+        const auto stopDaemon = qScopeGuard([&daemon] {
+            daemon.terminate();
+            daemon.waitForFinished(3000);
+        });
+        const auto onTheOpenBus = [&address](QProcess &process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+            process.setProcessEnvironment(environment);
+        };
+
+        const QString connectionName = u"nolvar-open-bus"_s;
+        const auto disconnect = qScopeGuard([&connectionName] { QDBusConnection::disconnectFromBus(connectionName); });
+        DBusAppInstanceBus bus(QDBusConnection::connectToBus(address, connectionName), testServiceName());
+        QVERIFY(bus.ownsName());
+        Peer stranger;
+        QVERIFY(stranger.start(testServiceName(), QStringLiteral(INSTANCE_BUS_PEER), [&](QProcess &process) {
+            onTheOpenBus(process);
+            process.setChildProcessModifier([] {
+                const gid_t nobody = 65534;
+                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                    ::_exit(97);
+            });
+        }));
+        Peer own;
+        QVERIFY(own.start(testServiceName(), QStringLiteral(INSTANCE_BUS_PEER), onTheOpenBus));
+
+        // Both are queued by now ("ready" follows the queueing); only our own user's is a copy.
+        QTRY_VERIFY(copyOf(bus, own.pid).has_value());
+        QVERIFY(!copyOf(bus, stranger.pid).has_value());
+        QCOMPARE(bus.otherCopies().size(), 1);
+        QVERIFY(!bus.isLiveCopy(stranger.pid, std::nullopt));
     }
 
     void withoutABusNothingIsSeenOrOwned()
