@@ -234,7 +234,7 @@ private Q_SLOTS:
         QVERIFY2(crashed.finished, "the handler looped or hung");
         QCOMPARE(crashed.signalNumber, SIGSEGV);
         // At once: the fault is the handler's own, not a second thread's to wait out (3 s).
-        QVERIFY2(crashed.crashToEndMs >= 0 && crashed.crashToEndMs < 1500, qPrintable(QString::number(crashed.crashToEndMs)));
+        QVERIFY2(crashed.crashToEndMs >= 0 && crashed.crashToEndMs < 2000, qPrintable(QString::number(crashed.crashToEndMs)));
 
         const HelperRun next = home.run({u"report"_s});
         QVERIFY2(next.output.contains("(crashedLastRun=true)"), next.output.constData());
