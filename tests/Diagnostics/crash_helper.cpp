@@ -133,7 +133,7 @@ bool jamTheRecord()
 
 int crash(const QString &way)
 {
-    if (way == u"stuck-record"_s && !jamTheRecord())
+    if (way.startsWith(u"stuck-"_s) && !jamTheRecord())
         return 4;
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -160,6 +160,8 @@ int crash(const QString &way)
         crashInsideTheHandler();
     else if (way == u"stuck-record"_s)
         crashBySegfault();
+    else if (way == u"stuck-exception"_s)
+        crashByUncaughtException();
     return 2;
 }
 }

@@ -247,10 +247,18 @@ private Q_SLOTS:
 
     // A record that cannot be written (a disk that stopped answering) must not keep a crashed
     // program on the screen: the handler's alarm ends it. A real alarm, so this waits its 10 s.
+    void aHandlerStuckInItsRecordIsEndedByItsAlarm_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("signal") << u"stuck-record"_s;
+        QTest::newRow("uncaught exception") << u"stuck-exception"_s;
+    }
+
     void aHandlerStuckInItsRecordIsEndedByItsAlarm()
     {
+        QFETCH(QString, way);
         HelperHome home;
-        const HelperRun crashed = home.run({u"crash"_s, u"stuck-record"_s});
+        const HelperRun crashed = home.run({u"crash"_s, way});
         QVERIFY2(crashed.finished, "the stuck handler was never ended");
         QVERIFY2(crashed.crashToEndMs >= 0, crashed.output.constData());
         QCOMPARE(crashed.signalNumber, SIGALRM);

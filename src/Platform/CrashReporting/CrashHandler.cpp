@@ -285,6 +285,7 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *context)
 [[noreturn]] void writeRecordAndAbort(const char *kind, const QString &type, const std::function<QString()> &message)
 {
     if (enterHandler()) {
+        ::alarm(watchdogSeconds);
         RecordWriter out(state().recordFd);
         writeHeader(out, kind);
         if (state().detailed) {
