@@ -2,8 +2,9 @@
 
 #include "Core/GraphemeText.h"
 #include "Voice/WakeWord/CharacterTrim.h"
-#include "Voice/WakeWord/TextSimilarity.h"
+#include "Voice/WakeWord/WakeWordFuzzySimilarityPolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
+#include "Voice/WakeWord/WakeWordStaticBrandLexicon.h"
 #include "Voice/WakeWord/WakeWordText.h"
 
 #include <QHash>
@@ -24,6 +25,9 @@ namespace
 const QString kSeparatorClass = uR"([\s,.:;!?\x{2D}\x{2014}\x{2013}\x{2026}])"_s;
 // Phrase lists are short and stable; the bound only keeps a stream of one-off phrases in check.
 constexpr qsizetype kMaxCachedPatterns = 1024;
+// A session's strip list is bounded: the per-application lists are user text.
+constexpr qsizetype kMaxStripCandidates = 80;
+constexpr qsizetype kMaxStripCandidateLength = 80;
 
 std::optional<QRegularExpression> buildPattern(const QString &word, bool anchored)
 {
@@ -35,7 +39,9 @@ std::optional<QRegularExpression> buildPattern(const QString &word, bool anchore
     for (const QString &each : words)
         escaped.append(QRegularExpression::escape(each));
     const QString body = escaped.join(kSeparatorClass + u'+');
-    const QString lead = anchored ? uR"(\A\s*)"_s : u"(?:\\A|(?<="_s + kSeparatorClass + u"))"_s;
+    // Unanchored, the separators before the phrase belong to the match: the text before it
+    // ends where the speaker's own words end.
+    const QString lead = anchored ? uR"(\A\s*)"_s : u"(?:\\A|"_s + kSeparatorClass + u"+)"_s;
     QRegularExpression pattern(lead + u"(?:"_s + body + u")(?:"_s + kSeparatorClass + u"+|\\z)"_s,
                                QRegularExpression::CaseInsensitiveOption
                                    | QRegularExpression::UseUnicodePropertiesOption);
@@ -64,11 +70,10 @@ std::optional<QRegularExpression> cachedPattern(const QString &word, bool anchor
     return pattern;
 }
 
-// One heard word of the text: where it sits and how it reads folded.
+// One heard word of the text: a run between separators (quotes and brackets stay inside it).
 struct Token {
     qsizetype start = 0;
     qsizetype end = 0;
-    QString folded;
 };
 
 QList<Token> tokens(const QString &text)
@@ -76,13 +81,13 @@ QList<Token> tokens(const QString &text)
     QList<Token> found;
     qsizetype i = 0;
     while (i < text.size()) {
-        while (i < text.size() && WakeWordText::isPhrasePunctuation(text[i]))
+        while (i < text.size() && WakeWordText::isSeparator(text[i]))
             ++i;
         const qsizetype start = i;
-        while (i < text.size() && !WakeWordText::isPhrasePunctuation(text[i]))
+        while (i < text.size() && !WakeWordText::isSeparator(text[i]))
             ++i;
         if (i > start)
-            found.append({start, i, WakeWordText::fold(text.mid(start, i - start)).text.toLower()});
+            found.append({start, i});
     }
     return found;
 }
@@ -122,54 +127,44 @@ std::optional<WakeWordRange> invocationRange(const QString &word, const QString 
     return WakeWordRange{start, end - start};
 }
 
-std::optional<FuzzyWakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const QStringList &words,
-                                                         const WakeWordFuzzyThresholds &thresholds,
-                                                         std::optional<qsizetype> invocationStartToken)
+std::optional<WakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const QStringList &words,
+                                                    const WakeWordFuzzyThresholds &thresholds,
+                                                    std::optional<qsizetype> invocationStartToken)
 {
-    const QList<Token> heard = tokens(text);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QList<Token> heard = tokens(trimmed);
     if (heard.isEmpty())
         return std::nullopt;
-    qsizetype firstStart = 0;
-    qsizetype lastStart = heard.size() - 1;
-    if (invocationStartToken) {
-        if (*invocationStartToken < 0 || *invocationStartToken >= heard.size())
-            return std::nullopt;
-        firstStart = lastStart = *invocationStartToken;
-    }
-    std::optional<FuzzyWakeWordMatch> best;
+    const qsizetype offset = text.indexOf(trimmed);
+    const qsizetype count = heard.size();
     for (const QString &word : words) {
-        const QStringList phrase = WakeWordText::phraseWords(word);
-        if (phrase.isEmpty())
+        const WakeWordFuzzySimilarityPolicy::Target target = WakeWordFuzzySimilarityPolicy::prepare(word);
+        const qsizetype width = target.normalised.isEmpty() ? 0 : target.normalised.count(u' ') + 1;
+        if (width == 0 || count < width)
             continue;
-        const QString compactPhrase = phrase.join(QString());
-        const bool isShort = compactPhrase.size() <= WakeWordFuzzyThresholds::shortPhraseLength;
-        const double jwThreshold = isShort ? thresholds.jaroWinklerShort : thresholds.jaroWinkler;
-        const double jaccardThreshold = isShort ? thresholds.trigramJaccardShort : thresholds.trigramJaccard;
-        // A phrase may be heard split in two ("nol var") or run together ("heynolvar").
-        const qsizetype minWidth = std::max<qsizetype>(1, phrase.size() - 1);
-        const qsizetype maxWidth = phrase.size() + 1;
-        for (qsizetype start = firstStart; start <= lastStart; ++start) {
-            QString window;
-            for (qsizetype width = 1; width <= maxWidth && start + width <= heard.size(); ++width) {
-                window += heard[start + width - 1].folded;
-                if (width < minWidth)
-                    continue;
-                const double jw = TextSimilarity::jaroWinkler(window, compactPhrase);
-                if (jw < jwThreshold)
-                    continue;
-                const double jaccard = TextSimilarity::trigramJaccard(window, compactPhrase);
-                if (jaccard < jaccardThreshold)
-                    continue;
-                const double score = (jw + jaccard) / 2.0;
-                if (!best || score > best->score) {
-                    const qsizetype from = heard[start].start;
-                    const qsizetype to = heard[start + width - 1].end;
-                    best = FuzzyWakeWordMatch{word, {from, to - from}, start, score};
-                }
-            }
+        qsizetype first = 0;
+        qsizetype last = count - width;
+        if (invocationStartToken) {
+            first = last = std::min(count, std::max<qsizetype>(0, *invocationStartToken));
+            if (first > count - width)
+                continue;
+        }
+        for (qsizetype start = first; start <= last; ++start) {
+            const qsizetype from = heard[start].start;
+            const qsizetype to = heard[start + width - 1].end;
+            QStringList window;
+            for (qsizetype k = start; k < start + width; ++k)
+                window.append(trimmed.mid(heard[k].start, heard[k].end - heard[k].start));
+            if (!WakeWordFuzzySimilarityPolicy::evaluate(window.join(u' '), target, thresholds).accepted)
+                continue;
+            if (offset < 0)
+                continue;
+            return WakeWordMatch{word, {offset + from, to - from}};
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 std::optional<QString> stripLeadingExactInvocation(const QString &text, const QString &word)
@@ -196,10 +191,20 @@ std::optional<QString> stripLeadingInvocation(const QString &text, const QString
         return std::nullopt;
     if (std::optional<QString> rest = stripLeadingExactInvocation(text, word))
         return rest;
-    const std::optional<FuzzyWakeWordMatch> fuzzy = findFuzzyWakeWordMatch(text, {word}, thresholds);
+    // Windows are tried left to right and the first that passes wins, so a closer hearing of the
+    // phrase further on cannot hide a weaker one at the start.
+    const std::optional<WakeWordMatch> fuzzy = findFuzzyWakeWordMatch(text, {word}, thresholds);
     if (!fuzzy || !onlyTrimCharacters(QStringView(text).first(fuzzy->range.start)))
         return std::nullopt;
     return remainderAfter(text, fuzzy->range.end());
+}
+
+std::optional<QString> stripLeadingInvocationMatched(const QString &text, const QString &matched)
+{
+    const std::optional<WakeWordRange> range = invocationRange(matched, text, false);
+    if (!range)
+        return std::nullopt;
+    return remainderAfter(text, range->end());
 }
 
 std::optional<RepeatedInvocationStrip> stripOnlyRepeatedLeadingInvocations(const QString &text,
@@ -208,6 +213,8 @@ std::optional<RepeatedInvocationStrip> stripOnlyRepeatedLeadingInvocations(const
                                                                            const WakeWordFuzzyThresholds &thresholds)
 {
     const QStringList phrases = longestFirst(deduplicated(candidates.isEmpty() ? currentWords : candidates));
+    if (maxCount < 1)
+        return std::nullopt;
     RepeatedInvocationStrip strip{text.trimmed(), 0};
     for (int round = 0; round < maxCount && !strip.text.isEmpty(); ++round) {
         bool removed = false;
@@ -236,18 +243,21 @@ QStringList deduplicated(const QStringList &phrases)
     QSet<QString> seen;
     QStringList kept;
     for (const QString &phrase : phrases) {
-        const QString key = WakeWordText::phraseWords(phrase).join(u' ');
-        if (key.isEmpty() || seen.contains(key))
+        const QString normal = WakeWordStaticBrandLexicon::normalise(phrase);
+        if (normal.isEmpty() || seen.contains(normal))
             continue;
-        seen.insert(key);
-        kept.append(phrase);
+        seen.insert(normal);
+        kept.append(normal);
     }
     return kept;
 }
 
 QStringList stripInvocationCandidates(const QStringList &phrases)
 {
-    return deduplicated(phrases);
+    QStringList bounded = deduplicated(phrases).mid(0, kMaxStripCandidates);
+    for (QString &phrase : bounded)
+        phrase = GraphemeText::truncated(phrase, kMaxStripCandidateLength);
+    return bounded;
 }
 
 QStringList longestFirst(const QStringList &phrases)
