@@ -1,14 +1,13 @@
 #include "Voice/WakeWord/WakeWordFuzzySimilarityPolicy.h"
 
-#include "Core/GraphemeText.h"
-#include "Voice/WakeWord/TextSimilarity.h"
 #include "Voice/WakeWord/WakeWordStaticBrandLexicon.h"
 
 namespace WakeWordFuzzySimilarityPolicy
 {
 namespace
 {
-WakeWordFuzzySimilarityEvaluation score(const QString &candidate, const QString &target, qsizetype tierLength,
+WakeWordFuzzySimilarityEvaluation score(const TextSimilarity::Prepared &candidate,
+                                        const TextSimilarity::Prepared &target, qsizetype tierLength,
                                         const WakeWordFuzzyThresholds &thresholds)
 {
     const bool isLong = tierLength > WakeWordFuzzyThresholds::shortPhraseLength;
@@ -16,33 +15,48 @@ WakeWordFuzzySimilarityEvaluation score(const QString &candidate, const QString 
     const double trigramBar = isLong ? thresholds.trigramJaccard : thresholds.trigramJaccardShort;
     WakeWordFuzzySimilarityEvaluation evaluation;
     evaluation.jaroWinkler = TextSimilarity::jaroWinkler(candidate, target);
+    // The cheaper score alone decides most windows.
+    if (evaluation.jaroWinkler < jaroBar)
+        return evaluation;
     evaluation.trigramJaccard = TextSimilarity::trigramJaccard(candidate, target);
-    evaluation.accepted = evaluation.jaroWinkler >= jaroBar && evaluation.trigramJaccard >= trigramBar;
+    evaluation.accepted = evaluation.trigramJaccard >= trigramBar;
     return evaluation;
 }
 }
 
-Target prepare(const QString &target)
+Side::Side(const QString &text, bool foldNow)
+    : m_normalised(WakeWordStaticBrandLexicon::normalise(text))
+    , m_prepared(TextSimilarity::prepare(m_normalised))
 {
-    Target prepared;
-    prepared.normalised = WakeWordStaticBrandLexicon::normalise(target);
-    prepared.latin = WakeWordStaticBrandLexicon::latinFold(prepared.normalised);
-    prepared.tierLength = GraphemeText::count(prepared.normalised);
-    return prepared;
+    if (foldNow)
+        static_cast<void>(latin());
 }
 
-WakeWordFuzzySimilarityEvaluation evaluate(const QString &candidate, const Target &target,
+const std::optional<TextSimilarity::Prepared> &Side::latin() const
+{
+    if (!m_latin) {
+        const std::optional<QString> folded = WakeWordStaticBrandLexicon::latinFold(m_normalised);
+        m_latin = folded ? std::optional(TextSimilarity::prepare(*folded)) : std::nullopt;
+    }
+    return *m_latin;
+}
+
+WakeWordFuzzySimilarityEvaluation evaluate(const Side &candidate, const Side &target,
                                            const WakeWordFuzzyThresholds &thresholds)
 {
-    const QString heard = WakeWordStaticBrandLexicon::normalise(candidate);
-    const WakeWordFuzzySimilarityEvaluation first = score(heard, target.normalised, target.tierLength, thresholds);
+    // The tier is the unfolded phrase's length in both passes.
+    const qsizetype tierLength = target.prepared().characters.size();
+    const WakeWordFuzzySimilarityEvaluation first =
+        score(candidate.prepared(), target.prepared(), tierLength, thresholds);
     if (first.accepted)
         return first;
-    const std::optional<QString> heardLatin = WakeWordStaticBrandLexicon::latinFold(heard);
-    if (!heardLatin && !target.latin)
+    const std::optional<TextSimilarity::Prepared> &candidateLatin = candidate.latin();
+    const std::optional<TextSimilarity::Prepared> &targetLatin = target.latin();
+    if (!candidateLatin && !targetLatin)
         return first;
     WakeWordFuzzySimilarityEvaluation second =
-        score(heardLatin.value_or(heard), target.latin.value_or(target.normalised), target.tierLength, thresholds);
+        score(candidateLatin ? *candidateLatin : candidate.prepared(),
+              targetLatin ? *targetLatin : target.prepared(), tierLength, thresholds);
     second.viaLatinFold = true;
     return second.accepted ? second : first;
 }
@@ -50,6 +64,6 @@ WakeWordFuzzySimilarityEvaluation evaluate(const QString &candidate, const Targe
 WakeWordFuzzySimilarityEvaluation evaluate(const QString &candidate, const QString &target,
                                            const WakeWordFuzzyThresholds &thresholds)
 {
-    return evaluate(candidate, prepare(target), thresholds);
+    return evaluate(Side(candidate), Side(target), thresholds);
 }
 }

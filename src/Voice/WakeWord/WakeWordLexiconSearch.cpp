@@ -22,10 +22,9 @@ std::optional<WakeWordMatch> findWakeWordMatch(const WakeWordLexicon &lexicon, c
                                                const WakeWordFuzzyThresholds &thresholds)
 {
     // Longest first, so "hey nolvar" wins over "nolvar" in "hey nolvar, write".
-    for (const QString &word : lexicon.currentWakeWordsSortedByLengthDesc()) {
-        if (const std::optional<WakeWordRange> range = WakeWordMatching::invocationRange(word, text, false))
-            return WakeWordMatch{word, *range};
-    }
+    if (std::optional<WakeWordMatch> exact =
+            WakeWordMatching::findExactWakeWordMatch(text, lexicon.currentWakeWordsSortedByLengthDesc()))
+        return exact;
     const qsizetype startToken = std::max<qsizetype>(0, fuzzyUtteranceStartToken);
     switch (fuzzyScope) {
     case WakeWordFuzzyMatchScope::exactOnly:

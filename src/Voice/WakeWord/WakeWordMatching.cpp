@@ -14,6 +14,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +94,40 @@ QList<Token> tokens(const QString &text)
     return found;
 }
 
+// A phrase made ready for comparison, shared by every search for it: folding other scripts to
+// Latin letters is far too slow to repeat for each transcript.
+std::shared_ptr<const WakeWordFuzzySimilarityPolicy::Side> preparedPhrase(const QString &word)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const WakeWordFuzzySimilarityPolicy::Side>> prepared;
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = prepared.constFind(word);
+        if (found != prepared.constEnd())
+            return *found;
+    }
+    auto side = std::make_shared<const WakeWordFuzzySimilarityPolicy::Side>(word, true);
+    QMutexLocker lock(&mutex);
+    if (prepared.size() >= kMaxCachedPatterns)
+        prepared.clear();
+    prepared.insert(word, side);
+    return side;
+}
+
+std::optional<WakeWordRange> rangeInFolded(const QString &word, const QString &text,
+                                           const WakeWordText::Folded &folded, bool anchored)
+{
+    const std::optional<QRegularExpression> pattern = cachedPattern(word, anchored);
+    if (!pattern)
+        return std::nullopt;
+    const QRegularExpressionMatch match = pattern->match(folded.text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qsizetype start = folded.originalStart(match.capturedStart());
+    const qsizetype end = folded.originalEnd(match.capturedEnd(), text);
+    return WakeWordRange{start, end - start};
+}
+
 bool onlyTrimCharacters(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), isWakeWordTrimCharacter);
@@ -115,18 +151,19 @@ QString trimWakeWordTrimCharacters(const QString &text)
 
 std::optional<WakeWordRange> invocationRange(const QString &word, const QString &text, bool anchored)
 {
-    const std::optional<QRegularExpression> pattern = cachedPattern(word, anchored);
-    if (!pattern)
-        return std::nullopt;
-    const WakeWordText::Folded folded = WakeWordText::fold(text);
-    const QRegularExpressionMatch match = pattern->match(folded.text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const qsizetype start = folded.originalStart(match.capturedStart());
-    const qsizetype end = folded.originalEnd(match.capturedEnd(), text);
-    return WakeWordRange{start, end - start};
+    return rangeInFolded(word, text, WakeWordText::fold(text), anchored);
 }
 
+std::optional<WakeWordMatch> findExactWakeWordMatch(const QString &text, const QStringList &words)
+{
+    // Folded once for all the phrases.
+    const WakeWordText::Folded folded = WakeWordText::fold(text);
+    for (const QString &word : words) {
+        if (const std::optional<WakeWordRange> range = rangeInFolded(word, text, folded, false))
+            return WakeWordMatch{word, *range};
+    }
+    return std::nullopt;
+}
 std::optional<WakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const QStringList &words,
                                                     const WakeWordFuzzyThresholds &thresholds,
                                                     std::optional<qsizetype> invocationStartToken)
@@ -139,9 +176,12 @@ std::optional<WakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const Q
         return std::nullopt;
     const qsizetype offset = text.indexOf(trimmed);
     const qsizetype count = heard.size();
+    // Phrases of the same width share their windows: each is prepared once per call.
+    std::map<std::pair<qsizetype, qsizetype>, WakeWordFuzzySimilarityPolicy::Side> windows;
     for (const QString &word : words) {
-        const WakeWordFuzzySimilarityPolicy::Target target = WakeWordFuzzySimilarityPolicy::prepare(word);
-        const qsizetype width = target.normalised.isEmpty() ? 0 : target.normalised.count(u' ') + 1;
+        const std::shared_ptr<const WakeWordFuzzySimilarityPolicy::Side> target = preparedPhrase(word);
+        const QString &phrase = target->normalised();
+        const qsizetype width = phrase.isEmpty() ? 0 : phrase.count(u' ') + 1;
         if (width == 0 || count < width)
             continue;
         qsizetype first = 0;
@@ -154,10 +194,14 @@ std::optional<WakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const Q
         for (qsizetype start = first; start <= last; ++start) {
             const qsizetype from = heard[start].start;
             const qsizetype to = heard[start + width - 1].end;
-            QStringList window;
-            for (qsizetype k = start; k < start + width; ++k)
-                window.append(trimmed.mid(heard[k].start, heard[k].end - heard[k].start));
-            if (!WakeWordFuzzySimilarityPolicy::evaluate(window.join(u' '), target, thresholds).accepted)
+            auto window = windows.find({start, width});
+            if (window == windows.end()) {
+                QStringList pieces;
+                for (qsizetype k = start; k < start + width; ++k)
+                    pieces.append(trimmed.mid(heard[k].start, heard[k].end - heard[k].start));
+                window = windows.try_emplace({start, width}, pieces.join(u' ')).first;
+            }
+            if (!WakeWordFuzzySimilarityPolicy::evaluate(window->second, *target, thresholds).accepted)
                 continue;
             if (offset < 0)
                 continue;

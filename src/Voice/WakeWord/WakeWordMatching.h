@@ -27,6 +27,9 @@ namespace WakeWordMatching
 // Case, accents and width are ignored.
 [[nodiscard]] std::optional<WakeWordRange> invocationRange(const QString &word, const QString &text, bool anchored);
 
+// The first of `words` found unanchored in `text`, with its range: pass them longest first.
+[[nodiscard]] std::optional<WakeWordMatch> findExactWakeWordMatch(const QString &text, const QStringList &words);
+
 // The first approximate occurrence of `words` in `text`: phrases in list order, and for each the
 // windows of as many heard words as the phrase has, left to right; the first window that passes
 // the similarity test wins. With `invocationStartToken` only the window at that word counts.
