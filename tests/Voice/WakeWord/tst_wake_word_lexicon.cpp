@@ -337,6 +337,8 @@ void WakeWordLexiconTest::brandGarbleIsANearMissOfTheName_data()
     QTest::addColumn<bool>("garble");
 
     QTest::newRow("too short") << u"hey"_s << false;
+    // Listed itself, yet under 4 characters: a short word is no sign of a garbled name.
+    QTest::newRow("too short, though listed") << u"Bob!"_s << false;
     QTest::newRow("near miss of the name") << u"Nolvarr"_s << true;
     QTest::newRow("near miss of a greeting phrase") << u"hey nolvarr"_s << true;
     QTest::newRow("an extended form") << u"my buddyy"_s << true;
@@ -349,7 +351,7 @@ void WakeWordLexiconTest::brandGarbleIsANearMissOfTheName()
     QFETCH(bool, garble);
 
     LexiconWorld world;
-    world.extend(QString::fromUtf8(jsonArray({u"my buddy"_s})));
+    world.extend(QString::fromUtf8(jsonArray({u"my buddy"_s, u"bob"_s})));
     QCOMPARE(WakeWordLexiconSearch::isBrandGarble(world.lexicon, phrase, WakeWordFuzzyThresholds{}), garble);
 }
 
