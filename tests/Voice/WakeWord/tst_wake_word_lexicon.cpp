@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,7 @@ private Q_SLOTS:
     void fuzzySearchFollowsTheScope();
     void brandGarbleIsANearMissOfTheName_data();
     void brandGarbleIsANearMissOfTheName();
+    void listsServeManyThreadsWhileInvalidated();
 };
 
 void WakeWordLexiconTest::defaultPhrasesFollowTheLanguages_data()
@@ -353,6 +357,40 @@ void WakeWordLexiconTest::brandGarbleIsANearMissOfTheName()
     LexiconWorld world;
     world.extend(QString::fromUtf8(jsonArray({u"my buddy"_s, u"bob"_s})));
     QCOMPARE(WakeWordLexiconSearch::isBrandGarble(world.lexicon, phrase, WakeWordFuzzyThresholds{}), garble);
+}
+
+void WakeWordLexiconTest::listsServeManyThreadsWhileInvalidated()
+{
+    LexiconWorld world;
+    world.speak({u"ru"_s, u"zh"_s});
+    world.lexicon.setPerAppWakeWords({{u"slack"_s, {u"computer"_s}}});
+    const qsizetype expected = world.lexicon.currentWakeWords().size();
+    std::atomic<int> wrong{0};
+    std::atomic<bool> done{false};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int i = 0; i < 40; ++i) {
+                if (world.lexicon.currentWakeWordsSortedByLengthDesc().size() != expected)
+                    ++wrong;
+                // Cyrillic and Han phrases are folded to Latin letters on every reader's thread.
+                const std::optional<WakeWordMatch> match = WakeWordLexiconSearch::findWakeWordMatch(
+                    world.lexicon, u"nolvor, hey nolvarr"_s, WakeWordFuzzyMatchScope::allWakeWords, 0,
+                    WakeWordFuzzyThresholds{});
+                if (!match || match->word != u"hey nolvar"_s)
+                    ++wrong;
+            }
+        });
+    }
+    std::thread invalidator([&] {
+        while (!done.load())
+            world.lexicon.invalidateWakeWordsCache();
+    });
+    for (std::thread &reader : readers)
+        reader.join();
+    done = true;
+    invalidator.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(WakeWordLexiconTest)
