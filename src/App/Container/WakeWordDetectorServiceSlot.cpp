@@ -2,8 +2,12 @@
 
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 
+#include <QLocale>
+
 WakeWordDetectorService &Container::wakeWordDetectorService()
 {
-    return m_slots.slot<WakeWordDetectorService>("wakeWordDetectorService",
-                                                 [] { return std::make_unique<AbsentWakeWordDetector>(); });
+    return m_slots.slot<WakeWordDetectorService>("wakeWordDetectorService", [this] {
+        return std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), spokenLanguagesService(),
+                                                        [] { return QLocale::system().uiLanguages(); });
+    });
 }

@@ -1,8 +1,49 @@
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 
-using namespace Qt::StringLiterals;
+#include "Apps/Services/PerAppSettingsService.h"
+#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/WakeWord/WakeWordVocabulary.h"
 
-QStringList AbsentWakeWordDetector::builtInWakeWords()
+AbsentWakeWordDetector::AbsentWakeWordDetector(QObject *parent)
+    : WakeWordDetectorService(parent)
 {
-    return {u"nolvar"_s, u"hey nolvar"_s, u"hi nolvar"_s, u"hello nolvar"_s, u"ok nolvar"_s, u"okay nolvar"_s};
+}
+
+AbsentWakeWordDetector::AbsentWakeWordDetector(SettingsStore &settings, PerAppSettingsService &perApp,
+                                               SpokenLanguagesService &languages,
+                                               std::function<QStringList()> systemLanguages, QObject *parent)
+    : WakeWordDetectorService(parent)
+    , m_lexicon(std::make_unique<WakeWordLexicon>(settings, std::move(systemLanguages)))
+{
+    m_lexicon->performLegacyMigrationIfNeeded();
+    m_lexicon->ensureWakeWordPreferredLanguagePinned();
+    m_lexicon->setPerAppWakeWords(WakeWordLexicon::perAppWakeWords(perApp));
+    connect(&perApp, &PerAppSettingsService::allSettingsChanged, this, [this, &perApp] {
+        m_lexicon->setPerAppWakeWords(WakeWordLexicon::perAppWakeWords(perApp));
+        m_lexicon->invalidateWakeWordsCache();
+    });
+    connect(&languages, &SpokenLanguagesService::languagesChanged, this,
+            [this] { m_lexicon->invalidateWakeWordsCache(); });
+}
+
+AbsentWakeWordDetector::~AbsentWakeWordDetector() = default;
+
+QStringList AbsentWakeWordDetector::currentWakeWords() const
+{
+    return m_lexicon ? m_lexicon->currentWakeWords() : WakeWordVocabulary::baseWakeWords();
+}
+
+QStringList AbsentWakeWordDetector::defaultWakeWords() const
+{
+    return m_lexicon ? m_lexicon->defaultWakeWords() : WakeWordVocabulary::baseWakeWords();
+}
+
+QStringList AbsentWakeWordDetector::extendedBrandWakeWords() const
+{
+    return m_lexicon ? m_lexicon->extendedBrandWakeWords() : QStringList();
+}
+
+QStringList AbsentWakeWordDetector::loadPerAppWakeWords(const QString &bundleID) const
+{
+    return m_lexicon ? m_lexicon->loadPerAppWakeWords(bundleID) : QStringList();
 }

@@ -1,21 +1,39 @@
-// The wake-phrase detector until on-device detection exists: the built-in phrases of the product
-// name, nothing per application, idle, every counter at zero.
+// The wake-phrase detector until on-device detection exists: it listens to nothing, is idle with
+// every counter at zero, and answers its phrase lists from the wake-phrase lexicon.
 #pragma once
 
 #include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/WakeWord/WakeWordLexicon.h"
+
+#include <functional>
+#include <memory>
+
+class PerAppSettingsService;
+class SettingsStore;
+class SpokenLanguagesService;
 
 class AbsentWakeWordDetector final : public WakeWordDetectorService
 {
     Q_OBJECT
 
 public:
-    using WakeWordDetectorService::WakeWordDetectorService;
+    // Without settings: the base phrases of the name only, nothing per application.
+    explicit AbsentWakeWordDetector(QObject *parent = nullptr);
+    // Runs the one-time migration and pins the wake language; the lists follow the spoken
+    // languages and the per-application settings. `systemLanguages` gives the desktop's
+    // preferred languages.
+    AbsentWakeWordDetector(SettingsStore &settings, PerAppSettingsService &perApp, SpokenLanguagesService &languages,
+                           std::function<QStringList()> systemLanguages, QObject *parent = nullptr);
+    ~AbsentWakeWordDetector() override;
 
-    // "nolvar" alone and after the usual greetings.
-    [[nodiscard]] static QStringList builtInWakeWords();
+    [[nodiscard]] QStringList currentWakeWords() const override;
+    [[nodiscard]] QStringList defaultWakeWords() const override;
+    [[nodiscard]] QStringList extendedBrandWakeWords() const override;
+    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &bundleID) const override;
 
-    [[nodiscard]] QStringList currentWakeWords() const override { return builtInWakeWords(); }
-    [[nodiscard]] QStringList defaultWakeWords() const override { return builtInWakeWords(); }
-    [[nodiscard]] QStringList extendedBrandWakeWords() const override { return {}; }
-    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &) const override { return {}; }
+    // The lexicon the lists come from; none without settings.
+    [[nodiscard]] const WakeWordLexicon *lexicon() const { return m_lexicon.get(); }
+
+private:
+    std::unique_ptr<WakeWordLexicon> m_lexicon;
 };

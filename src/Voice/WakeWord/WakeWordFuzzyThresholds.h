@@ -1,4 +1,4 @@
-// The similarity a heard phrase needs to count as a wake phrase, read once from the settings.
+// The similarity a heard phrase needs to count as a wake phrase, read from the settings.
 #pragma once
 
 #include "Voice/WakeWord/WakeWordSettings.h"
@@ -8,7 +8,8 @@
 class SettingsStore;
 
 struct WakeWordFuzzyThresholds {
-    // Phrases with at most this many letters (separators not counted) use the "short" values.
+    // Phrases whose normal form has at most this many characters (spaces counted) use the
+    // "short" values.
     static constexpr qsizetype shortPhraseLength = 5;
 
     double jaroWinkler = WakeWordSettings::jaroWinklerThreshold.builtIn;
@@ -16,5 +17,6 @@ struct WakeWordFuzzyThresholds {
     double trigramJaccard = WakeWordSettings::trigramJaccardThreshold.builtIn;
     double trigramJaccardShort = WakeWordSettings::trigramJaccardThresholdShort.builtIn;
 
+    // A stored value above 0 replaces the built-in one; absent, 0 or negative leaves it.
     [[nodiscard]] static WakeWordFuzzyThresholds read(const SettingsStore &settings);
 };

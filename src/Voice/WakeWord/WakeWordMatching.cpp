@@ -2,8 +2,9 @@
 
 #include "Core/GraphemeText.h"
 #include "Voice/WakeWord/CharacterTrim.h"
-#include "Voice/WakeWord/TextSimilarity.h"
+#include "Voice/WakeWord/WakeWordFuzzySimilarityPolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
+#include "Voice/WakeWord/WakeWordStaticBrandLexicon.h"
 #include "Voice/WakeWord/WakeWordText.h"
 
 #include <QHash>
@@ -13,6 +14,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,9 @@ namespace
 const QString kSeparatorClass = uR"([\s,.:;!?\x{2D}\x{2014}\x{2013}\x{2026}])"_s;
 // Phrase lists are short and stable; the bound only keeps a stream of one-off phrases in check.
 constexpr qsizetype kMaxCachedPatterns = 1024;
+// A session's strip list is bounded: the per-application lists are user text.
+constexpr qsizetype kMaxStripCandidates = 80;
+constexpr qsizetype kMaxStripCandidateLength = 80;
 
 std::optional<QRegularExpression> buildPattern(const QString &word, bool anchored)
 {
@@ -35,7 +41,9 @@ std::optional<QRegularExpression> buildPattern(const QString &word, bool anchore
     for (const QString &each : words)
         escaped.append(QRegularExpression::escape(each));
     const QString body = escaped.join(kSeparatorClass + u'+');
-    const QString lead = anchored ? uR"(\A\s*)"_s : u"(?:\\A|(?<="_s + kSeparatorClass + u"))"_s;
+    // Unanchored, the separators before the phrase belong to the match: the text before it
+    // ends where the speaker's own words end.
+    const QString lead = anchored ? uR"(\A\s*)"_s : u"(?:\\A|"_s + kSeparatorClass + u"+)"_s;
     QRegularExpression pattern(lead + u"(?:"_s + body + u")(?:"_s + kSeparatorClass + u"+|\\z)"_s,
                                QRegularExpression::CaseInsensitiveOption
                                    | QRegularExpression::UseUnicodePropertiesOption);
@@ -64,11 +72,10 @@ std::optional<QRegularExpression> cachedPattern(const QString &word, bool anchor
     return pattern;
 }
 
-// One heard word of the text: where it sits and how it reads folded.
+// One heard word of the text: a run between separators (quotes and brackets stay inside it).
 struct Token {
     qsizetype start = 0;
     qsizetype end = 0;
-    QString folded;
 };
 
 QList<Token> tokens(const QString &text)
@@ -76,15 +83,49 @@ QList<Token> tokens(const QString &text)
     QList<Token> found;
     qsizetype i = 0;
     while (i < text.size()) {
-        while (i < text.size() && WakeWordText::isPhrasePunctuation(text[i]))
+        while (i < text.size() && WakeWordText::isSeparator(text[i]))
             ++i;
         const qsizetype start = i;
-        while (i < text.size() && !WakeWordText::isPhrasePunctuation(text[i]))
+        while (i < text.size() && !WakeWordText::isSeparator(text[i]))
             ++i;
         if (i > start)
-            found.append({start, i, WakeWordText::fold(text.mid(start, i - start)).text.toLower()});
+            found.append({start, i});
     }
     return found;
+}
+
+// A phrase made ready for comparison, shared by every search for it: folding other scripts to
+// Latin letters is far too slow to repeat for each transcript.
+std::shared_ptr<const WakeWordFuzzySimilarityPolicy::Side> preparedPhrase(const QString &word)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const WakeWordFuzzySimilarityPolicy::Side>> prepared;
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = prepared.constFind(word);
+        if (found != prepared.constEnd())
+            return *found;
+    }
+    auto side = std::make_shared<const WakeWordFuzzySimilarityPolicy::Side>(word, true);
+    QMutexLocker lock(&mutex);
+    if (prepared.size() >= kMaxCachedPatterns)
+        prepared.clear();
+    prepared.insert(word, side);
+    return side;
+}
+
+std::optional<WakeWordRange> rangeInFolded(const QString &word, const QString &text,
+                                           const WakeWordText::Folded &folded, bool anchored)
+{
+    const std::optional<QRegularExpression> pattern = cachedPattern(word, anchored);
+    if (!pattern)
+        return std::nullopt;
+    const QRegularExpressionMatch match = pattern->match(folded.text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qsizetype start = folded.originalStart(match.capturedStart());
+    const qsizetype end = folded.originalEnd(match.capturedEnd(), text);
+    return WakeWordRange{start, end - start};
 }
 
 bool onlyTrimCharacters(QStringView text)
@@ -110,66 +151,64 @@ QString trimWakeWordTrimCharacters(const QString &text)
 
 std::optional<WakeWordRange> invocationRange(const QString &word, const QString &text, bool anchored)
 {
-    const std::optional<QRegularExpression> pattern = cachedPattern(word, anchored);
-    if (!pattern)
-        return std::nullopt;
-    const WakeWordText::Folded folded = WakeWordText::fold(text);
-    const QRegularExpressionMatch match = pattern->match(folded.text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const qsizetype start = folded.originalStart(match.capturedStart());
-    const qsizetype end = folded.originalEnd(match.capturedEnd(), text);
-    return WakeWordRange{start, end - start};
+    return rangeInFolded(word, text, WakeWordText::fold(text), anchored);
 }
 
-std::optional<FuzzyWakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const QStringList &words,
-                                                         const WakeWordFuzzyThresholds &thresholds,
-                                                         std::optional<qsizetype> invocationStartToken)
+std::optional<WakeWordMatch> findExactWakeWordMatch(const QString &text, const QStringList &words)
 {
-    const QList<Token> heard = tokens(text);
+    // Folded once for all the phrases.
+    const WakeWordText::Folded folded = WakeWordText::fold(text);
+    for (const QString &word : words) {
+        if (const std::optional<WakeWordRange> range = rangeInFolded(word, text, folded, false))
+            return WakeWordMatch{word, *range};
+    }
+    return std::nullopt;
+}
+std::optional<WakeWordMatch> findFuzzyWakeWordMatch(const QString &text, const QStringList &words,
+                                                    const WakeWordFuzzyThresholds &thresholds,
+                                                    std::optional<qsizetype> invocationStartToken)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QList<Token> heard = tokens(trimmed);
     if (heard.isEmpty())
         return std::nullopt;
-    qsizetype firstStart = 0;
-    qsizetype lastStart = heard.size() - 1;
-    if (invocationStartToken) {
-        if (*invocationStartToken < 0 || *invocationStartToken >= heard.size())
-            return std::nullopt;
-        firstStart = lastStart = *invocationStartToken;
-    }
-    std::optional<FuzzyWakeWordMatch> best;
+    const qsizetype offset = text.indexOf(trimmed);
+    const qsizetype count = heard.size();
+    // Phrases of the same width share their windows: each is prepared once per call.
+    std::map<std::pair<qsizetype, qsizetype>, WakeWordFuzzySimilarityPolicy::Side> windows;
     for (const QString &word : words) {
-        const QStringList phrase = WakeWordText::phraseWords(word);
-        if (phrase.isEmpty())
+        const std::shared_ptr<const WakeWordFuzzySimilarityPolicy::Side> target = preparedPhrase(word);
+        const QString &phrase = target->normalised();
+        const qsizetype width = phrase.isEmpty() ? 0 : phrase.count(u' ') + 1;
+        if (width == 0 || count < width)
             continue;
-        const QString compactPhrase = phrase.join(QString());
-        const bool isShort = compactPhrase.size() <= WakeWordFuzzyThresholds::shortPhraseLength;
-        const double jwThreshold = isShort ? thresholds.jaroWinklerShort : thresholds.jaroWinkler;
-        const double jaccardThreshold = isShort ? thresholds.trigramJaccardShort : thresholds.trigramJaccard;
-        // A phrase may be heard split in two ("nol var") or run together ("heynolvar").
-        const qsizetype minWidth = std::max<qsizetype>(1, phrase.size() - 1);
-        const qsizetype maxWidth = phrase.size() + 1;
-        for (qsizetype start = firstStart; start <= lastStart; ++start) {
-            QString window;
-            for (qsizetype width = 1; width <= maxWidth && start + width <= heard.size(); ++width) {
-                window += heard[start + width - 1].folded;
-                if (width < minWidth)
-                    continue;
-                const double jw = TextSimilarity::jaroWinkler(window, compactPhrase);
-                if (jw < jwThreshold)
-                    continue;
-                const double jaccard = TextSimilarity::trigramJaccard(window, compactPhrase);
-                if (jaccard < jaccardThreshold)
-                    continue;
-                const double score = (jw + jaccard) / 2.0;
-                if (!best || score > best->score) {
-                    const qsizetype from = heard[start].start;
-                    const qsizetype to = heard[start + width - 1].end;
-                    best = FuzzyWakeWordMatch{word, {from, to - from}, start, score};
-                }
+        qsizetype first = 0;
+        qsizetype last = count - width;
+        if (invocationStartToken) {
+            first = last = std::min(count, std::max<qsizetype>(0, *invocationStartToken));
+            if (first > count - width)
+                continue;
+        }
+        for (qsizetype start = first; start <= last; ++start) {
+            const qsizetype from = heard[start].start;
+            const qsizetype to = heard[start + width - 1].end;
+            auto window = windows.find({start, width});
+            if (window == windows.end()) {
+                QStringList pieces;
+                for (qsizetype k = start; k < start + width; ++k)
+                    pieces.append(trimmed.mid(heard[k].start, heard[k].end - heard[k].start));
+                window = windows.try_emplace({start, width}, pieces.join(u' ')).first;
             }
+            if (!WakeWordFuzzySimilarityPolicy::evaluate(window->second, *target, thresholds).accepted)
+                continue;
+            if (offset < 0)
+                continue;
+            return WakeWordMatch{word, {offset + from, to - from}};
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 std::optional<QString> stripLeadingExactInvocation(const QString &text, const QString &word)
@@ -196,10 +235,20 @@ std::optional<QString> stripLeadingInvocation(const QString &text, const QString
         return std::nullopt;
     if (std::optional<QString> rest = stripLeadingExactInvocation(text, word))
         return rest;
-    const std::optional<FuzzyWakeWordMatch> fuzzy = findFuzzyWakeWordMatch(text, {word}, thresholds);
+    // Windows are tried left to right and the first that passes wins, so a closer hearing of the
+    // phrase further on cannot hide a weaker one at the start.
+    const std::optional<WakeWordMatch> fuzzy = findFuzzyWakeWordMatch(text, {word}, thresholds);
     if (!fuzzy || !onlyTrimCharacters(QStringView(text).first(fuzzy->range.start)))
         return std::nullopt;
     return remainderAfter(text, fuzzy->range.end());
+}
+
+std::optional<QString> stripLeadingInvocationMatched(const QString &text, const QString &matched)
+{
+    const std::optional<WakeWordRange> range = invocationRange(matched, text, false);
+    if (!range)
+        return std::nullopt;
+    return remainderAfter(text, range->end());
 }
 
 std::optional<RepeatedInvocationStrip> stripOnlyRepeatedLeadingInvocations(const QString &text,
@@ -208,6 +257,8 @@ std::optional<RepeatedInvocationStrip> stripOnlyRepeatedLeadingInvocations(const
                                                                            const WakeWordFuzzyThresholds &thresholds)
 {
     const QStringList phrases = longestFirst(deduplicated(candidates.isEmpty() ? currentWords : candidates));
+    if (maxCount < 1)
+        return std::nullopt;
     RepeatedInvocationStrip strip{text.trimmed(), 0};
     for (int round = 0; round < maxCount && !strip.text.isEmpty(); ++round) {
         bool removed = false;
@@ -236,18 +287,21 @@ QStringList deduplicated(const QStringList &phrases)
     QSet<QString> seen;
     QStringList kept;
     for (const QString &phrase : phrases) {
-        const QString key = WakeWordText::phraseWords(phrase).join(u' ');
-        if (key.isEmpty() || seen.contains(key))
+        const QString normal = WakeWordStaticBrandLexicon::normalise(phrase);
+        if (normal.isEmpty() || seen.contains(normal))
             continue;
-        seen.insert(key);
-        kept.append(phrase);
+        seen.insert(normal);
+        kept.append(normal);
     }
     return kept;
 }
 
 QStringList stripInvocationCandidates(const QStringList &phrases)
 {
-    return deduplicated(phrases);
+    QStringList bounded = deduplicated(phrases).mid(0, kMaxStripCandidates);
+    for (QString &phrase : bounded)
+        phrase = GraphemeText::truncated(phrase, kMaxStripCandidateLength);
+    return bounded;
 }
 
 QStringList longestFirst(const QStringList &phrases)

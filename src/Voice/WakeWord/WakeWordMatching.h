@@ -3,9 +3,9 @@
 // callable from any thread; compiled patterns are shared behind a lock.
 #pragma once
 
-#include "Voice/WakeWord/FuzzyWakeWordMatch.h"
 #include "Voice/WakeWord/RepeatedInvocationStrip.h"
 #include "Voice/WakeWord/WakeWordFuzzyThresholds.h"
+#include "Voice/WakeWord/WakeWordMatch.h"
 #include "Voice/WakeWord/WakeWordRange.h"
 
 #include <QString>
@@ -21,14 +21,19 @@ namespace WakeWordMatching
 [[nodiscard]] QString trimWakeWordTrimCharacters(const QString &text);
 
 // Where `word` occurs in `text`: at the very start (after white space) when `anchored`, else at
-// the start or after a separator. The words of the phrase may be parted in the text by any run of
-// white space and , . : ; ! ? - — – …; the phrase must end the text or stand before a separator,
-// and the range takes in the separators that follow. Case, accents and width are ignored.
+// the start or after a run of separators, which the range takes in. The words of the phrase may
+// be parted in the text by any run of white space and , . : ; ! ? - — – …; the phrase must end
+// the text or stand before a separator, and the range takes in the separators that follow.
+// Case, accents and width are ignored.
 [[nodiscard]] std::optional<WakeWordRange> invocationRange(const QString &word, const QString &text, bool anchored);
 
-// The best approximate occurrence of one of `words` in `text`; with `invocationStartToken` only
-// occurrences starting at that word of the text count.
-[[nodiscard]] std::optional<FuzzyWakeWordMatch> findFuzzyWakeWordMatch(
+// The first of `words` found unanchored in `text`, with its range: pass them longest first.
+[[nodiscard]] std::optional<WakeWordMatch> findExactWakeWordMatch(const QString &text, const QStringList &words);
+
+// The first approximate occurrence of `words` in `text`: phrases in list order, and for each the
+// windows of as many heard words as the phrase has, left to right; the first window that passes
+// the similarity test wins. With `invocationStartToken` only the window at that word counts.
+[[nodiscard]] std::optional<WakeWordMatch> findFuzzyWakeWordMatch(
     const QString &text, const QStringList &words, const WakeWordFuzzyThresholds &thresholds,
     std::optional<qsizetype> invocationStartToken = std::nullopt);
 
@@ -40,17 +45,19 @@ namespace WakeWordMatching
 // space and trim characters before it; trimmed. Nothing for an empty phrase.
 [[nodiscard]] std::optional<QString> stripLeadingInvocation(const QString &text, const QString &word,
                                                             const WakeWordFuzzyThresholds &thresholds);
+// The text after an exact occurrence of `matched` wherever it stands, trimmed: a lane has already
+// found the phrase inside the transcript.
+[[nodiscard]] std::optional<QString> stripLeadingInvocationMatched(const QString &text, const QString &matched);
 // Removes leading invocations of `candidates` (or of `currentWords` when there are none), one per
 // round for at most `maxCount` rounds; an answer only when the whole text was consumed.
 [[nodiscard]] std::optional<RepeatedInvocationStrip> stripOnlyRepeatedLeadingInvocations(
     const QString &text, const QStringList &candidates, int maxCount, const QStringList &currentWords,
     const WakeWordFuzzyThresholds &thresholds);
 
-// Keeps the first of phrases that read the same once case, accents, punctuation and spacing are
-// set aside; phrases with no word at all are dropped.
+// The normal forms of `phrases`, first occurrence kept, those without any word dropped.
 [[nodiscard]] QStringList deduplicated(const QStringList &phrases);
-// The phrases of `phrases` that can be stripped from a transcript: deduplicated, each with at
-// least one word.
+// What a session's transcript may be stripped of: deduplicated, at most 80 phrases of at most
+// 80 characters each.
 [[nodiscard]] QStringList stripInvocationCandidates(const QStringList &phrases);
 // Longest first by user-perceived characters; equal lengths keep their order.
 [[nodiscard]] QStringList longestFirst(const QStringList &phrases);

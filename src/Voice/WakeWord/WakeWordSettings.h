@@ -1,18 +1,26 @@
-// The wake-phrase settings: how close a heard word must come to a phrase to count as it.
+// The wake-phrase settings: how close a heard word must come to a phrase to count as it, the
+// opt-in extra forms of the name, and the keys of an older release that the migration retires.
 #pragma once
 
 #include "Core/Setting.h"
 
+#include <QString>
+
 namespace WakeWordSettings
 {
 // Jaro-Winkler similarity a heard phrase needs; the "short" values apply to phrases of at most
-// `WakeWordFuzzyThresholds::shortPhraseLength` letters, where one wrong letter weighs more.
-inline constexpr BoundedSetting<double> jaroWinklerThreshold{"nolvar.wakeWord.jaroWinklerThreshold", 0.88, 0.5, 1.0};
-inline constexpr BoundedSetting<double> jaroWinklerThresholdShort{"nolvar.wakeWord.jaroWinklerThresholdShort", 0.92,
-                                                                  0.5, 1.0};
-// Jaccard overlap of letter trigrams a heard phrase needs.
-inline constexpr BoundedSetting<double> trigramJaccardThreshold{"nolvar.wakeWord.trigramJaccardThreshold", 0.25, 0.05,
-                                                                1.0};
-inline constexpr BoundedSetting<double> trigramJaccardThresholdShort{"nolvar.wakeWord.trigramJaccardThresholdShort",
-                                                                     0.20, 0.05, 1.0};
+// `WakeWordFuzzyThresholds::shortPhraseLength` characters, where one wrong letter weighs more.
+// A stored value above 0 replaces the built-in one as it is: the voice lab tunes these freely.
+inline constexpr Setting<double> jaroWinklerThreshold{"nolvar.wakeWord.jaroWinklerThreshold", 0.86};
+inline constexpr Setting<double> jaroWinklerThresholdShort{"nolvar.wakeWord.jaroWinklerThresholdShort", 0.75};
+// Jaccard overlap of character trigrams a heard phrase needs.
+inline constexpr Setting<double> trigramJaccardThreshold{"nolvar.wakeWord.trigramJaccardThreshold", 0.55};
+inline constexpr Setting<double> trigramJaccardThresholdShort{"nolvar.wakeWord.trigramJaccardThresholdShort", 0.30};
+
+// Text holding a JSON array of extra forms of the name the user opted into.
+inline const Setting<QString> extendedBrandWakeWords{"nolvar.extendedBrandWakeWords", {}};
+// An older release's phrase list (text holding a JSON array) and its custom phrases (any type).
+inline const Setting<QString> legacyWakeWords{"nolvar.wakeWords", {}};
+inline const Setting<QString> legacyCustomWakeWords{"nolvar.customWakeWords", {}};
+inline constexpr Setting<bool> wakeWordsMigrationV2Done{"nolvar.wakeWordsMigrationV2Done", false};
 }

@@ -43,15 +43,15 @@ void TranscriptCleanupTest::wakePhrasesLeaveOnlyWakeWordSessions_data()
     QTest::newRow("four repeats without end time all go")
         << u"nolvar nolvar nolvar nolvar"_s << wake << u"nolvar"_s << names << false << QString();
     QTest::newRow("end time: approximate hearing stays")
-        << u"Nolvor, write it"_s << wake << u"nolvar"_s << names << true << u"Nolvor, write it"_s;
+        << u"Nolvarr, write it"_s << wake << u"nolvar"_s << names << true << u"Nolvarr, write it"_s;
     QTest::newRow("end time: only the matched phrase")
         << u"hey nolvar write"_s << wake << u"nolvar"_s << names << true << u"hey nolvar write"_s;
     QTest::newRow("no end time: approximate hearing goes")
-        << u"Nolvor, write it"_s << wake << u"nolvar"_s << names << false << u"write it"_s;
+        << u"Nolvarr, write it"_s << wake << u"nolvar"_s << names << false << u"write it"_s;
     QTest::newRow("no matched phrase: approximate candidate goes")
-        << u"“Nolvor” — write it"_s << wake << QString() << names << false << u"write it"_s;
+        << u"“Nolvarr” — write it"_s << wake << QString() << names << false << u"write it"_s;
     QTest::newRow("approximate hearing mid-text stays")
-        << u"please ask nolvor to write"_s << wake << QString() << names << false << u"please ask nolvor to write"_s;
+        << u"please ask nolvarr to write"_s << wake << QString() << names << false << u"please ask nolvarr to write"_s;
     QTest::newRow("longer candidate wins")
         << u"Hey nolvar, hey there"_s << wake << QString() << names << false << u"hey there"_s;
     QTest::newRow("matched once, then another variant")

@@ -1,0 +1,44 @@
+// The wake lanes' small recovery decisions: when the speech lane retries, which lanes a change of
+// audio source re-arms and how that re-arm ended, and the progress count the liveness check reads.
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+#include <limits>
+
+// Retry after `delaySeconds`, or give up.
+struct WakeWordLaneRecoveryRetryAction {
+    bool exhausted = false;
+    double delaySeconds = 0.0;
+
+    bool operator==(const WakeWordLaneRecoveryRetryAction &) const = default;
+};
+
+enum class WakeWordRouteRearmStep { rearmAI, rearmSF, restoreMissingSF };
+enum class WakeWordRouteGenerationRearmOutcome { completed, recoveryOwned, failed };
+
+namespace WakeWordSFSpeechRecoveryPolicy
+{
+// `failedAttempts` counts the failure that just happened: doubling delays from `baseDelay`, at
+// most `maximumDelay`, until more than `maximumAttempts` failed.
+[[nodiscard]] WakeWordLaneRecoveryRetryAction action(int failedAttempts, int maximumAttempts, double baseDelay,
+                                                     double maximumDelay);
+}
+
+namespace WakeWordRouteGenerationRearmPolicy
+{
+// The analyser lane first when it runs; the speech lane re-armed when it runs, restored when not.
+[[nodiscard]] QList<WakeWordRouteRearmStep> steps(bool aiOperational, bool sfOperational);
+// `completed` when every lane that ran is back; `recoveryOwned` when each lane that is not back
+// has a scheduled retry owning it; otherwise `failed`.
+[[nodiscard]] WakeWordRouteGenerationRearmOutcome outcome(bool hadAI, bool aiRearmed, bool aiRecoveryOwned,
+                                                          bool sfRearmed, bool sfRecoveryOwned);
+}
+
+namespace WakeWordRecognizerProgressPolicy
+{
+// Partials, analyser results and matches added without wrapping (negative counts as 0), at most
+// the largest signed 64-bit value.
+[[nodiscard]] qint64 aggregate(qint64 sfPartialCount, const QList<quint64> &aiResultCounts, qint64 matchCount);
+}
