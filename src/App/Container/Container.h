@@ -7,6 +7,9 @@
 class AIService;
 class AmbientListenerService;
 class AmbientMicLeaseController;
+class AmbientStream16kFeed;
+class ManagedService;
+class LiveAmbientListener;
 class AnalyticsSink;
 class AppContextService;
 class AuthGate;
@@ -194,6 +197,11 @@ public:
     // The ambient microphone as the audio layer sees it, and the frontmost listening mode.
     AmbientMicLeaseController &ambientMicLeaseController();
     AmbientListenerService &ambientListenerService();
+    // The same listener with its start and stop, its health, and its stream at 16 kHz for the
+    // services that listen along.
+    LiveAmbientListener &liveAmbientListener();
+    ManagedService &ambientListenerHealth();
+    AmbientStream16kFeed &ambientStream16kFeed();
     DictationModeController &dictationModeController();
     // The echo-cancelled second capture stream beside the ambient listener.
     DualStreamSecondaryService &dualStreamSecondaryService();
