@@ -69,9 +69,12 @@ void LiveAmbientListener::installObservers()
     connect(&devices, &AudioInputDeviceService::routeChanged, this,
             [this] { handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false); }, Qt::QueuedConnection);
     connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
-        if (change.mode == DeviceMode::global || change.mode == DeviceMode::ambient)
-            handleInputRouteChange(u"DevicePin.changed"_s, true);
-    }, Qt::QueuedConnection);
+        if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
+            return;
+        // Handled once the device service has finished announcing the change.
+        QMetaObject::invokeMethod(this, [this] { handleInputRouteChange(u"DevicePin.changed"_s, true); },
+                                  Qt::QueuedConnection);
+    });
     // A burst of output changes is handled once, with its last output.
     auto *outputDebounce = new QTimer(this);
     outputDebounce->setSingleShot(true);

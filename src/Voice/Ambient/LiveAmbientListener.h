@@ -210,7 +210,11 @@ private:
     [[nodiscard]] bool routeUsesBluetooth() const;
     void rebuildEngineIfInputChangedWhileStopped();
     void retireEngine();
+    // The gate's state at rest: classifier fallback, diagnostics, noise floor, run times, last
+    // event and the ring.
     void clearGateBookkeeping();
+    // The part of it that belongs to one capture stream, cleared before each tap.
+    void resetStreamGateState();
     void publishRestingReadings();
 
     // The start attempt (LiveAmbientListenerStartBody.cpp).

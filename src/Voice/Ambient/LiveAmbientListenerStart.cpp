@@ -173,6 +173,13 @@ void LiveAmbientListener::publishRestingReadings()
 
 void LiveAmbientListener::clearGateBookkeeping()
 {
+    resetStreamGateState();
+    m_lastEvent = Activity::silent;
+    m_ring.clear();
+}
+
+void LiveAmbientListener::resetStreamGateState()
+{
     m_soundClassifierRMSFallbackAllowed = false;
     m_soundClassifierStartedAt.reset();
     m_lastVADGateDiagnosticReason.clear();
@@ -182,8 +189,6 @@ void LiveAmbientListener::clearGateBookkeeping()
     m_voicedRunStart.reset();
     m_silentRunStart.reset();
     m_lastVoicedEventAt.reset();
-    m_lastEvent = Activity::silent;
-    m_ring.clear();
 }
 
 void LiveAmbientListener::rebuildEngineIfInputChangedWhileStopped()

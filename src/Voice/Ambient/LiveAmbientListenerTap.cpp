@@ -116,15 +116,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     AudioInputNode &input = engine->engine->inputNode();
     input.removeTap(0);
     m_peers.classifier.stop();
-    m_soundClassifierRMSFallbackAllowed = false;
-    m_soundClassifierStartedAt.reset();
-    m_lastVADGateDiagnosticReason.clear();
-    m_lastVADGateDiagnosticLogAt = QDateTime();
-    m_adaptiveNoiseFloorDb = -70;
-    m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    resetStreamGateState();
     publishLevel(0, -70);
     const AudioEngine *tapped = engine->engine.get();
     AudioInputNode::TapBlock block = [this, tapGate, tapped](const AudioPcmBuffer &buffer, qint64) {

@@ -3,6 +3,7 @@
 #include "AmbientRig.h"
 
 #include "Voice/Ambient/AmbientListenerHealth.h"
+#include "Voice/DeviceMode.h"
 
 
 using namespace Qt::StringLiterals;
@@ -56,9 +57,15 @@ private Q_SLOTS:
         rig.listener.start();
         const int hung = rig.waitForHungStart();
         QVERIFY(hung > 0);
-        rig.clock.advance(10000);
+        // The watchdog's first checkpoint names the stage the start is stuck in.
+        rig.clock.advance(3000);
+        const auto warming = rig.withStage(u"engine_start"_s);
+        QCOMPARE(warming.last().message, u"Ambient listener startup still warming after 3s"_s);
+        QCOMPARE(warming.last().payload.value(u"checkpoint_seconds"_s).toInt(), 3);
+        rig.clock.advance(7000);
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
         QCOMPARE(rig.listener.state().message(), u"Couldn't start ambient listener: engine.start timed out after 10s."_s);
+        QCOMPARE(rig.listener.currentHealth(), ServiceHealth::failed(rig.listener.state().message()));
         const auto timeouts = rig.withStage(u"timeout_failed"_s);
         QCOMPARE(timeouts.size(), 1);
         QCOMPARE(timeouts.first().kind, EventKind::error);
@@ -331,6 +338,57 @@ private Q_SLOTS:
             : key == u"nolvar.vad.btThreshold"_s              ? double(rig.listener.cachedBluetoothSpeechThreshold())
                                                               : rig.listener.cachedSilenceHysteresisSeconds();
         QCOMPARE(float(value), float(cached));
+    }
+
+    // The health follows the capture and is announced once per change: starting, running, then not
+    // started again after a stop; a failed start reports its error.
+    void theHealthFollowsTheCapture()
+    {
+        AmbientRig rig;
+        auto &health = *new AmbientListenerHealth(rig.listener);
+        QCOMPARE(health.serviceID(), u"ambient_listener"_s);
+        QCOMPARE(health.displayName(), u"Ambient microphone"_s);
+        QList<ServiceHealth> announced;
+        connect(&health, &ManagedService::currentHealthChanged, this,
+                [&announced](const ServiceHealth &now) { announced.append(now); });
+        rig.listener.start();
+        QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
+        const auto format = *AudioFormat::float32(48000, 1, true);
+        for (int i = 0; i < 2; ++i)
+            rig.engines->made.at(1)->deliver(steadyBuffer(format, 1024, 0.1f));
+        rig.pump();
+        rig.listener.stop();
+        QCOMPARE(announced, (QList<ServiceHealth>{ServiceHealth::degraded(u"Starting microphone"_s),
+                                                  ServiceHealth::running(), ServiceHealth::notStarted()}));
+        rig.micGranted = true;
+        rig.engines->configure = [](ScriptedAudioEngine &engine, int) { engine.setStartStatus({5, u"Busy"_s}); };
+        rig.listener.start();
+        QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
+        QCOMPARE(health.currentHealth(), ServiceHealth::failed(rig.listener.state().message()));
+        QCOMPARE(rig.listener.state().message(), u"Couldn't start ambient listener: Busy"_s);
+    }
+
+    // A pin for the hotkey leaves the ambient capture alone; one for every use or for the ambient
+    // microphone restarts it.
+    void onlyPinsThatConcernItRestartTheCapture_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("hotkey") << int(DeviceMode::hotkey) << 1;
+        QTest::newRow("global") << int(DeviceMode::global) << 2;
+        QTest::newRow("ambient") << int(DeviceMode::ambient) << 2;
+    }
+    void onlyPinsThatConcernItRestartTheCapture()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, starts);
+        AmbientRig rig;
+        rig.listener.start();
+        QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
+        rig.devices.setPin(rig.uid(rig.builtInMic), DeviceMode(mode));
+        rig.pump();
+        QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
+        QCOMPARE(rig.withStage(u"created"_s).size(), starts);
     }
 
     // Sleep only logs; the listener stays as it is.
