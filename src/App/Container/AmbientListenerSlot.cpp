@@ -30,7 +30,7 @@ LiveAmbientListener &Container::liveAmbientListener()
         EngineCallPool &calls =
             m_slots.slot<EngineCallPool>("ambientEngineCalls", [] { return std::make_unique<EngineCallPool>(); });
         PermissionWatcherService &permissions = permissionWatcherService();
-        AudioLivenessWatchdogService &watchdog = audioLivenessWatchdog();
+        std::atomic<AudioLivenessWatchdogService *> &watchdog = ambientLivenessTarget();
         AppState &state = appState();
         AuthGate &gate = authGate();
         LiveAmbientListener::Neighbours neighbours{
@@ -43,7 +43,10 @@ LiveAmbientListener &Container::liveAmbientListener()
             [&gate](const QString &source) { return gate.allowOrDeny(source); },
             [&permissions] { return permissions.canStartAudioEngine(); },
             [&state](bool listening) { state.setAmbientListening(listening); },
-            [&watchdog] { watchdog.noteBufferReceived(); },
+            [&watchdog] {
+                if (AudioLivenessWatchdogService *target = watchdog.load())
+                    target->noteBufferReceived();
+            },
             [this]() -> AudioInputBusService & { return audioInputBusService(); },
         };
         auto listener = std::make_unique<LiveAmbientListener>(
@@ -53,6 +56,12 @@ LiveAmbientListener &Container::liveAmbientListener()
         new AmbientListenerHealth(*listener);
         return listener;
     });
+}
+
+std::atomic<AudioLivenessWatchdogService *> &Container::ambientLivenessTarget()
+{
+    return m_slots.slot<std::atomic<AudioLivenessWatchdogService *>>(
+        "ambientLivenessTarget", [] { return std::make_unique<std::atomic<AudioLivenessWatchdogService *>>(nullptr); });
 }
 
 ManagedService &Container::ambientListenerHealth()

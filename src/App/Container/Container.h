@@ -4,6 +4,8 @@
 
 #include "App/Container/SlotRegistry.h"
 
+#include <atomic>
+
 class AIService;
 class AmbientListenerService;
 class AmbientMicLeaseController;
@@ -202,6 +204,9 @@ public:
     LiveAmbientListener &liveAmbientListener();
     ManagedService &ambientListenerHealth();
     AmbientStream16kFeed &ambientStream16kFeed();
+    // The liveness watchdog the listener tells of each buffer, once there is one: the watchdog
+    // watches the listener, so neither can demand the other while it is built.
+    std::atomic<AudioLivenessWatchdogService *> &ambientLivenessTarget();
     DictationModeController &dictationModeController();
     // The echo-cancelled second capture stream beside the ambient listener.
     DualStreamSecondaryService &dualStreamSecondaryService();
