@@ -391,6 +391,50 @@ private Q_SLOTS:
         QCOMPARE(rig.withStage(u"created"_s).size(), starts);
     }
 
+    // The memory watchdog's soft restart spares a capture that delivered within the last 5 s.
+    void aSoftRestartSparesALiveTap_data()
+    {
+        QTest::addColumn<qint64>("ageMs");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("5.0 s") << qint64(5000) << false;
+        QTest::newRow("5.1 s") << qint64(5100) << true;
+    }
+    void aSoftRestartSparesALiveTap()
+    {
+        QFETCH(qint64, ageMs);
+        QFETCH(bool, restarts);
+        AmbientRig rig;
+        rig.listener.start();
+        QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
+        rig.engines->made.at(1)->deliver(steadyBuffer(*AudioFormat::float32(48000, 1, true), 1024, 0.1f));
+        rig.pump();
+        rig.clock.advance(ageMs);
+        rig.listener.onMemorySoftRestartRequested();
+        QCOMPARE(rig.count(u"ambient_soft_restart_from_watchdog"_s), restarts ? 1 : 0);
+        QCOMPARE(rig.count(u"memory_watchdog_skipped_live_tap"_s), restarts ? 0 : 1);
+        if (!restarts) {
+            const auto skipped = rig.log.entries().last();
+            QCOMPARE(skipped.message, u"Ambient: memory watchdog soft restart SKIPPED — tap is live (5000ms)"_s);
+            QCOMPARE(skipped.payload.value(u"tap_age_ms"_s).toLongLong(), qint64(5000));
+        }
+    }
+
+    // The microphone's short label: a dash while idle, the device's name while listening.
+    void theShortLabelNamesTheMicrophoneInUse()
+    {
+        AmbientRig rig;
+        QCOMPARE(rig.listener.activeMicrophoneShortLabel(), u"—"_s);
+        // Idle, the stored snapshot answers: the resting one, not live.
+        QVERIFY(!rig.listener.micDiagnosticsSnapshot().isLive);
+        QCOMPARE(rig.listener.micDiagnosticsSnapshot().adaptiveNoiseFloorDb, -70.0f);
+        rig.listener.start();
+        QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
+        rig.devices.refresh();
+        QCOMPARE(rig.listener.activeMicrophoneShortLabel(), u"Built-in Audio Microphone"_s);
+        QVERIFY(rig.listener.micDiagnosticsSnapshot().isLive);
+        QCOMPARE(rig.listener.micDiagnosticsSnapshot().sampleRate, 48000.0);
+    }
+
     // Sleep only logs; the listener stays as it is.
     void sleepLeavesTheMicrophoneOpen()
     {
