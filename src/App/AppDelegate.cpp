@@ -19,11 +19,13 @@
 #include "Health/GlobalListenMode.h"
 #include "Health/NetworkReachabilityService.h"
 #include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
 #include "Localization/LocalizationController.h"
 #include "Networking/BackendNotifications.h"
 #include "Platform/Analytics/AnalyticsSink.h"
 #include "Suggestions/DefaultDictionarySeedService.h"
 #include "Suggestions/DictionarySuggestionService.h"
+#include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/AudioInputDeviceService.h"
 #include "Voice/AudioLivenessWatchdogService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
@@ -191,8 +193,9 @@ void AppDelegate::didFinishLaunching()
     // The one-time wipe of the speaker-embedding cohort goes here once the cohort store exists.
 
     step("health_registration");
-    // The ambient listener and the sound classifier register with the health registry here once
-    // they are managed services; their stand-ins have no health to report.
+    c.serviceHealthCoordinator().registerService(c.ambientListenerHealth());
+    // The sound classifier registers here once it is a managed service; its stand-in has no
+    // health to report.
 
     step("silence_setting_migration");
     SilencePauseSettings::migrateLegacyKeyIfNeeded(settings);
@@ -326,6 +329,7 @@ void AppDelegate::hardStopVoiceRuntimeOnSignOut()
     // Wake-word detection stops here once the detector runs on its own.
     c.wakeWordCoordinator().disable();
     c.audioRecorder().cancel();
+    c.liveAmbientListener().stop();
     c.dualStreamSecondaryService().stop(u"userSessionDidEnd"_s);
     c.audioInputBusService().shutdown(false);
     // No scan of the dictation history runs while nobody is signed in.
@@ -392,7 +396,9 @@ void AppDelegate::willTerminate()
         c.endWordWatcherService().stop();
         finalStep("clipboard_hotkeys");
         c.nolvarClipboardHotkeyService().stop();
-        // The island and the ambient listener stop here, then run-time diagnostics.
+        // The island stops here once it exists; then the ambient listener, then run-time diagnostics.
+        finalStep("ambient_listener");
+        c.liveAmbientListener().stop();
         finalStep("input_bus");
         c.audioInputBusService().shutdown(true);
         // The debug-audio retention keeps no timer; the daily suggestion scan's must not tick

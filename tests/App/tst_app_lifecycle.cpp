@@ -26,7 +26,8 @@ const QStringList launchSteps{
 };
 const QStringList terminationSteps{
     u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
-    u"clipboard_hotkeys"_s,     u"input_bus"_s,              u"environment_monitor"_s, u"liveness_watchdog"_s,
+    u"clipboard_hotkeys"_s,     u"ambient_listener"_s,       u"input_bus"_s,           u"environment_monitor"_s,
+    u"liveness_watchdog"_s,
 };
 
 struct Journal {

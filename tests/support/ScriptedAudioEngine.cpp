@@ -1,5 +1,6 @@
 #include "support/ScriptedAudioEngine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -17,8 +18,53 @@ ScriptedAudioEngine::~ScriptedAudioEngine()
 
 AudioStatus ScriptedAudioEngine::start()
 {
+    m_journal->add(m_name + u":start"_s);
+    if (m_startHang)
+        m_startHang->wait();
+    if (!m_startStatus.ok())
+        return m_startStatus;
     m_running = true;
     return AudioStatus::success();
+}
+
+AudioFormat ScriptedAudioEngine::outputFormat(int) const
+{
+    if (m_formats.isEmpty())
+        return AudioFormat();
+    const int read = std::min(m_formatReads++, int(m_formats.size()) - 1);
+    return m_formats.at(read);
+}
+
+void ScriptedAudioEngine::installTap(int, quint32, const AudioFormat &, TapBlock block)
+{
+    QMutexLocker locker(&m_tapLock);
+    m_journal->add(m_name + u":tap"_s);
+    m_tap = std::move(block);
+}
+
+void ScriptedAudioEngine::removeTap(int)
+{
+    QMutexLocker locker(&m_tapLock);
+    if (m_tap)
+        m_journal->add(m_name + u":untap"_s);
+    m_tap = nullptr;
+}
+
+bool ScriptedAudioEngine::hasTap()
+{
+    QMutexLocker locker(&m_tapLock);
+    return bool(m_tap);
+}
+
+bool ScriptedAudioEngine::deliver(const AudioPcmBuffer &buffer)
+{
+    // Held while the tap runs, as a real engine holds its own: a removed tap is never called after.
+    QMutexLocker locker(&m_tapLock);
+    if (!m_tap)
+        return false;
+    m_tap(buffer, m_sampleTime);
+    m_sampleTime += buffer.frameLength();
+    return true;
 }
 
 AudioStatus ScriptedAudioEngine::stop()
@@ -38,6 +84,10 @@ AudioStatus ScriptedAudioEngine::stop()
 
 AudioStatus ScriptedAudioEngine::setCurrentDevice(AudioDeviceID device)
 {
+    if (m_bindHang)
+        m_bindHang->wait();
+    if (!m_bindStatus.ok())
+        return m_bindStatus;
     m_device = device;
     return AudioStatus::success();
 }

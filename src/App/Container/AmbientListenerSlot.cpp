@@ -1,22 +1,77 @@
 #include "App/Container/Container.h"
 
+#include "App/State/AppState.h"
+#include "Auth/AuthGate.h"
+#include "Health/PermissionWatcherService.h"
+#include "Platform/Audio/CaptureAudioEngine.h"
 #include "Voice/AbsentAmbientListener.h"
-
-namespace
-{
-// One object answers both roles until the ambient listener replaces it.
-AbsentAmbientListener &ambientListener(SlotRegistry &registry)
-{
-    return registry.slot<AbsentAmbientListener>("ambientListener", [] { return std::make_unique<AbsentAmbientListener>(); });
-}
-}
+#include "Voice/Ambient/AmbientListenerHealth.h"
+#include "Voice/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Ambient/EngineCallPool.h"
+#include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/InputBus/AudioInputBusService.h"
 
 AmbientMicLeaseController &Container::ambientMicLeaseController()
 {
-    return ambientListener(m_slots);
+    // Leases are only counted until the lease controller opens and closes the listener.
+    return m_slots.slot<AbsentAmbientListener>("ambientMicLeaseController",
+                                               [] { return std::make_unique<AbsentAmbientListener>(); });
 }
 
 AmbientListenerService &Container::ambientListenerService()
 {
-    return ambientListener(m_slots);
+    return liveAmbientListener();
+}
+
+LiveAmbientListener &Container::liveAmbientListener()
+{
+    return m_slots.slot<LiveAmbientListener>("ambientListener", [this] {
+        EngineCallPool &calls =
+            m_slots.slot<EngineCallPool>("ambientEngineCalls", [] { return std::make_unique<EngineCallPool>(); });
+        PermissionWatcherService &permissions = permissionWatcherService();
+        std::atomic<AudioLivenessWatchdogService *> &watchdog = ambientLivenessTarget();
+        AppState &state = appState();
+        AuthGate &gate = authGate();
+        LiveAmbientListener::Neighbours neighbours{
+            audioInputDeviceService(),
+            audioEngineTeardown(),
+            soundClassifier(),
+            memoryDiagnostics(),
+            sleepWakeMonitor(),
+            [&gate] { return gate.isAuthorized(); },
+            [&gate](const QString &source) { return gate.allowOrDeny(source); },
+            [&permissions] { return permissions.canStartAudioEngine(); },
+            [&state](bool listening) { state.setAmbientListening(listening); },
+            [&watchdog] {
+                if (AudioLivenessWatchdogService *target = watchdog.load())
+                    target->noteBufferReceived();
+            },
+            [this]() -> AudioInputBusService & { return audioInputBusService(); },
+        };
+        auto listener = std::make_unique<LiveAmbientListener>(
+            std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),
+            clock(), eventLog());
+        // Owned by the listener, as its child.
+        new AmbientListenerHealth(*listener);
+        return listener;
+    });
+}
+
+std::atomic<AudioLivenessWatchdogService *> &Container::ambientLivenessTarget()
+{
+    return m_slots.slot<std::atomic<AudioLivenessWatchdogService *>>(
+        "ambientLivenessTarget", [] { return std::make_unique<std::atomic<AudioLivenessWatchdogService *>>(nullptr); });
+}
+
+ManagedService &Container::ambientListenerHealth()
+{
+    return *liveAmbientListener().findChild<AmbientListenerHealth *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+AmbientStream16kFeed &Container::ambientStream16kFeed()
+{
+    return m_slots.slot<AmbientStream16kFeed>("ambientStream16kFeed", [this] {
+        return std::make_unique<AmbientStream16kFeed>(ambientListenerService(), audioInputDeviceService());
+    });
 }

@@ -10,7 +10,9 @@ AudioLivenessWatchdogService &Container::audioLivenessWatchdog()
         AudioLivenessWatchdogService::Neighbours neighbours{
             ambientMicLeaseController(), ambientListenerService(), dictationModeController(),
             audioInputDeviceService(), [&permissions] { return permissions.canStartAudioEngine(); }};
-        return std::make_unique<AudioLivenessWatchdogService>(std::move(neighbours), settings(), clock(), eventLog(),
-                                                              faultReporter());
+        auto watchdog = std::make_unique<AudioLivenessWatchdogService>(std::move(neighbours), settings(), clock(),
+                                                                       eventLog(), faultReporter());
+        ambientLivenessTarget().store(watchdog.get());
+        return watchdog;
     });
 }

@@ -4,9 +4,14 @@
 
 #include "App/Container/SlotRegistry.h"
 
+#include <atomic>
+
 class AIService;
 class AmbientListenerService;
 class AmbientMicLeaseController;
+class AmbientStream16kFeed;
+class ManagedService;
+class LiveAmbientListener;
 class AnalyticsSink;
 class AppContextService;
 class AuthGate;
@@ -194,6 +199,14 @@ public:
     // The ambient microphone as the audio layer sees it, and the frontmost listening mode.
     AmbientMicLeaseController &ambientMicLeaseController();
     AmbientListenerService &ambientListenerService();
+    // The same listener with its start and stop, its health, and its stream at 16 kHz for the
+    // services that listen along.
+    LiveAmbientListener &liveAmbientListener();
+    ManagedService &ambientListenerHealth();
+    AmbientStream16kFeed &ambientStream16kFeed();
+    // The liveness watchdog the listener tells of each buffer, once there is one: the watchdog
+    // watches the listener, so neither can demand the other while it is built.
+    std::atomic<AudioLivenessWatchdogService *> &ambientLivenessTarget();
     DictationModeController &dictationModeController();
     // The echo-cancelled second capture stream beside the ambient listener.
     DualStreamSecondaryService &dualStreamSecondaryService();

@@ -4,6 +4,7 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Desktop/PreferredLanguages.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
+#include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/EndWord/EndWordWatcherHealth.h"
 #include "Voice/EndWord/SpeechEndWordWatcher.h"
 #include "Voice/InputBus/AudioInputBusService.h"
@@ -13,12 +14,9 @@ EndWordWatcherService &Container::endWordWatcherService()
     return m_slots.slot<SpeechEndWordWatcher>("endWordWatcherService", [this] {
         PermissionWatcherService &permissions = permissionWatcherService();
         SpeechEndWordWatcher::Neighbours neighbours{
-            // The bus is asked for at the first arming: a watcher never armed leaves it unbuilt.
+            // It listens along with the ambient listener's own capture, asked for at the first arming.
             [this](AudioInputBusService::TapHandler handler) -> std::unique_ptr<TapSubscription> {
-                auto subscribed = audioInputBusService().subscribe(TapID::ambient16k, std::move(handler));
-                if (!subscribed)
-                    return nullptr;
-                return std::move(subscribed).value();
+                return ambientStream16kFeed().subscribe(std::move(handler));
             },
             std::make_unique<PocketSphinxRecognizerFactory>(), permissions, [&permissions] { permissions.forceRefresh(); },
             &PreferredLanguages::ofSession};

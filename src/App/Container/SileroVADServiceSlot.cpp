@@ -1,6 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Platform/Models/SileroModel.h"
+#include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 
 SileroVoiceActivityService &Container::sileroVoiceActivityService()
@@ -10,6 +11,9 @@ SileroVoiceActivityService &Container::sileroVoiceActivityService()
             [this]() -> AudioInputBusService & { return audioInputBusService(); },
             [this]() -> AudioLivenessWatchdogService & { return audioLivenessWatchdog(); },
             SileroVoiceActivityService::sileroLoader(SileroModel::defaultModelPath()));
+        // It listens along with the ambient listener's own capture, not a second one on the bus.
+        neighbours.subscribeToAudio = [this](AudioInputBusService::TapHandler handler)
+            -> BusResult<std::unique_ptr<TapSubscription>> { return ambientStream16kFeed().subscribe(std::move(handler)); };
         return std::make_unique<SileroVoiceActivityService>(std::move(neighbours), settings());
     });
 }

@@ -4,6 +4,7 @@
 #include "Platform/Audio/PulseDeviceMapping.h"
 #include "Platform/Audio/PulseInputProcessing.h"
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
@@ -22,6 +23,8 @@ namespace
 constexpr int reconnectDelayMs = 2000;
 // A device cycle of 10 ms: the byte size of one buffer in the stream layout.
 constexpr double cycleSeconds = 0.01;
+// How long a capture start waits for the server to record before it counts as failed.
+constexpr int captureReadyTimeoutMs = 5000;
 
 struct CachedDevice {
     AudioDeviceID id = 0;
@@ -239,6 +242,11 @@ struct PulseAudioHardware::Private {
     static void onSink(pa_context *context, const pa_sink_info *info, int eol, void *userdata);
     static void onCard(pa_context *context, const pa_card_info *info, int eol, void *userdata);
     static void onRead(pa_stream *stream, size_t bytes, void *userdata);
+    static void onStreamState(pa_stream *stream, void *userdata);
+    static void onCaptureReadyDeadline(pa_mainloop_api *api, pa_time_event *event, const timeval *due, void *userdata);
+    // Under the loop lock, from any thread but the loop's: 0 once `stream` records, else the
+    // error that stopped it (a time-out after captureReadyTimeoutMs).
+    int waitUntilRecording(pa_stream *stream);
 };
 
 void PulseAudioHardware::Private::connect()
@@ -508,6 +516,16 @@ void PulseAudioHardware::Private::onCard(pa_context *, const pa_card_info *info,
     for (quint32 i = 0; i < info->n_profiles; ++i)
         card.profiles.append(QString::fromUtf8(info->profiles2[i]->name));
     self->building.cards.insert(info->index, card);
+}
+
+void PulseAudioHardware::Private::onStreamState(pa_stream *, void *userdata)
+{
+    pa_threaded_mainloop_signal(static_cast<Private *>(userdata)->loop, 0);
+}
+
+void PulseAudioHardware::Private::onCaptureReadyDeadline(pa_mainloop_api *, pa_time_event *, const timeval *, void *userdata)
+{
+    pa_threaded_mainloop_signal(static_cast<Private *>(userdata)->loop, 0);
 }
 
 void PulseAudioHardware::Private::onRead(pa_stream *stream, size_t, void *userdata)
@@ -848,9 +866,14 @@ AudioStatus PulseAudioHardware::startCapture(CaptureProcID id)
             attributes.maxlength = quint32(-1);
             attributes.fragsize = pa_usec_to_bytes(20'000, &spec);
             const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
-            if (pa_stream_connect_record(stream, proc.sourceName.toUtf8().constData(), &attributes, flags) < 0) {
+            if (pa_stream_connect_record(stream, proc.sourceName.toUtf8().constData(), &attributes, flags) < 0)
                 error = pa_context_errno(d->context);
+            else
+                error = d->waitUntilRecording(stream);
+            if (error != 0) {
                 pa_stream_set_read_callback(stream, nullptr, nullptr);
+                if (pa_stream_get_state(stream) == PA_STREAM_CREATING || pa_stream_get_state(stream) == PA_STREAM_READY)
+                    pa_stream_disconnect(stream);
                 pa_stream_unref(stream);
             } else {
                 proc.stream = stream;
@@ -859,6 +882,40 @@ AudioStatus PulseAudioHardware::startCapture(CaptureProcID id)
     }
     pa_threaded_mainloop_unlock(d->loop);
     return statusOf(error);
+}
+
+int PulseAudioHardware::Private::waitUntilRecording(pa_stream *stream)
+{
+    // A capture counts as started only once the server records: a source that is gone or refuses
+    // the stream fails it here, instead of leaving a listener that never hears anything.
+    pa_stream_set_state_callback(stream, &Private::onStreamState, this);
+    QDeadlineTimer deadline(captureReadyTimeoutMs);
+    // A server that never answers changes no state: this event wakes the wait at the deadline.
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
+    timeval due{};
+    pa_timeval_add(pa_gettimeofday(&due), pa_usec_t(captureReadyTimeoutMs) * PA_USEC_PER_MSEC);
+    pa_time_event *wake = api->time_new(api, &due, &Private::onCaptureReadyDeadline, this);
+    int error = 0;
+    while (true) {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
+            error = context ? pa_context_errno(context) : int(PA_ERR_CONNECTIONREFUSED);
+            if (error == 0)
+                error = PA_ERR_CONNECTIONREFUSED;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            error = PA_ERR_TIMEOUT;
+            break;
+        }
+        // Woken by the stream's state change, or by the deadline: the wait never outlasts it.
+        pa_threaded_mainloop_wait(loop);
+    }
+    api->time_free(wake);
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    return error;
 }
 
 AudioStatus PulseAudioHardware::stopCapture(CaptureProcID id)

@@ -286,6 +286,50 @@ private Q_SLOTS:
             QCOMPARE(received[start + i], float(qint16((i % 2000) * 16 - 16000)) / 32768.0f);
     }
 
+    // A capture counts as started only once the server records: a source gone by then, or a server
+    // that does not answer, is a start failure, never a capture that hears nothing.
+    void aCaptureThatCannotRecordFailsToStart_data()
+    {
+        QTest::addColumn<bool>("serverHangs");
+        QTest::newRow("source gone") << false;
+        QTest::newRow("server hangs") << true;
+    }
+    void aCaptureThatCannotRecordFailsToStart()
+    {
+        QFETCH(bool, serverHangs);
+        const auto module = m_server.loadPipeSource(u"doomed_mic"_s, u"device.bus=usb"_s);
+        QVERIFY(module);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queries->inputDeviceID(u"doomed_mic"_s).has_value(), waitMs);
+        const AudioDeviceID doomed = *m_queries->inputDeviceID(u"doomed_mic"_s);
+        const auto proc = m_hardware->createCaptureProc(doomed, [](const AudioInputCycle &) {});
+        QVERIFY(proc);
+        if (serverHangs)
+            m_server.pause();
+        else
+            QVERIFY(m_server.unloadModule(*module));
+        QElapsedTimer waited;
+        waited.start();
+        const AudioStatus status = m_hardware->startCapture(*proc);
+        QVERIFY2(!status.ok(), "the start reported success without a recording stream");
+        QVERIFY(waited.elapsed() < 10000);
+        m_server.resume();
+        m_hardware->destroyCaptureProc(*proc);
+        if (serverHangs)
+            QVERIFY(m_server.unloadModule(*module));
+    }
+
+    // A start on a live source still succeeds and delivers.
+    void aCaptureOnALiveSourceStarts()
+    {
+        const auto studio = m_queries->inputDeviceID(u"studio_mic"_s);
+        QVERIFY(studio);
+        const auto proc = m_hardware->createCaptureProc(*studio, [](const AudioInputCycle &) {});
+        QVERIFY(proc);
+        QVERIFY(m_hardware->startCapture(*proc).ok());
+        QVERIFY(m_hardware->stopCapture(*proc).ok());
+        m_hardware->destroyCaptureProc(*proc);
+    }
+
 private:
     PulseTestServer m_server;
     QTemporaryDir m_dir;

@@ -1,0 +1,324 @@
+#include "Voice/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Core/SerialQueue.h"
+#include "Core/SettingsStore.h"
+#include "Diagnostics/DiagnosticsSettings.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Platform/AudioFiles/WAVStreamWriter.h"
+#include "Platform/Power/SleepWakeMonitor.h"
+#include "Voice/Ambient/AmbientListenerSettings.h"
+#include "Voice/Ambient/AudioTapGate.h"
+#include "Voice/Ambient/EngineBringUp.h"
+#include "Voice/Ambient/SpeechGateLevels.h"
+#include "Voice/AudioDeviceQueries.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/InputBus/TapSubscription.h"
+#include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/PinChange.h"
+#include "Voice/Recording/RecorderSettings.h"
+#include "Voice/RouteChange.h"
+#include "Voice/SoundClassifier.h"
+#include "Voice/VoiceLogging.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines,
+                                         EngineCallPool &calls, SettingsStore &settings, Clock &clock, EventLog &log,
+                                         QObject *parent)
+    : AmbientListenerService(parent)
+    , m_peers(std::move(neighbours))
+    , m_engines(std::move(engines))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_log(log)
+    , m_writerQueue(std::make_unique<SerialQueue>(u"app.nolvar.Nolvar.ambient.writer"_s))
+    , m_engine(m_engines->createEngine())
+{
+    auto &queries = m_peers.devices.queries();
+    m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
+                                                [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
+    m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(settings);
+    subscribeToConfigChange();
+    refreshUserDefaultsCache();
+    installObservers();
+}
+
+LiveAmbientListener::~LiveAmbientListener()
+{
+    // A tap still running on another thread must find its gate closed before this object goes.
+    if (m_activeTapGate)
+        m_activeTapGate->close();
+    if (m_inflightStartTask)
+        m_inflightStartTask->cancel();
+    if (m_busSubscription)
+        m_busSubscription->cancel();
+    if (m_engine)
+        m_engine->inputNode().removeTap(0);
+}
+
+void LiveAmbientListener::installObservers()
+{
+    // Every user-defaults change refreshes the cache once.
+    connect(&m_settings, &SettingsStore::changed, this, [this] { refreshUserDefaultsCache(); }, Qt::QueuedConnection);
+    AudioInputDeviceService &devices = m_peers.devices;
+    connect(&devices, &AudioInputDeviceService::routeChanged, this,
+            [this] { handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false); }, Qt::QueuedConnection);
+    connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
+        if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
+            return;
+        // Handled once the device service has finished announcing the change.
+        QMetaObject::invokeMethod(this, [this] { handleInputRouteChange(u"DevicePin.changed"_s, true); },
+                                  Qt::QueuedConnection);
+    });
+    // A burst of output changes is handled once, with its last output.
+    auto *outputDebounce = new QTimer(this);
+    outputDebounce->setSingleShot(true);
+    outputDebounce->setInterval(250);
+    auto lastOutput = std::make_shared<std::optional<QString>>();
+    connect(&devices, &AudioInputDeviceService::outputRouteChanged, outputDebounce,
+            [outputDebounce, lastOutput](const std::optional<QString> &uid) {
+                *lastOutput = uid;
+                outputDebounce->start();
+            });
+    connect(outputDebounce, &QTimer::timeout, this,
+            [this, lastOutput] { handleOutputRouteReturnedForFallbackRelease(*lastOutput); });
+    SleepWakeMonitor &power = m_peers.sleepWake;
+    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleAmbientWake(u"system_wake"_s); }, Qt::QueuedConnection);
+    // The screen saver ending is the display waking.
+    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleAmbientWake(u"display_wake"_s); },
+            Qt::QueuedConnection);
+    connect(&power, &SleepWakeMonitor::willSleep, this, [this] {
+        m_log.log(EventKind::perfStep, u"System about to sleep — leaving ambient running for fast wake"_s, {},
+                  {{u"step"_s, u"ambient_system_sleep_notification"_s}, {u"ambient_state"_s, ambientStateDebugLabel()}});
+    }, Qt::QueuedConnection);
+}
+
+void LiveAmbientListener::refreshUserDefaultsCache()
+{
+    m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
+    m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(m_settings);
+    m_cachedAppleSpeechThreshold = AmbientListenerSettings::speechThreshold(
+        m_settings, PipelineSettings::speechConfidenceThreshold.name(), PipelineSettings::speechConfidenceThreshold.builtIn);
+    m_cachedBluetoothSpeechThreshold = AmbientListenerSettings::speechThreshold(
+        m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+        AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
+    m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+}
+
+void LiveAmbientListener::publishState(const AmbientListenerState &state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(m_state);
+}
+
+void LiveAmbientListener::publishLevel(float level, float dbfs)
+{
+    if (m_audioLevel != level) {
+        m_audioLevel = level;
+        Q_EMIT audioLevelChanged(level);
+    }
+    if (m_currentDbFS != dbfs) {
+        m_currentDbFS = dbfs;
+        Q_EMIT currentDbFSChanged(dbfs);
+    }
+}
+
+void LiveAmbientListener::publishFormatFacts(double rate, int channels)
+{
+    if (m_sampleRate != rate) {
+        m_sampleRate = rate;
+        Q_EMIT sampleRateChanged(rate);
+    }
+    if (m_inputChannelCount != channels) {
+        m_inputChannelCount = channels;
+        Q_EMIT inputChannelCountChanged(channels);
+    }
+}
+
+void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confidence,
+                                            const std::optional<QString> &topNonSpeech)
+{
+    const float clamped = std::clamp(confidence, 0.0f, 1.0f);
+    if (m_speechGateSource == source && m_speechGateConfidence == clamped && m_speechGateTopNonSpeech == topNonSpeech)
+        return;
+    m_speechGateSource = source;
+    m_speechGateConfidence = clamped;
+    m_speechGateTopNonSpeech = topNonSpeech;
+    Q_EMIT speechGateChanged();
+}
+
+void LiveAmbientListener::setTapHasDeliveredFrame(bool delivered)
+{
+    if (m_tapHasDeliveredFrame == delivered)
+        return;
+    m_tapHasDeliveredFrame = delivered;
+    Q_EMIT tapHasDeliveredFrameForCurrentRunChanged(delivered);
+}
+
+void LiveAmbientListener::setFirstTapWatchdogExhausted(bool exhausted)
+{
+    if (m_firstTapWatchdogExhausted == exhausted)
+        return;
+    m_firstTapWatchdogExhausted = exhausted;
+    Q_EMIT firstTapWatchdogExhaustedChanged(exhausted);
+}
+
+void LiveAmbientListener::publishActivity(Activity activity, const QDateTime &at)
+{
+    if (activity == Activity::silent)
+        m_publishedVoicedRunStartedAt.reset();
+    else if (!m_publishedVoicedRunStartedAt)
+        m_publishedVoicedRunStartedAt = at;
+    Q_EMIT this->activity(activity);
+}
+
+ServiceHealth LiveAmbientListener::currentHealth() const
+{
+    switch (m_state.kind()) {
+    case AmbientListenerState::Kind::idle:
+        return ServiceHealth::notStarted();
+    case AmbientListenerState::Kind::error:
+        return ServiceHealth::failed(m_state.message());
+    case AmbientListenerState::Kind::listening:
+        break;
+    }
+    if (m_firstTapWatchdogExhausted)
+        return ServiceHealth::failed(QCoreApplication::translate("AmbientListener", "No audio from microphone"));
+    if (m_tapHasDeliveredFrame)
+        return ServiceHealth::running();
+    return ServiceHealth::degraded(QCoreApplication::translate("AmbientListener", "Starting microphone"));
+}
+
+QString LiveAmbientListener::ambientStateDebugLabel() const
+{
+    if (m_state.kind() == AmbientListenerState::Kind::error)
+        return u"error: "_s + m_state.message();
+    return m_state.label();
+}
+
+LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
+{
+    return {m_inflightStartTask != nullptr, m_inflightStartID ? shortStartID(*m_inflightStartID) : QString(),
+            m_inflightStartStage, msSince(m_inflightStartBeganAt)};
+}
+
+QString LiveAmbientListener::activeMicrophoneShortLabel() const
+{
+    if (m_state.kind() != AmbientListenerState::Kind::listening)
+        return u"—"_s;
+    const QString uid = m_usingHALCaptureSource ? m_halBoundDeviceUID.value_or(QString())
+                                                : m_peers.devices.queries().effectiveCurrentUID();
+    if (uid.isEmpty())
+        return u"?"_s;
+    for (const auto &device : m_peers.devices.devices()) {
+        if (device.id == uid)
+            return device.name;
+    }
+    return u"?"_s;
+}
+
+MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const
+{
+    MicDiagnosticsSnapshot snapshot;
+    snapshot.audioLevel = m_audioLevel;
+    snapshot.dbFS = m_currentDbFS;
+    snapshot.voicedFloorDb = m_cachedVoicedFloorDb;
+    snapshot.effectiveVoicedFloorDb = effectiveVoicedFloorDb();
+    snapshot.adaptiveNoiseFloorDb = m_adaptiveNoiseFloorDb;
+    snapshot.sampleRate = m_sampleRate;
+    snapshot.inputChannelCount = m_inputChannelCount;
+    snapshot.isLive = isLive;
+    snapshot.updatedAt = updatedAt;
+    snapshot.speechConfidence = m_speechGateConfidence;
+    snapshot.speechClassifierLive = m_speechGateSource == SpeechGateSource::appleSoundAnalysis;
+    snapshot.speechGateSource = SpeechGateSources::rawValue(m_speechGateSource);
+    // The classifier's strongest non-speech class joins once the classifier reports one.
+    snapshot.topNonSpeechClass = m_speechGateTopNonSpeech;
+    return snapshot;
+}
+
+MicDiagnosticsSnapshot LiveAmbientListener::micDiagnosticsSnapshot() const
+{
+    if (m_state.kind() == AmbientListenerState::Kind::listening && m_sampleRate > 0)
+        return currentMicDiagnosticsSnapshot(true, m_clock.now());
+    return m_lastMicDiagnosticsSnapshot;
+}
+
+float LiveAmbientListener::effectiveVoicedFloorDb() const
+{
+    return SpeechGateLevels::effectiveVoicedFloorDb(m_cachedVoicedFloorDb, m_adaptiveNoiseFloorDb,
+                                                    m_adaptiveNoiseSampleCount);
+}
+
+quint64 LiveAmbientListener::advanceEngineGeneration()
+{
+    // The off-main classifier silence state starts over with each engine once it exists.
+    return ++m_engineGeneration;
+}
+
+void LiveAmbientListener::subscribeToConfigChange()
+{
+    unsubscribeFromConfigChange();
+    // The engine reports from its own thread; the route change is handled on this one.
+    m_configChangeConnection = connect(m_engine.get(), &AudioEngine::configurationChanged, this, [this] {
+        scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false);
+    }, Qt::QueuedConnection);
+}
+
+void LiveAmbientListener::unsubscribeFromConfigChange()
+{
+    if (m_configChangeConnection)
+        disconnect(m_configChangeConnection);
+    m_configChangeConnection = {};
+}
+
+QString LiveAmbientListener::shortStartID(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).left(8);
+}
+
+qint64 LiveAmbientListener::msSince(const std::optional<QDateTime> &at) const
+{
+    return at ? EngineBringUp::elapsedMs(*at, m_clock.now()) : 0;
+}
+
+void LiveAmbientListener::logAmbientStart(const QString &message, EventKind kind, const QUuid &startID, int attempt,
+                                          const QString &stage, const std::optional<QDateTime> &beganAt,
+                                          const QVariantMap &payload)
+{
+    QVariantMap entry{
+        {u"step"_s, u"ambient_start"_s},
+        {u"start_id"_s, shortStartID(startID)},
+        {u"attempt"_s, attempt},
+        {u"stage"_s, stage},
+        {u"ambient_state"_s, ambientStateDebugLabel()},
+        {u"is_start_in_flight"_s, m_inflightStartTask != nullptr},
+    };
+    if (beganAt)
+        entry.insert(u"elapsed_ms"_s, msSince(beganAt));
+    if (m_inflightStartBeganAt)
+        entry.insert(u"inflight_age_ms"_s, msSince(m_inflightStartBeganAt));
+    for (auto it = payload.cbegin(); it != payload.cend(); ++it) {
+        // An absent value removes the key.
+        if (it.value().isValid())
+            entry.insert(it.key(), it.value());
+        else
+            entry.remove(it.key());
+    }
+    m_log.log(kind, message, {}, entry);
+    if (m_settings.get(DiagnosticsSettings::perfConsoleLogging)) {
+        qCInfo(lcVoice).noquote() << u"[NolvarAmbientStart] stage=%1 startID=%2 attempt=%3 state=%4 inflight=%5 message=%6"_s
+                                         .arg(stage, shortStartID(startID))
+                                         .arg(attempt)
+                                         .arg(ambientStateDebugLabel())
+                                         .arg(m_inflightStartTask ? 1 : 0)
+                                         .arg(message);
+    }
+}

@@ -1,0 +1,371 @@
+// The always-open ambient microphone: its own audio engine per start attempt, brought up under
+// time limits and committed only when still current; every captured buffer published and measured;
+// its state, levels, format and health. Route, wake, recovery, the hardware-layer and bus sources,
+// the speech gate's decisions and utterance capture join it through the members marked below.
+#pragma once
+
+#include "Health/ServiceHealth.h"
+#include "Platform/Audio/AudioFormat.h"
+#include "Platform/Audio/AudioTypes.h"
+#include "Voice/AmbientListenerService.h"
+#include "Voice/Ambient/AmbientError.h"
+#include "Voice/Ambient/MicDiagnosticsSnapshot.h"
+#include "Voice/Ambient/SpeechGateSource.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QUuid>
+#include <QVariantMap>
+
+#include "Core/Clock.h"
+#include "Core/EventKind.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class AudioEngine;
+class AudioEngineFactory;
+class AudioEngineTeardown;
+class AudioInputBusService;
+class AudioInputDeviceService;
+class AudioTapGate;
+class EngineBringUp;
+class EngineCallPool;
+class EventLog;
+class MemoryDiagnostics;
+class SerialQueue;
+class SettingsStore;
+class SleepWakeMonitor;
+class SoundClassifier;
+class TapSubscription;
+class WAVStreamWriter;
+struct AttemptEngine;
+struct BusRouteContext;
+struct StartAttemptDiagnostics;
+struct TapInvalidated;
+struct TapRestored;
+
+class LiveAmbientListener final : public AmbientListenerService
+{
+    Q_OBJECT
+
+public:
+    // What the listener reads and drives besides its engines. Each outlives it.
+    struct Neighbours {
+        AudioInputDeviceService &devices;
+        AudioEngineTeardown &teardown;
+        SoundClassifier &classifier;
+        MemoryDiagnostics &memory;
+        SleepWakeMonitor &sleepWake;
+        // A usable backend session exists.
+        std::function<bool()> isAuthorized;
+        // The sign-in gate of a user-driven restart: refuses (and asks for sign-in) without a session.
+        std::function<bool(const QString &activationSource)> allowOrDeny;
+        // Refreshes the permission snapshot; whether the microphone may be opened now.
+        std::function<bool()> canStartAudioEngine;
+        // The app-wide "the ambient microphone is open".
+        std::function<void(bool)> setAmbientListening;
+        // The liveness watchdog's note of a buffer; any thread.
+        std::function<void()> noteBufferReceived;
+        // The shared input bus, asked for only when its path is taken.
+        std::function<AudioInputBusService &()> bus;
+    };
+
+    // Where a start attempt stands, for diagnostics.
+    struct StartDebugSnapshot {
+        bool isInFlight = false;
+        QString startID;
+        QString stage;
+        qint64 ageMs = 0;
+    };
+
+    static constexpr quint32 tapBufferFrames = 8192;
+    static constexpr qint64 transientRetryDelayMs = 200;
+    static constexpr int maxTransientRetries = 3;
+    static constexpr qint64 startNoopLogSpacingMs = 10000;
+    static constexpr qint64 memorySoftRestartGraceMs = 5000;
+    static constexpr qsizetype ringKeepSamples = 500000;
+    static constexpr qsizetype ringTrimAboveSamples = 750000;
+
+    LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
+                        SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
+    ~LiveAmbientListener() override;
+
+    // Opens the microphone unless refused (stand-down, no session, already listening, no
+    // permission); the own-engine road completes later. `forceLegacy` skips the bus and supersedes
+    // an engine start in flight.
+    void start(quint64 startDelayNanoseconds = 0, bool forceLegacy = false);
+    // Closes it on every road, cancels every start and its retries, and publishes the resting values.
+    void stop();
+
+    // AmbientListenerService
+    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
+    [[nodiscard]] bool isUsingHALCaptureSource() const override { return m_usingHALCaptureSource; }
+    void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
+    void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
+    [[nodiscard]] AmbientListenerState state() const override { return m_state; }
+    [[nodiscard]] bool hasInflightStartTask() const override { return m_inflightStartTask != nullptr; }
+    [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_hfpStartAwaitingLease; }
+    [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_capturedInputFormat; }
+    [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
+    [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
+    [[nodiscard]] float currentDbFS() const override { return m_currentDbFS; }
+    [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override;
+    QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) override;
+    std::optional<QString> beginUtteranceCapture(const QString &filePath, int preRollMs,
+                                                 bool preserveActivityState) override;
+    QCoro::Task<> endUtteranceCaptureAsync() override;
+    [[nodiscard]] bool hasActiveUtteranceCapture() const override;
+    [[nodiscard]] int silenceHysteresisOverrideMs() const override { return m_silenceHysteresisOverrideMs; }
+    void setSilenceHysteresisOverrideMs(int ms) override { m_silenceHysteresisOverrideMs = ms; }
+    void enableSileroIfNeeded() override;
+
+    // Published values beyond the interface.
+    [[nodiscard]] int inputChannelCount() const { return m_inputChannelCount; }
+    [[nodiscard]] float speechGateConfidence() const { return m_speechGateConfidence; }
+    [[nodiscard]] SpeechGateSource speechGateSource() const { return m_speechGateSource; }
+    [[nodiscard]] std::optional<QString> speechGateTopNonSpeech() const { return m_speechGateTopNonSpeech; }
+    [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_tapHasDeliveredFrame; }
+    [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
+    // Buffers published so far; any thread.
+    [[nodiscard]] quint64 audioBufferSequence() const { return m_audioBufferSequence.load(); }
+
+    // Health as the registry shows it, from the state and the two first-frame flags.
+    [[nodiscard]] ServiceHealth currentHealth() const;
+    // "idle", "listening" or "error: " and the message.
+    [[nodiscard]] QString ambientStateDebugLabel() const;
+    [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const;
+    [[nodiscard]] QString activeMicrophoneShortLabel() const;
+    // Fresh while listening with a known rate, else the last stored copy.
+    [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const;
+
+    // The speech gate's settings as last read.
+    [[nodiscard]] float voicedFloorDb() const { return m_cachedVoicedFloorDb; }
+    [[nodiscard]] double cachedSilenceHysteresisSeconds() const { return m_cachedSilenceHysteresisSeconds; }
+    [[nodiscard]] float cachedAppleSpeechThreshold() const { return m_cachedAppleSpeechThreshold; }
+    [[nodiscard]] float cachedBluetoothSpeechThreshold() const { return m_cachedBluetoothSpeechThreshold; }
+    [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
+    // The voiced floor in force: the configured one moved by the room's learned noise.
+    [[nodiscard]] float effectiveVoicedFloorDb() const;
+
+    // The user's restart of voice detection (menu, island, health registry): passes the sign-in
+    // gate, resets the classifier's recovery state and restarts the capture.
+    void manuallyRestartSoundClassifier();
+    // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
+    void onMemorySoftRestartRequested();
+    // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
+    void feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration);
+
+Q_SIGNALS:
+    void inputChannelCountChanged(int channels);
+    void speechGateChanged();
+    void tapHasDeliveredFrameForCurrentRunChanged(bool delivered);
+    void firstTapWatchdogExhaustedChanged(bool exhausted);
+
+private:
+    // One engine start in flight; cancelling it wakes a body that sleeps.
+    struct StartAttempt {
+        QUuid id;
+        bool cancelled = false;
+        std::function<void()> wakeSleep;
+        void cancel();
+    };
+    class AttemptSleep;
+    // The utterance writer, swapped from other threads.
+    struct WriterBox {
+        mutable QMutex lock;
+        std::shared_ptr<WAVStreamWriter> writer;
+    };
+
+    // Published values.
+    void publishState(const AmbientListenerState &state);
+    void publishLevel(float level, float dbfs);
+    void publishFormatFacts(double rate, int channels);
+    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
+    void setTapHasDeliveredFrame(bool delivered);
+    void setFirstTapWatchdogExhausted(bool exhausted);
+    void publishActivity(Activity activity, const QDateTime &at);
+    [[nodiscard]] MicDiagnosticsSnapshot currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const;
+
+    // Engine generation and its observer.
+    quint64 advanceEngineGeneration();
+    [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
+    void subscribeToConfigChange();
+    void unsubscribeFromConfigChange();
+    void installObservers();
+    void refreshUserDefaultsCache();
+
+    // The start log line.
+    void logAmbientStart(const QString &message, EventKind kind, const QUuid &startID, int attempt, const QString &stage,
+                         const std::optional<QDateTime> &beganAt, const QVariantMap &payload = {});
+    [[nodiscard]] static QString shortStartID(const QUuid &id);
+    [[nodiscard]] qint64 msSince(const std::optional<QDateTime> &at) const;
+
+    // Start and stop (LiveAmbientListenerStart.cpp).
+    [[nodiscard]] bool shouldUseHALCaptureSource() const;
+    [[nodiscard]] bool routeUsesBluetooth() const;
+    void rebuildEngineIfInputChangedWhileStopped();
+    void retireEngine();
+    // The gate's state at rest: classifier fallback, diagnostics, noise floor, run times, last
+    // event and the ring.
+    void clearGateBookkeeping();
+    // The part of it that belongs to one capture stream, cleared before each tap.
+    void resetStreamGateState();
+    void publishRestingReadings();
+
+    // The start attempt (LiveAmbientListenerStartBody.cpp).
+    QCoro::Task<> runStartBody(std::shared_ptr<StartAttempt> attempt, QDateTime beganAt, quint64 delayNanoseconds);
+    [[nodiscard]] bool isCurrentAttempt(const StartAttempt &attempt, quint64 generation) const;
+    void failStartAttempt(const StartAttempt &attempt, quint64 generation, const AmbientError &error,
+                          const QDateTime &beganAt);
+    void commitStartAttempt(const StartAttempt &attempt, std::shared_ptr<AttemptEngine> engine,
+                            std::shared_ptr<AudioTapGate> gate, const QString &inputUID, const QDateTime &beganAt);
+    void discardStartedEngine(const std::shared_ptr<AttemptEngine> &engine);
+    void finishStartAttempt(const QUuid &startID);
+    void scheduleStartWatchdog(const QUuid &startID, const QDateTime &beganAt, int checkpoint);
+    void scheduleHardAbort(const QUuid &startID);
+    void scheduleTransientRetry();
+
+    // Engine bring-up and the tap (LiveAmbientListenerTap.cpp).
+    QCoro::Task<std::optional<AmbientError>> installTap(std::shared_ptr<AttemptEngine> engine, QUuid startID, int attempt,
+                                                        quint64 engineGeneration, std::shared_ptr<AudioTapGate> tapGate,
+                                                        StartAttemptDiagnostics diagnostics);
+    void onTapBuffer(const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate, const AudioEngine *engine);
+
+    // Buffer intake (LiveAmbientListenerIntake.cpp).
+    void processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &format);
+    // The steps every accepted buffer takes on the thread that delivered it, up to the writer; its
+    // mono samples for the gate, or none when it has no usable samples.
+    std::optional<std::vector<float>> intake(const AudioPcmBuffer &buffer);
+    void startViaBus();
+    void stopViaBus();
+    void onBusBuffer(const AudioPcmBuffer &buffer, const BusRouteContext &context, quint64 generation);
+    void onBusTapRestored(const TapRestored &event, quint64 generation);
+    void onBusTapInvalidated(const TapInvalidated &event, quint64 generation);
+
+    // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
+    void process(std::span<const float> monoSamples);
+    void runHALCaptureChecks(float db);
+    void appendMonoToRing(std::span<const float> samples);
+
+    // Recovery after a failed or wedged start.
+    void abandonAudioGraphAfterStartTimeout();
+    void recoverFromWedgedStart(const QUuid &startID);
+
+    // Joined by route and wake handling, the liveness watchdogs, the classifier's supervision, the
+    // hardware-layer source and the speech gate (LiveAmbientListenerPeers.cpp).
+    void scheduleRouteChange(const QString &trigger, bool forceRestart);
+    void handleInputRouteChange(const QString &trigger, bool forceRestart);
+    void handleAmbientWake(const QString &trigger);
+    void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
+    void scheduleTapLivenessWatchdog();
+    void scheduleSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
+    void startWithHALCaptureSource();
+    void stopHALCaptureSource(const QString &reason);
+    void handleHALDeadStreamDetected();
+    void demoteScopedHFPHeadset(const QString &reason);
+    void resetDeadHeadsetReclaim(const QString &reason);
+    void decideActivity(std::span<const float> monoSamples, float db, float effectiveFloorDb);
+
+    Neighbours m_peers;
+    std::unique_ptr<AudioEngineFactory> m_engines;
+    std::unique_ptr<EngineBringUp> m_bringUp;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_log;
+    std::unique_ptr<SerialQueue> m_writerQueue;
+
+    // Published.
+    AmbientListenerState m_state;
+    float m_audioLevel = 0;
+    float m_currentDbFS = -70;
+    float m_speechGateConfidence = 0;
+    SpeechGateSource m_speechGateSource = SpeechGateSource::off;
+    std::optional<QString> m_speechGateTopNonSpeech;
+    double m_sampleRate = 0;
+    int m_inputChannelCount = 0;
+    bool m_tapHasDeliveredFrame = false;
+    bool m_firstTapWatchdogExhausted = false;
+    std::optional<QDateTime> m_publishedVoicedRunStartedAt;
+    std::atomic<quint64> m_audioBufferSequence{0};
+
+    // Speech gate levels and settings cache.
+    QDateTime m_lastLevelPublishAt;
+    float m_cachedVoicedFloorDb = -42;
+    double m_cachedSilenceHysteresisSeconds = 2.0;
+    float m_cachedAppleSpeechThreshold = 0.30f;
+    float m_cachedBluetoothSpeechThreshold = 0.55f;
+    float m_adaptiveNoiseFloorDb = -70;
+    int m_adaptiveNoiseSampleCount = 0;
+    // Read by the capture threads for every buffer.
+    std::atomic<bool> m_suspendSoundAnalysis{false};
+    MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
+    std::optional<QDateTime> m_voicedRunStart;
+    std::optional<QDateTime> m_silentRunStart;
+    std::optional<QDateTime> m_lastVoicedEventAt;
+    Activity m_lastEvent = Activity::silent;
+    bool m_soundClassifierRMSFallbackAllowed = false;
+    std::optional<QDateTime> m_soundClassifierStartedAt;
+    QString m_lastVADGateDiagnosticReason;
+    QDateTime m_lastVADGateDiagnosticLogAt;
+    int m_classifierTier1FailureCount = 0;
+    QDateTime m_classifierTier1WindowStartedAt;
+    QDateTime m_lastClassifierTier2RebuildAt;
+    QDateTime m_lastSoundClassifierStaleRestartAt;
+    int m_consecutiveClassifierRestartFailures = 0;
+    std::vector<float> m_ring;
+    WriterBox m_writerBox;
+    int m_silenceHysteresisOverrideMs = 0;
+
+    // Engine and start attempts.
+    std::unique_ptr<AudioEngine> m_engine;
+    quint64 m_engineGeneration = 0;
+    std::shared_ptr<AudioTapGate> m_activeTapGate;
+    std::optional<AudioFormat> m_capturedInputFormat;
+    double m_capturedSampleRate = 0;
+    bool m_activeEngineHadVoiceProcessing = false;
+    std::optional<QDateTime> m_inflightStartBeganAt;
+    QString m_inflightStartStage = QStringLiteral("idle");
+    std::optional<Clock::TimerId> m_startWatchdogTimer;
+    QDateTime m_lastInflightStartNoopLogAt;
+    QDateTime m_lastTapFrameProcessedAt;
+    int m_consecutiveNoFirstTapRestarts = 0;
+    std::optional<QString> m_stoppedInputUID;
+    std::optional<QString> m_activeInputUID;
+    QMetaObject::Connection m_configChangeConnection;
+    std::optional<QDateTime> m_listeningStartedAt;
+    int m_ambientStartTransientRetries = 0;
+    int m_consecutiveHardAbortRecoveries = 0;
+    std::optional<Clock::TimerId> m_transientRetryTimer;
+    std::optional<QDateTime> m_micRecoveryStandDownUntil;
+    std::shared_ptr<StartAttempt> m_inflightStartTask;
+    std::optional<QUuid> m_inflightStartID;
+
+    // Bus and hardware-layer sources.
+    std::unique_ptr<TapSubscription> m_busSubscription;
+    QMetaObject::Connection m_busTapRestored;
+    QMetaObject::Connection m_busTapInvalidated;
+    quint64 m_ambientBusSessionGeneration = 0;
+    QDateTime m_lastBusFallbackLogAt;
+    bool m_usingHALCaptureSource = false;
+    bool m_halCaptureSourceSuppressed = false;
+    bool m_halRebindInFlight = false;
+    QDateTime m_halRebindAudioQuarantineUntil;
+    AudioDeviceID m_halBoundDeviceID = 0;
+    std::optional<QString> m_halBoundDeviceUID;
+    std::optional<QDateTime> m_halSilenceRunStartedAt;
+    bool m_scopedHFPHeadsetLive = false;
+    std::optional<QDateTime> m_scopedHFPSilenceRunStartedAt;
+    std::optional<QString> m_recentlyDeadHeadsetUID;
+    std::optional<QDateTime> m_recentlyDeadHeadsetAt;
+    bool m_hfpStartAwaitingLease = false;
+    int m_halFeedCalls = 0;
+    int m_halFeedProcessed = 0;
+    int m_halFeedDropState = 0;
+    int m_halFeedDropGeneration = 0;
+    int m_halFeedDropQuarantine = 0;
+};

@@ -1,0 +1,122 @@
+// Every accepted buffer, whatever its source: counted, classified, published, written and measured;
+// the admission of hardware-layer chunks and the bus path's handlers and detach.
+#include "Voice/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Core/MemoryDiagnostics.h"
+#include "Core/SerialQueue.h"
+#include "Platform/AudioFiles/WAVStreamWriter.h"
+#include "Voice/Ambient/AmbientMonoSamples.h"
+#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/TapInvalidated.h"
+#include "Voice/InputBus/TapRestored.h"
+#include "Voice/InputBus/TapSubscription.h"
+#include "Voice/SoundClassifier.h"
+
+using namespace Qt::StringLiterals;
+
+std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuffer &buffer)
+{
+    m_peers.noteBufferReceived();
+    const AudioFormat &format = buffer.format();
+    const qint64 bytesPerFrame = qint64(format.bytesPerSample()) * (format.isInterleaved() ? format.channelCount() : 1);
+    m_peers.memory.bump(u"ambient_tap_callback"_s, qint64(buffer.frameLength()) * bytesPerFrame);
+    if (!m_suspendSoundAnalysis.load())
+        m_peers.classifier.pushBuffer(buffer);
+    m_audioBufferSequence.fetch_add(1);
+    Q_EMIT audioBufferCaptured(buffer);
+    auto mono = AmbientMonoSamples::extract(buffer);
+    if (!mono)
+        return std::nullopt;
+    std::shared_ptr<WAVStreamWriter> writer;
+    {
+        QMutexLocker locker(&m_writerBox.lock);
+        writer = m_writerBox.writer;
+    }
+    // The append keeps its own writer and samples; the queue keeps buffer order.
+    if (writer)
+        m_writerQueue->dispatch([writer, samples = *mono] { writer->append(samples); });
+    return mono;
+}
+
+void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &)
+{
+    if (auto mono = intake(buffer))
+        process(*mono);
+}
+
+bool LiveAmbientListener::hasActiveUtteranceCapture() const
+{
+    QMutexLocker locker(&m_writerBox.lock);
+    return m_writerBox.writer != nullptr;
+}
+
+void LiveAmbientListener::feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration)
+{
+    ++m_halFeedCalls;
+    if (!m_usingHALCaptureSource || m_state.kind() != AmbientListenerState::Kind::listening) {
+        ++m_halFeedDropState;
+        return;
+    }
+    if (sessionGeneration != m_ambientBusSessionGeneration) {
+        ++m_halFeedDropGeneration;
+        return;
+    }
+    if (m_clock.now() < m_halRebindAudioQuarantineUntil) {
+        ++m_halFeedDropQuarantine;
+        return;
+    }
+    ++m_halFeedProcessed;
+    processCapturedBuffer(buffer, buffer.format());
+}
+
+void LiveAmbientListener::onBusBuffer(const AudioPcmBuffer &buffer, const BusRouteContext &context, quint64 generation)
+{
+    if (generation != m_ambientBusSessionGeneration || m_state.kind() != AmbientListenerState::Kind::listening
+        || !m_busSubscription)
+        return;
+    processCapturedBuffer(buffer, context.format);
+}
+
+void LiveAmbientListener::onBusTapRestored(const TapRestored &event, quint64 generation)
+{
+    if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
+        return;
+    publishFormatFacts(event.newFormat.sampleRate(), int(event.newFormat.channelCount()));
+    m_capturedInputFormat = event.newFormat;
+    m_capturedSampleRate = event.newFormat.sampleRate();
+    Q_EMIT audioFormatChanged(event.newFormat);
+}
+
+void LiveAmbientListener::onBusTapInvalidated(const TapInvalidated &event, quint64 generation)
+{
+    if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
+        return;
+    // Only a shut-down bus is final; after the others it rebuilds and restores the lane.
+    if (event.reason.kind != BusInvalidationReason::Kind::shutdown)
+        return;
+    m_log.log(EventKind::gateDrop, u"Ambient listener: bus tap terminal invalidation — failing over to legacy"_s, {},
+              {{u"step"_s, u"ambient_bus_tap_terminal_invalidation_failover"_s}, {u"reason"_s, u"shutdown"_s}});
+    m_peers.bus().recordBusFallback(u"ambient_tap_terminal_shutdown"_s);
+    stopViaBus();
+    start(0, true);
+}
+
+void LiveAmbientListener::stopViaBus()
+{
+    ++m_ambientBusSessionGeneration;
+    if (m_busSubscription)
+        std::exchange(m_busSubscription, nullptr)->cancel();
+    disconnect(std::exchange(m_busTapRestored, {}));
+    disconnect(std::exchange(m_busTapInvalidated, {}));
+    if (m_state.kind() == AmbientListenerState::Kind::listening)
+        publishState(AmbientListenerState::idle());
+    m_peers.setAmbientListening(false);
+    m_listeningStartedAt.reset();
+    setTapHasDeliveredFrame(false);
+    setFirstTapWatchdogExhausted(false);
+    m_consecutiveNoFirstTapRestarts = 0;
+    m_log.log(EventKind::perfStep, u"Ambient listener detached from AudioInputBusService"_s, {},
+              {{u"step"_s, u"ambient_bus_detached"_s}});
+}

@@ -1,0 +1,121 @@
+// The measuring half of the per-buffer speech gate: first-frame bookkeeping, level, the dead-stream
+// watch of a headset captured through the hardware layer, the learned noise floor, the meter and
+// the pre-roll ring.
+#include "Voice/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Voice/Ambient/SpeechGateLevels.h"
+#include "Voice/AudioDeviceQueries.h"
+#include "Voice/AudioInputDeviceService.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+void LiveAmbientListener::process(std::span<const float> monoSamples)
+{
+    if (monoSamples.empty())
+        return;
+    const QDateTime now = m_clock.now();
+    m_lastTapFrameProcessedAt = now;
+    const bool firstOfRun = !m_tapHasDeliveredFrame;
+    setTapHasDeliveredFrame(true);
+    setFirstTapWatchdogExhausted(false);
+    m_consecutiveNoFirstTapRestarts = 0;
+
+    const SpeechGateLevels::Measurement level = SpeechGateLevels::measure(monoSamples);
+    runHALCaptureChecks(level.db);
+
+    if (firstOfRun) {
+        m_log.log(EventKind::gateDrop,
+                  u"Ambient first frame delivered (rms %1, %2 dBFS)"_s.arg(double(level.rms), 0, 'f', 4)
+                      .arg(qint64(std::trunc(level.db))),
+                  {},
+                  {{u"step"_s, u"ambient_first_frame"_s},
+                   {u"using_hal_source"_s, m_usingHALCaptureSource},
+                   {u"hal_suppressed"_s, m_halCaptureSourceSuppressed},
+                   {u"rms"_s, double(level.rms)},
+                   {u"db"_s, double(level.db)},
+                   {u"frame_count"_s, qint64(monoSamples.size())},
+                   {u"route_uses_bluetooth"_s, routeUsesBluetooth()}});
+    }
+
+    // The room is learned only from silence quieter than the configured floor.
+    if (m_lastEvent == Activity::silent && level.db < m_cachedVoicedFloorDb) {
+        m_adaptiveNoiseFloorDb = SpeechGateLevels::learnedNoiseFloor(m_adaptiveNoiseFloorDb, m_adaptiveNoiseSampleCount,
+                                                                     level.db);
+        m_adaptiveNoiseSampleCount = std::min(m_adaptiveNoiseSampleCount + 1, SpeechGateLevels::maxNoiseSamples);
+    }
+    const float effectiveFloor = effectiveVoicedFloorDb();
+
+    const float meter = SpeechGateLevels::meterLevel(level.db);
+    const double sincePublished = m_lastLevelPublishAt.isValid() ? double(m_lastLevelPublishAt.msecsTo(now)) / 1000.0
+                                                                 : std::numeric_limits<double>::infinity();
+    if (SpeechGateLevels::shouldPublishMeter(meter, m_audioLevel, sincePublished)) {
+        publishLevel(meter, level.db);
+        m_lastLevelPublishAt = now;
+        m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
+    }
+    appendMonoToRing(monoSamples);
+    decideActivity(monoSamples, level.db, effectiveFloor);
+}
+
+void LiveAmbientListener::runHALCaptureChecks(float db)
+{
+    const QDateTime now = m_clock.now();
+    const bool applies = m_usingHALCaptureSource && !m_halRebindInFlight && now >= m_halRebindAudioQuarantineUntil
+        && m_peers.devices.queries().inputDeviceIDIsBluetooth(m_halBoundDeviceID);
+    if (!applies || db > -100) {
+        m_halSilenceRunStartedAt.reset();
+        m_scopedHFPSilenceRunStartedAt.reset();
+    }
+    if (!applies)
+        return;
+    if (db > -100) {
+        // The headset given up as dead delivers live audio again.
+        if (m_recentlyDeadHeadsetUID && m_halBoundDeviceUID && *m_recentlyDeadHeadsetUID == *m_halBoundDeviceUID) {
+            m_log.log(EventKind::gateDrop, u"Bluetooth headset mic recovered (HFP up, live audio) after dead-A2DP fallback"_s,
+                      {},
+                      {{u"step"_s, u"ambient_hal_headset_recovered"_s},
+                       {u"headset_uid"_s, m_halBoundDeviceUID.value_or(QString())},
+                       {u"alive_after_ms"_s, m_recentlyDeadHeadsetAt ? m_recentlyDeadHeadsetAt->msecsTo(now) : qint64(-1)},
+                       {u"db"_s, double(db)}});
+            m_recentlyDeadHeadsetUID.reset();
+            m_recentlyDeadHeadsetAt.reset();
+            resetDeadHeadsetReclaim(u"headset_live_audio"_s);
+        }
+        return;
+    }
+    if (m_scopedHFPHeadsetLive && hasActiveUtteranceCapture()) {
+        if (!m_scopedHFPSilenceRunStartedAt) {
+            m_scopedHFPSilenceRunStartedAt = now;
+        } else if (m_scopedHFPSilenceRunStartedAt->msecsTo(now) >= 2000) {
+            m_scopedHFPSilenceRunStartedAt.reset();
+            demoteScopedHFPHeadset(u"per_frame_silence"_s);
+        }
+    }
+    // A headset whose output is also Bluetooth gets longer: its stream may pause between profiles.
+    const qint64 deadAfterMs = m_peers.devices.queries().effectiveCurrentOutputIsBluetooth() ? 8000 : 1500;
+    if (!m_halSilenceRunStartedAt) {
+        m_halSilenceRunStartedAt = now;
+    } else if (m_halSilenceRunStartedAt->msecsTo(now) >= deadAfterMs) {
+        m_halSilenceRunStartedAt.reset();
+        handleHALDeadStreamDetected();
+    }
+}
+
+void LiveAmbientListener::appendMonoToRing(std::span<const float> samples)
+{
+    m_ring.insert(m_ring.end(), samples.begin(), samples.end());
+    if (qsizetype(m_ring.size()) > ringTrimAboveSamples)
+        m_ring.erase(m_ring.begin(), m_ring.end() - ringKeepSamples);
+}
+
+std::vector<float> LiveAmbientListener::snapshotRecentMonoSamples(int ms) const
+{
+    if (ms <= 0 || m_capturedSampleRate <= 0)
+        return {};
+    const auto wanted = size_t(std::llround(double(ms) * m_capturedSampleRate / 1000.0));
+    const size_t count = std::min(wanted, m_ring.size());
+    return std::vector<float>(m_ring.end() - qsizetype(count), m_ring.end());
+}

@@ -1,0 +1,154 @@
+// The listener's meeting points with route and wake handling, the liveness watchdogs, the sound
+// classifier's supervision, the hardware-layer source, the speech gate's decisions and utterance
+// capture. Until those are in place each does the least that keeps the microphone usable: route
+// and wake events restart a capture that is open, the classifier starts with each capture, and
+// capture on a Bluetooth route goes through the own engine on the device the pins allow.
+#include "Voice/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Voice/SoundClassifier.h"
+
+using namespace Qt::StringLiterals;
+
+void LiveAmbientListener::scheduleRouteChange(const QString &trigger, bool forceRestart)
+{
+    handleInputRouteChange(trigger, forceRestart);
+}
+
+void LiveAmbientListener::requestRouteRefresh(const QString &trigger, bool forceRestart)
+{
+    scheduleRouteChange(trigger, forceRestart);
+}
+
+void LiveAmbientListener::performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode)
+{
+    handleInputRouteChange(trigger, true);
+}
+
+void LiveAmbientListener::handleInputRouteChange(const QString &, bool)
+{
+    // Only a capture that is open or failed follows the route; an idle one waits for its start.
+    if (m_state.kind() == AmbientListenerState::Kind::idle && !m_inflightStartTask)
+        return;
+    stop();
+    start(0, false);
+}
+
+void LiveAmbientListener::handleAmbientWake(const QString &trigger)
+{
+    handleInputRouteChange(trigger, true);
+}
+
+void LiveAmbientListener::handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &)
+{
+    // No built-in fallback is ever pinned yet, so there is nothing to release.
+}
+
+void LiveAmbientListener::scheduleTapLivenessWatchdog()
+{
+}
+
+void LiveAmbientListener::scheduleSoundClassifierStart(const AudioFormat &inputFormat, const QString &, quint64 generation)
+{
+    if (isCurrentEngineGeneration(generation) && !m_suspendSoundAnalysis.load())
+        m_peers.classifier.start(inputFormat);
+}
+
+void LiveAmbientListener::startWithHALCaptureSource()
+{
+    m_halCaptureSourceSuppressed = true;
+    start(0, false);
+}
+
+void LiveAmbientListener::stopHALCaptureSource(const QString &)
+{
+    m_usingHALCaptureSource = false;
+}
+
+void LiveAmbientListener::handleHALDeadStreamDetected()
+{
+}
+
+void LiveAmbientListener::demoteScopedHFPHeadset(const QString &)
+{
+}
+
+void LiveAmbientListener::resetDeadHeadsetReclaim(const QString &)
+{
+}
+
+void LiveAmbientListener::decideActivity(std::span<const float>, float, float)
+{
+}
+
+void LiveAmbientListener::enableSileroIfNeeded()
+{
+}
+
+void LiveAmbientListener::startViaBus()
+{
+    start(0, true);
+}
+
+QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double)
+{
+    co_return u"shared microphone unavailable"_s;
+}
+
+std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString &, int, bool)
+{
+    return u"no input format captured yet"_s;
+}
+
+QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
+{
+    std::shared_ptr<WAVStreamWriter> writer;
+    {
+        QMutexLocker locker(&m_writerBox.lock);
+        writer = std::exchange(m_writerBox.writer, nullptr);
+    }
+    co_return;
+}
+
+LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
+{
+    LivenessRouteContext context;
+    context.routeEpoch = m_peers.devices.routeEpoch();
+    const QString uid = m_peers.devices.currentEffectiveInputUIDFromSnapshot();
+    if (!uid.isEmpty() && uid != u"default"_s)
+        context.inputUID = uid;
+    context.isBluetoothInput = m_peers.devices.currentInputIsBluetoothFromSnapshot();
+    return context;
+}
+
+void LiveAmbientListener::manuallyRestartSoundClassifier()
+{
+    if (!m_peers.allowOrDeny(u"menu_bar_restart_voice_detection"_s)) {
+        m_log.log(EventKind::gateDrop, u"Manual classifier restart blocked — no signed-in user"_s);
+        return;
+    }
+    m_log.log(EventKind::gateDrop, u"VAD: manual classifier restart requested by user"_s, {},
+              {{u"step"_s, u"vad_classifier_manual_restart"_s},
+               {u"tier1_failure_count_at_request"_s, m_classifierTier1FailureCount}});
+    m_lastSoundClassifierStaleRestartAt = QDateTime();
+    m_lastClassifierTier2RebuildAt = QDateTime();
+    m_classifierTier1FailureCount = 0;
+    m_classifierTier1WindowStartedAt = m_clock.now();
+    m_consecutiveClassifierRestartFailures = 0;
+    handleInputRouteChange(u"manual_classifier_restart"_s, true);
+}
+
+void LiveAmbientListener::onMemorySoftRestartRequested()
+{
+    const qint64 ageMs = m_lastTapFrameProcessedAt.isValid() ? m_lastTapFrameProcessedAt.msecsTo(m_clock.now())
+                                                             : std::numeric_limits<qint64>::max();
+    if (ageMs <= memorySoftRestartGraceMs) {
+        m_log.log(EventKind::gateDrop,
+                  u"Ambient: memory watchdog soft restart SKIPPED — tap is live (%1ms)"_s.arg(ageMs), {},
+                  {{u"step"_s, u"memory_watchdog_skipped_live_tap"_s}, {u"tap_age_ms"_s, ageMs}, {u"grace_sec"_s, 5.0}});
+        return;
+    }
+    m_log.log(EventKind::perfStep, u"Ambient: soft restart triggered by memory watchdog"_s, {},
+              {{u"step"_s, u"ambient_soft_restart_from_watchdog"_s}});
+    handleInputRouteChange(u"memory_watchdog.critical"_s, true);
+}

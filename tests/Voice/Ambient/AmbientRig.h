@@ -1,0 +1,146 @@
+// The ambient listener over scripted engines on the manual clock: the scripted device world, the
+// real device service and engine teardown, a two-worker call pool, and the sign-in, permission and
+// app-state answers the test sets.
+#pragma once
+
+#include "Core/MemoryDiagnostics.h"
+#include "Voice/Ambient/EngineCallPool.h"
+#include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/AudioEngineTeardown.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "support/ScriptedAudioEngine.h"
+#include "support/ScriptedSleepWakeMonitor.h"
+#include "support/ScriptedSoundClassifier.h"
+
+#include "../AudioWorld.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QTest>
+
+#include <cstdlib>
+
+// Scripted engines, named "e0", "e1"… in the order they are made; each is set up by `configure`.
+struct ScriptedEngines final : AudioEngineFactory {
+    std::unique_ptr<AudioEngine> createEngine() override
+    {
+        auto engine = std::make_unique<ScriptedAudioEngine>(journal, QStringLiteral("e%1").arg(made.size()));
+        engine->setRunning(false);
+        engine->setOutputFormats(formats);
+        if (configure)
+            configure(*engine, int(made.size()));
+        made.append(engine.get());
+        return engine;
+    }
+
+    std::shared_ptr<ScriptedAudioEngine::Journal> journal = std::make_shared<ScriptedAudioEngine::Journal>();
+    QList<AudioFormat> formats{*AudioFormat::float32(48000, 1, true)};
+    std::function<void(ScriptedAudioEngine &, int index)> configure;
+    // Valid while the engine lives: the test reads them only before the teardown disposes of one.
+    QList<ScriptedAudioEngine *> made;
+};
+
+struct AmbientRig : AudioWorld {
+    AmbientRig()
+        : listener(
+              {devices, teardown, classifier, memory, power, [this] { return authorized; },
+               [this](const QString &) { return authorized; }, [this] { return micGranted; },
+               [this](bool listening) { listeningWrites.append(listening); }, [this] { ++livenessNotes; },
+               []() -> AudioInputBusService & { std::abort(); }},
+              std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
+    {
+    }
+    ~AmbientRig()
+    {
+        for (const auto &hang : std::as_const(hangs))
+            hang->release();
+        (void)QTest::qWaitFor([this] { return calls.busyWorkers() == 0; }, 5000);
+    }
+
+    // Every engine made from now on starts only when its own hang is released.
+    void hangEveryStart()
+    {
+        engines->configure = [this](ScriptedAudioEngine &engine, int index) {
+            auto hang = std::make_shared<ScriptedAudioEngine::Hang>();
+            hangs.insert(index, hang);
+            engine.setStartHang(hang);
+        };
+    }
+    // The index (above `after`) of the engine whose start waits now; -1 when none does within 5 s.
+    int waitForHungStart(int after = 0)
+    {
+        int found = -1;
+        (void)QTest::qWaitFor([&] {
+            for (auto it = hangs.cbegin(); it != hangs.cend(); ++it) {
+                if (it.key() > after && it.value()->waiting() == 1) {
+                    found = it.key();
+                    return true;
+                }
+            }
+            return false;
+        }, 5000);
+        return found;
+    }
+    [[nodiscard]] int startCalls() const
+    {
+        int calls = 0;
+        for (const QString &call : engines->journal->snapshot())
+            calls += call.endsWith(QStringLiteral(":start")) ? 1 : 0;
+        return calls;
+    }
+    bool waitForState(AmbientListenerState::Kind kind)
+    {
+        return QTest::qWaitFor([&] { return listener.state().kind() == kind && !listener.hasInflightStartTask(); }, 5000);
+    }
+    static void pump()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    [[nodiscard]] QStringList startStages() const
+    {
+        QStringList stages;
+        for (const auto &entry : log.entries()) {
+            if (entry.payload.value(QStringLiteral("step")) == QStringLiteral("ambient_start"))
+                stages.append(entry.payload.value(QStringLiteral("stage")).toString());
+        }
+        return stages;
+    }
+    [[nodiscard]] int count(const QString &step) const { return int(log.steps().count(step)); }
+    [[nodiscard]] QList<RecordingEventLog::Entry> withStage(const QString &stage) const
+    {
+        QList<RecordingEventLog::Entry> found;
+        for (const auto &entry : log.entries()) {
+            if (entry.payload.value(QStringLiteral("stage")) == stage)
+                found.append(entry);
+        }
+        return found;
+    }
+
+    AudioInputDeviceService devices{queries, settings, clock, log, faults};
+    AudioEngineTeardown teardown{queries, clock, log};
+    ScriptedSoundClassifier classifier;
+    MemoryDiagnostics memory;
+    ScriptedSleepWakeMonitor power;
+    EngineCallPool calls{2};
+    ScriptedEngines *engines = new ScriptedEngines;
+    QMap<int, std::shared_ptr<ScriptedAudioEngine::Hang>> hangs;
+    bool authorized = true;
+    bool micGranted = true;
+    QList<bool> listeningWrites;
+    std::atomic<int> livenessNotes{0};
+    LiveAmbientListener listener;
+};
+
+// `frames` frames of one value in every channel of `format`.
+inline AudioPcmBuffer steadyBuffer(const AudioFormat &format, quint32 frames, float value)
+{
+    auto buffer = *AudioPcmBuffer::make(format, frames);
+    buffer.setFrameLength(frames);
+    for (quint32 frame = 0; frame < frames; ++frame) {
+        for (quint32 channel = 0; channel < format.channelCount(); ++channel)
+            buffer.setSampleAt(frame, channel, value);
+    }
+    return buffer;
+}

@@ -1,0 +1,125 @@
+// The ambient listener on a private sound server: spoken audio in a pipe source reaches it as
+// buffers, lifts its level and reaches the services that listen along at 16 kHz; a stop rests it.
+#include "Core/Clock.h"
+#include "Core/MemoryDiagnostics.h"
+#include "Core/SettingsStore.h"
+#include "Platform/Audio/CaptureAudioEngine.h"
+#include "Platform/Audio/PulseAudioHardware.h"
+#include "Voice/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Ambient/EngineCallPool.h"
+#include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/AudioDeviceQueries.h"
+#include "Voice/AudioEngineTeardown.h"
+#include "Voice/AudioInputDeviceService.h"
+#include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/TapSubscription.h"
+#include "support/PulseTestServer.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/ScriptedSleepWakeMonitor.h"
+#include "support/ScriptedSoundClassifier.h"
+#include "support/SpokenAudio.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int waitMs = 10000;
+}
+
+class AmbientListenerPulseTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!SpokenAudio::toolsPresent())
+            QSKIP("flite and sox are needed for spoken audio");
+        QString error;
+        if (!m_server.start(&error))
+            QSKIP(qPrintable(u"no private sound server here: "_s + error));
+        QVERIFY(m_server.loadPipeSource(u"desk_mic"_s, u"device.form_factor=microphone device.bus=usb"_s));
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
+        QVERIFY(m_server.loadNullSink(u"desk_speakers"_s));
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"desk_speakers"_s}));
+        m_hardware = std::make_unique<PulseAudioHardware>(m_server.address());
+        QTRY_VERIFY_WITH_TIMEOUT(m_hardware->isReady(), waitMs);
+    }
+
+    void speechArrivesAsBuffersAndLiftsTheLevel()
+    {
+        const auto speech = SpokenAudio::speech(u"Remind me to water the plants tomorrow morning."_s, 0.3, 0.3);
+        QVERIFY(speech);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
+        RecordingEventLog log;
+        RecordingFaultReporter faults;
+        AudioDeviceQueries queries(*m_hardware, settings, Clock::system());
+        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
+        AudioEngineTeardown teardown(queries, Clock::system(), log);
+        ScriptedSoundClassifier classifier;
+        MemoryDiagnostics memory;
+        ScriptedSleepWakeMonitor power;
+        EngineCallPool calls;
+        QList<bool> listening;
+        LiveAmbientListener listener(
+            {devices, teardown, classifier, memory, power, [] { return true; }, [](const QString &) { return true; },
+             [] { return true; }, [&listening](bool open) { listening.append(open); }, [] {},
+             []() -> AudioInputBusService & { std::abort(); }},
+            std::make_unique<CaptureAudioEngineFactory>(*m_hardware), calls, settings, Clock::system(), log);
+        AmbientStream16kFeed feed(listener, devices);
+        qint64 fedSamples = 0;
+        const auto subscription = feed.subscribe([&fedSamples](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &route) {
+            QCOMPARE(route.format.sampleRate(), 16000.0);
+            fedSamples += buffer.frameLength();
+        });
+
+        float loudest = -120;
+        connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
+                [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QCOMPARE(listener.sampleRate(), 16000.0);
+        QCOMPARE(listener.inputChannelCount(), 1);
+
+        // At the pace of a real microphone, 0.1 s at a time.
+        constexpr qsizetype chunkBytes = 1600 * 2;
+        for (qsizetype at = 0; at < speech->size(); at += chunkBytes) {
+            QVERIFY(m_server.feed(u"desk_mic"_s, speech->mid(at, chunkBytes)));
+            QTest::qWait(100);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(listener.audioBufferSequence() > 20, waitMs);
+        QVERIFY2(loudest > -70, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QVERIFY(listener.tapHasDeliveredFrameForCurrentRun());
+        QVERIFY(classifier.pushedBuffers.load() > 20);
+        // The services that listen along hear the same capture at 16 kHz.
+        QTRY_VERIFY_WITH_TIMEOUT(fedSamples > 16000, waitMs);
+
+        listener.stop();
+        QCOMPARE(listener.state(), AmbientListenerState::idle());
+        QCOMPARE(listener.currentDbFS(), -70.0f);
+        QCOMPARE(listener.sampleRate(), 0.0);
+        QCOMPARE(listening, (QList<bool>{true, false}));
+        // The retired engine is gone once the teardown has disposed of it.
+        QTRY_VERIFY_WITH_TIMEOUT(teardown.pendingCount() == 0, 20000);
+        const quint64 after = listener.audioBufferSequence();
+        QVERIFY(m_server.feed(u"desk_mic"_s, SpokenAudio::silence(0.3)));
+        QTest::qWait(300);
+        QCOMPARE(listener.audioBufferSequence(), after);
+    }
+
+private:
+    PulseTestServer m_server;
+    std::unique_ptr<PulseAudioHardware> m_hardware;
+};
+
+QTEST_GUILESS_MAIN(AmbientListenerPulseTest)
+#include "tst_ambient_listener_pulse.moc"
