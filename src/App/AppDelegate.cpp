@@ -2,7 +2,7 @@
 
 #include "App/Container/Container.h"
 #include "App/LaunchMigrations.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/State/DictationReadinessBinding.h"
 #include "Auth/AuthGate.h"
 #include "Auth/DiagnosticsUploadService.h"

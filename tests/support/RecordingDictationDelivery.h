@@ -2,7 +2,7 @@
 // result of a session that still owns the phase.
 #pragma once
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Voice/Delivery/DictationDelivery.h"
 
 #include <QList>

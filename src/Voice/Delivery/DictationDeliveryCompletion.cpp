@@ -2,7 +2,7 @@
 // bookkeeping after it.
 #include "Voice/Delivery/DictationDeliveryService.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/GraphemeText.h"

@@ -1,6 +1,6 @@
 #include "Voice/Delivery/DictationDeliveryService.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
 #include "Core/GuardedSleep.h"

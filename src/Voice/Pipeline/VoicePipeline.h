@@ -3,7 +3,7 @@
 // watchdogs, the capture checks, and the app-wide dictation phase that shows it all.
 #pragma once
 
-#include "App/State/DictationPhase.h"
+#include "AppState/DictationPhase.h"
 #include "Health/ManagedService.h"
 #include "Platform/Permissions/Permission.h"
 #include "Voice/Delivery/DictationDelivery.h"

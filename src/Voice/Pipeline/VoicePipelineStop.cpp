@@ -1,6 +1,6 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Health/ServiceID.h"

@@ -1,6 +1,6 @@
 #include "Voice/Retry/RetryService.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Core/Clock.h"

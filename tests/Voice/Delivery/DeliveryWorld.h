@@ -2,7 +2,7 @@
 // an editor in front that takes pastes, and helpers to run one delivery to its end.
 #pragma once
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Models/AppContext.h"
 #include "Models/AppContextService.h"
 #include "Models/KeyboardDictation.h"

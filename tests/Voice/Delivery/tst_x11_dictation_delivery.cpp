@@ -1,4 +1,4 @@
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Models/AppContextService.h"
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Delivery/DictationDeliveryService.h"

@@ -4,7 +4,7 @@
 // the backend harness's manual clock. The backend answers each schema from the fixture's script.
 #pragma once
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/AppIdentity.h"
 #include "Core/SettingsStore.h"

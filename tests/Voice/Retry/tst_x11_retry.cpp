@@ -1,4 +1,4 @@
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Voice/HostActivation.h"
 #include "Voice/PasteboardLease.h"
