@@ -37,7 +37,7 @@
 #include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "Voice/Environment/EnvironmentMonitorService.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/WakeWordCoordinator.h"
 #include "App/Update/AppUpdateService.h"

@@ -5,8 +5,8 @@
 #include "Core/SettingsStore.h"
 #include "Health/ServiceID.h"
 #include "Voice/Pipeline/CaptureMessages.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
-#include "Voice/Pipeline/HotkeyCaptureService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
+#include "Voice/Capture/HotkeyCaptureService.h"
 #include "Voice/Pipeline/SessionToken.h"
 
 #include <QPointer>
