@@ -11,6 +11,7 @@
 #include "Voice/Pipeline/AmbientActivityFeed.h"
 #include "Voice/Pipeline/AudioGainNormalizing.h"
 #include "Voice/Capture/CapturedRecording.h"
+#include "Voice/Pipeline/DeliveredResultDisplay.h"
 #include "Voice/Pipeline/RemoteFlowWork.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"
 
@@ -46,7 +47,7 @@ class Workspace;
 struct MicConflictSnapshot;
 struct RemoteFlow;
 
-class VoicePipeline final : public ManagedService, private DeliverySession
+class VoicePipeline final : public ManagedService, private DeliveredResultOwner
 {
     Q_OBJECT
 
@@ -279,9 +280,9 @@ private:
     // True when the token was in the list.
     bool forgetHeadless(const QUuid &token);
 
-    // What delivery asks of the session (VoicePipelineDelivery.cpp).
-    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const override;
-    bool takeHeadlessDeliveryToken(const QUuid &sessionToken) override;
+    // True when the session's work was cancelled or a newer session has started since.
+    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const;
+    // The session's part of showing a delivered result (VoicePipelineDelivery.cpp).
     void cancelProcessingWatchdog() override;
     void scheduleFadeToIdle(qint64 delayMs) override;
     void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override;

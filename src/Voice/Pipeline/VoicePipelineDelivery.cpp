@@ -1,6 +1,7 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
 #include "AppState/AppState.h"
+#include "Voice/Pipeline/DeliveredResultDisplay.h"
 #include "Voice/Pipeline/RemoteFlow.h"
 
 #include <QPointer>
@@ -13,11 +14,6 @@ void VoicePipeline::revealPresentation()
 bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
 {
     return !isCurrent(sessionToken) || (m_pipelineTask && m_pipelineTask->cancelled);
-}
-
-bool VoicePipeline::takeHeadlessDeliveryToken(const QUuid &sessionToken)
-{
-    return forgetHeadless(sessionToken);
 }
 
 void VoicePipeline::cancelProcessingWatchdog()
@@ -48,8 +44,15 @@ QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString po
     dictation.sessionToken = flow.token;
     dictation.activationSource = flow.activationSource;
     dictation.isSandboxedTryIt = flow.isSandboxedTryIt;
-    QCoro::Task<> finalizing = m_peers.delivery.finalizeDictation(dictation, *this);
-    co_await std::move(finalizing);
-    if (self)
-        Q_EMIT dictationDelivered(flow.sessionID, polished, headless);
+    // A demoted session's text goes out headless, and the session leaves the demoted ones.
+    dictation.superseded = forgetHeadless(flow.token);
+    const QUuid token = flow.token;
+    std::function<bool()> phaseLost = [self, token] { return !self || self->phaseMutationCancelled(token); };
+    QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(phaseLost));
+    const DeliveryOutcome outcome = co_await std::move(finalizing);
+    if (!self)
+        co_return;
+    const bool practice = DeliveredResultDisplay::isPractice(dictation, m_settings);
+    DeliveredResultDisplay::show(dictation, outcome, practice, *this, m_peers.appState, m_eventLog);
+    Q_EMIT dictationDelivered(flow.sessionID, polished, headless);
 }

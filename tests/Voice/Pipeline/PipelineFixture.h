@@ -258,7 +258,7 @@ struct PipelineFixture {
     ScriptedPipelinePeers peers;
     ScriptedGainNormalizer normalizer;
     DebugAudioRetentionService retention;
-    RecordingDictationDelivery delivery{appState};
+    RecordingDictationDelivery delivery;
     std::unique_ptr<SnippetMatcher> snippets;
     std::unique_ptr<DictionaryPolishBuilder> dictionary;
     std::unique_ptr<RegexReplacementApplier> regex;
