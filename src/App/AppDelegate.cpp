@@ -2,7 +2,7 @@
 
 #include "App/Container/Container.h"
 #include "App/LaunchMigrations.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/State/DictationReadinessBinding.h"
 #include "Auth/AuthGate.h"
 #include "Auth/DiagnosticsUploadService.h"
@@ -39,7 +39,7 @@
 #include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "Voice/Environment/EnvironmentMonitorService.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/WakeWordCoordinator.h"
 #include "App/Update/AppUpdateService.h"

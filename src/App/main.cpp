@@ -3,7 +3,7 @@
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
 #include "App/Shell/TrayIcon.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"

@@ -1,8 +1,10 @@
-// A delivery double that keeps every dictation it is handed and, like the real one, shows the
-// result of a session that still owns the phase.
+// A delivery double that keeps every dictation it is handed and answers as the real one would for
+// a text that landed in its field: headless for a superseded session, stopped once the session lost
+// the phase, else delivered with `status` and a key after the paste it did not send (so the result
+// fades).
 #pragma once
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Voice/Delivery/DictationDelivery.h"
 
 #include <QList>
@@ -10,11 +12,6 @@
 class RecordingDictationDelivery final : public DictationDelivery
 {
 public:
-    explicit RecordingDictationDelivery(AppState &appState)
-        : m_appState(appState)
-    {
-    }
-
     AppState::DeliveryStatus status = AppState::DeliveryStatus::pastedIntoField;
     struct Delivered {
         FinalizedDictation dictation;
@@ -22,18 +19,19 @@ public:
     };
     QList<Delivered> delivered;
 
-    QCoro::Task<> finalizeDictation(FinalizedDictation dictation, DeliverySession &session) override
+    QCoro::Task<DeliveryOutcome> finalizeDictation(FinalizedDictation dictation, std::function<bool()> phaseLost) override
     {
-        const bool headless = session.takeHeadlessDeliveryToken(dictation.sessionToken);
-        delivered.append({dictation, headless});
-        if (headless || session.phaseMutationCancelled(dictation.sessionToken))
-            co_return;
-        session.cancelProcessingWatchdog();
-        m_appState.setLastDeliveryStatus(status);
-        m_appState.setDictationPhase(DictationPhase::result(dictation.transcript, dictation.polished));
-        session.scheduleFadeToIdle(4'000);
+        DeliveryOutcome outcome;
+        delivered.append({dictation, dictation.superseded});
+        if (dictation.superseded) {
+            outcome.ending = DeliveryOutcome::Ending::headless;
+            co_return outcome;
+        }
+        if (phaseLost())
+            co_return outcome;
+        outcome.ending = DeliveryOutcome::Ending::delivered;
+        outcome.pasted = status == AppState::DeliveryStatus::pastedIntoField;
+        outcome.postAction = PostAction::enter;
+        co_return outcome;
     }
-
-private:
-    AppState &m_appState;
 };

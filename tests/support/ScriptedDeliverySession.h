@@ -1,14 +1,19 @@
-// The pipeline's side of a delivery, scripted: which session is current, which were superseded,
-// and what delivery asked of it.
+// The session's side of a delivery, scripted: which session is current, which were superseded,
+// what showing the outcome asked of it; and a delivery run the way the session runs one.
 #pragma once
 
 #include "Voice/Delivery/DictationDelivery.h"
+#include "Voice/Pipeline/DeliveredResultDisplay.h"
 
 #include <QList>
 #include <QPair>
 #include <QSet>
 
-class ScriptedDeliverySession final : public DeliverySession
+class AppState;
+class EventLog;
+class SettingsStore;
+
+class ScriptedDeliverySession final : public DeliveredResultOwner
 {
 public:
     QUuid current = QUuid::createUuid();
@@ -18,17 +23,42 @@ public:
     QList<qint64> fades;
     QList<QPair<QString, QString>> sandboxResults;
 
-    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const override
+    // Where delivered results show; set before the first delivery.
+    void showOn(AppState &appState, const SettingsStore &settings, EventLog &eventLog)
+    {
+        m_appState = &appState;
+        m_settings = &settings;
+        m_eventLog = &eventLog;
+    }
+
+    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const
     {
         return taskCancelled || sessionToken != current;
     }
-    bool takeHeadlessDeliveryToken(const QUuid &sessionToken) override { return headless.remove(sessionToken); }
+    // A newer session started: the one being delivered no longer owns the shared state.
+    void supersede() { current = QUuid::createUuid(); }
+
+    // Hands the dictation to `delivery` and shows its outcome, as the session does.
+    QCoro::Task<> deliver(DictationDelivery &delivery, FinalizedDictation dictation)
+    {
+        dictation.superseded = headless.remove(dictation.sessionToken);
+        const QUuid token = dictation.sessionToken;
+        std::function<bool()> phaseLost = [this, token] { return phaseMutationCancelled(token); };
+        QCoro::Task<DeliveryOutcome> finalizing = delivery.finalizeDictation(dictation, std::move(phaseLost));
+        const DeliveryOutcome outcome = co_await std::move(finalizing);
+        const bool practice = DeliveredResultDisplay::isPractice(dictation, *m_settings);
+        DeliveredResultDisplay::show(dictation, outcome, practice, *this, *m_appState, *m_eventLog);
+    }
+
     void cancelProcessingWatchdog() override { ++watchdogCancels; }
     void scheduleFadeToIdle(qint64 delayMs) override { fades.append(delayMs); }
     void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override
     {
         sandboxResults.append({transcript, polished});
     }
-    // A newer session started: the one being delivered no longer owns the shared state.
-    void supersede() { current = QUuid::createUuid(); }
+
+private:
+    AppState *m_appState = nullptr;
+    const SettingsStore *m_settings = nullptr;
+    EventLog *m_eventLog = nullptr;
 };

@@ -2,7 +2,7 @@
 // starts and stops.
 #pragma once
 
-#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 
 class ScriptedEndWordWatcher final : public EndWordWatcherService
 {

@@ -2,9 +2,9 @@
 // file per recording, statistics the test sets, and a count of what the session asked of it.
 #pragma once
 
-#include "Voice/Pipeline/CaptureFailure.h"
-#include "Voice/Pipeline/HotkeyCaptureService.h"
-#include "Voice/Pipeline/UtteranceRecorder.h"
+#include "Voice/Capture/CaptureFailure.h"
+#include "Voice/Capture/HotkeyCaptureService.h"
+#include "Voice/Recording/UtteranceRecorder.h"
 
 #include <QDir>
 

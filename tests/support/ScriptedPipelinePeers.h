@@ -5,7 +5,7 @@
 #include "Voice/Pipeline/AppVersionGate.h"
 #include "Voice/Pipeline/CapabilityAvailability.h"
 #include "Voice/Pipeline/SignInGate.h"
-#include "Voice/Pipeline/SileroVADService.h"
+#include "Voice/VAD/SileroVADService.h"
 #include "Voice/Pipeline/SoundClassifierPresence.h"
 
 #include <QStringList>

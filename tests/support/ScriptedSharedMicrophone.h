@@ -5,7 +5,7 @@
 
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Capture/SharedMicrophone.h"
-#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/PendingWork.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Models/ModelContainerProvider.h"
 
 AppState &Container::appState()
@@ -8,7 +8,7 @@ AppState &Container::appState()
     return m_slots.slot<AppState>("appState", [this] {
         // The store opens (or falls back to memory) first, so the state can say which it was.
         modelContainer();
-        auto state = std::make_unique<AppState>();
+        auto state = std::make_unique<AppState>(settings());
         state->setPersistentStoreFailure(ModelContainerProvider::didFallbackToInMemory(),
                                          ModelContainerProvider::fallbackReason());
         return state;

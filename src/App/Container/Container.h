@@ -104,6 +104,7 @@ class AudioGainNormalizing;
 class CapabilityAvailability;
 class DebugAudioRetentionService;
 class DictationDelivery;
+class DictationRemoteFlow;
 class EndWordWatcherService;
 class HotkeyCaptureService;
 class SignInGate;
@@ -271,6 +272,8 @@ public:
     // The app-wide state, and one dictation session with the services it asks.
     AppState &appState();
     VoicePipeline &voicePipeline();
+    // The session's transcription, clean-up, routing and polish, stage by stage.
+    DictationRemoteFlow &dictationRemoteFlow();
     HotkeyCaptureService &hotkeyCaptureService();
     EndWordWatcherService &endWordWatcherService();
     AmbientActivityFeed &ambientActivityFeed();

@@ -13,7 +13,6 @@ DictationDelivery &Container::dictationDelivery()
                                               hostActivation(),
                                               postActionResolver(),
                                               workspace(),
-                                              appState(),
                                               appContextService(),
                                               dictionaryAutoLearnService(),
                                               dictationRecordWriter(),

@@ -1,7 +1,5 @@
 #include "App/Container/Container.h"
 
-#include "Apps/Services/EffectivePolishResolver.h"
-#include "Apps/Services/PerAppSettingsService.h"
 #include "Auth/AuthGate.h"
 #include "Core/AppIdentity.h"
 #include "Health/PermissionWatcherService.h"
@@ -9,7 +7,7 @@
 #include "Networking/AIService.h"
 #include "Voice/AudioDeviceQueries.h"
 #include "Voice/FocusedAppService.h"
-#include "Voice/Pipeline/PolishResolution.h"
+#include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Voice/Pipeline/SignInGate.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 
@@ -27,23 +25,6 @@ public:
 
 private:
     AuthGate &m_gate;
-};
-
-// The session asks the application's polish resolver through its own small interface.
-class ResolverPolishResolution final : public PolishResolution
-{
-public:
-    explicit ResolverPolishResolution(EffectivePolishResolver &resolver)
-        : m_resolver(resolver)
-    {
-    }
-    QCoro::Task<EffectivePolishSettings> resolve(QString bundleID, std::optional<QString> displayName) override
-    {
-        return m_resolver.resolve(std::move(bundleID), std::move(displayName));
-    }
-
-private:
-    EffectivePolishResolver &m_resolver;
 };
 }
 
@@ -67,23 +48,11 @@ VoicePipeline &Container::voicePipeline()
                                    dictationSignInGate(),
                                    appVersionGate(),
                                    sileroVADService(),
-                                   capabilityAvailability(),
                                    soundClassifierPresence(),
                                    audioGainNormalizer(),
                                    debugAudioRetentionService(),
                                    dictationDelivery(),
-                                   voiceProfileLoader(),
-                                   m_slots.slot<ResolverPolishResolution>("dictationPolishResolution", [this] {
-                                       return std::make_unique<ResolverPolishResolution>(effectivePolishResolver());
-                                   }),
-                                   appContextService(),
-                                   snippetMatcher(),
-                                   dictationTextPreprocessor(),
-                                   dictationLanguageHints(),
-                                   spokenLanguagesService(),
-                                   modelContainer(),
-                                   voiceCommandRouter(),
-                                   wakeWordDetectorService(),
+                                   dictationRemoteFlow(),
                                    [this] { return audioDeviceQueries().effectiveCurrentInputIsBluetooth(); },
                                    QString::fromLatin1(AppIdentity::bundleIdentifier)};
         auto pipeline = std::make_unique<VoicePipeline>(std::move(peers), settings(), clock(), eventLog(), faultReporter());

@@ -2,7 +2,7 @@
 
 #include "App/Menu/MenuBarTexts.h"
 #include "App/Menu/OrbIcon.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/Update/AppUpdateService.h"
 #include "Core/EventLog.h"
 #include "Health/ServiceHealthCoordinator.h"

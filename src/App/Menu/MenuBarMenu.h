@@ -2,7 +2,7 @@
 // the interface-language picker and the actions; it keeps the icon's state following the dictation.
 #pragma once
 
-#include "App/State/AppRoute.h"
+#include "AppState/AppRoute.h"
 #include "Localization/InterfaceLanguage.h"
 
 #include <QObject>

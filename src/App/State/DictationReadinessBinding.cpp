@@ -1,6 +1,6 @@
 #include "App/State/DictationReadinessBinding.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Voice/DictationModeController.h"

@@ -1,6 +1,6 @@
 #include "App/Url/OpenedUrlRouter.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/Url/AuthSmokeMarker.h"
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/EventLog.h"

@@ -3,7 +3,7 @@
 #include "Dictation/Coordinator/CoordinatorLogging.h"
 #include "Health/GlobalListenMode.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Dictation/Hotkey/HotkeyService.h"
 #include "Dictation/Pointer/PointerActivationService.h"

@@ -2,7 +2,7 @@
 
 #include "Voice/AmbientListenerService.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/PendingWork.h"
 
 using namespace Qt::StringLiterals;

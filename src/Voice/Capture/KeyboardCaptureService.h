@@ -8,7 +8,7 @@
 #include "Voice/Capture/CaptureSource.h"
 #include "Voice/Capture/HotkeyCaptureState.h"
 #include "Voice/Capture/RecorderLengthCap.h"
-#include "Voice/Pipeline/HotkeyCaptureService.h"
+#include "Voice/Capture/HotkeyCaptureService.h"
 
 #include <QUuid>
 

@@ -5,7 +5,7 @@
 #include "Voice/Capture/AcousticWakePreRollPolicy.h"
 #include "Voice/Capture/SharedMicrophone.h"
 #include "Voice/FocusedAppService.h"
-#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/AudioRecorderService.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "Core/SettingsStore.h"
 #include "Voice/Capture/CaptureAudioAnalysis.h"
 #include "Voice/Capture/SharedMicrophone.h"
-#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Recording/PendingWork.h"
 #include "Voice/SoundClassifier.h"

@@ -1,7 +1,7 @@
 // The push-to-talk recorder's length cap as the dictation session adjusts it.
 #pragma once
 
-#include "Voice/Pipeline/UtteranceRecorder.h"
+#include "Voice/Recording/UtteranceRecorder.h"
 #include "Voice/Recording/AudioRecorderService.h"
 
 class RecorderLengthCap final : public UtteranceRecorder

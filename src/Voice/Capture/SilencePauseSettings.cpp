@@ -2,7 +2,6 @@
 
 #include "Core/SettingsStore.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/Pipeline/PipelineSettings.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -37,15 +36,15 @@ QList<SilencePauseSettings::Preset> SilencePauseSettings::presets()
 
 double SilencePauseSettings::currentSeconds(const SettingsStore &settings)
 {
-    return double(settings.get(PipelineSettings::silenceHysteresisMs)) / 1000.0;
+    return double(settings.get(silenceHysteresisMs)) / 1000.0;
 }
 
 void SilencePauseSettings::migrateLegacyKeyIfNeeded(SettingsStore &settings)
 {
-    if (!settings.isSet(PipelineSettings::silenceHysteresisMs)) {
+    if (!settings.isSet(silenceHysteresisMs)) {
         const qint64 legacy = settings.get(legacySilenceAutoStopMs);
         if (legacy >= 1)
-            settings.set(PipelineSettings::silenceHysteresisMs, legacy);
+            settings.set(silenceHysteresisMs, legacy);
     }
     settings.reset(legacySilenceAutoStopMs);
 }

@@ -13,6 +13,8 @@ class SettingsStore;
 
 namespace SilencePauseSettings
 {
+// The recorder's silence delay, in milliseconds.
+inline constexpr BoundedSetting<qint64> silenceHysteresisMs{"nolvar.silenceHysteresisMs", 2000, 200, 8000};
 // The earlier name of "nolvar.silenceHysteresisMs"; moved over once at launch, then removed.
 inline constexpr Setting<qint64> legacySilenceAutoStopMs{"nolvar.silenceAutoStopMs", 0};
 

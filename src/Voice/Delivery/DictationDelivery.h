@@ -1,7 +1,9 @@
 // Where a finished dictation goes: pasted into its host, copied, or kept in the history only;
-// and what delivery needs of the session that produced it.
+// and the outcome delivery answers with. Delivery shows nothing: the one that owns what is on
+// show acts on the outcome.
 #pragma once
 
+#include "Models/PostAction.h"
 #include "Voice/Text/SnippetHit.h"
 
 #include <QCoro/QCoroTask>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 // One session's final text and the session facts fixed when the flow produced it.
@@ -24,27 +27,30 @@ struct FinalizedDictation {
     // Read from the session being delivered, never from whichever session is current by then.
     QString activationSource;
     bool isSandboxedTryIt = false;
+    // A newer session owns what is on show: the text reaches the user headless.
+    bool superseded = false;
 };
 
-// The pipeline's side of a delivery: whether the session still owns the shared state, and the
-// session work only the pipeline may touch.
-class DeliverySession
-{
-public:
-    virtual ~DeliverySession() = default;
-
-    // True when the delivering task was cancelled or a newer session has started since.
-    [[nodiscard]] virtual bool phaseMutationCancelled(const QUuid &sessionToken) const = 0;
-    // Removes the token from the superseded sessions; true when it was there (deliver headless).
-    virtual bool takeHeadlessDeliveryToken(const QUuid &sessionToken) = 0;
-    virtual void cancelProcessingWatchdog() = 0;
-    virtual void scheduleFadeToIdle(qint64 delayMs) = 0;
-    virtual void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) = 0;
-
-protected:
-    DeliverySession() = default;
-    DeliverySession(const DeliverySession &) = default;
-    DeliverySession &operator=(const DeliverySession &) = default;
+// How a delivery ended.
+struct DeliveryOutcome {
+    enum class Ending {
+        // Delivered for a superseded session: nothing is to show.
+        headless,
+        // What is on show stopped being the session's during delivery, or delivery went away:
+        // delivery stopped there.
+        stopped,
+        // The result is to show.
+        delivered,
+    };
+    Ending ending = Ending::stopped;
+    // The text landed in the host's field.
+    bool pasted = false;
+    // The host did not come to the front: the text went to the clipboard, and its result is to
+    // show at once, whatever the ending.
+    bool hostNotInFront = false;
+    // The key after the paste, and whether it was sent.
+    PostAction postAction = PostAction::none;
+    bool postActionSent = false;
 };
 
 class DictationDelivery
@@ -52,9 +58,12 @@ class DictationDelivery
 public:
     virtual ~DictationDelivery() = default;
 
-    // Delivers once; never throws, never shows an error phase. Returns when delivery is over (the
-    // record and the other bookkeeping may still be running).
-    virtual QCoro::Task<> finalizeDictation(FinalizedDictation dictation, DeliverySession &session) = 0;
+    // Delivers once; never throws, never shows anything. `phaseLost` is asked after each wait:
+    // true once the session no longer owns what is on show (a newer session, a cancel), and
+    // delivery stops there. Returns when delivery is over (the record and the other bookkeeping
+    // may still be running).
+    virtual QCoro::Task<DeliveryOutcome> finalizeDictation(FinalizedDictation dictation,
+                                                           std::function<bool()> phaseLost) = 0;
     // Main thread: counts the snippets a dictation expanded and reports those installed from a
     // prompt template. A delivery that keeps no usage ignores it.
     virtual void recordSnippetUse(const QList<SnippetHit> &hits) { Q_UNUSED(hits) }

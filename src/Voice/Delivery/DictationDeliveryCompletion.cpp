@@ -1,8 +1,6 @@
-// The end of a delivery: the outcome report, the result on show, its dismissal, and the
-// bookkeeping after it.
+// The end of a delivery: the outcome report and the bookkeeping after it.
 #include "Voice/Delivery/DictationDeliveryService.h"
 
-#include "App/State/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/GraphemeText.h"
@@ -14,55 +12,32 @@
 #include "Voice/Delivery/DictationWordCount.h"
 #include "Voice/Delivery/PromptTemplateAttribution.h"
 #include "Voice/Delivery/SnippetUsageBumper.h"
-#include "Voice/Pipeline/PipelineSettings.h"
 
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-void DictationDeliveryService::complete(const FinalizedDictation &dictation, const Outcome &outcome,
-                                        DeliverySession &session)
+void DictationDeliveryService::complete(const FinalizedDictation &dictation, Outcome &outcome,
+                                        const std::function<bool()> &phaseLost)
 {
     const qint64 words = DictationWordCount::words(dictation.polished);
     const qint64 chars = GraphemeText::count(dictation.polished);
     logOutcome(dictation, outcome, words, chars);
-    if (outcome.pasteAttempted && !outcome.pasted)
+    if (outcome.pasteAttempted && !outcome.answer.pasted)
         reportPasteFailure(dictation, outcome);
 
     if (stoppedAt(u"finalizeDictation skipped phase mutation — pipeline cancelled during paste"_s,
-                  u"finalize_dictation_cancelled_during_paste"_s, dictation, session, outcome.pasted))
+                  u"finalize_dictation_cancelled_during_paste"_s, dictation, phaseLost, outcome.answer.pasted))
         return;
-    session.cancelProcessingWatchdog();
-    // A try-it after onboarding is practice: it leaves the last real dictation's tone and language.
-    if (!(dictation.isSandboxedTryIt && m_settings.get(PipelineSettings::onboardingCompleted)))
-        publishToneAndLanguage(dictation);
-    session.publishOnboardingSandboxResult(dictation.transcript, dictation.polished);
-    AppState &appState = m_peers.appState;
-    appState.setLastDeliveryStatus(outcome.pasted ? AppState::DeliveryStatus::pastedIntoField
-                                                  : AppState::DeliveryStatus::clipboardOnly);
-    appState.setDictationPhase(DictationPhase::result(dictation.transcript, dictation.polished));
+    outcome.answer.ending = DeliveryOutcome::Ending::delivered;
     startPostDeliveryTask(dictation, outcome.pasteAttempted, words);
-
-    if (outcome.postAction != PostAction::none && outcome.postActionSent) {
-        m_eventLog.log(EventKind::perfStep, u"Post-action fired → dismiss Dynamic Island answer pill"_s, dictation.host,
-                       {{u"step"_s, u"island_post_action_dismiss"_s},
-                        {u"post_action"_s, postActionRawValue(outcome.postAction)},
-                        {u"host"_s, dictation.host}});
-        appState.resetDictationPanel();
-        return;
-    }
-    // Text pasted into the field with no key after it stays on show until something else moves on.
-    const bool pastedOnly = appState.lastDeliveryStatus() == AppState::DeliveryStatus::pastedIntoField
-                            && outcome.postAction == PostAction::none;
-    if (!pastedOnly && !appState.onboardingRetoneActive())
-        session.scheduleFadeToIdle(fadeDelayMs);
 }
 
 void DictationDeliveryService::logOutcome(const FinalizedDictation &dictation, const Outcome &outcome, qint64 words,
                                           qint64 chars)
 {
     QString message = !outcome.pasteAttempted ? u"Dictation history-only commit ("_s
-                      : outcome.pasted        ? u"Dictation pasted ("_s
+                      : outcome.answer.pasted ? u"Dictation pasted ("_s
                                               : u"Dictation paste failed ("_s;
     message += QString::number(words) + u" words, "_s + QString::number(chars) + u" chars)"_s;
 
@@ -71,14 +46,14 @@ void DictationDeliveryService::logOutcome(const FinalizedDictation &dictation, c
         {u"raw_transcript"_s, dictation.transcript},
         {u"polished"_s, dictation.polished},
         {u"host"_s, dictation.host},
-        {u"pasted"_s, outcome.pasted},
+        {u"pasted"_s, outcome.answer.pasted},
         {u"history_only"_s, !outcome.pasteAttempted},
         {u"host_activated"_s, outcome.hostActivated},
         {u"accessibility_granted"_s, m_peers.accessibilityGrantedNow()},
         {u"polish_enabled"_s, dictation.polishEnabled},
         {u"audio_seconds_total"_s, dictation.durationSeconds},
-        {u"post_action"_s, postActionRawValue(outcome.postAction)},
-        {u"post_action_sent"_s, outcome.postActionSent},
+        {u"post_action"_s, postActionRawValue(outcome.answer.postAction)},
+        {u"post_action_sent"_s, outcome.answer.postActionSent},
         {u"post_action_delay_ms"_s, outcome.postActionDelayMs},
     };
     if (outcome.deliveryResult) {
@@ -90,7 +65,7 @@ void DictationDeliveryService::logOutcome(const FinalizedDictation &dictation, c
         payload.insert(u"failure_reason"_s, *outcome.failureReason);
     // A paste that did not land was not copied either: the stored event is where the user gets
     // the text back, with the key the host would have had.
-    if (outcome.pasteAttempted && !outcome.pasted) {
+    if (outcome.pasteAttempted && !outcome.answer.pasted) {
         payload.insert(u"retry_action"_s, u"paste"_s);
         payload.insert(u"text"_s, dictation.polished);
     }

@@ -1,6 +1,5 @@
 #include "Voice/Delivery/DictationDeliveryService.h"
 
-#include "App/State/AppState.h"
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
 #include "Core/GuardedSleep.h"
@@ -50,10 +49,10 @@ PostAction DictationDeliveryService::resolvedPostAction(const QString &host, boo
 }
 
 bool DictationDeliveryService::stoppedAt(const QString &message, const QString &step,
-                                         const FinalizedDictation &dictation, DeliverySession &session,
-                                         std::optional<bool> pasted)
+                                         const FinalizedDictation &dictation,
+                                         const std::function<bool()> &phaseLost, std::optional<bool> pasted)
 {
-    if (!session.phaseMutationCancelled(dictation.sessionToken))
+    if (!phaseLost())
         return false;
     QVariantMap payload{{u"step"_s, step}, {u"session_id"_s, sessionID(dictation.sessionToken)}};
     if (pasted)
@@ -62,57 +61,62 @@ bool DictationDeliveryService::stoppedAt(const QString &message, const QString &
     return true;
 }
 
-QCoro::Task<> DictationDeliveryService::finalizeDictation(FinalizedDictation dictation, DeliverySession &session)
+QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(FinalizedDictation dictation,
+                                                                        std::function<bool()> phaseLost)
 {
-    if (session.takeHeadlessDeliveryToken(dictation.sessionToken)) {
-        co_await deliverHeadless(std::move(dictation));
-        co_return;
+    Outcome outcome;
+    if (dictation.superseded) {
+        QCoro::Task<> delivering = deliverHeadless(std::move(dictation));
+        co_await std::move(delivering);
+        outcome.answer.ending = DeliveryOutcome::Ending::headless;
+        co_return outcome.answer;
     }
     if (stoppedAt(u"finalizeDictation skipped — pipeline cancelled before paste"_s,
-                  u"finalize_dictation_cancelled_before_paste"_s, dictation, session, std::nullopt))
-        co_return;
+                  u"finalize_dictation_cancelled_before_paste"_s, dictation, phaseLost, std::nullopt))
+        co_return outcome.answer;
 
     QPointer<DictationDeliveryService> self(this);
-    Outcome outcome;
     const bool external = shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt);
     if (external) {
         QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(dictation.host);
         const bool activated = co_await std::move(activation);
         if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_host_activation"_s,
-                               dictation, session, false))
-            co_return;
+                               dictation, phaseLost, false))
+            co_return outcome.answer;
         outcome.pasteAttempted = true;
         if (activated) {
             QCoro::Task<std::optional<PasteDeliveryResult>> paste = pasteIntoHost(dictation);
             outcome.deliveryResult = co_await std::move(paste);
             if (!outcome.deliveryResult)
-                co_return;
-            outcome.pasted = outcome.deliveryResult->shouldTreatAsDelivered();
+                co_return outcome.answer;
+            outcome.answer.pasted = outcome.deliveryResult->shouldTreatAsDelivered();
             outcome.hostActivated = true;
         } else {
-            showSkippedPaste(dictation, session);
+            skipPaste(dictation);
+            outcome.answer.hostNotInFront = true;
             outcome.failureReason = u"target app did not become foreground"_s;
         }
     }
-    if (stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_paste"_s, dictation, session,
-                  outcome.pasted))
-        co_return;
+    if (stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_paste"_s, dictation, phaseLost,
+                  outcome.answer.pasted))
+        co_return outcome.answer;
 
-    outcome.postAction = resolvedPostAction(dictation.host, external);
-    if (outcome.postAction != PostAction::none && outcome.pasted) {
+    outcome.answer.postAction = resolvedPostAction(dictation.host, external);
+    if (outcome.answer.postAction != PostAction::none && outcome.answer.pasted) {
         outcome.postActionDelayMs = m_peers.postActions.postActionDelayMs(dictation.host);
         const bool waited = co_await GuardedSleep(m_clock, outcome.postActionDelayMs, *this);
         if (!waited || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action_delay"_s,
-                               dictation, session, true))
-            co_return;
+                               dictation, phaseLost, true))
+            co_return outcome.answer;
         // The paste service sends nothing when the host lost the front or a secure field came up.
-        QCoro::Task<bool> postAction = m_peers.paste.postAction(outcome.postAction, dictation.host);
-        outcome.postActionSent = co_await std::move(postAction);
+        QCoro::Task<bool> postAction = m_peers.paste.postAction(outcome.answer.postAction, dictation.host);
+        outcome.answer.postActionSent = co_await std::move(postAction);
         if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action"_s,
-                               dictation, session, true))
-            co_return;
+                               dictation, phaseLost, true))
+            co_return outcome.answer;
     }
-    complete(dictation, outcome, session);
+    complete(dictation, outcome, phaseLost);
+    co_return outcome.answer;
 }
 
 QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dictation)
@@ -155,7 +159,7 @@ QCoro::Task<std::optional<PasteDeliveryResult>> DictationDeliveryService::pasteI
     co_return result;
 }
 
-void DictationDeliveryService::showSkippedPaste(const FinalizedDictation &dictation, DeliverySession &session)
+void DictationDeliveryService::skipPaste(const FinalizedDictation &dictation)
 {
     const auto front = m_peers.workspace.frontmostApplication();
     m_eventLog.log(EventKind::error, u"paste skipped: host "_s + dictation.host + u" not foreground after polish"_s,
@@ -167,17 +171,5 @@ void DictationDeliveryService::showSkippedPaste(const FinalizedDictation &dictat
                     {u"text"_s, dictation.polished},
                     {u"host"_s, dictation.host},
                     {u"auto_enter"_s, false}});
-    publishToneAndLanguage(dictation);
-    m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
-    session.cancelProcessingWatchdog();
-    session.publishOnboardingSandboxResult(dictation.transcript, dictation.polished);
-    m_peers.appState.setDictationPhase(DictationPhase::result(dictation.transcript, dictation.polished));
     m_peers.paste.copyToClipboard(dictation.polished, dictation.host, dictationSource);
-}
-
-void DictationDeliveryService::publishToneAndLanguage(const FinalizedDictation &dictation)
-{
-    m_peers.appState.setLastPolishToneKey(dictation.tone.isEmpty() ? std::nullopt : std::optional(dictation.tone));
-    const bool hasLanguage = dictation.language && !dictation.language->isEmpty();
-    m_peers.appState.setLastDetectedLanguage(hasLanguage ? dictation.language : std::nullopt);
 }

@@ -1,8 +1,8 @@
 // Delivers a finished dictation: pasted into its host, copied, or kept in the history only; the
-// post-paste key, the outcome report, the result on show and the bookkeeping that follows.
+// post-paste key, the outcome report and the bookkeeping that follows. The outcome goes back to
+// the one that asked, which shows the result.
 #pragma once
 
-#include "Models/PostAction.h"
 #include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/PasteDeliveryResult.h"
 
@@ -13,7 +13,6 @@
 
 class AnalyticsSink;
 class AppContextService;
-class AppState;
 class Clock;
 class DictationRecordWriter;
 class DictionaryAutoLearnService;
@@ -32,6 +31,7 @@ class DictationDeliveryService final : public QObject, public DictationDelivery
     Q_OBJECT
 
 public:
+    // How long a shown result stays before it fades.
     static constexpr qint64 fadeDelayMs = 4'000;
 
     struct Peers {
@@ -40,7 +40,6 @@ public:
         PostActionResolver &postActions;
         // The application in front, for a superseded session's text.
         Workspace &workspace;
-        AppState &appState;
         AppContextService &appContext;
         DictionaryAutoLearnService &autoLearn;
         DictationRecordWriter &records;
@@ -56,7 +55,8 @@ public:
     DictationDeliveryService(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
                              FaultReporter &faultReporter, QObject *parent = nullptr);
 
-    QCoro::Task<> finalizeDictation(FinalizedDictation dictation, DeliverySession &session) override;
+    QCoro::Task<DeliveryOutcome> finalizeDictation(FinalizedDictation dictation,
+                                                   std::function<bool()> phaseLost) override;
     void recordSnippetUse(const QList<SnippetHit> &hits) override;
 
     // False for a try-it, an empty host and this application itself: such text never leaves it.
@@ -65,32 +65,30 @@ public:
     [[nodiscard]] PostAction resolvedPostAction(const QString &host, bool externalPaste) const;
 
 private:
-    // The values of one delivery.
+    // The values of one delivery; `answer` is what goes back.
     struct Outcome {
+        DeliveryOutcome answer;
         bool pasteAttempted = false;
         bool hostActivated = false;
-        bool pasted = false;
         std::optional<QString> failureReason;
         std::optional<PasteDeliveryResult> deliveryResult;
-        PostAction postAction = PostAction::none;
-        bool postActionSent = false;
         qint64 postActionDelayMs = 0;
     };
 
     QCoro::Task<> deliverHeadless(FinalizedDictation dictation);
     // The paste's outcome; none when this service went away meanwhile.
     QCoro::Task<std::optional<PasteDeliveryResult>> pasteIntoHost(FinalizedDictation dictation);
-    // Host not in front after activation: the result shows and the text goes to the clipboard.
-    void showSkippedPaste(const FinalizedDictation &dictation, DeliverySession &session);
-    void complete(const FinalizedDictation &dictation, const Outcome &outcome, DeliverySession &session);
+    // Host not in front after activation: the text goes to the clipboard.
+    void skipPaste(const FinalizedDictation &dictation);
+    // The report and the bookkeeping; the ending (delivered, or stopped when the phase was lost).
+    void complete(const FinalizedDictation &dictation, Outcome &outcome, const std::function<bool()> &phaseLost);
     void logOutcome(const FinalizedDictation &dictation, const Outcome &outcome, qint64 words, qint64 chars);
     void reportPasteFailure(const FinalizedDictation &dictation, const Outcome &outcome);
-    void publishToneAndLanguage(const FinalizedDictation &dictation);
     void startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
     void runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
     // True when the session no longer owns the shared state; logs where delivery stopped.
     bool stoppedAt(const QString &message, const QString &step, const FinalizedDictation &dictation,
-                   DeliverySession &session, std::optional<bool> pasted);
+                   const std::function<bool()> &phaseLost, std::optional<bool> pasted);
 
     Peers m_peers;
     SettingsStore &m_settings;

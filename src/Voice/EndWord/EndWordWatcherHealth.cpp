@@ -1,7 +1,7 @@
 #include "Voice/EndWord/EndWordWatcherHealth.h"
 
 #include "Health/ServiceID.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 
 #include <QCoreApplication>
 

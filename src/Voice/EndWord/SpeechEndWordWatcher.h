@@ -8,7 +8,7 @@
 #include "Platform/Speech/SpeechRecognizerFactory.h"
 #include "Voice/EndWord/EndWordError.h"
 #include "Voice/InputBus/AudioInputBusService.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 
 #include "Core/Clock.h"
 

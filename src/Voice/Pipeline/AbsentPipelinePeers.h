@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Voice/Pipeline/AppVersionGate.h"
-#include "Voice/Pipeline/SileroVADService.h"
+#include "Voice/VAD/SileroVADService.h"
 #include "Voice/Pipeline/SoundClassifierPresence.h"
 
 class AbsentPipelinePeers final : public AppVersionGate,

@@ -9,8 +9,6 @@ namespace PipelineSettings
 {
 // Before onboarding is finished every session is a sandboxed try-it session.
 inline constexpr Setting<bool> onboardingCompleted{"nolvar.onboardingCompleted", false};
-// The recorder's silence delay, in milliseconds.
-inline constexpr BoundedSetting<qint64> silenceHysteresisMs{"nolvar.silenceHysteresisMs", 2000, 200, 8000};
 // How long a wake-word session waits for speech after the phrase, in milliseconds.
 inline constexpr BoundedSetting<qint64> wakeWordGraceMs{"nolvar.voice.wakeWordGraceMs", 2000, 1000, 5000};
 // Audio kept from before the start of hands-free sessions, in milliseconds.

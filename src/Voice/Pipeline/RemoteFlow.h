@@ -6,7 +6,7 @@
 #include "Apps/PolishStyleSource.h"
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Networking/VoiceDictationSchema.h"
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Pipeline/WakeMatchOrigin.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
 
 #include <QDateTime>
@@ -16,7 +16,7 @@
 
 #include <optional>
 
-struct VoicePipeline::RemoteFlow {
+struct RemoteFlow {
     // The session as it was handed off; a newer session changes none of it.
     QUuid token;
     QString sessionID;

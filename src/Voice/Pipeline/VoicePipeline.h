@@ -1,15 +1,19 @@
-// One dictation session at a time, from the trigger to the checked capture and its hand-off: the
-// start gates, the session token, the watchers that end a capture, stop and cancel with their
-// watchdogs, the capture checks, and the app-wide dictation phase that shows it all.
+// One dictation session at a time, from the trigger to the delivered text: the start gates, the
+// session token, the watchers that end a capture, stop and cancel with their watchdogs, the capture
+// checks, the remote flow's stages called in turn, the delivery, and the app-wide dictation phase
+// that shows it all.
 #pragma once
 
-#include "App/State/DictationPhase.h"
+#include "AppState/DictationPhase.h"
 #include "Health/ManagedService.h"
 #include "Platform/Permissions/Permission.h"
 #include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/Pipeline/AmbientActivityFeed.h"
 #include "Voice/Pipeline/AudioGainNormalizing.h"
-#include "Voice/Pipeline/CapturedRecording.h"
+#include "Voice/Capture/CapturedRecording.h"
+#include "Voice/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Pipeline/RemoteFlowWork.h"
+#include "Voice/Pipeline/WakeMatchOrigin.h"
 
 #include "Core/Clock.h"
 #include "Core/EventKind.h"
@@ -24,35 +28,26 @@
 #include <optional>
 
 class AIService;
-class AppContextService;
 class AppState;
 class AppVersionGate;
-class CapabilityAvailability;
 class DebugAudioRetentionService;
-class DictationLanguageHints;
-class DictationTextPreprocessor;
+class DictationRemoteFlow;
 class EndWordWatcherService;
 class EventLog;
 class FaultReporter;
 class FocusedAppService;
 class HotkeyCaptureService;
-class ModelContainer;
 class PerAppSettingsService;
-class PolishResolution;
 class PermissionWatcherService;
 class SettingsStore;
 class SignInGate;
 class SileroVADService;
-class SnippetMatcher;
 class SoundClassifierPresence;
-class SpokenLanguagesService;
-class VoiceCommandRouter;
-class VoiceProfileLoader;
-class WakeWordDetectorService;
 class Workspace;
 struct MicConflictSnapshot;
+struct RemoteFlow;
 
-class VoicePipeline final : public ManagedService, private DeliverySession
+class VoicePipeline final : public ManagedService, private DeliveredResultOwner
 {
     Q_OBJECT
 
@@ -65,7 +60,7 @@ public:
     // `suppressed` hides the dictation overlays while listening.
     enum class Presentation { standard, suppressed };
     // Which wake-phrase recogniser matched.
-    enum class WakeMatchOrigin { sfSpeech, appleIntelligence, acousticBrandModel };
+    using WakeMatchOrigin = ::WakeMatchOrigin;
 
     static constexpr qint64 manualHandoffMs = 150;
     static constexpr qint64 autoCloseHandoffMs = 80;
@@ -86,13 +81,11 @@ public:
     static constexpr qint64 perAppMaxDurationMinSec = 60;
     static constexpr qint64 perAppMaxDurationMaxSec = 600;
 
-    // The values one remote flow settles and carries from transcription to delivery (RemoteFlow.h).
-    struct RemoteFlow;
-
     // The services a session talks to; each outlives the pipeline.
     struct Peers {
         AppState &appState;
         HotkeyCaptureService &recorder;
+        // Warmed at each start.
         AIService &aiService;
         FocusedAppService &focused;
         Workspace &workspace;
@@ -103,22 +96,12 @@ public:
         SignInGate &signInGate;
         AppVersionGate &versionGate;
         SileroVADService &vad;
-        CapabilityAvailability &capabilities;
         SoundClassifierPresence &classifier;
         AudioGainNormalizing &normalizer;
         DebugAudioRetentionService &retention;
         DictationDelivery &delivery;
-        // What turns a transcript into the text to deliver.
-        VoiceProfileLoader &profileLoader;
-        PolishResolution &polishResolver;
-        AppContextService &appContexts;
-        SnippetMatcher &snippets;
-        DictationTextPreprocessor &preprocessor;
-        DictationLanguageHints &languageHints;
-        SpokenLanguagesService &spokenLanguages;
-        ModelContainer &modelContainer;
-        VoiceCommandRouter &commandRouter;
-        WakeWordDetectorService &wakeWords;
+        // What turns a checked recording into the text to deliver, stage by stage.
+        DictationRemoteFlow &remoteFlow;
         // Whether the input in use is a Bluetooth device (its transcription floor is lower).
         std::function<bool()> inputIsBluetooth;
         // This application's own id: never a host to deliver into.
@@ -191,12 +174,10 @@ Q_SIGNALS:
     void dictationDelivered(const QString &sessionID, const QString &text, bool headless);
 
 private:
-    // A piece of asynchronous session work: cancelling marks it and drops its pending timer.
-    struct Task {
-        bool cancelled = false;
+    // A piece of asynchronous session work: cancelling marks it, drops its pending timer and stops
+    // the request the work is waiting on (a streamed polish).
+    struct Task : RemoteFlowWork {
         std::optional<Clock::TimerId> timer;
-        // Stops the request the work is waiting on (a streamed polish).
-        std::function<void()> abort;
     };
     // What a capture-check run carries from the hand-off.
     struct CaptureCheck {
@@ -267,17 +248,13 @@ private:
     // The session may write the dictation phase: current, and not demoted to headless delivery.
     [[nodiscard]] bool ownsPhase(const QUuid &token) const;
 
-    // The remote flow: session values and transcription (VoicePipelineRemoteFlow.cpp), its
-    // failure helpers (VoicePipelineRemoteFailures.cpp), clean-up and routing
-    // (VoicePipelineCleanup.cpp), polish and hand-off to delivery (VoicePipelinePolish.cpp).
+    // The remote flow's stages called in turn, and what each outcome shows (VoicePipelineRemote.cpp).
     QCoro::Task<> runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
                                 std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<Task> task);
-    QCoro::Task<> settleRemoteFlow(RemoteFlow &flow);
     // False when the flow ends here (failure or cancellation).
     QCoro::Task<bool> transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
                                           std::shared_ptr<Task> task);
     void failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error);
-    void keepCancelledTranscription(const RemoteFlow &flow);
     void showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot);
     // Covers at least `coverMs` from now with the processing watchdog (a demoted session: its deadline).
     void extendProcessingWatchdog(const QUuid &token, qint64 coverMs);
@@ -287,8 +264,10 @@ private:
     QCoro::Task<bool> routeVoiceCommand(RemoteFlow &flow, QString dispatchText, std::shared_ptr<Task> task);
     void endDroppedSession(const RemoteFlow &flow, const Task &task);
     QCoro::Task<> polishAndDeliver(RemoteFlow &flow, std::shared_ptr<Task> task);
-    QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
     void finishSession(const QUuid &token);
+
+    // Delivery of the session's text (VoicePipelineDelivery.cpp).
+    QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
 
     // Sessions demoted to headless delivery (VoicePipelineHeadless.cpp). A demoted session keeps
     // the time its processing watchdog had left, stretched by its transcription budget like the
@@ -301,9 +280,9 @@ private:
     // True when the token was in the list.
     bool forgetHeadless(const QUuid &token);
 
-    // What delivery asks of the session (VoicePipelineDelivery.cpp).
-    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const override;
-    bool takeHeadlessDeliveryToken(const QUuid &sessionToken) override;
+    // True when the session's work was cancelled or a newer session has started since.
+    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const;
+    // The session's part of showing a delivered result (VoicePipelineDelivery.cpp).
     void cancelProcessingWatchdog() override;
     void scheduleFadeToIdle(qint64 delayMs) override;
     void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override;

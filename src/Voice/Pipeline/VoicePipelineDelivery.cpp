@@ -1,6 +1,10 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
+#include "Voice/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Pipeline/RemoteFlow.h"
+
+#include <QPointer>
 
 void VoicePipeline::revealPresentation()
 {
@@ -10,11 +14,6 @@ void VoicePipeline::revealPresentation()
 bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
 {
     return !isCurrent(sessionToken) || (m_pipelineTask && m_pipelineTask->cancelled);
-}
-
-bool VoicePipeline::takeHeadlessDeliveryToken(const QUuid &sessionToken)
-{
-    return forgetHeadless(sessionToken);
 }
 
 void VoicePipeline::cancelProcessingWatchdog()
@@ -28,4 +27,32 @@ void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, co
 {
     Q_UNUSED(transcript);
     Q_UNUSED(polished);
+}
+
+QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled)
+{
+    QPointer<VoicePipeline> self(this);
+    const bool headless = !ownsPhase(flow.token);
+    FinalizedDictation dictation;
+    dictation.transcript = flow.cleanTranscript;
+    dictation.polished = polished;
+    dictation.tone = flow.toneKey;
+    dictation.language = flow.detectedLanguage;
+    dictation.host = flow.sessionHost;
+    dictation.durationSeconds = flow.durationSeconds;
+    dictation.polishEnabled = polishEnabled;
+    dictation.sessionToken = flow.token;
+    dictation.activationSource = flow.activationSource;
+    dictation.isSandboxedTryIt = flow.isSandboxedTryIt;
+    // A demoted session's text goes out headless, and the session leaves the demoted ones.
+    dictation.superseded = forgetHeadless(flow.token);
+    const QUuid token = flow.token;
+    std::function<bool()> phaseLost = [self, token] { return !self || self->phaseMutationCancelled(token); };
+    QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(phaseLost));
+    const DeliveryOutcome outcome = co_await std::move(finalizing);
+    if (!self)
+        co_return;
+    const bool practice = DeliveredResultDisplay::isPractice(dictation, m_settings);
+    DeliveredResultDisplay::show(dictation, outcome, practice, *this, m_peers.appState, m_eventLog);
+    Q_EMIT dictationDelivered(flow.sessionID, polished, headless);
 }

@@ -1,6 +1,6 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
@@ -8,12 +8,13 @@
 #include "Networking/AIService.h"
 #include "Voice/FocusedAppService.h"
 #include "Voice/Pipeline/AppVersionGate.h"
-#include "Voice/Pipeline/CaptureFailure.h"
-#include "Voice/Pipeline/HotkeyCaptureService.h"
+#include "Voice/Capture/CaptureFailure.h"
+#include "Voice/Capture/HotkeyCaptureService.h"
+#include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Pipeline/SessionToken.h"
 #include "Voice/Pipeline/SignInGate.h"
-#include "Voice/Pipeline/SileroVADService.h"
+#include "Voice/VAD/SileroVADService.h"
 
 #include <QPointer>
 
@@ -149,7 +150,7 @@ bool VoicePipeline::start(const StartRequest &request)
     m_sessionHostBundleID = resolveSessionHost(m_sessionLiveBundleID, m_sessionSnapshotBundleID, m_peers.ourBundleID);
 
     // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
-    m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(PipelineSettings::silenceHysteresisMs)) / 1000.0);
+    m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(SilencePauseSettings::silenceHysteresisMs)) / 1000.0);
     m_peers.recorder.setSilenceAutoStopEnabled(false);
 
     const bool wakeSession = source == u"wake_word"_s;

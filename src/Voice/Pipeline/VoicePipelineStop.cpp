@@ -1,12 +1,12 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Health/ServiceID.h"
 #include "Voice/Pipeline/CaptureMessages.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
-#include "Voice/Pipeline/HotkeyCaptureService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
+#include "Voice/Capture/HotkeyCaptureService.h"
 #include "Voice/Pipeline/SessionToken.h"
 
 #include <QPointer>

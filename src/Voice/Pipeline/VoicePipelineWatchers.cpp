@@ -1,16 +1,16 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Voice/Pipeline/CaptureMessages.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
-#include "Voice/Pipeline/HotkeyCaptureService.h"
-#include "Voice/Pipeline/PipelineSettings.h"
-#include "Voice/Pipeline/SileroVADService.h"
-#include "Voice/Pipeline/UtteranceRecorder.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
+#include "Voice/Capture/HotkeyCaptureService.h"
+#include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/VAD/SileroVADService.h"
+#include "Voice/Recording/UtteranceRecorder.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 void VoicePipeline::applyPerAppSilenceOverride()
 {
-    qint64 milliseconds = m_settings.get(PipelineSettings::silenceHysteresisMs);
+    qint64 milliseconds = m_settings.get(SilencePauseSettings::silenceHysteresisMs);
     if (shouldPasteExternally(m_sessionHostBundleID)) {
         // An application's own delay is passed on unclamped; the recorder bounds it.
         const qint64 override = m_peers.perAppSettings.settings(m_sessionHostBundleID).silenceHysteresisMsOverride;

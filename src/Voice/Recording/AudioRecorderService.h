@@ -8,7 +8,7 @@
 #include "Health/ManagedService.h"
 #include "Platform/Audio/AudioTypes.h"
 #include "Voice/InputRouteFingerprint.h"
-#include "Voice/Pipeline/UtteranceRecorder.h"
+#include "Voice/Recording/UtteranceRecorder.h"
 #include "Voice/Recording/AudioRecorderError.h"
 #include "Voice/Recording/AudioRecorderState.h"
 #include "Voice/Recording/RecordedFile.h"

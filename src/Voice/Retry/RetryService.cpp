@@ -1,6 +1,6 @@
 #include "Voice/Retry/RetryService.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Core/Clock.h"
@@ -166,8 +166,12 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
     dictation.polishEnabled = polished.has_value();
     dictation.sessionToken = QUuid::createUuid();
     dictation.activationSource = QString::fromLatin1(activationSource);
-    QCoro::Task<> finalizing = m_peers.delivery.finalizeDictation(dictation, *this);
-    co_await std::move(finalizing);
+    dictation.superseded = dictationUnderWay();
+    std::function<bool()> neverLost = [] { return false; };
+    QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(neverLost));
+    const DeliveryOutcome outcome = co_await std::move(finalizing);
+    if (self)
+        DeliveredResultDisplay::show(dictation, outcome, false, *this, m_peers.appState, m_eventLog);
 }
 
 QCoro::Task<RetryService::PolishAttempt> RetryService::requestPolish(PolishRequest request)
@@ -203,12 +207,7 @@ void RetryService::retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRet
     coordinator->forceSendCachedUtterance(action.audioURL, action.host);
 }
 
-bool RetryService::phaseMutationCancelled(const QUuid &) const
-{
-    return false;
-}
-
-bool RetryService::takeHeadlessDeliveryToken(const QUuid &)
+bool RetryService::dictationUnderWay() const
 {
     const DictationPhase phase = m_peers.appState.dictationPhase();
     return phase.is(DictationPhase::Kind::listening) || phase.is(DictationPhase::Kind::processing);

@@ -8,6 +8,7 @@
 #include "Models/PostAction.h"
 #include "Networking/MessageGenerationSchema.h"
 #include "Voice/Delivery/DictationDelivery.h"
+#include "Voice/Pipeline/DeliveredResultDisplay.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -29,7 +30,7 @@ class PasteService;
 class PostActionResolver;
 class VoiceProfileLoader;
 
-class RetryService final : public QObject, private DeliverySession
+class RetryService final : public QObject, private DeliveredResultOwner
 {
     Q_OBJECT
 
@@ -48,7 +49,7 @@ public:
         DictationTextPreprocessor &preprocessor;
         VoiceProfileLoader &profileLoader;
         DictationDelivery &delivery;
-        // Whether a dictation owns the on-screen phase right now.
+        // Whether a dictation owns the on-screen phase right now; where a retry's result shows.
         AppState &appState;
         // Asked at each use so building this service builds no hands-free road; null while there is none.
         std::function<CachedUtteranceForceSender *()> coordinatorProvider;
@@ -77,10 +78,9 @@ private:
     QCoro::Task<> retryPaste(QString text, QString host, PostAction postAction);
     void retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRetry &action);
 
-    // DeliverySession: a retry's delivery is never superseded; it stays off screen while a
-    // dictation is under way.
-    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const override;
-    bool takeHeadlessDeliveryToken(const QUuid &sessionToken) override;
+    // A retry's delivery is never cancelled; it stays off screen while a dictation is under way.
+    [[nodiscard]] bool dictationUnderWay() const;
+    // Showing a delivered retry's result: no watchdog, no try-it.
     void cancelProcessingWatchdog() override {}
     void scheduleFadeToIdle(qint64 delayMs) override;
     void publishOnboardingSandboxResult(const QString &, const QString &) override {}

@@ -6,7 +6,7 @@
 
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusRouteContext.h"
-#include "Voice/Pipeline/SileroVADService.h"
+#include "Voice/VAD/SileroVADService.h"
 #include "Voice/VAD/VADLevelNormalizer.h"
 #include "Voice/VAD/VoiceActivityDetector.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "App/Menu/MenuBarMenu.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/Update/AppUpdateService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Localization/LocalizationController.h"

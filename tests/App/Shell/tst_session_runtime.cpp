@@ -1,6 +1,6 @@
 #include "App/AppDelegate.h"
 #include "App/Container/Container.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"

@@ -1,7 +1,8 @@
-// The app state as the container builds it: after the store, and saying when the store fell back
-// to memory.
+// The app state as the container builds it: after the store, saying when the store fell back to
+// memory, and reading the environment mode from the container's settings.
 #include "App/Container/Container.h"
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
+#include "Voice/Environment/EnvironmentMode.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,15 @@ private Q_SLOTS:
         QVERIFY(state.persistentStoreFailed());
         QVERIFY(!state.persistentStoreFailureReason().isEmpty());
         QCOMPARE(&Container::shared().appState(), &state);
+    }
+
+    void readsTheEnvironmentModeFromTheSettings()
+    {
+        AppState &state = Container::shared().appState();
+        EnvironmentModes::setCurrent(Container::shared().settings(), EnvironmentMode::away);
+        QCOMPARE(state.environmentMode(), EnvironmentMode::away);
+        EnvironmentModes::setCurrent(Container::shared().settings(), EnvironmentMode::home);
+        QCOMPARE(state.environmentMode(), EnvironmentMode::home);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/State/DictationReadinessBinding.h"
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"

@@ -1,7 +1,7 @@
 // The links a copy is opened with: the smoke marker's name rules, template install links shown
 // on the snippets page, and each sign-in callback exchanged here or handed to the relay, against
 // a real sign-in coordinator on the loopback backend and a real snippet store.
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "App/Url/AuthSmokeMarker.h"
 #include "App/Url/OpenedUrlRouter.h"
 #include "Auth/WebAuthFixture.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Voice/Capture/KeyboardCaptureService.h"
-#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Capture/CaptureFailure.h"
 #include "Voice/FocusedAppService.h"
 #include "Voice/Recording/RecorderWorld.h"
 #include "support/ScriptedSharedMicrophone.h"

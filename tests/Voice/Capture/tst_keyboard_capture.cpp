@@ -3,7 +3,7 @@
 #include "Core/SettingsStore.h"
 #include "Voice/Capture/AmbientListenerMicrophone.h"
 #include "Voice/Capture/AcousticWakePreRollPolicy.h"
-#include "Voice/Pipeline/CaptureFailure.h"
+#include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/RecorderSettings.h"
 
 #include "Platform/AudioFiles/AudioFixtures.h"

@@ -2,7 +2,6 @@
 
 #include "Core/SettingsStore.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/Pipeline/PipelineSettings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +19,7 @@ class SilencePauseSettingsTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_settings.remove(PipelineSettings::silenceHysteresisMs.name());
+        m_settings.remove(SilencePauseSettings::silenceHysteresisMs.name());
         m_settings.remove(SilencePauseSettings::legacySilenceAutoStopMs.name());
     }
 
@@ -40,7 +39,7 @@ private Q_SLOTS:
         QFETCH(qint64, stored);
         QFETCH(double, seconds);
         if (stored != -1)
-            m_settings.set(PipelineSettings::silenceHysteresisMs, stored);
+            m_settings.set(SilencePauseSettings::silenceHysteresisMs, stored);
         QCOMPARE(SilencePauseSettings::currentSeconds(m_settings), seconds);
     }
 
@@ -60,16 +59,16 @@ private Q_SLOTS:
         QFETCH(qint64, expected);
         m_settings.set(SilencePauseSettings::legacySilenceAutoStopMs, legacy);
         if (current != -1)
-            m_settings.set(PipelineSettings::silenceHysteresisMs, current);
+            m_settings.set(SilencePauseSettings::silenceHysteresisMs, current);
 
         SilencePauseSettings::migrateLegacyKeyIfNeeded(m_settings);
         QVERIFY(!m_settings.isSet(SilencePauseSettings::legacySilenceAutoStopMs));
-        QCOMPARE(m_settings.isSet(PipelineSettings::silenceHysteresisMs), expected != -1);
+        QCOMPARE(m_settings.isSet(SilencePauseSettings::silenceHysteresisMs), expected != -1);
         if (expected != -1)
-            QCOMPARE(m_settings.get(PipelineSettings::silenceHysteresisMs), expected);
+            QCOMPARE(m_settings.get(SilencePauseSettings::silenceHysteresisMs), expected);
         // A second launch finds nothing to move.
         SilencePauseSettings::migrateLegacyKeyIfNeeded(m_settings);
-        QCOMPARE(m_settings.isSet(PipelineSettings::silenceHysteresisMs), expected != -1);
+        QCOMPARE(m_settings.isSet(SilencePauseSettings::silenceHysteresisMs), expected != -1);
     }
 
     void presetsAreLabelledInTheInterfaceLocale()

@@ -2,7 +2,7 @@
 // an editor in front that takes pastes, and helpers to run one delivery to its end.
 #pragma once
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Models/AppContext.h"
 #include "Models/AppContextService.h"
 #include "Models/KeyboardDictation.h"
@@ -34,9 +34,8 @@ struct DeliveryWorld : DeliveryFixture {
     bool accessibilityNow = true;
     PromptTemplateAttributionStore templates{settings};
     DictationDeliveryService delivery{
-        DictationDeliveryService::Peers{paste, hostActivation, postActions, workspace, appState, appContext, autoLearn,
-                                        records, analytics, [this] { return accessibilityNow; }, &store.container(),
-                                        &templates},
+        DictationDeliveryService::Peers{paste, hostActivation, postActions, workspace, appContext, autoLearn, records,
+                                        analytics, [this] { return accessibilityNow; }, &store.container(), &templates},
         settings, clock, eventLog, faultReporter};
     ScriptedDeliverySession session;
 
@@ -44,6 +43,7 @@ struct DeliveryWorld : DeliveryFixture {
     {
         clock.setNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0), QTimeZone::utc()));
         appState.setDictationPhase(DictationPhase::processing());
+        session.showOn(appState, settings, eventLog);
     }
 
     [[nodiscard]] FinalizedDictation dictation(const QString &polished, const QString &host = editor) const
@@ -65,7 +65,7 @@ struct DeliveryWorld : DeliveryFixture {
     // once, at `duringAtMs` on the manual clock.
     void deliver(const FinalizedDictation &d, std::function<void()> during = {}, qint64 duringAtMs = 0)
     {
-        auto probe = TaskProbe<void>::start(delivery.finalizeDictation(d, session));
+        auto probe = TaskProbe<void>::start(session.deliver(delivery, d));
         for (qint64 elapsed = 0; !probe->finished() && elapsed < 60000; elapsed += 10) {
             if (during && elapsed >= duringAtMs)
                 std::exchange(during, {})();

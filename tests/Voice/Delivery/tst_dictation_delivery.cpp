@@ -210,7 +210,7 @@ private Q_SLOTS:
         world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
         world.settings.set(DeliverySettings::postPasteActionDelayMs, qint64(2500));
         bool superseded = false;
-        auto probe = TaskProbe<void>::start(world.delivery.finalizeDictation(world.dictation(u"half done"_s), world.session));
+        auto probe = TaskProbe<void>::start(world.session.deliver(world.delivery, world.dictation(u"half done"_s)));
         // Once the paste has landed the delivery waits for the key: a new session starts then.
         for (qint64 elapsed = 0; !probe->finished() && elapsed < 60000; elapsed += 10) {
             if (!superseded && world.editorValue().endsWith(u"half done"_s) && world.outcomes().isEmpty()

@@ -1,4 +1,4 @@
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Models/AppContextService.h"
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Delivery/DictationDeliveryService.h"
@@ -67,9 +67,10 @@ private Q_SLOTS:
         m_autoLearn = std::make_unique<DictionaryAutoLearnService>(m_store.container(), Clock::system());
         m_records = std::make_unique<DictationRecordWriter>(m_store.container(), Clock::system(), m_eventLog, m_faults);
         m_delivery = std::make_unique<DictationDeliveryService>(
-            DictationDeliveryService::Peers{*m_paste, *m_activation, *m_postActions, *m_workspace, m_appState,
+            DictationDeliveryService::Peers{*m_paste, *m_activation, *m_postActions, *m_workspace,
                                             *m_appContext, *m_autoLearn, *m_records, m_analytics, [] { return true; }},
             *m_settings, Clock::system(), m_eventLog, m_faults);
+        m_session.showOn(m_appState, *m_settings, m_eventLog);
     }
     void init() { m_eventLog.clear(); }
 
@@ -79,7 +80,7 @@ private Q_SLOTS:
         const QString host = openTarget(target);
         QCOMPARE(host, u"nolvar-deliver-one"_s);
 
-        QCoro::waitFor(m_delivery->finalizeDictation(dictation(u"Delivered — into the window"_s, host), m_session));
+        QCoro::waitFor(m_session.deliver(*m_delivery, dictation(u"Delivered — into the window"_s, host)));
         QVERIFY2(target.waitForLine(u"plain:Delivered — into the window"_s), qPrintable(target.lines.join(u" | "_s)));
         QCOMPARE(outcomes().size(), 1);
         QVERIFY2(outcomes().first().message.startsWith(u"Dictation pasted ("_s), qPrintable(outcomes().first().message));
@@ -90,7 +91,7 @@ private Q_SLOTS:
         m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
         FinalizedDictation tryIt = dictation(u"practice only"_s, host);
         tryIt.isSandboxedTryIt = true;
-        QCoro::waitFor(m_delivery->finalizeDictation(tryIt, m_session));
+        QCoro::waitFor(m_session.deliver(*m_delivery, tryIt));
         QVERIFY(!target.waitForLine(u"plain:practice only"_s, 700));
         QCOMPARE(m_pasteboard->text(), u"the user's clipboard"_s);
         QVERIFY(outcomes().last().message.startsWith(u"Dictation history-only commit ("_s));
@@ -113,7 +114,7 @@ private Q_SLOTS:
         const QString text = u"Into the window that just opened"_s;
         QElapsedTimer elapsed;
         elapsed.start();
-        QCoro::waitFor(m_delivery->finalizeDictation(dictation(text, host), m_session));
+        QCoro::waitFor(m_session.deliver(*m_delivery, dictation(text, host)));
         QVERIFY2(target.waitForLine(u"plain:"_s + text), qPrintable(target.lines.join(u" | "_s)));
         QVERIFY2(elapsed.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(elapsed.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(m_pasteboard->text(), u"the user's clipboard"_s, 3000);
@@ -135,7 +136,7 @@ private Q_SLOTS:
         const QString host = openTarget(first);
         QCOMPARE(host, u"nolvar-deliver-first"_s);
 
-        auto probe = TaskProbe<void>::start(m_delivery->finalizeDictation(dictation(u"then enter"_s, host), m_session));
+        auto probe = TaskProbe<void>::start(m_session.deliver(*m_delivery, dictation(u"then enter"_s, host)));
         QVERIFY2(first.waitForLine(u"plain:then enter"_s), qPrintable(first.lines.join(u" | "_s)));
         // While delivery waits for the key, the user clicks into the other window.
         const auto other = m_workspace->runningApplication(u"nolvar-deliver-second"_s);

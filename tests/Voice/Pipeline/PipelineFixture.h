@@ -4,7 +4,7 @@
 // the backend harness's manual clock. The backend answers each schema from the fixture's script.
 #pragma once
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/AppIdentity.h"
 #include "Core/SettingsStore.h"
@@ -22,6 +22,7 @@
 #include "Voice/FocusedAppService.h"
 #include "Voice/Pipeline/AmbientActivityFeed.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 #include "support/AIServiceHarness.h"
@@ -100,12 +101,17 @@ struct PipelineFixture {
         profile = std::make_unique<VoiceProfileLoader>(container, settings, ai.clock);
         appContexts = std::make_unique<AppContextService>(container, ai.clock);
         spoken = std::make_unique<SpokenLanguagesService>(settings, [] { return QStringList(); });
+        remoteFlow = std::make_unique<DictationRemoteFlow>(
+            DictationRemoteFlow::Peers{*ai.service, *focused,     workspace,     *perApp, endWords, peers,  retention,
+                                       delivery,    *profile,     polish,        *appContexts, *snippets, *preprocessor,
+                                       hints,       *spoken,      router,        wake,
+                                       QString::fromLatin1(AppIdentity::bundleIdentifier)},
+            settings, ai.clock, events, faults);
         pipeline = std::make_unique<VoicePipeline>(
             VoicePipeline::Peers{appState,     recorder,       *ai.service,   *focused,     workspace,  *permissions,
                                  *perApp,      endWords,       ambient,       peers,        peers,      peers,
-                                 peers,        peers,          normalizerOverride ? *normalizerOverride : normalizer,
-                                 retention,    delivery,       *profile,      polish,       *appContexts, *snippets,
-                                 *preprocessor, hints,         *spoken,       container,    router,     wake,
+                                 peers,        normalizerOverride ? *normalizerOverride : normalizer,
+                                 retention,    delivery,       *remoteFlow,
                                  [this] { return bluetooth; }, QString::fromLatin1(AppIdentity::bundleIdentifier)},
             settings, ai.clock, events, faults);
         return true;
@@ -252,7 +258,7 @@ struct PipelineFixture {
     ScriptedPipelinePeers peers;
     ScriptedGainNormalizer normalizer;
     DebugAudioRetentionService retention;
-    RecordingDictationDelivery delivery{appState};
+    RecordingDictationDelivery delivery;
     std::unique_ptr<SnippetMatcher> snippets;
     std::unique_ptr<DictionaryPolishBuilder> dictionary;
     std::unique_ptr<RegexReplacementApplier> regex;
@@ -265,5 +271,6 @@ struct PipelineFixture {
     ScriptedCommandRouter router;
     AbsentWakeWordDetector wake;
     bool bluetooth = false;
+    std::unique_ptr<DictationRemoteFlow> remoteFlow;
     std::unique_ptr<VoicePipeline> pipeline;
 };

@@ -1,4 +1,4 @@
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Voice/HostActivation.h"
 #include "Voice/PasteboardLease.h"
@@ -83,7 +83,7 @@ private Q_SLOTS:
         m_regex = std::make_unique<RegexReplacementApplier>(container, Clock::system());
         m_preprocessor = std::make_unique<DictationTextPreprocessor>(*m_snippets, *m_dictionary, *m_regex, m_eventLog);
         m_profile = std::make_unique<VoiceProfileLoader>(container, *m_settings, Clock::system());
-        m_delivery = std::make_unique<RecordingDictationDelivery>(m_appState);
+        m_delivery = std::make_unique<RecordingDictationDelivery>();
         m_retry = std::make_unique<RetryService>(
             RetryService::Peers{*m_ai.service, *m_paste, *m_activation, *m_postActions,
                                 [this](QString host) { return m_polish.resolve(std::move(host), std::nullopt); },

@@ -4,7 +4,7 @@
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 #include "Voice/VAD/SileroVoiceDetector.h"
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
         if (thresholdPct)
             settings.set(BusinessConfig::SileroThresholdSettings::setting, thresholdPct);
         if (hysteresisMs)
-            settings.set(PipelineSettings::silenceHysteresisMs, hysteresisMs);
+            settings.set(SilencePauseSettings::silenceHysteresisMs, hysteresisMs);
         QCOMPARE(SileroVoiceActivityService::currentThreshold(settings), threshold);
         QCOMPARE(VoiceSegmentation::fromSettings(settings).minSilenceDuration, minSilence);
     }

@@ -15,7 +15,7 @@
 #include "Voice/InputBus/BusFallbackBudget.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/KeyboardDictationMode.h"
-#include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
@@ -124,7 +124,7 @@ private Q_SLOTS:
     {
         if (!m_skip.isEmpty())
             QSKIP(qPrintable(m_skip));
-        m_rig.settings->set(PipelineSettings::silenceHysteresisMs, qint64(500));
+        m_rig.settings->set(SilencePauseSettings::silenceHysteresisMs, qint64(500));
 
         int livenessSamples = 0;
         auto neighbours = SileroVoiceActivityService::onBus(

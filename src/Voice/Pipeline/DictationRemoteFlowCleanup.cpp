@@ -1,6 +1,5 @@
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Pipeline/DictationRemoteFlow.h"
 
-#include "App/State/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
@@ -10,11 +9,10 @@
 #include "Voice/Cleanup/WhisperHallucinationFilter.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Context/SpokenLanguagesService.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
-#include "Voice/Pipeline/MicConflictSnapshot.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Pipeline/RemoteFlow.h"
-#include "Voice/Pipeline/VoiceCommandRouter.h"
+#include "Voice/Text/DictationTextPreprocessor.h"
 
 #include <QPointer>
 
@@ -22,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString wakeStripped(const VoicePipeline::RemoteFlow &flow, const QString &text, const WakeWordStripContext &context)
+QString wakeStripped(const RemoteFlow &flow, const QString &text, const WakeWordStripContext &context)
 {
     return TranscriptCleanup::stripWakeWordInvocationIfNeeded(text, flow.activationSource, flow.matchedWakeWord,
                                                               flow.wakeCandidates, flow.keywordEndedAt.has_value(),
@@ -40,12 +38,12 @@ QString trimmedOrEmpty(const std::optional<QString> &text)
 }
 }
 
-// The transcript cleaned of artefacts, wake phrases and end words; the session's empty and false
-// endings; the voice-command router; and the polish plan. The text goes on to the polish only when
-// the plan needs the backend.
-QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_ptr<Task> task)
+// The transcript cleaned of artefacts, wake phrases and end words, with the session's empty and
+// false endings; then the text the voice-command router is offered.
+DictationRemoteFlow::CleanUp DictationRemoteFlow::cleanUp(RemoteFlow &flow, const QString &postTriggerHint,
+                                                         const std::optional<QString> &matchedEndWord)
 {
-    QPointer<VoicePipeline> self(this);
+    CleanUp outcome;
     const QString &raw = flow.rawTranscript;
     const QString rawTrimmed = raw.trimmed();
 
@@ -58,9 +56,9 @@ QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_p
              {u"transcript_chars"_s, raw.size()},
              {u"frontmost_app"_s, conflict.frontmostBundleID},
              {u"known_mic_grabber_active"_s, conflict.isKnownMicGrabber}});
-        if (!task->cancelled)
-            showNoSpeechNotice(flow.token, conflict);
-        co_return false;
+        outcome.ending = CleanUp::Ending::noSpeech;
+        outcome.conflict = conflict;
+        return outcome;
     }
 
     const WakeWordStripContext stripContext = WakeWordStripContext::read(m_peers.wakeWords, m_settings);
@@ -80,17 +78,17 @@ QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_p
                  {u"audio_seconds"_s, flow.durationSeconds},
                  {u"transcript_words"_s, wordCount(flow.cleanTranscript)},
                  {u"damped_threshold"_s, m_settings.get(PipelineSettings::acousticWakeThreshold)}});
-            endDroppedSession(flow, *task);
-            co_return false;
+            outcome.ending = CleanUp::Ending::dropped;
+            return outcome;
         }
-        if (cleanIsEmpty && m_postTriggerHint.trimmed().isEmpty()) {
+        if (cleanIsEmpty && postTriggerHint.trimmed().isEmpty()) {
             log(EventKind::gateDrop, u"Wake-word session contained no dictation after invocation stripping"_s,
                 flow.sessionHost,
                 {{u"mode"_s, flow.activationSource},
                  {u"step"_s, u"wake_word_only_session_consumed"_s},
                  {u"audio_seconds"_s, flow.durationSeconds}});
-            endDroppedSession(flow, *task);
-            co_return false;
+            outcome.ending = CleanUp::Ending::dropped;
+            return outcome;
         }
     }
 
@@ -131,27 +129,25 @@ QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_p
          {u"transcript"_s, flow.textToPolish},
          {u"raw_transcript"_s, raw},
          {u"history_transcript"_s, flow.cleanTranscript},
-         {u"matched_end_word"_s, m_matchedEndWord.value_or(QString())},
+         {u"matched_end_word"_s, matchedEndWord.value_or(QString())},
          {u"history_only"_s, flow.historyOnly},
          {u"estimated_cost_usd"_s, DebugLogService::costForTranscribe(flow.durationSeconds)}});
 
-    // The hint is joined once.
-    const QString dispatchText = TranscriptCleanup::combineForDispatch(m_postTriggerHint, flow.cleanTranscript);
-    m_postTriggerHint.clear();
-    QCoro::Task<bool> routing = routeVoiceCommand(flow, dispatchText, task);
-    const bool routed = co_await std::move(routing);
-    if (!self || routed)
-        co_return false;
+    outcome.dispatchText = TranscriptCleanup::combineForDispatch(postTriggerHint, flow.cleanTranscript);
+    return outcome;
+}
 
+// The polish plan: the text goes on to the polish only when the plan needs the backend.
+DictationRemoteFlow::Plan DictationRemoteFlow::plan(RemoteFlow &flow, const std::optional<QString> &matchedEndWord)
+{
+    Plan outcome;
     if (flow.textToPolish.isEmpty()) {
         log(EventKind::gateDrop, u"Dictation dropped: transcript empty after end-word strip"_s, flow.sessionHost,
             {{u"mode"_s, flow.activationSource},
-             {u"raw_transcript"_s, raw},
-             {u"matched_end_word"_s, m_matchedEndWord.value_or(QString())}});
-        m_postTriggerHint.clear();
-        if (!task->cancelled && ownsPhase(flow.token))
-            setPhase(DictationPhase::idle());
-        co_return false;
+             {u"raw_transcript"_s, flow.rawTranscript},
+             {u"matched_end_word"_s, matchedEndWord.value_or(QString())}});
+        outcome.next = Plan::Next::empty;
+        return outcome;
     }
 
     // Snippets are matched before polish only when the user asked for none: a match lifts it.
@@ -169,7 +165,7 @@ QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_p
              {u"snippet_hit_count"_s, flow.plan.snippetHitCount}});
     }
     if (flow.plan.requiresBackend())
-        co_return true;
+        return outcome;
 
     log(EventKind::polish, u"dictation polish.skipped (per-app override) — pasting raw"_s, flow.sessionHost,
         {{u"mode"_s, flow.activationSource},
@@ -178,16 +174,17 @@ QCoro::Task<bool> VoicePipeline::cleanUpAndRoute(RemoteFlow &flow, std::shared_p
          {u"snippet_hit_count"_s, flow.plan.snippetHitCount}});
     if (!flow.snippetPreparation)
         flow.snippetPreparation = m_peers.preprocessor.prepare(flow.textToPolish, flow.sessionHost, false);
-    const QString delivered = m_peers.preprocessor.finalize(flow.snippetPreparation->polishInputText,
-                                                            flow.snippetPreparation->snippetExpansions);
-    QCoro::Task<> delivering = deliverDictation(flow, delivered, false);
-    co_await std::move(delivering);
-    co_return false;
+    outcome.next = Plan::Next::deliverUnpolished;
+    outcome.text = m_peers.preprocessor.finalize(flow.snippetPreparation->polishInputText,
+                                                 flow.snippetPreparation->snippetExpansions);
+    return outcome;
 }
 
-QCoro::Task<bool> VoicePipeline::routeVoiceCommand(RemoteFlow &flow, QString dispatchText, std::shared_ptr<Task> task)
+QCoro::Task<DictationRemoteFlow::CommandRouting> DictationRemoteFlow::routeVoiceCommand(RemoteFlow &flow,
+                                                                                        QString dispatchText)
 {
-    QPointer<VoicePipeline> self(this);
+    QPointer<DictationRemoteFlow> self(this);
+    CommandRouting outcome;
     using RouteResult = VoiceCommandRouter::RouteResult;
     const VoiceCommandRouter::ActivationSource source = VoiceCommandRouter::activationSource(flow.activationSource);
     const std::optional<VoiceCommandIntentResult> intent =
@@ -203,7 +200,8 @@ QCoro::Task<bool> VoicePipeline::routeVoiceCommand(RemoteFlow &flow, QString dis
                  {u"mode"_s, flow.activationSource},
                  {u"audio_seconds"_s, flow.durationSeconds},
                  {u"threshold_seconds"_s, thresholdSeconds}});
-            co_return false;
+            outcome.skipped = true;
+            co_return outcome;
         }
     }
 
@@ -226,30 +224,8 @@ QCoro::Task<bool> VoicePipeline::routeVoiceCommand(RemoteFlow &flow, QString dis
     } catch (...) {
         failure = u"The voice command failed."_s;
     }
-    // A session demoted by a newer start still delivers, headless; only the phase is not its own.
-    if (!self || task->cancelled || !isLive(flow.token))
-        co_return true;
-    if (!failure && result.kind == RouteResult::Kind::notConsumed)
-        co_return false;
-    if (!ownsPhase(flow.token))
-        co_return true;
-    if (failure) {
-        setPhase(DictationPhase::error(*failure));
-        scheduleFadeToIdle(errorFadeMs);
-    } else if (result.kind == RouteResult::Kind::consumedWithText) {
-        publishOnboardingSandboxResult(dispatchText, result.text);
-        setPhase(DictationPhase::result(dispatchText, result.text));
-        scheduleFadeToIdle(errorFadeMs);
-    } else {
-        setPhase(DictationPhase::idle());
-    }
-    co_return true;
-}
-
-void VoicePipeline::endDroppedSession(const RemoteFlow &flow, const Task &task)
-{
-    if (task.cancelled || !ownsPhase(flow.token))
-        return;
-    cancelTimer(m_processingWatchdogTask);
-    setPhase(DictationPhase::idle());
+    outcome.gone = !self;
+    outcome.result = result;
+    outcome.failure = failure;
+    co_return outcome;
 }

@@ -2,7 +2,7 @@
 // silence and length settings, the forced-stop signal, and the statistics of the last recording.
 #pragma once
 
-#include "Voice/Pipeline/CapturedRecording.h"
+#include "Voice/Capture/CapturedRecording.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -1,8 +1,9 @@
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Pipeline/DictationRemoteFlow.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Apps/Services/ResolvedPolishStyle.h"
 #include "Apps/TranslateTarget.h"
+#include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Models/AppContext.h"
 #include "Models/AppContextService.h"
@@ -12,16 +13,14 @@
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/FocusedAppService.h"
 #include "Voice/Pipeline/CapabilityAvailability.h"
-#include "Voice/Pipeline/EndWordWatcherService.h"
+#include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Pipeline/PolishResolution.h"
 #include "Voice/Pipeline/RemoteFlow.h"
-#include "Voice/Pipeline/VoiceCommandRouter.h"
 #include "Voice/Text/DictionaryPolishBuilder.h"
 #include "Voice/Text/SnippetMatcher.h"
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
 
-#include <QFile>
 #include <QPointer>
 
 #include <cmath>
@@ -59,73 +58,45 @@ QString formatted(double value)
 }
 }
 
-// One checked recording to delivered text: the session values, the loudness, the transcription,
-// the clean-up and routing, then the polish. Every road ends by deleting the recording files.
-QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
-                                           std::optional<NormalizedAudio> preNormalizedInMemory,
-                                           std::shared_ptr<Task> task)
+DictationRemoteFlow::DictationRemoteFlow(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
+                                         FaultReporter &faultReporter, QObject *parent)
+    : QObject(parent)
+    , m_peers(std::move(peers))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_eventLog(eventLog)
+    , m_faultReporter(faultReporter)
 {
-    QPointer<VoicePipeline> self(this);
-    RemoteFlow flow;
-    flow.token = check.token;
-    flow.sessionID = check.sessionID;
-    flow.sessionHost = check.host;
-    flow.contextHost = check.historyOnly ? QString() : check.host;
-    flow.activationSource = check.mode;
-    flow.audioURL = check.recording.audioURL;
-    flow.durationSeconds = check.recording.durationSeconds;
-    flow.historyOnly = check.historyOnly;
-    flow.isSandboxedTryIt = check.isSandboxedTryIt;
-    flow.matchedWakeWord = check.wakeWordMatchedWord;
-    flow.wakeOrigin = check.wakeWordMatchOrigin;
-    flow.keywordEndedAt = check.wakeWordKeywordEndedAt;
-    if (preNormalized)
-        flow.normalizedCopy = preNormalized->url;
-    flow.uploadFile = preNormalized ? preNormalized->url : flow.audioURL;
-
-    QCoro::Task<> settling = settleRemoteFlow(flow);
-    co_await std::move(settling);
-    // A long recording was gained on disk during the checks; a short one travels as its samples.
-    if (self && preNormalized) {
-        const double gainDb = 20.0 * std::log10(std::max(preNormalized->gain, 1e-6));
-        const double outputDb = preNormalized->inputSpeechRmsDb + gainDb;
-        log(EventKind::perfStep,
-            u"Dictation audio gain +%1 dB · speech RMS %2 -> %3 dBFS"_s.arg(
-                formatted(gainDb), formatted(preNormalized->inputSpeechRmsDb), formatted(outputDb)),
-            flow.sessionHost,
-            {{u"step"_s, u"audio_gain_normalize"_s},
-             {u"mode"_s, flow.activationSource},
-             {u"gain"_s, preNormalized->gain},
-             {u"gain_db"_s, gainDb},
-             {u"input_speech_rms_db"_s, preNormalized->inputSpeechRmsDb},
-             {u"output_speech_rms_db"_s, outputDb},
-             {u"sample_rate"_s, preNormalized->sampleRate}});
-    }
-
-    // A pipeline gone meanwhile still leaves no recording behind: every road ends below.
-    bool carryOn = self && !task->cancelled;
-    if (carryOn) {
-        QCoro::Task<bool> transcribing = transcribeRecording(flow, std::move(preNormalizedInMemory), task);
-        carryOn = co_await std::move(transcribing);
-    }
-    if (self && carryOn) {
-        QCoro::Task<bool> cleaning = cleanUpAndRoute(flow, task);
-        carryOn = co_await std::move(cleaning);
-    }
-    if (self && carryOn) {
-        QCoro::Task<> polishing = polishAndDeliver(flow, task);
-        co_await std::move(polishing);
-    }
-    if (flow.normalizedCopy)
-        QFile::remove(flow.normalizedCopy->toLocalFile());
-    QFile::remove(flow.audioURL.toLocalFile());
-    if (self)
-        finishSession(flow.token);
 }
 
-QCoro::Task<> VoicePipeline::settleRemoteFlow(RemoteFlow &flow)
+DictationRemoteFlow::~DictationRemoteFlow() = default;
+
+void DictationRemoteFlow::log(EventKind kind, const QString &message, const QString &host,
+                              const QVariantMap &payload) const
 {
-    QPointer<VoicePipeline> self(this);
+    m_eventLog.log(kind, message, host, payload);
+}
+
+void DictationRemoteFlow::logAudioGain(const RemoteFlow &flow, const NormalizedAudio &normalized) const
+{
+    const double gainDb = 20.0 * std::log10(std::max(normalized.gain, 1e-6));
+    const double outputDb = normalized.inputSpeechRmsDb + gainDb;
+    log(EventKind::perfStep,
+        u"Dictation audio gain +%1 dB · speech RMS %2 -> %3 dBFS"_s.arg(
+            formatted(gainDb), formatted(normalized.inputSpeechRmsDb), formatted(outputDb)),
+        flow.sessionHost,
+        {{u"step"_s, u"audio_gain_normalize"_s},
+         {u"mode"_s, flow.activationSource},
+         {u"gain"_s, normalized.gain},
+         {u"gain_db"_s, gainDb},
+         {u"input_speech_rms_db"_s, normalized.inputSpeechRmsDb},
+         {u"output_speech_rms_db"_s, outputDb},
+         {u"sample_rate"_s, normalized.sampleRate}});
+}
+
+QCoro::Task<> DictationRemoteFlow::settle(RemoteFlow &flow)
+{
+    QPointer<DictationRemoteFlow> self(this);
     flow.wakeCandidates = m_peers.wakeWords.sessionStripCandidates(flow.sessionHost);
     const std::shared_ptr<AppContext> appContext = m_peers.appContexts.existingContext(flow.contextHost);
     const QStringList appLanguages = appContext ? appContext->languages() : QStringList();
@@ -175,20 +146,21 @@ QCoro::Task<> VoicePipeline::settleRemoteFlow(RemoteFlow &flow)
         flow.languageHint = flow.languageCandidates->first();
 }
 
-QCoro::Task<bool> VoicePipeline::transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
-                                                     std::shared_ptr<Task> task)
+qint64 DictationRemoteFlow::transcriptionBudgetMs(const RemoteFlow &flow)
 {
-    QPointer<VoicePipeline> self(this);
+    return flow.fastPath ? AIService::dictationBudgetMs(flow.durationMs())
+                         : AIService::transcriptionBudgetMs(flow.durationMs());
+}
+
+QCoro::Task<DictationRemoteFlow::Transcription> DictationRemoteFlow::transcribe(RemoteFlow &flow,
+                                                                                std::optional<NormalizedAudio> inMemory,
+                                                                                QString postTriggerHint)
+{
+    QPointer<DictationRemoteFlow> self(this);
     TranscriptionOptions options;
     options.durationMs = flow.durationMs();
     options.languageHint = flow.languageHint;
     options.languageCandidates = flow.languageCandidates;
-
-    // The watchdog never cuts a transcription short of its own budget, and leaves the polish the
-    // room it has after the shortest one.
-    const qint64 budgetMs = flow.fastPath ? AIService::dictationBudgetMs(options.durationMs)
-                                          : AIService::transcriptionBudgetMs(options.durationMs);
-    extendProcessingWatchdog(flow.token, budgetMs + processingWatchdogMs - AIService::transcriptionBudgetMs(0));
 
     const qint64 requestStartMs = m_clock.monotonicMs();
     std::exception_ptr error;
@@ -208,7 +180,7 @@ QCoro::Task<bool> VoicePipeline::transcribeRecording(RemoteFlow &flow, std::opti
             polish.sampleMessages = flow.sampleMessages;
             polish.dictionary = m_peers.preprocessor.dictionaryBuilder().dictionaryPayload();
             const VoiceDictationCommandIntentInput command = m_peers.commandRouter.intentInput(
-                VoiceCommandRouter::activationSource(flow.activationSource), m_postTriggerHint);
+                VoiceCommandRouter::activationSource(flow.activationSource), postTriggerHint);
             QCoro::Task<VoiceDictationResult> request =
                 combinedTranscription(m_peers.aiService, flow.uploadFile, inMemory, options, polish, command);
             VoiceDictationResult answer = co_await std::move(request);
@@ -225,19 +197,18 @@ QCoro::Task<bool> VoicePipeline::transcribeRecording(RemoteFlow &flow, std::opti
     } catch (...) {
         error = std::current_exception();
     }
-    if (!self)
-        co_return false;
-    if (task->cancelled) {
-        keepCancelledTranscription(flow);
-        co_return false;
+    Transcription answer;
+    if (!self) {
+        answer.gone = true;
+        co_return answer;
     }
-    if (error) {
-        failTranscribe(flow, error);
-        co_return false;
-    }
-    if (!isLive(flow.token))
-        co_return false;
     flow.transcribeMs = m_clock.monotonicMs() - requestStartMs;
+    answer.error = error;
+    co_return answer;
+}
+
+void DictationRemoteFlow::noteTranscribed(const RemoteFlow &flow)
+{
     if (flow.combined && flow.combined->clientFallbackError) {
         log(EventKind::perfStep, u"voice_dictation fast path fell back to voice_transcribe without re-encoding audio"_s,
             flow.sessionHost,
@@ -246,5 +217,4 @@ QCoro::Task<bool> VoicePipeline::transcribeRecording(RemoteFlow &flow, std::opti
              {u"error"_s, *flow.combined->clientFallbackError},
              {u"language_hint"_s, flow.languageHint.value_or(u"auto"_s)}});
     }
-    co_return true;
 }

@@ -1,17 +1,20 @@
 // The app-wide user-interface state every window, overlay and service shares: the page shown,
 // the dictation phase and how the last dictation went, island flags, the local store's fallback,
-// and the dictation readiness with the listening mode it was derived for.
+// the dictation readiness with the listening mode it was derived for, and the environment mode.
 #pragma once
 
-#include "App/State/AppRoute.h"
-#include "App/State/DictationPhase.h"
-#include "App/State/PromptInstallNotice.h"
+#include "AppState/AppRoute.h"
+#include "AppState/DictationPhase.h"
+#include "AppState/PromptInstallNotice.h"
 #include "Health/AlwaysListenMode.h"
 #include "Health/DictationReadiness.h"
+#include "Voice/Environment/EnvironmentMode.h"
 
 #include <QObject>
 
 #include <optional>
+
+class SettingsStore;
 
 class AppState final : public QObject
 {
@@ -29,6 +32,8 @@ public:
     enum class DeliveryStatus { pastedIntoField, clipboardOnly };
 
     explicit AppState(QObject *parent = nullptr);
+    // The environment mode is read from `settings`, which outlives the state.
+    explicit AppState(const SettingsStore &settings, QObject *parent = nullptr);
 
     [[nodiscard]] AppRoute route() const { return m_route; }
     void setRoute(AppRoute route);
@@ -59,6 +64,8 @@ public:
     // Written only by the ambient listener; every store is announced, also an unchanged one.
     [[nodiscard]] bool isAmbientListening() const { return m_isAmbientListening; }
     void setAmbientListening(bool listening);
+    // Home or away as the store holds it at this moment; home for a state built without a store.
+    [[nodiscard]] EnvironmentMode environmentMode() const;
     [[nodiscard]] bool presentEnvironmentWizard() const { return m_presentEnvironmentWizard; }
     void setPresentEnvironmentWizard(bool present);
 
@@ -101,6 +108,7 @@ Q_SIGNALS:
     void dictationReadinessRecomputeRequested();
 
 private:
+    const SettingsStore *m_settings = nullptr;
     AppRoute m_route = AppRoute::home;
     std::optional<PromptInstallNotice> m_promptInstallNotice;
     std::optional<AppErrorRoute> m_presentedError;

@@ -1,4 +1,4 @@
-#include "App/State/DictationPhase.h"
+#include "AppState/DictationPhase.h"
 
 #include <QHashFunctions>
 

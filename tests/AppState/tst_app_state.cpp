@@ -1,8 +1,11 @@
-// The app-wide state: its first values, the routes, the reset of the dictation panel, and phase
-// equality.
-#include "App/State/AppState.h"
+// The app-wide state: its first values, the routes, the reset of the dictation panel, phase
+// equality, and the environment mode read from the store.
+#include "AppState/AppState.h"
+#include "Core/SettingsStore.h"
+#include "Voice/Environment/EnvironmentSettings.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +96,28 @@ private Q_SLOTS:
         QCOMPARE(a == b, equal);
         if (equal)
             QCOMPARE(qHash(a), qHash(b));
+    }
+
+    void environmentModeReadsTheStore_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<EnvironmentMode>("expected");
+        QTest::newRow("away") << u"away"_s << EnvironmentMode::away;
+        QTest::newRow("home") << u"home"_s << EnvironmentMode::home;
+        QTest::newRow("only exactly away is away") << u"Away"_s << EnvironmentMode::home;
+    }
+    void environmentModeReadsTheStore()
+    {
+        QFETCH(QString, stored);
+        QFETCH(EnvironmentMode, expected);
+        QTemporaryDir dir;
+        SettingsStore settings{dir.filePath(u"nolvar.conf"_s)};
+        const AppState state(settings);
+        QCOMPARE(state.environmentMode(), EnvironmentMode::home);
+        // Read at each ask: a later switch shows without a signal from the state.
+        settings.set(EnvironmentSettings::environmentMode, stored);
+        QCOMPARE(state.environmentMode(), expected);
+        QCOMPARE(AppState().environmentMode(), EnvironmentMode::home);
     }
 };
 

@@ -1,5 +1,6 @@
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Pipeline/DictationRemoteFlow.h"
 
+#include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Diagnostics/DebugLogService.h"
@@ -7,7 +8,10 @@
 #include "Networking/BackendError.h"
 #include "Networking/PolishStream.h"
 #include "Voice/Context/DictationLanguageHints.h"
+#include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/Pipeline/RemoteFlow.h"
+#include "Voice/Pipeline/RemoteFlowWork.h"
+#include "Voice/Text/DictationTextPreprocessor.h"
 #include "Voice/Text/DictionaryPolishBuilder.h"
 
 #include <QCoro/QCoroSignal>
@@ -69,7 +73,7 @@ QCoro::Task<> readPolishStream(std::shared_ptr<PolishStream> stream, std::shared
 }
 
 // The twelve keys that let the event log run the polish again.
-QVariantMap polishRetrySet(const VoicePipeline::RemoteFlow &flow, const QString &script,
+QVariantMap polishRetrySet(const RemoteFlow &flow, const QString &script,
                            const std::optional<QString> &detectedLanguage)
 {
     return {{u"mode"_s, flow.activationSource},
@@ -92,7 +96,7 @@ QVariantMap withEntry(QVariantMap payload, const QString &key, const QVariant &v
     return payload;
 }
 
-PolishRequest polishRequest(const VoicePipeline::RemoteFlow &flow, const DictationTextPreprocessor::Prepared &prepared,
+PolishRequest polishRequest(const RemoteFlow &flow, const DictationTextPreprocessor::Prepared &prepared,
                             const QString &script)
 {
     PolishRequest request;
@@ -129,10 +133,12 @@ QString describePolishFailure(const std::exception_ptr &error)
 }
 
 // The polish ladder: the server's polish from the combined request, else a streamed polish, else
-// one whole polish, else the text unpolished. Every road ends in one delivery.
-QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<Task> task)
+// one whole polish, else the text unpolished. Every road ends in one text to deliver.
+QCoro::Task<std::optional<DictationRemoteFlow::Polished>> DictationRemoteFlow::polish(RemoteFlow &flow,
+                                                                                     std::shared_ptr<RemoteFlowWork> task)
 {
-    QPointer<VoicePipeline> self(this);
+    QPointer<DictationRemoteFlow> self(this);
+    std::optional<Polished> outcome;
     const QString script = DictationLanguageHints::detectScript(flow.textToPolish);
     const QString mode = flow.activationSource;
     const QString &host = flow.sessionHost;
@@ -144,9 +150,8 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
         if (trimmed.isEmpty()) {
             log(EventKind::error, u"voice_dictation polish returned EMPTY string — falling back to raw transcript"_s,
                 host, polishRetrySet(flow, script, flow.sessionLanguage));
-            QCoro::Task<> delivering = deliverDictation(flow, flow.textToPolish, false);
-            co_await std::move(delivering);
-            co_return;
+            outcome = Polished{flow.textToPolish, false};
+            co_return outcome;
         }
         // The combined request carried no snippet expansions: leftover markers are only removed.
         const QString delivered = m_peers.preprocessor.finalize(trimmed, std::nullopt);
@@ -155,9 +160,8 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
              {u"coalesced"_s, true},
              {u"polished"_s, delivered},
              {u"estimated_cost_usd"_s, DebugLogService::costForPolish(flow.textToPolish, delivered)}});
-        QCoro::Task<> delivering = deliverDictation(flow, delivered, true);
-        co_await std::move(delivering);
-        co_return;
+        outcome = Polished{delivered, true};
+        co_return outcome;
     }
 
     if (flow.combined && flow.combined->polishError) {
@@ -202,11 +206,11 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
         QCoro::Task<> streaming = readPolishStream(stream, reading, &m_clock);
         co_await std::move(streaming);
         if (!self)
-            co_return;
+            co_return outcome;
         task->abort = {};
     }
     if (task->cancelled)
-        co_return;
+        co_return outcome;
     const qint64 nowMs = m_clock.monotonicMs();
     log(EventKind::polish, u"Polish stream finished"_s, host,
         {{u"polish_ms"_s, nowMs - polishStartMs},
@@ -232,7 +236,7 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
             failure = std::current_exception();
         }
         if (!self || task->cancelled)
-            co_return;
+            co_return outcome;
         if (failure || polished->trimmed().isEmpty()) {
             // Unpolished, but delivered: the event offers the polish again.
             const QString description = failure ? describePolishFailure(failure) : u"empty polished text"_s;
@@ -244,9 +248,8 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
                                      {u"stage"_s, u"polish"_s},
                                      {u"fallback"_s, u"raw_transcript"_s},
                                      {u"detected_language"_s, flow.detectedLanguage.value_or(QString())}});
-            QCoro::Task<> delivering = deliverDictation(flow, flow.textToPolish, false);
-            co_await std::move(delivering);
-            co_return;
+            outcome = Polished{flow.textToPolish, false};
+            co_return outcome;
         }
     }
 
@@ -254,7 +257,7 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
     if (!prepared.snippetHits.isEmpty())
         m_peers.delivery.recordSnippetUse(prepared.snippetHits);
     if (task->cancelled)
-        co_return;
+        co_return outcome;
     log(EventKind::polish, u"dictation polish.stream.done (%1 chars)"_s.arg(delivered.size()), host,
         {{u"mode"_s, mode},
          {u"polished"_s, delivered},
@@ -262,27 +265,6 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
          {u"used_done_full_text"_s, reading->doneText.has_value()},
          {u"transport"_s, u"sse_stream"_s},
          {u"estimated_cost_usd"_s, DebugLogService::costForPolish(flow.textToPolish, delivered)}});
-    QCoro::Task<> delivering = deliverDictation(flow, delivered, true);
-    co_await std::move(delivering);
-}
-
-QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled)
-{
-    QPointer<VoicePipeline> self(this);
-    const bool headless = !ownsPhase(flow.token);
-    FinalizedDictation dictation;
-    dictation.transcript = flow.cleanTranscript;
-    dictation.polished = polished;
-    dictation.tone = flow.toneKey;
-    dictation.language = flow.detectedLanguage;
-    dictation.host = flow.sessionHost;
-    dictation.durationSeconds = flow.durationSeconds;
-    dictation.polishEnabled = polishEnabled;
-    dictation.sessionToken = flow.token;
-    dictation.activationSource = flow.activationSource;
-    dictation.isSandboxedTryIt = flow.isSandboxedTryIt;
-    QCoro::Task<> finalizing = m_peers.delivery.finalizeDictation(dictation, *this);
-    co_await std::move(finalizing);
-    if (self)
-        Q_EMIT dictationDelivered(flow.sessionID, polished, headless);
+    outcome = Polished{delivered, true};
+    co_return outcome;
 }

@@ -2,7 +2,7 @@
 // reports the end word it heard, and names the words a transcript is cleaned of.
 #pragma once
 
-#include "Voice/Pipeline/EndWordWatcherState.h"
+#include "Voice/EndWord/EndWordWatcherState.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "App/State/AppRoute.h"
+#include "AppState/AppRoute.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 
 namespace
 {
@@ -15,6 +15,17 @@ void publish(AppState *state, T &member, const T &value, Signal signal)
 AppState::AppState(QObject *parent)
     : QObject(parent)
 {
+}
+
+AppState::AppState(const SettingsStore &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(&settings)
+{
+}
+
+EnvironmentMode AppState::environmentMode() const
+{
+    return m_settings ? EnvironmentModes::current(*m_settings) : EnvironmentMode::home;
 }
 
 void AppState::setRoute(AppRoute route)

@@ -1,25 +1,17 @@
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Pipeline/DictationRemoteFlow.h"
 
-#include "App/State/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Networking/AIServiceError.h"
 #include "Networking/BackendError.h"
-#include "Voice/Pipeline/CaptureMessages.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
-#include "Voice/Pipeline/MicConflictSnapshot.h"
 #include "Voice/Pipeline/RemoteFlow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-struct TranscribeFailure {
-    QString description;
-    bool quietMic = false;
-};
-
-TranscribeFailure describeTranscribeFailure(const std::exception_ptr &error)
+DictationRemoteFlow::TranscribeFailure describeTranscribeFailure(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -36,7 +28,7 @@ TranscribeFailure describeTranscribeFailure(const std::exception_ptr &error)
 
 // What lets the event log offer the transcription again. Only a kept copy is named: the flow
 // deletes its own recording when it ends, and a row must not offer a retry of a file that is gone.
-QVariantMap transcribeRetryPayload(const VoicePipeline::RemoteFlow &flow, const QString &description,
+QVariantMap transcribeRetryPayload(const RemoteFlow &flow, const QString &description,
                                    const std::optional<QString> &keptPath)
 {
     QVariantMap payload{{u"mode"_s, flow.activationSource},
@@ -51,36 +43,28 @@ QVariantMap transcribeRetryPayload(const VoicePipeline::RemoteFlow &flow, const 
 }
 }
 
-void VoicePipeline::failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error)
+DictationRemoteFlow::TranscribeFailure DictationRemoteFlow::reportTranscribeFailure(const RemoteFlow &flow,
+                                                                                   const std::exception_ptr &error)
 {
-    // A demoted session still reports its failure and keeps its recording; only the phase is not its own.
-    if (!isLive(flow.token))
-        return;
-    const bool owns = ownsPhase(flow.token);
     const TranscribeFailure failure = describeTranscribeFailure(error);
     // The flow deletes the recording when it ends: the retry reads its own copy.
     const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
     if (failure.quietMic) {
         log(EventKind::error, u"Mic too quiet — transcribe skipped client-side: "_s + failure.description,
             flow.sessionHost, transcribeRetryPayload(flow, failure.description, kept));
-        if (owns)
-            setPhase(DictationPhase::idle());
-        return;
+        return failure;
     }
     log(EventKind::error, u"transcribe failed: "_s + failure.description, flow.sessionHost,
         transcribeRetryPayload(flow, failure.description, kept));
     m_faultReporter.capture(
         u"voice.transcribe_failed"_s, Fault{u"TranscribeFailure"_s, u"VoicePipeline"_s, 0, failure.description},
         {{u"mode"_s, flow.activationSource}, {u"stage"_s, u"transcribe"_s}, {u"duration_ms"_s, flow.durationMs()}});
-    if (!owns)
-        return;
-    setPhase(DictationPhase::error(failure.description));
-    scheduleFadeToIdle(errorFadeMs);
+    return failure;
 }
 
 // A transcription cut short (the watchdog, a cancel) still had its recording: it is kept so the
 // dictation can be transcribed again from the event log.
-void VoicePipeline::keepCancelledTranscription(const RemoteFlow &flow)
+void DictationRemoteFlow::keepCancelledTranscription(const RemoteFlow &flow)
 {
     const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
     if (!kept)
@@ -88,19 +72,4 @@ void VoicePipeline::keepCancelledTranscription(const RemoteFlow &flow)
     const QString description = u"cancelled before the transcript arrived"_s;
     log(EventKind::error, u"transcribe cancelled (recording kept for retry): "_s + description, flow.sessionHost,
         transcribeRetryPayload(flow, description, kept));
-}
-
-void VoicePipeline::showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot)
-{
-    if (!ownsPhase(token))
-        return;
-    const QString message =
-        snapshot.isKnownMicGrabber ? CaptureMessages::micGrabbed(snapshot.frontmostName) : CaptureMessages::noSpeech();
-    setPhase(DictationPhase::error(message));
-    scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::finishSession(const QUuid &token)
-{
-    forgetHeadless(token);
 }

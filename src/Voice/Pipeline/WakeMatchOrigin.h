@@ -1,0 +1,4 @@
+// Which wake-phrase recogniser matched a hands-free session.
+#pragma once
+
+enum class WakeMatchOrigin { sfSpeech, appleIntelligence, acousticBrandModel };
