@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "App/State/AppState.h"
+#include "AppState/AppState.h"
 #include "Auth/AuthGate.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
