@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // The brand gradient, left to right at mid-height, filling whatever it is given. It holds still:
 // `span` and `period` are kept for a drifting variant.

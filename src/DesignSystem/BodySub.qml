@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // The secondary line under a title: 12.5 px regular in the dimmed text colour.
 Text {

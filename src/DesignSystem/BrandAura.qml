@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // A coloured glow around its content.
 Item {

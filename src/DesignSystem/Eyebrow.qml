@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // The capitalised caption over a section, on one line at its full width.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // The glass surface with an optional coloured glow of `tint` around it.
 GlassCardCompact {

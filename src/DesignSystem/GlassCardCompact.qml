@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // A glass surface behind its content: `fill`, a rim lit along the top quarter and a thin border;
 // while hovered it darkens, its border brightens and it drops a shadow.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
 
 // The primary action of a card or page: white text on the brand gradient, lit along its upper rim,
 // with a drop shadow inside a warm halo.

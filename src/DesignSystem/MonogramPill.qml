@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // A short code in a rounded frame, in three sizes ("xs", "sm", "md"), at its ideal size.
 Item {

@@ -58,7 +58,9 @@ QList<qreal> Nolvar::pageCurve()
 
 bool Nolvar::effects()
 {
-    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+    // The software scene graph is asked for by name (QT_QUICK_BACKEND) or chosen as the API.
+    return QQuickWindow::sceneGraphBackend() != u"software"_s
+        && QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
 }
 
 Nolvar::Rgb Nolvar::rgb(quint32 hex)

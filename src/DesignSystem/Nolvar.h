@@ -88,5 +88,5 @@ public:
     [[nodiscard]] static QString sansFace(int weight);
     [[nodiscard]] static QString monoFace(int weight);
     // The registered face of that PostScript name at a size in logical pixels.
-    [[nodiscard]] static QFont face(const QString &faceName, double size);
+    Q_INVOKABLE [[nodiscard]] static QFont face(const QString &faceName, double size);
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Nolvar.DesignSystem
 
 // A label, a bar filled to `fraction` (held to 0...1) and a value. The label keeps at least 90 px
 // and shows itself in full on hover when it had to be cut.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
 
 // A small round icon action: the symbol brightens on a faint circle while the pointer is over it.
 AbstractButton {

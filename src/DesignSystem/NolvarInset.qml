@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // The recessed card look, placed behind content: darker and more clearly outlined while hovered.
 Rectangle {

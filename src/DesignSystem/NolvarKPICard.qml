@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // One large figure over its caption on a recessed card that fills the width it is given.
 Item {

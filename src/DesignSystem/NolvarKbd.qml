@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // A keyboard key cap, at its ideal size whatever its container.
 Rectangle {

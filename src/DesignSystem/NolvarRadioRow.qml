@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Nolvar.DesignSystem
 
 // One choice of a single-choice list: indicator, title and an optional wrapping line under it,
 // with a hairline below every row but the last. A click anywhere on the row selects it.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
 
 // The quiet action beside a primary one: a faint capsule with a thin outline.
 AbstractButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects as Effects
+import Nolvar.DesignSystem
 
 // The interface's drop shadow, for `layer.effect` where `Nolvar.effects` allows it: `radius` is
 // the blur in logical pixels.

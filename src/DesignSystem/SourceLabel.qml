@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Nolvar.DesignSystem
 
 // The name of a dictation's source application beside a glowing dot of its colour.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // A hover tooltip for the item it is placed in: one line in a dark capsule 34 px above the item
 // (or below it for Qt.BottomEdge), shown once the pointer has rested 0.45 s and gone as soon as it

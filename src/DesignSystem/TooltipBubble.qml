@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // The tooltip's capsule: white text at its full width on near-black, with a soft shadow.
 Item {

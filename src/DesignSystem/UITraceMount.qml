@@ -1,4 +1,5 @@
 import QtQuick
+import Nolvar.DesignSystem
 
 // Place inside a view to note in the event log each time it comes on screen and leaves it.
 Item {
