@@ -4,27 +4,6 @@
 
 #include <QPainter>
 
-RimStroke::RimStroke(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
-template <typename T>
-void RimStroke::assign(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-    Q_EMIT changed();
-}
-
-void RimStroke::setColor(const QColor &color) { assign(m_color, color); }
-void RimStroke::setRadius(qreal radius) { assign(m_radius, radius); }
-void RimStroke::setFadeTo(qreal fadeTo) { assign(m_fadeTo, fadeTo); }
-void RimStroke::setLineWidth(qreal lineWidth) { assign(m_lineWidth, lineWidth); }
-
 void RimStroke::paint(QPainter *painter)
 {
     // The line is centred on the outline; the outer half falls outside the item and is lost, as
@@ -38,5 +17,5 @@ void RimStroke::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(QBrush(fade), m_lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter->drawPath(RoundedShape::path(bounds, m_radius));
+    painter->drawPath(RoundedShape::path(bounds, radius()));
 }

@@ -2,42 +2,32 @@
 // height `fadeTo`: the lit upper rim of the pill buttons and glass cards.
 #pragma once
 
-#include <QColor>
-#include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
+#include "DesignSystem/RoundedItem.h"
 
-class RimStroke : public QQuickPaintedItem
+#include <QColor>
+
+class RimStroke : public RoundedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
-    Q_PROPERTY(qreal fadeTo READ fadeTo WRITE setFadeTo NOTIFY changed)
-    Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal fadeTo READ fadeTo WRITE setFadeTo NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY appearanceChanged)
 
 public:
-    explicit RimStroke(QQuickItem *parent = nullptr);
+    using RoundedItem::RoundedItem;
 
     [[nodiscard]] QColor color() const { return m_color; }
-    void setColor(const QColor &color);
-    [[nodiscard]] qreal radius() const { return m_radius; }
-    void setRadius(qreal radius);
+    void setColor(const QColor &color) { assign(m_color, color); }
     [[nodiscard]] qreal fadeTo() const { return m_fadeTo; }
-    void setFadeTo(qreal fadeTo);
+    void setFadeTo(qreal fadeTo) { assign(m_fadeTo, fadeTo); }
     [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
-    void setLineWidth(qreal lineWidth);
+    void setLineWidth(qreal lineWidth) { assign(m_lineWidth, lineWidth); }
 
     void paint(QPainter *painter) override;
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    template <typename T>
-    void assign(T &field, const T &value);
-
     QColor m_color = Qt::white;
-    qreal m_radius = 0;
     qreal m_fadeTo = 1;
     qreal m_lineWidth = 1;
 };
