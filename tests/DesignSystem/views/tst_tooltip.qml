@@ -72,12 +72,17 @@ Item {
             mouseMove(s.target, 50, 20)
             TestServices.advance(450)
             verify(s.tip.shown)
+            tryCompare(s.tip.bubble, "opacity", 1)
+            // Pressed while the bubble is fully shown, the press goes through it.
             const centre = s.tip.bubble.mapToItem(root, s.tip.bubble.width / 2, s.tip.bubble.height / 2)
-            // Moving onto the bubble leaves the view.
-            mouseMove(root, centre.x, centre.y)
-            verify(!s.tip.shown)
-            mouseClick(root, centre.x, centre.y)
+            mousePress(root, centre.x, centre.y)
+            verify(s.tip.bubble.visible)
+            verify(s.beneath.pressed)
+            mouseRelease(root, centre.x, centre.y)
             compare(clicks, 1)
+            // Being over the bubble is being off the view.
+            mouseMove(root, centre.x, centre.y + 1)
+            verify(!s.tip.shown)
         }
 
         function test_bottomEdge() {
