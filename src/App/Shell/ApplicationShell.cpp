@@ -26,6 +26,9 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
 
 ApplicationShell::~ApplicationShell()
 {
+    // The window's views may still write to the trace while they are torn down.
+    delete m_companion;
+    m_companion = nullptr;
     ServiceSlot<UITrace>::set(nullptr);
 }
 
