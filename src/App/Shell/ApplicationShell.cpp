@@ -3,22 +3,34 @@
 #include "App/Shell/CompanionWindow.h"
 #include "App/Shell/ShellLogging.h"
 #include "App/Shell/TrayIcon.h"
+#include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/NolvarFonts.h"
 #include "Keychain/KeychainStorage.h"
 #include "Localization/LocalizationController.h"
 
-ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, QObject *parent)
+ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, EventLog &log,
+                                   QObject *parent)
     : QObject(parent)
     , m_localization(localization)
     , m_keychain(keychain)
+    , m_uiTrace(log)
     , m_tray(new TrayIcon(this))
     , m_companion(new CompanionWindow(localization, this))
 {
+    NolvarFonts::registerBundled();
+    ServiceSlot<UITrace>::set(&m_uiTrace);
     connect(m_tray, &TrayIcon::openRequested, this, &ApplicationShell::openCompanionWindow);
     connect(&m_localization, &LocalizationController::localeChanged, m_tray, &TrayIcon::retranslate);
     connect(&m_keychain, &KeychainStorage::memoryOnlyChanged, this, &ApplicationShell::showMemoryOnlyNoticeOnce);
 }
 
-ApplicationShell::~ApplicationShell() = default;
+ApplicationShell::~ApplicationShell()
+{
+    // The window's views may still write to the trace while they are torn down.
+    delete m_companion;
+    m_companion = nullptr;
+    ServiceSlot<UITrace>::set(nullptr);
+}
 
 void ApplicationShell::start()
 {

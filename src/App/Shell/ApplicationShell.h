@@ -2,9 +2,12 @@
 // behind it, and the notices the user must read once (secrets kept in memory only).
 #pragma once
 
+#include "DesignSystem/UITrace.h"
+
 #include <QObject>
 
 class CompanionWindow;
+class EventLog;
 class KeychainStorage;
 class LocalizationController;
 class TrayIcon;
@@ -14,7 +17,9 @@ class ApplicationShell final : public QObject
     Q_OBJECT
 
 public:
-    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, QObject *parent = nullptr);
+    // Registers the interface's faces and hands the views their services before any window exists.
+    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, EventLog &log,
+                     QObject *parent = nullptr);
     ~ApplicationShell() override;
 
     [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }
@@ -37,6 +42,7 @@ private:
 
     LocalizationController &m_localization;
     KeychainStorage &m_keychain;
+    UITrace m_uiTrace;
     TrayIcon *m_tray = nullptr;
     CompanionWindow *m_companion = nullptr;
     bool m_started = false;

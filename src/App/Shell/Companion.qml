@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Nolvar.DesignSystem
 
 Window {
     id: companion
@@ -8,7 +9,7 @@ Window {
     width: 1340
     height: 780
     visible: false
-    color: "#101014"
+    color: Nolvar.ink
 
     Column {
         anchors.centerIn: parent
@@ -18,15 +19,15 @@ Window {
             objectName: "heading"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Nolvar")
-            color: "#f2f2f7"
-            font.pixelSize: 32
+            color: Nolvar.text
+            font: Nolvar.sans(32, Font.DemiBold)
         }
         Text {
             objectName: "tagline"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Hold your hotkey and speak: your words land in the field in front.")
-            color: "#a0a0b0"
-            font.pixelSize: 16
+            color: Nolvar.textDim
+            font: Nolvar.sans(16, Font.Normal)
         }
     }
 }

@@ -4,6 +4,10 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The QML modules are linked in statically: their types register when the plugin is named here.
+Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +29,8 @@ void CompanionWindow::ensureLoaded()
     if (m_engine)
         return;
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The modules' files are compiled in under qrc:/Nolvar/<Module>/.
+    m_engine->addImportPath(u"qrc:/"_s);
     m_engine->load(QUrl(u"qrc:/Nolvar/Shell/Companion.qml"_s));
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());

@@ -4,6 +4,7 @@
 #include "Keychain/KeychainStorage.h"
 #include "Localization/LocalizationController.h"
 #include "support/InMemorySecretStore.h"
+#include "support/RecordingEventLog.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ class TestApplicationShell : public QObject
         }
 
         SettingsStore settings;
+        RecordingEventLog log;
         ManualClock clock;
         InMemorySecretStore *secrets = nullptr;
         std::unique_ptr<KeychainStorage> keychain;
@@ -53,7 +55,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, missingBeforeStart);
         World w(m_dir.filePath(u"settings-%1.conf"_s.arg(missingBeforeStart)));
-        ApplicationShell shell(w.localization, *w.keychain);
+        ApplicationShell shell(w.localization, *w.keychain, w.log);
         QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
 
         if (missingBeforeStart)
@@ -74,7 +76,7 @@ private Q_SLOTS:
     void aWorkingStoreShowsNothing()
     {
         World w(m_dir.filePath(u"settings-ok.conf"_s));
-        ApplicationShell shell(w.localization, *w.keychain);
+        ApplicationShell shell(w.localization, *w.keychain, w.log);
         QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
         shell.start();
         w.keychain->write(u"v"_s, u"probe_item"_s);

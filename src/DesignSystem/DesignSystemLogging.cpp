@@ -1,0 +1,3 @@
+#include "DesignSystem/DesignSystemLogging.h"
+
+Q_LOGGING_CATEGORY(lcDesignSystem, "nolvar.design")

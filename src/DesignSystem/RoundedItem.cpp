@@ -1,0 +1,7 @@
+#include "DesignSystem/RoundedItem.h"
+
+RoundedItem::RoundedItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}

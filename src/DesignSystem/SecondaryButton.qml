@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+
+// The quiet action beside a primary one: a faint capsule with a thin outline.
+AbstractButton {
+    id: button
+
+    property bool compact: false
+
+    font: Nolvar.sans(compact ? 12.5 : 13.5, Font.Medium)
+    topPadding: compact ? 7 : 9
+    bottomPadding: topPadding
+    leftPadding: compact ? 12 : 14
+    rightPadding: leftPadding
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: Nolvar.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: Nolvar.hex(0xFFFFFF, 0.06)
+        border.width: 1
+        border.color: Nolvar.hex(0xFFFFFF, 0.14)
+    }
+}

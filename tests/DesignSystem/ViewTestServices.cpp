@@ -1,0 +1,24 @@
+#include "ViewTestServices.h"
+
+#include "DesignSystem/DesignSystemServices.h"
+
+ViewTestServices::ViewTestServices()
+    : m_trace(m_log)
+{
+    ServiceSlot<Clock>::set(&m_clock);
+    ServiceSlot<UITrace>::set(&m_trace);
+}
+
+ViewTestServices::~ViewTestServices()
+{
+    ServiceSlot<Clock>::set(nullptr);
+    ServiceSlot<UITrace>::set(nullptr);
+}
+
+QStringList ViewTestServices::traceMessages() const
+{
+    QStringList messages;
+    for (const auto &entry : m_log.entries())
+        messages << entry.message;
+    return messages;
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Nolvar.DesignSystem
+import DesignSystemTest
+
+// TestCase itself is never shown: the items under test live in the visible root.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    TestCase {
+        id: testCase
+        name: "Tooltip"
+        when: windowShown
+
+        Component {
+            id: scene
+            Item {
+                anchors.fill: parent
+                property alias target: target
+                property alias tip: tip
+                property alias beneath: beneath
+                // What lies where the bubble appears: clicks on the bubble must reach it.
+                MouseArea { id: beneath; x: 150; y: 100; width: 300; height: 100 }
+                Rectangle {
+                    id: target
+                    x: 250; y: 200; width: 100; height: 40
+                    color: "gray"
+                    Tooltip { id: tip; text: "Copy the dictation" }
+                }
+            }
+        }
+
+        function init() {
+            mouseMove(root, 5, 5)
+        }
+
+        function test_shownAfterRestingOnly() {
+            const s = createTemporaryObject(scene, root)
+            mouseMove(s.target, 50, 20)
+            TestServices.advance(290)
+            verify(!s.tip.shown)
+            TestServices.advance(160)
+            verify(s.tip.shown)
+            tryCompare(s.tip.bubble, "opacity", 1)
+            // Above the view by 34 px, centred, at its full width on one line.
+            compare(s.tip.bubble.y, -34)
+            compare(s.tip.bubble.x + s.tip.bubble.width / 2, s.target.width / 2)
+            verify(s.tip.bubble.width > s.target.width)
+            mouseMove(root, 5, 5)
+            verify(!s.tip.shown)
+            tryCompare(s.tip.bubble, "visible", false)
+        }
+
+        function test_leavingWhileWaitingCancelsTheWait() {
+            const s = createTemporaryObject(scene, root)
+            mouseMove(s.target, 50, 20)
+            TestServices.advance(300)
+            mouseMove(root, 5, 5)
+            mouseMove(s.target, 50, 20)
+            TestServices.advance(300)
+            verify(!s.tip.shown)
+            TestServices.advance(150)
+            verify(s.tip.shown)
+        }
+
+        function test_bubbleIsNotHitTestable() {
+            const s = createTemporaryObject(scene, root)
+            let clicks = 0
+            s.beneath.clicked.connect(() => ++clicks)
+            mouseMove(s.target, 50, 20)
+            TestServices.advance(450)
+            verify(s.tip.shown)
+            tryCompare(s.tip.bubble, "opacity", 1)
+            // Pressed while the bubble is fully shown, the press goes through it.
+            const centre = s.tip.bubble.mapToItem(root, s.tip.bubble.width / 2, s.tip.bubble.height / 2)
+            mousePress(root, centre.x, centre.y)
+            verify(s.tip.bubble.visible)
+            verify(s.beneath.pressed)
+            mouseRelease(root, centre.x, centre.y)
+            compare(clicks, 1)
+            // Being over the bubble is being off the view.
+            mouseMove(root, centre.x, centre.y + 1)
+            verify(!s.tip.shown)
+        }
+
+        function test_bottomEdge() {
+            const s = createTemporaryObject(scene, root)
+            s.tip.edge = Qt.BottomEdge
+            mouseMove(s.target, 50, 20)
+            TestServices.advance(450)
+            compare(s.tip.bubble.y + s.tip.bubble.height, s.target.height + 34)
+        }
+    }
+}
