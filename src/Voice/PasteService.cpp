@@ -122,6 +122,12 @@ FocusedElementSnapshot PasteService::focusedElementAfterPaste(const std::optiona
     return processID > 0 ? m_accessibility.focusedElementBriefly(processID) : FocusedElementSnapshot{};
 }
 
+FocusedElementSnapshot PasteService::focusedElementKind(const std::optional<QString> &bundleID)
+{
+    const qint64 processID = hostProcessID(bundleID);
+    return processID > 0 ? m_accessibility.focusedElementKind(processID) : FocusedElementSnapshot{};
+}
+
 bool PasteService::postKey(quint16 virtualKey, quint64 flags)
 {
     return m_gates.accessibilityGranted() && m_keys.canPost() && m_keys.postKeyPair(virtualKey, flags, keyDwellMs());
@@ -137,7 +143,7 @@ PasteService::GuardCheck PasteService::checkTarget(const QString &target, const 
 {
     GuardCheck check;
     check.frontmostNow = frontmostID();
-    check.focused = focusedElementSnapshot(hostBundleID);
+    check.focused = focusedElementKind(hostBundleID);
     check.frontmostChanged = !target.isEmpty() && target != check.frontmostNow;
     check.secureField = check.focused.isSecureTextField();
     check.authenticationApplication = isSystemAuthenticationBundle(check.frontmostNow);
@@ -181,11 +187,12 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     PasteDeliveryResult result;
     result.accessibilityGranted = m_gates.accessibilityGranted();
     result.frontmostBefore = frontmostID();
-    result.focusedBefore = focusedElementSnapshot(hostBundleID);
 
     const QString securityTarget = hostBundleID ? host : result.frontmostBefore;
-    if (isSystemAuthenticationBundle(securityTarget) || result.focusedBefore.isSecureTextField())
+    if (isSystemAuthenticationBundle(securityTarget)) {
+        result.focusedBefore = focusedElementSnapshot(hostBundleID);
         co_return refuseSecuritySurface(text, securityTarget, result);
+    }
 
     result.pasteReadyDelayMs = pasteReadyDelayMs(host);
     result.pasteRetryDelayMs = pasteRetryDelayMs(host);
@@ -201,7 +208,16 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     m_lease->writeText(text, marker);
     result.pasteboardChangeCountAfterWrite = m_pasteboard.changeCount();
 
-    co_await sleepFor(m_clock, result.pasteReadyDelayMs, this);
+    // The host is given the ready delay between our write and Control+V; the field is read
+    // within it rather than before the write, so the read costs the road nothing. A password
+    // field still ends the paste before any key: its text stays, unmarked, for a manual paste.
+    const qint64 settleStartMs = m_clock.monotonicMs();
+    result.focusedBefore = focusedElementSnapshot(hostBundleID);
+    if (result.focusedBefore.isSecureTextField()) {
+        m_lease->abandon();
+        co_return refuseSecuritySurface(text, securityTarget, result);
+    }
+    co_await sleepFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
 
     const QString guardTarget = !host.isEmpty() ? host : result.frontmostBefore;
     const bool signedIn = m_gates.signedIn();
@@ -218,7 +234,8 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                         {u"frontmost_flipped_to_auth_bundle"_s, drift.authenticationApplication},
                         {u"host_bundle"_s, host}});
         result.frontmostAfter = drift.frontmostNow;
-        result.focusedAfter = drift.focused;
+        // The whole element for the record; a password field's value is never read.
+        result.focusedAfter = drift.secureField ? drift.focused : focusedElementSnapshot(hostBundleID);
         result.focusedAfterContainsText = false;
         // Within the same window, the focus can only have gone to a password field.
         using Refusal = PasteDeliveryResult::Refusal;
@@ -228,15 +245,17 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         co_return result;
     }
 
-    // Only text that is really being delivered enters the history: refused text never does.
-    if (m_history != nullptr)
-        m_history->record(text, source, host);
-
     result.posted = postKey(VirtualKey::v, KeyFlag::command);
     // The host asks us for the clipboard while it handles the key: keep the event loop free to
     // answer before the first read of its focused field, which waits only briefly for the host.
     co_await sleepFor(m_clock, result.posted ? result.keyDwellMs : 0, this);
     result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+    // Only text that is really being delivered enters the history: refused text never does. It
+    // is recorded once the host has had its chance to take the clipboard, because recording
+    // writes the settings file on the next pass of the event loop, which would keep the host
+    // waiting for its paste.
+    if (m_history != nullptr)
+        m_history->record(text, source, host);
 
     if (result.posted && result.pasteRetryDelayMs >= 1) {
         const qint64 start = m_clock.monotonicMs();

@@ -73,6 +73,8 @@ private:
     // would get the clipboard only after giving up on it (an empty paste). So each question waits
     // only briefly, and a read left unanswered is unknown (the empty snapshot).
     [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const std::optional<QString> &bundleID);
+    // Only the kind of the host's focused element, for the checks right before a key goes out.
+    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const std::optional<QString> &bundleID);
     [[nodiscard]] GuardCheck checkTarget(const QString &target, const std::optional<QString> &hostBundleID);
     PasteDeliveryResult refuseSecuritySurface(const QString &text, const QString &target, PasteDeliveryResult result);
     QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,

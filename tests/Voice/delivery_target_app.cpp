@@ -1,7 +1,8 @@
 // A small window for the delivery tests to paste into: a plain field and a password field.
 // It reports every change on stdout ("plain:<text>", "password:<text>", "enter") and takes
 // "focus plain" / "focus password" on stdin. Key presses with Control or Alt held are reported
-// ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field. "slow paste
+// ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field; "hide plain"
+// turns the plain field into a password field where it stands. "slow paste
 // <ms>" keeps the window busy for that long when Control+V comes, as a window still settling in is.
 #include <QApplication>
 #include <QClipboard>
@@ -61,6 +62,8 @@ int main(int argc, char **argv)
             password->setFocus();
         else if (command == u"focus plain"_s)
             plain->setFocus();
+        else if (command == u"hide plain"_s)
+            plain->setEchoMode(QLineEdit::Password);
         else if (command.startsWith(u"slow paste "_s))
             pasteBusyMs = command.mid(11).toInt();
         else if (command.startsWith(u"set "_s))

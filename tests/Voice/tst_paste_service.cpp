@@ -75,19 +75,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("switchApplication");
         QTest::addColumn<bool>("signOut");
-        QTest::newRow("another application in front") << true << false;
-        QTest::newRow("signed out meanwhile") << false << true;
+        QTest::addColumn<bool>("toPasswordField");
+        QTest::newRow("another application in front") << true << false << false;
+        QTest::newRow("signed out meanwhile") << false << true << false;
+        QTest::newRow("a password field in the same window") << false << false << true;
     }
     void driftDuringTheWaitRefuses()
     {
         QFETCH(bool, switchApplication);
         QFETCH(bool, signOut);
+        QFETCH(bool, toPasswordField);
         DeliveryFixture f;
         auto probe = TaskProbe<PasteDeliveryResult>::start(
             f.paste.pasteIntoFocusedField(u"draft"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation));
         f.clock.advance(50);
         if (switchApplication)
             f.workspace.bringToFront(u"firefox"_s);
+        if (toPasswordField)
+            f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
         f.signedIn = !signOut;
         f.clock.advance(100);
         QVERIFY(probe->finished());
@@ -98,6 +103,40 @@ private Q_SLOTS:
         QCOMPARE(f.pasteboard.text(), u"draft"_s);
         QVERIFY(f.pasteboard.marker(PasteboardLease::markerType()).has_value());
         QVERIFY(!f.historyHas(u"draft"_s));
+    }
+
+    // The field is read within the ready delay that follows our write, and only its kind is asked
+    // again right before Control+V: however long a whole read takes, the key goes out the ready
+    // delay after the paste began.
+    void theReadsOfTheFieldAddNothingToTheWait()
+    {
+        DeliveryFixture f;
+        f.accessibility.setOnRead([&f] { f.clock.advance(30); });
+        const qint64 start = f.clock.monotonicMs();
+        qint64 postedAfterMs = -1;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
+            if (postedAfterMs < 0)
+                postedAfterMs = f.clock.monotonicMs() - start;
+            f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
+        });
+        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+        QCOMPARE(result.deliveryStatus, Status::confirmed);
+        QCOMPARE(postedAfterMs, result.pasteReadyDelayMs);
+    }
+
+    // Recording writes the settings file on the next pass of the event loop, while the host is
+    // asking us for the clipboard it pastes: the history takes the text once the key is out.
+    void theHistoryTakesTheTextAfterControlV()
+    {
+        DeliveryFixture f;
+        std::optional<bool> recordedAtThePost;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
+            if (!recordedAtThePost)
+                recordedAtThePost = f.historyHas(u"world"_s);
+        });
+        f.pasteText(u"world"_s);
+        QCOMPARE(recordedAtThePost, std::optional<bool>(false));
+        QVERIFY(f.historyHas(u"world"_s));
     }
 
     void unchangedEditableFieldGetsOneRetry()

@@ -124,6 +124,29 @@ private Q_SLOTS:
         QVERIFY2(readMs < 1000, qPrintable(u"%1 ms"_s.arg(readMs)));
     }
 
+    // The check right before a key asks the element the last read found, while it keeps the
+    // focus; it still sees the focus move to a password field, and a field become one.
+    void theKindOfTheFocusedElementFollowsTheFocus()
+    {
+        Target target(u"nolvar-target-kind"_s);
+        QVERIFY(target.waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(target.pid()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).title == u"plain"_s, 5000);
+        const FocusedElementSnapshot plain = m_accessibility->focusedElementKind(target.pid());
+        QCOMPARE(plain.role.value_or(u"(none)"_s), u"AXTextField"_s);
+        QVERIFY(!plain.isSecureTextField());
+
+        target.send("focus password");
+        QTRY_VERIFY(m_accessibility->focusedElementKind(target.pid()).isSecureTextField());
+        QCOMPARE(m_accessibility->focusedElement(target.pid()).title, std::optional<QString>(u"password"_s));
+
+        target.send("focus plain");
+        QTRY_VERIFY(!m_accessibility->focusedElementKind(target.pid()).isSecureTextField());
+        QCOMPARE(m_accessibility->focusedElement(target.pid()).title, std::optional<QString>(u"plain"_s));
+        target.send("hide plain");
+        QTRY_VERIFY(m_accessibility->focusedElementKind(target.pid()).isSecureTextField());
+    }
+
     void focusChangeCancelsThePostPasteKeyAndTheTrackerFollows()
     {
         FocusedAppService tracker(*m_workspace, QString::fromLatin1(AppIdentity::bundleIdentifier), m_eventLog, m_faults);

@@ -5,15 +5,21 @@
 
 #include <QHash>
 
+#include <functional>
+
 class ScriptedFocusedElementReader final : public FocusedElementReader
 {
 public:
     void setFocused(qint64 processID, const FocusedElementSnapshot &snapshot) { m_focused.insert(processID, snapshot); }
     [[nodiscard]] int readCount() const { return m_reads; }
+    // Runs during every whole read (not a kind read), as the time a real one takes.
+    void setOnRead(std::function<void()> onRead) { m_onRead = std::move(onRead); }
 
     [[nodiscard]] FocusedElementSnapshot focusedElement(qint64 processID) override
     {
         ++m_reads;
+        if (m_onRead)
+            m_onRead();
         return m_focused.value(processID);
     }
     // A scripted application always answers at once.
@@ -21,8 +27,15 @@ public:
     {
         return focusedElement(processID);
     }
+    [[nodiscard]] FocusedElementSnapshot focusedElementKind(qint64 processID) override
+    {
+        ++m_reads;
+        const FocusedElementSnapshot focused = m_focused.value(processID);
+        return {focused.role, focused.subrole, {}, {}};
+    }
 
 private:
     QHash<qint64, FocusedElementSnapshot> m_focused;
     int m_reads = 0;
+    std::function<void()> m_onRead;
 };

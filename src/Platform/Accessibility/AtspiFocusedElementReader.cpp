@@ -118,7 +118,8 @@ std::optional<QString> takeString(gchar *text)
     return value;
 }
 
-FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
+// The role and subrole alone.
+FocusedElementSnapshot describeKind(AtspiAccessible *accessible, Read &read)
 {
     FocusedElementSnapshot snapshot;
     const AtspiRole role = read.ask([accessible](GError **error) { return atspi_accessible_get_role(accessible, error); });
@@ -146,6 +147,12 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
             read.ask([accessible](GError **error) { return atspi_accessible_get_role_name(accessible, error); }));
         break;
     }
+    return snapshot;
+}
+
+FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
+{
+    FocusedElementSnapshot snapshot = describeKind(accessible, read);
     snapshot.title = takeString(read.ask([accessible](GError **error) { return atspi_accessible_get_name(accessible, error); }));
     if (snapshot.isSecureTextField())
         return snapshot;
@@ -179,8 +186,38 @@ FocusedElementSnapshot AtspiFocusedElementReader::focusedElementBriefly(qint64 p
     return read(processID, briefAnswerWaitMs);
 }
 
+void AtspiFocusedElementReader::Unref::operator()(_AtspiAccessible *accessible) const
+{
+    Atspi::Unref()(accessible);
+}
+
+FocusedElementSnapshot AtspiFocusedElementReader::focusedElementKind(qint64 processID)
+{
+    if (m_initialised && m_lastFocused && processID > 0 && processID == m_lastProcessID) {
+        // The search would stop at this element as long as it is focused and showing and has
+        // nothing inside that could hold the focus instead; toolkits give one element at a time
+        // the focus. Anything else, or a question unanswered, and the whole tree is read again.
+        Read read(0);
+        AtspiAccessible *element = m_lastFocused.get();
+        // Asked afresh: libatspi may hold states and role from events not yet taken in.
+        atspi_accessible_clear_cache(element);
+        const StateSetPtr states = read.states(element);
+        const gint children =
+            read.ask([element](GError **error) { return atspi_accessible_get_child_count(element, error); });
+        if (!read.unanswered() && contains(states, ATSPI_STATE_FOCUSED) && contains(states, ATSPI_STATE_SHOWING)
+            && children == 0) {
+            FocusedElementSnapshot kind = describeKind(element, read);
+            if (!read.unanswered())
+                return kind;
+        }
+    }
+    return read(processID, 0);
+}
+
 FocusedElementSnapshot AtspiFocusedElementReader::read(qint64 processID, int answerWaitMs)
 {
+    m_lastFocused.reset();
+    m_lastProcessID = 0;
     if (!m_initialised || processID <= 0)
         return {};
     AccessiblePtr application = Atspi::applicationOfProcess(processID);
@@ -193,5 +230,9 @@ FocusedElementSnapshot AtspiFocusedElementReader::read(qint64 processID, int ans
         return {};
     FocusedElementSnapshot snapshot = describe(focused.get(), read);
     // Part of an answer is no answer: an unread value must never pass for one that did not change.
-    return read.unanswered() ? FocusedElementSnapshot{} : snapshot;
+    if (read.unanswered())
+        return {};
+    m_lastFocused.reset(focused.release());
+    m_lastProcessID = processID;
+    return snapshot;
 }

@@ -17,6 +17,11 @@ public:
     // clipboard while it handles our paste): each question waits only briefly for its answer, so
     // this process soon gets back to serving it. Unanswered reads are the empty snapshot.
     [[nodiscard]] virtual FocusedElementSnapshot focusedElementBriefly(qint64 processID) = 0;
+    // What kind of element has the focus (its role and subrole; nothing else need be read), for
+    // the check just before a key goes out. While the element an earlier read of the process
+    // found keeps the focus, only it is asked, rather than the whole tree searched again.
+    // Unanswered: the empty snapshot, as for a full read.
+    [[nodiscard]] virtual FocusedElementSnapshot focusedElementKind(qint64 processID) = 0;
 
 protected:
     FocusedElementReader() = default;
