@@ -3,6 +3,7 @@
 #include "DeliveryFixture.h"
 #include "Voice/HostActivation.h"
 #include "Voice/LastPasteReplacer.h"
+#include "Voice/PasteboardLease.h"
 
 #include <QTest>
 
@@ -118,6 +119,28 @@ private Q_SLOTS:
         f.pasteboard.userCopiesText(u"copied just now"_s);
         f.clock.advance(LastPasteReplacer::restoreAfterPasteMs * 2);
         QCOMPARE(f.pasteboard.text(), u"copied just now"_s);
+    }
+
+    // A paste of our own that comes within the replacement's restore delay owns the clipboard
+    // when that restore comes due: the restore leaves it, so the paste's Control+V still takes
+    // the paste's text.
+    void aPasteWithinTheRestoreDelayKeepsItsClipboard()
+    {
+        ReplaceFixture f;
+        f.type(u"hello wrld"_s, 10);
+        QVERIFY(f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        f.clock.advance(LastPasteReplacer::restoreAfterPasteMs - 50);
+        auto pasting = TaskProbe<PasteDeliveryResult>::start(f.paste.pasteIntoFocusedField(
+            u" Again."_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation));
+        f.clock.advance(50);
+        QCOMPARE(f.pasteboard.text(), u" Again."_s);
+        QVERIFY(f.pasteboard.marker(PasteboardLease::markerType()).has_value());
+
+        for (int step = 0; step < 100 && !pasting->finished(); ++step)
+            f.clock.advance(10);
+        QVERIFY(pasting->finished());
+        QCOMPARE(f.field.value, u"Hello, world. Again."_s);
+        QCOMPARE(pasting->value()->deliveryStatus, PasteDeliveryResult::DeliveryStatus::confirmed);
     }
 
     void focusMovingAwayDuringTheArrowsPastesNothing()

@@ -218,6 +218,21 @@ private Q_SLOTS:
         QCOMPARE(f.pasteboard.changeCount(), afterRestore);
     }
 
+    // A copy made between two pastes, before the first one's restore, is the user's clipboard
+    // now: the second paste leases from it, and it is what comes back.
+    void aCopyBetweenTwoPastesIsWhatComesBack()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        f.pasteText(u"one"_s);
+        f.pasteboard.userCopiesText(u"copied in between"_s);
+        f.pasteText(u"two"_s);
+        QCOMPARE(f.pasteboard.text(), u"two"_s);
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.text(), u"copied in between"_s);
+        QVERIFY(!f.paste.lease().isActive());
+    }
+
     void userCopyAfterThePasteWins()
     {
         DeliveryFixture f;

@@ -81,8 +81,10 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     stopEndWordWatcherIfNeeded();
     if (failure) {
         const QString description = failure->description();
+        // Read before the token leaves the demoted list: a demoted session's failure is not shown.
+        const bool owns = ownsPhase(token);
         forgetHeadless(token);
-        if (!ownsPhase(token)) {
+        if (!owns) {
             m_peers.recorder.cancel();
             return;
         }

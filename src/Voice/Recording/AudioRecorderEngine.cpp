@@ -77,7 +77,7 @@ void AudioRecorderService::scheduleDeferredEngineRebuild(qint64 delayMs)
     });
 }
 
-QCoro::Task<> AudioRecorderService::resolveDeferredEngineRebuildForStart()
+QCoro::Task<> AudioRecorderService::resolveDeferredEngineRebuildForStart(quint64 attempt)
 {
     if (!m_pendingEngineRebuild)
         co_return;
@@ -88,7 +88,10 @@ QCoro::Task<> AudioRecorderService::resolveDeferredEngineRebuildForStart()
     co_await PendingWork::waitFor(fileClose);
     const auto finalization = m_pendingFinalization;
     co_await PendingWork::waitFor(finalization);
-    replaceEngine(false);
+    // Called off meanwhile: a newer start may be recording on the engine by now. The cancel that
+    // called this start off scheduled the rebuild again for whoever starts next.
+    if (attempt == m_startAttempt)
+        replaceEngine(false);
 }
 
 void AudioRecorderService::applyEnvironmentOverrides()

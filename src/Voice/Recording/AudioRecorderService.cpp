@@ -100,7 +100,7 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::prepareStar
     m_writeFailure.reset();
     const quint64 attempt = ++m_startAttempt;
 
-    co_await resolveDeferredEngineRebuildForStart();
+    co_await resolveDeferredEngineRebuildForStart(attempt);
     // A cancel while this start waited for the last file calls it off: recording now would take
     // the microphone behind the owner's back.
     if (attempt != m_startAttempt)

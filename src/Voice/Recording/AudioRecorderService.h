@@ -253,7 +253,7 @@ private:
     void replaceEngine(bool hadVPIO);
     void retireEngine(std::unique_ptr<AudioEngine> engine, bool hadVPIO);
     void scheduleDeferredEngineRebuild(qint64 delayMs);
-    QCoro::Task<> resolveDeferredEngineRebuildForStart();
+    QCoro::Task<> resolveDeferredEngineRebuildForStart(quint64 attempt);
     // Follows the device service's route changes and vanished devices, and the engine's own
     // configuration changes.
     void watchInputRoute();

@@ -368,13 +368,18 @@ private Q_SLOTS:
         QCoro::Task<QString> calledOff = CaptureWorld::failureOf(std::move(inner));
         world.capture.cancel();
         world.start();
+        // The called-off start learns that its fast start failed only while the next one records.
+        world.pushCycle(0.5f);
         QCOMPARE(QCoro::waitFor(std::move(calledOff)), u"CancellationError"_s);
         QCOMPARE(world.capture.state(), HotkeyCaptureState::recording(CaptureSource::fastHotkeyRecorder));
         QCOMPARE(world.recorder.state().kind(), AudioRecorderState::Kind::recording);
         world.pushCycle(0.5f);
         const CapturedRecording recording = world.capture.stop();
         world.awaitFileClosed();
-        QVERIFY(!AudioFixtures::readFile(recording.audioURL.toLocalFile()).empty());
+        // Both cycles are in the one recording: the called-off start never restarted the recorder.
+        int rate = 0;
+        const std::vector<float> samples = AudioFixtures::readFile(recording.audioURL.toLocalFile(), &rate);
+        QVERIFY2(double(samples.size()) >= 0.15 * rate, qPrintable(QString::number(samples.size())));
     }
 
     void cancelDeletesTheSharedFileOnceClosed()

@@ -2,6 +2,7 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
 #include "Voice/Delivery/DictationWordCount.h"
+#include "Voice/PasteboardLease.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "support/RecordingLoggedEventReporter.h"
 #include "DeliveryWorld.h"
@@ -311,6 +312,13 @@ private Q_SLOTS:
         if (deliveredVia == u"clipboard"_s)
             QTRY_COMPARE(world.pasteboard.text(), u"earlier words"_s);
         QCOMPARE(world.workspace.activationCount(), 0);
+        // Behind another application no paste is even tried: no key, no refusal, no lease.
+        if (!hostInFront) {
+            QVERIFY(world.keys.posted().isEmpty());
+            QVERIFY(world.eventLog.entries(EventKind::gateDrop).isEmpty());
+            QVERIFY(!world.pasteboard.marker(PasteboardLease::markerType()));
+            QVERIFY(!world.paste.lease().isActive());
+        }
         // The new session's state is left alone; the record is still kept.
         QCOMPARE(world.appState.dictationPhase(), DictationPhase::processing());
         QVERIFY(!world.appState.lastDeliveryStatus());

@@ -409,6 +409,55 @@ private Q_SLOTS:
         QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
     }
 
+    // A start within the hand-off delay closes the earlier capture at once, before the new
+    // session has taken over; however that capture ends, the earlier session never shows it.
+    void aStartWithinTheHandOffLeavesThePhaseToTheNewSession_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("recorder stop fails") << u"stop fails"_s << QString();
+        QTest::newRow("no speech in the clip") << u"empty"_s << u"Dictation dropped: clip appears empty"_s;
+        QTest::newRow("too quiet to transcribe") << u"quiet"_s << u"Dictation dropped: speech RMS"_s;
+    }
+    void aStartWithinTheHandOffLeavesThePhaseToTheNewSession()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, message);
+        startListening();
+        f->ai.clock.advance(1000);
+        f->pipeline->stop(Trigger::manual);
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs / 3);
+        if (ending == u"stop fails"_s)
+            f->recorder.stopFailure = CaptureFailure(u"CaptureError.writeFailed"_s, u"The recording could not be saved."_s);
+        if (ending == u"empty"_s) {
+            f->recorder.nonTrivialSpeech = false;
+            f->recorder.classifierTicks = 0;
+        }
+        if (ending == u"quiet"_s)
+            f->normalizer.level = -80.0;
+
+        QList<DictationPhase> shown;
+        const QObject watching;
+        connect(&f->appState, &AppState::dictationPhaseChanged, &watching,
+                [&shown](const DictationPhase &phase) { shown.append(phase); });
+        QVERIFY(f->startSession());
+        f->settle();
+        f->ai.clock.advance(VoicePipeline::errorFadeMs);
+        f->settle();
+
+        QCOMPARE(f->recorder.stops, 1);
+        if (!message.isEmpty())
+            QCOMPARE(f->withMessage(message).size(), 1);
+        QVERIFY(f->recorder.isRecording());
+        QVERIFY(!shown.isEmpty());
+        for (const DictationPhase &phase : std::as_const(shown))
+            QVERIFY2(phase.is(DictationPhase::Kind::idle) || phase.is(DictationPhase::Kind::listening),
+                     qPrintable(phase.description()));
+        QVERIFY(f->phase().is(DictationPhase::Kind::listening));
+        QVERIFY(f->faults.captures().isEmpty());
+        QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
+    }
+
     // A demoted session whose work never ends keeps the time its processing watchdog had left;
     // then it leaves the list and its work, should it ever wake, delivers nothing.
     void demotedSessionThatNeverEndsIsGivenUp()

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void stateTableOfStartStopCancel();
     void cancelAfterStopDeletesTheReturnedFile();
     void cancelWhileAStartWaitsCallsTheStartOff();
+    void aCalledOffStartLeavesTheNextRecordingItsEngine();
     void silenceAutoStop_data();
     void silenceAutoStop();
     void lengthCapHandsOnAValidFile();
@@ -171,6 +172,29 @@ void AudioRecorderTest::cancelWhileAStartWaitsCallsTheStartOff()
     QCOMPARE(world.recorder.meterSampleCount(), 0);
     QCOMPARE(world.ambient.exclusiveSuspensions, 0);
     QVERIFY(wavFiles(world.folder).isEmpty());
+}
+
+// The called-off start wakes only once the next start records: it leaves that recording's
+// engine in place, so everything the next start hears is in its file.
+void AudioRecorderTest::aCalledOffStartLeavesTheNextRecordingItsEngine()
+{
+    RecorderWorld world;
+    QCOMPARE(world.startFast(), std::nullopt);
+    world.pushCycle(0.5f);
+    QVERIFY(world.recorder.stop());
+    auto calledOff = world.recorder.startFastHotkey(false);
+    world.recorder.cancel();
+    QCOMPARE(world.startFast(), std::nullopt);
+    const int engines = world.engines.created;
+    world.pushCycle(0.5f);
+    QVERIFY(QCoro::waitFor(std::move(calledOff)));
+    QCOMPARE(world.engines.created, engines);
+    world.pushCycle(0.5f);
+
+    const auto stopped = world.recorder.stop();
+    QVERIFY(stopped);
+    QCOMPARE(world.awaitFileClosed(), std::nullopt);
+    QCOMPARE(framesOf(stopped.value().path), qint64(2 * RecorderWorld::cycleFrames));
 }
 
 void AudioRecorderTest::silenceAutoStop_data()

@@ -220,6 +220,39 @@ private Q_SLOTS:
         QCOMPARE(w.withStep(u"dictation_mode_wake_reroute"_s).size(), 1);
     }
 
+    // A pause within the 5 s after a wake cancels that re-route for good: the end of the delay
+    // routes nothing, also when the user resumed in between (the resume routed by itself).
+    void aPauseAfterAWakeCancelsItsReroute_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("still paused") << false;
+        QTest::newRow("resumed within the delay") << true;
+    }
+    void aPauseAfterAWakeCancelsItsReroute()
+    {
+        QFETCH(bool, resume);
+        RoutingWorld w;
+        w.setGlobal(AlwaysListenMode::WakeWord);
+        FrontmostDictationModeController &controller = w.build();
+        controller.startAtLaunch();
+        w.sleepWake.wake();
+        w.clock.advance(1000);
+        controller.pauseHandsFree();
+        if (resume) {
+            w.clock.advance(1000);
+            controller.resumeHandsFree(false);
+            QVERIFY(w.wakeWord.engaged);
+        }
+        w.forget();
+
+        w.clock.advance(FrontmostDictationModeController::wakeRerouteDelayMs);
+        RoutingWorld::settle();
+        QVERIFY(w.log.entries().isEmpty());
+        QVERIFY(w.wakeWord.calls.isEmpty());
+        QVERIFY(w.continuous.calls.isEmpty());
+        QCOMPARE(w.wakeWord.engaged, resume);
+    }
+
     // The onboarding context for this application's own window routes it to the onboarding mode
     // while it is in front; only its owner ends it.
     void onboardingContextRoutesOurOwnWindow()

@@ -3,6 +3,7 @@
 // samples with a scripted detector.
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
+#include "Voice/InputBus/Ambient16kConverter.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
@@ -56,6 +57,9 @@ struct Rig {
     SettingsStore settings{dir.filePath(u"nolvar.conf"_s)};
     std::shared_ptr<ScriptedDetector> detector = std::make_shared<ScriptedDetector>();
     std::optional<AudioInputBusService::TapHandler> lane;
+    // How often the service asked for the lane, and how many of the next asks the bus refuses.
+    int joins = 0;
+    int refusedJoins = 0;
     QList<LivenessSample> liveness;
     std::unique_ptr<SileroVoiceActivityService> service;
 
@@ -63,6 +67,11 @@ struct Rig {
     {
         SileroVoiceActivityService::Neighbours neighbours{
             [this](AudioInputBusService::TapHandler handler) -> BusResult<std::unique_ptr<TapSubscription>> {
+                ++joins;
+                if (refusedJoins > 0) {
+                    --refusedJoins;
+                    return BusError::busNotRunning();
+                }
                 lane = std::move(handler);
                 return std::make_unique<TapSubscription>(QUuid::createUuid(), TapID::ambient16k, [](const QUuid &, TapID) { });
             },
@@ -250,6 +259,38 @@ private Q_SLOTS:
         rig.settle();
         QCOMPARE(rig.liveness.size(), before);
         QVERIFY(rig.service->isSpeechActive());
+    }
+
+    // The bus refuses the lane after the model loaded: the next enable() asks for it again
+    // without loading anew, and the audio then reaches the detector. Once joined, enable()
+    // asks for nothing more.
+    void aRefusedLaneIsAskedForAgain()
+    {
+        Rig rig;
+        rig.refusedJoins = 1;
+        rig.enable();
+        QCOMPARE(rig.joins, 1);
+        QVERIFY(!rig.lane);
+
+        (void)rig.service->enable();
+        QCOMPARE(rig.joins, 2);
+        QVERIFY(rig.lane);
+        *rig.detector->answers = {{0.7f, true, {}}};
+        AudioPcmBuffer buffer = *AudioPcmBuffer::make(Ambient16kConverter::format16kMono(), 4096);
+        buffer.setFrameLength(4096);
+        for (quint32 frame = 0; frame < 4096; ++frame)
+            buffer.setSampleAt(frame, 0, 0.01f);
+        BusRouteContext route;
+        route.epoch = 3;
+        (*rig.lane)(buffer, 0, route);
+        rig.settle();
+        QCOMPARE(rig.detector->firstSamples->size(), 1);
+        QCOMPARE(rig.liveness.size(), 1);
+        QCOMPARE(rig.liveness.first().epoch, quint64(3));
+        QVERIFY(rig.service->isSpeechActive());
+
+        (void)rig.service->enable();
+        QCOMPARE(rig.joins, 2);
     }
 
     void loadFailureLeavesItForAnotherTry()
