@@ -195,9 +195,8 @@ private Q_SLOTS:
         QCOMPARE(rig.withStage(u"cancelled"_s).first().message, u"Ambient listener startup cancelled after engine start"_s);
         QCOMPARE(rig.listener.state().kind(),
                  forced ? AmbientListenerState::Kind::listening : AmbientListenerState::Kind::idle);
-        const quint64 before = rig.listener.audioBufferSequence();
-        rig.engines->made.at(hung)->deliver(steadyBuffer(*AudioFormat::float32(48000, 1, true), 512, 0.5f));
-        QCOMPARE(rig.listener.audioBufferSequence(), before);
+        // The voided engine is released as well, so nothing it hears can reach the listener.
+        QVERIFY(QTest::qWaitFor([&] { return rig.engines->journal->snapshot().contains(u"e%1:destroyed"_s.arg(hung)); }, 5000));
         QVERIFY(rig.withStage(u"failed"_s).isEmpty());
     }
 
