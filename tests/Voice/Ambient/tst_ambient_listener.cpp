@@ -211,6 +211,9 @@ private Q_SLOTS:
         engine->deliver(steadyBuffer(*AudioFormat::float32(48000, 1, true), 4096, 0.5f));
         rig.pump();
         QVERIFY(rig.listener.currentDbFS() > -10);
+        // A device change just now holds the retired engine in the teardown's settle wait, so it
+        // is still there to be fed after the stop.
+        rig.queries.noteTopologyEvent();
         rig.listener.stop();
         QCOMPARE(rig.listener.state(), AmbientListenerState::idle());
         QCOMPARE(rig.listener.currentDbFS(), -70.0f);
