@@ -124,3 +124,7 @@ if(NOLVAR_PCH)
     target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
 endif()
 
+# QtTest gives every test program its own source and build folders as macros, for QFINDTESTDATA,
+# which no test here uses; with them no test program's compilation could be reused by a clone in
+# another folder. Only the module's own macro stays.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
