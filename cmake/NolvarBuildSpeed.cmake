@@ -76,6 +76,16 @@ function(nolvar_use_unity_build target)
             set(in_batch 0)
         endif()
     endforeach()
+    # The last batch also takes the target's moc output, which would otherwise be a unit of its
+    # own that loads the whole precompiled header for a few meta-object tables, or for nothing.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+        set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+        file(RELATIVE_PATH relative ${folder} ${mocs})
+        # (The file exists only where CMake runs moc for the target.)
+        string(APPEND content "#if __has_include(\"${relative}\")\n#include \"${relative}\"\n#endif\n")
+        set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
     if(NOT content STREQUAL "")
         nolvar_write_batch(${target} ${folder}/batch_${batch}.cpp "${content}")
     endif()
@@ -123,6 +133,17 @@ if(NOLVAR_PCH)
     target_compile_definitions(nolvar_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
 endif()
+
+# nolvar_use_test_pch(<target>): compile the test program <target> with the shared precompiled
+# header, all but its moc output: that is nearly always empty (a test's class has its moc included
+# by its source), and loading the header would be all that unit's work.
+function(nolvar_use_test_pch target)
+    if(NOLVAR_PCH)
+        target_precompile_headers(${target} REUSE_FROM nolvar_pch)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
 
 # QtTest gives every test program its own source and build folders as macros, for QFINDTESTDATA,
 # which no test here uses; with them no test program's compilation could be reused by a clone in
