@@ -30,27 +30,77 @@ endif()
 # one file.
 option(NOLVAR_UNITY "Compile each library's sources in batches" ON)
 
-# nolvar_use_unity_build(<target>): compile <target>'s sources in batches.
+# nolvar_use_unity_build(<target>): compile <target>'s sources in batches of 16. The batch files
+# are written here rather than left to CMake's own batching, whose files include each source by its
+# absolute path: a clone in another folder would then miss the compiler cache for every batch.
+# These include each source relative to the batch file, so the same commit compiles to the same
+# batches wherever it is cloned. An edited source rebuilds its batch through the compiler's own
+# dependency list.
+set(NOLVAR_UNITY_BATCH_SIZE 16)
 function(nolvar_use_unity_build target)
     if(NOT NOLVAR_UNITY)
         return()
     endif()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     # The warning is meant for headers, and in a batch every source reads as one: a source's own
     # anonymous types held by its coroutines' frames would be flagged.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     # X11's and GLib's headers define macros (None, Status, signals…) that break the names of
     # whatever source follows them in a batch: such sources compile on their own.
     get_target_property(sources ${target} SOURCES)
+    set(batched)
     foreach(source IN LISTS sources)
         get_filename_component(path ${source} ABSOLUTE)
         if(path MATCHES "\\.cpp$" AND EXISTS ${path})
             file(READ ${path} text)
-            if(text MATCHES "#include <X11/|#include <atspi|Atspi[A-Za-z]*\\.h\"")
-                set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            if(NOT text MATCHES "#include <X11/|#include <atspi|Atspi[A-Za-z]*\\.h\"")
+                list(APPEND batched ${path})
             endif()
         endif()
     endforeach()
+    list(LENGTH batched count)
+    if(count LESS 2)
+        return()
+    endif()
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+    set(batch 0)
+    set(content "")
+    set(in_batch 0)
+    foreach(path IN LISTS batched)
+        file(RELATIVE_PATH relative ${folder} ${path})
+        string(APPEND content "#include \"${relative}\"\n")
+        math(EXPR in_batch "${in_batch} + 1")
+        if(in_batch EQUAL NOLVAR_UNITY_BATCH_SIZE)
+            nolvar_write_batch(${target} ${folder}/batch_${batch}.cpp "${content}")
+            math(EXPR batch "${batch} + 1")
+            set(content "")
+            set(in_batch 0)
+        endif()
+    endforeach()
+    # The last batch also takes the target's moc output, which would otherwise be a unit of its
+    # own that loads the whole precompiled header for a few meta-object tables, or for nothing.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+        set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+        file(RELATIVE_PATH relative ${folder} ${mocs})
+        # (The file exists only where CMake runs moc for the target.)
+        string(APPEND content "#if __has_include(\"${relative}\")\n#include \"${relative}\"\n#endif\n")
+        set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+    if(NOT content STREQUAL "")
+        nolvar_write_batch(${target} ${folder}/batch_${batch}.cpp "${content}")
+    endif()
+    # The sources stay listed (their headers are still scanned for moc) but are compiled only
+    # through their batches.
+    set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
+
+# nolvar_write_batch(<target> <file> <content>): writes a batch file, leaving it untouched when the
+# content is the same so a new configure rebuilds nothing.
+function(nolvar_write_batch target file content)
+    file(CONFIGURE OUTPUT ${file} CONTENT "// Generated when configuring: one batch of ${target}'s sources.\n${content}" @ONLY)
+    target_sources(${target} PRIVATE ${file})
+    # moc finds nothing in a batch that it has not found in the sources themselves.
+    set_source_files_properties(${file} PROPERTIES SKIP_AUTOGEN ON)
 endfunction()
 
 # Every target shares one precompiled header (Qt, QCoro and the standard library), built once.
@@ -83,3 +133,19 @@ if(NOLVAR_PCH)
     target_compile_definitions(nolvar_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
 endif()
+
+# nolvar_use_test_pch(<target>): compile the test program <target> with the shared precompiled
+# header, all but its moc output: that is nearly always empty (a test's class has its moc included
+# by its source), and loading the header would be all that unit's work.
+function(nolvar_use_test_pch target)
+    if(NOLVAR_PCH)
+        target_precompile_headers(${target} REUSE_FROM nolvar_pch)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
+# QtTest gives every test program its own source and build folders as macros, for QFINDTESTDATA,
+# which no test here uses; with them no test program's compilation could be reused by a clone in
+# another folder. Only the module's own macro stays.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
