@@ -33,7 +33,7 @@
 #include "Voice/DictationModeController.h"
 #include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/InputBus/AudioInputBusService.h"
-#include "Voice/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Secondary/DualStreamSecondaryService.h"

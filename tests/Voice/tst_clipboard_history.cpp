@@ -1,7 +1,7 @@
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
-#include "Voice/DeliverySettings.h"
-#include "Voice/NolvarClipboardService.h"
+#include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/NolvarClipboardService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 

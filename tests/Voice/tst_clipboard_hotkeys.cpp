@@ -1,9 +1,9 @@
 // The clipboard shortcuts over scripted grabs: which presses act, what they deliver, and when the
 // grabs are taken and given back.
 #include "DeliveryFixture.h"
-#include "Voice/ClipboardHotkeySettings.h"
-#include "Voice/NolvarClipboardHotkeyService.h"
-#include "Voice/SelectionCapture.h"
+#include "TextDelivery/ClipboardHotkeySettings.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/SelectionCapture.h"
 #include "support/ScriptedHotkeyGrabber.h"
 #include "support/ScriptedSelectionSource.h"
 

@@ -1,9 +1,9 @@
 // Replacing the last paste in place: selects exactly the pasted text or nothing, and never puts
 // an old clipboard over one the user copied meanwhile.
 #include "DeliveryFixture.h"
-#include "Voice/HostActivation.h"
-#include "Voice/LastPasteReplacer.h"
-#include "Voice/PasteboardLease.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/LastPasteReplacer.h"
+#include "TextDelivery/PasteboardLease.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "DeliveryFixture.h"
 
-#include "Voice/PasteVerification.h"
-#include "Voice/PasteboardLease.h"
+#include "TextDelivery/PasteVerification.h"
+#include "TextDelivery/PasteboardLease.h"
 
 #include <QTest>
 

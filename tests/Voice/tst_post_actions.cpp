@@ -1,9 +1,9 @@
 #include "DeliveryFixture.h"
 
-#include "Voice/HostActivation.h"
-#include "Voice/PerAppPostActionSource.h"
-#include "Voice/PostActionResolver.h"
-#include "Voice/SyntheticKeyStamp.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PerAppPostActionSource.h"
+#include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/SyntheticKeyStamp.h"
 
 #include <QTest>
 

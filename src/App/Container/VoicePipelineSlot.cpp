@@ -6,7 +6,7 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
 #include "Voice/AudioDeviceQueries.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Voice/Pipeline/SignInGate.h"
 #include "Voice/Pipeline/VoicePipeline.h"

@@ -9,7 +9,7 @@
 #include "Dictation/Pointer/PointerActivationService.h"
 #include "Health/PermissionWatcherService.h"
 #include "Voice/DictationModeController.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 

@@ -4,7 +4,7 @@
 #include "Voice/AudioDeviceQueries.h"
 #include "Voice/Capture/AcousticWakePreRollPolicy.h"
 #include "Voice/Capture/SharedMicrophone.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/AudioRecorderService.h"
 

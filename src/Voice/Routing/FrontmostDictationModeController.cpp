@@ -9,7 +9,7 @@
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioInputDeviceService.h"
 #include "Voice/AudioSafetySettings.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/DictationModeRoutingPolicy.h"

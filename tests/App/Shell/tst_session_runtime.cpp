@@ -7,7 +7,7 @@
 #include "Dictation/Coordinator/DictationCoordinator.h"
 #include "Networking/BackendNotifications.h"
 #include "Suggestions/DictionarySuggestionService.h"
-#include "Voice/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/PulseAudioHardware.h"
 #include "Voice/Capture/KeyboardCaptureService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Recording/RecorderRig.h"
 #include "support/PulseTestServer.h"
 #include "support/ScriptedSharedMicrophone.h"

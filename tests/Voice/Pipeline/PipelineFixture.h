@@ -19,7 +19,7 @@
 #include "Voice/Text/RegexReplacementApplier.h"
 #include "Voice/Text/SnippetMatcher.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/AmbientActivityFeed.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Pipeline/DictationRemoteFlow.h"

@@ -10,7 +10,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Voice/AudioInputDeviceService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/FrontmostDictationModeController.h"
 #include "Voice/Routing/RoutingSettings.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Models/PostAction.h"
-#include "Voice/NolvarClipboardService.h"
-#include "Voice/PasteDeliveryResult.h"
+#include "TextDelivery/NolvarClipboardService.h"
+#include "TextDelivery/PasteDeliveryResult.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "Voice/PasteVerification.h"
+#include "TextDelivery/PasteVerification.h"
 
 using namespace Qt::StringLiterals;
 

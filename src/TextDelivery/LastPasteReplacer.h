@@ -2,7 +2,7 @@
 // caret still stands right after that text and only restoring a clipboard that is still ours.
 #pragma once
 
-#include "Voice/PasteService.h"
+#include "TextDelivery/PasteService.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

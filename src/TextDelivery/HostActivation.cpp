@@ -1,4 +1,4 @@
-#include "Voice/HostActivation.h"
+#include "TextDelivery/HostActivation.h"
 
 #include "Core/Clock.h"
 #include "Platform/Workspace/Workspace.h"

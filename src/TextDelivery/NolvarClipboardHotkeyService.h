@@ -2,7 +2,7 @@
 // the current selection into the history. Both are grabbed, so the application in front never sees them.
 #pragma once
 
-#include "Voice/NolvarClipboardService.h"
+#include "TextDelivery/NolvarClipboardService.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "Voice/PasteDeliveryResult.h"
+#include "TextDelivery/PasteDeliveryResult.h"
 
-#include "Voice/PasteVerification.h"
+#include "TextDelivery/PasteVerification.h"
 
 using namespace Qt::StringLiterals;
 

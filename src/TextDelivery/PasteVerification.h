@@ -1,7 +1,7 @@
 // How a paste is judged from the focused element before and after it: the pure decisions.
 #pragma once
 
-#include "Voice/PasteDeliveryResult.h"
+#include "TextDelivery/PasteDeliveryResult.h"
 
 namespace PasteVerification
 {

@@ -1,4 +1,4 @@
-#include "Voice/InstalledAppsScanner.h"
+#include "TextDelivery/InstalledAppsScanner.h"
 
 #include "Platform/Workspace/DesktopApplications.h"
 

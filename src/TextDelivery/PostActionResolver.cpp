@@ -1,9 +1,9 @@
-#include "Voice/PostActionResolver.h"
+#include "TextDelivery/PostActionResolver.h"
 
 #include "Core/SettingsStore.h"
 #include "Platform/Workspace/ApplicationEquivalents.h"
-#include "Voice/DeliverySettings.h"
-#include "Voice/PerAppPostActionSource.h"
+#include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/PerAppPostActionSource.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "Voice/SyntheticKeyStamp.h"
+#include "TextDelivery/SyntheticKeyStamp.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "Voice/LastPasteReplacer.h"
+#include "TextDelivery/LastPasteReplacer.h"
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
@@ -7,9 +7,9 @@
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Pasteboard/Pasteboard.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/HostActivation.h"
-#include "Voice/PasteService.h"
-#include "Voice/PasteboardLease.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PasteService.h"
+#include "TextDelivery/PasteboardLease.h"
 
 #include <QUuid>
 

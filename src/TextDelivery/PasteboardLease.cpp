@@ -1,10 +1,10 @@
-#include "Voice/PasteboardLease.h"
+#include "TextDelivery/PasteboardLease.h"
 
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Pasteboard/Pasteboard.h"
-#include "Voice/DeliverySettings.h"
+#include "TextDelivery/DeliverySettings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Voice/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
@@ -6,9 +6,9 @@
 #include "Platform/Keys/HotkeyGrabber.h"
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/ClipboardHotkeySettings.h"
-#include "Voice/PasteService.h"
-#include "Voice/SelectionCapture.h"
+#include "TextDelivery/ClipboardHotkeySettings.h"
+#include "TextDelivery/PasteService.h"
+#include "TextDelivery/SelectionCapture.h"
 
 using namespace Qt::StringLiterals;
 

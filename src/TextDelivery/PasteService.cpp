@@ -1,4 +1,4 @@
-#include "Voice/PasteService.h"
+#include "TextDelivery/PasteService.h"
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
@@ -10,10 +10,10 @@
 #include "Platform/Pasteboard/Pasteboard.h"
 #include "Platform/Workspace/ApplicationEquivalents.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/DeliverySettings.h"
-#include "Voice/PasteVerification.h"
-#include "Voice/PasteboardLease.h"
-#include "Voice/SyntheticKeyStamp.h"
+#include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/PasteVerification.h"
+#include "TextDelivery/PasteboardLease.h"
+#include "TextDelivery/SyntheticKeyStamp.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 
 #include "Platform/Workspace/Workspace.h"
 

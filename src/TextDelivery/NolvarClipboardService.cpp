@@ -1,10 +1,10 @@
-#include "Voice/NolvarClipboardService.h"
+#include "TextDelivery/NolvarClipboardService.h"
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
-#include "Voice/DeliverySettings.h"
+#include "TextDelivery/DeliverySettings.h"
 #include "Voice/VoiceLogging.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
-#include "Voice/SelectionCapture.h"
+#include "TextDelivery/SelectionCapture.h"
 
 #include "Platform/Pasteboard/SelectionSource.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/NolvarClipboardService.h"
+#include "TextDelivery/NolvarClipboardService.h"
 
 SelectionCapture::SelectionCapture(SelectionSource &selection, NolvarClipboardService *history, Workspace &workspace,
                                    std::function<bool()> accessibilityGranted)
