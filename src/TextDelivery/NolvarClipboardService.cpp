@@ -5,7 +5,7 @@
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
 #include "TextDelivery/DeliverySettings.h"
-#include "Voice/VoiceLogging.h"
+#include "TextDelivery/TextDeliveryLogging.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -130,7 +130,7 @@ void NolvarClipboardService::load()
         return;
     const QJsonDocument document = QJsonDocument::fromJson(stored);
     if (!document.isArray()) {
-        qCWarning(lcVoice) << "stored clipboard history is not a list; starting empty";
+        qCWarning(lcTextDelivery) << "stored clipboard history is not a list; starting empty";
         return;
     }
     // One unreadable item costs that item only, not the whole history.
