@@ -3,7 +3,7 @@
 #include "Dictation/Hotkey/HotkeyService.h"
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "Platform/X11/X11Connection.h"
-#include "Voice/DeliveryTarget.h"
+#include "support/DeliveryTarget.h"
 #include "Voice/Hotkey/HotkeyPreferenceService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedSleepWakeMonitor.h"

@@ -7,7 +7,7 @@
 #include "Core/SettingsStore.h"
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "Platform/X11/X11Connection.h"
-#include "Voice/DeliveryTarget.h"
+#include "support/DeliveryTarget.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/Xdotool.h"

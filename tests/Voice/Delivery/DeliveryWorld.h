@@ -18,7 +18,7 @@
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
 #include "support/TemporaryStore.h"
-#include "../DeliveryFixture.h"
+#include "support/DeliveryFixture.h"
 
 #include <QCoreApplication>
 

@@ -11,8 +11,8 @@
 #include "support/ScriptedDeliverySession.h"
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
-#include "../DeliveryTarget.h"
-#include "../X11DeliveryStack.h"
+#include "support/DeliveryTarget.h"
+#include "support/X11DeliveryStack.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

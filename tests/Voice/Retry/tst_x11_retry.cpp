@@ -15,8 +15,8 @@
 #include "support/ScriptedPolishResolution.h"
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
-#include "../DeliveryTarget.h"
-#include "../X11DeliveryStack.h"
+#include "support/DeliveryTarget.h"
+#include "support/X11DeliveryStack.h"
 
 #include <QJsonDocument>
 #include <QTest>

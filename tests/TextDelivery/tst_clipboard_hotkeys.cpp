@@ -1,6 +1,6 @@
 // The clipboard shortcuts over scripted grabs: which presses act, what they deliver, and when the
 // grabs are taken and given back.
-#include "DeliveryFixture.h"
+#include "support/DeliveryFixture.h"
 #include "TextDelivery/ClipboardHotkeySettings.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "TextDelivery/SelectionCapture.h"

@@ -1,6 +1,6 @@
 // Replacing the last paste in place: selects exactly the pasted text or nothing, and never puts
 // an old clipboard over one the user copied meanwhile.
-#include "DeliveryFixture.h"
+#include "support/DeliveryFixture.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
 #include "TextDelivery/PasteboardLease.h"

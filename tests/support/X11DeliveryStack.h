@@ -15,7 +15,7 @@
 #include "TextDelivery/PasteService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
-#include "DeliveryTarget.h"
+#include "support/DeliveryTarget.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "DeliveryFixture.h"
+#include "support/DeliveryFixture.h"
 
 #include "TextDelivery/PasteVerification.h"
 #include "TextDelivery/PasteboardLease.h"

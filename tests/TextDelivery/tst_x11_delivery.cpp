@@ -13,8 +13,8 @@
 #include "TextDelivery/PasteService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
-#include "DeliveryTarget.h"
-#include "X11DeliveryStack.h"
+#include "support/DeliveryTarget.h"
+#include "support/X11DeliveryStack.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>

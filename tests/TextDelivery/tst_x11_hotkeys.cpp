@@ -1,6 +1,6 @@
 // The clipboard shortcuts and selection capture on a real X server: grabbed presses never reach
 // the window in front, lock keys do not break them, and the selection is read without a key.
-#include "DeliveryTarget.h"
+#include "support/DeliveryTarget.h"
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Keys/X11HotkeyGrabber.h"
 #include "Platform/Pasteboard/QtSelectionSource.h"
