@@ -4,7 +4,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

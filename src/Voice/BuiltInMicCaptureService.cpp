@@ -2,7 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Platform/Audio/AudioFormat.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/CaptureChunker.h"
 #include "Voice/ChunkFIFO.h"
 #include "Voice/VoiceLogging.h"

@@ -1,7 +1,7 @@
 #include "Platform/AudioFiles/Resampler.h"
 #include "Voice/BuiltInMicCaptureService.h"
 
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include <QElapsedTimer>
 #include <QTest>

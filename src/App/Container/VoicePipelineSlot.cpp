@@ -5,7 +5,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Voice/Pipeline/SignInGate.h"

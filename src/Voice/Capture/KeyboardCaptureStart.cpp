@@ -1,7 +1,7 @@
 #include "Voice/Capture/KeyboardCaptureService.h"
 
 #include "Core/EventLog.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Capture/AcousticWakePreRollPolicy.h"
 #include "Voice/Capture/SharedMicrophone.h"
 #include "TextDelivery/FocusedAppService.h"

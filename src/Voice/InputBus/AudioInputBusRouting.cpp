@@ -4,7 +4,7 @@
 
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/InputBusLogging.h"
 
 #include <QCoreApplication>

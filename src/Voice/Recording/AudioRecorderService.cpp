@@ -11,7 +11,7 @@
 #include "Networking/BackendSessionState.h"
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/Recording/PendingWork.h"
 #include "Voice/Recording/RecorderSettings.h"

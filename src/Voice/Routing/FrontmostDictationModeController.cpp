@@ -7,7 +7,7 @@
 #include "Health/GlobalListenMode.h"
 #include "Health/PermissionWatcherService.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/AudioSafetySettings.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"

@@ -2,7 +2,7 @@
 
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/VAD/SileroVoiceDetector.h"
 #include "Voice/VAD/VADLogging.h"

@@ -6,8 +6,8 @@
 
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/Environment/EnvironmentAdaptationService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusFallbackBudget.h"

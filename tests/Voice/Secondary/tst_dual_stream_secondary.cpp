@@ -4,7 +4,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedEchoCanceller.h"
 
-#include "../AudioWorld.h"
+#include "support/AudioWorld.h"
 #include "Platform/AudioFiles/AudioFixtures.h"
 #include "SecondaryWorld.h"
 

@@ -1,10 +1,10 @@
 // The liveness watchdog on the manual clock: scripted buffer and level streams, the verdicts, the
 // rebuilds asked of the ambient listener, escalation, the manual-restart hold-off and the incidents.
-#include "AudioWorld.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "support/AudioWorld.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/KeyboardDictationMode.h"
-#include "Voice/LivenessSettings.h"
+#include "Voice/Liveness/LivenessSettings.h"
 #include "support/ScriptedAmbientListener.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Setting.h"
-#include "Voice/DeviceMode.h"
+#include "Voice/Devices/DeviceMode.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include "Core/SystemClock.h"
-#include "Voice/AudioInputSettings.h"
+#include "Voice/Devices/AudioInputSettings.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "Voice/DeadInputKind.h"
+#include "Voice/Liveness/DeadInputKind.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/BluetoothOutputRepair.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Devices/BluetoothOutputRepair.h"
 
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 #include "support/TaskProbe.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioInputSettings.h"
-#include "Voice/AudioRouteReporter.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputSettings.h"
+#include "Voice/Devices/AudioRouteReporter.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

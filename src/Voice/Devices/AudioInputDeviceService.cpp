@@ -1,10 +1,10 @@
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
-#include "Voice/AudioInputSettings.h"
-#include "Voice/AudioRouteReporter.h"
+#include "Voice/Devices/AudioInputSettings.h"
+#include "Voice/Devices/AudioRouteReporter.h"
 
 #include <QCollator>
 #include <QSet>

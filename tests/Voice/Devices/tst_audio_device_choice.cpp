@@ -1,7 +1,7 @@
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioInputSettings.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputSettings.h"
 
 #include <QTest>
 

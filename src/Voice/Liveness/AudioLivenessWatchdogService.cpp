@@ -1,9 +1,9 @@
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 
 #include "Core/SettingsStore.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/LivenessSettings.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Liveness/LivenessSettings.h"
 
 #include <algorithm>
 #include <cmath>

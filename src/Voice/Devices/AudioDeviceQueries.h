@@ -5,8 +5,8 @@
 
 #include "Core/Setting.h"
 #include "Platform/Audio/AudioHardware.h"
-#include "Voice/DeviceMode.h"
-#include "Voice/InputRouteFingerprint.h"
+#include "Voice/Devices/DeviceMode.h"
+#include "Voice/Devices/InputRouteFingerprint.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 
 #include "Core/Clock.h"
 #include "Voice/AmbientListenerService.h"
-#include "Voice/DeadInputKind.h"
+#include "Voice/Liveness/DeadInputKind.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "Voice/DeviceMode.h"
+#include "Voice/Devices/DeviceMode.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 // The recovery side of the liveness watchdog: the two periodic checks, the rebuilds they ask of the
 // ambient listener, escalation, the manual-restart hold-off and the incident records.
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/DictationModeController.h"
 
 #include <array>

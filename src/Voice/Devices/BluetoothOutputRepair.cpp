@@ -1,7 +1,7 @@
-#include "Voice/BluetoothOutputRepair.h"
+#include "Voice/Devices/BluetoothOutputRepair.h"
 
 #include "Core/Clock.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The device and route facts of one re-read of the hardware, as the device service publishes them.
 #pragma once
 
-#include "Voice/AudioInputDevice.h"
+#include "Voice/Devices/AudioInputDevice.h"
 
 #include <QDateTime>
 #include <QList>

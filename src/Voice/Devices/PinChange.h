@@ -1,7 +1,7 @@
 // A pin set or cleared for one use: the stored value before and the value given.
 #pragma once
 
-#include "Voice/DeviceMode.h"
+#include "Voice/Devices/DeviceMode.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 #include "Core/ManualClock.h"
 #include "Core/SettingsStore.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/ScriptedAudioHardware.h"

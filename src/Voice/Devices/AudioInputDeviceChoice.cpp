@@ -1,8 +1,8 @@
 // Which device each use of the microphone binds to (pins, selection, override, Bluetooth rule).
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 #include "Core/SettingsStore.h"
-#include "Voice/AudioInputSettings.h"
+#include "Voice/Devices/AudioInputSettings.h"
 
 using namespace Qt::StringLiterals;
 

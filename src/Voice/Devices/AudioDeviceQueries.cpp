@@ -1,8 +1,8 @@
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
-#include "Voice/AudioInputSettings.h"
+#include "Voice/Devices/AudioInputSettings.h"
 
 #include <QCoroFuture>
 #include <QFuture>

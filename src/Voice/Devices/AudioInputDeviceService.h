@@ -3,12 +3,12 @@
 // the effective input route. Lives on the GUI thread for the whole process.
 #pragma once
 
-#include "Voice/AudioDeviceQueries.h"
-#include "Voice/AudioInputDevice.h"
-#include "Voice/DeviceMode.h"
-#include "Voice/DeviceSnapshot.h"
-#include "Voice/PinChange.h"
-#include "Voice/RouteChange.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioInputDevice.h"
+#include "Voice/Devices/DeviceMode.h"
+#include "Voice/Devices/DeviceSnapshot.h"
+#include "Voice/Devices/PinChange.h"
+#include "Voice/Devices/RouteChange.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
