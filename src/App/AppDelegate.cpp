@@ -15,7 +15,7 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/SentryMonitoringService.h"
-#include "Dictation/Coordinator/DictationCoordinator.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Health/GlobalListenMode.h"
 #include "Health/NetworkReachabilityService.h"
 #include "Health/PermissionWatcherService.h"

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Dictation/Hotkey/HotkeyService.h"
+#include "Triggers/Hotkey/HotkeyService.h"
 #include "TextDelivery/FocusedAppService.h"
 
 HotkeyService &Container::hotkeyService()

@@ -10,7 +10,7 @@
 #include "Localization/LocalizationController.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/DictationModeController.h"
-#include "Voice/Hotkey/HotkeyPreferenceService.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Pipeline/SignInGate.h"
 
 #include <QActionGroup>

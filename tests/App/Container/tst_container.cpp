@@ -7,7 +7,7 @@
 #include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/SentryMonitoringService.h"
-#include "Dictation/Pointer/PointerActivationService.h"
+#include "Triggers/Pointer/PointerActivationService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
 #include "Networking/AudioUploadPreparing.h"

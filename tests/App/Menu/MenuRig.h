@@ -8,7 +8,7 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Localization/LocalizationController.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/Hotkey/HotkeyPreferenceService.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "support/AudioWorld.h"
 #include "support/FakeManagedService.h"
 #include "support/ScriptedListeningModes.h"
