@@ -5,7 +5,7 @@
 #include "Core/SystemClock.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Platform/Audio/PulseAudioHardware.h"
-#include "Platform/Models/SileroModel.h"
+#include "Platform/Onnx/SileroModel.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Voice/AudioEngineTeardown.h"
 #include "Voice/Devices/AudioInputDeviceService.h"

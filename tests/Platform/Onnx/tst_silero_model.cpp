@@ -1,6 +1,6 @@
 // The Silero network itself: what a stream state carries from frame to frame, that the model
 // object keeps no memory of its own between streams, and files that are not a model.
-#include "Platform/Models/SileroModel.h"
+#include "Platform/Onnx/SileroModel.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,3 @@
-#include "Platform/Models/ModelsLogging.h"
+#include "Platform/Onnx/OnnxLogging.h"
 
 Q_LOGGING_CATEGORY(lcOnnxModels, "nolvar.onnx")

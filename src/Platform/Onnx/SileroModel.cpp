@@ -1,6 +1,6 @@
-#include "Platform/Models/SileroModel.h"
+#include "Platform/Onnx/SileroModel.h"
 
-#include "Platform/Models/ModelsLogging.h"
+#include "Platform/Onnx/OnnxLogging.h"
 
 #include <onnxruntime_cxx_api.h>
 
