@@ -51,7 +51,7 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
             return u"%1 is not a Silero v5 model (%2 inputs, %3 outputs)"_s.arg(path)
                 .arg(runtime->session.GetInputCount())
                 .arg(runtime->session.GetOutputCount());
-        qCInfo(lcOnnxModels) << "Loaded Silero model" << path;
+        qCInfo(lcOnnx) << "Loaded Silero model" << path;
         return std::shared_ptr<SileroModel>(new SileroModel(std::move(runtime)));
     } catch (const Ort::Exception &error) {
         return QString::fromUtf8(error.what());

@@ -1,3 +1,3 @@
 #include "Triggers/Pointer/PointerLogging.h"
 
-Q_LOGGING_CATEGORY(lcPointer, "nolvar.dictation.pointer")
+Q_LOGGING_CATEGORY(lcPointer, "nolvar.triggers.pointer")
