@@ -1,7 +1,7 @@
 // What a polish style leans on (tone, sample messages or a custom prompt) and its wire form.
 #pragma once
 
-#include "Apps/PolishStyleWirePayload.h"
+#include "Core/PolishStyleWirePayload.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Apps/PolishIntensity.h"
+#include "Core/PolishIntensity.h"
 
 #include <QCoreApplication>
 

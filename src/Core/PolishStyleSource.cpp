@@ -1,4 +1,4 @@
-#include "Apps/PolishStyleSource.h"
+#include "Core/PolishStyleSource.h"
 
 using namespace Qt::StringLiterals;
 
