@@ -1,5 +1,5 @@
 // The user record: the names it shows and its stored JSON form.
-#include "Auth/AppleUser.h"
+#include "Core/AppleUser.h"
 
 #include <QTest>
 

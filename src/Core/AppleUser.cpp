@@ -1,4 +1,4 @@
-#include "Auth/AppleUser.h"
+#include "Core/AppleUser.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
