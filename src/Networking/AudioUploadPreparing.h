@@ -9,9 +9,12 @@
 #include <optional>
 
 struct PreparedAudio {
+    // Every prepared upload is at this rate.
+    static constexpr int SampleRate = 16000;
+
     // The whole encoded file.
     QByteArray data;
-    // "audio/wav" or "audio/m4a"; always 16000 Hz.
+    // "audio/wav" or "audio/m4a".
     QString mimeType;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Platform/AudioFiles/UploadPreparation.h"
 
+static_assert(PreparedAudio::SampleRate == UploadPreparation::UploadSampleRate);
+
 std::optional<PreparedAudio> WavUploadPreparation::prepareUpload(const QString &filePath, qint64 /*durationMs*/)
 {
     auto upload = UploadPreparation::resampleForWhisperUpload(filePath);
