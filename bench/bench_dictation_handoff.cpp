@@ -3,7 +3,7 @@
 // level measurement and the real upload preparation. The prescribed hand-off delay runs on a
 // manual clock and so is not counted.
 #include "../tests/Voice/Pipeline/PipelineFixture.h"
-#include "Networking/WavUploadPreparation.h"
+#include "Platform/AudioFiles/WavUploadPreparation.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 

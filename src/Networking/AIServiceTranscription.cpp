@@ -5,7 +5,7 @@
 #include "Core/Clock.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Networking/AIServiceError.h"
-#include "Networking/AudioUploadPreparing.h"
+#include "Core/AudioUploadPreparing.h"
 #include "Networking/BackendError.h"
 #include "Networking/BudgetRace.h"
 #include "Networking/FailureText.h"

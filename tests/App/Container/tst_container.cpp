@@ -10,7 +10,7 @@
 #include "Triggers/Pointer/PointerActivationService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
-#include "Networking/AudioUploadPreparing.h"
+#include "Core/AudioUploadPreparing.h"
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"

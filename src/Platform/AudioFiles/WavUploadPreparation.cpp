@@ -1,4 +1,4 @@
-#include "Networking/WavUploadPreparation.h"
+#include "Platform/AudioFiles/WavUploadPreparation.h"
 
 #include "Platform/AudioFiles/UploadPreparation.h"
 

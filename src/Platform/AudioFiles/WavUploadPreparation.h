@@ -2,7 +2,7 @@
 // (no compressor exists on this platform).
 #pragma once
 
-#include "Networking/AudioUploadPreparing.h"
+#include "Core/AudioUploadPreparing.h"
 
 class WavUploadPreparation final : public AudioUploadPreparing
 {
