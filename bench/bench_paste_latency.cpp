@@ -1,7 +1,7 @@
 // How long a paste takes from the final text to the posted Control+V, on the real clipboard,
 // key and window facilities, with the prescribed waits (ready delay, dwell) run on a manual clock.
 #include "Core/AppIdentity.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "Platform/Keys/KeyTable.h"

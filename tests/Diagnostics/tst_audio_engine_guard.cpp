@@ -2,7 +2,7 @@
 #include "Diagnostics/AudioEngineGuard.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
 

@@ -1,7 +1,7 @@
 // The outbox transport end to end: reports kept as private files and posted to a reporting
 // endpoint on 127.0.0.1.
 #include "Diagnostics/SentryMonitoringService.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
 #include "Platform/CrashReporting/OutboxCrashReportTransport.h"

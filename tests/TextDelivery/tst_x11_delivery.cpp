@@ -1,5 +1,5 @@
 #include "Core/AppIdentity.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "Platform/Keys/XTestKeyPoster.h"

@@ -3,7 +3,7 @@
 // output), a USB microphone and a Bluetooth headset.
 #pragma once
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "support/RecordingEventLog.h"

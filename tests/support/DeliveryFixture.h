@@ -2,7 +2,7 @@
 // focused field takes a paste (or not), and helpers to run a paste to its end.
 #pragma once
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Keys/KeyTable.h"
 #include "TextDelivery/DeliverySettings.h"

@@ -1,7 +1,7 @@
 #include "Triggers/Pointer/PointerActivationService.h"
 #include "Triggers/Pointer/PointerActivationSettings.h"
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"

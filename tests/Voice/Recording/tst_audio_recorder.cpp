@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/Recording/RecorderSettings.h"
 

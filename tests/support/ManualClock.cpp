@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 
 ManualClock::ManualClock(const QDateTime &start)
     : m_wallStart(start)
