@@ -1,7 +1,7 @@
 #include "Core/RuntimeFolder.h"
 #include "Platform/AudioFiles/UploadPreparation.h"
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "support/ScriptedUploadCompressor.h"
 
 #include <QTemporaryDir>

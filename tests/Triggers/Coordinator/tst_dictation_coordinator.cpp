@@ -5,8 +5,8 @@
 #include "Triggers/Hotkey/HotkeyService.h"
 #include "Triggers/Pointer/PointerActivationService.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/KeyboardDictationMode.h"
-#include "Voice/Pipeline/PipelineFixture.h"
+#include "support/KeyboardDictationMode.h"
+#include "support/PipelineFixture.h"
 #include "support/ScriptedRawInput.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 

@@ -6,7 +6,7 @@
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/RecorderSettings.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QTest>
 

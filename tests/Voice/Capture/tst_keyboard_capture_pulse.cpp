@@ -7,7 +7,7 @@
 #include "support/ScriptedSharedMicrophone.h"
 #include "support/ScriptedWorkspace.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QProcess>
 #include <QStandardPaths>

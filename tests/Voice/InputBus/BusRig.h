@@ -9,7 +9,7 @@
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusFallbackBudget.h"
-#include "Voice/KeyboardDictationMode.h"
+#include "support/KeyboardDictationMode.h"
 #include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 

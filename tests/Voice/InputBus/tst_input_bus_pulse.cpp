@@ -11,7 +11,7 @@
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusFallbackBudget.h"
-#include "Voice/KeyboardDictationMode.h"
+#include "support/KeyboardDictationMode.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"

@@ -3,7 +3,7 @@
 #include "support/AudioWorld.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
-#include "Voice/KeyboardDictationMode.h"
+#include "support/KeyboardDictationMode.h"
 #include "Voice/Liveness/LivenessSettings.h"
 #include "support/ScriptedAmbientListener.h"
 

@@ -1,7 +1,7 @@
 // From the checked recording to the text handed to delivery, against the loopback backend: the
 // polish ladder (server polish, stream, batch, plain transcript), the plain road, the clean-up of
 // the transcript, voice-command routing, and what a long or failed transcription leaves behind.
-#include "PipelineFixture.h"
+#include "support/PipelineFixture.h"
 #include "Models/DebugEvent.h"
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"

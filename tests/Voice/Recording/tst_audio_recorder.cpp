@@ -2,7 +2,7 @@
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/Recording/RecorderSettings.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "RecorderWorld.h"
 #include "support/FileSizeLimit.h"
 

@@ -5,7 +5,7 @@
 #include "support/ScriptedEchoCanceller.h"
 
 #include "support/AudioWorld.h"
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "SecondaryWorld.h"
 
 #include <QCoro/QCoroTask>

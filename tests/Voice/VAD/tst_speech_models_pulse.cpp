@@ -14,7 +14,7 @@
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusFallbackBudget.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/KeyboardDictationMode.h"
+#include "support/KeyboardDictationMode.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 #include "support/PulseTestServer.h"
