@@ -314,7 +314,7 @@ void AudioInputDeviceService::handleTopologyChange()
 {
     const qint64 nowMs = m_clock.monotonicMs();
     if (!m_lastTopologyLogAtMs || nowMs - *m_lastTopologyLogAtMs >= topologyLogIntervalMs) {
-        m_log.log(EventKind::gateDrop, u"CoreAudio topology event (device list / default change)"_s, QString(),
+        m_log.log(EventKind::gateDrop, u"Sound server topology event (device list / default change)"_s, QString(),
                   QVariantMap{{u"step"_s, u"coreaudio_topology_event"_s},
                               {u"coalesced_since_last"_s, m_suppressedTopologyEvents}});
         m_lastTopologyLogAtMs = nowMs;

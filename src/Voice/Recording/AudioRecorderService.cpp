@@ -163,7 +163,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
         return AudioRecorderError::noActiveSession();
 
     if (!m_usingBusPath && !m_engine->isRunning()) {
-        m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after AVAudioEngine was already stopped"_s, QString(),
+        m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after the capture stream was already stopped"_s, QString(),
                   {{u"state"_s, m_state.textForm()}, {u"audio_url_lastpath"_s, QFileInfo(*m_filePath).fileName()}});
     }
     const QDateTime now = m_clock.now();
