@@ -346,7 +346,7 @@ struct ProbeBox {
 }
 
 QCoro::Task<std::optional<AudioDeviceQueries::FormatTuple>>
-AudioDeviceQueries::inputStreamFormatTupleForHAL(AudioDeviceID id, qint64 timeoutMs) const
+AudioDeviceQueries::inputStreamFormatTupleForCapture(AudioDeviceID id, qint64 timeoutMs) const
 {
     auto box = std::make_shared<ProbeBox>();
     box->promise.start();
@@ -370,9 +370,9 @@ AudioDeviceQueries::inputStreamFormatTupleForHAL(AudioDeviceID id, qint64 timeou
     co_return results.isEmpty() ? std::nullopt : results.constFirst();
 }
 
-QCoro::Task<bool> AudioDeviceQueries::inputStreamFormatReadyForHAL(AudioDeviceID id, qint64 timeoutMs) const
+QCoro::Task<bool> AudioDeviceQueries::inputStreamFormatReadyForCapture(AudioDeviceID id, qint64 timeoutMs) const
 {
-    const auto tuple = co_await inputStreamFormatTupleForHAL(id, timeoutMs);
+    const auto tuple = co_await inputStreamFormatTupleForCapture(id, timeoutMs);
     co_return tuple && tuple->rate > 0 && tuple->channels > 0;
 }
 

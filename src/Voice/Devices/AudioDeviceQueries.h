@@ -75,9 +75,9 @@ public:
 
     // Reads the device's input stream format off the calling thread and gives up after `timeoutMs`
     // (the late answer is dropped). Call on a thread with an event loop.
-    [[nodiscard]] QCoro::Task<std::optional<FormatTuple>> inputStreamFormatTupleForHAL(AudioDeviceID id,
+    [[nodiscard]] QCoro::Task<std::optional<FormatTuple>> inputStreamFormatTupleForCapture(AudioDeviceID id,
                                                                                        qint64 timeoutMs) const;
-    [[nodiscard]] QCoro::Task<bool> inputStreamFormatReadyForHAL(AudioDeviceID id, qint64 timeoutMs) const;
+    [[nodiscard]] QCoro::Task<bool> inputStreamFormatReadyForCapture(AudioDeviceID id, qint64 timeoutMs) const;
 
     // The device service calls this first thing on every topology notification.
     void noteTopologyEvent();

@@ -419,7 +419,7 @@ QCoro::Task<> AudioInputDeviceService::probeInputStream(QPointer<AudioInputDevic
                                                         AudioDeviceQueries &queries, AudioDeviceID output,
                                                         AudioDeviceID input, QString uid)
 {
-    const bool ready = co_await queries.inputStreamFormatReadyForHAL(input, inputStreamProbeTimeoutMs);
+    const bool ready = co_await queries.inputStreamFormatReadyForCapture(input, inputStreamProbeTimeoutMs);
     // Sent only while the same output is observed and its input is still listed.
     if (ready && service && service->m_observedOutputDeviceID == output && service->listsDevice(uid))
         Q_EMIT service->inputStreamReady(uid);

@@ -193,7 +193,7 @@ private Q_SLOTS:
         world.hardware.setStreamFormatHangs(hangs);
         QElapsedTimer timer;
         timer.start();
-        const bool answer = QCoro::waitFor(queries.inputStreamFormatReadyForHAL(world.builtInMic, 350));
+        const bool answer = QCoro::waitFor(queries.inputStreamFormatReadyForCapture(world.builtInMic, 350));
         QCOMPARE(answer, ready);
         QVERIFY(timer.elapsed() < 3000);
         if (hangs)

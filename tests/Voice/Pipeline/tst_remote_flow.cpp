@@ -299,7 +299,7 @@ private Q_SLOTS:
             << Origin::acousticBrandModel << false << u"Hey Nolvar, call mom"_s << u"call mom"_s;
         QTest::newRow("acoustic, keyword boundary known")
             << Origin::acousticBrandModel << true << u"call mom"_s << u"call mom"_s;
-        QTest::newRow("speech match, no phrase heard") << Origin::sfSpeech << false << u"call mom"_s << u"call mom"_s;
+        QTest::newRow("speech match, no phrase heard") << Origin::speechRecognizer << false << u"call mom"_s << u"call mom"_s;
     }
     void acousticFireNeedsInvocation()
     {
