@@ -1,6 +1,7 @@
 #include "TextDelivery/NolvarClipboardService.h"
 
 #include "Core/Clock.h"
+#include "Core/ReferenceDate.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
@@ -25,13 +26,6 @@ constexpr std::array<std::pair<NolvarClipboardService::Source, const char16_t *>
     {NolvarClipboardService::Source::unknown, u"unknown"},
 }};
 
-// Stored times count seconds from 2001-01-01 00:00:00 UTC.
-const QDateTime &referenceDate()
-{
-    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    return reference;
-}
-
 QJsonObject encode(const NolvarClipboardService::Item &item)
 {
     return QJsonObject{
@@ -39,7 +33,7 @@ QJsonObject encode(const NolvarClipboardService::Item &item)
         {u"text"_s, item.text},
         {u"source"_s, NolvarClipboardService::sourceRawValue(item.source)},
         {u"hostBundleID"_s, item.hostBundleID},
-        {u"createdAt"_s, double(referenceDate().msecsTo(item.createdAt)) / 1000.0},
+        {u"createdAt"_s, ReferenceDate::secondsOf(item.createdAt)},
     };
 }
 
@@ -61,7 +55,7 @@ std::optional<NolvarClipboardService::Item> decode(const QJsonValue &value)
     if (uuid.isNull() || !parsedSource)
         return std::nullopt;
     return NolvarClipboardService::Item{uuid, text.toString(), *parsedSource, host.toString(),
-                                        referenceDate().addMSecs(qint64(created.toDouble() * 1000.0))};
+                                        ReferenceDate::fromSeconds(created.toDouble())};
 }
 }
 
