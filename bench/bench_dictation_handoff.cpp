@@ -2,8 +2,8 @@
 // request at the loopback backend, for a 10 s utterance: the stop, the capture checks, the real
 // level measurement and the real upload preparation. The prescribed hand-off delay runs on a
 // manual clock and so is not counted.
-#include "../tests/Voice/Pipeline/PipelineFixture.h"
-#include "Networking/WavUploadPreparation.h"
+#include "support/PipelineFixture.h"
+#include "Platform/AudioFiles/WavUploadPreparation.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 

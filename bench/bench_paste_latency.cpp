@@ -1,7 +1,7 @@
 // How long a paste takes from the final text to the posted Control+V, on the real clipboard,
 // key and window facilities, with the prescribed waits (ready delay, dwell) run on a manual clock.
 #include "Core/AppIdentity.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "Platform/Keys/KeyTable.h"
@@ -9,8 +9,8 @@
 #include "Platform/Pasteboard/QtPasteboard.h"
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
-#include "Voice/NolvarClipboardService.h"
-#include "Voice/PasteService.h"
+#include "TextDelivery/NolvarClipboardService.h"
+#include "TextDelivery/PasteService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/TaskProbe.h"

@@ -2,7 +2,7 @@
 // the share of one core the service takes while listening, in silence and in continuous speech
 // (CPU time spent per second of audio streamed through it).
 #include "Core/SettingsStore.h"
-#include "Platform/Models/SileroModel.h"
+#include "Platform/Onnx/SileroModel.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 #include "support/SpokenAudio.h"

@@ -6,19 +6,9 @@
 #   NOLVAR_SILERO_MODEL_PATH     the Silero v5 model file
 include_guard(GLOBAL)
 
+include(${CMAKE_CURRENT_LIST_DIR}/NolvarDependencyCache.cmake)
+
 set(NOLVAR_ONNXRUNTIME_VERSION 1.21.0)
-if(NOT NOLVAR_DEPS_DIR)
-    if(DEFINED ENV{NOLVAR_DEPS_DIR})
-        set(deps_dir "$ENV{NOLVAR_DEPS_DIR}")
-    elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-        set(deps_dir "$ENV{XDG_CACHE_HOME}/nolvar-deps")
-    else()
-        set(deps_dir "$ENV{HOME}/.cache/nolvar-deps")
-    endif()
-    # Kept in the cache: a later configure under another environment (the test sandbox) must
-    # still find the same files.
-    set(NOLVAR_DEPS_DIR "${deps_dir}" CACHE PATH "Where scripts/fetch-models keeps ONNX Runtime and the models")
-endif()
 
 set(ort_root "${NOLVAR_DEPS_DIR}/onnxruntime-${NOLVAR_ONNXRUNTIME_VERSION}")
 set(ort_library "${ort_root}/lib/libonnxruntime.so.1")
@@ -27,13 +17,7 @@ set(NOLVAR_SILERO_MODEL_PATH "${NOLVAR_DEPS_DIR}/models/silero_vad_v5.onnx")
 
 if(NOT EXISTS "${ort_library}" OR NOT EXISTS "${ort_include}/onnxruntime_cxx_api.h"
    OR NOT EXISTS "${NOLVAR_SILERO_MODEL_PATH}")
-    message(STATUS "Fetching ONNX Runtime and the Silero model into ${NOLVAR_DEPS_DIR}")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env NOLVAR_DEPS_DIR=${NOLVAR_DEPS_DIR} ${PROJECT_SOURCE_DIR}/scripts/fetch-models
-        RESULT_VARIABLE fetch_result)
-    if(NOT fetch_result EQUAL 0)
-        message(FATAL_ERROR "scripts/fetch-models failed (${fetch_result}): the on-device models are required")
-    endif()
+    nolvar_fetch_dependencies("ONNX Runtime and the Silero model" "the on-device models are")
 endif()
 
 # The headers' C API must not be newer than the library's.

@@ -13,11 +13,12 @@ endfunction()
 # nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>])
 #   A QtTest executable registered with CTest. Label it by what it needs to run:
 #   unit, network, x11, dbus, audio. Tests that move the focus or own the clipboard of the shared
-#   display take RESOURCE_LOCK x11-focus, so they never run side by side.
+#   display take RESOURCE_LOCK x11-focus, so they never run side by side. Every test links the
+#   manual clock of tests/support.
 function(nolvar_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Test nolvar_testsupport_clock ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     nolvar_use_test_pch(${name})
     add_test(NAME ${name} COMMAND ${name})

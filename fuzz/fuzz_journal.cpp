@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/EventJournal.h"
 #include "Platform/CrashReporting/CrashHandler.h"

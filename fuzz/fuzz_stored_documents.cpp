@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "Apps/Services/PerAppSettings.h"
-#include "Auth/AppleUser.h"
+#include "Core/AppleUser.h"
 #include "Auth/WebAuthRecords.h"
 #include "Core/JsonFields.h"
 #include "Health/PermissionSnapshot.h"

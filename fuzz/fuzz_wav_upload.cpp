@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
-#include "Networking/WavUploadPreparation.h"
+#include "Platform/AudioFiles/WavUploadPreparation.h"
 #include "Platform/AudioFiles/WavFormat.h"
 
 #include <QtEndian>

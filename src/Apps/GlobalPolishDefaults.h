@@ -1,7 +1,7 @@
 // Reads the user-wide polish style defaults that apply to applications without their own choice.
 #pragma once
 
-#include "Apps/PolishStyleSource.h"
+#include "Core/PolishStyleSource.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Auth/AccountDataEraser.h"
-#include "Auth/AppleUser.h"
+#include "Core/AppleUser.h"
 #include "Auth/SignInCompletion.h"
 #include "Networking/BackendSessionState.h"
 

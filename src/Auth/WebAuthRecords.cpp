@@ -1,6 +1,7 @@
 #include "Auth/WebAuthRecords.h"
 
 #include "Auth/WebAuthPkce.h"
+#include "Core/ReferenceDate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,23 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Stored dates count seconds from 2001-01-01 00:00:00 UTC, as the records have always been kept.
-const QDateTime &referenceDate()
-{
-    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    return reference;
-}
-
-double toReferenceSeconds(const QDateTime &date)
-{
-    return double(referenceDate().msecsTo(date)) / 1000.0;
-}
-
-QDateTime fromReferenceSeconds(double seconds)
-{
-    return referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
-}
-
 QString compact(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -59,7 +43,7 @@ bool requireDate(const QJsonObject &object, QDateTime &out)
     const QJsonValue value = object.value("expiresAt"_L1);
     if (!value.isDouble())
         return false;
-    out = fromReferenceSeconds(value.toDouble());
+    out = ReferenceDate::fromSeconds(value.toDouble());
     return true;
 }
 
@@ -99,7 +83,7 @@ QString WebAuthPendingState::toJson() const
     QJsonObject object{{u"handoffId"_s, handoffId},
                        {u"codeVerifier"_s, codeVerifier},
                        {u"deviceSecret"_s, deviceSecret},
-                       {u"expiresAt"_s, toReferenceSeconds(expiresAt)}};
+                       {u"expiresAt"_s, ReferenceDate::secondsOf(expiresAt)}};
     if (ownerProcessID)
         object.insert(u"ownerProcessID"_s, *ownerProcessID);
     return compact(object);
@@ -145,7 +129,7 @@ QString WebAuthCallbackDeliveryState::toJson() const
 {
     QJsonObject object{{u"deliveryID"_s, deliveryID.toString(QUuid::WithoutBraces).toUpper()},
                        {u"codeFingerprint"_s, codeFingerprint},
-                       {u"expiresAt"_s, toReferenceSeconds(expiresAt)},
+                       {u"expiresAt"_s, ReferenceDate::secondsOf(expiresAt)},
                        {u"phase"_s, phase == WebAuthCallbackDeliveryPhase::Completed ? u"completed"_s : u"exchanging"_s}};
     if (handoffId)
         object.insert(u"handoffId"_s, *handoffId);
@@ -183,7 +167,7 @@ bool WebAuthCompletedCallbackState::isUsable(const QDateTime &now) const
 
 QString WebAuthCompletedCallbackState::toJson() const
 {
-    QJsonObject object{{u"codeFingerprint"_s, codeFingerprint}, {u"expiresAt"_s, toReferenceSeconds(expiresAt)}};
+    QJsonObject object{{u"codeFingerprint"_s, codeFingerprint}, {u"expiresAt"_s, ReferenceDate::secondsOf(expiresAt)}};
     if (handoffId)
         object.insert(u"handoffId"_s, *handoffId);
     return compact(object);

@@ -21,7 +21,7 @@ void AudioEngineGuard::reportFault(EventLog *log, const QString &operation, cons
     if (!log)
         return;
     log->log(EventKind::error,
-             u"AVAudioEngine "_s + operation + u" raised "_s + fault.name + u" — handled by nolvarSafe shim"_s, QString(),
+             u"Audio engine "_s + operation + u" raised "_s + fault.name + u" — caught by the engine guard"_s, QString(),
              QVariantMap{
                  {u"step"_s, u"engine_op_nsexception"_s},
                  {u"op"_s, operation},

@@ -2,7 +2,7 @@
 
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
-#include "Diagnostics/DebugLogLogging.h"
+#include "Diagnostics/DiagnosticsLogging.h"
 #include "Diagnostics/DiagnosticRedaction.h"
 #include "Diagnostics/DiagnosticsSettings.h"
 #include "Core/NetworkConfig.h"
@@ -129,13 +129,13 @@ void EventJournal::rotate()
 
     QString error;
     if (!RuntimeFolder::writePrivateFile(m_path, kept, &error))
-        qCWarning(lcDebugLog) << "journal rotation failed:" << error;
+        qCWarning(lcDiagnostics) << "journal rotation failed:" << error;
 }
 
 void EventJournal::writeFresh(const QByteArray &line)
 {
     if (!RuntimeFolder::writePrivateFile(m_path, line + '\n'))
-        qCDebug(lcDebugLog) << "journal line lost: the file cannot be created";
+        qCDebug(lcDiagnostics) << "journal line lost: the file cannot be created";
 }
 
 double EventJournal::recentCostEstimateUSDFromJSONL(int hours) const

@@ -1,7 +1,7 @@
 #include "Diagnostics/SentryMonitoringService.h"
 
 #include "Core/Clock.h"
-#include "Diagnostics/CrashReportingLogging.h"
+#include "Diagnostics/DiagnosticsLogging.h"
 #include "Diagnostics/DeviceInfo.h"
 #include "Diagnostics/DiagnosticRedaction.h"
 #include "Diagnostics/DiagnosticsSettings.h"
@@ -90,7 +90,7 @@ void SentryMonitoringService::start()
     if (isEnabled())
         return;
     if (m_dsn.isEmpty()) {
-        qCInfo(lcCrashReporting) << "no reporting key configured: crash reporting stays off";
+        qCInfo(lcDiagnostics) << "no reporting key configured: crash reporting stays off";
         return;
     }
 
@@ -186,7 +186,7 @@ bool SentryMonitoringService::allow(const QString &signature)
     if (persisting.owns_lock())
         persisting.unlock();
     if (verdict.crossedCapNow) {
-        qCInfo(lcCrashReporting) << "daily crash-report cap reached";
+        qCInfo(lcDiagnostics) << "daily crash-report cap reached";
         m_client->addBreadcrumb(makeBreadcrumb(
             u"budget"_s,
             u"Daily Sentry event cap reached — further explicit events suppressed until tomorrow (breadcrumbs continue; crashes unaffected)"_s,

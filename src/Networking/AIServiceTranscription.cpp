@@ -5,7 +5,7 @@
 #include "Core/Clock.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Networking/AIServiceError.h"
-#include "Networking/AudioUploadPreparing.h"
+#include "Core/AudioUploadPreparing.h"
 #include "Networking/BackendError.h"
 #include "Networking/BudgetRace.h"
 #include "Networking/FailureText.h"
@@ -13,7 +13,6 @@
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Networking/NetworkRequesting.h"
 #include "Networking/WhisperUpload.h"
-#include "Platform/AudioFiles/UploadPreparation.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -94,7 +93,7 @@ const QString &transcriptOf(const VoiceDictationResult &result)
 
 WhisperUpload uploadOf(const QByteArray &data, const QString &mimeType)
 {
-    return WhisperUpload{data.toBase64(), data.size(), mimeType, UploadPreparation::UploadSampleRate};
+    return WhisperUpload{data.toBase64(), data.size(), mimeType, PreparedAudio::SampleRate};
 }
 }
 

@@ -3,7 +3,7 @@
 #include "Networking/AIServiceError.h"
 #include "Networking/BackendError.h"
 
-QString FailureText::of(const std::exception_ptr &error)
+QString FailureText::of(const std::exception_ptr &error, const std::optional<QString> &unknown)
 {
     try {
         std::rethrow_exception(error);
@@ -15,5 +15,5 @@ QString FailureText::of(const std::exception_ptr &error)
         return QString::fromLocal8Bit(failure.what());
     } catch (...) {
     }
-    return AIServiceError::networkUnavailable().errorDescription();
+    return unknown ? *unknown : AIServiceError::networkUnavailable().errorDescription();
 }

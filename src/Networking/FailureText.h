@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 namespace FailureText
 {
-// The error's own description; anything unknown reads as the network being unavailable.
-[[nodiscard]] QString of(const std::exception_ptr &error);
+// The error's own description; anything unknown reads as `unknown`, else as the network being
+// unavailable.
+[[nodiscard]] QString of(const std::exception_ptr &error, const std::optional<QString> &unknown = std::nullopt);
 }

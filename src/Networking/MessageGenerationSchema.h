@@ -2,8 +2,8 @@
 // dictionary, and the polished message.
 #pragma once
 
-#include "Apps/PolishIntensity.h"
-#include "Apps/PolishStyleSource.h"
+#include "Core/PolishIntensity.h"
+#include "Core/PolishStyleSource.h"
 #include "Networking/DictionaryPayload.h"
 #include "Networking/SnippetExpansionPayload.h"
 

@@ -4,7 +4,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -136,7 +136,7 @@ AudioEngineTeardown::Outcome AudioEngineTeardown::runDisposal(Job &job)
 
 void AudioEngineTeardown::finish(const Outcome &outcome, qint64 waitedMs, bool hadVPIO)
 {
-    m_log.log(EventKind::gateDrop, u"AVAudioEngine teardown completed in %1ms"_s.arg(outcome.disposeMs), QString(),
+    m_log.log(EventKind::gateDrop, u"Audio engine teardown completed in %1ms"_s.arg(outcome.disposeMs), QString(),
               QVariantMap{
                   {u"step"_s, u"audio_engine_teardown_completed"_s},
                   {u"dispose_ms"_s, outcome.disposeMs},
@@ -146,7 +146,7 @@ void AudioEngineTeardown::finish(const Outcome &outcome, qint64 waitedMs, bool h
               });
     if (outcome.exceptionName) {
         m_log.log(EventKind::error,
-                  u"AVAudioEngine teardown caught "_s + *outcome.exceptionName + u" — swallowed (engine discarded, crash avoided)"_s,
+                  u"Audio engine teardown caught "_s + *outcome.exceptionName + u" — swallowed (engine discarded, crash avoided)"_s,
                   QString(),
                   QVariantMap{
                       {u"step"_s, u"audio_engine_teardown_exception_caught"_s},

@@ -2,7 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Platform/Audio/AudioFormat.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/CaptureChunker.h"
 #include "Voice/ChunkFIFO.h"
 #include "Voice/VoiceLogging.h"
@@ -68,7 +68,7 @@ bool BuiltInMicCaptureService::start(const QString &reason, std::optional<AudioD
     if (!device)
         device = m_queries.builtInInputDeviceID();
     if (!device || *device == 0) {
-        fail(u"HALInputCapture: no resolvable input device"_s, u"hal_input_capture_no_device"_s, {});
+        fail(u"BuiltInMicCapture: no resolvable input device"_s, u"hal_input_capture_no_device"_s, {});
         return false;
     }
     m_onChunk = std::move(onChunk);
@@ -140,7 +140,7 @@ BuiltInMicCaptureService::RebindResult BuiltInMicCaptureService::rebind(AudioDev
     }
     setRunning(true);
     setLastError(std::nullopt);
-    log(u"hal_input_capture_rebound"_s, u"HAL capture re-bound"_s, EventKind::perfStep,
+    log(u"hal_input_capture_rebound"_s, u"Built-in mic capture re-bound"_s, EventKind::perfStep,
         {{u"reason"_s, reason},
          {u"device_id"_s, device},
          {u"source_sample_rate"_s, format->sampleRate},
@@ -188,7 +188,7 @@ bool BuiltInMicCaptureService::install(AudioDeviceID device, double sourceRate)
     if (!procID || !capture->chunker.isValid()) {
         if (procID)
             hardware.destroyCaptureProc(*procID);
-        fail(u"HALInputCapture: create IOProc failed"_s, u"hal_input_capture_ioproc_create_failed"_s,
+        fail(u"BuiltInMicCapture: capture stream not created"_s, u"hal_input_capture_ioproc_create_failed"_s,
              {{u"os_status"_s, procID ? 0 : -1}, {u"device_id"_s, device}});
         return false;
     }
@@ -205,7 +205,7 @@ bool BuiltInMicCaptureService::install(AudioDeviceID device, double sourceRate)
     hardware.destroyCaptureProc(*procID);
     m_procID.reset();
     m_deviceID = 0;
-    fail(u"HALInputCapture: AudioDeviceStart failed"_s, u"hal_input_capture_device_start_failed"_s,
+    fail(u"BuiltInMicCapture: capture stream did not start"_s, u"hal_input_capture_device_start_failed"_s,
          {{u"os_status"_s, status.code}, {u"device_id"_s, device}});
     return false;
 }

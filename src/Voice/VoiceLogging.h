@@ -1,4 +1,4 @@
-// The logging category of text delivery and the application trackers.
+// The logging category of the voice road's capture and ambient listening.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 // The polish vocabulary: intensity and style values, the style's wire form, the global style
 // defaults and the translation target's language hint.
 #include "Apps/GlobalPolishDefaults.h"
-#include "Apps/PolishIntensity.h"
+#include "Core/PolishIntensity.h"
 #include "Apps/PolishSettings.h"
-#include "Apps/PolishStyleSource.h"
+#include "Core/PolishStyleSource.h"
 #include "Apps/TranslateTarget.h"
 #include "Core/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Apps/Services/VoiceProfileSettings.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"

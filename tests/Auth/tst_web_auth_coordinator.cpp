@@ -1,6 +1,6 @@
 #include "Auth/WebAuthMessages.h"
 #include "Auth/WebAuthPkce.h"
-#include "WebAuthFixture.h"
+#include "support/WebAuthFixture.h"
 
 #include <QCoreApplication>
 #include <QTest>

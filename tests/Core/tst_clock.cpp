@@ -1,5 +1,5 @@
 #include "Core/GuardedSleep.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SystemClock.h"
 
 #include <QCoroTask>

@@ -3,7 +3,7 @@
 // to move the clock and read the trace.
 #pragma once
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "DesignSystem/UITrace.h"
 #include "support/RecordingEventLog.h"
 

@@ -180,7 +180,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     SettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/crash-helper.conf"_s);
-    auto ownedClient = std::make_unique<CrashReportClient>(Clock::system(), std::make_unique<OutboxCrashReportTransport>(outbox, dsn));
+    auto transport = std::make_unique<OutboxCrashReportTransport>(outbox, dsn, Clock::system());
+    auto ownedClient = std::make_unique<CrashReportClient>(Clock::system(), std::move(transport));
     CrashReportClient &client = *ownedClient;
     SentryMonitoringService service(dsn, settings, Clock::system(), std::move(ownedClient));
 

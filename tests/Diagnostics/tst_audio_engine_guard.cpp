@@ -2,7 +2,7 @@
 #include "Diagnostics/AudioEngineGuard.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
                  (QVariantMap{{u"step"_s, u"engine_op_nsexception"_s}, {u"op"_s, u"start()"_s},
                               {u"exception"_s, u"RouteGone"_s}, {u"reason"_s, u"device removed"_s}}));
         const auto event = published.first().first().value<std::shared_ptr<const DebugEvent>>();
-        QCOMPARE(event->message(), u"AVAudioEngine start() raised RouteGone — handled by nolvarSafe shim"_s);
+        QCOMPARE(event->message(), u"Audio engine start() raised RouteGone — caught by the engine guard"_s);
         QCOMPARE(event->hostBundleID(), QString());
     }
 

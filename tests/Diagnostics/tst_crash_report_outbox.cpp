@@ -1,7 +1,7 @@
 // The outbox transport end to end: reports kept as private files and posted to a reporting
 // endpoint on 127.0.0.1.
 #include "Diagnostics/SentryMonitoringService.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
 #include "Platform/CrashReporting/OutboxCrashReportTransport.h"
@@ -93,7 +93,8 @@ private:
 
         explicit Fixture(const QString &dsn)
         {
-            auto owned = std::make_unique<OutboxCrashReportTransport>(outbox, dsn);
+            // The outbox names its files by the real time, as the application's does.
+            auto owned = std::make_unique<OutboxCrashReportTransport>(outbox, dsn, Clock::system());
             transport = owned.get();
             service = std::make_unique<SentryMonitoringService>(
                 dsn, settings, clock, std::make_unique<CrashReportClient>(clock, std::move(owned)));
@@ -168,7 +169,8 @@ private Q_SLOTS:
 
         // The next run sends what was left.
         ReportEndpoint accepting(200);
-        OutboxCrashReportTransport nextRun(f.outbox, u"http://publickey@127.0.0.1:%1/7"_s.arg(accepting.port()));
+        OutboxCrashReportTransport nextRun(f.outbox, u"http://publickey@127.0.0.1:%1/7"_s.arg(accepting.port()),
+                                           Clock::system());
         QSignalSpy sentLater(&nextRun, &OutboxCrashReportTransport::delivered);
         nextRun.resume();
         QVERIFY(sentLater.wait(5000));

@@ -1,6 +1,6 @@
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Core/BuildConfig.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
 #include "support/RecordingCrashReportTransport.h"

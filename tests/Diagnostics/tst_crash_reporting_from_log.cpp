@@ -3,7 +3,7 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
 #include "Diagnostics/PendingEventRecord.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContainer.h"
 #include "Platform/CrashReporting/CrashReportClient.h"

@@ -1,6 +1,6 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "support/RecordingLoggedEventReporter.h"
 #include "Models/ModelContainer.h"

@@ -1,5 +1,5 @@
 #include "Diagnostics/EventJournal.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 
 #include <QFile>

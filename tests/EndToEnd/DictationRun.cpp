@@ -1,6 +1,6 @@
 #include "DictationRun.h"
 
-#include "Auth/AppleUser.h"
+#include "Core/AppleUser.h"
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Keychain/KeychainItem.h"

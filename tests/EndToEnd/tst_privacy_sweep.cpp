@@ -1,6 +1,6 @@
 #include "Auth/GzipFile.h"
 #include "Core/SettingsStore.h"
-#include "Voice/DeliverySettings.h"
+#include "TextDelivery/DeliverySettings.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "PrivacySweep.h"

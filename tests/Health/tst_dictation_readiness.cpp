@@ -1,6 +1,6 @@
 #include "Health/DictationReadinessPolicy.h"
 #include "Health/ServiceHealthCoordinator.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/FakeManagedService.h"
 #include "support/ScriptedPermissions.h"
 

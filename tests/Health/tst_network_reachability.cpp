@@ -1,7 +1,7 @@
 #include "Health/NetworkReachabilityService.h"
 #include "Health/QtNetworkPathMonitor.h"
 #include "Health/ServiceHealthCoordinator.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedNetworkPathMonitor.h"
 
 #include <QCoro/QCoroTask>

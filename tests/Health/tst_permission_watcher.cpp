@@ -1,6 +1,6 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/RecordingEventLog.h"

@@ -1,5 +1,5 @@
 #include "Health/ServiceHealthCoordinator.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/FakeManagedService.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/InMemorySecretStore.h"
 
 #include <QSignalSpy>

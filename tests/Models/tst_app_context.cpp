@@ -1,6 +1,6 @@
 // Per-application context: the bounded cache, the remembered misses and the dictation bookkeeping.
 #include "support/TemporaryStore.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Models/AppContextService.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"

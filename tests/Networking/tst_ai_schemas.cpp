@@ -357,6 +357,12 @@ private Q_SLOTS:
         QTest::newRow("leading hyphen, underscore kept") << List(QStringList{u"-fr"_s, u"pt_BR"_s})
                                                          << List(QStringList{u"fr"_s, u"pt_br"_s});
         QTest::newRow("none") << List() << List();
+        QTest::newRow("tabs and no-break spaces trimmed")
+            << List(QStringList{u"  en-US\t"_s, u"\u00a0de"_s}) << List(QStringList{u"en"_s, u"de"_s});
+        QTest::newRow("only hyphens keep the entry") << List(QStringList{u"--"_s}) << List(QStringList{u"--"_s});
+        QTest::newRow("region after a hyphen only") << List(QStringList{u"pt_BR"_s, u"pt-PT"_s})
+                                                    << List(QStringList{u"pt_br"_s, u"pt"_s});
+        QTest::newRow("line breaks stay") << List(QStringList{u"en\n"_s, u"en"_s}) << List(QStringList{u"en\n"_s, u"en"_s});
     }
 
     void languageCandidates()

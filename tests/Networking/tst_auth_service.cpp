@@ -1,6 +1,6 @@
 // The account endpoint client against the loopback backend: each endpoint's request, the
 // answers it accepts bare or enveloped, and every error it turns a scripted answer into.
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Networking/AuthService.h"
 #include "Networking/AuthServiceError.h"
 #include "support/BackendHarness.h"

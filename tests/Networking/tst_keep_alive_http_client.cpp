@@ -2,7 +2,7 @@
 // connection, a server that closes one between requests, the time-out on the clock, cancellation,
 // failures in the network manager's codes, headers that could split a request, the sockets' send
 // option, and which requests may go without a proxy.
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Networking/HttpExchange.h"
 #include "Networking/KeepAliveHttpClient.h"
 #include "support/LoopbackBackend.h"

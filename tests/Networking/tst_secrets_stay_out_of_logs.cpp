@@ -1,7 +1,7 @@
 // Every line any logging category writes while the keychain and the backend client handle the
 // tokens and the app secret, on their good and their failing paths, is captured and searched:
 // none may hold a secret.
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Keychain/KeychainStorage.h"
 #include "Networking/BackendClient.h"
 #include "support/InMemorySecretStore.h"

@@ -2,7 +2,7 @@
 // and the default dictionary seed.
 #include "support/RawConnection.h"
 #include "support/TemporaryStore.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/DictionarySuggestion.h"

@@ -1,4 +1,4 @@
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include "Voice/AudioEngineTeardown.h"
 #include "support/ScriptedAudioEngine.h"

@@ -1,7 +1,7 @@
 #include "Platform/AudioFiles/Resampler.h"
 #include "Voice/BuiltInMicCaptureService.h"
 
-#include "AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -168,13 +168,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("step");
-        QTest::newRow("no input anywhere") << u"no device"_s << u"HALInputCapture: no resolvable input device"_s
+        QTest::newRow("no input anywhere") << u"no device"_s << u"BuiltInMicCapture: no resolvable input device"_s
                                            << u"hal_input_capture_no_device"_s;
         QTest::newRow("format read hangs") << u"hangs"_s << u"BuiltInMicCapture: failed to read input stream format"_s
                                            << u"built_in_mic_capture_no_format"_s;
-        QTest::newRow("no capture on an output") << u"speakers"_s << u"HALInputCapture: create IOProc failed"_s
+        QTest::newRow("no capture on an output") << u"speakers"_s << u"BuiltInMicCapture: capture stream not created"_s
                                                  << u"hal_input_capture_ioproc_create_failed"_s;
-        QTest::newRow("device refuses to start") << u"refused"_s << u"HALInputCapture: AudioDeviceStart failed"_s
+        QTest::newRow("device refuses to start") << u"refused"_s << u"BuiltInMicCapture: capture stream did not start"_s
                                                  << u"hal_input_capture_device_start_failed"_s;
     }
 

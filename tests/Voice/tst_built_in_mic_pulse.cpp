@@ -1,7 +1,7 @@
 #include "Core/SettingsStore.h"
 #include "Core/SystemClock.h"
 #include "Platform/Audio/PulseAudioHardware.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/BuiltInMicCaptureService.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"

@@ -2,7 +2,7 @@
 // collaborators and a manual clock for its waits. Tests of the backend's callers reuse it.
 #pragma once
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"

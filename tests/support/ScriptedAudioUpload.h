@@ -2,7 +2,7 @@
 // samples are what the test sets, and every call is counted.
 #pragma once
 
-#include "Networking/AudioUploadPreparing.h"
+#include "Core/AudioUploadPreparing.h"
 
 #include <QMutex>
 

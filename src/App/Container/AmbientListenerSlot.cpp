@@ -9,7 +9,7 @@
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/Ambient/EngineCallPool.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 
 AmbientMicLeaseController &Container::ambientMicLeaseController()

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Pipeline/RecordingGainNormalizer.h"
 
 AudioGainNormalizing &Container::audioGainNormalizer()

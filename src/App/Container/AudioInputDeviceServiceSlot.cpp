@@ -1,8 +1,8 @@
 #include "App/Container/Container.h"
 
 #include "Diagnostics/SentryMonitoringService.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioRouteReporter.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioRouteReporter.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Networking/WavUploadPreparation.h"
+#include "Platform/AudioFiles/WavUploadPreparation.h"
 
 AudioUploadPreparing &Container::audioUploadPreparation()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/BluetoothOutputRepair.h"
+#include "Voice/Devices/BluetoothOutputRepair.h"
 
 BluetoothOutputRepair &Container::bluetoothOutputRepair()
 {

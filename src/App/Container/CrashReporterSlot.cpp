@@ -9,7 +9,8 @@ SentryMonitoringService &Container::crashReporter()
 {
     return m_slots.slot<SentryMonitoringService>("crashReporter", [this] {
         const QString dsn = AppConstants::sentryDSN();
-        auto transport = std::make_unique<OutboxCrashReportTransport>(OutboxCrashReportTransport::defaultFolder(), dsn);
+        auto transport = std::make_unique<OutboxCrashReportTransport>(OutboxCrashReportTransport::defaultFolder(), dsn,
+                                                                      clock());
         auto client = std::make_unique<CrashReportClient>(clock(), std::move(transport));
         return std::make_unique<SentryMonitoringService>(dsn, settings(), clock(), std::move(client));
     });

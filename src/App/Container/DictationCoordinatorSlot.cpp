@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Dictation/Coordinator/DictationCoordinator.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 
 DictationCoordinator &Container::dictationCoordinator()
 {

@@ -2,8 +2,8 @@
 
 #include "App/State/DictationReadinessBinding.h"
 #include "Auth/AuthGate.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 
 DictationReadinessBinding &Container::dictationReadinessBinding()
 {

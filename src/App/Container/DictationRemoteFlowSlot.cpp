@@ -4,7 +4,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/AppIdentity.h"
 #include "Networking/AIService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Voice/Pipeline/PolishResolution.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/AppIdentity.h"
 #include "Health/PermissionWatcherService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 
 FocusedAppService &Container::focusedAppService()
 {

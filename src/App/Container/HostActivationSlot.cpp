@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/HostActivation.h"
+#include "TextDelivery/HostActivation.h"
 
 HostActivation &Container::hostActivation()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Hotkey/HotkeyPreferenceService.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
 
 HotkeyPreferenceService &Container::hotkeyPreferenceService()
 {

@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
-#include "Dictation/Hotkey/HotkeyService.h"
-#include "Voice/FocusedAppService.h"
+#include "Triggers/Hotkey/HotkeyService.h"
+#include "TextDelivery/FocusedAppService.h"
 
 HotkeyService &Container::hotkeyService()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/InstalledAppsScanner.h"
+#include "TextDelivery/InstalledAppsScanner.h"
 
 InstalledAppsScanner &Container::installedAppsScanner()
 {

@@ -4,9 +4,9 @@
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Keys/XTestKeyPoster.h"
 #include "Platform/Pasteboard/QtPasteboard.h"
-#include "Voice/HostActivation.h"
-#include "Voice/LastPasteReplacer.h"
-#include "Voice/PasteService.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/LastPasteReplacer.h"
+#include "TextDelivery/PasteService.h"
 
 LastPasteReplacer &Container::lastPasteReplacer()
 {

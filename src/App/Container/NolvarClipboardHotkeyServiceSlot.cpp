@@ -3,7 +3,7 @@
 #include "Auth/AuthGate.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Keys/X11HotkeyGrabber.h"
-#include "Voice/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
 
 NolvarClipboardHotkeyService &Container::nolvarClipboardHotkeyService()
 {

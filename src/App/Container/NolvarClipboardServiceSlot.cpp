@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/NolvarClipboardService.h"
+#include "TextDelivery/NolvarClipboardService.h"
 
 NolvarClipboardService &Container::nolvarClipboardService()
 {

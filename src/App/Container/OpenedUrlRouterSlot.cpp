@@ -7,7 +7,7 @@
 #include "App/Url/OpenedUrlRouter.h"
 #include "Core/FaultReporter.h"
 #include "Health/PermissionWatcherService.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 #include <QCoro/QCoroTask>
 

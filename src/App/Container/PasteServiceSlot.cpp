@@ -5,7 +5,7 @@
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "Platform/Keys/XTestKeyPoster.h"
 #include "Platform/Pasteboard/QtPasteboard.h"
-#include "Voice/PasteService.h"
+#include "TextDelivery/PasteService.h"
 
 Pasteboard &Container::pasteboard()
 {

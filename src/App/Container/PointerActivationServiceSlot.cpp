@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Dictation/Pointer/PointerActivationService.h"
+#include "Triggers/Pointer/PointerActivationService.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

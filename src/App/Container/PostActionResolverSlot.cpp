@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
-#include "Voice/PostActionResolver.h"
+#include "TextDelivery/PostActionResolver.h"
 
 PostActionResolver &Container::postActionResolver()
 {

@@ -2,7 +2,7 @@
 
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Pasteboard/QtSelectionSource.h"
-#include "Voice/SelectionCapture.h"
+#include "TextDelivery/SelectionCapture.h"
 
 SelectionCapture &Container::selectionCapture()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Platform/Models/SileroModel.h"
+#include "Platform/Onnx/SileroModel.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 

@@ -13,7 +13,7 @@
 #include "Models/ModelContainer.h"
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"
-#include "Voice/NolvarClipboardService.h"
+#include "TextDelivery/NolvarClipboardService.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
-#include "Voice/PasteService.h"
+#include "TextDelivery/PasteService.h"
 
 void LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste)
 {

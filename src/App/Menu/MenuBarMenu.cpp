@@ -8,9 +8,9 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Health/ServiceID.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/DictationModeController.h"
-#include "Voice/Hotkey/HotkeyPreferenceService.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Pipeline/SignInGate.h"
 
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #include "App/Menu/MenuBarTexts.h"
 
-#include "Voice/Hotkey/HotkeyPreferenceService.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
 
 using namespace Qt::StringLiterals;
 

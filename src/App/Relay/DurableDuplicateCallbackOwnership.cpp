@@ -1,28 +1,18 @@
 #include "App/Relay/DurableDuplicateCallbackOwnership.h"
 
+#include "Core/ReferenceDate.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// The record counts time from the start of 2001, as records of this kind always have.
-const QDateTime &epoch2001()
-{
-    static const QDateTime start(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    return start;
-}
-}
 
 QString DurableDuplicateCallbackOwnership::toJson() const
 {
     const QJsonObject object{
         {u"deliveryID"_s, key.deliveryID.toString(QUuid::WithoutBraces).toUpper()},
         {u"codeFingerprint"_s, key.codeFingerprint},
-        {u"expiresAt"_s, double(epoch2001().msecsTo(expiresAt)) / 1000.0},
+        {u"expiresAt"_s, ReferenceDate::secondsOf(expiresAt)},
     };
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
@@ -43,5 +33,5 @@ std::optional<DurableDuplicateCallbackOwnership> DurableDuplicateCallbackOwnersh
     if (deliveryID.isNull() || !(std::abs(expires.toDouble()) < 1e11))
         return std::nullopt;
     return DurableDuplicateCallbackOwnership{{deliveryID, fingerprint.toString()},
-                                             epoch2001().addMSecs(qint64(std::llround(expires.toDouble() * 1000.0)))};
+                                             ReferenceDate::fromSeconds(expires.toDouble())};
 }

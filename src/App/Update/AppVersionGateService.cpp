@@ -4,7 +4,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Networking/BackendClient.h"
-#include "Networking/BackendError.h"
+#include "Networking/FailureText.h"
 
 #include <QCoro/QCoroCore>
 
@@ -12,19 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const BackendError &failure) {
-        return failure.errorDescription();
-    } catch (const std::exception &failure) {
-        return QString::fromLocal8Bit(failure.what());
-    } catch (...) {
-    }
-    return u"unknown error"_s;
-}
-
 // Runs a refresh whose verdict nobody waits for.
 QCoro::Task<> refreshDetached(QPointer<AppVersionGateService> gate, QString trigger)
 {
@@ -82,7 +69,9 @@ QCoro::Task<bool> AppVersionGateService::refresh(QString trigger)
         co_return m_isBlocked;
     }
     m_log.log(EventKind::update, u"Version gate fetch failed — fail open (verdict unchanged)"_s, {},
-              {{u"trigger"_s, trigger}, {u"error"_s, describe(failure)}, {u"is_blocked"_s, m_isBlocked}});
+              {{u"trigger"_s, trigger},
+               {u"error"_s, FailureText::of(failure, u"unknown error"_s)},
+               {u"is_blocked"_s, m_isBlocked}});
     co_return m_isBlocked;
 }
 

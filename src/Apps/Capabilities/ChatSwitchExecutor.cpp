@@ -3,7 +3,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/PasteService.h"
+#include "TextDelivery/PasteService.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The polish decision for one dictation: a fast dictation that matched snippets is polished after all.
 #pragma once
 
-#include "Apps/PolishIntensity.h"
+#include "Core/PolishIntensity.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The intensity and tone one dictation is polished with, and which layer gave each.
 #pragma once
 
-#include "Apps/PolishIntensity.h"
+#include "Core/PolishIntensity.h"
 
 #include <QString>
 

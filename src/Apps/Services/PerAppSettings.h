@@ -1,8 +1,8 @@
 // One application's tailored choices: polish, style, translation, post-paste key, limits and phrases.
 #pragma once
 
-#include "Apps/PolishIntensity.h"
-#include "Apps/PolishStyleSource.h"
+#include "Core/PolishIntensity.h"
+#include "Core/PolishStyleSource.h"
 #include "Apps/TranslateTarget.h"
 #include "Models/PostAction.h"
 

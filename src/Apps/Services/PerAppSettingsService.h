@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Apps/Services/PerAppSettings.h"
-#include "Voice/PerAppPostActionSource.h"
+#include "TextDelivery/PerAppPostActionSource.h"
 
 #include <QHash>
 #include <QJsonObject>

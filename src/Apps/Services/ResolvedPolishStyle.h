@@ -1,8 +1,8 @@
 // The style source a per-application record settles on, with the payload a polish request sends.
 #pragma once
 
-#include "Apps/PolishStyleSource.h"
-#include "Apps/PolishStyleWirePayload.h"
+#include "Core/PolishStyleSource.h"
+#include "Core/PolishStyleWirePayload.h"
 
 struct PerAppSettings;
 

@@ -4,6 +4,7 @@
 #include "Apps/Services/AppsSettings.h"
 #include "Apps/Services/StoredJson.h"
 #include "Core/Clock.h"
+#include "Core/ReferenceDate.h"
 #include "Networking/BackendClient.h"
 
 #include <QCoroSignal>
@@ -12,22 +13,6 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// Stored times count seconds from the start of 2001 (UTC), as the snapshot has always done.
-const QDateTime kReferenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
-double toReferenceSeconds(const QDateTime &time)
-{
-    return double(kReferenceDate.msecsTo(time)) / 1000.0;
-}
-
-QDateTime fromReferenceSeconds(double seconds)
-{
-    return kReferenceDate.addMSecs(qint64(seconds * 1000.0));
-}
-}
 
 ToneCatalogService::ToneCatalogService(BackendClient &backend, SettingsStore &settings, Clock &clock,
                                        std::function<bool()> isAuthorized, QObject *parent)
@@ -116,7 +101,7 @@ void ToneCatalogService::loadFromDefaults()
         for (auto it = answers.begin(); it != answers.end(); ++it)
             cache.insert(it.key(), ToneCatalogResponse::fromJson(it.value()));
         for (auto it = times.begin(); it != times.end(); ++it)
-            fetchedAt.insert(it.key(), fromReferenceSeconds(JsonFields::requireNumber(times, it.key())));
+            fetchedAt.insert(it.key(), ReferenceDate::fromSeconds(JsonFields::requireNumber(times, it.key())));
     } catch (const JsonDecodeError &) {
         return;
     }
@@ -131,7 +116,7 @@ void ToneCatalogService::saveToDefaults()
         answers.insert(it.key(), it.value().toJson());
     QJsonObject times;
     for (auto it = m_fetchedAt.cbegin(); it != m_fetchedAt.cend(); ++it)
-        times.insert(it.key(), toReferenceSeconds(it.value()));
+        times.insert(it.key(), ReferenceDate::secondsOf(it.value()));
     StoredJson::write(m_settings, AppsSettings::toneCatalog,
                       QJsonDocument(QJsonObject{{u"cache"_s, answers}, {u"fetchedAt"_s, times}}));
 }

@@ -1,7 +1,5 @@
 #include "Platform/AudioFiles/UploadPreparation.h"
 
-#include "Core/BlankText.h"
-
 #include "Platform/AudioFiles/AudioFileReader.h"
 #include "Platform/AudioFiles/Decimator.h"
 #include "Platform/AudioFiles/UploadCompressor.h"
@@ -108,24 +106,4 @@ std::optional<float> UploadPreparation::audioRmsDbFs(const QString &path)
         sumOfSquares += double(sample) * double(sample);
     const double rms = std::sqrt(sumOfSquares / double(samples.size()));
     return rms > 0 ? float(20.0 * std::log10(rms)) : SilenceDbFs;
-}
-
-std::optional<QStringList> UploadPreparation::normalisedLanguageCandidates(const std::optional<QStringList> &tags)
-{
-    if (!tags)
-        return std::nullopt;
-    QStringList codes;
-    for (const QString &tag : *tags) {
-        // A line break is not trimmed: it stays part of the code.
-        const QString trimmed = BlankText::trimmed(tag);
-        if (trimmed.isEmpty())
-            continue;
-        const QStringList pieces = trimmed.split(u'-', Qt::SkipEmptyParts);
-        const QString code = (pieces.isEmpty() ? trimmed : pieces.first()).toLower();
-        if (!code.isEmpty() && !codes.contains(code))
-            codes.append(code);
-    }
-    if (codes.isEmpty())
-        return std::nullopt;
-    return codes;
 }

@@ -1,5 +1,5 @@
-// Turns a recording into the audio fields of a transcription request, measures its loudness for
-// the quiet-microphone check and cleans the language candidates sent beside it.
+// Turns a recording into the audio fields of a transcription request and measures its loudness
+// for the quiet-microphone check.
 //
 // Usage from the AI service (every function is static, stateless and safe on any thread):
 //
@@ -19,7 +19,6 @@
 //   auto wav = UploadPreparation::resampleSamplesForWhisperUpload(samples, 48000.0);
 //
 //   std::optional<float> level = UploadPreparation::audioRmsDbFs(path);   // none: skip the check
-//   std::optional<QStringList> codes = UploadPreparation::normalisedLanguageCandidates(tags);
 //
 // Nothing here logs: the callers decide what a failure means to the user.
 #pragma once
@@ -71,8 +70,4 @@ public:
     // RMS over every sample of every channel in dBFS; -120 for digital silence; nothing when
     // the file cannot be read or holds no frames.
     [[nodiscard]] static std::optional<float> audioRmsDbFs(const QString &path);
-
-    // "en-US", " EN ", "fr-CA", "", "de" → en, fr, de: trimmed of spaces and tabs, the part
-    // before the first hyphen, lower case, first occurrence wins. Nothing when no code is left.
-    [[nodiscard]] static std::optional<QStringList> normalisedLanguageCandidates(const std::optional<QStringList> &tags);
 };

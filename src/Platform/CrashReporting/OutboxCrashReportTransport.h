@@ -18,8 +18,7 @@ class OutboxCrashReportTransport final : public QObject, public CrashReportTrans
 public:
     // `folder` is made 0700 and each report a 0600 file in it. `dsn` names the endpoint and its
     // key; with an empty or unusable dsn reports only wait in the outbox. `clock` dates the reports.
-    OutboxCrashReportTransport(const QString &folder, const QString &dsn, Clock &clock = Clock::system(),
-                               QObject *parent = nullptr);
+    OutboxCrashReportTransport(const QString &folder, const QString &dsn, Clock &clock, QObject *parent = nullptr);
     ~OutboxCrashReportTransport() override;
 
     // Our private data folder's outbox: <data home>/nolvar/crash-reports.

@@ -1,3 +1,3 @@
 #include "Platform/RawInput/RawInputLogging.h"
 
-Q_LOGGING_CATEGORY(lcRawInput, "nolvar.platform.rawinput")
+Q_LOGGING_CATEGORY(lcRawInput, "nolvar.rawinput")

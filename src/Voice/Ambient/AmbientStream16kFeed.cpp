@@ -1,7 +1,7 @@
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 
 #include "Voice/AmbientListenerService.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/Ambient16kConverter.h"
 #include "Voice/InputBus/BusRouteContext.h"
 #include "Voice/InputBus/TapSubscription.h"

@@ -5,8 +5,8 @@
 
 #include "Core/EventLog.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
-#include "Voice/AudioDeviceQueries.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "Voice/Ambient/AudioTapGate.h"
 #include "Voice/Ambient/EngineBringUp.h"
 #include "Voice/Ambient/StartAttemptDiagnostics.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "Voice/Ambient/AudioTapGate.h"
 #include "Voice/Ambient/EngineBringUp.h"
 #include "Voice/Ambient/StartAttemptDiagnostics.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/SoundClassifier.h"
 #include "Voice/VoiceTuningSettings.h"
 

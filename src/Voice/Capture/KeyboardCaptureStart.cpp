@@ -1,10 +1,10 @@
 #include "Voice/Capture/KeyboardCaptureService.h"
 
 #include "Core/EventLog.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Capture/AcousticWakePreRollPolicy.h"
 #include "Voice/Capture/SharedMicrophone.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/AudioRecorderService.h"
 
@@ -101,7 +101,7 @@ QCoro::Task<> KeyboardCaptureService::start(std::optional<qint64> preRollMsOverr
             QVariantMap payload = hosts;
             payload.insert({{u"source"_s, u"ambient_cold_started_builtin_ioproc"_s},
                             {u"source_reason"_s, u"built_in_mic_on_bluetooth"_s}});
-            logCaptureSource(u"Hotkey: built-in mic on Bluetooth — cold-starting shared HAL-IOProc capture (same path "
+            logCaptureSource(u"Hotkey: built-in mic on Bluetooth — cold-starting shared device capture (same path "
                              "as wake-word / always-on) instead of the silent-tapping fast recorder"_s,
                              payload);
             QCoro::Task<> starting = startSharedMicrophone(startID, false, preRollMsOverride, preRollStartAtOverride);

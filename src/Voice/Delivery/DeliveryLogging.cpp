@@ -1,3 +1,3 @@
 #include "Voice/Delivery/DeliveryLogging.h"
 
-Q_LOGGING_CATEGORY(lcDelivery, "nolvar.delivery")
+Q_LOGGING_CATEGORY(lcDelivery, "nolvar.voice.delivery")

@@ -6,9 +6,9 @@
 #include "Core/EventLog.h"
 #include "Core/GraphemeText.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/HostActivation.h"
-#include "Voice/PasteService.h"
-#include "Voice/PostActionResolver.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PasteService.h"
+#include "TextDelivery/PostActionResolver.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Voice/Delivery/DictationDelivery.h"
-#include "Voice/PasteDeliveryResult.h"
+#include "TextDelivery/PasteDeliveryResult.h"
 
 #include <QObject>
 

@@ -5,7 +5,6 @@
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"
 #include "Platform/Analytics/AnalyticsSink.h"
-#include "Platform/Analytics/NoOpAnalyticsSink.h"
 #include "Voice/Delivery/DeliveryLogging.h"
 #include "Voice/Delivery/PromptTemplateAttribution.h"
 
@@ -79,10 +78,4 @@ void SnippetUsageBumper::bump(const QList<SnippetHit> &hits, ModelContainer &con
 
     // From the hit counts, not the fetched rows: a template snippet deleted meanwhile still counts.
     reportTemplateUse(counts, attribution, analytics);
-}
-
-void SnippetUsageBumper::bump(const QList<SnippetHit> &hits, ModelContainer &container)
-{
-    static NoOpAnalyticsSink analytics;
-    bump(hits, container, Clock::system(), PromptTemplateAttribution::none(), analytics);
 }

@@ -17,6 +17,4 @@ namespace SnippetUsageBumper
 // changes nothing. Each hit counts once, so two expansions of one snippet add 2.
 void bump(const QList<SnippetHit> &hits, ModelContainer &container, const Clock &clock,
           const PromptTemplateAttribution &attribution, AnalyticsSink &analytics);
-// The same with the system clock and no template attribution.
-void bump(const QList<SnippetHit> &hits, ModelContainer &container);
 }

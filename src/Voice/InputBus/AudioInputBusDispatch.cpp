@@ -4,7 +4,7 @@
 
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/BusBufferCopy.h"
 #include "Voice/InputBus/BusLifeline.h"
 #include "Voice/InputBus/InputBusLogging.h"

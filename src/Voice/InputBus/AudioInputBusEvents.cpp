@@ -5,7 +5,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Platform/Power/SleepWakeMonitor.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/InputBusLogging.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/BusLifeline.h"
 #include "Voice/InputBus/InputBusLogging.h"
 
@@ -212,7 +212,7 @@ void AudioInputBusService::checkTapLiveness()
         const double sinceRebuild = seconds(at - *m_lastWatchdogRebuildAt);
         qCCritical(lcInputBus).noquote()
             << u"Tap liveness watchdog suppressed: only %1s since last rebuild — chronic stall"_s.arg(sinceRebuild);
-        m_log.log(EventKind::perfStep, u"Bus tap liveness watchdog suppressed (chronic stall — HAL wedged)"_s, QString(),
+        m_log.log(EventKind::perfStep, u"Bus tap liveness watchdog suppressed (chronic stall — sound server wedged)"_s, QString(),
                   {{u"step"_s, u"bus_tap_liveness_chronic_stall_suppressed"_s},
                    {u"elapsed_seconds"_s, seconds(elapsedMs)},
                    {u"seconds_since_last_rebuild"_s, sinceRebuild},

@@ -4,7 +4,7 @@
 
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/InputBusLogging.h"
 
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ BusResult<std::optional<AudioDeviceID>> AudioInputBusService::applySelectedInput
     };
     const AudioDeviceQueries &queries = m_neighbours.devices.queries();
     if (queries.inputDeviceIDIsBluetooth(*device) || !queries.effectiveCurrentInputIsBluetooth()) {
-        m_log.log(EventKind::perfStep, u"Pin bind skipped for primary — CoreAudio rejected override, using system default"_s,
+        m_log.log(EventKind::perfStep, u"Pin bind skipped for primary — the sound server rejected the override, using system default"_s,
                   QString(), refusal(u"pin_bind_skipped_primary"_s));
         qCCritical(lcInputBus) << "Primary input device override failed (status" << status.code
                                << ") — using system default";

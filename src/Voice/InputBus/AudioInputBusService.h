@@ -14,7 +14,7 @@
 #include "Voice/InputBus/TapInvalidated.h"
 #include "Voice/InputBus/TapRestored.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/PinChange.h"
+#include "Voice/Devices/PinChange.h"
 
 #include <QMap>
 #include <QList>

@@ -1,3 +1,3 @@
 #include "Voice/MicMode/MicModeLogging.h"
 
-Q_LOGGING_CATEGORY(lcMicMode, "nolvar.micmode")
+Q_LOGGING_CATEGORY(lcMicMode, "nolvar.voice.micmode")

@@ -11,7 +11,7 @@
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Context/SpokenLanguagesService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/CapabilityAvailability.h"
 #include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Pipeline/PolishResolution.h"

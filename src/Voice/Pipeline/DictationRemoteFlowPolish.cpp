@@ -6,6 +6,7 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Networking/AIService.h"
 #include "Networking/BackendError.h"
+#include "Networking/FailureText.h"
 #include "Networking/PolishStream.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Delivery/DictationDelivery.h"
@@ -117,19 +118,6 @@ PolishRequest polishRequest(const RemoteFlow &flow, const DictationTextPreproces
     request.snippetExpansions = prepared.snippetExpansions;
     return request;
 }
-
-QString describePolishFailure(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const BackendError &failure) {
-        return failure.errorDescription();
-    } catch (const std::exception &failure) {
-        return QString::fromLocal8Bit(failure.what());
-    } catch (...) {
-    }
-    return u"polish failed"_s;
-}
 }
 
 // The polish ladder: the server's polish from the combined request, else a streamed polish, else
@@ -239,7 +227,7 @@ QCoro::Task<std::optional<DictationRemoteFlow::Polished>> DictationRemoteFlow::p
             co_return outcome;
         if (failure || polished->trimmed().isEmpty()) {
             // Unpolished, but delivered: the event offers the polish again.
-            const QString description = failure ? describePolishFailure(failure) : u"empty polished text"_s;
+            const QString description = failure ? FailureText::of(failure, u"polish failed"_s) : u"empty polished text"_s;
             log(EventKind::error, u"polish failed (pasting raw transcript): "_s + description, host,
                 withEntry(polishRetrySet(flow, script, flow.detectedLanguage), u"error"_s, description));
             m_faultReporter.capture(u"voice.polish_failed"_s,

@@ -1,3 +1,3 @@
 #include "Voice/Pipeline/PipelineLogging.h"
 
-Q_LOGGING_CATEGORY(lcPipeline, "nolvar.pipeline")
+Q_LOGGING_CATEGORY(lcPipeline, "nolvar.voice.pipeline")

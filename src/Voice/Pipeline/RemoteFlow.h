@@ -2,8 +2,8 @@
 // session facts, the polish choices, the language hints, the answer and the cleaned texts.
 #pragma once
 
-#include "Apps/PolishIntensity.h"
-#include "Apps/PolishStyleSource.h"
+#include "Core/PolishIntensity.h"
+#include "Core/PolishStyleSource.h"
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Networking/VoiceDictationSchema.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"

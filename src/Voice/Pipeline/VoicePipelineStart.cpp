@@ -6,7 +6,7 @@
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Networking/AIService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/AppVersionGate.h"
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Capture/HotkeyCaptureService.h"

@@ -1,4 +1,4 @@
 // Which wake-phrase recogniser matched a hands-free session.
 #pragma once
 
-enum class WakeMatchOrigin { sfSpeech, appleIntelligence, acousticBrandModel };
+enum class WakeMatchOrigin { speechRecognizer, languageModel, acousticBrandModel };

@@ -3,7 +3,7 @@
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Preflight/LaunchDirectories.h"
 #include "Voice/VoiceTuningSettings.h"

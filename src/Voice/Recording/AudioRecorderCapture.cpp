@@ -12,7 +12,7 @@
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/Recording/RecorderSink.h"

@@ -11,7 +11,7 @@
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/Recording/RecorderSink.h"
 #include "Voice/SystemAudioOutputMonitorService.h"

@@ -5,7 +5,7 @@
 
 #include "Core/EventLog.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioEngineTeardown.h"
 #include "Voice/Environment/EnvironmentAdaptationService.h"

@@ -11,7 +11,7 @@
 #include "Networking/BackendSessionState.h"
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/Recording/PendingWork.h"
 #include "Voice/Recording/RecorderSettings.h"
@@ -163,7 +163,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
         return AudioRecorderError::noActiveSession();
 
     if (!m_usingBusPath && !m_engine->isRunning()) {
-        m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after AVAudioEngine was already stopped"_s, QString(),
+        m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after the capture stream was already stopped"_s, QString(),
                   {{u"state"_s, m_state.textForm()}, {u"audio_url_lastpath"_s, QFileInfo(*m_filePath).fileName()}});
     }
     const QDateTime now = m_clock.now();

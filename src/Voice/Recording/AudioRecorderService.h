@@ -7,7 +7,7 @@
 #include "Core/SerialQueue.h"
 #include "Health/ManagedService.h"
 #include "Platform/Audio/AudioTypes.h"
-#include "Voice/InputRouteFingerprint.h"
+#include "Voice/Devices/InputRouteFingerprint.h"
 #include "Voice/Recording/UtteranceRecorder.h"
 #include "Voice/Recording/AudioRecorderError.h"
 #include "Voice/Recording/AudioRecorderState.h"

@@ -1,7 +1,7 @@
 // Why a paste that ran did not land, told apart so the user learns what to change.
 #pragma once
 
-#include "Voice/PasteDeliveryResult.h"
+#include "TextDelivery/PasteDeliveryResult.h"
 
 #include <QString>
 

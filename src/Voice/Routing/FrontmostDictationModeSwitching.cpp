@@ -8,7 +8,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Power/SleepWakeMonitor.h"
 #include "Platform/Workspace/ApplicationEquivalents.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/RoutingSettings.h"
 #include "Voice/Routing/SpeechSafety.h"

@@ -6,7 +6,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"

@@ -1,7 +1,7 @@
 #include "Voice/Routing/SpeechSafety.h"
 
 #include "Core/SettingsStore.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/Routing/RoutingSettings.h"
 

@@ -9,7 +9,7 @@
 #include "Platform/Audio/AudioEngine.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "Voice/Secondary/DualStreamSecondaryPolicy.h"
 
 #include "Core/SettingsStore.h"
-#include "Voice/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/VoiceTuningSettings.h"
 
 bool DualStreamSecondaryPolicy::mayStart(const SettingsStore &settings, const AudioDeviceQueries &queries)

@@ -1,3 +1,3 @@
 #include "Voice/Templates/TemplatesLogging.h"
 
-Q_LOGGING_CATEGORY(lcTemplates, "nolvar.templates")
+Q_LOGGING_CATEGORY(lcTemplates, "nolvar.voice.templates")

@@ -2,7 +2,7 @@
 // the signed-in user. Each is asked only when a body uses it; one left empty reads as missing.
 #pragma once
 
-#include "Auth/AppleUser.h"
+#include "Core/AppleUser.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/VAD/SileroVoiceDetector.h"
 #include "Voice/VAD/VADLogging.h"
@@ -67,7 +67,7 @@ QCoro::Task<> SileroVoiceActivityService::enable()
         co_return;
     m_loadInFlight = true;
     ++m_streamGeneration;
-    qCInfo(lcSileroVAD).noquote() << u"Loading Silero VAD model…"_s;
+    qCInfo(lcVAD).noquote() << u"Loading Silero VAD model…"_s;
     const float threshold = currentThreshold(m_settings);
     DetectorLoader loader = m_neighbours.loadDetector;
     QPointer<SileroVoiceActivityService> self(this);
@@ -78,13 +78,13 @@ QCoro::Task<> SileroVoiceActivityService::enable()
         co_return;
     m_loadInFlight = false;
     if (!loaded) {
-        qCCritical(lcSileroVAD).noquote() << u"Silero VAD init failed: %1"_s.arg(loaded.error());
+        qCCritical(lcVAD).noquote() << u"Silero VAD init failed: %1"_s.arg(loaded.error());
         co_return;
     }
     m_detector = loaded.value();
     m_streamState.emplace();
     Q_EMIT isModelReadyChanged(true);
-    qCInfo(lcSileroVAD).noquote() << u"Silero VAD model ready"_s;
+    qCInfo(lcVAD).noquote() << u"Silero VAD model ready"_s;
     subscribeToBus();
 }
 
@@ -98,7 +98,7 @@ void SileroVoiceActivityService::subscribeToBus()
         self->ingestSamples(std::span<const float>(samples, buffer.frameLength()), route);
     });
     if (!subscribed) {
-        qCWarning(lcSileroVAD).noquote() << u"Silero VAD could not join the input bus: %1"_s.arg(subscribed.errorDescription());
+        qCWarning(lcVAD).noquote() << u"Silero VAD could not join the input bus: %1"_s.arg(subscribed.errorDescription());
         return;
     }
     m_busSubscription = std::move(subscribed).value();
@@ -145,7 +145,7 @@ void SileroVoiceActivityService::runInferenceLoop(quint64 generation)
         const VoiceSegmentation segmentation = VoiceSegmentation::fromSettings(m_settings);
         auto processed = m_detector->process(chunk, *m_streamState, segmentation);
         if (!processed) {
-            qCCritical(lcSileroVAD).noquote() << u"Silero inference failed: %1"_s.arg(processed.error());
+            qCCritical(lcVAD).noquote() << u"Silero inference failed: %1"_s.arg(processed.error());
             continue;
         }
         // A reload since this loop began: its stream state belongs to the old detector.
@@ -170,7 +170,7 @@ void SileroVoiceActivityService::publish(const VoiceChunkResult &result)
     m_neighbours.noteLiveness(m_normalizer.lastInputDbFS(), result.probability, m_route);
     if (result.event) {
         const bool start = result.event->kind == VoiceActivityEvent::Kind::speechStart;
-        qCInfo(lcSileroVAD).noquote() << u"Silero %1 prob=%2"_s.arg(start ? u"START"_s : u"END"_s).arg(result.probability);
+        qCInfo(lcVAD).noquote() << u"Silero %1 prob=%2"_s.arg(start ? u"START"_s : u"END"_s).arg(result.probability);
         Q_EMIT activity(*result.event);
     }
 }

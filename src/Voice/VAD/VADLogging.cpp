@@ -1,3 +1,3 @@
 #include "Voice/VAD/VADLogging.h"
 
-Q_LOGGING_CATEGORY(lcSileroVAD, "nolvar.SileroVAD")
+Q_LOGGING_CATEGORY(lcVAD, "nolvar.voice.vad")

@@ -1,6 +1,6 @@
-// The logging category of the voice-activity service ("SileroVAD" in the system log).
+// The logging category of the voice-activity service.
 #pragma once
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcSileroVAD)
+Q_DECLARE_LOGGING_CATEGORY(lcVAD)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Outcome.h"
-#include "Platform/Models/SileroModel.h"
+#include "Platform/Onnx/SileroModel.h"
 #include "Voice/VAD/VoiceActivityEvent.h"
 
 #include <QString>

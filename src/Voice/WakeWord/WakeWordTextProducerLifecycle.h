@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QString>
 
-enum class WakeWordTextProducerLane { sfSpeech, appleIntelligence };
+enum class WakeWordTextProducerLane { speechRecognizer, languageModel };
 
 [[nodiscard]] inline size_t qHash(WakeWordTextProducerLane lane, size_t seed = 0) noexcept
 {
@@ -17,7 +17,7 @@ struct WakeWordTextProducerGeneration {
     QString setupID;
     // A new UUID text for every producer started.
     QString generationID;
-    WakeWordTextProducerLane lane = WakeWordTextProducerLane::sfSpeech;
+    WakeWordTextProducerLane lane = WakeWordTextProducerLane::speechRecognizer;
 
     bool operator==(const WakeWordTextProducerGeneration &) const = default;
 };

@@ -2,7 +2,7 @@
 // against scripted copies on the bus: giving way, ending stale copies, the exit watchdog and the
 // relay's choice of target.
 #include "App/Instance/SingleInstanceRule.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedAppInstanceBus.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // to start a sign-in and to play a second copy that shares the secret store.
 #pragma once
 
-#include "Auth/WebAuthFixture.h"
+#include "support/WebAuthFixture.h"
 #include "support/ScriptedAppInstanceBus.h"
 
 #include <QTest>

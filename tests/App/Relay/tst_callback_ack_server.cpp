@@ -1,5 +1,5 @@
 #include "App/Relay/DuplicateCallbackAckServer.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/RuntimeFolder.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "App/Shell/ApplicationShell.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Keychain/KeychainStorage.h"
 #include "Localization/LocalizationController.h"

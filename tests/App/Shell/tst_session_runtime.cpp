@@ -4,10 +4,10 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
-#include "Dictation/Coordinator/DictationCoordinator.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Networking/BackendNotifications.h"
 #include "Suggestions/DictionarySuggestionService.h"
-#include "Voice/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "AppState/AppState.h"
 #include "App/State/DictationReadinessBinding.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"

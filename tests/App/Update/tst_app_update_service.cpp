@@ -1,7 +1,7 @@
 // The updater service over a scripted updater: what the configuration resolves to, when the
 // updater starts and checks, how each report moves the status, and the texts it shows.
 #include "App/Update/AppUpdateService.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedSoftwareUpdater.h"
 

@@ -3,7 +3,7 @@
 #include "App/Update/AppUpdateService.h"
 #include "App/Update/AppcastReader.h"
 #include "App/Update/AppcastUpdater.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "support/LoopbackBackend.h"
 #include "support/RecordingEventLog.h"
 

@@ -4,7 +4,7 @@
 #include "AppState/AppState.h"
 #include "App/Url/AuthSmokeMarker.h"
 #include "App/Url/OpenedUrlRouter.h"
-#include "Auth/WebAuthFixture.h"
+#include "support/WebAuthFixture.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
 #include "Voice/Templates/PromptTemplateCatalog.h"

@@ -9,7 +9,7 @@
 #include "Apps/Services/AppProfileService.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
-#include "Voice/DeliveryFixture.h"
+#include "support/DeliveryFixture.h"
 #include "support/ScriptedAccessibleTree.h"
 
 struct CapabilityFixture : DeliveryFixture {

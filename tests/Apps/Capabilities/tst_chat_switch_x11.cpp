@@ -8,8 +8,8 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
-#include "Voice/DeliveryTarget.h"
-#include "Voice/X11DeliveryStack.h"
+#include "support/DeliveryTarget.h"
+#include "support/X11DeliveryStack.h"
 #include "support/TaskProbe.h"
 
 #include <QCoro/QCoroTask>

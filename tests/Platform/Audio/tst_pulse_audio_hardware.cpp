@@ -2,8 +2,8 @@
 #include "Core/SystemClock.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Platform/Audio/PulseAudioHardware.h"
-#include "Voice/AudioDeviceQueries.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
@@ -238,7 +238,7 @@ private Q_SLOTS:
         service.refresh();
         QCOMPARE(m_hardware->hasCaptureSource(), true);
         QCOMPARE(service.snapshot().effectiveInputUID, u"studio_mic"_s);
-        const bool ready = QCoro::waitFor(m_queries->inputStreamFormatReadyForHAL(*studio, 350));
+        const bool ready = QCoro::waitFor(m_queries->inputStreamFormatReadyForCapture(*studio, 350));
         QVERIFY(!ready);
         QVERIFY(elapsed.elapsed() < 2000);
         QTest::qWait(100);
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
         // Once the server answers again the probe succeeds.
         m_server.resume();
-        QVERIFY(QCoro::waitFor(m_queries->inputStreamFormatReadyForHAL(*studio, 2000)));
+        QVERIFY(QCoro::waitFor(m_queries->inputStreamFormatReadyForCapture(*studio, 2000)));
     }
 
     void captureDeliversTheFedSamples()

@@ -1,6 +1,6 @@
 #include "Platform/AudioFiles/Decimator.h"
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QTest>
 

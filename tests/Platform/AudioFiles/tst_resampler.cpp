@@ -1,7 +1,7 @@
 #include "Platform/AudioFiles/AudioBuffer.h"
 #include "Platform/AudioFiles/Resampler.h"
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QTest>
 

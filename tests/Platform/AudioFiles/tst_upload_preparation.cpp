@@ -1,7 +1,7 @@
 #include "Core/RuntimeFolder.h"
 #include "Platform/AudioFiles/UploadPreparation.h"
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "support/ScriptedUploadCompressor.h"
 
 #include <QTemporaryDir>
@@ -48,8 +48,6 @@ private Q_SLOTS:
     void badInMemorySamplesNameDevNull();
     void loudnessInDbFs_data();
     void loudnessInDbFs();
-    void languageCandidatesAreCleaned_data();
-    void languageCandidatesAreCleaned();
 
 private:
     [[nodiscard]] QString writeTone(const QString &name, int rate, int channels, int subformat, double frequency,
@@ -357,29 +355,6 @@ void UploadPreparationTest::loudnessInDbFs()
     const std::optional<float> level = UploadPreparation::audioRmsDbFs(path);
     QVERIFY(level);
     QVERIFY2(qAbs(*level - expected) < 0.01F, qPrintable(QString::number(*level)));
-}
-
-void UploadPreparationTest::languageCandidatesAreCleaned_data()
-{
-    QTest::addColumn<std::optional<QStringList>>("tags");
-    QTest::addColumn<std::optional<QStringList>>("codes");
-
-    using List = std::optional<QStringList>;
-    QTest::newRow("no list") << List() << List();
-    QTest::newRow("mixed")
-        << List(QStringList{u"  en-US\t"_s, u"EN"_s, u"fr-CA"_s, u""_s, u"\u00a0de"_s}) << List(QStringList{u"en"_s, u"fr"_s, u"de"_s});
-    QTest::newRow("only blanks") << List(QStringList{u""_s, u"   "_s, u"\t"_s}) << List();
-    QTest::newRow("leading hyphen") << List(QStringList{u"-fr"_s}) << List(QStringList{u"fr"_s});
-    QTest::newRow("only hyphens keep the entry") << List(QStringList{u"--"_s}) << List(QStringList{u"--"_s});
-    QTest::newRow("underscore is no separator") << List(QStringList{u"pt_BR"_s, u"pt-PT"_s}) << List(QStringList{u"pt_br"_s, u"pt"_s});
-    QTest::newRow("line breaks stay") << List(QStringList{u"en\n"_s, u"en"_s}) << List(QStringList{u"en\n"_s, u"en"_s});
-}
-
-void UploadPreparationTest::languageCandidatesAreCleaned()
-{
-    QFETCH(std::optional<QStringList>, tags);
-    QFETCH(std::optional<QStringList>, codes);
-    QCOMPARE(UploadPreparation::normalisedLanguageCandidates(tags), codes);
 }
 
 QTEST_GUILESS_MAIN(UploadPreparationTest)

@@ -1,7 +1,7 @@
 #include "Core/RuntimeFolder.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "support/FileSizeLimit.h"
 
 #include <QFileInfo>

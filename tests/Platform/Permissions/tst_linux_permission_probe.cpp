@@ -2,7 +2,7 @@
 #include "support/RecordingEventLog.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Analytics/AnalyticsSink.h"
 #include "Platform/Permissions/LinuxDisplayAccess.h"

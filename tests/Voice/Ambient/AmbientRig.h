@@ -7,12 +7,12 @@
 #include "Voice/Ambient/EngineCallPool.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "support/ScriptedAudioEngine.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 #include "support/ScriptedSoundClassifier.h"
 
-#include "../AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include <QCoreApplication>
 #include <QMap>

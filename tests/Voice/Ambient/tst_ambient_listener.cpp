@@ -3,7 +3,7 @@
 #include "AmbientRig.h"
 
 #include "Voice/Ambient/AmbientListenerHealth.h"
-#include "Voice/DeviceMode.h"
+#include "Voice/Devices/DeviceMode.h"
 
 
 using namespace Qt::StringLiterals;

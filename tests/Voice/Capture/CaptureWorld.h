@@ -4,7 +4,7 @@
 
 #include "Voice/Capture/KeyboardCaptureService.h"
 #include "Voice/Capture/CaptureFailure.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Recording/RecorderWorld.h"
 #include "support/ScriptedSharedMicrophone.h"
 #include "support/ScriptedWorkspace.h"

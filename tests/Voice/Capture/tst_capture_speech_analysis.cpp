@@ -1,6 +1,6 @@
 #include "Voice/Capture/CaptureAudioAnalysis.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/RecorderSettings.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString cold = u"Hotkey: built-in mic on Bluetooth — cold-starting shared HAL-IOProc capture (same path as "
+const QString cold = u"Hotkey: built-in mic on Bluetooth — cold-starting shared device capture (same path as "
                      "wake-word / always-on) instead of the silent-tapping fast recorder"_s;
 const QString coldFast = u"Hotkey fast path: manual capture uses recorder when ambient is cold"_s;
 const QString interrupts = u"Hotkey fast path: manual capture interrupts in-flight ambient startup"_s;

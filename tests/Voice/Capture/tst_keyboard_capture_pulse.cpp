@@ -1,13 +1,13 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/PulseAudioHardware.h"
 #include "Voice/Capture/KeyboardCaptureService.h"
-#include "Voice/FocusedAppService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Recording/RecorderRig.h"
 #include "support/PulseTestServer.h"
 #include "support/ScriptedSharedMicrophone.h"
 #include "support/ScriptedWorkspace.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "Voice/Context/DictionaryAutoLearnService.h"

@@ -11,14 +11,14 @@
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Delivery/DictationDeliveryService.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
-#include "Voice/HostActivation.h"
-#include "Voice/PerAppPostActionSource.h"
-#include "Voice/PostActionResolver.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PerAppPostActionSource.h"
+#include "TextDelivery/PostActionResolver.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
 #include "support/TemporaryStore.h"
-#include "../DeliveryFixture.h"
+#include "support/DeliveryFixture.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
 #include "Voice/Delivery/DictationWordCount.h"
-#include "Voice/PasteboardLease.h"
+#include "TextDelivery/PasteboardLease.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "support/RecordingLoggedEventReporter.h"
 #include "DeliveryWorld.h"

@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Models/KeyboardDictation.h"
 #include "Models/KeyboardUsageDay.h"
 #include "Models/ModelContainer.h"

@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"
@@ -114,7 +114,9 @@ private Q_SLOTS:
 
     void withoutAttributionOnlyTheCountsRise()
     {
-        SnippetUsageBumper::bump({hitOf(m_address->id()), hitOf(m_address->id())}, m_store->container());
+        RecordingAnalyticsSink analytics;
+        SnippetUsageBumper::bump({hitOf(m_address->id()), hitOf(m_address->id())}, m_store->container(), m_clock,
+                                 PromptTemplateAttribution::none(), analytics);
         auto fresh = m_store->container().makeContext();
         FetchDescriptor descriptor;
         descriptor.predicate = Predicate::equal(Snippet::Id, QVariant::fromValue(m_address->id()));

@@ -3,16 +3,16 @@
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Delivery/DictationDeliveryService.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
-#include "Voice/HostActivation.h"
-#include "Voice/PasteboardLease.h"
-#include "Voice/PerAppPostActionSource.h"
-#include "Voice/PostActionResolver.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PasteboardLease.h"
+#include "TextDelivery/PerAppPostActionSource.h"
+#include "TextDelivery/PostActionResolver.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
-#include "../DeliveryTarget.h"
-#include "../X11DeliveryStack.h"
+#include "support/DeliveryTarget.h"
+#include "support/X11DeliveryStack.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

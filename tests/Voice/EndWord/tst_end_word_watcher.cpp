@@ -2,7 +2,7 @@
 // clock: arming, the grace period, the once-per-start report, the start errors and the
 // no-audio watchdog.
 #include "Core/BusinessConfig.h"
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/AudioSafetySettings.h"

@@ -2,14 +2,14 @@
 // the device model, the liveness watchdog, scripted sleep and wake, and the manual clock.
 #pragma once
 
-#include "../AudioWorld.h"
+#include "support/AudioWorld.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusFallbackBudget.h"
-#include "Voice/KeyboardDictationMode.h"
+#include "support/KeyboardDictationMode.h"
 #include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 

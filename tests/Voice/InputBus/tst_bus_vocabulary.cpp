@@ -1,6 +1,6 @@
 // The words the bus exchanges with its consumers: lane names, subscription handles, error texts,
 // and the session switch that turns the bus off after repeated fallbacks.
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Voice/InputBus/BusError.h"
 #include "Voice/InputBus/BusFallbackBudget.h"
 #include "Voice/InputBus/TapID.h"

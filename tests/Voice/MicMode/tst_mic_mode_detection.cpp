@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Voice/MicMode/MicModeDetectionService.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"

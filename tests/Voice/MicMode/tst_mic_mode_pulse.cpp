@@ -1,4 +1,4 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Platform/Audio/PulseAudioHardware.h"
 #include "Voice/MicMode/MicModeDetectionService.h"
 #include "support/PulseTestServer.h"

@@ -2,7 +2,7 @@
 // message, silent-classifier clips are kept for diagnosis only when a classifier exists, the
 // normaliser runs in memory or on disk by length, and a demoted session's checks leave the
 // current session's phase alone.
-#include "PipelineFixture.h"
+#include "support/PipelineFixture.h"
 #include "Core/BusinessConfig.h"
 #include "Core/RuntimeFolder.h"
 #include "Voice/Pipeline/MicConflictSnapshot.h"

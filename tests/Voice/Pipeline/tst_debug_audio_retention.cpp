@@ -1,6 +1,6 @@
 // Copies of recordings kept after their session: only when asked to, inside the private folder
 // whatever the host id holds, and never over an existing file.
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Core/RuntimeFolder.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"

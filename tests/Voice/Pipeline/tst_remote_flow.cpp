@@ -1,7 +1,7 @@
 // From the checked recording to the text handed to delivery, against the loopback backend: the
 // polish ladder (server polish, stream, batch, plain transcript), the plain road, the clean-up of
 // the transcript, voice-command routing, and what a long or failed transcription leaves behind.
-#include "PipelineFixture.h"
+#include "support/PipelineFixture.h"
 #include "Models/DebugEvent.h"
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"
@@ -299,7 +299,7 @@ private Q_SLOTS:
             << Origin::acousticBrandModel << false << u"Hey Nolvar, call mom"_s << u"call mom"_s;
         QTest::newRow("acoustic, keyword boundary known")
             << Origin::acousticBrandModel << true << u"call mom"_s << u"call mom"_s;
-        QTest::newRow("speech match, no phrase heard") << Origin::sfSpeech << false << u"call mom"_s << u"call mom"_s;
+        QTest::newRow("speech match, no phrase heard") << Origin::speechRecognizer << false << u"call mom"_s << u"call mom"_s;
     }
     void acousticFireNeedsInvocation()
     {

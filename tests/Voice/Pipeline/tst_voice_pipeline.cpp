@@ -1,6 +1,6 @@
 // The dictation session from start to processing: the start gates, release and cancel, both
 // watchdogs, the watchers that end a capture, and two sessions that overlap.
-#include "PipelineFixture.h"
+#include "support/PipelineFixture.h"
 #include "Voice/Pipeline/SessionToken.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Apps/Services/VoiceProfileLoader.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/AudioWorld.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "support/AudioWorld.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Preflight/DictationPreflightService.h"
 #include "support/TemporaryStore.h"

@@ -4,7 +4,7 @@
 
 #include "RecorderRig.h"
 
-#include "../AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

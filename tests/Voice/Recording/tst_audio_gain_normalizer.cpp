@@ -1,6 +1,6 @@
 #include "Voice/Recording/AudioGainNormalizer.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

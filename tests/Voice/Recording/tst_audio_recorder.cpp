@@ -1,8 +1,8 @@
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/Recording/RecorderSettings.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "RecorderWorld.h"
 #include "support/FileSizeLimit.h"
 

@@ -6,7 +6,7 @@
 
 #include "RecorderRig.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

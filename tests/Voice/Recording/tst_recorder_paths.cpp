@@ -4,7 +4,7 @@
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/VoiceTuningSettings.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "RecorderWorld.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "Voice/Recording/AudioSpeechMaskTrimmer.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "support/ScriptedSoundClassifier.h"
 
 #include <QFile>

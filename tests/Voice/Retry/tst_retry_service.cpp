@@ -1,6 +1,6 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/Snippet.h"
-#include "Voice/DeliverySettings.h"
+#include "TextDelivery/DeliverySettings.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
 #include "Voice/Templates/PromptTemplateInstaller.h"
 #include "RetryWorld.h"

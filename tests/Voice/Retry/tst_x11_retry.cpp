@@ -1,9 +1,9 @@
 #include "AppState/AppState.h"
 #include "Apps/Services/VoiceProfileLoader.h"
-#include "Voice/HostActivation.h"
-#include "Voice/PasteboardLease.h"
-#include "Voice/PerAppPostActionSource.h"
-#include "Voice/PostActionResolver.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PasteboardLease.h"
+#include "TextDelivery/PerAppPostActionSource.h"
+#include "TextDelivery/PostActionResolver.h"
 #include "Voice/Retry/RetryError.h"
 #include "Voice/Retry/RetryService.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
@@ -15,8 +15,8 @@
 #include "support/ScriptedPolishResolution.h"
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
-#include "../DeliveryTarget.h"
-#include "../X11DeliveryStack.h"
+#include "support/DeliveryTarget.h"
+#include "support/X11DeliveryStack.h"
 
 #include <QJsonDocument>
 #include <QTest>

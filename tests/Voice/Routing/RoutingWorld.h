@@ -2,15 +2,15 @@
 // coordinators, leases, detector and sleep/wake on one manual clock. The editor is in front.
 #pragma once
 
-#include "Voice/AudioWorld.h"
+#include "support/AudioWorld.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/AppIdentity.h"
 #include "Health/GlobalListenMode.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
-#include "Voice/AudioInputDeviceService.h"
-#include "Voice/FocusedAppService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Routing/FrontmostDictationModeController.h"
 #include "Voice/Routing/RoutingSettings.h"

@@ -4,8 +4,8 @@
 #include "RoutingWorld.h"
 
 #include "Voice/AudioSafetySettings.h"
-#include "Voice/AudioInputSettings.h"
-#include "Voice/AudioLivenessWatchdogService.h"
+#include "Voice/Devices/AudioInputSettings.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/Routing/RoutingSettings.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Voice/AudioEngineTeardown.h"
-#include "Voice/AudioInputDeviceService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Secondary/DualStreamSecondaryEngine.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"

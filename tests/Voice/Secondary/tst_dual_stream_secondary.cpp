@@ -4,8 +4,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedEchoCanceller.h"
 
-#include "../AudioWorld.h"
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioWorld.h"
+#include "support/AudioFixtures.h"
 #include "SecondaryWorld.h"
 
 #include <QCoro/QCoroTask>

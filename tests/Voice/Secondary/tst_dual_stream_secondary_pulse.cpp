@@ -5,7 +5,7 @@
 #include "Platform/Audio/PulseEchoCanceller.h"
 #include "support/PulseTestServer.h"
 
-#include "Platform/AudioFiles/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 #include "SecondaryWorld.h"
 
 #include <QCoro/QCoroTask>

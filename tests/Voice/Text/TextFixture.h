@@ -2,7 +2,7 @@
 // and the desktop doubles the snippet variables read.
 #pragma once
 
-#include "Core/ManualClock.h"
+#include "support/ManualClock.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"

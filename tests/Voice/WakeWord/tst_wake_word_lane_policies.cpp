@@ -19,7 +19,7 @@ constexpr double kTimeout = 12.0;
 constexpr int kMinimumFlatSamples = 3;
 
 WakeWordTextProducerGeneration generation(const QString &id,
-                                          WakeWordTextProducerLane lane = WakeWordTextProducerLane::sfSpeech)
+                                          WakeWordTextProducerLane lane = WakeWordTextProducerLane::speechRecognizer)
 {
     return {u"setup-1"_s, id, lane};
 }
@@ -60,7 +60,7 @@ void WakeWordLanePoliciesTest::generationsMoveFromInstallingToActive()
 {
     WakeWordTextProducerLifecycle lifecycle;
     const WakeWordTextProducerGeneration speech = generation(u"a"_s);
-    const WakeWordTextProducerGeneration analyser = generation(u"a"_s, WakeWordTextProducerLane::appleIntelligence);
+    const WakeWordTextProducerGeneration analyser = generation(u"a"_s, WakeWordTextProducerLane::languageModel);
 
     QVERIFY(!lifecycle.activate(speech));
     QVERIFY(lifecycle.installing.isEmpty() && lifecycle.active.isEmpty());

@@ -1,0 +1,98 @@
+#include "Core/AppleUser.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+bool hasText(const std::optional<QString> &value)
+{
+    return value && !value->isEmpty();
+}
+
+// The first non-empty piece of the address split at "@": the local part, or what follows a
+// leading "@".
+std::optional<QString> emailName(const std::optional<QString> &email)
+{
+    if (!email)
+        return std::nullopt;
+    const QStringList pieces = email->split(u'@', Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return std::nullopt;
+    return pieces.first();
+}
+
+QString fallbackName()
+{
+    return QCoreApplication::translate("AppleUser", "Nolvar user");
+}
+
+std::optional<QString> optionalText(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+}
+
+QString AppleUser::displayName() const
+{
+    if (hasText(givenName) && hasText(familyName))
+        return *givenName + u' ' + *familyName;
+    if (hasText(givenName))
+        return *givenName;
+    if (hasText(familyName))
+        return *familyName;
+    return emailName(email).value_or(fallbackName());
+}
+
+QString AppleUser::firstName() const
+{
+    if (hasText(givenName))
+        return *givenName;
+    return emailName(email).value_or(fallbackName());
+}
+
+QJsonObject AppleUser::toJson() const
+{
+    QJsonObject object{
+        {u"id"_s, id},
+        {u"createdAt"_s, createdAt.toUTC().toString(Qt::ISODate)},
+    };
+    if (email)
+        object.insert(u"email"_s, *email);
+    if (givenName)
+        object.insert(u"givenName"_s, *givenName);
+    if (familyName)
+        object.insert(u"familyName"_s, *familyName);
+    return object;
+}
+
+std::optional<AppleUser> AppleUser::fromJson(const QJsonObject &object)
+{
+    const QJsonValue id = object.value(u"id"_s);
+    const QJsonValue created = object.value(u"createdAt"_s);
+    if (!id.isString() || !created.isString())
+        return std::nullopt;
+    const QDateTime createdAt = QDateTime::fromString(created.toString(), Qt::ISODate);
+    if (!createdAt.isValid())
+        return std::nullopt;
+    return AppleUser{id.toString(), optionalText(object, u"email"_s), optionalText(object, u"givenName"_s),
+                     optionalText(object, u"familyName"_s), createdAt.toUTC()};
+}
+
+QString AppleUser::toJsonText() const
+{
+    return QString::fromUtf8(QJsonDocument(toJson()).toJson(QJsonDocument::Compact));
+}
+
+std::optional<AppleUser> AppleUser::fromJsonText(const QString &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    return fromJson(document.object());
+}

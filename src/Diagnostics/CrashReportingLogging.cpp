@@ -1,3 +1,0 @@
-#include "Diagnostics/CrashReportingLogging.h"
-
-Q_LOGGING_CATEGORY(lcCrashReporting, "nolvar.crashreporting")

@@ -1,3 +1,0 @@
-#include "Diagnostics/DebugLogLogging.h"
-
-Q_LOGGING_CATEGORY(lcDebugLog, "nolvar.debuglog")

@@ -1,0 +1,3 @@
+#include "Diagnostics/DiagnosticsLogging.h"
+
+Q_LOGGING_CATEGORY(lcDiagnostics, "nolvar.diagnostics")

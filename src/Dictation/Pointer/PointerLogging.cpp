@@ -1,3 +1,0 @@
-#include "Dictation/Pointer/PointerLogging.h"
-
-Q_LOGGING_CATEGORY(lcPointer, "nolvar.dictation.pointer")

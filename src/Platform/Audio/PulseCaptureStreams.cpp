@@ -1,0 +1,154 @@
+#include "Platform/Audio/PulseAudioHardwarePrivate.h"
+
+#include <QDeadlineTimer>
+
+using namespace PulseAudioState;
+
+// The capture streams: one recording stream per capture proc, its readiness wait and its reads.
+void PulseAudioHardware::Private::onStreamState(pa_stream *, void *userdata)
+{
+    pa_threaded_mainloop_signal(static_cast<Private *>(userdata)->loop, 0);
+}
+
+void PulseAudioHardware::Private::onCaptureReadyDeadline(pa_mainloop_api *, pa_time_event *, const timeval *, void *userdata)
+{
+    pa_threaded_mainloop_signal(static_cast<Private *>(userdata)->loop, 0);
+}
+
+void PulseAudioHardware::Private::onRead(pa_stream *stream, size_t, void *userdata)
+{
+    auto *proc = static_cast<CaptureProc *>(userdata);
+    const void *data = nullptr;
+    size_t bytes = 0;
+    while (pa_stream_readable_size(stream) > 0) {
+        if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0)
+            return;
+        // A hole (no data for a stretch) is skipped; the next cycle carries on.
+        if (data != nullptr && proc->channels > 0) {
+            AudioInputCycle cycle;
+            cycle.samples = static_cast<const float *>(data);
+            cycle.channels = proc->channels;
+            cycle.frames = quint32(bytes / (sizeof(float) * proc->channels));
+            proc->block(cycle);
+        }
+        pa_stream_drop(stream);
+    }
+}
+
+std::optional<AudioHardware::CaptureProcID> PulseAudioHardware::createCaptureProc(AudioDeviceID device, CaptureBlock block)
+{
+    auto proc = std::make_unique<CaptureProc>();
+    {
+        QMutexLocker locker(&d->cacheLock);
+        const auto *cached = d->device(device);
+        if (cached == nullptr || !cached->isSource || cached->channels == 0)
+            return std::nullopt;
+        proc->device = device;
+        proc->sourceName = cached->name;
+        proc->rate = quint32(cached->rate);
+        proc->channels = cached->channels;
+    }
+    proc->block = std::move(block);
+    pa_threaded_mainloop_lock(d->loop);
+    const CaptureProcID id = d->nextProc++;
+    d->procs.emplace(id, std::move(proc));
+    pa_threaded_mainloop_unlock(d->loop);
+    return id;
+}
+
+AudioStatus PulseAudioHardware::startCapture(CaptureProcID id)
+{
+    pa_threaded_mainloop_lock(d->loop);
+    int error = 0;
+    const auto found = d->procs.find(id);
+    if (found == d->procs.end()) {
+        error = PA_ERR_NOENTITY;
+    } else if (found->second->stream == nullptr) {
+        CaptureProc &proc = *found->second;
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, proc.rate, quint8(proc.channels)};
+        pa_stream *stream = d->context ? pa_stream_new(d->context, "Nolvar capture", &spec, nullptr) : nullptr;
+        if (stream == nullptr) {
+            error = d->context ? pa_context_errno(d->context) : int(PA_ERR_CONNECTIONREFUSED);
+        } else {
+            pa_stream_set_read_callback(stream, &Private::onRead, &proc);
+            pa_buffer_attr attributes{};
+            attributes.maxlength = quint32(-1);
+            attributes.fragsize = pa_usec_to_bytes(20'000, &spec);
+            const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+            if (pa_stream_connect_record(stream, proc.sourceName.toUtf8().constData(), &attributes, flags) < 0)
+                error = pa_context_errno(d->context);
+            else
+                error = d->waitUntilRecording(stream);
+            if (error != 0) {
+                pa_stream_set_read_callback(stream, nullptr, nullptr);
+                if (pa_stream_get_state(stream) == PA_STREAM_CREATING || pa_stream_get_state(stream) == PA_STREAM_READY)
+                    pa_stream_disconnect(stream);
+                pa_stream_unref(stream);
+            } else {
+                proc.stream = stream;
+            }
+        }
+    }
+    pa_threaded_mainloop_unlock(d->loop);
+    return statusOf(error);
+}
+
+int PulseAudioHardware::Private::waitUntilRecording(pa_stream *stream)
+{
+    // A capture counts as started only once the server records: a source that is gone or refuses
+    // the stream fails it here, instead of leaving a listener that never hears anything.
+    pa_stream_set_state_callback(stream, &Private::onStreamState, this);
+    QDeadlineTimer deadline(captureReadyTimeoutMs);
+    // A server that never answers changes no state: this event wakes the wait at the deadline.
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
+    timeval due{};
+    pa_timeval_add(pa_gettimeofday(&due), pa_usec_t(captureReadyTimeoutMs) * PA_USEC_PER_MSEC);
+    pa_time_event *wake = api->time_new(api, &due, &Private::onCaptureReadyDeadline, this);
+    int error = 0;
+    while (true) {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
+            error = context ? pa_context_errno(context) : int(PA_ERR_CONNECTIONREFUSED);
+            if (error == 0)
+                error = PA_ERR_CONNECTIONREFUSED;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            error = PA_ERR_TIMEOUT;
+            break;
+        }
+        // Woken by the stream's state change, or by the deadline: the wait never outlasts it.
+        pa_threaded_mainloop_wait(loop);
+    }
+    api->time_free(wake);
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    return error;
+}
+
+AudioStatus PulseAudioHardware::stopCapture(CaptureProcID id)
+{
+    pa_threaded_mainloop_lock(d->loop);
+    int error = 0;
+    const auto found = d->procs.find(id);
+    if (found == d->procs.end()) {
+        error = PA_ERR_NOENTITY;
+    } else if (pa_stream *stream = found->second->stream) {
+        pa_stream_set_read_callback(stream, nullptr, nullptr);
+        if (pa_stream_get_state(stream) == PA_STREAM_READY || pa_stream_get_state(stream) == PA_STREAM_CREATING)
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        found->second->stream = nullptr;
+    }
+    pa_threaded_mainloop_unlock(d->loop);
+    return statusOf(error);
+}
+
+void PulseAudioHardware::destroyCaptureProc(CaptureProcID id)
+{
+    stopCapture(id);
+    pa_threaded_mainloop_lock(d->loop);
+    d->procs.erase(id);
+    pa_threaded_mainloop_unlock(d->loop);
+}

@@ -1,0 +1,93 @@
+#include "Platform/Onnx/SileroModel.h"
+
+#include "Platform/Onnx/OnnxLogging.h"
+
+#include <onnxruntime_cxx_api.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr std::array<const char *, 3> inputNames{"input", "state", "sr"};
+constexpr std::array<const char *, 2> outputNames{"output", "stateN"};
+
+Ort::Env &environment()
+{
+    // One per process: ONNX Runtime's logging and global thread state live in it.
+    static Ort::Env env(ORT_LOGGING_LEVEL_WARNING, "nolvar");
+    return env;
+}
+}
+
+struct SileroModel::Runtime {
+    Ort::Session session{nullptr};
+    Ort::MemoryInfo memory{Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault)};
+    std::array<float, contextSamples + frameSamples> input{};
+    std::array<int64_t, 1> rate{sampleRate};
+};
+
+QString SileroModel::defaultModelPath()
+{
+    return QStringLiteral(NOLVAR_SILERO_MODEL_PATH);
+}
+
+Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return u"no model file at %1"_s.arg(path);
+    try {
+        Ort::SessionOptions options;
+        options.SetIntraOpNumThreads(1);
+        options.SetInterOpNumThreads(1);
+        options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
+        auto runtime = std::make_unique<Runtime>();
+        const QByteArray file = QFile::encodeName(path);
+        runtime->session = Ort::Session(environment(), file.constData(), options);
+        if (runtime->session.GetInputCount() != inputNames.size() || runtime->session.GetOutputCount() != outputNames.size())
+            return u"%1 is not a Silero v5 model (%2 inputs, %3 outputs)"_s.arg(path)
+                .arg(runtime->session.GetInputCount())
+                .arg(runtime->session.GetOutputCount());
+        qCInfo(lcOnnx) << "Loaded Silero model" << path;
+        return std::shared_ptr<SileroModel>(new SileroModel(std::move(runtime)));
+    } catch (const Ort::Exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+SileroModel::SileroModel(std::unique_ptr<Runtime> runtime)
+    : m_runtime(std::move(runtime))
+{
+}
+
+SileroModel::~SileroModel() = default;
+
+Outcome<float, QString> SileroModel::infer(std::span<const float, frameSamples> frame, State &state)
+{
+    Runtime &rt = *m_runtime;
+    std::copy(state.context.begin(), state.context.end(), rt.input.begin());
+    std::copy(frame.begin(), frame.end(), rt.input.begin() + contextSamples);
+    std::array<float, stateValues> recurrent = state.recurrent;
+
+    const std::array<int64_t, 2> inputShape{1, int64_t(rt.input.size())};
+    const std::array<int64_t, 3> stateShape{2, 1, 128};
+    const std::array<int64_t, 1> rateShape{1};
+    try {
+        std::array<Ort::Value, 3> inputs{
+            Ort::Value::CreateTensor<float>(rt.memory, rt.input.data(), rt.input.size(), inputShape.data(), inputShape.size()),
+            Ort::Value::CreateTensor<float>(rt.memory, recurrent.data(), recurrent.size(), stateShape.data(), stateShape.size()),
+            Ort::Value::CreateTensor<int64_t>(rt.memory, rt.rate.data(), rt.rate.size(), rateShape.data(), rateShape.size())};
+        auto outputs = rt.session.Run(Ort::RunOptions{nullptr}, inputNames.data(), inputs.data(), inputs.size(),
+                                      outputNames.data(), outputNames.size());
+        const float probability = *outputs[0].GetTensorData<float>();
+        const float *nextState = outputs[1].GetTensorData<float>();
+        std::copy(nextState, nextState + stateValues, state.recurrent.begin());
+        std::copy(frame.end() - contextSamples, frame.end(), state.context.begin());
+        return std::clamp(probability, 0.0f, 1.0f);
+    } catch (const Ort::Exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}

@@ -1,0 +1,73 @@
+// The two global clipboard shortcuts: Ctrl+Alt+V pastes the newest history item, Ctrl+Alt+C takes
+// the current selection into the history. Both are grabbed, so the application in front never sees them.
+#pragma once
+
+#include "TextDelivery/NolvarClipboardService.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class Clock;
+class EventLog;
+class HotkeyGrabber;
+class PasteService;
+class SelectionCapture;
+class SettingsStore;
+class Workspace;
+
+class NolvarClipboardHotkeyService final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 repeatGuardMs = 200;
+    // Of Shift, Control, Option and Command exactly Command and Option: Ctrl+Alt here.
+    static constexpr quint64 modifierMask = 0x1E0000;
+    static constexpr quint64 requiredModifiers = 0x180000;
+
+    // `allowOrDeny` is the sign-in gate, asked with the activation source of the press.
+    NolvarClipboardHotkeyService(NolvarClipboardService &clipboard, PasteService &paste, SelectionCapture &capture,
+                                 HotkeyGrabber &grabber, Workspace &workspace,
+                                 std::function<bool(const QString &)> allowOrDeny, SettingsStore &settings,
+                                 Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
+    ~NolvarClipboardHotkeyService() override;
+
+    void start();
+    void stop();
+    // Grabs need no input-monitoring grant, but a change of it rebuilds the shortcuts all the same.
+    void inputMonitoringChanged();
+
+    // True when the press is consumed.
+    bool handleShortcut(quint16 virtualKey, quint64 flags);
+
+    [[nodiscard]] bool isRunning() const { return m_running; }
+    [[nodiscard]] quint64 monitorGeneration() const { return m_generation; }
+
+private:
+    void registerMonitors();
+    void tearDown();
+    [[nodiscard]] bool isEnabled(quint16 virtualKey) const;
+    void pasteNewest();
+    QCoro::Task<> deliver(QString text, std::optional<QString> host, NolvarClipboardService::Source source);
+
+    NolvarClipboardService &m_clipboard;
+    PasteService &m_paste;
+    SelectionCapture &m_capture;
+    HotkeyGrabber &m_grabber;
+    Workspace &m_workspace;
+    std::function<bool(const QString &)> m_allowOrDeny;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    QMetaObject::Connection m_settingsObserver;
+    struct Handled {
+        quint16 virtualKey;
+        qint64 atMs;
+    };
+    std::optional<Handled> m_lastHandled;
+    bool m_running = false;
+    quint64 m_generation = 0;
+};

@@ -1,0 +1,348 @@
+#include "TextDelivery/PasteService.h"
+
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
+#include "Core/SettingsStore.h"
+#include "Platform/Accessibility/FocusedElementReader.h"
+#include "Platform/Keys/KeyPoster.h"
+#include "Platform/Keys/KeyTable.h"
+#include "Platform/Pasteboard/Pasteboard.h"
+#include "Platform/Workspace/ApplicationEquivalents.h"
+#include "Platform/Workspace/Workspace.h"
+#include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/PasteVerification.h"
+#include "TextDelivery/PasteboardLease.h"
+#include "TextDelivery/SyntheticKeyStamp.h"
+
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr qint64 maximumReadyDelayMs = 500;
+constexpr qint64 minimumRetryDelayMs = 50;
+constexpr qint64 maximumRetryDelayMs = 750;
+constexpr qint64 verificationStepMs = 40;
+constexpr qint64 tabBeforeReturnMs = 80;
+
+struct HostTiming {
+    qint64 readyMs;
+    qint64 retryMs;
+};
+
+// Hosts that take longer to accept a paste; any other host gets the default row.
+HostTiming builtInTiming(const QString &hostBundleID)
+{
+    static const QSet<QString> slowHosts{u"com.openai.codex"_s, u"com.anthropic.claudefordesktop"_s};
+    for (const QString &key : ApplicationEquivalents::lookupKeys(hostBundleID)) {
+        if (slowHosts.contains(key))
+            return {200, 450};
+    }
+    return {100, 180};
+}
+}
+
+struct PasteService::GuardCheck {
+    QString frontmostNow;
+    FocusedElementSnapshot focused;
+    bool frontmostChanged = false;
+    bool secureField = false;
+    bool authenticationApplication = false;
+
+    [[nodiscard]] bool holds() const { return !frontmostChanged && !secureField && !authenticationApplication; }
+};
+
+PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &workspace,
+                           FocusedElementReader &accessibility, NolvarClipboardService *history, Gates gates,
+                           SettingsStore &settings, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
+                           QObject *parent)
+    : QObject(parent)
+    , m_pasteboard(pasteboard)
+    , m_keys(keys)
+    , m_workspace(workspace)
+    , m_accessibility(accessibility)
+    , m_history(history)
+    , m_gates(std::move(gates))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_eventLog(eventLog)
+    , m_faultReporter(faultReporter)
+    , m_lease(new PasteboardLease(pasteboard, settings, clock, this))
+{
+}
+
+PasteService::~PasteService() = default;
+
+qint64 PasteService::pasteReadyDelayMs(const QString &hostBundleID) const
+{
+    const qint64 stored = m_settings.get(DeliverySettings::pasteReadyDelayMs);
+    return stored >= 1 ? qMin(stored, maximumReadyDelayMs) : builtInTiming(hostBundleID).readyMs;
+}
+
+qint64 PasteService::pasteRetryDelayMs(const QString &hostBundleID) const
+{
+    const qint64 stored = m_settings.get(DeliverySettings::pasteRetryDelayMs);
+    return stored >= 1 ? qBound(minimumRetryDelayMs, stored, maximumRetryDelayMs) : builtInTiming(hostBundleID).retryMs;
+}
+
+qint64 PasteService::keyDwellMs() const
+{
+    return m_settings.get(DeliverySettings::keyDwellMs);
+}
+
+bool PasteService::isSystemAuthenticationBundle(const QString &bundleID)
+{
+    return ApplicationEquivalents::isSystemAuthenticationApplication(bundleID);
+}
+
+QString PasteService::frontmostID()
+{
+    const auto frontmost = m_workspace.frontmostApplication();
+    return frontmost ? frontmost->applicationID : QString();
+}
+
+qint64 PasteService::hostProcessID(const std::optional<QString> &bundleID)
+{
+    const auto application = bundleID && !bundleID->isEmpty() ? m_workspace.runningApplication(*bundleID)
+                                                               : m_workspace.frontmostApplication();
+    return application ? application->processID : 0;
+}
+
+FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<QString> &bundleID)
+{
+    const qint64 processID = hostProcessID(bundleID);
+    return processID > 0 ? m_accessibility.focusedElement(processID) : FocusedElementSnapshot{};
+}
+
+FocusedElementSnapshot PasteService::focusedElementAfterPaste(const std::optional<QString> &bundleID)
+{
+    const qint64 processID = hostProcessID(bundleID);
+    return processID > 0 ? m_accessibility.focusedElementBriefly(processID) : FocusedElementSnapshot{};
+}
+
+FocusedElementSnapshot PasteService::focusedElementKind(const std::optional<QString> &bundleID)
+{
+    const qint64 processID = hostProcessID(bundleID);
+    return processID > 0 ? m_accessibility.focusedElementKind(processID) : FocusedElementSnapshot{};
+}
+
+bool PasteService::postKey(quint16 virtualKey, quint64 flags)
+{
+    return m_gates.accessibilityGranted() && m_keys.canPost() && m_keys.postKeyPair(virtualKey, flags, keyDwellMs());
+}
+
+bool PasteService::postReturn()
+{
+    SyntheticKeyStamp::markPosted();
+    return postKey(VirtualKey::returnKey, 0);
+}
+
+PasteService::GuardCheck PasteService::checkTarget(const QString &target, const std::optional<QString> &hostBundleID)
+{
+    GuardCheck check;
+    check.frontmostNow = frontmostID();
+    check.focused = focusedElementKind(hostBundleID);
+    check.frontmostChanged = !target.isEmpty() && target != check.frontmostNow;
+    check.secureField = check.focused.isSecureTextField();
+    check.authenticationApplication = isSystemAuthenticationBundle(check.frontmostNow);
+    return check;
+}
+
+void PasteService::copyToClipboard(const QString &text, const std::optional<QString> &hostBundleID,
+                                   NolvarClipboardService::Source source)
+{
+    if (m_history != nullptr)
+        m_history->record(text, source, hostBundleID.value_or(QString()));
+    m_lease->writeText(text, std::nullopt);
+}
+
+PasteDeliveryResult PasteService::refuseSecuritySurface(const QString &text, const QString &target,
+                                                        PasteDeliveryResult result)
+{
+    m_lease->writeText(text, std::nullopt);
+    const bool authApplication = isSystemAuthenticationBundle(target);
+    m_eventLog.log(EventKind::gateDrop,
+                   u"Paste refused into security-sensitive surface — clipboard updated for manual paste"_s, {},
+                   {{u"step"_s, u"paste_security_blocklist"_s},
+                    {u"host_bundle"_s, target},
+                    {u"subrole"_s, result.focusedBefore.subrole.value_or(QString())},
+                    {u"is_auth_bundle"_s, authApplication},
+                    {u"is_secure_field"_s, result.focusedBefore.isSecureTextField()}});
+    result.frontmostAfter = frontmostID();
+    result.pasteboardChangeCountBefore = m_pasteboard.changeCount();
+    result.pasteboardChangeCountAfterWrite = result.pasteboardChangeCountBefore;
+    result.focusedAfter = result.focusedBefore;
+    result.focusedAfterContainsText = false;
+    result.refusal = PasteDeliveryResult::Refusal::securitySurface;
+    return result;
+}
+
+QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text, std::optional<QString> hostBundleID,
+                                                                     NolvarClipboardService::Source source)
+{
+    const QString host = hostBundleID.value_or(QString());
+    const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    PasteDeliveryResult result;
+    result.accessibilityGranted = m_gates.accessibilityGranted();
+    result.frontmostBefore = frontmostID();
+
+    const QString securityTarget = hostBundleID ? host : result.frontmostBefore;
+    if (isSystemAuthenticationBundle(securityTarget)) {
+        result.focusedBefore = focusedElementSnapshot(hostBundleID);
+        co_return refuseSecuritySurface(text, securityTarget, result);
+    }
+
+    result.pasteReadyDelayMs = pasteReadyDelayMs(host);
+    result.pasteRetryDelayMs = pasteRetryDelayMs(host);
+    result.keyDwellMs = keyDwellMs();
+    result.pasteboardChangeCountBefore = m_pasteboard.changeCount();
+
+    std::optional<PasteboardSnapshot> snapshot;
+    std::optional<QString> marker;
+    if (result.accessibilityGranted && m_lease->shouldPreserveUserClipboard()) {
+        snapshot = m_lease->originalSnapshotForNewLease();
+        marker = markerID;
+    }
+    m_lease->writeText(text, marker);
+    result.pasteboardChangeCountAfterWrite = m_pasteboard.changeCount();
+
+    // The host is given the ready delay between our write and Control+V; the field is read
+    // within it rather than before the write, so the read costs the road nothing. A password
+    // field still ends the paste before any key: its text stays, unmarked, for a manual paste.
+    const qint64 settleStartMs = m_clock.monotonicMs();
+    result.focusedBefore = focusedElementSnapshot(hostBundleID);
+    if (result.focusedBefore.isSecureTextField()) {
+        m_lease->abandon();
+        co_return refuseSecuritySurface(text, securityTarget, result);
+    }
+    co_await sleepFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
+
+    const QString guardTarget = !host.isEmpty() ? host : result.frontmostBefore;
+    const bool signedIn = m_gates.signedIn();
+    const GuardCheck drift = checkTarget(guardTarget, hostBundleID);
+    if (!signedIn || !drift.holds()) {
+        m_eventLog.log(EventKind::gateDrop, u"Paste refused — drift between guard and post"_s, {},
+                       {{u"step"_s, u"paste_target_drift_refused"_s},
+                        {u"frontmost_before"_s, result.frontmostBefore},
+                        {u"frontmost_just_before_post"_s, drift.frontmostNow},
+                        {u"target_bundle"_s, guardTarget},
+                        {u"signed_in"_s, signedIn},
+                        {u"frontmost_changed"_s, drift.frontmostChanged},
+                        {u"focused_flip_to_secure_field"_s, drift.secureField},
+                        {u"frontmost_flipped_to_auth_bundle"_s, drift.authenticationApplication},
+                        {u"host_bundle"_s, host}});
+        result.frontmostAfter = drift.frontmostNow;
+        // The whole element for the record; a password field's value is never read.
+        result.focusedAfter = drift.secureField ? drift.focused : focusedElementSnapshot(hostBundleID);
+        result.focusedAfterContainsText = false;
+        // Within the same window, the focus can only have gone to a password field.
+        using Refusal = PasteDeliveryResult::Refusal;
+        result.refusal = !signedIn                ? Refusal::signedOut
+                         : drift.frontmostChanged ? Refusal::focusDrift
+                                                  : Refusal::securitySurface;
+        co_return result;
+    }
+
+    result.posted = postKey(VirtualKey::v, KeyFlag::command);
+    // The host asks us for the clipboard while it handles the key: keep the event loop free to
+    // answer before the first read of its focused field, which waits only briefly for the host.
+    co_await sleepFor(m_clock, result.posted ? result.keyDwellMs : 0, this);
+    result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+    // Only text that is really being delivered enters the history: refused text never does. It
+    // is recorded once the host has had its chance to take the clipboard, because recording
+    // writes the settings file on the next pass of the event loop, which would keep the host
+    // waiting for its paste.
+    if (m_history != nullptr)
+        m_history->record(text, source, host);
+
+    if (result.posted && result.pasteRetryDelayMs >= 1) {
+        const qint64 start = m_clock.monotonicMs();
+        while (m_clock.monotonicMs() - start < result.pasteRetryDelayMs) {
+            const auto &before = result.focusedBefore.value;
+            const auto &after = result.focusedAfter.value;
+            if (before && after
+                && (text.isEmpty() || *before != *after
+                    || !PasteVerification::isProbablyEditableTextElement(result.focusedBefore)
+                    || PasteVerification::valueContainsPastedText(*after, text)))
+                break;
+            const qint64 elapsed = m_clock.monotonicMs() - start;
+            co_await sleepFor(m_clock, qMin(qMax(result.pasteRetryDelayMs - elapsed, qint64(1)), verificationStepMs), this);
+            result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+        }
+    }
+
+    if (PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
+        co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
+        const bool second = co_await postKeyUnlessDrifted(VirtualKey::v, KeyFlag::command, guardTarget, hostBundleID,
+                                                          u"paste_retry_drift_refused"_s);
+        if (second) {
+            result.retryCount = 1;
+            co_await sleepFor(m_clock, result.keyDwellMs, this);
+            co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
+            result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+        }
+    }
+
+    if (snapshot) {
+        if (result.posted) {
+            m_lease->scheduleRestore(*snapshot, markerID);
+        } else {
+            m_lease->abandon();
+            m_lease->writeText(text, std::nullopt);
+        }
+    }
+    result.focusedAfterContainsText = PasteVerification::focusedValueContainsPastedText(result.focusedAfter, text);
+    result.deliveryStatus = PasteVerification::deliveryStatus(result.posted, result.focusedBefore, result.focusedAfter,
+                                                              result.focusedAfterContainsText);
+    result.frontmostAfter = frontmostID();
+    co_return result;
+}
+
+QCoro::Task<bool> PasteService::postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,
+                                                     std::optional<QString> hostBundleID, QString step)
+{
+    const GuardCheck check = checkTarget(target, hostBundleID);
+    if (!check.holds()) {
+        m_eventLog.log(EventKind::gateDrop, u"Key refused — focus moved since the paste"_s, {},
+                       {{u"step"_s, step},
+                        {u"target_bundle"_s, target},
+                        {u"frontmost_just_before_post"_s, check.frontmostNow},
+                        {u"frontmost_changed"_s, check.frontmostChanged},
+                        {u"focused_flip_to_secure_field"_s, check.secureField},
+                        {u"frontmost_flipped_to_auth_bundle"_s, check.authenticationApplication}});
+        co_return false;
+    }
+    co_return postKey(virtualKey, flags);
+}
+
+QCoro::Task<bool> PasteService::postAction(PostAction action, QString expectedHost)
+{
+    if (action == PostAction::none)
+        co_return true;
+    SyntheticKeyStamp::markPosted();
+    const std::optional<QString> host = expectedHost.isEmpty() ? std::nullopt : std::optional<QString>(expectedHost);
+    const QString step = u"post_action_drift_refused"_s;
+    quint64 flags = 0;
+    switch (action) {
+    case PostAction::none:
+    case PostAction::enter:
+        break;
+    case PostAction::cmdEnter:
+        flags = KeyFlag::command;
+        break;
+    case PostAction::shiftEnter:
+        flags = KeyFlag::shift;
+        break;
+    case PostAction::tabEnter: {
+        const bool tabPosted = co_await postKeyUnlessDrifted(VirtualKey::tab, 0, expectedHost, host, step);
+        if (!tabPosted)
+            co_return false;
+        co_await sleepFor(m_clock, tabBeforeReturnMs, this);
+        break;
+    }
+    }
+    const bool posted = co_await postKeyUnlessDrifted(VirtualKey::returnKey, flags, expectedHost, host, step);
+    co_return posted;
+}

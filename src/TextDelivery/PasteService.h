@@ -1,0 +1,94 @@
+// The single way text reaches another application: clipboard lease, the safety checks, Control+V,
+// verification through the focused field, and the post-paste keys, each re-checked before it goes.
+#pragma once
+
+#include "Models/PostAction.h"
+#include "TextDelivery/NolvarClipboardService.h"
+#include "TextDelivery/PasteDeliveryResult.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class Clock;
+class EventLog;
+class FaultReporter;
+class FocusedElementReader;
+class KeyPoster;
+class Pasteboard;
+class PasteboardLease;
+class SettingsStore;
+class Workspace;
+
+class PasteService final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the paste asks of other services at the moment it runs.
+    struct Gates {
+        std::function<bool()> accessibilityGranted;
+        std::function<bool()> signedIn;
+    };
+
+    // `history` may be null: nothing is recorded then.
+    PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &workspace, FocusedElementReader &accessibility,
+                 NolvarClipboardService *history, Gates gates, SettingsStore &settings, Clock &clock,
+                 EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
+    ~PasteService() override;
+
+    // Delivers the text into the focused field of the host (none: whatever is in front). Never
+    // fails: every outcome is in the result. Refused texts are left on the clipboard only.
+    QCoro::Task<PasteDeliveryResult> pasteIntoFocusedField(QString text, std::optional<QString> hostBundleID,
+                                                           NolvarClipboardService::Source source);
+    // Clipboard only: recorded, written without marker; no lease, no key.
+    void copyToClipboard(const QString &text, const std::optional<QString> &hostBundleID,
+                         NolvarClipboardService::Source source);
+
+    // Posts the keys of a post-paste action into `expectedHost`; nothing when another application,
+    // a password field or an authentication surface has come to the front since the paste.
+    QCoro::Task<bool> postAction(PostAction action, QString expectedHost);
+    // Return alone, stamped as a synthetic key (chat switching).
+    bool postReturn();
+    bool postKey(quint16 virtualKey, quint64 flags);
+
+    [[nodiscard]] qint64 pasteReadyDelayMs(const QString &hostBundleID) const;
+    [[nodiscard]] qint64 pasteRetryDelayMs(const QString &hostBundleID) const;
+    [[nodiscard]] qint64 keyDwellMs() const;
+    // The focused element of the host (or of the frontmost application when none is given).
+    [[nodiscard]] FocusedElementSnapshot focusedElementSnapshot(const std::optional<QString> &bundleID);
+    [[nodiscard]] static bool isSystemAuthenticationBundle(const QString &bundleID);
+
+    [[nodiscard]] PasteboardLease &lease() { return *m_lease; }
+
+private:
+    struct GuardCheck;
+
+    [[nodiscard]] QString frontmostID();
+    [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &bundleID);
+    // The host's field right after our Control+V. A host handling the key asks us for the clipboard
+    // and waits for it without answering anyone else, while a full read would wait for the host: it
+    // would get the clipboard only after giving up on it (an empty paste). So each question waits
+    // only briefly, and a read left unanswered is unknown (the empty snapshot).
+    [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const std::optional<QString> &bundleID);
+    // Only the kind of the host's focused element, for the checks right before a key goes out.
+    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const std::optional<QString> &bundleID);
+    [[nodiscard]] GuardCheck checkTarget(const QString &target, const std::optional<QString> &hostBundleID);
+    PasteDeliveryResult refuseSecuritySurface(const QString &text, const QString &target, PasteDeliveryResult result);
+    QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,
+                                           std::optional<QString> hostBundleID, QString step);
+
+    Pasteboard &m_pasteboard;
+    KeyPoster &m_keys;
+    Workspace &m_workspace;
+    FocusedElementReader &m_accessibility;
+    NolvarClipboardService *m_history;
+    Gates m_gates;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    FaultReporter &m_faultReporter;
+    PasteboardLease *m_lease;
+};

@@ -1,0 +1,3 @@
+#include "TextDelivery/TextDeliveryLogging.h"
+
+Q_LOGGING_CATEGORY(lcTextDelivery, "nolvar.textdelivery")

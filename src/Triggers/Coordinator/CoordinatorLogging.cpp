@@ -1,0 +1,3 @@
+#include "Triggers/Coordinator/CoordinatorLogging.h"
+
+Q_LOGGING_CATEGORY(lcCoordinator, "nolvar.triggers.coordinator")

@@ -1,3 +1,0 @@
-#include "Voice/Capture/CaptureLogging.h"
-
-Q_LOGGING_CATEGORY(lcCapture, "nolvar.capture")

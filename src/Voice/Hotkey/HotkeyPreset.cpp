@@ -1,8 +1,0 @@
-#include "Voice/Hotkey/HotkeyPreset.h"
-
-#include "Platform/Keys/KeyTable.h"
-
-bool HotkeyPreset::isAvailable() const
-{
-    return KeyTable::canObserve(keyCode, modifiersRaw);
-}

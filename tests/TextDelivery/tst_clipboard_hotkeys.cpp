@@ -1,0 +1,157 @@
+// The clipboard shortcuts over scripted grabs: which presses act, what they deliver, and when the
+// grabs are taken and given back.
+#include "support/DeliveryFixture.h"
+#include "TextDelivery/ClipboardHotkeySettings.h"
+#include "TextDelivery/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/SelectionCapture.h"
+#include "support/ScriptedHotkeyGrabber.h"
+#include "support/ScriptedSelectionSource.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace
+{
+constexpr quint64 ctrlAlt = KeyFlag::command | KeyFlag::option;
+
+struct HotkeyFixture : DeliveryFixture {
+    ScriptedSelectionSource selection;
+    ScriptedHotkeyGrabber grabber;
+    bool gateAllows = true;
+    QStringList gateSources;
+    SelectionCapture capture{selection, &history, workspace, [this] { return accessibilityGranted; }};
+    NolvarClipboardHotkeyService hotkeys{history,
+                                         paste,
+                                         capture,
+                                         grabber,
+                                         workspace,
+                                         [this](const QString &source) {
+                                             gateSources.append(source);
+                                             return gateAllows;
+                                         },
+                                         settings,
+                                         clock,
+                                         eventLog};
+
+    HotkeyFixture() { hotkeys.start(); }
+
+    // Presses the shortcut and lets any paste it started run to its end.
+    void press(quint16 key, quint64 flags = ctrlAlt)
+    {
+        grabber.press(key, flags);
+        for (int i = 0; i < 400; ++i)
+            clock.advance(10);
+    }
+    void settle() { QCoreApplication::processEvents(); }
+};
+}
+
+class ClipboardHotkeysTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void grabsFollowTheSwitches()
+    {
+        HotkeyFixture f;
+        using Grabs = QList<QPair<quint16, quint64>>;
+        QCOMPARE(f.grabber.grabbed(), (Grabs{{VirtualKey::v, ctrlAlt}, {VirtualKey::c, ctrlAlt}}));
+        f.settings.set(ClipboardHotkeySettings::pasteLastEnabled, false);
+        f.settle();
+        QCOMPARE(f.grabber.grabbed(), (Grabs{{VirtualKey::c, ctrlAlt}}));
+        f.settings.set(ClipboardHotkeySettings::captureSelectionEnabled, false);
+        f.settle();
+        QVERIFY(f.grabber.grabbed().isEmpty());
+        f.settings.set(ClipboardHotkeySettings::pasteLastEnabled, true);
+        f.settle();
+        QCOMPARE(f.grabber.grabbed(), (Grabs{{VirtualKey::v, ctrlAlt}}));
+        f.hotkeys.stop();
+        QVERIFY(f.grabber.grabbed().isEmpty());
+    }
+
+    void onlyExactlyControlAndAltAct_data()
+    {
+        QTest::addColumn<quint64>("flags");
+        QTest::addColumn<bool>("acts");
+        QTest::addRow("Ctrl+Alt") << ctrlAlt << true;
+        QTest::addRow("Shift+Ctrl+Alt") << (ctrlAlt | KeyFlag::shift) << false;
+        QTest::addRow("Super+Ctrl+Alt") << (ctrlAlt | KeyFlag::control) << false;
+        QTest::addRow("Alt alone") << KeyFlag::option << false;
+    }
+    void onlyExactlyControlAndAltAct()
+    {
+        QFETCH(quint64, flags);
+        QFETCH(bool, acts);
+        HotkeyFixture f;
+        f.history.record(u"from history"_s, NolvarClipboardService::Source::dictation);
+        QCOMPARE(f.hotkeys.handleShortcut(VirtualKey::v, flags), acts);
+        for (int i = 0; i < 400; ++i)
+            f.clock.advance(10);
+        QCOMPARE(f.controlVCount(), acts ? 1 : 0);
+    }
+
+    void pastesTheNewestItemOncePerPress()
+    {
+        HotkeyFixture f;
+        f.history.record(u"older"_s, NolvarClipboardService::Source::dictation);
+        f.history.record(u"newest"_s, NolvarClipboardService::Source::retry);
+        f.grabber.press(VirtualKey::v, ctrlAlt);
+        f.press(VirtualKey::v); // within the repeat guard: swallowed
+        QCOMPARE(f.controlVCount(), 1);
+        QCOMPARE(f.editorValue(), u"Hello newest"_s);
+        QCOMPARE(f.gateSources.first(), u"clipboard_hotkey"_s);
+        QCOMPARE(f.history.latest()->source, NolvarClipboardService::Source::retry);
+
+        f.history.record(u"typed later"_s, NolvarClipboardService::Source::dictation);
+        f.press(VirtualKey::v);
+        QCOMPARE(f.controlVCount(), 2);
+        QCOMPARE(f.history.latest()->source, NolvarClipboardService::Source::command);
+    }
+
+    void deniedOrEmptyPressesAreSwallowedWithoutPasting()
+    {
+        HotkeyFixture f;
+        QVERIFY(f.hotkeys.handleShortcut(VirtualKey::v, ctrlAlt)); // empty history
+        f.history.record(u"secret draft"_s, NolvarClipboardService::Source::dictation);
+        f.gateAllows = false;
+        f.clock.advance(NolvarClipboardHotkeyService::repeatGuardMs);
+        QVERIFY(f.hotkeys.handleShortcut(VirtualKey::v, ctrlAlt));
+        for (int i = 0; i < 400; ++i)
+            f.clock.advance(10);
+        QVERIFY(f.keys.posted().isEmpty());
+    }
+
+    void captureRecordsTheSelectionWithoutTouchingTheClipboard_data()
+    {
+        QTest::addColumn<std::optional<QString>>("selected");
+        QTest::addColumn<bool>("granted");
+        QTest::addColumn<bool>("recorded");
+        QTest::addRow("leading spaces kept") << std::optional<QString>(u"  indented line"_s) << true << true;
+        QTest::addRow("blank") << std::optional<QString>(u" \n\t"_s) << true << false;
+        QTest::addRow("nothing selected") << std::optional<QString>() << true << false;
+        QTest::addRow("no accessibility") << std::optional<QString>(u"text"_s) << false << false;
+    }
+    void captureRecordsTheSelectionWithoutTouchingTheClipboard()
+    {
+        QFETCH(std::optional<QString>, selected);
+        QFETCH(bool, granted);
+        QFETCH(bool, recorded);
+        HotkeyFixture f;
+        f.pasteboard.userCopiesText(u"user's copy"_s);
+        const qint64 count = f.pasteboard.changeCount();
+        f.accessibilityGranted = granted;
+        f.selection.select(selected);
+        f.press(VirtualKey::c);
+        QCOMPARE(f.history.items().size(), recorded ? 1 : 0);
+        if (recorded) {
+            QCOMPARE(f.history.latest()->text, *selected);
+            QCOMPARE(f.history.latest()->source, NolvarClipboardService::Source::manualCopy);
+            QCOMPARE(f.history.latest()->hostBundleID, DeliveryFixture::editor);
+        }
+        QVERIFY(f.keys.posted().isEmpty());
+        QCOMPARE(f.pasteboard.changeCount(), count);
+    }
+};
+
+QTEST_GUILESS_MAIN(ClipboardHotkeysTest)
+#include "tst_clipboard_hotkeys.moc"

@@ -1,0 +1,350 @@
+#include "support/DeliveryFixture.h"
+
+#include "TextDelivery/PasteVerification.h"
+#include "TextDelivery/PasteboardLease.h"
+
+#include <QTest>
+
+using Status = PasteDeliveryResult::DeliveryStatus;
+
+class TestPasteService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void confirmedPasteRecordsLeasesAndRestores()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"user's own copy"_s);
+        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+
+        QCOMPARE(result.deliveryStatus, Status::confirmed);
+        QVERIFY(result.shouldTreatAsDelivered());
+        QCOMPARE(f.editorValue(), u"Hello world"_s);
+        QCOMPARE(f.controlVCount(), 1);
+        QCOMPARE(f.keys.posted().first().dwellMs, 45);
+        QVERIFY(f.historyHas(u"world"_s));
+        QCOMPARE(result.pasteReadyDelayMs, 100);
+        QVERIFY(result.pasteboardChangeCountAfterWrite > result.pasteboardChangeCountBefore);
+        // Until the restore the clipboard holds our marked text; then the user's copy again.
+        QVERIFY(f.pasteboard.marker(PasteboardLease::markerType()).has_value());
+        f.clock.advance(1400);
+        QCOMPARE(f.pasteboard.text(), u"world"_s);
+        f.clock.advance(300);
+        QCOMPARE(f.pasteboard.text(), u"user's own copy"_s);
+        QVERIFY(!f.paste.lease().isActive());
+        const QVariantMap payload = result.diagnosticPayload();
+        QCOMPARE(payload.value(u"paste_delivery_status"_s).toString(), u"confirmed"_s);
+        QVERIFY(!payload.values().contains(u"world"_s));
+    }
+
+    void securitySurfacesRefuseAndKeepNothing_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("secureField");
+        QTest::addColumn<bool>("authApplication");
+        QTest::newRow("terminal of the original list") << u"com.apple.Terminal"_s << false << true;
+        QTest::newRow("Linux terminal") << DeliveryFixture::terminal << false << true;
+        QTest::newRow("polkit agent") << u"polkit-gnome-authentication-agent-1"_s << false << true;
+        QTest::newRow("password manager") << u"org.keepassxc.KeePassXC"_s << false << true;
+        QTest::newRow("password field in the editor") << DeliveryFixture::editor << true << false;
+    }
+    void securitySurfacesRefuseAndKeepNothing()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, secureField);
+        QFETCH(bool, authApplication);
+        DeliveryFixture f;
+        if (secureField)
+            f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        const PasteDeliveryResult result = f.pasteText(u"hunter2"_s, host);
+
+        QCOMPARE(result.deliveryStatus, Status::notPosted);
+        QVERIFY(f.keys.posted().isEmpty());
+        QCOMPARE(f.pasteboard.text(), u"hunter2"_s);
+        QVERIFY(!f.pasteboard.marker(PasteboardLease::markerType()));
+        QVERIFY(!f.historyHas(u"hunter2"_s));
+        QCOMPARE(f.eventLog.steps(), QStringList{u"paste_security_blocklist"_s});
+        const QVariantMap payload = f.eventLog.entries(EventKind::gateDrop).first().payload;
+        QCOMPARE(payload.value(u"is_auth_bundle"_s).toBool(), authApplication);
+        QCOMPARE(payload.value(u"is_secure_field"_s).toBool(), secureField);
+        QCOMPARE(result.pasteboardChangeCountBefore, result.pasteboardChangeCountAfterWrite);
+    }
+
+    void driftDuringTheWaitRefuses_data()
+    {
+        QTest::addColumn<bool>("switchApplication");
+        QTest::addColumn<bool>("signOut");
+        QTest::addColumn<bool>("toPasswordField");
+        QTest::newRow("another application in front") << true << false << false;
+        QTest::newRow("signed out meanwhile") << false << true << false;
+        QTest::newRow("a password field in the same window") << false << false << true;
+    }
+    void driftDuringTheWaitRefuses()
+    {
+        QFETCH(bool, switchApplication);
+        QFETCH(bool, signOut);
+        QFETCH(bool, toPasswordField);
+        DeliveryFixture f;
+        auto probe = TaskProbe<PasteDeliveryResult>::start(
+            f.paste.pasteIntoFocusedField(u"draft"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation));
+        f.clock.advance(50);
+        if (switchApplication)
+            f.workspace.bringToFront(u"firefox"_s);
+        if (toPasswordField)
+            f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        f.signedIn = !signOut;
+        f.clock.advance(100);
+        QVERIFY(probe->finished());
+        QCOMPARE(probe->value()->deliveryStatus, Status::notPosted);
+        QVERIFY(f.keys.posted().isEmpty());
+        QCOMPARE(f.eventLog.steps(), QStringList{u"paste_target_drift_refused"_s});
+        // The marked text stays for a manual paste; it never reaches the history.
+        QCOMPARE(f.pasteboard.text(), u"draft"_s);
+        QVERIFY(f.pasteboard.marker(PasteboardLease::markerType()).has_value());
+        QVERIFY(!f.historyHas(u"draft"_s));
+    }
+
+    // The field is read within the ready delay that follows our write, and only its kind is asked
+    // again right before Control+V: however long a whole read takes, the key goes out the ready
+    // delay after the paste began.
+    void theReadsOfTheFieldAddNothingToTheWait()
+    {
+        DeliveryFixture f;
+        f.accessibility.setOnRead([&f] { f.clock.advance(30); });
+        const qint64 start = f.clock.monotonicMs();
+        qint64 postedAfterMs = -1;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
+            if (postedAfterMs < 0)
+                postedAfterMs = f.clock.monotonicMs() - start;
+            f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
+        });
+        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+        QCOMPARE(result.deliveryStatus, Status::confirmed);
+        QCOMPARE(postedAfterMs, result.pasteReadyDelayMs);
+    }
+
+    // Recording writes the settings file on the next pass of the event loop, while the host is
+    // asking us for the clipboard it pastes: the history takes the text once the key is out.
+    void theHistoryTakesTheTextAfterControlV()
+    {
+        DeliveryFixture f;
+        std::optional<bool> recordedAtThePost;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
+            if (!recordedAtThePost)
+                recordedAtThePost = f.historyHas(u"world"_s);
+        });
+        f.pasteText(u"world"_s);
+        QCOMPARE(recordedAtThePost, std::optional<bool>(false));
+        QVERIFY(f.historyHas(u"world"_s));
+    }
+
+    void unchangedEditableFieldGetsOneRetry()
+    {
+        DeliveryFixture f;
+        f.fieldTakesPaste = false;
+        const PasteDeliveryResult result = f.pasteText(u"ignored"_s);
+        QCOMPARE(f.controlVCount(), 2);
+        QCOMPARE(result.retryCount, 1);
+        QCOMPARE(result.deliveryStatus, Status::definitiveNoChange);
+        QVERIFY(!result.shouldTreatAsDelivered());
+    }
+
+    void focusMovingBeforeTheRetrySendsNothing_data()
+    {
+        QTest::addColumn<bool>("toPasswordField");
+        QTest::newRow("another application") << false;
+        QTest::newRow("a password field") << true;
+    }
+    void focusMovingBeforeTheRetrySendsNothing()
+    {
+        QFETCH(bool, toPasswordField);
+        DeliveryFixture f;
+        f.fieldTakesPaste = false;
+        f.keys.setOnPost([&f, toPasswordField](const ScriptedKeyPoster::Posted &) {
+            if (toPasswordField)
+                f.accessibility.setFocused(DeliveryFixture::editorPid,
+                                           {u"AXTextField"_s, u"AXSecureTextField"_s, {}, u"Hello "_s});
+            else
+                f.workspace.bringToFront(DeliveryFixture::terminal);
+        });
+        const PasteDeliveryResult result = f.pasteText(u"ignored"_s);
+        QCOMPARE(f.controlVCount(), 1);
+        QCOMPARE(result.retryCount, 0);
+        QVERIFY(f.eventLog.steps().contains(u"paste_retry_drift_refused"_s));
+    }
+
+    void unreadableValueRunsTheWholeWindowWithoutRetry()
+    {
+        DeliveryFixture f;
+        f.fieldTakesPaste = false;
+        f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, {}, {}, {}});
+        const int readsBefore = f.accessibility.readCount();
+        const PasteDeliveryResult result = f.pasteText(u"text"_s);
+        QCOMPARE(result.deliveryStatus, Status::unknownPosted);
+        QCOMPARE(f.controlVCount(), 1);
+        // 180 ms polled in steps of at most 40 ms: several reads, not one.
+        QVERIFY(f.accessibility.readCount() - readsBefore >= 5);
+        QVERIFY(!result.diagnosticPayload().contains(u"paste_ax_after_contains_text"_s));
+    }
+
+    void keysThatCannotBePostedLeaveTheTextWithoutLease()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        f.keys.setCanPost(false);
+        const PasteDeliveryResult result = f.pasteText(u"text"_s);
+        QCOMPARE(result.deliveryStatus, Status::notPosted);
+        QVERIFY(!f.paste.lease().isActive());
+        QVERIFY(!f.pasteboard.marker(PasteboardLease::markerType()));
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.text(), u"text"_s);
+    }
+
+    void burstOfPastesRestoresTheUserClipboardOnce()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        f.pasteText(u"one"_s);
+        f.pasteText(u"two"_s);
+        QCOMPARE(f.pasteboard.text(), u"two"_s);
+        // The first paste's restore comes due first; the clipboard belongs to the second by then.
+        f.clock.advance(1500);
+        QCOMPARE(f.pasteboard.text(), u"two"_s);
+        f.clock.advance(200);
+        QCOMPARE(f.pasteboard.text(), u"mine"_s);
+        const qint64 afterRestore = f.pasteboard.changeCount();
+        f.clock.advance(2000);
+        QCOMPARE(f.pasteboard.changeCount(), afterRestore);
+    }
+
+    // A copy made between two pastes, before the first one's restore, is the user's clipboard
+    // now: the second paste leases from it, and it is what comes back.
+    void aCopyBetweenTwoPastesIsWhatComesBack()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        f.pasteText(u"one"_s);
+        f.pasteboard.userCopiesText(u"copied in between"_s);
+        f.pasteText(u"two"_s);
+        QCOMPARE(f.pasteboard.text(), u"two"_s);
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.text(), u"copied in between"_s);
+        QVERIFY(!f.paste.lease().isActive());
+    }
+
+    void userCopyAfterThePasteWins()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"old"_s);
+        f.pasteText(u"pasted"_s);
+        f.pasteboard.userCopiesText(u"newer copy"_s);
+        f.clock.advance(2000);
+        QCOMPARE(f.pasteboard.text(), u"newer copy"_s);
+        QVERIFY(!f.paste.lease().isActive());
+    }
+
+    void leaseRestoresEveryTypeAndEmptyClipboards()
+    {
+        DeliveryFixture f;
+        const PasteboardSnapshot rich{{{{u"text/plain"_s, "a"}, {u"text/html"_s, "<b>a</b>"}, {u"image/png"_s, "\x89PNG"}}}};
+        f.pasteboard.userCopies(rich);
+        f.pasteText(u"x"_s);
+        f.clock.advance(1700);
+        QCOMPARE(f.pasteboard.contents(), rich);
+
+        f.pasteboard.userCopies({});
+        f.settings.set(DeliverySettings::restoreDelayMs, qint64(100));
+        f.pasteText(u"y"_s);
+        f.clock.advance(450);
+        QCOMPARE(f.pasteboard.text(), u"y"_s);
+        f.clock.advance(100);
+        QVERIFY(f.pasteboard.contents().isEmpty());
+    }
+
+    void aRestoreDiesWithItsLease()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        auto lease = std::make_unique<PasteboardLease>(f.pasteboard, f.settings, f.clock);
+        const PasteboardSnapshot snapshot = lease->originalSnapshotForNewLease();
+        lease->writeText(u"pasted"_s, u"lease-1"_s);
+        lease->scheduleRestore(snapshot, u"lease-1"_s);
+        lease.reset();
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.text(), u"pasted"_s);
+    }
+
+    void preserveOffLeavesThePastedText()
+    {
+        DeliveryFixture f;
+        f.settings.set(DeliverySettings::preserveSystemClipboard, false);
+        f.pasteboard.userCopiesText(u"mine"_s);
+        f.pasteText(u"text"_s);
+        QVERIFY(!f.pasteboard.marker(PasteboardLease::markerType()));
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.text(), u"text"_s);
+    }
+
+    void timingsFollowSettingsAndHosts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<qint64>("ready");
+        QTest::addColumn<qint64>("retry");
+        QTest::addColumn<qint64>("dwell");
+        QTest::newRow("built in") << QString() << qint64(0) << u"org.gnome.TextEditor"_s << qint64(100) << qint64(180) << qint64(45);
+        QTest::newRow("slow host") << QString() << qint64(0) << u"com.openai.codex"_s << qint64(200) << qint64(450) << qint64(45);
+        QTest::newRow("ready capped") << u"nolvar.clipboard.pasteReadyDelayMs"_s << qint64(2000) << QString() << qint64(500) << qint64(180) << qint64(45);
+        QTest::newRow("ready small") << u"nolvar.clipboard.pasteReadyDelayMs"_s << qint64(3) << QString() << qint64(3) << qint64(180) << qint64(45);
+        QTest::newRow("retry floor") << u"nolvar.clipboard.pasteRetryDelayMs"_s << qint64(10) << QString() << qint64(100) << qint64(50) << qint64(45);
+        QTest::newRow("retry cap") << u"nolvar.clipboard.pasteRetryDelayMs"_s << qint64(5000) << QString() << qint64(100) << qint64(750) << qint64(45);
+        QTest::newRow("dwell floor") << u"nolvar.clipboard.keyDwellMs"_s << qint64(1) << QString() << qint64(100) << qint64(180) << qint64(5);
+        QTest::newRow("dwell cap") << u"nolvar.clipboard.keyDwellMs"_s << qint64(500) << QString() << qint64(100) << qint64(180) << qint64(120);
+    }
+    void timingsFollowSettingsAndHosts()
+    {
+        QFETCH(QString, key);
+        QFETCH(qint64, stored);
+        QFETCH(QString, host);
+        DeliveryFixture f;
+        if (!key.isEmpty())
+            f.settings.setValue(key, stored);
+        QTEST(f.paste.pasteReadyDelayMs(host), "ready");
+        QTEST(f.paste.pasteRetryDelayMs(host), "retry");
+        QTEST(f.paste.keyDwellMs(), "dwell");
+    }
+
+    void containmentOfThePastedText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("contained");
+        const QString longText = QString(u'a').repeated(80) + QString(u'b').repeated(120);
+        QTest::newRow("as is") << u"say hello there"_s << u"hello"_s << true;
+        QTest::newRow("line ending trimmed") << u"Dear team"_s << u"Dear team\r\n"_s << true;
+        QTest::newRow("first 80 characters") << longText.left(80) << longText << true;
+        QTest::newRow("only 11 characters shown") << longText.left(11) << longText << false;
+        QTest::newRow("blank text") << u"anything"_s << u"  \n"_s << false;
+        QTest::newRow("absent") << u"other"_s << u"hello"_s << false;
+    }
+    void containmentOfThePastedText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QTEST(PasteVerification::valueContainsPastedText(value, text), "contained");
+    }
+
+    void nonEditableUnchangedElementEndsAtOnce()
+    {
+        const FocusedElementSnapshot button{u"AXButton"_s, {}, {}, u"OK"_s};
+        QVERIFY(!PasteVerification::shouldRetryPaste(u"x"_s, button, button));
+        QCOMPARE(PasteVerification::deliveryStatus(true, button, button, false), Status::unknownPosted);
+        QVERIFY(PasteVerification::isProbablyEditableTextElement({u"AXComboBox"_s, {}, {}, {}}));
+        QVERIFY(PasteVerification::isProbablyEditableTextElement({u"AXGroup"_s, u"AXSearchTextField"_s, {}, {}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPasteService)
+#include "tst_paste_service.moc"
