@@ -5,7 +5,7 @@
 #include "Platform/Accessibility/FocusedElementSnapshot.h"
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"
-#include "Platform/Pasteboard/Pasteboard.h"
+#include "Platform/Pasteboard/PasteboardSnapshot.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteService.h"
@@ -27,13 +27,12 @@ qsizetype characterCount(const QString &text)
 }
 }
 
-LastPasteReplacer::LastPasteReplacer(PasteService &paste, HostActivation &activation, Pasteboard &pasteboard,
-                                     KeyPoster &keys, Workspace &workspace, PasteService::Gates gates,
-                                     Clock &clock, EventLog &eventLog, QObject *parent)
+LastPasteReplacer::LastPasteReplacer(PasteService &paste, HostActivation &activation, KeyPoster &keys,
+                                     Workspace &workspace, PasteService::Gates gates, Clock &clock,
+                                     EventLog &eventLog, QObject *parent)
     : QObject(parent)
     , m_paste(paste)
     , m_activation(activation)
-    , m_pasteboard(pasteboard)
     , m_keys(keys)
     , m_workspace(workspace)
     , m_gates(std::move(gates))
@@ -82,9 +81,9 @@ bool LastPasteReplacer::postArrows(quint16 virtualKey, quint64 flags, qsizetype 
 
 void LastPasteReplacer::restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID)
 {
-    // Anything copied since our write is the user's: it stays.
-    if (m_pasteboard.marker(PasteboardLease::markerType()) == markerID)
-        m_pasteboard.restore(snapshot);
+    // Anything copied since our write is the user's: it stays; a paste of ours since then
+    // restores the same original itself.
+    m_paste.lease().restoreIfMarkerStillCurrent(snapshot, markerID);
 }
 
 QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QString newText, QString hostBundleID)
@@ -105,9 +104,12 @@ QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QStr
         co_return false;
     }
 
-    const PasteboardSnapshot snapshot = m_pasteboard.capture();
+    // The replacement borrows the clipboard under the pastes' own lease: a paste right before or
+    // right after it then restores the user's clipboard, never our marked text as if it were theirs.
+    PasteboardLease &lease = m_paste.lease();
+    const PasteboardSnapshot snapshot = lease.originalSnapshotForNewLease();
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_pasteboard.writeText(newText, PasteboardLease::markerType(), markerID);
+    lease.writeText(newText, markerID);
 
     postArrows(VirtualKey::leftArrow, 0, count);
     co_await sleepFor(m_clock, afterLeftArrowsMs, this);

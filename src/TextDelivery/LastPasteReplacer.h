@@ -13,7 +13,6 @@ class Clock;
 class EventLog;
 class HostActivation;
 class KeyPoster;
-class Pasteboard;
 struct PasteboardSnapshot;
 class Workspace;
 
@@ -25,9 +24,8 @@ public:
     static constexpr qint64 arrowDwellMs = 3;
     static constexpr qint64 restoreAfterPasteMs = 600;
 
-    LastPasteReplacer(PasteService &paste, HostActivation &activation, Pasteboard &pasteboard, KeyPoster &keys,
-                      Workspace &workspace, PasteService::Gates gates, Clock &clock, EventLog &eventLog,
-                      QObject *parent = nullptr);
+    LastPasteReplacer(PasteService &paste, HostActivation &activation, KeyPoster &keys, Workspace &workspace,
+                      PasteService::Gates gates, Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
 
     // True when the new text was put in place; false (with the host and clipboard left alone)
     // when the replacement could not be made safely.
@@ -46,7 +44,6 @@ private:
 
     PasteService &m_paste;
     HostActivation &m_activation;
-    Pasteboard &m_pasteboard;
     KeyPoster &m_keys;
     Workspace &m_workspace;
     PasteService::Gates m_gates;

@@ -300,6 +300,7 @@ private Q_SLOTS:
     // Launch after launch, as a user who starts the application and goes straight back to work:
     // every launch comes up and quits cleanly, and a window brought to the front within the first
     // 200 ms after the application said it had started is seen as the application in front.
+    // A few launches here; scripts/launch-loop runs thirty (NOLVAR_LAUNCH_LOOP_COUNT).
     void launchesInARowSeeTheApplicationInFront()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -319,7 +320,9 @@ private Q_SLOTS:
         FreshAppHome home;
         QProcessEnvironment environment = home.environment(QString());
         environment.insert(u"QT_LOGGING_RULES"_s, u"nolvar.workspace.debug=true"_s);
-        constexpr int launches = 30;
+        bool counted = false;
+        const int asked = qEnvironmentVariableIntValue("NOLVAR_LAUNCH_LOOP_COUNT", &counted);
+        const int launches = counted && asked > 0 ? asked : 5;
         for (int launch = 0; launch < launches; ++launch) {
             QVERIFY(before.activate());
             QProcess app;
@@ -338,8 +341,8 @@ private Q_SLOTS:
                      qPrintable(u"launch %1 ended before it was ready, exit code %2:\n"_s.arg(launch).arg(app.exitCode())
                                 + QString::fromLocal8Bit(output)));
 
-            // Spread over the first 200 ms after readiness.
-            QTest::qWait((launch * 37) % 201);
+            // Spread over the first 200 ms after readiness, whatever the number of launches.
+            QTest::qWait(launches > 1 ? launch * 200 / (launches - 1) : 0);
             QVERIFY(after.activate());
             const QByteArray seen = "application in front: window " + QByteArray::number(after.window());
             QTRY_VERIFY2_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains(seen),

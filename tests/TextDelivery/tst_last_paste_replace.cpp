@@ -36,7 +36,6 @@ struct ReplaceFixture : DeliveryFixture {
     HostActivation activation{workspace, clock};
     LastPasteReplacer replacer{paste,
                                activation,
-                               pasteboard,
                                keys,
                                workspace,
                                PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }},
@@ -82,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(f.keys.posted().first().dwellMs, LastPasteReplacer::arrowDwellMs);
         QVERIFY(!f.historyHas(u"Hello, world."_s));
         f.clock.advance(LastPasteReplacer::restoreAfterPasteMs);
-        QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
+        QCOMPARE(f.pasteboard.text().value_or(QString()), u"user's copy"_s);
     }
 
     void refusesWhenTheCaretNoLongerFollowsThePaste_data()
@@ -123,7 +122,7 @@ private Q_SLOTS:
 
     // A paste of our own that comes within the replacement's restore delay owns the clipboard
     // when that restore comes due: the restore leaves it, so the paste's Control+V still takes
-    // the paste's text.
+    // the paste's text. The user's own clipboard comes back after both, not the replacement.
     void aPasteWithinTheRestoreDelayKeepsItsClipboard()
     {
         ReplaceFixture f;
@@ -141,6 +140,26 @@ private Q_SLOTS:
         QVERIFY(pasting->finished());
         QCOMPARE(f.field.value, u"Hello, world. Again."_s);
         QCOMPARE(pasting->value()->deliveryStatus, PasteDeliveryResult::DeliveryStatus::confirmed);
+        f.clock.advance(f.paste.lease().restoreDelayMs());
+        QCOMPARE(f.pasteboard.text().value_or(QString()), u"user's copy"_s);
+        QVERIFY(!f.paste.lease().isActive());
+    }
+
+    // The other order: a replacement made while a paste's restore is still to come, so late that
+    // the paste's restore comes due first and finds the replacement's write.
+    void aReplacementWithinAPastesRestoreDelayRestoresTheUsersClipboard()
+    {
+        ReplaceFixture f;
+        f.type(u"Note: "_s, 6);
+        QCOMPARE(f.pasteText(u"hello wrld"_s).deliveryStatus, PasteDeliveryResult::DeliveryStatus::confirmed);
+        QCOMPARE(f.field.value, u"Note: hello wrld"_s);
+        f.clock.advance(f.paste.lease().restoreDelayMs() - LastPasteReplacer::restoreAfterPasteMs / 2);
+        QCOMPARE(f.pasteboard.text(), u"hello wrld"_s);
+        QVERIFY(f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        QCOMPARE(f.field.value, u"Note: Hello, world."_s);
+        f.clock.advance(LastPasteReplacer::restoreAfterPasteMs);
+        QCOMPARE(f.pasteboard.text().value_or(QString()), u"user's copy"_s);
+        QVERIFY(!f.paste.lease().isActive());
     }
 
     void focusMovingAwayDuringTheArrowsPastesNothing()

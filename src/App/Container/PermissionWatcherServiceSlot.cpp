@@ -5,8 +5,9 @@
 
 PermissionProbe &Container::permissionProbe()
 {
-    return m_slots.slot<LinuxPermissionProbe>("permissionProbe",
-                                              [this] { return std::make_unique<LinuxPermissionProbe>(audioHardware()); });
+    return m_slots.slot<LinuxPermissionProbe>("permissionProbe", [this] {
+        return std::make_unique<LinuxPermissionProbe>(audioHardware(), x11Connection());
+    });
 }
 
 PermissionWatcherService &Container::permissionWatcherService()

@@ -1,28 +1,16 @@
 #include "Platform/Permissions/LinuxDisplayAccess.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <thread>
+#include "Platform/X11/X11Connection.h"
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
-LinuxDisplayAccess::Extensions LinuxDisplayAccess::query()
+LinuxDisplayAccess::Extensions LinuxDisplayAccess::query(const X11Connection &connection)
 {
     Extensions found;
-    const char *name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0')
-        return found;
-    // A server busy with many clients at once can turn a connection away; the reads run on a
-    // worker thread, so a short retry costs no caller anything.
-    Display *display = nullptr;
-    for (int attempt = 0; attempt < 3 && display == nullptr; ++attempt) {
-        if (attempt > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        display = XOpenDisplay(name);
-    }
+    Display *display = connection.display();
     if (display == nullptr)
         return found;
     found.displayOpened = true;
@@ -41,6 +29,5 @@ LinuxDisplayAccess::Extensions LinuxDisplayAccess::query()
         found.xinput2 = XIQueryVersion(display, &wantedMajor, &wantedMinor) == Success
             && (wantedMajor > 2 || (wantedMajor == 2 && wantedMinor >= 2));
     }
-    XCloseDisplay(display);
     return found;
 }

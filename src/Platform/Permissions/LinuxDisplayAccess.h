@@ -1,6 +1,8 @@
 // What the X display of this session offers for synthetic keys and input watching.
 #pragma once
 
+class X11Connection;
+
 class LinuxDisplayAccess
 {
 public:
@@ -10,8 +12,8 @@ public:
         bool xinput2 = false;  // XInput 2.2 events can be watched
     };
 
-    // Opens $DISPLAY briefly; nothing is found when it is unset (a pure Wayland session) or
-    // cannot be opened. Blocks (up to a few hundred milliseconds when the server refuses): call
-    // it off the GUI thread.
-    [[nodiscard]] static Extensions query();
+    // Asks over the process's own connection; nothing is found when it is not open (no DISPLAY,
+    // a pure Wayland session). Call it on the connection's thread: the extension libraries keep
+    // process-wide tables without locks, so every use of them stays on that one thread.
+    [[nodiscard]] static Extensions query(const X11Connection &connection);
 };

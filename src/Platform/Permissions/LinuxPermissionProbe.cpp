@@ -26,14 +26,16 @@ QDBusMessage accessibilityStatusCall(const QString &method)
 }
 }
 
-LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, QObject *parent)
-    : LinuxPermissionProbe(audio, Limits{}, parent)
+LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, QObject *parent)
+    : LinuxPermissionProbe(audio, display, Limits{}, parent)
 {
 }
 
-LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, Limits limits, QObject *parent)
+LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, Limits limits,
+                                           QObject *parent)
     : PermissionProbe(parent)
     , m_audio(audio)
+    , m_display(display)
     , m_limits(limits)
 {
     // One read at a time: a stalled one delays the next read, never the caller.
@@ -130,11 +132,18 @@ void LinuxPermissionProbe::startRead()
 {
     m_reading = true;
     m_readAgain = false;
+    // Here, not on the worker: the X extension libraries change process-wide tables without a
+    // lock (the input extension's even goes away when the last connection that used it closes),
+    // so a worker opening a display of its own raced the raw input watch being set up on this
+    // thread at launch, and crashed the process or corrupted its heap.
+    if (!m_displayExtensions)
+        m_displayExtensions = LinuxDisplayAccess::query(m_display);
     const Limits limits = m_limits;
-    m_worker.start([this, limits] {
+    const LinuxDisplayAccess::Extensions display = *m_displayExtensions;
+    m_worker.start([this, limits, display] {
         Reads reads;
         reads.accessibilityBusEnabled = accessibilityBusEnabled(limits.busCallMs);
-        reads.display = LinuxDisplayAccess::query();
+        reads.display = display;
         QMetaObject::invokeMethod(this, [this, reads] { finishRead(reads); }, Qt::QueuedConnection);
     });
 }

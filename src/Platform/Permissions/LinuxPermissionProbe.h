@@ -1,7 +1,8 @@
 // The permission probe of a Linux desktop session: the audio layer's device cache for the
 // microphone, the AT-SPI bus and XTest for accessibility, XInput2 for input watching; speech runs
-// locally. The microphone answer never waits for the sound server; the bus and display reads run on
-// a worker thread, and their answers are kept and handed out until the next read replaces them.
+// locally. The microphone answer never waits for the sound server; the bus read runs on a worker
+// thread, and its answers are kept and handed out until the next read replaces them. The display is
+// asked once, over the process's own connection and on its thread, never from the worker.
 #pragma once
 
 #include "Platform/Audio/AudioHardware.h"
@@ -10,7 +11,10 @@
 
 #include <QThreadPool>
 
+#include <optional>
 #include <vector>
+
+class X11Connection;
 
 class LinuxPermissionProbe final : public PermissionProbe
 {
@@ -34,9 +38,10 @@ public:
         LinuxDisplayAccess::Extensions display;
     };
 
-    // `audio` must outlive the probe; a change of its device list reads the permissions again.
-    explicit LinuxPermissionProbe(AudioHardware &audio, QObject *parent = nullptr);
-    LinuxPermissionProbe(AudioHardware &audio, Limits limits, QObject *parent = nullptr);
+    // `audio` and `display` must outlive the probe; a change of the audio device list reads the
+    // permissions again.
+    LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, QObject *parent = nullptr);
+    LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, Limits limits, QObject *parent = nullptr);
     // Waits for a read that is still running (at most the bus limit, plus opening the display).
     ~LinuxPermissionProbe() override;
 
@@ -65,6 +70,9 @@ private:
     void finishRead(const Reads &reads);
 
     AudioHardware &m_audio;
+    const X11Connection &m_display;
+    // An open connection neither gains nor loses extensions: asked at the first read.
+    std::optional<LinuxDisplayAccess::Extensions> m_displayExtensions;
     AudioHardware::ListenerID m_devicesListener = 0;
     Limits m_limits;
     QThreadPool m_worker;

@@ -85,6 +85,11 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
         const bool owns = ownsPhase(token);
         forgetHeadless(token);
         if (!owns) {
+            // Not shown to the user, who has moved on to the new session, but never silent.
+            log(EventKind::error, u"Superseded session's recorder stop failed: "_s + description, m_sessionHostBundleID,
+                {{u"step"_s, u"superseded_recorder_stop_failed"_s},
+                 {u"error"_s, description},
+                 {u"session_id"_s, sessionTokenText(token)}});
             m_peers.recorder.cancel();
             return;
         }

@@ -8,6 +8,8 @@
 #include "Platform/Permissions/LinuxDisplayAccess.h"
 #include "Platform/Permissions/LinuxPermissionProbe.h"
 #include "Platform/Permissions/LinuxSettingsLauncher.h"
+#include "Platform/RawInput/X11RawInputObserver.h"
+#include "Platform/X11/X11Connection.h"
 #include "Platform/Audio/PulseAudioHardware.h"
 #include "support/PulseTestServer.h"
 #include "support/ScriptedAudioHardware.h"
@@ -81,7 +83,7 @@ struct WatchedProbe {
     explicit WatchedProbe(AudioHardware &audio)
         : settings(settingsDir.filePath(u"s.conf"_s))
         , coordinator(clock)
-        , probe(audio)
+        , probe(audio, display)
         , watcher(probe, settings, clock, coordinator, analytics, events)
     {
     }
@@ -90,6 +92,7 @@ struct WatchedProbe {
     SettingsStore settings;
     ManualClock clock;
     ServiceHealthCoordinator coordinator;
+    X11Connection display;
     LinuxPermissionProbe probe;
     RecordingAnalyticsSink analytics;
     RecordingEventLog events;
@@ -230,7 +233,9 @@ private Q_SLOTS:
             audio.addDevice({u"mic"_s, u"Microphone"_s});
         audio.setServerState(state);
 
-        LinuxPermissionProbe probe(audio);
+        X11Connection display;
+
+        LinuxPermissionProbe probe(audio, display);
         QCOMPARE(LinuxPermissionProbe::captureAvailability(audio), capture);
         // The answer is there before any read: it never waited for one.
         QCOMPARE(probe.microphoneAuthorization(), authorization);
@@ -244,7 +249,8 @@ private Q_SLOTS:
     void aMicrophoneAppearingOrVanishingIsReadWithoutAsking()
     {
         ScriptedAudioHardware audio;
-        LinuxPermissionProbe probe(audio);
+        X11Connection display;
+        LinuxPermissionProbe probe(audio, display);
         QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
         QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
 
@@ -347,7 +353,8 @@ private Q_SLOTS:
     void microphoneNeedsARealCaptureSource()
     {
         START_PRIVATE_SOUND_SERVER(server, audio);
-        LinuxPermissionProbe probe(audio);
+        X11Connection display;
+        LinuxPermissionProbe probe(audio, display);
         QSignalSpy reads(&probe, &PermissionProbe::readsRefreshed);
         QCOMPARE(probe.microphoneAuthorization(), PermissionProbe::MicrophoneAuthorization::Unavailable);
 
@@ -375,12 +382,13 @@ private Q_SLOTS:
 
     void withoutADisplayNothingCanBeWatchedOrTyped()
     {
-        ScopedEnvironment display("DISPLAY", QByteArray());
+        ScopedEnvironment noDisplay("DISPLAY", QByteArray());
         ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-0");
-        const auto found = LinuxDisplayAccess::query();
+        X11Connection display;
+        const auto found = LinuxDisplayAccess::query(display);
         QVERIFY(!found.displayOpened);
         ScriptedAudioHardware audio;
-        LinuxPermissionProbe probe(audio);
+        LinuxPermissionProbe probe(audio, display);
         QVERIFY(readNow(probe));
         QVERIFY(!probe.preflightListenEventAccess());
         QCOMPARE(probe.checkListenEventAccess(), PermissionProbe::ListenEventAccess::Denied);
@@ -391,7 +399,8 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display (the test command starts Xvfb)");
-        const auto found = LinuxDisplayAccess::query();
+        const X11Connection display;
+        const auto found = LinuxDisplayAccess::query(display);
         QVERIFY(found.displayOpened);
         QVERIFY(found.xtest);
         QVERIFY(found.xinput2);
@@ -427,10 +436,45 @@ private Q_SLOTS:
         QCOMPARE(watched.clock.pendingCount(), 0);
     }
 
+    // At launch the probe's first reads run while this thread sets up the raw input watch, which
+    // registers its connection with the X input extension. That extension's library keeps one
+    // process-wide table and drops it when the last connection it knows closes, with no lock: a
+    // connection opened and closed by a read elsewhere races this thread, and the process dies
+    // (a crash, or a heap corrupted for a later allocation). Here reads go on while connections
+    // that use the extension come and go on this thread as fast as they can.
+    void readsRunAlongsideTheInputExtensionOnThisThread()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (the test command starts Xvfb)");
+        ScriptedAudioHardware audio;
+        X11Connection display;
+        LinuxPermissionProbe probe(audio, display);
+        int reads = 0;
+        connect(&probe, &PermissionProbe::readsRefreshed, &probe, [&] {
+            ++reads;
+            probe.refresh();
+        });
+        probe.refresh();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        int connections = 0;
+        while (reads < 300 && elapsed.elapsed() < 5000) {
+            X11Connection own;
+            X11RawInputObserver observer(own);
+            QVERIFY(observer.start());
+            observer.stop();
+            ++connections;
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(reads > 1 && connections > 1, qPrintable(u"%1 reads, %2 connections"_s.arg(reads).arg(connections)));
+        QVERIFY(probe.preflightListenEventAccess());
+    }
+
     void identityIsThePathAndContentOfTheRunningImage()
     {
         ScriptedAudioHardware audio;
-        LinuxPermissionProbe probe(audio);
+        X11Connection display;
+        LinuxPermissionProbe probe(audio, display);
         const auto identity = probe.executableIdentity();
         QCOMPARE(identity.path, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
         QFile image(identity.path);

@@ -415,7 +415,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("message");
-        QTest::newRow("recorder stop fails") << u"stop fails"_s << QString();
+        QTest::newRow("recorder stop fails") << u"stop fails"_s << u"Superseded session's recorder stop failed: "_s;
         QTest::newRow("no speech in the clip") << u"empty"_s << u"Dictation dropped: clip appears empty"_s;
         QTest::newRow("too quiet to transcribe") << u"quiet"_s << u"Dictation dropped: speech RMS"_s;
     }
