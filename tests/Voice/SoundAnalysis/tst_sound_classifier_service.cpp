@@ -39,6 +39,8 @@ struct ClassifierRig {
                   {[this] { return smoothed; }, [this] { ++captureRestarts; }}, settings, clock, log)
     {
     }
+    // A test that fails while analyses are held must not leave the service waiting for them.
+    ~ClassifierRig() { analyzers->release(); }
 
     // The analyses queued so far have run.
     bool settle() { return QTest::qWaitFor([this] { return service.pendingAnalyzeCountSnapshot() == 0; }, 5000); }
