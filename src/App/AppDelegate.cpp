@@ -37,6 +37,7 @@
 #include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Secondary/DualStreamSecondaryService.h"
+#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "Voice/Environment/EnvironmentMonitorService.h"
 #include "Voice/EndWord/EndWordWatcherService.h"
@@ -194,8 +195,7 @@ void AppDelegate::didFinishLaunching()
 
     step("health_registration");
     c.serviceHealthCoordinator().registerService(c.ambientListenerHealth());
-    // The sound classifier registers here once it is a managed service; its stand-in has no
-    // health to report.
+    c.serviceHealthCoordinator().registerService(c.appleSoundClassifierService());
 
     step("silence_setting_migration");
     SilencePauseSettings::migrateLegacyKeyIfNeeded(settings);

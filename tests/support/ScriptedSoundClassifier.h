@@ -1,5 +1,6 @@
-// A sound classifier whose ticks the test scripts: it counts starts, stops and pushed buffers and
-// answers its statistics and timeline from the ticks it was given.
+// A sound classifier whose ticks and read-outs the test scripts: it counts starts, stops and pushed
+// buffers, answers its statistics and timeline from the ticks it was given, and hands scripted raw
+// results to the handler its owner installed.
 #pragma once
 
 #include "Voice/SoundClassifier.h"
@@ -19,6 +20,33 @@ public:
     int starts = 0;
     int stops = 0;
     std::atomic<int> pushedBuffers{0};
+    // Read-outs as the test sets them.
+    bool firstResult = false;
+    float confidence = 0;
+    std::optional<QString> topClass;
+    double pushedSeconds = 0;
+    bool producedFirstResult = false;
+    std::optional<QDateTime> lastResultAt;
+    std::atomic<int> pendingAnalyses{0};
+
+    // Hands one raw result to the installed handler, as the analyser's thread would.
+    bool emitRawResult(float speechConfidence, const QDateTime &at)
+    {
+        RawResultHandler handler;
+        {
+            QMutexLocker locker(&m_lock);
+            handler = m_handler;
+        }
+        if (!handler)
+            return false;
+        handler(speechConfidence, at);
+        return true;
+    }
+    [[nodiscard]] bool hasRawResultHandler() const
+    {
+        QMutexLocker locker(&m_lock);
+        return bool(m_handler);
+    }
 
     void addTick(const QDateTime &timestamp, float confidence)
     {
@@ -38,6 +66,19 @@ public:
         running = false;
     }
     void pushBuffer(const AudioPcmBuffer &) override { ++pushedBuffers; }
+    void setRawResultHandler(RawResultHandler handler) override
+    {
+        QMutexLocker locker(&m_lock);
+        m_handler = std::move(handler);
+    }
+    [[nodiscard]] bool isRunning() const override { return running; }
+    [[nodiscard]] bool hasFirstResult() const override { return firstResult; }
+    [[nodiscard]] float speechConfidence() const override { return confidence; }
+    [[nodiscard]] std::optional<QString> topNonSpeechClass() const override { return topClass; }
+    [[nodiscard]] double pushedAudioSeconds() const override { return pushedSeconds; }
+    [[nodiscard]] bool hasProducedFirstResult() const override { return producedFirstResult; }
+    [[nodiscard]] std::optional<QDateTime> lastProducedResultUpdatedAt() const override { return lastResultAt; }
+    [[nodiscard]] int pendingAnalyzeCountSnapshot() const override { return pendingAnalyses.load(); }
 
     [[nodiscard]] SoundConfidenceStats aggregatedConfidenceStats(const QDateTime &from,
                                                                  const QDateTime &to) const override
@@ -73,4 +114,5 @@ public:
 private:
     mutable QMutex m_lock;
     QList<SoundConfidenceTick> m_ticks;
+    RawResultHandler m_handler;
 };

@@ -48,6 +48,7 @@ LiveAmbientListener &Container::liveAmbientListener()
                     target->noteBufferReceived();
             },
             [this]() -> AudioInputBusService & { return audioInputBusService(); },
+            [&state] { return state.dictationPhase().is(DictationPhase::Kind::idle); },
         };
         auto listener = std::make_unique<LiveAmbientListener>(
             std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),

@@ -4,7 +4,6 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
-#include "Voice/AbsentSoundClassifier.h"
 #include "Voice/Environment/EnvironmentAdaptationService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/Recording/AudioRecorderService.h"
@@ -18,12 +17,6 @@ AudioEngineFactory &recorderEngineFactory(SlotRegistry &registry, AudioHardware 
         return std::make_unique<CaptureAudioEngineFactory>(hardware, &echo);
     });
 }
-}
-
-SoundClassifier &Container::soundClassifier()
-{
-    return m_slots.slot<AbsentSoundClassifier>("appleSoundClassifierService",
-                                               [] { return std::make_unique<AbsentSoundClassifier>(); });
 }
 
 AudioRecorderService &Container::audioRecorder()

@@ -10,6 +10,7 @@ class AIService;
 class AmbientListenerService;
 class AmbientMicLeaseController;
 class AmbientStream16kFeed;
+class AppleSoundClassifierService;
 class ManagedService;
 class LiveAmbientListener;
 class AnalyticsSink;
@@ -217,9 +218,11 @@ public:
     // hands-free mode.
     BuiltInMicCaptureService &builtInMicCaptureService();
     BluetoothOutputRepair &bluetoothOutputRepair();
-    // The push-to-talk recorder, and the sound classifier it feeds.
+    // The push-to-talk recorder, and the sound classifier it and the ambient listener feed; the
+    // same classifier as a managed service.
     AudioRecorderService &audioRecorder();
     SoundClassifier &soundClassifier();
+    AppleSoundClassifierService &appleSoundClassifierService();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();

@@ -1,7 +1,6 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Capabilities/CapabilityDispatcher.h"
-#include "Voice/Pipeline/AbsentPipelinePeers.h"
 #include "Voice/Pipeline/CapabilityAvailability.h"
 #include "Voice/Pipeline/PassThroughCommandRouter.h"
 
@@ -27,12 +26,6 @@ CapabilityAvailability &Container::capabilityAvailability()
     return m_slots.slot<DispatcherCapabilities>("capabilityAvailability", [this] {
         return std::make_unique<DispatcherCapabilities>(capabilityDispatcher());
     });
-}
-
-SoundClassifierPresence &Container::soundClassifierPresence()
-{
-    return m_slots.slot<AbsentPipelinePeers>("soundClassifierPresence",
-                                             [] { return std::make_unique<AbsentPipelinePeers>(); });
 }
 
 VoiceCommandRouter &Container::voiceCommandRouter()

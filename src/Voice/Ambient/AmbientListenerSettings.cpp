@@ -1,6 +1,7 @@
 #include "Voice/Ambient/AmbientListenerSettings.h"
 
 #include "Core/SettingsStore.h"
+#include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Recording/RecorderSettings.h"
 
 #include <algorithm>
@@ -45,4 +46,10 @@ float AmbientListenerSettings::speechThreshold(const SettingsStore &settings, co
     if (!value || *value <= 0)
         return float(builtIn);
     return float(std::clamp(*value, 0.1, 0.9));
+}
+
+float AmbientListenerSettings::classifierSpeechThreshold(const SettingsStore &settings)
+{
+    return speechThreshold(settings, PipelineSettings::speechConfidenceThreshold.name(),
+                           PipelineSettings::speechConfidenceThreshold.builtIn);
 }

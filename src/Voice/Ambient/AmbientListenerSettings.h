@@ -12,6 +12,8 @@ namespace AmbientListenerSettings
 inline constexpr Setting<double> startHardAbortSec{"nolvar.voice.ambientStartHardAbortSec", 14.0};
 inline constexpr double startHardAbortMinSec = 12;
 inline constexpr double startHardAbortMaxSec = 45;
+// After a failed classifier start the gate may judge by loudness instead of closing.
+inline constexpr Setting<bool> rmsFallbackEnabled{"nolvar.audio.rmsFallbackEnabled", false};
 // The speech threshold of the local Bluetooth gate: above 0 held to 0.1…0.9, else 0.55.
 inline constexpr Setting<double> bluetoothSpeechThreshold{"nolvar.vad.btThreshold", 0.55};
 
@@ -21,4 +23,6 @@ inline constexpr Setting<double> bluetoothSpeechThreshold{"nolvar.vad.btThreshol
 [[nodiscard]] float speechGateVoicedFloorDb(const SettingsStore &settings);
 // A threshold setting: above 0 held to 0.1…0.9, anything else its built-in value.
 [[nodiscard]] float speechThreshold(const SettingsStore &settings, const QString &key, double builtIn);
+// The sound classifier's speech threshold ("nolvar.vad.appleThreshold") read now.
+[[nodiscard]] float classifierSpeechThreshold(const SettingsStore &settings);
 }

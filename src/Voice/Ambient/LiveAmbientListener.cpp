@@ -38,7 +38,10 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_log(log)
     , m_writerQueue(std::make_unique<SerialQueue>(u"app.nolvar.Nolvar.ambient.writer"_s))
     , m_engine(m_engines->createEngine())
+    , m_classifierGateway(std::make_shared<ClassifierGateway>())
+    , m_classifierSilenceQueue(std::make_unique<SerialQueue>(u"app.nolvar.classifier-silence"_s))
 {
+    m_classifierGateway->listener = this;
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
                                                 [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
@@ -50,6 +53,13 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
 
 LiveAmbientListener::~LiveAmbientListener()
 {
+    {
+        // A raw result on the classifier's thread now finds no listener.
+        QMutexLocker locker(&m_classifierGateway->lock);
+        m_classifierGateway->listener = nullptr;
+    }
+    m_alive->store(false);
+    m_classifierSilenceQueue->waitUntilIdle();
     // A tap still running on another thread must find its gate closed before this object goes.
     if (m_activeTapGate)
         m_activeTapGate->close();
@@ -102,8 +112,7 @@ void LiveAmbientListener::refreshUserDefaultsCache()
 {
     m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
     m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(m_settings);
-    m_cachedAppleSpeechThreshold = AmbientListenerSettings::speechThreshold(
-        m_settings, PipelineSettings::speechConfidenceThreshold.name(), PipelineSettings::speechConfidenceThreshold.builtIn);
+    m_cachedAppleSpeechThreshold = AmbientListenerSettings::classifierSpeechThreshold(m_settings);
     m_cachedBluetoothSpeechThreshold = AmbientListenerSettings::speechThreshold(
         m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
         AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
@@ -140,18 +149,6 @@ void LiveAmbientListener::publishFormatFacts(double rate, int channels)
         m_inputChannelCount = channels;
         Q_EMIT inputChannelCountChanged(channels);
     }
-}
-
-void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confidence,
-                                            const std::optional<QString> &topNonSpeech)
-{
-    const float clamped = std::clamp(confidence, 0.0f, 1.0f);
-    if (m_speechGateSource == source && m_speechGateConfidence == clamped && m_speechGateTopNonSpeech == topNonSpeech)
-        return;
-    m_speechGateSource = source;
-    m_speechGateConfidence = clamped;
-    m_speechGateTopNonSpeech = topNonSpeech;
-    Q_EMIT speechGateChanged();
 }
 
 void LiveAmbientListener::setTapHasDeliveredFrame(bool delivered)
@@ -259,7 +256,6 @@ float LiveAmbientListener::effectiveVoicedFloorDb() const
 
 quint64 LiveAmbientListener::advanceEngineGeneration()
 {
-    // The off-main classifier silence state starts over with each engine once it exists.
     return ++m_engineGeneration;
 }
 

@@ -10,6 +10,7 @@
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
+#include "Voice/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Ambient/SpeechGateSource.h"
 
 #include <QDateTime>
@@ -20,6 +21,7 @@
 #include "Core/Clock.h"
 #include "Core/EventKind.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -73,6 +75,29 @@ public:
         std::function<void()> noteBufferReceived;
         // The shared input bus, asked for only when its path is taken.
         std::function<AudioInputBusService &()> bus;
+        // The dictation phase is idle; unset counts as idle.
+        std::function<bool()> dictationIsIdle = {};
+    };
+
+    // Where the classifier's supervision stands.
+    struct ClassifierSupervision {
+        bool rmsFallbackAllowed = false;
+        std::optional<QDateTime> startedAt;
+        qint64 consecutiveRestartFailures = 0;
+        qint64 tier1FailureCount = 0;
+        QDateTime tier1WindowStartedAt;
+        QDateTime lastStaleRestartAt;
+        QDateTime lastTier2RebuildAt;
+    };
+    // What the per-buffer gate knows of one buffer when it writes the classifier health snapshot.
+    struct GateBufferFacts {
+        SpeechGateSource source = SpeechGateSource::off;
+        float confidence = 0;
+        // Judged on a live classifier with a fresh result: no snapshot is written.
+        bool onFreshClassifier = false;
+        std::optional<double> resultAgeSeconds;
+        float db = -70;
+        bool analysisSuspended = false;
     };
 
     // Where a start attempt stands, for diagnostics.
@@ -90,6 +115,12 @@ public:
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
     static constexpr qsizetype ringKeepSamples = 500000;
     static constexpr qsizetype ringTrimAboveSamples = 750000;
+    static constexpr qint64 classifierStartDelayMs = 50;
+    static constexpr std::array<double, 5> soundClassifierBackoffSchedule{10, 20, 40, 80, 120};
+    static constexpr double classifierTier1WindowSeconds = 60;
+    static constexpr double classifierTier2SpacingSeconds = 60;
+    static constexpr double gateDiagnosticSpacingSeconds = 10;
+    static constexpr qint64 classifierFreshnessLimitMs = 8000;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -155,6 +186,46 @@ public:
     // The user's restart of voice detection (menu, island, health registry): passes the sign-in
     // gate, resets the classifier's recovery state and restarts the capture.
     void manuallyRestartSoundClassifier();
+
+    // The classifier's life inside the listener (LiveAmbientListenerClassifier.cpp), driven by the
+    // captures and the per-buffer gate. The back-off after n failed starts: 10, 20, 40, 80 and
+    // from the fifth on 120 s; 10 s without failures.
+    [[nodiscard]] static double backoffInterval(qint64 failureCount);
+    // Starts the classifier at once on the hardware-layer capture; whether it runs.
+    bool engageAppleSoundClassifier(const AudioFormat &inputFormat, const QString &reason);
+    // A stopped classifier is started again once its back-off has passed, up to the fifth failure.
+    void retryStoppedSoundClassifierIfNeeded(const QDateTime &now, const QString &reason);
+    // A running classifier whose results went stale is restarted, and after three restarts within
+    // 60 s the engine is rebuilt (at most once per 60 s). `resultAge` in seconds.
+    void recoverStaleSoundClassifierIfNeeded(const QDateTime &now, std::optional<double> resultAge);
+    // Fresh results flow again: the failure counters start over.
+    void noteClassifierFirstResultRecovered();
+    [[nodiscard]] ClassifierSupervision classifierSupervision() const;
+
+    // The gate's publication and diagnostics (LiveAmbientListenerGateDiagnostics.cpp). The
+    // published source, confidence (held to 0…1) and class change only when one of them differs.
+    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
+    void resetVADGateDiagnostics();
+    // At most one diagnostic per reason per 10 s; a new reason is written at once.
+    void logVADGateDiagnosticIfNeeded(const QString &reason, const QDateTime &now, float db, float speechConfidence,
+                                      std::optional<double> classifierResultAge, const QVariantMap &extra);
+    // At most one per 10 s, only while the dictation is idle and the gate is not on a fresh classifier.
+    void logClassifierHealthSnapshotIfNeeded(const GateBufferFacts &facts, const QDateTime &now);
+
+    // The off-main silence path (LiveAmbientListenerClassifierSilence.cpp). The classifier's raw
+    // results arrive on its thread and are smoothed on the classifier-silence queue; the queries
+    // wait for that queue and must not be made from it.
+    void handleClassifierRawConfidence(float confidence, const QDateTime &at);
+    [[nodiscard]] float offMainClassifierSmoothedConfidence() const;
+    // Arms it with the silence hysteresis in force and the cached speech threshold.
+    void armClassifierSilence();
+    void disarmClassifierSilence();
+    // A silence fired by the gate or the Silero fusion at `at`.
+    void recordClassifierSilenceFired(const QDateTime &at);
+    // Any path fired silence less than `windowSeconds` ago.
+    [[nodiscard]] bool classifierSilenceFiredWithin(double windowSeconds) const;
+    // The silence hysteresis in force, in seconds: the recorder's override, else the setting.
+    [[nodiscard]] double silenceHysteresisSeconds() const;
     // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
     void onMemorySoftRestartRequested();
     // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
@@ -185,7 +256,6 @@ private:
     void publishState(const AmbientListenerState &state);
     void publishLevel(float level, float dbfs);
     void publishFormatFacts(double rate, int channels);
-    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
     void setTapHasDeliveredFrame(bool delivered);
     void setFirstTapWatchdogExhausted(bool exhausted);
     void publishActivity(Activity activity, const QDateTime &at);
@@ -270,6 +340,20 @@ private:
     void demoteScopedHFPHeadset(const QString &reason);
     void resetDeadHeadsetReclaim(const QString &reason);
     void decideActivity(std::span<const float> monoSamples, float db, float effectiveFloorDb);
+    void resetLocalBluetoothSpeechGate();
+
+    // The classifier's start paths (LiveAmbientListenerClassifier.cpp).
+    void runDeferredSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
+    // Suspended by the safety setting: the classifier stays stopped and the gate runs on the
+    // Bluetooth gate or is held closed; whether the route uses Bluetooth.
+    bool holdClassifierSuspended(const QString &reason, bool builtInMicSource);
+    // The classifier runs: its source is published and its raw results come to this listener.
+    void engageClassifierStarted(const AudioFormat &inputFormat, const QString &reason, bool builtInMicSource);
+    void logClassifierStartFailure(const AudioFormat &inputFormat, const QString &reason);
+    void logAmbientConsole(const QString &line);
+    // Classifier-silence queue work; nothing runs once this listener is gone.
+    void onClassifierSilenceQueue(std::function<void(OffMainClassifierVADState &)> job) const;
+    void processClassifierRawConfidence(float confidence, const QDateTime &at);
 
     Neighbours m_peers;
     std::unique_ptr<AudioEngineFactory> m_engines;
@@ -312,11 +396,12 @@ private:
     std::optional<QDateTime> m_soundClassifierStartedAt;
     QString m_lastVADGateDiagnosticReason;
     QDateTime m_lastVADGateDiagnosticLogAt;
-    int m_classifierTier1FailureCount = 0;
+    qint64 m_classifierTier1FailureCount = 0;
     QDateTime m_classifierTier1WindowStartedAt;
     QDateTime m_lastClassifierTier2RebuildAt;
     QDateTime m_lastSoundClassifierStaleRestartAt;
-    int m_consecutiveClassifierRestartFailures = 0;
+    qint64 m_consecutiveClassifierRestartFailures = 0;
+    QDateTime m_lastClassifierHealthDumpAt;
     std::vector<float> m_ring;
     WriterBox m_writerBox;
     int m_silenceHysteresisOverrideMs = 0;
@@ -368,4 +453,15 @@ private:
     int m_halFeedDropState = 0;
     int m_halFeedDropGeneration = 0;
     int m_halFeedDropQuarantine = 0;
+
+    // The off-main silence path: its state lives on its queue; the raw-result handler reaches this
+    // listener through the gateway, which the destructor closes first.
+    struct ClassifierGateway {
+        QMutex lock;
+        LiveAmbientListener *listener = nullptr;
+    };
+    std::shared_ptr<ClassifierGateway> m_classifierGateway;
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
+    mutable OffMainClassifierVADState m_classifierSilenceState;
+    std::unique_ptr<SerialQueue> m_classifierSilenceQueue;
 };

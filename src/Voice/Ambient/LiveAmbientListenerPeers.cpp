@@ -1,12 +1,11 @@
 // The listener's meeting points with route and wake handling, the liveness watchdogs, the sound
 // classifier's supervision, the hardware-layer source, the speech gate's decisions and utterance
 // capture. Until those are in place each does the least that keeps the microphone usable: route
-// and wake events restart a capture that is open, the classifier starts with each capture, and
-// capture on a Bluetooth route goes through the own engine on the device the pins allow.
+// and wake events restart a capture that is open, and capture on a Bluetooth route goes through
+// the own engine on the device the pins allow.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
-#include "Voice/SoundClassifier.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,12 +45,6 @@ void LiveAmbientListener::handleOutputRouteReturnedForFallbackRelease(const std:
 
 void LiveAmbientListener::scheduleTapLivenessWatchdog()
 {
-}
-
-void LiveAmbientListener::scheduleSoundClassifierStart(const AudioFormat &inputFormat, const QString &, quint64 generation)
-{
-    if (isCurrentEngineGeneration(generation) && !m_suspendSoundAnalysis.load())
-        m_peers.classifier.start(inputFormat);
 }
 
 void LiveAmbientListener::startWithHALCaptureSource()

@@ -46,7 +46,7 @@ struct AmbientRig : AudioWorld {
               {devices, teardown, classifier, memory, power, [this] { return authorized; },
                [this](const QString &) { return authorized; }, [this] { return micGranted; },
                [this](bool listening) { listeningWrites.append(listening); }, [this] { ++livenessNotes; },
-               []() -> AudioInputBusService & { std::abort(); }},
+               []() -> AudioInputBusService & { std::abort(); }, [this] { return dictationIdle; }},
               std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
     {
     }
@@ -128,6 +128,7 @@ struct AmbientRig : AudioWorld {
     QMap<int, std::shared_ptr<ScriptedAudioEngine::Hang>> hangs;
     bool authorized = true;
     bool micGranted = true;
+    bool dictationIdle = true;
     QList<bool> listeningWrites;
     std::atomic<int> livenessNotes{0};
     LiveAmbientListener listener;

@@ -34,6 +34,9 @@ private Q_SLOTS:
         QCOMPARE(rig.listener.inputChannelCount(), 1);
         QCOMPARE(rig.listeningWrites, QList<bool>{true});
         QCOMPARE(health.currentHealth(), ServiceHealth::degraded(u"Starting microphone"_s));
+        // The classifier starts a moment after the engine.
+        QCOMPARE(rig.classifier.starts, 0);
+        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
 
         ScriptedAudioEngine *engine = rig.engines->made.at(1);
