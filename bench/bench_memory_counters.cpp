@@ -1,5 +1,6 @@
 // Nanoseconds per allocation-counter bump while four threads bump the same tag at once, as the
-// microphone tap, the upload preparation and speaker verification may.
+// microphone tap, the upload preparation and speaker verification may: the wall time of all the
+// bumps over their number, so the lock's hand-overs are in the figure.
 #include "Core/MemoryDiagnostics.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,7 @@ double nanosecondsPerBump()
         thread->wait();
         delete thread;
     }
-    // Wall time over all bumps: what one bump costs the tap thread when all four contend.
-    return double(timer.nsecsElapsed()) / double(kBumpsPerThread);
+    return double(timer.nsecsElapsed()) / double(kThreads * kBumpsPerThread);
 }
 }
 
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     const QJsonObject line{{u"name"_s, u"memory_counter_bump_4_threads"_s},
                            {u"value"_s, qRound(passes.at(kPasses / 2) * 10) / 10.0},
                            {u"unit"_s, u"ns"_s},
-                           {u"goal"_s, u"<= 2000"_s}};
+                           {u"goal"_s, u"<= 1000"_s}};
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
