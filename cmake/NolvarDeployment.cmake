@@ -2,6 +2,9 @@
 # configuration values that stand in for the application's property list.
 set(NOLVAR_BACKEND_URL "https://api.nolvar.app/" CACHE STRING "Backend base URL (overridden at run time by $NOLVAR_BACKEND_URL)")
 set(NOLVAR_WEB_AUTH_URL "https://nolvar.app/" CACHE STRING "Web sign-in base URL (overridden at run time by $NOLVAR_WEB_AUTH_URL)")
+# Product analytics events are posted to "track" under this host; the project token below decides
+# whether any are sent at all.
+set(NOLVAR_ANALYTICS_URL "https://api.mixpanel.com/" CACHE STRING "Product analytics ingestion base URL (overridden at run time by $NOLVAR_ANALYTICS_URL)")
 
 # Credentials are never committed. Left unset, each keeps its unexpanded placeholder, which
 # the configuration reader treats as absent and then falls back to the environment.

@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/Container/Container.h"
+#include "App/LaunchAnalytics.h"
 #include "App/LaunchMigrations.h"
 #include "AppState/AppState.h"
 #include "App/State/DictationReadinessBinding.h"
@@ -22,7 +23,6 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Localization/LocalizationController.h"
 #include "Networking/BackendNotifications.h"
-#include "Platform/Analytics/AnalyticsSink.h"
 #include "Suggestions/DefaultDictionarySeedService.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
@@ -35,6 +35,7 @@
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
@@ -172,11 +173,10 @@ void AppDelegate::didFinishLaunching()
 
     step("user_binding_and_analytics");
     UserSession &session = c.userSession();
-    if (const auto userId = session.currentUserId())
-        crashReporter.bindUser(userId);
-    // Install attribution has no provider on this desktop: nothing to configure.
-    c.analyticsSink().track(u"app_launched"_s, {});
-    c.analyticsSink().fireFunnel(u"app_first_launch"_s);
+    const std::optional<QString> restoredUserId = session.currentUserId();
+    if (restoredUserId)
+        crashReporter.bindUser(restoredUserId);
+    LaunchAnalytics::run(c.analyticsSink(), c.installAttribution(), settings, restoredUserId);
 
     if (!benchMode()) {
         step("session_restore");
@@ -235,8 +235,9 @@ void AppDelegate::didFinishLaunching()
     // on, start here once they exist.
 
     step("liveness_watchdog");
-    // Debug-audio retention sweeps at its use; the CPU and memory monitors and the memory
-    // watchdog start here, before the liveness watchdog, once they exist.
+    // The debug-audio archive is swept now and every half hour; the CPU and memory monitors and
+    // the memory watchdog start here, before the liveness watchdog, once they exist.
+    c.debugAudioRetentionService().start();
     c.audioLivenessWatchdog().start();
 
     QPointer<AppDelegate> self(this);
@@ -401,8 +402,9 @@ void AppDelegate::willTerminate()
         c.liveAmbientListener().stop();
         finalStep("input_bus");
         c.audioInputBusService().shutdown(true);
-        // The debug-audio retention keeps no timer; the daily suggestion scan's must not tick
-        // while the process winds down.
+        // Neither the archive's sweep nor the daily suggestion scan may tick while the process
+        // winds down.
+        c.debugAudioRetentionService().stop();
         c.dictionarySuggestionService().stopPeriodicScan();
         finalStep("environment_monitor");
         c.environmentMonitorService().stop();

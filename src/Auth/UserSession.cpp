@@ -6,16 +6,19 @@
 #include "Keychain/KeychainStorage.h"
 #include "Networking/AuthSignInResponse.h"
 #include "Networking/BackendNotifications.h"
+#include "Platform/Analytics/AnalyticsSink.h"
 
 using namespace Qt::StringLiterals;
 
 UserSession::UserSession(KeychainStorage &keychain, AuthService &authService, AccountDataEraser eraser,
-                         BackendNotifications &notifications, Clock &clock, EventLog &eventLog, QObject *parent)
+                         BackendNotifications &notifications, AnalyticsSink &analytics, Clock &clock,
+                         EventLog &eventLog, QObject *parent)
     : QObject(parent)
     , m_keychain(keychain)
     , m_authService(authService)
     , m_eraser(std::move(eraser))
     , m_notifications(notifications)
+    , m_analytics(analytics)
     , m_clock(clock)
     , m_eventLog(eventLog)
 {
@@ -85,6 +88,8 @@ bool UserSession::completeWebAuth(const AuthSignInResponse &response)
     }
     signIn(user);
     refreshBackendSessionAvailability();
+    m_analytics.track(u"signin_completed"_s, {{u"provider"_s, u"web"_s}});
+    m_analytics.fireFunnel(u"signin_completed"_s);
     Q_EMIT m_notifications.userSessionDidExchangeTokens();
     return true;
 }
@@ -106,6 +111,7 @@ void UserSession::signIn(const AppleUser &user)
     m_keychain.write(stored.id, QString::fromLatin1(KeychainItem::userId));
     setCurrentUser(stored);
     refreshBackendSessionAvailability();
+    m_analytics.identify(stored.id);
 }
 
 void UserSession::persist(const AppleUser &user)

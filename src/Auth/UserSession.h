@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class AnalyticsSink;
 class AuthService;
 class AuthServiceError;
 class BackendNotifications;
@@ -38,8 +39,11 @@ public:
     // The user id that owns voice data recorded before sign-in.
     static constexpr char anonymousUserId[] = "_anonymous";
 
+    // `analytics` learns who is signed in (analytics and install attribution alike) and hears of
+    // completed sign-ins and restored sessions.
     UserSession(KeychainStorage &keychain, AuthService &authService, AccountDataEraser eraser,
-                BackendNotifications &notifications, Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
+                BackendNotifications &notifications, AnalyticsSink &analytics, Clock &clock, EventLog &eventLog,
+                QObject *parent = nullptr);
 
     [[nodiscard]] const std::optional<AppleUser> &currentUser() const { return m_currentUser; }
     [[nodiscard]] bool isSignedIn() const { return m_currentUser.has_value(); }
@@ -100,6 +104,7 @@ private:
     AuthService &m_authService;
     AccountDataEraser m_eraser;
     BackendNotifications &m_notifications;
+    AnalyticsSink &m_analytics;
     Clock &m_clock;
     EventLog &m_eventLog;
 

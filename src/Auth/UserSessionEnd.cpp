@@ -11,6 +11,7 @@
 #include "Networking/AuthService.h"
 #include "Networking/AuthServiceError.h"
 #include "Networking/BackendNotifications.h"
+#include "Platform/Analytics/AnalyticsSink.h"
 
 #include <QPointer>
 
@@ -54,6 +55,8 @@ bool UserSession::signOutReportingWipe(bool wipeLocalData)
     erased = clearPersisted() && erased;
     setCurrentUser(std::nullopt);
     refreshBackendSessionAvailability();
+    // Also when nobody was signed in: whatever identity was left is forgotten.
+    m_analytics.resetIdentity();
     if (!erased) {
         m_eventLog.log(EventKind::error, u"Sign-out could not erase all local data"_s, {},
                        {{u"step"_s, u"auth_signout_wipe_incomplete"_s}, {u"wipe"_s, wipeLocalData}});

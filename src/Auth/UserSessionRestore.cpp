@@ -11,6 +11,7 @@
 #include "Networking/AuthServiceError.h"
 #include "Networking/BackendNotifications.h"
 #include "Networking/RefreshPolicy.h"
+#include "Platform/Analytics/AnalyticsSink.h"
 
 #include <QPointer>
 
@@ -61,6 +62,8 @@ QCoro::Task<> UserSession::restore()
             refreshBackendSessionAvailability();
             m_eventLog.log(EventKind::update, u"Session rehydrated from live refresh token (identity record was missing)"_s,
                            {}, {{u"step"_s, u"auth_session_rehydrated"_s}});
+            m_analytics.track(u"session_rehydrated"_s, {});
+            m_analytics.fireFunnel(u"signin_completed"_s);
             Q_EMIT m_notifications.userSessionDidExchangeTokens();
             break;
         }

@@ -33,14 +33,29 @@ QUrl AppConstants::webAuthBaseURL()
     return url;
 }
 
+QUrl AppConstants::analyticsBaseURL()
+{
+    static const QUrl url = deploymentUrl("NOLVAR_ANALYTICS_URL", BuildConfig::analyticsUrl);
+    return url;
+}
+
 QUrl AppConstants::macAppcastURL()
 {
-    QUrl url = backendBaseURL();
-    QString path = url.path();
+    return pathUnder(backendBaseURL(), u"mac/appcast.xml"_s);
+}
+
+QUrl AppConstants::analyticsTrackURL()
+{
+    return pathUnder(analyticsBaseURL(), u"track"_s);
+}
+
+QUrl AppConstants::pathUnder(QUrl base, const QString &relativePath)
+{
+    QString path = base.path();
     if (!path.endsWith(u'/'))
         path += u'/';
-    url.setPath(path + u"mac/appcast.xml"_s);
-    return url;
+    base.setPath(path + relativePath);
+    return base;
 }
 
 QString AppConstants::aiAppSecret()

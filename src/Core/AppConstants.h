@@ -10,9 +10,12 @@
 namespace AppConstants
 {
 // The deployment's URLs. Read once: the build value, unless $NOLVAR_BACKEND_URL /
-// $NOLVAR_WEB_AUTH_URL holds an absolute http(s) URL.
+// $NOLVAR_WEB_AUTH_URL / $NOLVAR_ANALYTICS_URL holds an absolute http(s) URL.
 [[nodiscard]] QUrl backendBaseURL();
 [[nodiscard]] QUrl webAuthBaseURL();
+[[nodiscard]] QUrl analyticsBaseURL();
+// The product analytics endpoint: "track" under analyticsBaseURL().
+[[nodiscard]] QUrl analyticsTrackURL();
 [[nodiscard]] QUrl macAppcastURL();
 
 // Each is resolved again on every read; empty when nothing valid is configured.
@@ -24,6 +27,9 @@ namespace AppConstants
 
 // The general lookup: build-time value, then the environment, then `fallback`.
 [[nodiscard]] QString resolvedConfigValue(const QString &infoKey, const QString &fallback = {});
+
+// `relativePath` under the folder `base` names, whether or not its path ends in "/".
+[[nodiscard]] QUrl pathUnder(QUrl base, const QString &relativePath);
 
 // The building blocks, public so the rules can be checked on their own.
 enum class CredentialCheck { None, HexSecret, HttpKey };

@@ -87,6 +87,9 @@ std::unique_ptr<QFile> RuntimeFolder::openPrivateFile(const QString &path, QIODe
         flags |= O_RDONLY;
     if (mode & QIODevice::WriteOnly)
         flags |= O_CREAT;
+    // "Never over an existing file" must hold at the open itself, not at a check before it.
+    if (mode & QIODevice::NewOnly)
+        flags |= O_EXCL;
     if (mode & QIODevice::Append)
         flags |= O_APPEND;
     if (mode & QIODevice::Truncate)

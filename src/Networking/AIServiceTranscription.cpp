@@ -14,6 +14,7 @@
 #include "Networking/NetworkRequesting.h"
 #include "Networking/WhisperUpload.h"
 
+#include <algorithm>
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -100,7 +101,7 @@ WhisperUpload uploadOf(const QByteArray &data, const QString &mimeType)
 void AIService::bump(const QString &tag, qint64 bytes)
 {
     if (m_deps.memory)
-        m_deps.memory->bump(tag, bytes);
+        m_deps.memory->bump(tag, quint64(std::max<qint64>(bytes, 0)));
 }
 
 QCoro::Task<WhisperUpload> AIService::prepareFileUpload(QUrl audioFile, qint64 durationMs)

@@ -55,7 +55,7 @@ UserSession &SessionFixture::buildSession()
     stores.resetPerAppSettings = hook(u"resetPerAppSettings"_s);
     stores.runtimeFolder = runtime.path();
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
-                                            harness.notifications, harness.clock, log);
+                                            harness.notifications, analytics, harness.clock, log);
     return *session;
 }
 

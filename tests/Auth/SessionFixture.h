@@ -10,6 +10,7 @@
 #include "Keychain/KeychainStorage.h"
 #include "Models/ModelContainer.h"
 #include "support/InMemorySecretStore.h"
+#include "support/RecordingAnalyticsSink.h"
 #include "support/BackendHarness.h"
 #include "support/RecordingEventLog.h"
 
@@ -43,6 +44,7 @@ public:
     std::unique_ptr<KeychainStorage> keychainOwner;
     KeychainStorage &keychain;
     RecordingEventLog log;
+    RecordingAnalyticsSink analytics;
     std::unique_ptr<ModelContainer> store;
     QTemporaryDir settingsDir;
     SettingsStore settings;

@@ -112,6 +112,11 @@ private Q_SLOTS:
             QCOMPARE(f->item(KeychainItem::userId), u"user-7"_s);
             QCOMPARE(AppleUser::fromJsonText(*f->item(KeychainItem::appleUserJson)), session.currentUser());
         }
+        // Reported as the signed-in user from the sign-in on.
+        const QStringList reported{u"identify user-7"_s, u"track signin_completed"_s, u"funnel signin_completed"_s};
+        QCOMPARE(f->analytics.calls, accepted ? reported : QStringList());
+        if (accepted)
+            QCOMPARE(f->analytics.events.first().second, (QVariantMap{{u"provider"_s, u"web"_s}}));
     }
 
     void signInAgainMergesTheStoredRecord()
@@ -184,6 +189,8 @@ private Q_SLOTS:
             const QString logged = entry.message + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(entry.payload)).toJson());
             QVERIFY2(!logged.contains(u"refresh-1"_s) && !logged.contains(u"new-access"_s), qPrintable(logged));
         }
+        const QStringList reported{u"identify user-9"_s, u"track session_rehydrated"_s, u"funnel signin_completed"_s};
+        QCOMPARE(f->analytics.calls, signedIn ? reported : QStringList());
         if (signedIn) {
             QCOMPARE(session.currentUserId(), u"user-9"_s);
             QCOMPARE(f->item(KeychainItem::backendAccessToken), u"new-access"_s);
@@ -299,6 +306,7 @@ private Q_SLOTS:
         session.signOut(false);
         disconnect(ended);
         QCOMPARE(order, (QStringList{u"cancelRefresh"_s, u"didEnd"_s}));
+        QCOMPARE(f->analytics.calls, QStringList{u"resetIdentity"_s});
         QVERIFY(f->calls.isEmpty());
         QVERIFY(!session.hasUsableBackendSession());
         QTRY_COMPARE(f->harness.backend.count("POST", u"/v1/auth/logout"_s), 1);
@@ -315,6 +323,8 @@ private Q_SLOTS:
         session.signOut(false);
         QCOMPARE(ended.size(), 1);
         QVERIFY(!f->item(KeychainItem::backendRefreshToken));
+        // Nobody was signed in, and still no identity is left over.
+        QCOMPARE(f->analytics.calls, QStringList{u"resetIdentity"_s});
         QTest::qWait(50);
         QCOMPARE(f->harness.backend.requests().size(), 0);
     }

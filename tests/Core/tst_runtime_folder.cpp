@@ -160,6 +160,19 @@ private Q_SLOTS:
         QCOMPARE(fileMode(path), mode_t(0600));
     }
 
+    // A new-only open refuses a file that is already there and leaves it untouched.
+    void newOnlyNeverOpensAnExistingFile()
+    {
+        const QString path = RuntimeFolder::root() + u"/kept.wav"_s;
+        QVERIFY(RuntimeFolder::writePrivateFile(path, "first"));
+        QString error;
+        QVERIFY(!RuntimeFolder::openPrivateFile(path, QIODevice::WriteOnly | QIODevice::NewOnly, &error));
+        QVERIFY(!error.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("first"));
+    }
+
     void serialQueueRunsInOrderOffTheMainThread()
     {
         SerialQueue queue(u"app.nolvar.Nolvar.test"_s);

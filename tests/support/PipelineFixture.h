@@ -38,6 +38,7 @@
 #include "support/ScriptedPipelinePeers.h"
 #include "support/ScriptedPolishResolution.h"
 #include "support/ScriptedWorkspace.h"
+#include "support/PrivateRuntimeFolder.h"
 #include "support/TemporaryStore.h"
 
 #include <QHash>
@@ -238,6 +239,8 @@ struct PipelineFixture {
     QStringList requestedSchemas;
     QList<QJsonObject> requestInputs;
 
+    // First: everything after it keeps its recordings there.
+    PrivateRuntimeFolder runtime;
     QTemporaryDir dir;
     TemporaryStore store;
     AIServiceHarness ai;

@@ -13,7 +13,11 @@ class AmbientStream16kFeed;
 class AppleSoundClassifierService;
 class ManagedService;
 class LiveAmbientListener;
+class AnalyticsService;
 class AnalyticsSink;
+class AppsFlyerAnalyticsService;
+class FunnelTelemetryService;
+class InstallAttributionSdk;
 class AppContextService;
 class AuthGate;
 class AuthService;
@@ -164,7 +168,13 @@ public:
     EventLog &eventLog();
     FaultReporter &faultReporter();
     SentryMonitoringService &crashReporter();
+    // Product analytics, funnel hits and install attribution behind the one sink every reporting
+    // site holds; the launch configures attribution itself.
     AnalyticsSink &analyticsSink();
+    AnalyticsService &analyticsService();
+    FunnelTelemetryService &funnelTelemetryService();
+    InstallAttributionSdk &installAttributionSdk();
+    AppsFlyerAnalyticsService &installAttribution();
     ServiceHealthCoordinator &serviceHealthCoordinator();
     LocalizationController &localizationController();
     BackendNotifications &backendNotifications();

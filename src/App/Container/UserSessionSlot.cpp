@@ -40,7 +40,7 @@ UserSession &Container::userSession()
         stores.runtimeFolder = RuntimeFolder::root();
         auto session = std::make_unique<UserSession>(keychainStorage(), authService(),
                                                      AccountDataEraser(settings(), std::move(stores)),
-                                                     backendNotifications(), clock(), eventLog());
+                                                     backendNotifications(), analyticsSink(), clock(), eventLog());
         // The client holds the session, so the session reaches the client through this signal.
         QObject::connect(session.get(), &UserSession::refreshCancellationRequested, session.get(),
                          [this] { backendClient().cancelRefreshInFlight(); });

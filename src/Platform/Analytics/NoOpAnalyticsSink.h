@@ -1,4 +1,4 @@
-// The analytics sink of this build: drops every event until a telemetry layer exists.
+// A sink that drops everything: for the callers that report nothing by design.
 #pragma once
 
 #include "Platform/Analytics/AnalyticsSink.h"
@@ -8,4 +8,8 @@ class NoOpAnalyticsSink final : public AnalyticsSink
 public:
     void track(const QString &, const QVariantMap &) override { }
     void fireFunnel(const QString &) override { }
+    void trackMilestone(AppsFlyerProductEvent, const QVariantMap &) override { }
+    void identify(const QString &) override { }
+    void resetIdentity() override { }
+    void grandfatherFunnel() override { }
 };

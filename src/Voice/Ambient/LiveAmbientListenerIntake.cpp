@@ -21,7 +21,7 @@ std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuff
     m_peers.noteBufferReceived();
     const AudioFormat &format = buffer.format();
     const qint64 bytesPerFrame = qint64(format.bytesPerSample()) * (format.isInterleaved() ? format.channelCount() : 1);
-    m_peers.memory.bump(u"ambient_tap_callback"_s, qint64(buffer.frameLength()) * bytesPerFrame);
+    m_peers.memory.bump(u"ambient_tap_callback"_s, quint64(qint64(buffer.frameLength()) * bytesPerFrame));
     if (!m_suspendSoundAnalysis.load())
         m_peers.classifier.pushBuffer(buffer);
     m_audioBufferSequence.fetch_add(1);

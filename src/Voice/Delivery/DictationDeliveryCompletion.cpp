@@ -110,6 +110,8 @@ void DictationDeliveryService::runPostDelivery(const FinalizedDictation &dictati
                                  {u"char_count"_s, qint64(GraphemeText::count(dictation.polished))}};
     m_peers.analytics.track(u"dictation_completed"_s, properties);
     m_peers.analytics.fireFunnel(u"first_dictation"_s);
+    // Every real dictation asks; the attribution ledger lets only the first one through.
+    m_peers.analytics.trackMilestone(AppsFlyerProductEvent::firstRealDictation, properties);
     if (pasteAttempted)
         m_peers.appContext.recordSample(dictation.host, dictation.polished, words, language);
     m_peers.autoLearn.observe(dictation.transcript, dictation.polished);

@@ -64,7 +64,8 @@ QCoro::Task<> RetryService::retryTranscribe(DebugEvent::TranscribeRetry action, 
 {
     QPointer<RetryService> self(this);
     const QString path = action.audioURL.toLocalFile();
-    // The cache is pruned by age: the file can go between reading the row and pressing retry.
+    // The cache keeps only its newest few copies: a later failure can push this one out between
+    // reading the row and pressing retry.
     if (!QFileInfo::exists(path)) {
         m_eventLog.log(EventKind::error, u"retry.transcribe failed: audio file missing"_s, host,
                        {{u"retried"_s, true}, {u"reason"_s, u"audio_missing"_s}});

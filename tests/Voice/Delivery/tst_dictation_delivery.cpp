@@ -65,6 +65,9 @@ private Q_SLOTS:
         QCOMPARE(world.analytics.events.first().second,
                  (QVariantMap{{u"duration_ms"_s, qint64(90000)}, {u"char_count"_s, qint64(12)}}));
         QCOMPARE(world.analytics.funnel, QStringList{u"first_dictation"_s});
+        QCOMPARE(world.analytics.milestones.size(), 1);
+        QCOMPARE(world.analytics.milestones.first().first, AppsFlyerProductEvent::firstRealDictation);
+        QCOMPARE(world.analytics.milestones.first().second, world.analytics.events.first().second);
         QCOMPARE(editorContext->dictationCount(), 1);
         QCOMPARE(editorContext->totalWords(), 2);
     }
@@ -104,6 +107,7 @@ private Q_SLOTS:
         // A try-it is practice: no record, no analytics. Other text stays in the history.
         QCOMPARE(world.storedDictations().size(), tryIt ? 0 : 1);
         QCOMPARE(world.analytics.events.isEmpty(), tryIt || superseded);
+        QCOMPARE(world.analytics.milestones.isEmpty(), tryIt || superseded);
         if (superseded) {
             QCOMPARE(world.appState.dictationPhase(), DictationPhase::processing());
             QVERIFY(world.session.fades.isEmpty());

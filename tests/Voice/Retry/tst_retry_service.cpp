@@ -1,9 +1,11 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/Snippet.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
 #include "Voice/Templates/PromptTemplateInstaller.h"
 #include "RetryWorld.h"
+#include "support/PrivateRuntimeFolder.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -339,6 +341,27 @@ private Q_SLOTS:
             }
         }
         QVERIFY(reported);
+    }
+
+    // The retry cache keeps its three newest copies: a fourth failure pushes the first copy out,
+    // and its row is no longer offered while the newer three still are.
+    void aCopyPushedOutOfTheRetryCacheIsNoLongerOffered()
+    {
+        PrivateRuntimeFolder runtime;
+        DebugAudioRetentionService retention(w->settings, w->clock);
+        QList<std::shared_ptr<DebugEvent>> rows;
+        for (int i = 0; i < 4; ++i) {
+            w->clock.advance(1'000);
+            const QUrl recording = QUrl::fromLocalFile(w->keptRecording(u"take-%1.wav"_s.arg(i)));
+            const std::optional<QString> copy = retention.keepForRetry(recording, DeliveryFixture::editor);
+            QVERIFY(copy);
+            rows.append(w->storedRow(EventKind::error, transcribePayload(*copy)));
+        }
+        QVERIFY(!w->retry->canRetry(*rows.at(0)));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(w->retry->canRetry(*rows.at(i)));
+        QVERIFY(!w->run(*rows.at(1)));
+        QCOMPARE(w->storedDictations().size(), 1);
     }
 };
 

@@ -1,0 +1,20 @@
+#include "App/Container/Container.h"
+
+#include "Core/AppConstants.h"
+#include "Platform/Analytics/AppsFlyerAnalyticsService.h"
+#include "Platform/Analytics/InertInstallAttributionSdk.h"
+
+InstallAttributionSdk &Container::installAttributionSdk()
+{
+    return m_slots.slot<InertInstallAttributionSdk>("installAttributionSdk",
+                                                    [] { return std::make_unique<InertInstallAttributionSdk>(); });
+}
+
+AppsFlyerAnalyticsService &Container::installAttribution()
+{
+    return m_slots.slot<AppsFlyerAnalyticsService>("installAttribution", [this] {
+        return std::make_unique<AppsFlyerAnalyticsService>(
+            installAttributionSdk(), settings(),
+            AppsFlyerAnalyticsService::Credentials{AppConstants::appsFlyerDevKey(), AppConstants::appsFlyerAppID()});
+    });
+}
