@@ -83,6 +83,17 @@ QNetworkRequest HttpExchange::makeRequest(const QUrl &url)
     return request;
 }
 
+void HttpExchange::abortLater(QNetworkReply *reply)
+{
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
 QCoro::Task<HttpAnswer> HttpExchange::send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request,
                                            QByteArray method, QByteArray body, qint64 timeoutMs)
 {

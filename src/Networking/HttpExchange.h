@@ -34,6 +34,9 @@ namespace HttpExchange
 {
 // A request that neither sends nor stores cookies, nor follows redirects.
 [[nodiscard]] QNetworkRequest makeRequest(const QUrl &url);
+// Aborts `reply` and deletes it from the event loop: aborting inside one of the reply's own
+// signals makes it report twice.
+void abortLater(QNetworkReply *reply);
 // Sends and waits for the whole answer; a load still running after `timeoutMs` on `clock`
 // fails as timed out.
 QCoro::Task<HttpAnswer> send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request,

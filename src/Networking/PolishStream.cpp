@@ -187,12 +187,5 @@ void PolishStream::dropReply()
         return;
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
-    // Aborted from the event loop: aborting inside the reply's own signal makes it report twice.
-    QMetaObject::invokeMethod(
-        reply,
-        [reply] {
-            reply->abort();
-            reply->deleteLater();
-        },
-        Qt::QueuedConnection);
+    HttpExchange::abortLater(reply);
 }

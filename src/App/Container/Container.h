@@ -152,6 +152,9 @@ class CallbackRelayReceiver;
 class CallbackRelaySender;
 class OpenedUrlRouter;
 class SingleInstanceRule;
+// Autocomplete: its settings, and the suggestion request.
+class AutocompleteService;
+class AutocompleteSettingsService;
 
 class Container final
 {
@@ -349,6 +352,10 @@ public:
     // The two ends of the sign-in callback relay between copies.
     CallbackRelayReceiver &callbackRelayReceiver();
     CallbackRelaySender &callbackRelaySender();
+    // The autocomplete settings the settings pane edits, and the suggestion request to the
+    // backend (which sends nothing while its stored switch is off).
+    AutocompleteSettingsService &autocompleteSettingsService();
+    AutocompleteService &autocompleteService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

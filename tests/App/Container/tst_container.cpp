@@ -3,6 +3,10 @@
 #include "Auth/DiagnosticsUploadService.h"
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
+#include "Autocomplete/Network/AutocompleteService.h"
+#include "Autocomplete/Settings/AutocompleteSettingKeys.h"
+#include "Autocomplete/Settings/AutocompleteSettingsService.h"
+#include "Core/SettingsStore.h"
 #include "Core/AppConstants.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Diagnostics/DebugLogService.h"
@@ -181,6 +185,24 @@ private Q_SLOTS:
         for (const QString &name : {u"dictationPreflightService"_s, u"micModeDetectionService"_s,
                                     u"audioInputDeviceService"_s, u"wakeWordDetectorService"_s})
             QCOMPARE(built.count(name), 1);
+    }
+
+    // Autocomplete's settings and request are slots of their own; building them writes nothing,
+    // least of all the switch that lets typed text go out.
+    void theAutocompleteSlotsAreBuiltOnceAndWriteNothing()
+    {
+        Container &container = Container::shared();
+        AutocompleteSettingsService &settings = container.autocompleteSettingsService();
+        QCOMPARE(&container.autocompleteSettingsService(), &settings);
+        AutocompleteService &service = container.autocompleteService();
+        QCOMPARE(&container.autocompleteService(), &service);
+        QCOMPARE(service.baseURL(), AppConstants::backendBaseURL());
+        QVERIFY(service.endpoint().path().endsWith(u"/v2/autocomplete"_s));
+        const QStringList built = container.registry().builtSlotNames();
+        QCOMPARE(built.count(u"autocompleteSettingsService"_s), 1);
+        QCOMPARE(built.count(u"autocompleteService"_s), 1);
+        QVERIFY(!container.settings().isSet(AutocompleteSettingKeys::settings));
+        QVERIFY(!container.settings().isSet(AutocompleteSettingKeys::delegateStreamingEnabled));
     }
 
     // The hotkey and the pointer gesture watch the desktop through one raw-input observer: a

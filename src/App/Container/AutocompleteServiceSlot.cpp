@@ -1,0 +1,17 @@
+#include "App/Container/Container.h"
+
+#include "Auth/UserSession.h"
+#include "Autocomplete/Network/AutocompleteService.h"
+#include "Core/AppConstants.h"
+
+AutocompleteService &Container::autocompleteService()
+{
+    return m_slots.slot<AutocompleteService>("autocompleteService", [this] {
+        AutocompleteService::Dependencies dependencies;
+        dependencies.backendClient = &backendClient();
+        dependencies.session = &userSession();
+        dependencies.settings = &settings();
+        dependencies.clock = &clock();
+        return std::make_unique<AutocompleteService>(AppConstants::backendBaseURL(), std::move(dependencies));
+    });
+}

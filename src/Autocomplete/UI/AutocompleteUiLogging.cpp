@@ -1,0 +1,3 @@
+#include "Autocomplete/UI/AutocompleteUiLogging.h"
+
+Q_LOGGING_CATEGORY(lcAutocompleteUi, "nolvar.autocomplete.ui")
