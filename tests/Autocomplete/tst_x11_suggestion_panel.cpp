@@ -4,7 +4,7 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
-#include "Voice/DeliveryTarget.h"
+#include "support/DeliveryTarget.h"
 #include "support/Xdotool.h"
 
 #include <QGuiApplication>

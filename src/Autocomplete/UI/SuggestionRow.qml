@@ -22,6 +22,7 @@ Rectangle {
     Accessible.selected: row.isSelected
     Accessible.selectable: true
 
+    // The row speaks as one element: its parts stay out of the accessibility tree.
     RowLayout {
         id: line
         anchors.verticalCenter: parent.verticalCenter
@@ -38,6 +39,7 @@ Rectangle {
             SymbolIcon {
                 objectName: "tabMark"
                 visible: row.isSelected
+                Accessible.ignored: true
                 symbol: "arrow.right.to.line.compact"
                 color: Nolvar.textDim
                 width: 9
@@ -46,6 +48,7 @@ Rectangle {
             }
             Text {
                 objectName: "shortcut"
+                Accessible.ignored: true
                 text: qsTr("⌃%1").arg(row.position + 1)
                 textFormat: Text.PlainText
                 font: Nolvar.mono(10, Font.Medium)
@@ -55,6 +58,7 @@ Rectangle {
         }
         Text {
             objectName: "suggestionText"
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: row.suggestion
             textFormat: Text.PlainText
