@@ -166,6 +166,22 @@ std::optional<RunningApplication> X11Workspace::runningApplication(const QString
     return std::nullopt;
 }
 
+QList<RunningApplication> X11Workspace::runningApplications()
+{
+    QList<RunningApplication> applications;
+    QStringList seen;
+    for (quint64 window : clientWindows()) {
+        RunningApplication application = describe(window);
+        const QString key = application.applicationID.isEmpty() ? QString::number(application.processID)
+                                                                : application.applicationID;
+        if (seen.contains(key))
+            continue;
+        seen.append(key);
+        applications.append(application);
+    }
+    return applications;
+}
+
 bool X11Workspace::activate(const RunningApplication &application)
 {
     Display *display = m_connection.display();
