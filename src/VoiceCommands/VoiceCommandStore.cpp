@@ -5,39 +5,15 @@
 #include "Core/FaultReporter.h"
 #include "Core/GraphemeText.h"
 #include "Core/JsonFields.h"
+#include "Core/PhraseText.h"
 #include "Core/SettingsStore.h"
 #include "VoiceCommands/VoiceCommandSettings.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-bool isKept(char32_t scalar)
-{
-    if (scalar == U'\t')
-        return true;
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Separator_Space:
-        return true;
-    default:
-        return false;
-    }
-}
-}
 
 VoiceCommandStore::VoiceCommandStore(SettingsStore &defaults, Clock &clock, EventLog &eventLog, FaultReporter &faults,
                                      QObject *parent)
@@ -52,16 +28,7 @@ VoiceCommandStore::VoiceCommandStore(SettingsStore &defaults, Clock &clock, Even
 
 QString VoiceCommandStore::normalize(const QString &text)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (const char32_t scalar : text.toUcs4()) {
-        if (isKept(scalar))
-            kept.append(QString::fromUcs4(&scalar, 1));
-        else
-            kept.append(u' ');
-    }
-    static const QRegularExpression spaces(u" +"_s);
-    return kept.toLower().replace(spaces, u" "_s).trimmed();
+    return PhraseText::normalize(text);
 }
 
 QStringList VoiceCommandStore::parsePhrases(const QString &text)

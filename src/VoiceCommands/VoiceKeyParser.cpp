@@ -1,5 +1,6 @@
 #include "VoiceCommands/VoiceKeyParser.h"
 
+#include "Core/PhraseText.h"
 #include "Platform/Keys/KeyTable.h"
 
 #include <QCoreApplication>
@@ -98,15 +99,7 @@ QList<std::pair<quint64, QString>> modifierDisplayOrder()
 
 QString normalizeToken(const QString &token)
 {
-    static const QString quotes = u"\"'`"_s;
-    QString text = token.trimmed();
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && quotes.contains(text.at(start)))
-        ++start;
-    while (end > start && quotes.contains(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start).toLower();
+    return PhraseText::withoutQuotes(token.trimmed()).toLower();
 }
 
 Outcome<VoiceKeyStep, VoiceKeyParser::ParseError> parseStep(const QString &piece)

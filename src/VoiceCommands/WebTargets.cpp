@@ -1,5 +1,7 @@
 #include "VoiceCommands/WebTargets.h"
 
+#include "Core/PhraseText.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -10,23 +12,11 @@ bool isWebAddress(const QUrl &url)
 {
     return url.isValid() && (url.scheme() == u"http"_s || url.scheme() == u"https"_s) && !url.host().isEmpty();
 }
-
-QString trimmedQuotes(const QString &text)
-{
-    static const QString quotes = u"\"'`"_s;
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && quotes.contains(text.at(start)))
-        ++start;
-    while (end > start && quotes.contains(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 }
 
 std::optional<QUrl> WebTargets::websiteURL(const QString &text)
 {
-    QString address = trimmedQuotes(text.trimmed());
+    QString address = PhraseText::withoutQuotes(text.trimmed());
     if (address.isEmpty())
         return std::nullopt;
     static const QRegularExpression scheme(u"^[a-z][a-z0-9+\\-.]*://"_s);

@@ -76,42 +76,15 @@ class TestX11Commands : public QObject
     // _NET_WORKAREA of the first desktop, as the window manager publishes it.
     QRect workArea()
     {
-        Display *display = m_connection.display();
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char *data = nullptr;
-        QRect area;
-        if (XGetWindowProperty(display, m_connection.rootWindow(), m_connection.atom("_NET_WORKAREA"), 0, 4, False,
-                               XA_CARDINAL, &type, &format, &count, &remaining, &data)
-                == Success
-            && data != nullptr && count >= 4) {
-            const auto *values = reinterpret_cast<const unsigned long *>(data);
-            area = QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
-        }
-        if (data != nullptr)
-            XFree(data);
-        return area;
+        const auto values = m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_WORKAREA"), XA_CARDINAL);
+        return values.size() < 4 ? QRect() : QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
     }
 
     bool isIconic(quint64 window)
     {
-        Display *display = m_connection.display();
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char *data = nullptr;
-        const Atom wmState = m_connection.atom("WM_STATE");
-        bool iconic = false;
-        if (XGetWindowProperty(display, window, wmState, 0, 2, False, wmState, &type, &format, &count, &remaining, &data)
-                == Success
-            && data != nullptr && count >= 1)
-            iconic = reinterpret_cast<const unsigned long *>(data)[0] == IconicState;
-        if (data != nullptr)
-            XFree(data);
-        return iconic;
+        const unsigned long wmState = m_connection.atom("WM_STATE");
+        const auto state = m_connection.cardinals(window, wmState, wmState);
+        return !state.isEmpty() && state.first() == IconicState;
     }
 
 private Q_SLOTS:

@@ -17,27 +17,6 @@ namespace
 constexpr long stateRemove = 0;
 constexpr long stateToggle = 2;
 constexpr long sourcePager = 2;
-
-QList<unsigned long> windowCardinals(Display *display, Window window, Atom property, Atom type)
-{
-    QList<unsigned long> values;
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format, &count,
-                           &remaining, &data)
-            == Success
-        && data != nullptr && format == 32) {
-        const auto *items = reinterpret_cast<const unsigned long *>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            values.append(items[i]);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return values;
-}
 }
 
 X11WindowControl::X11WindowControl(X11Connection &connection)
@@ -47,9 +26,17 @@ X11WindowControl::X11WindowControl(X11Connection &connection)
 
 bool X11WindowControl::supports(const char *atomName) const
 {
-    Display *display = m_connection.display();
-    return windowCardinals(display, m_connection.rootWindow(), m_connection.atom("_NET_SUPPORTED"), XA_ATOM)
+    return m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_SUPPORTED"), XA_ATOM)
         .contains(m_connection.atom(atomName));
+}
+
+QList<unsigned long> X11WindowControl::frameExtents(quint64 window) const
+{
+    // Left, right, top, bottom: what the window manager's decoration adds around the window.
+    auto extents = m_connection.cardinals(window, m_connection.atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    if (extents.size() != 4)
+        extents = {0, 0, 0, 0};
+    return extents;
 }
 
 void X11WindowControl::sendToRoot(quint64 window, const char *messageType, const QList<long> &data)
@@ -68,10 +55,7 @@ void X11WindowControl::sendToRoot(quint64 window, const char *messageType, const
 
 std::optional<quint64> X11WindowControl::activeWindow()
 {
-    Display *display = m_connection.display();
-    if (display == nullptr)
-        return std::nullopt;
-    const auto active = windowCardinals(display, m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    const auto active = m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
     if (active.isEmpty() || active.first() == 0)
         return std::nullopt;
     return active.first();
@@ -88,10 +72,7 @@ std::optional<QRect> X11WindowControl::frame(quint64 window)
     Window child = 0;
     if (XTranslateCoordinates(display, window, m_connection.rootWindow(), 0, 0, &rootX, &rootY, &child) == 0)
         return std::nullopt;
-    // Left, right, top, bottom: what the window manager's decoration adds around the window.
-    auto extents = windowCardinals(display, window, m_connection.atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
-    if (extents.size() != 4)
-        extents = {0, 0, 0, 0};
+    const auto extents = frameExtents(window);
     return QRect(rootX - int(extents[0]), rootY - int(extents[2]), attributes.width + int(extents[0] + extents[1]),
                  attributes.height + int(extents[2] + extents[3]));
 }
@@ -120,9 +101,7 @@ bool X11WindowControl::place(quint64 window, const QRect &outer)
                 long(m_connection.atom("_NET_WM_STATE_MAXIMIZED_HORZ")), sourcePager});
     sendToRoot(window, "_NET_WM_STATE",
                {stateRemove, long(m_connection.atom("_NET_WM_STATE_FULLSCREEN")), 0, sourcePager});
-    auto extents = windowCardinals(display, window, m_connection.atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
-    if (extents.size() != 4)
-        extents = {0, 0, 0, 0};
+    const auto extents = frameExtents(window);
     const int width = qMax(1, outer.width() - int(extents[0] + extents[1]));
     const int height = qMax(1, outer.height() - int(extents[2] + extents[3]));
     if (supports("_NET_MOVERESIZE_WINDOW")) {
@@ -170,13 +149,13 @@ bool X11WindowControl::hideApplication(quint64 window)
     if (display == nullptr || window == 0)
         return false;
     const Atom pidAtom = m_connection.atom("_NET_WM_PID");
-    const auto pids = windowCardinals(display, window, pidAtom, XA_CARDINAL);
+    const auto pids = m_connection.cardinals(window, pidAtom, XA_CARDINAL);
     // Without a process id the application is known by its one window.
     QList<unsigned long> windows{window};
     if (!pids.isEmpty()) {
-        for (unsigned long client : windowCardinals(display, m_connection.rootWindow(),
-                                                    m_connection.atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
-            if (client != window && windowCardinals(display, client, pidAtom, XA_CARDINAL) == pids)
+        for (unsigned long client :
+             m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
+            if (client != window && m_connection.cardinals(client, pidAtom, XA_CARDINAL) == pids)
                 windows.append(client);
         }
     }

@@ -22,6 +22,7 @@ public:
 
 private:
     [[nodiscard]] bool supports(const char *atomName) const;
+    [[nodiscard]] QList<unsigned long> frameExtents(quint64 window) const;
     void sendToRoot(quint64 window, const char *messageType, const QList<long> &data);
 
     X11Connection &m_connection;
