@@ -120,7 +120,8 @@ bool KeyTable::canObserve(quint32 virtualKey, quint64 flags)
     const quint64 wanted = flags & KeyFlag::deviceIndependent;
     if ((wanted & ~observableFlags) != 0)
         return false;
-    if (virtualKey == 0 && wanted != 0)
-        return true;
+    // A hotkey stores key 0 for "modifiers alone", so it never stands for the A key here.
+    if (virtualKey == 0)
+        return wanted != 0;
     return virtualKey <= 0xFFFF && keysym(quint16(virtualKey)).has_value();
 }
