@@ -86,13 +86,15 @@ std::optional<Key> keyNamed(const QString &name)
     return std::nullopt;
 }
 
-// Display order of the modifiers in a label.
+// Display order of the modifiers in a label, named as this desktop presses them: the command key
+// is Control, so Command and Control both read "Ctrl" (once), and Option is Alt.
 QList<std::pair<quint64, QString>> modifierDisplayOrder()
 {
+    const QString control = keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Ctrl"));
     return {
-        {KeyFlag::command, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Cmd"))},
-        {KeyFlag::control, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Ctrl"))},
-        {KeyFlag::option, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Opt"))},
+        {KeyFlag::command, control},
+        {KeyFlag::control, control},
+        {KeyFlag::option, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Alt"))},
         {KeyFlag::shift, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Shift"))},
     };
 }
@@ -128,7 +130,7 @@ Outcome<VoiceKeyStep, VoiceKeyParser::ParseError> parseStep(const QString &piece
         return ParseError{ParseError::Kind::missingKey, piece};
     QStringList parts;
     for (const auto &[flag, label] : modifierDisplayOrder()) {
-        if ((flags & flag) != 0)
+        if ((flags & flag) != 0 && !parts.contains(label))
             parts.append(label);
     }
     parts.append(key->label);

@@ -130,7 +130,7 @@ private Q_SLOTS:
 
         auto reloaded = makeStore();
         QCOMPARE(reloaded->customCommands(), store->customCommands());
-        QCOMPARE(reloaded->customCommands().first().sequenceLabel(), u"Cmd+2, Esc"_s);
+        QCOMPARE(reloaded->customCommands().first().sequenceLabel(), u"Ctrl+2, Esc"_s);
     }
 
     void editsKeepIdentityAndPlace()

@@ -24,30 +24,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("labels");
         const quint64 cmd = KeyFlag::command;
         const quint64 cmdShift = KeyFlag::command | KeyFlag::shift;
-        QTest::newRow("upper case") << u"CMD+Q"_s << QList<quint16>{12} << QList<quint64>{cmd} << QStringList{u"Cmd+Q"_s};
+        QTest::newRow("upper case") << u"CMD+Q"_s << QList<quint16>{12} << QList<quint64>{cmd} << QStringList{u"Ctrl+Q"_s};
         QTest::newRow("then in capitals") << u"cmd+c THEN cmd+v"_s << QList<quint16>{8, 9} << QList<quint64>{cmd, cmd}
-                                          << QStringList{u"Cmd+C"_s, u"Cmd+V"_s};
+                                          << QStringList{u"Ctrl+C"_s, u"Ctrl+V"_s};
         QTest::newRow("russian then") << u"cmd+c ПОТОМ cmd+v"_s << QList<quint16>{8, 9} << QList<quint64>{cmd, cmd}
-                                      << QStringList{u"Cmd+C"_s, u"Cmd+V"_s};
+                                      << QStringList{u"Ctrl+C"_s, u"Ctrl+V"_s};
         QTest::newRow("comma and semicolon") << u"cmd+c, cmd+v; esc"_s << QList<quint16>{8, 9, 53}
                                              << QList<quint64>{cmd, cmd, 0}
-                                             << QStringList{u"Cmd+C"_s, u"Cmd+V"_s, u"Esc"_s};
-        QTest::newRow("modifier after key") << u"a cmd"_s << QList<quint16>{0} << QList<quint64>{cmd} << QStringList{u"Cmd+A"_s};
-        QTest::newRow("repeated modifier") << u"cmd cmd a"_s << QList<quint16>{0} << QList<quint64>{cmd} << QStringList{u"Cmd+A"_s};
+                                             << QStringList{u"Ctrl+C"_s, u"Ctrl+V"_s, u"Esc"_s};
+        QTest::newRow("modifier after key") << u"a cmd"_s << QList<quint16>{0} << QList<quint64>{cmd} << QStringList{u"Ctrl+A"_s};
+        QTest::newRow("repeated modifier") << u"cmd cmd a"_s << QList<quint16>{0} << QList<quint64>{cmd} << QStringList{u"Ctrl+A"_s};
         QTest::newRow("symbols spaced") << u"⌘ ⇧ 4"_s << QList<quint16>{21} << QList<quint64>{cmdShift}
-                                        << QStringList{u"Cmd+Shift+4"_s};
+                                        << QStringList{u"Ctrl+Shift+4"_s};
         QTest::newRow("symbols plussed") << u"⌘+⇧+4"_s << QList<quint16>{21} << QList<quint64>{cmdShift}
-                                         << QStringList{u"Cmd+Shift+4"_s};
+                                         << QStringList{u"Ctrl+Shift+4"_s};
         QTest::newRow("display order") << u"shift+cmd+4"_s << QList<quint16>{21} << QList<quint64>{cmdShift}
-                                       << QStringList{u"Cmd+Shift+4"_s};
-        QTest::newRow("quoted words") << u"'cmd'+'v'"_s << QList<quint16>{9} << QList<quint64>{cmd} << QStringList{u"Cmd+V"_s};
+                                       << QStringList{u"Ctrl+Shift+4"_s};
+        QTest::newRow("quoted words") << u"'cmd'+'v'"_s << QList<quint16>{9} << QList<quint64>{cmd} << QStringList{u"Ctrl+V"_s};
         QTest::newRow("full-width plus") << u"cmd＋shift＋["_s << QList<quint16>{33} << QList<quint64>{cmdShift}
-                                         << QStringList{u"Cmd+Shift+["_s};
+                                         << QStringList{u"Ctrl+Shift+["_s};
         QTest::newRow("russian key") << u"эскейп"_s << QList<quint16>{53} << QList<quint64>{0} << QStringList{u"Esc"_s};
         QTest::newRow("all modifiers, function key")
             << u"alt ctrl shift cmd f12"_s << QList<quint16>{111}
             << QList<quint64>{KeyFlag::command | KeyFlag::control | KeyFlag::option | KeyFlag::shift}
-            << QStringList{u"Cmd+Ctrl+Opt+Shift+F12"_s};
+            << QStringList{u"Ctrl+Alt+Shift+F12"_s};
         QTest::newRow("delete is backspace") << u"delete"_s << QList<quint16>{51} << QList<quint64>{0}
                                              << QStringList{u"Backspace"_s};
     }
@@ -108,7 +108,7 @@ private Q_SLOTS:
         const auto second = VoiceKeyParser::parseSequence(u"cmd+c then cmd+v"_s);
         QVERIFY(first.ok() && second.ok());
         QVERIFY(first.value() != second.value());
-        QCOMPARE(VoiceKeyParser::display(first.value()), u"Cmd+C, Cmd+V"_s);
+        QCOMPARE(VoiceKeyParser::display(first.value()), u"Ctrl+C, Ctrl+V"_s);
         QCOMPARE(VoiceKeyParser::display({}), QString());
     }
 
