@@ -44,6 +44,7 @@ public:
             postedAtNs = timer.nsecsElapsed();
         return posted;
     }
+    bool postSystemKey(SystemKey key) override { return m_inner.postSystemKey(key); }
     QElapsedTimer timer;
     qint64 postedAtNs = -1;
 

@@ -243,7 +243,8 @@ bool ScriptedAudioHardware::hasVolume(AudioDeviceID id, AudioScope scope, int el
 {
     QMutexLocker locker(&m_lock);
     const Device *device = find(id);
-    return device && scope == AudioScope::input && device->volume.has_value() && element == 0;
+    const bool side = scope == AudioScope::input || (scope == AudioScope::output && device && device->outputChannels > 0);
+    return device && side && device->volume.has_value() && element == 0;
 }
 
 std::optional<float> ScriptedAudioHardware::volumeScalar(AudioDeviceID id, AudioScope scope, int element) const
@@ -409,4 +410,31 @@ std::optional<AudioHardware::ListenerID> ScriptedAudioHardware::addDeviceListene
     m_listeners.emplace(id, Listener{AudioHardwareProperty::devices, context != nullptr, context, std::move(listener),
                                      device, property, scope});
     return id;
+}
+
+AudioStatus ScriptedAudioHardware::setVolumeScalar(AudioDeviceID id, AudioScope, float scalar)
+{
+    QMutexLocker locker(&m_lock);
+    Device *device = m_devices.contains(id) ? &m_devices[id] : nullptr;
+    if (device == nullptr)
+        return AudioStatus{5, u"No such entity"_s};
+    device->volume = std::clamp(scalar, 0.0f, 1.0f);
+    return AudioStatus::success();
+}
+
+AudioStatus ScriptedAudioHardware::setMuted(AudioDeviceID id, AudioScope, bool muted)
+{
+    QMutexLocker locker(&m_lock);
+    Device *device = m_devices.contains(id) ? &m_devices[id] : nullptr;
+    if (device == nullptr)
+        return AudioStatus{5, u"No such entity"_s};
+    device->muted = muted;
+    return AudioStatus::success();
+}
+
+std::optional<bool> ScriptedAudioHardware::isMuted(AudioDeviceID id, AudioScope) const
+{
+    QMutexLocker locker(&m_lock);
+    const Device *device = find(id);
+    return device ? std::optional(device->muted) : std::nullopt;
 }

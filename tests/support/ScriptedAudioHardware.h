@@ -39,6 +39,7 @@ public:
         quint32 outputChannels = 0;
         std::optional<quint32> dataSource;
         std::optional<float> volume;
+        bool muted = false;
         BluetoothProfile profile = BluetoothProfile::none;
         // An echo-cancelling or noise-suppressing filter in front of a microphone.
         InputProcessing processing = InputProcessing::none;
@@ -118,6 +119,9 @@ public:
     void resync() override { ++m_resyncs; }
     AudioStatus setDefaultOutputDevice(AudioDeviceID id) override;
     AudioStatus setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile) override;
+    AudioStatus setVolumeScalar(AudioDeviceID id, AudioScope scope, float scalar) override;
+    AudioStatus setMuted(AudioDeviceID id, AudioScope scope, bool muted) override;
+    [[nodiscard]] std::optional<bool> isMuted(AudioDeviceID id, AudioScope scope) const override;
     ListenerID addListener(AudioHardwareProperty property, QObject *context, std::function<void()> listener) override;
     void removeListener(ListenerID id) override;
     std::optional<CaptureProcID> createCaptureProc(AudioDeviceID device, CaptureBlock block) override;

@@ -10,3 +10,11 @@ bool ScriptedKeyPoster::postKeyPair(quint16 virtualKey, quint64 flags, qint64 dw
         m_onPost(key);
     return true;
 }
+
+bool ScriptedKeyPoster::postSystemKey(SystemKey key)
+{
+    if (!m_canPost)
+        return false;
+    m_systemKeys.append(key);
+    return true;
+}

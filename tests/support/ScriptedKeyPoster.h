@@ -21,12 +21,15 @@ public:
     // Runs after each posted key pair.
     void setOnPost(std::function<void(const Posted &)> onPost) { m_onPost = std::move(onPost); }
     [[nodiscard]] const QList<Posted> &posted() const { return m_posted; }
+    [[nodiscard]] const QList<SystemKey> &postedSystemKeys() const { return m_systemKeys; }
 
     [[nodiscard]] bool canPost() const override { return m_canPost; }
     bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override;
+    bool postSystemKey(SystemKey key) override;
 
 private:
     bool m_canPost = true;
     std::function<void(const Posted &)> m_onPost;
     QList<Posted> m_posted;
+    QList<SystemKey> m_systemKeys;
 };

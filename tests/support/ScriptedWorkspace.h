@@ -21,6 +21,7 @@ public:
 
     [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
+    [[nodiscard]] QList<RunningApplication> runningApplications() override { return m_applications; }
     bool activate(const RunningApplication &application) override;
 
 private:

@@ -119,6 +119,12 @@ class SoundClassifierPresence;
 class VoicePipeline;
 class WakeWordDetectorService;
 class VoiceCommandRouter;
+class VoiceCommandStore;
+class VoiceCommandExecutor;
+class ApplicationDirectory;
+class ApplicationLauncher;
+class SessionControl;
+class WindowControl;
 class EnvironmentAdaptationService;
 class EnvironmentMonitorService;
 class SystemAudioOutputMonitorService;
@@ -307,6 +313,13 @@ public:
     WakeWordDetectorService &wakeWordDetectorService();
     // Voice commands offered by the dictation session.
     VoiceCommandRouter &voiceCommandRouter();
+    // The user's own commands, and what carries out a matched command on the desktop.
+    VoiceCommandStore &voiceCommandStore();
+    VoiceCommandExecutor &voiceCommandExecutor();
+    ApplicationDirectory &applicationDirectory();
+    ApplicationLauncher &applicationLauncher();
+    WindowControl &windowControl();
+    SessionControl &sessionControl();
     // Home or away: the last calibration of the surroundings, the monitor that would suggest a
     // switch, and the system-output monitor echo cancellation consults.
     EnvironmentAdaptationService &environmentAdaptationService();

@@ -2,13 +2,13 @@
 
 #include "Apps/Services/AppProfileSettings.h"
 #include "Core/GraphemeText.h"
+#include "Core/PhraseText.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Workspace/ApplicationEquivalents.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,24 +19,6 @@ namespace
 bool isHorizontalSpace(char32_t c)
 {
     return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
-}
-
-bool isKept(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-        return true;
-    default:
-        return isHorizontalSpace(c);
-    }
 }
 
 QString trimHorizontal(const QString &text)
@@ -164,17 +146,7 @@ void AppProfileService::setEnabled(bool on, CapabilityKind kind, const QString &
 
 QString AppProfileService::normalize(const QString &text)
 {
-    QString mapped;
-    mapped.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (isKept(c))
-            mapped.append(QString::fromUcs4(&c, 1));
-        else
-            mapped.append(u' ');
-    }
-    static const QRegularExpression spaces(u" +"_s);
-    mapped.replace(spaces, u" "_s);
-    return trimHorizontal(mapped.toLower());
+    return PhraseText::normalize(text);
 }
 
 std::optional<CapabilityMatch> AppProfileService::match(const QString &transcript, const QString &foregroundBundleID,

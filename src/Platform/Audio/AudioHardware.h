@@ -69,6 +69,12 @@ public:
     // Writes; any thread; they return without waiting for the server's answer.
     virtual AudioStatus setDefaultOutputDevice(AudioDeviceID id) = 0;
     virtual AudioStatus setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile) = 0;
+    // Every channel of the device's side to `scalar` of full volume (clamped to 0...1); reads
+    // answer the written value at once.
+    virtual AudioStatus setVolumeScalar(AudioDeviceID id, AudioScope scope, float scalar) = 0;
+    virtual AudioStatus setMuted(AudioDeviceID id, AudioScope scope, bool muted) = 0;
+    // Whether the device's side is muted; none for an unknown device.
+    [[nodiscard]] virtual std::optional<bool> isMuted(AudioDeviceID id, AudioScope scope) const = 0;
 
     // `listener` runs on the thread of `context` after the property changed; removal takes the id.
     virtual ListenerID addListener(AudioHardwareProperty property, QObject *context, std::function<void()> listener) = 0;

@@ -1,6 +1,7 @@
 #include "Platform/Audio/PulseAudioHardwarePrivate.h"
 
 #include "Platform/Audio/PulseDeviceMapping.h"
+#include "Platform/Audio/PulseVolumeWrites.h"
 
 #include <QDeadlineTimer>
 #include <QWaitCondition>
@@ -245,6 +246,49 @@ AudioStatus PulseAudioHardware::setBluetoothProfile(AudioDeviceID id, BluetoothP
                    : nullptr);
     pa_threaded_mainloop_unlock(d->loop);
     return status;
+}
+
+AudioStatus PulseAudioHardware::setVolumeScalar(AudioDeviceID id, AudioScope scope, float scalar)
+{
+    PulseVolumeWrites::Target target;
+    {
+        QMutexLocker locker(&d->cacheLock);
+        const auto found = d->cache.devices.find(id);
+        if (found == d->cache.devices.end() || (scope == AudioScope::input) != found->isSource)
+            return statusOf(PA_ERR_NOENTITY);
+        found->volume = PulseVolumeWrites::uniform(found->volume.channels, scalar);
+        target = {found->isSource, found->index, found->volume};
+    }
+    pa_threaded_mainloop_lock(d->loop);
+    const AudioStatus status = d->issued(d->context ? PulseVolumeWrites::setVolume(d->context, target) : nullptr);
+    pa_threaded_mainloop_unlock(d->loop);
+    return status;
+}
+
+AudioStatus PulseAudioHardware::setMuted(AudioDeviceID id, AudioScope scope, bool muted)
+{
+    PulseVolumeWrites::Target target;
+    {
+        QMutexLocker locker(&d->cacheLock);
+        const auto found = d->cache.devices.find(id);
+        if (found == d->cache.devices.end() || (scope == AudioScope::input) != found->isSource)
+            return statusOf(PA_ERR_NOENTITY);
+        found->muted = muted;
+        target = {found->isSource, found->index, found->volume};
+    }
+    pa_threaded_mainloop_lock(d->loop);
+    const AudioStatus status = d->issued(d->context ? PulseVolumeWrites::setMute(d->context, target, muted) : nullptr);
+    pa_threaded_mainloop_unlock(d->loop);
+    return status;
+}
+
+std::optional<bool> PulseAudioHardware::isMuted(AudioDeviceID id, AudioScope scope) const
+{
+    QMutexLocker locker(&d->cacheLock);
+    const auto *device = d->device(id);
+    if (device == nullptr || (scope == AudioScope::input) != device->isSource)
+        return std::nullopt;
+    return device->muted;
 }
 
 AudioHardware::ListenerID PulseAudioHardware::addListener(AudioHardwareProperty property, QObject *context,

@@ -40,6 +40,9 @@ public:
     void resync() override;
     AudioStatus setDefaultOutputDevice(AudioDeviceID id) override;
     AudioStatus setBluetoothProfile(AudioDeviceID id, BluetoothProfile profile) override;
+    AudioStatus setVolumeScalar(AudioDeviceID id, AudioScope scope, float scalar) override;
+    AudioStatus setMuted(AudioDeviceID id, AudioScope scope, bool muted) override;
+    [[nodiscard]] std::optional<bool> isMuted(AudioDeviceID id, AudioScope scope) const override;
     ListenerID addListener(AudioHardwareProperty property, QObject *context, std::function<void()> listener) override;
     void removeListener(ListenerID id) override;
     std::optional<CaptureProcID> createCaptureProc(AudioDeviceID device, CaptureBlock block) override;

@@ -35,6 +35,7 @@ struct CachedDevice {
     std::optional<quint32> activePort;
     pa_cvolume volume{};
     bool hasVolume = false;
+    bool muted = false;
     InputProcessing processing = InputProcessing::none;
 
     // What a listener of the device list cares about; volume moves are not topology.

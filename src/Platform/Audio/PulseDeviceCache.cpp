@@ -61,6 +61,7 @@ CachedDevice describe(const Info *info, bool isSource, bool isMonitor)
     device.isMonitor = isMonitor;
     device.card = info->card;
     device.volume = info->volume;
+    device.muted = info->mute != 0;
     device.hasVolume = (info->flags & (isSource ? int(PA_SOURCE_HW_VOLUME_CTRL) | int(PA_SOURCE_DECIBEL_VOLUME)
                                                 : int(PA_SINK_HW_VOLUME_CTRL) | int(PA_SINK_DECIBEL_VOLUME)))
         != 0 || info->volume.channels > 0;

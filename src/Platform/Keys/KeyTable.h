@@ -1,4 +1,4 @@
-// The one table of key codes: the virtual key codes and modifier flags the delivery code speaks,
+// The one table of key codes: the virtual key codes and modifier flags the delivery and command code speak,
 // and the X keysyms they stand for (Command is Control here, Option is Alt).
 #pragma once
 
@@ -36,10 +36,14 @@ inline constexpr quint64 function = 0x800000;
 inline constexpr quint64 deviceIndependent = capsLock | shift | control | option | command | function;
 }
 
+// Keys of the keyboard's function row that no virtual key code stands for.
+enum class SystemKey { brightnessUp, brightnessDown };
+
 namespace KeyTable
 {
 // The X keysym of a virtual key; none for a key the table does not know.
 [[nodiscard]] std::optional<quint32> keysym(quint16 virtualKey);
+[[nodiscard]] quint32 systemKeysym(SystemKey key);
 // The modifier keysyms to hold for `flags`, in press order, without repeats.
 [[nodiscard]] QList<quint32> modifierKeysyms(quint64 flags);
 

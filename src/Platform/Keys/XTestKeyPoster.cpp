@@ -32,12 +32,22 @@ XTestKeyPoster::~XTestKeyPoster()
 
 bool XTestKeyPoster::postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs)
 {
+    const auto sym = KeyTable::keysym(virtualKey);
+    return sym && postKeysym(*sym, flags, dwellMs);
+}
+
+bool XTestKeyPoster::postSystemKey(SystemKey key)
+{
+    return postKeysym(KeyTable::systemKeysym(key), 0, 0);
+}
+
+bool XTestKeyPoster::postKeysym(quint32 sym, quint64 flags, qint64 dwellMs)
+{
     // Key codes come from the shared connection, which follows keyboard mapping changes.
     Display *display = m_connection.display();
-    const auto sym = KeyTable::keysym(virtualKey);
-    if (!m_available || display == nullptr || !sym)
+    if (!m_available || display == nullptr)
         return false;
-    const KeyCode key = XKeysymToKeycode(display, *sym);
+    const KeyCode key = XKeysymToKeycode(display, sym);
     if (key == 0)
         return false;
     QList<KeyCode> held;

@@ -18,8 +18,11 @@ public:
 
     [[nodiscard]] bool canPost() const override { return m_available; }
     bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override;
+    bool postSystemKey(SystemKey key) override;
 
 private:
+    bool postKeysym(quint32 keysym, quint64 flags, qint64 dwellMs);
+
     X11Connection &m_connection;
     // Carries the keys only.
     _XDisplay *m_display = nullptr;

@@ -33,6 +33,7 @@ std::optional<DesktopEntry> DesktopEntry::read(const QString &filePath, const QS
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
     QHash<QString, QString> values;
+    QStringList names;
     bool inGroup = false;
     bool sawGroup = false;
     while (!file.atEnd()) {
@@ -48,8 +49,11 @@ std::optional<DesktopEntry> DesktopEntry::read(const QString &filePath, const QS
         if (!inGroup || equals <= 0)
             continue;
         const QString key = line.left(equals).trimmed();
-        if (!values.contains(key))
-            values.insert(key, line.mid(equals + 1).trimmed());
+        if (values.contains(key))
+            continue;
+        values.insert(key, line.mid(equals + 1).trimmed());
+        if (key == u"Name"_s || (key.startsWith(u"Name["_s) && key.endsWith(u']')))
+            names.append(values.value(key));
     }
     if (!sawGroup)
         return std::nullopt;
@@ -57,6 +61,7 @@ std::optional<DesktopEntry> DesktopEntry::read(const QString &filePath, const QS
     entry.id = id;
     entry.filePath = filePath;
     entry.name = localizedName(values, locale);
+    entry.names = names;
     entry.startupWMClass = values.value(u"StartupWMClass"_s);
     entry.exec = values.value(u"Exec"_s);
     entry.noDisplay = isTrue(values.value(u"NoDisplay"_s));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -10,6 +11,8 @@ struct DesktopEntry {
     QString id;
     QString filePath;
     QString name;
+    // "Name" and then every "Name[xx]", in the file's order (the entry's name in every language).
+    QStringList names;
     QString startupWMClass;
     QString exec;
     bool noDisplay = false;

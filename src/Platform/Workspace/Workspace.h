@@ -3,6 +3,7 @@
 
 #include "Platform/Workspace/RunningApplication.h"
 
+#include <QList>
 #include <QObject>
 
 #include <optional>
@@ -18,6 +19,9 @@ public:
     [[nodiscard]] virtual std::optional<RunningApplication> frontmostApplication() = 0;
     // The first running application with this id; none when it is not running.
     [[nodiscard]] virtual std::optional<RunningApplication> runningApplication(const QString &applicationID) = 0;
+    // Every running application with a window, once each (its first window), in the window
+    // manager's order.
+    [[nodiscard]] virtual QList<RunningApplication> runningApplications() = 0;
     // Un-minimises, activates and raises the application's window; false when it could not be asked.
     virtual bool activate(const RunningApplication &application) = 0;
 

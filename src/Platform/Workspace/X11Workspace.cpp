@@ -17,28 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The 32-bit items of a window property (returned by Xlib as longs).
-QList<unsigned long> cardinals(Display *display, Window window, Atom property, Atom type)
-{
-    QList<unsigned long> values;
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format, &count,
-                           &remaining, &data)
-            == Success
-        && data != nullptr && format == 32) {
-        const auto *items = reinterpret_cast<const unsigned long *>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            values.append(items[i]);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return values;
-}
-
 QString executableOf(qint64 pid)
 {
     if (pid <= 0)
@@ -92,7 +70,7 @@ quint64 X11Workspace::activeWindow() const
     Display *display = m_connection.display();
     if (display == nullptr)
         return 0;
-    const auto active = cardinals(display, m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    const auto active = m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
     if (!active.isEmpty() && active.first() != 0)
         return active.first();
     // Without a window manager there is no active window: the input focus stands in.
@@ -109,7 +87,7 @@ RunningApplication X11Workspace::describe(quint64 window) const
     Display *display = m_connection.display();
     if (display == nullptr || window == 0)
         return application;
-    const auto pids = cardinals(display, window, m_connection.atom("_NET_WM_PID"), XA_CARDINAL);
+    const auto pids = m_connection.cardinals(window, m_connection.atom("_NET_WM_PID"), XA_CARDINAL);
     application.processID = pids.isEmpty() ? 0 : qint64(pids.first());
     if (application.processID == QCoreApplication::applicationPid()) {
         application.applicationID = m_ownApplicationID;
@@ -141,7 +119,7 @@ QList<quint64> X11Workspace::clientWindows() const
     Display *display = m_connection.display();
     if (display == nullptr)
         return windows;
-    for (unsigned long window : cardinals(display, m_connection.rootWindow(), m_connection.atom("_NET_CLIENT_LIST"), XA_WINDOW))
+    for (unsigned long window : m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_CLIENT_LIST"), XA_WINDOW))
         windows.append(window);
     return windows;
 }
@@ -164,6 +142,22 @@ std::optional<RunningApplication> X11Workspace::runningApplication(const QString
             return application;
     }
     return std::nullopt;
+}
+
+QList<RunningApplication> X11Workspace::runningApplications()
+{
+    QList<RunningApplication> applications;
+    QStringList seen;
+    for (quint64 window : clientWindows()) {
+        RunningApplication application = describe(window);
+        const QString key = application.applicationID.isEmpty() ? QString::number(application.processID)
+                                                                : application.applicationID;
+        if (seen.contains(key))
+            continue;
+        seen.append(key);
+        applications.append(application);
+    }
+    return applications;
 }
 
 bool X11Workspace::activate(const RunningApplication &application)

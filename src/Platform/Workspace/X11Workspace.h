@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
+    [[nodiscard]] QList<RunningApplication> runningApplications() override;
     bool activate(const RunningApplication &application) override;
 
     // Re-reads the desktop entries (after applications were installed or removed).

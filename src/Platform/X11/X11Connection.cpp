@@ -100,3 +100,26 @@ void X11Connection::drain()
         }
     }
 }
+
+QList<unsigned long> X11Connection::cardinals(unsigned long window, unsigned long property, unsigned long type) const
+{
+    QList<unsigned long> values;
+    if (m_display == nullptr)
+        return values;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(m_display, window, property, 0, 4096, False, type, &actualType, &format, &count, &remaining,
+                           &data)
+            == Success
+        && data != nullptr && format == 32) {
+        const auto *items = reinterpret_cast<const unsigned long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            values.append(items[i]);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return values;
+}

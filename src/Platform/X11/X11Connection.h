@@ -1,6 +1,7 @@
 // The process's own Xlib connection to the display and its event pump, shared by every X11 facility.
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] _XDisplay *display() const { return m_display; }
     [[nodiscard]] unsigned long rootWindow() const;
     [[nodiscard]] unsigned long atom(const char *name) const;
+    // The 32-bit items of a window property of `type` (Xlib hands them over as longs); empty when
+    // the window has no such property.
+    [[nodiscard]] QList<unsigned long> cardinals(unsigned long window, unsigned long property, unsigned long type) const;
 
     // Every event read from the display goes to every handler, in registration order.
     HandlerId addHandler(EventHandler handler);

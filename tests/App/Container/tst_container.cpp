@@ -25,6 +25,7 @@
 #include "Voice/MicMode/MicModeDetectionService.h"
 #include "Voice/Preflight/DictationPreflightService.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
+#include "VoiceCommands/VoiceCommandExecutor.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -219,6 +220,23 @@ private Q_SLOTS:
             QCOMPARE(built.count(name), 1);
         QVERIFY(built.indexOf(u"rawInputObserver"_s) < built.indexOf(u"pointerActivationService"_s));
         QVERIFY(!pointer.isObserving());
+    }
+
+    // One executor acts on the shared display, sound server and workspace; the user's commands
+    // are one store for the router and the commands page.
+    void voiceCommandsShareTheDesktopSlots()
+    {
+        Container &container = Container::shared();
+        VoiceCommandExecutor &executor = container.voiceCommandExecutor();
+        QCOMPARE(&container.voiceCommandExecutor(), &executor);
+        QCOMPARE(&container.voiceCommandStore(), &container.voiceCommandStore());
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &name : {u"voiceCommandExecutor"_s, u"windowControl"_s, u"sessionControl"_s,
+                                    u"applicationDirectory"_s, u"applicationLauncher"_s, u"keyPoster"_s,
+                                    u"workspace"_s, u"x11Connection"_s, u"voiceCommandStore"_s})
+            QCOMPARE(built.count(name), 1);
+        // Nothing is scanned or started before a command asks.
+        QVERIFY(executor.shortcutCandidates(10).isEmpty());
     }
 };
 

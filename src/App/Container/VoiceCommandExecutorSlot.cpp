@@ -1,0 +1,53 @@
+#include "App/Container/Container.h"
+
+#include "Health/PermissionWatcherService.h"
+#include "Platform/Desktop/DesktopShell.h"
+#include "Platform/Keys/KeyPoster.h"
+#include "Platform/Session/LinuxSessionControl.h"
+#include "Platform/Windows/X11WindowControl.h"
+#include "Platform/Workspace/DesktopApplications.h"
+#include "Platform/Workspace/GioApplicationLauncher.h"
+#include "Platform/Workspace/Workspace.h"
+#include "VoiceCommands/ApplicationDirectory.h"
+#include "VoiceCommands/VoiceCommandExecutor.h"
+
+#include <QDBusConnection>
+#include <QLocale>
+
+WindowControl &Container::windowControl()
+{
+    return m_slots.slot<X11WindowControl>("windowControl", [this] { return std::make_unique<X11WindowControl>(x11Connection()); });
+}
+
+SessionControl &Container::sessionControl()
+{
+    return m_slots.slot<LinuxSessionControl>("sessionControl", [this] {
+        return std::make_unique<LinuxSessionControl>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
+                                                     x11Connection(), eventLog());
+    });
+}
+
+ApplicationLauncher &Container::applicationLauncher()
+{
+    return m_slots.slot<GioApplicationLauncher>("applicationLauncher", [] { return std::make_unique<GioApplicationLauncher>(); });
+}
+
+ApplicationDirectory &Container::applicationDirectory()
+{
+    return m_slots.slot<ApplicationDirectory>("applicationDirectory", [this] {
+        return std::make_unique<ApplicationDirectory>(workspace(), applicationLauncher(), clock(), [] {
+            return DesktopApplications::scan(DesktopApplications::folders(), QLocale().name());
+        });
+    });
+}
+
+VoiceCommandExecutor &Container::voiceCommandExecutor()
+{
+    return m_slots.slot<VoiceCommandExecutor>("voiceCommandExecutor", [this] {
+        VoiceCommandExecutor::Desktop desktop{keyPoster(),     windowControl(), audioHardware(),
+                                              sessionControl(), desktopShell(),  applicationDirectory()};
+        return std::make_unique<VoiceCommandExecutor>(
+            desktop, [this] { return permissionWatcherService().accessibilityGrantedNow(); }, settings(), clock(),
+            eventLog());
+    });
+}

@@ -1,0 +1,151 @@
+#include "Core/JsonFields.h"
+#include "Platform/Keys/KeyTable.h"
+#include "VoiceCommands/VoiceKeyParser.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using Kind = VoiceKeyParser::ParseError::Kind;
+Q_DECLARE_METATYPE(Kind)
+
+class TestVoiceKeyParser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesSteps_data()
+    {
+        QTest::addColumn<QString>("input");
+        // code, flags, label per step.
+        QTest::addColumn<QList<quint16>>("codes");
+        QTest::addColumn<QList<quint64>>("flags");
+        QTest::addColumn<QStringList>("labels");
+        const quint64 cmd = KeyFlag::command;
+        const quint64 cmdShift = KeyFlag::command | KeyFlag::shift;
+        QTest::newRow("upper case") << u"CMD+Q"_s << QList<quint16>{12} << QList<quint64>{cmd} << QStringList{u"Ctrl+Q"_s};
+        QTest::newRow("then in capitals") << u"cmd+c THEN cmd+v"_s << QList<quint16>{8, 9} << QList<quint64>{cmd, cmd}
+                                          << QStringList{u"Ctrl+C"_s, u"Ctrl+V"_s};
+        QTest::newRow("russian then") << u"cmd+c ПОТОМ cmd+v"_s << QList<quint16>{8, 9} << QList<quint64>{cmd, cmd}
+                                      << QStringList{u"Ctrl+C"_s, u"Ctrl+V"_s};
+        QTest::newRow("comma and semicolon") << u"cmd+c, cmd+v; esc"_s << QList<quint16>{8, 9, 53}
+                                             << QList<quint64>{cmd, cmd, 0}
+                                             << QStringList{u"Ctrl+C"_s, u"Ctrl+V"_s, u"Esc"_s};
+        QTest::newRow("modifier after key") << u"a cmd"_s << QList<quint16>{0} << QList<quint64>{cmd} << QStringList{u"Ctrl+A"_s};
+        QTest::newRow("repeated modifier") << u"cmd cmd a"_s << QList<quint16>{0} << QList<quint64>{cmd} << QStringList{u"Ctrl+A"_s};
+        QTest::newRow("symbols spaced") << u"⌘ ⇧ 4"_s << QList<quint16>{21} << QList<quint64>{cmdShift}
+                                        << QStringList{u"Ctrl+Shift+4"_s};
+        QTest::newRow("symbols plussed") << u"⌘+⇧+4"_s << QList<quint16>{21} << QList<quint64>{cmdShift}
+                                         << QStringList{u"Ctrl+Shift+4"_s};
+        QTest::newRow("display order") << u"shift+cmd+4"_s << QList<quint16>{21} << QList<quint64>{cmdShift}
+                                       << QStringList{u"Ctrl+Shift+4"_s};
+        QTest::newRow("quoted words") << u"'cmd'+'v'"_s << QList<quint16>{9} << QList<quint64>{cmd} << QStringList{u"Ctrl+V"_s};
+        QTest::newRow("full-width plus") << u"cmd＋shift＋["_s << QList<quint16>{33} << QList<quint64>{cmdShift}
+                                         << QStringList{u"Ctrl+Shift+["_s};
+        QTest::newRow("russian key") << u"эскейп"_s << QList<quint16>{53} << QList<quint64>{0} << QStringList{u"Esc"_s};
+        QTest::newRow("all modifiers, function key")
+            << u"alt ctrl shift cmd f12"_s << QList<quint16>{111}
+            << QList<quint64>{KeyFlag::command | KeyFlag::control | KeyFlag::option | KeyFlag::shift}
+            << QStringList{u"Ctrl+Alt+Shift+F12"_s};
+        QTest::newRow("delete is backspace") << u"delete"_s << QList<quint16>{51} << QList<quint64>{0}
+                                             << QStringList{u"Backspace"_s};
+    }
+    void parsesSteps()
+    {
+        QFETCH(QString, input);
+        QFETCH(QList<quint16>, codes);
+        QFETCH(QList<quint64>, flags);
+        QFETCH(QStringList, labels);
+        const auto steps = VoiceKeyParser::parseSequence(input);
+        QVERIFY(steps.ok());
+        QCOMPARE(steps.value().size(), codes.size());
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            const VoiceKeyStep &step = steps.value().at(i);
+            QCOMPARE(step.keyCode, codes.at(i));
+            QCOMPARE(step.modifierFlagsRaw, flags.at(i));
+            QCOMPARE(step.label, labels.at(i));
+            QCOMPARE(step.delayAfterMs, 70);
+            QVERIFY(!step.id.isNull());
+        }
+    }
+
+    void refusesText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << Kind::emptySequence << QString() << u"Add at least one key."_s;
+        QTest::newRow("separators only") << u" , ;;  ,"_s << Kind::emptySequence << QString() << u"Add at least one key."_s;
+        QTest::newRow("modifier only") << u"cmd+"_s << Kind::missingKey << u"cmd+"_s << u"No key found in \"cmd+\"."_s;
+        QTest::newRow("modifiers only") << u"ctrl shift"_s << Kind::missingKey << u"ctrl shift"_s
+                                        << u"No key found in \"ctrl shift\"."_s;
+        QTest::newRow("plus only") << u"+"_s << Kind::missingKey << u"+"_s << u"No key found in \"+\"."_s;
+        QTest::newRow("second key") << u"cmd+a+b"_s << Kind::unknownToken << u"b"_s << u"Unknown key \"b\"."_s;
+        QTest::newRow("unknown") << u"cmd+FOO"_s << Kind::unknownToken << u"foo"_s << u"Unknown key \"foo\"."_s;
+        QTest::newRow("trailing then") << u"cmd+c then"_s << Kind::unknownToken << u"then"_s << u"Unknown key \"then\"."_s;
+        QTest::newRow("symbols run together") << u"⌘⇧4"_s << Kind::unknownToken << u"⌘⇧4"_s << u"Unknown key \"⌘⇧4\"."_s;
+        QTest::newRow("bad second step") << u"cmd+c, bogus"_s << Kind::unknownToken << u"bogus"_s
+                                         << u"Unknown key \"bogus\"."_s;
+    }
+    void refusesText()
+    {
+        QFETCH(QString, input);
+        QFETCH(Kind, kind);
+        QFETCH(QString, payload);
+        QFETCH(QString, message);
+        const auto steps = VoiceKeyParser::parseSequence(input);
+        QVERIFY(!steps.ok());
+        QCOMPARE(steps.error().kind, kind);
+        QCOMPARE(steps.error().text, payload);
+        QCOMPARE(steps.error().errorDescription(), message);
+    }
+
+    void eachParseMakesNewSteps()
+    {
+        const auto first = VoiceKeyParser::parseSequence(u"cmd+c then cmd+v"_s);
+        const auto second = VoiceKeyParser::parseSequence(u"cmd+c then cmd+v"_s);
+        QVERIFY(first.ok() && second.ok());
+        QVERIFY(first.value() != second.value());
+        QCOMPARE(VoiceKeyParser::display(first.value()), u"Ctrl+C, Ctrl+V"_s);
+        QCOMPARE(VoiceKeyParser::display({}), QString());
+    }
+
+    void storedStepsRoundTripAndRefuseBadShapes()
+    {
+        const VoiceKeyStep step = VoiceKeyParser::parseSequence(u"cmd+shift+t"_s).value().first();
+        QCOMPARE(VoiceKeyStep::fromJson(step.toJson()), step);
+
+        QJsonObject negativeDelay = step.toJson();
+        negativeDelay[u"delayAfterMs"_s] = -5;
+        QCOMPARE(VoiceKeyStep::fromJson(negativeDelay).delayAfterMs, -5);
+
+        const auto refused = [](QJsonObject object) {
+            try {
+                (void)VoiceKeyStep::fromJson(object);
+            } catch (const JsonDecodeError &) {
+                return true;
+            }
+            return false;
+        };
+        QJsonObject tooLarge = step.toJson();
+        tooLarge[u"keyCode"_s] = 70000;
+        QVERIFY(refused(tooLarge));
+        QJsonObject fraction = step.toJson();
+        fraction[u"keyCode"_s] = 1.5;
+        QVERIFY(refused(fraction));
+        QJsonObject noLabel = step.toJson();
+        noLabel.remove(u"label"_s);
+        QVERIFY(refused(noLabel));
+        QJsonObject badId = step.toJson();
+        badId[u"id"_s] = u"not-a-uuid"_s;
+        QVERIFY(refused(badId));
+        QJsonObject nullFlags = step.toJson();
+        nullFlags[u"modifierFlagsRaw"_s] = QJsonValue::Null;
+        QVERIFY(refused(nullFlags));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVoiceKeyParser)
+#include "tst_voice_key_parser.moc"
