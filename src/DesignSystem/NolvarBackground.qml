@@ -58,24 +58,10 @@ Item {
                 Nolvar.hex(0xFFFFFF, 0)]
             stops: [0, 0.45, 1]
 
-            SequentialAnimation on swing {
+            Swing on swing {
+                halfPeriod: glow.modelData.period * 1000
                 running: background.driftFlipped && !background.reduceMotion
                 paused: running && !gate.open
-                loops: Animation.Infinite
-                NumberAnimation {
-                    from: 0
-                    to: 1
-                    duration: glow.modelData.period * 1000
-                    easing.type: Easing.BezierSpline
-                    easing.bezierCurve: Nolvar.pageCurve
-                }
-                NumberAnimation {
-                    from: 1
-                    to: 0
-                    duration: glow.modelData.period * 1000
-                    easing.type: Easing.BezierSpline
-                    easing.bezierCurve: Nolvar.pageCurve
-                }
             }
         }
     }

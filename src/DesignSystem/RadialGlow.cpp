@@ -3,39 +3,6 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-RadialGlow::RadialGlow(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
-void RadialGlow::setRadius(qreal radius)
-{
-    if (radius == m_radius)
-        return;
-    m_radius = radius;
-    update();
-    Q_EMIT appearanceChanged();
-}
-
-void RadialGlow::setColors(const QList<QColor> &colors)
-{
-    if (colors == m_colors)
-        return;
-    m_colors = colors;
-    update();
-    Q_EMIT appearanceChanged();
-}
-
-void RadialGlow::setStops(const QList<qreal> &stops)
-{
-    if (stops == m_stops)
-        return;
-    m_stops = stops;
-    update();
-    Q_EMIT appearanceChanged();
-}
-
 void RadialGlow::paint(QPainter *painter)
 {
     if (m_radius <= 0 || m_colors.isEmpty() || m_colors.size() != m_stops.size())

@@ -2,12 +2,13 @@
 // the radius); beyond the radius the last colour continues.
 #pragma once
 
+#include "DesignSystem/AppearanceItem.h"
+
 #include <QColor>
 #include <QList>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-class RadialGlow : public QQuickPaintedItem
+class RadialGlow : public AppearanceItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,19 +17,16 @@ class RadialGlow : public QQuickPaintedItem
     Q_PROPERTY(QList<qreal> stops READ stops WRITE setStops NOTIFY appearanceChanged)
 
 public:
-    explicit RadialGlow(QQuickItem *parent = nullptr);
+    using AppearanceItem::AppearanceItem;
 
     [[nodiscard]] qreal radius() const { return m_radius; }
-    void setRadius(qreal radius);
+    void setRadius(qreal radius) { assign(m_radius, radius); }
     [[nodiscard]] QList<QColor> colors() const { return m_colors; }
-    void setColors(const QList<QColor> &colors);
+    void setColors(const QList<QColor> &colors) { assign(m_colors, colors); }
     [[nodiscard]] QList<qreal> stops() const { return m_stops; }
-    void setStops(const QList<qreal> &stops);
+    void setStops(const QList<qreal> &stops) { assign(m_stops, stops); }
 
     void paint(QPainter *painter) override;
-
-Q_SIGNALS:
-    void appearanceChanged();
 
 private:
     qreal m_radius = 0;
