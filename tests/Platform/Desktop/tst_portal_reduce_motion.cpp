@@ -69,6 +69,18 @@ struct PortalDouble {
         QVERIFY(bus.send(signal));
     }
 
+    // Every signal sent so far has reached this process once a call to the portal has come back:
+    // one sender's messages keep their order.
+    void flush()
+    {
+        QDBusMessage read = QDBusMessage::createMethodCall(u"org.freedesktop.portal.Desktop"_s,
+                                                           u"/org/freedesktop/portal/desktop"_s,
+                                                           u"org.freedesktop.portal.Settings"_s, u"Read"_s);
+        read << interfaceNamespace << animationsKey;
+        QDBusConnection::sessionBus().call(read, QDBus::BlockWithGui);
+        QCoreApplication::processEvents();
+    }
+
     QDBusConnection bus;
     QObject portal;
     PortalSettings *settings;
@@ -105,14 +117,16 @@ private Q_SLOTS:
         QCOMPARE(changed.last().first().toBool(), false);
         QVERIFY(!setting.reduceMotion());
 
-        // Other keys, and a value that is no switch, change nothing.
+        // Other keys, other namespaces and a value that is no switch change nothing: only the
+        // last change below turns reduce motion back on.
         portal.change(interfaceNamespace, u"cursor-size"_s, 48);
         portal.change(u"org.gnome.desktop.a11y"_s, animationsKey, false);
         portal.change(interfaceNamespace, animationsKey, u"off"_s);
+        portal.change(interfaceNamespace, animationsKey, true);
         portal.change(interfaceNamespace, animationsKey, false);
-        QTRY_COMPARE(changed.size(), 3);
-        QVERIFY(setting.reduceMotion());
+        portal.flush();
         QCOMPARE(changed.size(), 3);
+        QVERIFY(setting.reduceMotion());
     }
 
     void animationsOnByDefaultWhenNoPortalAnswers()
