@@ -40,8 +40,8 @@ PortalReduceMotionSetting::PortalReduceMotionSetting(const QDBusConnection &bus,
         QMetaObject::invokeMethod(this, &PortalReduceMotionSetting::firstReadFinished, Qt::QueuedConnection);
         return;
     }
-    // Heard from whichever peer owns the portal's path, also one that starts after this read.
-    connection.connect(QString(), portalPath, settingsInterface, u"SettingChanged"_s, this,
+    // Heard only from the portal's owner, also one that starts after this read.
+    connection.connect(portalService, portalPath, settingsInterface, u"SettingChanged"_s, this,
                        SLOT(onSettingChanged(QDBusMessage)));
     // Asked without waiting: a portal that is slow to start must not hold the interface up.
     QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, u"Read"_s);

@@ -117,8 +117,16 @@ private Q_SLOTS:
         QCOMPARE(changed.last().first().toBool(), false);
         QVERIFY(!setting.reduceMotion());
 
-        // Other keys, other namespaces and a value that is no switch change nothing: only the
-        // last change below turns reduce motion back on.
+        // Other keys, other namespaces, a value that is no switch and any peer but the portal
+        // change nothing: only the last change below turns reduce motion back on.
+        {
+            QDBusConnection stranger = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"nolvar-stranger"_s);
+            QDBusMessage signal = QDBusMessage::createSignal(u"/org/freedesktop/portal/desktop"_s,
+                                                             u"org.freedesktop.portal.Settings"_s, u"SettingChanged"_s);
+            signal << interfaceNamespace << animationsKey << QVariant::fromValue(QDBusVariant(false));
+            QVERIFY(stranger.send(signal));
+            QDBusConnection::disconnectFromBus(u"nolvar-stranger"_s);
+        }
         portal.change(interfaceNamespace, u"cursor-size"_s, 48);
         portal.change(u"org.gnome.desktop.a11y"_s, animationsKey, false);
         portal.change(interfaceNamespace, animationsKey, u"off"_s);
