@@ -95,7 +95,8 @@ int main(int argc, char *argv[])
     container.userSession();
     container.appState();
 
-    ApplicationShell shell(container.localizationController(), container.keychainStorage(), container.eventLog());
+    ApplicationShell shell(container.localizationController(), container.keychainStorage(),
+                           container.reduceMotionSetting(), container.eventLog());
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });
 

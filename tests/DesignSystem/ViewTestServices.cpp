@@ -7,12 +7,14 @@ ViewTestServices::ViewTestServices()
 {
     ServiceSlot<Clock>::set(&m_clock);
     ServiceSlot<UITrace>::set(&m_trace);
+    ServiceSlot<UiEnvironment>::set(&m_environment);
 }
 
 ViewTestServices::~ViewTestServices()
 {
     ServiceSlot<Clock>::set(nullptr);
     ServiceSlot<UITrace>::set(nullptr);
+    ServiceSlot<UiEnvironment>::set(nullptr);
 }
 
 QStringList ViewTestServices::traceMessages() const

@@ -76,6 +76,7 @@ class PostActionResolver;
 class Workspace;
 class X11Connection;
 class DesktopShell;
+class ReduceMotionSetting;
 class WebAuthCoordinator;
 // Per-application settings and polish resolution.
 class AppCategorizationService;
@@ -262,6 +263,8 @@ public:
     FocusedAppService &focusedAppService();
     InstalledAppsScanner &installedAppsScanner();
     DesktopShell &desktopShell();
+    // The desktop's wish for less motion, which the interface's decorations follow.
+    ReduceMotionSetting &reduceMotionSetting();
     WebAuthCoordinator &webAuthCoordinator();
 
     // Per-application settings, the backend's application and tone catalogs, and the resolution

@@ -8,17 +8,19 @@
 #include "Keychain/KeychainStorage.h"
 #include "Localization/LocalizationController.h"
 
-ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, EventLog &log,
-                                   QObject *parent)
+ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
+                                   ReduceMotionSetting &reduceMotion, EventLog &log, QObject *parent)
     : QObject(parent)
     , m_localization(localization)
     , m_keychain(keychain)
     , m_uiTrace(log)
+    , m_uiEnvironment(reduceMotion)
     , m_tray(new TrayIcon(this))
     , m_companion(new CompanionWindow(localization, this))
 {
     NolvarFonts::registerBundled();
     ServiceSlot<UITrace>::set(&m_uiTrace);
+    ServiceSlot<UiEnvironment>::set(&m_uiEnvironment);
     connect(m_tray, &TrayIcon::openRequested, this, &ApplicationShell::openCompanionWindow);
     connect(&m_localization, &LocalizationController::localeChanged, m_tray, &TrayIcon::retranslate);
     connect(&m_keychain, &KeychainStorage::memoryOnlyChanged, this, &ApplicationShell::showMemoryOnlyNoticeOnce);
@@ -30,6 +32,7 @@ ApplicationShell::~ApplicationShell()
     delete m_companion;
     m_companion = nullptr;
     ServiceSlot<UITrace>::set(nullptr);
+    ServiceSlot<UiEnvironment>::set(nullptr);
 }
 
 void ApplicationShell::start()

@@ -2,6 +2,7 @@
 // behind it, and the notices the user must read once (secrets kept in memory only).
 #pragma once
 
+#include "DesignSystem/DesktopUiEnvironment.h"
 #include "DesignSystem/UITrace.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@ class CompanionWindow;
 class EventLog;
 class KeychainStorage;
 class LocalizationController;
+class ReduceMotionSetting;
 class TrayIcon;
 
 class ApplicationShell final : public QObject
@@ -18,8 +20,8 @@ class ApplicationShell final : public QObject
 
 public:
     // Registers the interface's faces and hands the views their services before any window exists.
-    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, EventLog &log,
-                     QObject *parent = nullptr);
+    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
+                     ReduceMotionSetting &reduceMotion, EventLog &log, QObject *parent = nullptr);
     ~ApplicationShell() override;
 
     [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }
@@ -43,6 +45,7 @@ private:
     LocalizationController &m_localization;
     KeychainStorage &m_keychain;
     UITrace m_uiTrace;
+    DesktopUiEnvironment m_uiEnvironment;
     TrayIcon *m_tray = nullptr;
     CompanionWindow *m_companion = nullptr;
     bool m_started = false;

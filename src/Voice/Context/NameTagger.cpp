@@ -1,6 +1,7 @@
 #include "Voice/Context/NameTagger.h"
 
 #include "Core/GraphemeText.h"
+#include "Core/LetterScalars.h"
 #include "Suggestions/WordText.h"
 
 #include <QSet>
@@ -19,23 +20,6 @@ const QSet<QString> &calendarWords()
         u"december"_s,
     };
     return words;
-}
-
-bool isLetterOrMark(char32_t scalar)
-{
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return true;
-    default:
-        return false;
-    }
 }
 }
 
@@ -61,7 +45,8 @@ bool isAcceptable(const QString &word)
     if (characters < 3)
         return false;
     const QList<uint> scalars = word.toUcs4();
-    const auto letters = std::count_if(scalars.begin(), scalars.end(), [](uint s) { return isLetterOrMark(s); });
+    const auto letters = std::count_if(scalars.begin(), scalars.end(),
+                                       [](uint s) { return LetterScalars::isLetterOrMark(s); });
     if (double(letters) < 0.95 * double(characters))
         return false;
     return QChar::isUpper(scalars.first());

@@ -1,10 +1,12 @@
 #include "App/Shell/ApplicationShell.h"
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
+#include "DesignSystem/DesignSystemServices.h"
 #include "Keychain/KeychainStorage.h"
 #include "Localization/LocalizationController.h"
 #include "support/InMemorySecretStore.h"
 #include "support/RecordingEventLog.h"
+#include "support/ScriptedReduceMotionSetting.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,7 +15,8 @@
 using namespace Qt::StringLiterals;
 
 // The notice that secrets live in memory only reaches the user once per run, however often the
-// store is found missing and whether it went missing before or after the tray came up.
+// store is found missing and whether it went missing before or after the tray came up; the views
+// are handed the desktop's reduce-motion switch.
 class TestApplicationShell : public QObject
 {
     Q_OBJECT
@@ -37,6 +40,7 @@ class TestApplicationShell : public QObject
 
         SettingsStore settings;
         RecordingEventLog log;
+        ScriptedReduceMotionSetting reduceMotion;
         ManualClock clock;
         InMemorySecretStore *secrets = nullptr;
         std::unique_ptr<KeychainStorage> keychain;
@@ -55,7 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, missingBeforeStart);
         World w(m_dir.filePath(u"settings-%1.conf"_s.arg(missingBeforeStart)));
-        ApplicationShell shell(w.localization, *w.keychain, w.log);
+        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
         QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
 
         if (missingBeforeStart)
@@ -76,11 +80,27 @@ private Q_SLOTS:
     void aWorkingStoreShowsNothing()
     {
         World w(m_dir.filePath(u"settings-ok.conf"_s));
-        ApplicationShell shell(w.localization, *w.keychain, w.log);
+        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
         QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
         shell.start();
         w.keychain->write(u"v"_s, u"probe_item"_s);
         QCOMPARE(notices.count(), 0);
+    }
+
+    void theViewsFollowTheDesktopsReduceMotionSwitch()
+    {
+        World w(m_dir.filePath(u"settings-motion.conf"_s));
+        w.reduceMotion.set(true);
+        {
+            ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
+            UiEnvironment *environment = DesignSystemServices::uiEnvironment();
+            QVERIFY(environment);
+            QVERIFY(environment->reduceMotion());
+            QCOMPARE(environment->thermalState(), UiEnvironment::ThermalState::Nominal);
+            w.reduceMotion.set(false);
+            QVERIFY(!environment->reduceMotion());
+        }
+        QVERIFY(!DesignSystemServices::uiEnvironment());
     }
 };
 

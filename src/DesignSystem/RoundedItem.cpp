@@ -1,7 +1,0 @@
-#include "DesignSystem/RoundedItem.h"
-
-RoundedItem::RoundedItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}

@@ -1,0 +1,28 @@
+#include "DesignSystem/VideoResources.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+bool isPlainName(const QString &part)
+{
+    return !part.isEmpty() && !part.contains(u'/') && !part.contains(u'\\') && part != u"."_s && part != u".."_s;
+}
+}
+
+QUrl VideoResources::locate(const QString &name, const QString &ext)
+{
+    if (!isPlainName(name) || !isPlainName(ext))
+        return {};
+    const QString file = name + u'.' + ext;
+    const QString compiledIn = u":/Nolvar/Videos/"_s + file;
+    if (QFileInfo::exists(compiledIn))
+        return QUrl(u"qrc"_s + compiledIn);
+    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"nolvar/videos/"_s + file);
+    if (!installed.isEmpty())
+        return QUrl::fromLocalFile(installed);
+    return {};
+}
