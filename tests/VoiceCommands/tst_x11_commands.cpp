@@ -1,6 +1,6 @@
 // Voice-command actions on a real X server with a window manager: keys reach the window in front,
 // window placement follows the work area, minimise and close act on the window.
-#include "../Voice/DeliveryTarget.h"
+#include "support/DeliveryTarget.h"
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Keys/KeyTable.h"
