@@ -1,5 +1,7 @@
 #include "Core/PhraseText.h"
 
+#include "Core/LetterScalars.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -8,23 +10,10 @@ namespace
 {
 bool isPhraseCharacter(char32_t scalar)
 {
-    if (scalar == U'\t')
+    if (scalar == U'\t' || LetterScalars::isLetterOrMark(scalar))
         return true;
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Separator_Space:
-        return true;
-    default:
-        return false;
-    }
+    const auto category = QChar::category(scalar);
+    return category == QChar::Number_DecimalDigit || category == QChar::Separator_Space;
 }
 }
 
