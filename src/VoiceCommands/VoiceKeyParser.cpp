@@ -22,6 +22,8 @@ QString keyLabel(const char *text)
     return QCoreApplication::translate("VoiceKeyParser", text);
 }
 
+// Sequences written for the other desktop ("cmd+c", "⌘C") still parse: the command key is stored
+// as such and pressed as Ctrl here, so they act as a Linux user expects and shared commands stay valid.
 const QHash<QString, quint64> &modifierWords()
 {
     static const QHash<QString, quint64> words{
