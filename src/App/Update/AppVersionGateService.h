@@ -51,7 +51,9 @@ public:
 
     // The update card's main action: the updater's check when it can run, else the download page.
     void triggerUpdate();
+    // Opens the configuration's download page; only an https address with a host is opened.
     void openDownloadFallback();
+    [[nodiscard]] static bool isOpenableDownloadURL(const QUrl &url);
 
 Q_SIGNALS:
     void isBlockedChanged();
