@@ -165,6 +165,62 @@ private Q_SLOTS:
         // No route mark for a rebuild.
         QVERIFY(world.traceMessages().filter(u"Route:"_s).isEmpty());
     }
+
+    void ambientParticlesFollowTheSetting()
+    {
+        CompanionWorld world;
+        Window window;
+        QVERIFY(window.load());
+        auto *particles = window.find(u"particles"_s);
+        QVERIFY(particles);
+        QVERIFY(!particles->property("active").toBool());
+        world.settings.set(CompanionSettings::ambientBackdropEnabled, true);
+        QVERIFY(particles->property("active").toBool());
+    }
+
+    // The empty-state card shows its button only with both a label and an action; the search
+    // field swaps its key cap for a clear button while it holds text, spaces included.
+    void sharedWidgets()
+    {
+        CompanionWorld world;
+        QQuickView view;
+        view.engine()->addImportPath(u"qrc:/"_s);
+        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_COMPANION_WIDGETS_QML ""_s));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem *root = view.rootObject();
+        const auto cta = [root](const QString &card) {
+            return CompanionWorld::findItem(CompanionWorld::findItem(root, card), u"heroCta"_s);
+        };
+        QVERIFY(cta(u"withCta"_s)->isVisible());
+        QVERIFY(!cta(u"titleOnly"_s)->isVisible());
+        QVERIFY(!cta(u"actionOnly"_s)->isVisible());
+        QVERIFY(CompanionWorld::findItem(root, u"titleOnly"_s)->height()
+                < CompanionWorld::findItem(root, u"withCta"_s)->height());
+        auto *button = cta(u"withCta"_s);
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QCOMPARE(root->property("ctaRuns").toInt(), 1);
+        // A long body wraps within 420 points.
+        QVERIFY(CompanionWorld::findItem(CompanionWorld::findItem(root, u"withCta"_s), u"heroBody"_s)->width() <= 420);
+
+        QQuickItem *search = CompanionWorld::findItem(root, u"search"_s);
+        QQuickItem *key = CompanionWorld::findItem(search, u"searchKey"_s);
+        QQuickItem *clear = CompanionWorld::findItem(search, u"searchClear"_s);
+        QQuickItem *input = CompanionWorld::findItem(search, u"searchInput"_s);
+        QCOMPARE(key->property("text").toString(), u"Ctrl F"_s);
+        QVERIFY(key->isVisible() && !clear->isVisible());
+        input->forceActiveFocus();
+        QTest::keyClick(&view, Qt::Key_Space);
+        QCOMPARE(search->property("query").toString(), u" "_s);
+        QVERIFY(!key->isVisible() && clear->isVisible());
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
+        QCOMPARE(search->property("query").toString(), QString());
+        QVERIFY(key->isVisible() && !clear->isVisible());
+        QCOMPARE(input->property("text").toString(), QString());
+    }
 };
 
 QTEST_MAIN(TestCompanionViews)
