@@ -14,7 +14,6 @@
 #include <QQuickWindow>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -30,13 +29,30 @@ void report(const QString &name, double value, const QString &unit, const QStrin
     std::fflush(stdout);
 }
 
-double residentMiB()
+// The resident memory the process owns (its private, anonymous pages), and all of it, shared
+// library code and mapped resources included, in MiB.
+struct Resident {
+    double owned = 0;
+    double total = 0;
+};
+
+Resident resident()
 {
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+    Resident result;
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return result;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        const double mib = fields.at(1).toDouble() / 1024.0;
+        if (fields.at(0) == "RssAnon:")
+            result.owned = mib;
+        else if (fields.at(0) == "VmRSS:")
+            result.total = mib;
+    }
+    return result;
 }
 
 // Milliseconds from the open request to the first frame drawn with the signed-in layout in it.
@@ -78,14 +94,22 @@ private Q_SLOTS:
         CompanionWindow companion(world.localization);
         QTest::qWait(100);
         malloc_trim(0);
-        const double idle = residentMiB();
+        const Resident idle = resident();
 
         report(u"companion_window_open_cold"_s, openToFirstFrame(companion), u"ms"_s, u"<= 400"_s);
         closeAndSettle(companion);
-        const double afterClose = residentMiB();
+        const Resident afterClose = resident();
         report(u"companion_window_open_warm"_s, openToFirstFrame(companion), u"ms"_s, u"<= 400"_s);
         closeAndSettle(companion);
-        report(u"companion_window_idle_growth"_s, std::max(afterClose, residentMiB()) - idle, u"MiB"_s, u"<= 20"_s);
+        const Resident afterSecondClose = resident();
+        // What an open and a close leave owned; the library code and resources first touched by
+        // the window stay mapped but belong to the files and are given up under pressure.
+        report(u"companion_window_idle_growth"_s, std::max(afterClose.owned, afterSecondClose.owned) - idle.owned,
+               u"MiB"_s, u"<= 20"_s);
+        report(u"companion_window_idle_growth_with_code"_s,
+               std::max(afterClose.total, afterSecondClose.total) - idle.total, u"MiB"_s, u"info"_s);
+        qInfo() << "owned MiB: idle" << idle.owned << "after close" << afterClose.owned << "after the second"
+                << afterSecondClose.owned << "; all MiB:" << idle.total << afterClose.total << afterSecondClose.total;
     }
 };
 

@@ -70,28 +70,10 @@ int PermissionBannerModel::permission() const
     return current ? static_cast<int>(current->permission) : -1;
 }
 
-QString PermissionBannerModel::title() const
+QString PermissionBannerModel::text(QString Issue::*field) const
 {
     const auto current = currentIssue();
-    return current ? current->title : QString();
-}
-
-QString PermissionBannerModel::detail() const
-{
-    const auto current = currentIssue();
-    return current ? current->detail : QString();
-}
-
-QString PermissionBannerModel::ctaTitle() const
-{
-    const auto current = currentIssue();
-    return current ? current->ctaTitle : QString();
-}
-
-QString PermissionBannerModel::tint() const
-{
-    const auto current = currentIssue();
-    return current ? current->tint : QString();
+    return current ? (*current).*field : QString();
 }
 
 void PermissionBannerModel::request()

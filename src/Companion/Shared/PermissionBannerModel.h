@@ -43,10 +43,10 @@ public:
 
     [[nodiscard]] bool isVisible() const { return currentIssue().has_value(); }
     [[nodiscard]] int permission() const;
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] QString detail() const;
-    [[nodiscard]] QString ctaTitle() const;
-    [[nodiscard]] QString tint() const;
+    [[nodiscard]] QString title() const { return text(&Issue::title); }
+    [[nodiscard]] QString detail() const { return text(&Issue::detail); }
+    [[nodiscard]] QString ctaTitle() const { return text(&Issue::ctaTitle); }
+    [[nodiscard]] QString tint() const { return text(&Issue::tint); }
 
     // The card's button.
     Q_INVOKABLE void request();
@@ -55,6 +55,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // One field of the current issue, or the empty text when nothing is missing.
+    [[nodiscard]] QString text(QString Issue::*field) const;
+
     QPointer<PermissionWatcherService> m_watcher;
     QPointer<DictationModeController> m_modes;
 };
