@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Companion</name>
-    <message>
-        <source>Nolvar</source>
-        <translation>Nolvar</translation>
-    </message>
-    <message>
-        <source>Hold your hotkey and speak: your words land in the field in front.</source>
-        <translation>Halte deine Tastenkombination gedrückt und sprich: Deine Worte landen im Feld im Vordergrund.</translation>
-    </message>
-</context>
-<context>
     <name>TrayIcon</name>
     <message>
         <source>Nolvar</source>
@@ -43,6 +32,86 @@
     <message>
         <source>Couldn&apos;t start the microphone — try again.</source>
         <translation>Das Mikrofon konnte nicht starten – versuch es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarModel</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Einblicke</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>Textbausteine</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktuell</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPlaceholder</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Nolvar</source>
+        <translation>Nolvar</translation>
+    </message>
+    <message>
+        <source>Hold your hotkey and speak: your words land in the field in front.</source>
+        <translation>Halte deine Tastenkombination gedrückt und sprich: Deine Worte landen im Feld im Vordergrund.</translation>
+    </message>
+</context>
+<context>
+    <name>RightRailModel</name>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Discover how you use your voice.</source>
+        <translation>Entdecke, wie du deine Stimme nutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>RightRailView</name>
+    <message>
+        <source>total words</source>
+        <translation>Wörter gesamt</translation>
+    </message>
+    <message>
+        <source>wpm</source>
+        <translation>WpM</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,13 @@ int main(int argc, char *argv[])
 
     ApplicationShell shell(container.localizationController(), container.keychainStorage(),
                            container.reduceMotionSetting(), container.eventLog());
+    // Asked for when the window first opens, so the launch order of the services stays as it is.
+    shell.provideCompanionServices([&container]() -> CompanionWindowServices {
+        return {container.appState(), container.userSession(), container.settings(),
+                container.permissionWatcherService(), container.dictationModeController(),
+                container.modelContainer(), container.dictationRecordWriter(),
+                container.appUpdateService(), container.appVersionGateService()};
+    });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });
 

@@ -21,6 +21,7 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
     NolvarFonts::registerBundled();
     ServiceSlot<UITrace>::set(&m_uiTrace);
     ServiceSlot<UiEnvironment>::set(&m_uiEnvironment);
+    ServiceSlot<LocalizationController>::set(&m_localization);
     connect(m_tray, &TrayIcon::openRequested, this, &ApplicationShell::openCompanionWindow);
     connect(&m_localization, &LocalizationController::localeChanged, m_tray, &TrayIcon::retranslate);
     connect(&m_keychain, &KeychainStorage::memoryOnlyChanged, this, &ApplicationShell::showMemoryOnlyNoticeOnce);
@@ -31,8 +32,15 @@ ApplicationShell::~ApplicationShell()
     // The window's views may still write to the trace while they are torn down.
     delete m_companion;
     m_companion = nullptr;
+    m_companionSlots.reset();
     ServiceSlot<UITrace>::set(nullptr);
     ServiceSlot<UiEnvironment>::set(nullptr);
+    ServiceSlot<LocalizationController>::set(nullptr);
+}
+
+void ApplicationShell::provideCompanionServices(std::function<CompanionWindowServices()> services)
+{
+    m_companionServices = std::move(services);
 }
 
 void ApplicationShell::start()
@@ -52,6 +60,8 @@ void ApplicationShell::start()
 
 void ApplicationShell::openCompanionWindow()
 {
+    if (!m_companionSlots && m_companionServices)
+        m_companionSlots = std::make_unique<CompanionServiceSlots>(m_companionServices());
     m_companion->open();
 }
 

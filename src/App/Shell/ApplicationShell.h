@@ -2,10 +2,14 @@
 // behind it, and the notices the user must read once (secrets kept in memory only).
 #pragma once
 
+#include "App/Shell/CompanionServiceSlots.h"
 #include "DesignSystem/DesktopUiEnvironment.h"
 #include "DesignSystem/UITrace.h"
 
 #include <QObject>
+
+#include <functional>
+#include <memory>
 
 class CompanionWindow;
 class EventLog;
@@ -27,6 +31,8 @@ public:
     [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }
     [[nodiscard]] CompanionWindow &companionWindow() { return *m_companion; }
 
+    // Where the companion window's views find their services; asked once, when it first opens.
+    void provideCompanionServices(std::function<CompanionWindowServices()> services);
     // Shows the tray icon; the window opens on request.
     void start();
     void openCompanionWindow();
@@ -48,6 +54,8 @@ private:
     DesktopUiEnvironment m_uiEnvironment;
     TrayIcon *m_tray = nullptr;
     CompanionWindow *m_companion = nullptr;
+    std::function<CompanionWindowServices()> m_companionServices;
+    std::unique_ptr<CompanionServiceSlots> m_companionSlots;
     bool m_started = false;
     bool m_memoryOnlyNoticeShown = false;
 };

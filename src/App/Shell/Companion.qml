@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Nolvar.DesignSystem
+import Nolvar.Companion
 
 Window {
     id: companion
@@ -9,25 +10,10 @@ Window {
     width: 1340
     height: 780
     visible: false
-    color: Nolvar.ink
+    color: Theme.bg
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-
-        Text {
-            objectName: "heading"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Nolvar")
-            color: Nolvar.text
-            font: Nolvar.sans(32, Font.DemiBold)
-        }
-        Text {
-            objectName: "tagline"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Hold your hotkey and speak: your words land in the field in front.")
-            color: Nolvar.textDim
-            font: Nolvar.sans(16, Font.Normal)
-        }
+    CompanionRootView {
+        objectName: "companionRoot"
+        anchors.fill: parent
     }
 }

@@ -2,12 +2,17 @@
 
 #include "Localization/LocalizationController.h"
 
+#include <QPixmapCache>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <malloc.h>
+
 // The QML modules are linked in statically: their types register when the plugin is named here.
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +20,8 @@ CompanionWindow::CompanionWindow(LocalizationController &localization, QObject *
     : QObject(parent)
     , m_localization(localization)
 {
-    // The window keeps its state across a language change: only its texts are evaluated again.
+    // Texts placed in the views are evaluated again; the content that builds its texts in code
+    // rebuilds itself on the same change.
     connect(&m_localization, &LocalizationController::localeChanged, this, [this] {
         if (m_engine)
             m_engine->retranslate();
@@ -34,6 +40,25 @@ void CompanionWindow::ensureLoaded()
     m_engine->load(QUrl(u"qrc:/Nolvar/Shell/Companion.qml"_s));
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+    if (m_window) {
+        connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                QMetaObject::invokeMethod(this, &CompanionWindow::release, Qt::QueuedConnection);
+        });
+    }
+}
+
+void CompanionWindow::release()
+{
+    // Shown again before the queued release came round: keep it.
+    if (!m_engine || (m_window && m_window->isVisible()))
+        return;
+    m_window = nullptr;
+    m_engine.reset();
+    QPixmapCache::clear();
+    // The freed heap goes back to the system instead of waiting in the allocator's free lists.
+    malloc_trim(0);
+    Q_EMIT released();
 }
 
 QQuickWindow *CompanionWindow::window()

@@ -1,5 +1,6 @@
-// The companion window ("companion"): one QML window that later features fill, kept across
-// language changes and re-rendered in the new interface language.
+// The companion window ("companion"): one QML window over the companion root, kept across
+// language changes and re-rendered in the new interface language. Its engine exists only while
+// the window is open: closing it gives back what only the window needed.
 #pragma once
 
 #include <QObject>
@@ -24,9 +25,15 @@ public:
     [[nodiscard]] QQuickWindow *window();
     // Shows the window and brings it to the front.
     void open();
+    [[nodiscard]] bool isLoaded() const { return m_engine != nullptr; }
+
+Q_SIGNALS:
+    // The window was closed and its engine, views and images went with it.
+    void released();
 
 private:
     void ensureLoaded();
+    void release();
 
     LocalizationController &m_localization;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -119,7 +119,19 @@ void AppVersionGateService::openDownloadFallback()
         return;
     }
     const QUrl url = *m_latestConfig->downloadURL;
+    // The address comes from the backend: anything but a web page over TLS (a local file, a
+    // script, another application's handler) is not handed to the desktop.
+    if (!isOpenableDownloadURL(url)) {
+        m_log.log(EventKind::update, u"Force-update: fallback download URL refused"_s, {},
+                  {{u"url"_s, url.toString()}, {u"scheme"_s, url.scheme()}});
+        return;
+    }
     m_log.log(EventKind::update, u"Force-update: opening fallback download URL"_s, {}, {{u"url"_s, url.toString()}});
     if (m_options.openURL)
         m_options.openURL(url);
+}
+
+bool AppVersionGateService::isOpenableDownloadURL(const QUrl &url)
+{
+    return url.isValid() && url.scheme() == u"https"_s && !url.host().isEmpty();
 }

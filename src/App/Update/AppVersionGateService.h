@@ -48,10 +48,17 @@ public:
     [[nodiscard]] bool isBlocked() const override { return m_isBlocked; }
     [[nodiscard]] std::optional<AppConfigResponse> latestConfig() const { return m_latestConfig; }
     [[nodiscard]] std::optional<QDateTime> lastSuccessfulCheckAt() const { return m_lastSuccessfulCheckAt; }
+    // This build's number as the gate compares it; none when it cannot be read.
+    [[nodiscard]] std::optional<qint64> currentBuild() const
+    {
+        return m_options.currentBuild ? m_options.currentBuild() : std::nullopt;
+    }
 
     // The update card's main action: the updater's check when it can run, else the download page.
     void triggerUpdate();
+    // Opens the configuration's download page; only an https address with a host is opened.
     void openDownloadFallback();
+    [[nodiscard]] static bool isOpenableDownloadURL(const QUrl &url);
 
 Q_SIGNALS:
     void isBlockedChanged();

@@ -1,46 +1,64 @@
+// The companion window over the catalogues the application ships (compiled under :/i18n) and the
+// services its views read: a new language relabels it in place and keeps the page, and closing
+// it lets go of its engine until it opens again.
 #include "App/Shell/CompanionWindow.h"
-#include "Core/SettingsStore.h"
-#include "Localization/LocalizationController.h"
+#include "Companion/CompanionWorld.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
-// The companion window over the catalogues the application ships (compiled under :/i18n).
 class TestCompanionWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
 private Q_SLOTS:
-    void retranslatesInPlaceWhenTheLanguageChanges()
+    void relabelsAndKeepsThePageWhenTheLanguageChanges()
     {
-        SettingsStore settings(m_dir.filePath(u"settings.conf"_s));
-        LocalizationController localization(settings, {u"en-US"_s}, u":/i18n"_s);
-        CompanionWindow companion(localization);
+        CompanionWorld world;
+        world.appState.setRoute(AppRoute::dictionary);
+        CompanionWindow companion(world.localization);
 
         QQuickWindow *window = companion.window();
         QVERIFY(window);
         QCOMPARE(window->objectName(), QString::fromLatin1(CompanionWindow::identifier));
-        auto *tagline = window->findChild<QObject *>(u"tagline"_s);
-        QVERIFY(tagline);
-        const QString english = tagline->property("text").toString();
-        QVERIFY(english.startsWith(u"Hold your hotkey"_s));
+        const auto label = [window] { return CompanionWorld::findItem(window->contentItem(), u"label:dictionary"_s); };
+        QVERIFY(label());
+        QCOMPARE(label()->property("text").toString(), u"Dictionary"_s);
         window->setWidth(900);
 
-        localization.selectLanguage(u"de"_s);
-        QCOMPARE(tagline->property("text").toString().left(30), u"Halte deine Tastenkombination "_s);
-        // The same window and its state: retranslated, not rebuilt.
+        world.localization.selectLanguage(u"de"_s);
+        QTRY_COMPARE(label()->property("text").toString(), u"W\u00f6rterbuch"_s);
+        // The same window and page: the content is rebuilt inside it.
         QCOMPARE(companion.window(), window);
-        QCOMPARE(window->findChild<QObject *>(u"tagline"_s), tagline);
         QCOMPARE(window->width(), 900);
+        QCOMPARE(world.appState.route(), AppRoute::dictionary);
+        QVERIFY(CompanionWorld::findItem(window->contentItem(), u"page:dictionary"_s));
 
         // A language without a catalogue falls back to the English texts.
-        localization.selectLanguage(u"ko"_s);
-        QCOMPARE(tagline->property("text").toString(), english);
+        world.localization.selectLanguage(u"ko"_s);
+        QTRY_COMPARE(label()->property("text").toString(), u"Dictionary"_s);
+    }
+
+    void closingLetsGoOfTheEngine()
+    {
+        CompanionWorld world;
+        CompanionWindow companion(world.localization);
+        QSignalSpy released(&companion, &CompanionWindow::released);
+        companion.open();
+        QVERIFY(companion.window()->isVisible());
+        world.appState.setRoute(AppRoute::settings);
+
+        companion.window()->close();
+        QTRY_COMPARE(released.size(), 1);
+        QVERIFY(!companion.isLoaded());
+
+        // Opening again builds a new window on the page the app state holds.
+        companion.open();
+        QVERIFY(companion.isLoaded());
+        QTRY_VERIFY(CompanionWorld::findItem(companion.window()->contentItem(), u"page:settings"_s));
     }
 };
 

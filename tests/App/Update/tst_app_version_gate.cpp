@@ -247,6 +247,34 @@ private Q_SLOTS:
         QCOMPARE(rig.updater.checks.size(), 1);
         QVERIFY(rig.updater.checks.first().userInitiated);
     }
+
+    void onlyHttpsDownloadPagesAreOpened_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << u"https://nolvar.app/download"_s << true;
+        QTest::newRow("upper-case scheme") << u"HTTPS://nolvar.app/download"_s << true;
+        QTest::newRow("local file") << u"file:///home/user/.bashrc"_s << false;
+        QTest::newRow("plain http") << u"http://nolvar.app/download"_s << false;
+        QTest::newRow("script") << u"javascript:alert(1)"_s << false;
+        QTest::newRow("other handler") << u"ssh://nolvar.app"_s << false;
+        QTest::newRow("https without host") << u"https:///download"_s << false;
+    }
+    void onlyHttpsDownloadPagesAreOpened()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.answer(1, address);
+        QVERIFY(rig.refresh());
+        QVERIFY(rig.gate->latestConfig()->downloadURL);
+
+        rig.gate->openDownloadFallback();
+        QCOMPARE(rig.opened.size(), opened ? 1 : 0);
+        QCOMPARE(rig.messages().last(), opened ? u"Force-update: opening fallback download URL"_s
+                                               : u"Force-update: fallback download URL refused"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppVersionGate)
