@@ -1,6 +1,7 @@
 // The owner's voiceprint as a service: enrolment from spoken recordings that survives a restart,
 // stored voiceprints with bad or missing parts, the 60-template cap, the per-user threshold
 // migration, microphone tagging, the debounced write and the back-fill of second-model embeddings.
+#include "Voice/SpeakerVerifierHealth.h"
 #include "Voice/SpeakerVerifierService.h"
 
 #include "Core/SettingsStore.h"
@@ -130,6 +131,7 @@ private Q_SLOTS:
         {
             auto service = makeService();
             QVERIFY(service->speakerModelAvailable());
+            QCOMPARE(SpeakerVerifierHealth(*service).currentHealth().kind(), ServiceHealth::Kind::Running);
             QSignalSpy enrolledSpy(service.get(), &SpeakerVerifierService::enrolledChanged);
             QCOMPARE(QCoro::waitFor(service->enrollAsync(takes)), std::nullopt);
             QVERIFY(service->isEnrolled());
@@ -162,6 +164,9 @@ private Q_SLOTS:
     {
         auto service = makeService();
         QVERIFY(!service->speakerModelAvailable());
+        auto *health = new SpeakerVerifierHealth(*service);
+        QCOMPARE(health->currentHealth().kind(), ServiceHealth::Kind::Degraded);
+        QCOMPARE(health->serviceID(), u"speaker_verifier"_s);
         QCOMPARE(QCoro::waitFor(service->enrollAsync({toneFile(180), toneFile(200)})), std::nullopt);
         QCOMPARE(service->templateCount(), 2);
         for (const QJsonValue &item : storedArray()) {
@@ -265,6 +270,20 @@ private Q_SLOTS:
             QCOMPARE(qsizetype(storedArray().size()), qsizetype(loaded));
         else
             QCOMPARE(m_settings->get(SpeakerVerifierSettings::voiceTemplates), stored);
+    }
+
+    void anErasedVoiceprintDoesNotComeBack()
+    {
+        store({storedTemplate(enrolled, 1), storedTemplate(adaptive, 2)});
+        auto service = makeService();
+        QSignalSpy enrolledSpy(service.get(), &SpeakerVerifierService::enrolledChanged);
+        // What a wiping sign-out does: the stored copy goes, and the service forgets its own.
+        m_settings->reset(SpeakerVerifierSettings::voiceTemplates);
+        service->forgetVoiceprint();
+        QVERIFY(!service->isEnrolled());
+        QCOMPARE(enrolledSpy.count(), 1);
+        service->persistVoiceTemplatesNow();
+        QVERIFY(!m_settings->contains(SpeakerVerifierSettings::voiceTemplates.name()));
     }
 
     void absentOptionalFieldsStayAbsent()
