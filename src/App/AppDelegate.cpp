@@ -40,10 +40,12 @@
 #include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SpeakerVerifierService.h"
+#include "Voice/VoiceTuningSettings.h"
 #include "Voice/Environment/EnvironmentMonitorService.h"
 #include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/WakeWordCoordinator.h"
+#include "App/SpeakerModelWarmup.h"
 #include "App/Update/AppUpdateService.h"
 #include "App/Update/AppVersionGateService.h"
 #include "App/Instance/SingleInstanceRule.h"
@@ -196,6 +198,7 @@ void AppDelegate::didFinishLaunching()
     step("health_registration");
     c.serviceHealthCoordinator().registerService(c.ambientListenerHealth());
     c.serviceHealthCoordinator().registerService(c.appleSoundClassifierService());
+    c.serviceHealthCoordinator().registerService(c.speakerVerifierHealth());
 
     step("silence_setting_migration");
     SilencePauseSettings::migrateLegacyKeyIfNeeded(settings);
@@ -250,7 +253,8 @@ void AppDelegate::didFinishLaunching()
     c.appUpdateService().start();
     step("forced_update_gate");
     c.appVersionGateService().start();
-    // The second speaker-embedding model is prewarmed here when it is the selected one.
+    step("speaker_model_warmup");
+    SpeakerModelWarmup::run(settings, c.weSpeakerEmbedder(), c.speakerVerifierService(), log);
 
     step("dictionary");
     DefaultDictionarySeedService::seedIfNeeded(c.modelContainer(), settings, c.clock());
@@ -266,8 +270,12 @@ void AppDelegate::didFinishLaunching()
 
 void AppDelegate::observeSettingsAndSession()
 {
-    // The verification tuning is read afresh where it is used, so a settings change needs no
-    // snapshot rebuilt here.
+    // Verification reads its tuning from a snapshot, so every change of a tuning key renews it.
+    SettingsStore &settings = m_container.settings();
+    connect(&settings, &SettingsStore::changed, this, [&settings](const QString &key) {
+        if (key.startsWith(u"nolvar.tuning."_s))
+            VoiceTuningSettings::refresh(settings);
+    });
     BackendNotifications &notifications = m_container.backendNotifications();
     connect(&notifications, &BackendNotifications::dictationDeniedNeedsSignIn, this, [this](const QVariantMap &info) {
         const QVariant source = info.value(u"activationSource"_s);
@@ -411,7 +419,8 @@ void AppDelegate::willTerminate()
         // The CPU and memory monitors and the memory watchdog stop here once they exist.
         finalStep("liveness_watchdog");
         c.audioLivenessWatchdog().stop();
-        // Voice templates are persisted here once speaker verification keeps any.
+        // A debounced template write still waiting would be lost with the process.
+        c.speakerVerifierService().persistVoiceTemplatesNow();
         // A dictation that finished just before the quit is still being saved off the main
         // thread: the process must not end before its history record is on disk.
         c.dictationRecordWriter().waitUntilIdle();

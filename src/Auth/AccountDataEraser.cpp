@@ -74,6 +74,7 @@ bool AccountDataEraser::wipeForSignOut()
     const bool recordsDeleted = !context || deleteRecords(*context);
 
     removeSettings(AccountDataKeys::voiceAndLanguage);
+    call(m_stores.clearVoiceprint);
     removeSettings(AccountDataKeys::signOutWipe);
     const QStringList keys = m_settings.keys();
     for (const QString &key : keys) {
@@ -95,6 +96,7 @@ bool AccountDataEraser::wipeForSignOut()
 void AccountDataEraser::removeAccountDeletionSettings()
 {
     removeSettings(AccountDataKeys::voiceAndLanguage);
+    call(m_stores.clearVoiceprint);
     removeSettings(AccountDataKeys::accountDeletion);
 }
 

@@ -33,6 +33,9 @@ public:
         std::function<void()> clearClipboardHistory;
         // Removes every application's per-application settings.
         std::function<void()> resetPerAppSettings;
+        // Forgets the held voiceprint and removes the enrolment recordings of the signed-in user
+        // and of nobody signed in.
+        std::function<void()> clearVoiceprint;
         // The private runtime folder that holds the debug audio and the retry recordings.
         QString runtimeFolder;
     };

@@ -1,6 +1,7 @@
 #include "Voice/VoiceTuningSettings.h"
 
 #include "Core/SettingsStore.h"
+#include "Voice/Speaker/AutoDetectedTuning.h"
 
 #include <QMutex>
 
@@ -83,4 +84,35 @@ void VoiceTuningSettings::refresh(const SettingsStore &settings)
     SnapshotBox &shared = box();
     QMutexLocker locker(&shared.lock);
     shared.value = snapshot;
+}
+
+VoiceTuningSettings::SpeakerEmbeddingBackend VoiceTuningSettings::speakerEmbeddingBackend(const SettingsStore &settings)
+{
+    const QVariant stored = settings.value(u"nolvar.tuning.speakerEmbeddingBackend"_s);
+    if (stored.typeId() != QMetaType::QString)
+        return SpeakerEmbeddingBackend::ecapa;
+    const QString raw = stored.toString();
+    if (raw == u"wespeaker"_s)
+        return SpeakerEmbeddingBackend::wespeaker;
+    if (raw == u"ensemble"_s)
+        return SpeakerEmbeddingBackend::ensemble;
+    return SpeakerEmbeddingBackend::ecapa;
+}
+
+void VoiceTuningSettings::writeAutoDetected(SettingsStore &settings, const AutoDetectedTuning &tuning)
+{
+    const std::pair<const char *, double> values[] = {
+        {"nolvar.tuning.centroidLowHard.auto", tuning.centroidLowHard},
+        {"nolvar.tuning.centroidLowMild.auto", tuning.centroidLowMild},
+        {"nolvar.tuning.centroidHighMild.auto", tuning.centroidHighMild},
+        {"nolvar.tuning.centroidHighHard.auto", tuning.centroidHighHard},
+        {"nolvar.tuning.hnrLow.auto", tuning.hnrLow},
+        {"nolvar.tuning.flatnessHigh.auto", tuning.flatnessHigh},
+        {"nolvar.tuning.f0IqrSoft.auto", tuning.f0IqrSoft},
+        {"nolvar.tuning.f0IqrHard.auto", tuning.f0IqrHard},
+        {"nolvar.tuning.f0IqrSustainedMin.auto", tuning.f0IqrSustainedMin},
+        {"nolvar.tuning.voicingRatioMin.auto", tuning.voicingRatioMin},
+    };
+    for (const auto &[key, value] : values)
+        settings.setValue(QString::fromLatin1(key), value);
 }

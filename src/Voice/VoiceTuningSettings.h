@@ -6,6 +6,7 @@
 #include "Core/Setting.h"
 
 class SettingsStore;
+struct AutoDetectedTuning;
 
 namespace VoiceTuningSettings
 {
@@ -37,6 +38,15 @@ struct Snapshot {
     // Reads every value from `settings` now.
     [[nodiscard]] static Snapshot fresh(const SettingsStore &settings);
 };
+
+// Which speaker model verification uses; the raw values also name the models in other stores.
+enum class SpeakerEmbeddingBackend { ecapa, wespeaker, ensemble };
+// Read at every call: text that is exactly one raw value ("ecapa", "wespeaker", "ensemble"),
+// anything else `ecapa`.
+[[nodiscard]] SpeakerEmbeddingBackend speakerEmbeddingBackend(const SettingsStore &settings);
+
+// Stores what enrolment measured under each key plus ".auto"; the caller refreshes.
+void writeAutoDetected(SettingsStore &settings, const AutoDetectedTuning &tuning);
 
 // The shared snapshot; built from the standard settings on first use. Any thread, never waits on
 // the settings store.

@@ -22,7 +22,7 @@ const QStringList launchSteps{
     u"network_reachability"_s,    u"settings_migrations"_s,      u"listening_mode_routing"_s,
     u"dictation_readiness"_s,     u"dictation_coordinator"_s,    u"clipboard_hotkeys"_s,
     u"liveness_watchdog"_s,       u"updater"_s,                  u"forced_update_gate"_s,
-    u"dictionary"_s,              u"environment_mode_home"_s,
+    u"speaker_model_warmup"_s,    u"dictionary"_s,               u"environment_mode_home"_s,
 };
 const QStringList terminationSteps{
     u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,

@@ -53,6 +53,7 @@ UserSession &SessionFixture::buildSession()
     stores.clearAppContexts = hook(u"clearAppContexts"_s);
     stores.clearClipboardHistory = hook(u"clearClipboardHistory"_s);
     stores.resetPerAppSettings = hook(u"resetPerAppSettings"_s);
+    stores.clearVoiceprint = hook(u"clearVoiceprint"_s);
     stores.runtimeFolder = runtime.path();
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
                                             harness.notifications, analytics, harness.clock, log);

@@ -1,8 +1,12 @@
 #include "Core/SettingsStore.h"
+#include "Voice/Speaker/AutoDetectedTuning.h"
 #include "Voice/VoiceTuningSettings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +47,80 @@ private Q_SLOTS:
         VoiceTuningSettings::refresh(reopened);
         QCOMPARE(VoiceTuningSettings::current().centroidLowMild, expected);
         QCOMPARE(VoiceTuningSettings::current().adaptiveLearningThreshold, 0.92);
+    }
+
+    void theModelChoiceMatchesRawValuesExactly_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<VoiceTuningSettings::SpeakerEmbeddingBackend>("expected");
+        using Backend = VoiceTuningSettings::SpeakerEmbeddingBackend;
+        QTest::newRow("nothing") << QVariant() << Backend::ecapa;
+        QTest::newRow("ensemble") << QVariant(u"ensemble"_s) << Backend::ensemble;
+        QTest::newRow("wespeaker") << QVariant(u"wespeaker"_s) << Backend::wespeaker;
+        QTest::newRow("capitals") << QVariant(u"WESPEAKER"_s) << Backend::ecapa;
+        QTest::newRow("a number") << QVariant(2) << Backend::ecapa;
+    }
+    void theModelChoiceMatchesRawValuesExactly()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(VoiceTuningSettings::SpeakerEmbeddingBackend, expected);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
+        if (stored.isValid())
+            settings.setValue(u"nolvar.tuning.speakerEmbeddingBackend"_s, stored);
+        QCOMPARE(VoiceTuningSettings::speakerEmbeddingBackend(settings), expected);
+    }
+
+    void measuredValuesShowAfterARefreshUnlessTheUserSetOne()
+    {
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
+        VoiceTuningSettings::refresh(settings);
+        QCOMPARE(VoiceTuningSettings::current(), VoiceTuningSettings::Snapshot{});
+        settings.setValue(u"nolvar.tuning.hnrLow"_s, 0);
+        AutoDetectedTuning measured;
+        measured.hnrLow = -7;
+        measured.voicingRatioMin = 0.2;
+        VoiceTuningSettings::writeAutoDetected(settings, measured);
+        QCOMPARE(VoiceTuningSettings::current().voicingRatioMin, 0.15);
+        VoiceTuningSettings::refresh(settings);
+        QCOMPARE(VoiceTuningSettings::current().voicingRatioMin, 0.2);
+        QCOMPARE(VoiceTuningSettings::current().hnrLow, 0.0);
+        settings.remove(u"nolvar.tuning.hnrLow"_s);
+        VoiceTuningSettings::refresh(settings);
+        QCOMPARE(VoiceTuningSettings::current().hnrLow, -7.0);
+    }
+
+    void readersNeverSeeHalfASnapshot()
+    {
+        // Two stores whose every value differs: a reader must see one or the other whole.
+        QTemporaryDir dir;
+        SettingsStore low(dir.filePath(u"low.conf"_s));
+        SettingsStore high(dir.filePath(u"high.conf"_s));
+        for (const char *key : {"hnrLow", "flatnessHigh", "centroidLowHard", "centroidLowMild", "centroidHighMild",
+                                "centroidHighHard", "f0IqrSoft", "f0IqrHard", "f0IqrSustainedMin", "voicingRatioMin",
+                                "mfccBonusThreshold", "mfccBonusAmount", "highConfSkipMFCC", "highConfSkipPitch",
+                                "adaptiveLearningThreshold"}) {
+            low.setValue(u"nolvar.tuning."_s + QLatin1StringView(key), 1);
+            high.setValue(u"nolvar.tuning."_s + QLatin1StringView(key), 2);
+        }
+        const auto lowSnapshot = VoiceTuningSettings::Snapshot::fresh(low);
+        const auto highSnapshot = VoiceTuningSettings::Snapshot::fresh(high);
+        std::atomic<bool> done{false};
+        std::atomic<int> torn{0};
+        std::thread reader([&] {
+            while (!done) {
+                const auto seen = VoiceTuningSettings::current();
+                if (!(seen == lowSnapshot) && !(seen == highSnapshot))
+                    ++torn;
+            }
+        });
+        VoiceTuningSettings::refresh(low);
+        for (int i = 0; i < 200; ++i)
+            VoiceTuningSettings::refresh(i % 2 ? low : high);
+        done = true;
+        reader.join();
+        QCOMPARE(torn.load(), 0);
     }
 };
 

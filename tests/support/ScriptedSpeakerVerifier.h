@@ -8,7 +8,10 @@ class ScriptedSpeakerVerifier final : public SpeakerVerifierService
     Q_OBJECT
 
 public:
-    using SpeakerVerifierService::SpeakerVerifierService;
+    explicit ScriptedSpeakerVerifier(QObject *parent = nullptr)
+        : SpeakerVerifierService(parent)
+    {
+    }
 
     [[nodiscard]] bool isEnrolled() const override { return m_enrolled; }
     void setEnrolled(bool enrolled)

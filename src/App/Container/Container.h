@@ -130,6 +130,9 @@ class EnvironmentAdaptationService;
 class EnvironmentMonitorService;
 class SystemAudioOutputMonitorService;
 class SpeakerVerifierService;
+class ECAPASpeakerEmbedder;
+class WeSpeakerEmbedder;
+class MicCalibrationService;
 class DictationRecordWriter;
 // The manual triggers of a dictation.
 class HotkeyPreferenceService;
@@ -328,8 +331,14 @@ public:
     EnvironmentAdaptationService &environmentAdaptationService();
     EnvironmentMonitorService &environmentMonitorService();
     SystemAudioOutputMonitorService &systemAudioOutputMonitor();
-    // Whether an owner voiceprint is enrolled.
+    // The owner's voiceprint, scoped to the signed-in user.
     SpeakerVerifierService &speakerVerifierService();
+    ManagedService &speakerVerifierHealth();
+    // The two speaker-embedding models, each from a file the user places in the models folder.
+    ECAPASpeakerEmbedder &ecapaSpeakerEmbedder();
+    WeSpeakerEmbedder &weSpeakerEmbedder();
+    // The voiced floor measured from enrolment recordings.
+    MicCalibrationService &micCalibrationService();
     // Each delivered dictation's record and the day's usage totals, announced once saved.
     DictationRecordWriter &dictationRecordWriter();
     // The desktop's raw keys and pointer (one observer for every trigger), the global hotkey and

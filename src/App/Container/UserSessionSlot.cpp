@@ -14,6 +14,8 @@
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"
 #include "TextDelivery/NolvarClipboardService.h"
+#include "Voice/Speaker/EnrollmentAudioStore.h"
+#include "Voice/SpeakerVerifierService.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,15 @@ UserSession &Container::userSession()
         stores.clearAppContexts = [this] { appContextService().clearAll(); };
         stores.clearClipboardHistory = [this] { nolvarClipboardService().clear(); };
         stores.resetPerAppSettings = [this] { perAppSettingsService().resetAll(); };
+        stores.clearVoiceprint = [this] {
+            if (m_slots.isBuilt("speakerVerifierService"))
+                speakerVerifierService().forgetVoiceprint();
+            // Called before the session lets go of its user.
+            const std::optional<QString> user = userSession().currentUserId();
+            if (user)
+                EnrollmentAudioStore::clearArchive(user);
+            EnrollmentAudioStore::clearArchive(std::nullopt);
+        };
         stores.runtimeFolder = RuntimeFolder::root();
         auto session = std::make_unique<UserSession>(keychainStorage(), authService(),
                                                      AccountDataEraser(settings(), std::move(stores)),

@@ -1,5 +1,6 @@
 #include "Platform/Onnx/SileroModel.h"
 
+#include "Platform/Onnx/OnnxEnvironment.h"
 #include "Platform/Onnx/OnnxLogging.h"
 
 #include <onnxruntime_cxx_api.h>
@@ -14,13 +15,6 @@ namespace
 {
 constexpr std::array<const char *, 3> inputNames{"input", "state", "sr"};
 constexpr std::array<const char *, 2> outputNames{"output", "stateN"};
-
-Ort::Env &environment()
-{
-    // One per process: ONNX Runtime's logging and global thread state live in it.
-    static Ort::Env env(ORT_LOGGING_LEVEL_WARNING, "nolvar");
-    return env;
-}
 }
 
 struct SileroModel::Runtime {
@@ -46,7 +40,7 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
         options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
         auto runtime = std::make_unique<Runtime>();
         const QByteArray file = QFile::encodeName(path);
-        runtime->session = Ort::Session(environment(), file.constData(), options);
+        runtime->session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);
         if (runtime->session.GetInputCount() != inputNames.size() || runtime->session.GetOutputCount() != outputNames.size())
             return u"%1 is not a Silero v5 model (%2 inputs, %3 outputs)"_s.arg(path)
                 .arg(runtime->session.GetInputCount())

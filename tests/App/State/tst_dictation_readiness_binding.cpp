@@ -61,6 +61,10 @@ public:
 class ScriptedVerifier final : public SpeakerVerifierService
 {
 public:
+    ScriptedVerifier()
+        : SpeakerVerifierService(nullptr)
+    {
+    }
     bool enrolled = false;
     [[nodiscard]] bool isEnrolled() const override { return enrolled; }
 };

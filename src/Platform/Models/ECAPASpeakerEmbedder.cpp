@@ -1,0 +1,11 @@
+#include "Platform/Models/ECAPASpeakerEmbedder.h"
+
+using namespace Qt::StringLiterals;
+
+ECAPASpeakerEmbedder::ECAPASpeakerEmbedder(QString modelsFolder, Clock &clock, EventLog &eventLog,
+                                           MemoryDiagnostics *memory)
+    : SpeakerEmbedder(Contract{u"ECAPA"_s, QString::fromLatin1(modelFileName), "audio", "embedding", embeddingSize,
+                               false, true, u"ecapa_inference"_s},
+                      std::move(modelsFolder), clock, eventLog, memory)
+{
+}

@@ -1,0 +1,10 @@
+#include "Platform/Models/SpeakerModelFolder.h"
+
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+QString SpeakerModelFolder::path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/models"_s;
+}

@@ -1,0 +1,175 @@
+#include "Voice/Speaker/EnrollmentAudioStore.h"
+
+#include "Core/RuntimeFolder.h"
+#include "Voice/Speaker/SpeakerLogging.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString manifestName = u"manifest.json"_s;
+constexpr int schemaVersion = 1;
+
+bool usableFolderName(const QString &name)
+{
+    return !name.contains(u'/') && name != u"."_s && name != u".."_s;
+}
+}
+
+QString EnrollmentAudioStore::rootDirectory()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data + u"/nolvar"_s)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore root resolve failed:" << data;
+        return {};
+    }
+    const QString root = data + u"/nolvar/EnrollmentAudio"_s;
+    if (!RuntimeFolder::ensurePrivateFolder(root)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore root resolve failed:" << root;
+        return {};
+    }
+    return root;
+}
+
+QString EnrollmentAudioStore::folderName(const std::optional<QString> &userId)
+{
+    return userId && !userId->isEmpty() ? *userId : QString::fromLatin1(anonymousUserId);
+}
+
+QString EnrollmentAudioStore::userDirectory(const std::optional<QString> &userId)
+{
+    const QString name = folderName(userId);
+    // The id is one folder name and nothing more: it must not lead out of the archive.
+    if (!usableFolderName(name)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore user dir failed: not a folder name:" << name;
+        return {};
+    }
+    const QString root = rootDirectory();
+    if (root.isEmpty())
+        return {};
+    const QString folder = root + u'/' + name;
+    if (!RuntimeFolder::ensurePrivateFolder(folder)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore user dir failed:" << folder;
+        return {};
+    }
+    return folder;
+}
+
+std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples, const std::optional<QString> &userId)
+{
+    if (samples.isEmpty())
+        return std::nullopt;
+    const QString folder = userDirectory(userId);
+    if (folder.isEmpty())
+        return std::nullopt;
+    if (!QDir(folder).removeRecursively() || !RuntimeFolder::ensurePrivateFolder(folder)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << folder;
+        return std::nullopt;
+    }
+    QJsonArray originals;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        const QString target = folder + u"/sample_%1.wav"_s.arg(i, 2, 10, QChar(u'0'));
+        QFile source(samples[i]);
+        const bool copied = source.copy(target)
+                            && QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!copied) {
+            qCWarning(lcSpeaker).noquote() << "EnrollmentAudioStore copy" << QFileInfo(samples[i]).fileName()
+                                           << "failed:" << source.errorString();
+            QDir(folder).removeRecursively();
+            return std::nullopt;
+        }
+        originals.append(QFileInfo(samples[i]).fileName());
+    }
+    const QJsonObject manifest{
+        {u"createdAt"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {u"userId"_s, userId ? *userId : QString::fromLatin1(anonymousUserId)},
+        {u"sampleCount"_s, int(samples.size())},
+        {u"originalFilenames"_s, originals},
+        {u"schemaVersion"_s, schemaVersion},
+    };
+    QString error;
+    if (!RuntimeFolder::writePrivateFile(folder + u'/' + manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented),
+                                         &error)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore manifest write failed:" << error;
+        QDir(folder).removeRecursively();
+        return std::nullopt;
+    }
+    return folder;
+}
+
+bool EnrollmentAudioStore::hasArchive(const std::optional<QString> &userId)
+{
+    const QString folder = userDirectory(userId);
+    return !folder.isEmpty() && QFileInfo::exists(folder + u'/' + manifestName);
+}
+
+bool EnrollmentAudioStore::adoptArchive(const std::optional<QString> &fromUserId, const std::optional<QString> &toUserId)
+{
+    if (!hasArchive(fromUserId) || hasArchive(toUserId))
+        return false;
+    const QString root = rootDirectory();
+    const QString from = folderName(fromUserId);
+    const QString to = folderName(toUserId);
+    if (root.isEmpty() || from == to || !usableFolderName(from) || !usableFolderName(to))
+        return false;
+    const QString target = root + u'/' + to;
+    // The check above has just made the target, empty.
+    if (!QDir(target).removeRecursively() || !QDir(root).rename(from, to)) {
+        qCWarning(lcSpeaker).noquote() << "EnrollmentAudioStore adopt" << from + u"→"_s + to << "failed";
+        return false;
+    }
+    return true;
+}
+
+void EnrollmentAudioStore::clearArchive(const std::optional<QString> &userId)
+{
+    const QString folder = userDirectory(userId);
+    if (!folder.isEmpty() && !QDir(folder).removeRecursively())
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore clear failed:" << folder;
+}
+
+QStringList EnrollmentAudioStore::archivedSamples(const std::optional<QString> &userId)
+{
+    const QString folder = userDirectory(userId);
+    if (folder.isEmpty() || !QFileInfo::exists(folder + u'/' + manifestName))
+        return {};
+    QFile file(folder + u'/' + manifestName);
+    QJsonParseError parseError;
+    const QJsonDocument document = file.open(QIODevice::ReadOnly)
+                                       ? QJsonDocument::fromJson(file.readAll(), &parseError)
+                                       : QJsonDocument();
+    const QJsonObject manifest = document.object();
+    const bool complete = document.isObject() && manifest.value(u"createdAt"_s).isString()
+                          && manifest.value(u"userId"_s).isString() && manifest.value(u"sampleCount"_s).isDouble()
+                          && manifest.value(u"originalFilenames"_s).isArray()
+                          && manifest.value(u"schemaVersion"_s).isDouble();
+    if (!complete) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore manifest read failed:" << folder;
+        return {};
+    }
+    const int version = manifest.value(u"schemaVersion"_s).toInt();
+    if (version != schemaVersion) {
+        qCWarning(lcSpeaker).noquote() << u"EnrollmentAudioStore manifest schema mismatch (got %1, expected %2)"_s.arg(version).arg(schemaVersion);
+        return {};
+    }
+    QStringList samples;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo &entry : entries) {
+        if (entry.suffix().toLower() == u"wav"_s)
+            samples.append(entry.absoluteFilePath());
+    }
+    std::sort(samples.begin(), samples.end(),
+              [](const QString &a, const QString &b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+    return samples;
+}

@@ -1,0 +1,3 @@
+#include "Voice/Speaker/SpeakerLogging.h"
+
+Q_LOGGING_CATEGORY(lcSpeaker, "nolvar.speaker")

@@ -1,0 +1,23 @@
+// The settings the owner's voiceprint keeps: the templates, their older formats (only ever
+// removed), the last enrolment and the owner-voice threshold.
+#pragma once
+
+#include "Core/Setting.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QVariant>
+
+#include <array>
+
+namespace SpeakerVerifierSettings
+{
+// A JSON array of voice templates; the format's version is the key's suffix.
+inline const Setting<QByteArray> voiceTemplates{"nolvar.voiceTemplates.v3", {}};
+inline constexpr std::array olderVoiceprintKeys{"nolvar.voiceprint.v1", "nolvar.voiceTemplates.v2"};
+inline const Setting<QDateTime> lastEnrollmentAt{"nolvar.speakerVerifier.lastEnrollmentAt", {}};
+// Any stored value; readers clamp it.
+inline const Setting<QVariant> speakerThreshold{"nolvar.speakerThreshold", {}};
+// Per-user one-shot migrations: this prefix, the user id, "." and the migration's name + "Done".
+inline constexpr char migrationFlagPrefix[] = "nolvar.speakerVerifier.";
+}
