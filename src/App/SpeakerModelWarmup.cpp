@@ -1,7 +1,7 @@
 #include "App/SpeakerModelWarmup.h"
 
 #include "Core/EventLog.h"
-#include "Platform/Models/WeSpeakerEmbedder.h"
+#include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "Voice/VoiceTuningSettings.h"
 

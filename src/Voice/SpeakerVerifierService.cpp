@@ -2,7 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
-#include "Platform/Models/SpeakerEmbedder.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 #include "Voice/Speaker/AutoDetectedTuning.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
 #include "Voice/Speaker/SpeakerFeatures.h"

@@ -1,9 +1,9 @@
 #include "App/Container/Container.h"
 
 #include "Auth/UserSession.h"
-#include "Platform/Models/ECAPASpeakerEmbedder.h"
-#include "Platform/Models/SpeakerModelFolder.h"
-#include "Platform/Models/WeSpeakerEmbedder.h"
+#include "Platform/Onnx/ECAPASpeakerEmbedder.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
+#include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
 #include "Voice/Speaker/MicCalibrationService.h"

@@ -5,8 +5,8 @@
 #include "Voice/SpeakerVerifierService.h"
 
 #include "Core/SettingsStore.h"
-#include "Platform/Models/ECAPASpeakerEmbedder.h"
-#include "Platform/Models/WeSpeakerEmbedder.h"
+#include "Platform/Onnx/ECAPASpeakerEmbedder.h"
+#include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
 #include "Voice/Speaker/SpeakerFeatures.h"
 #include "Voice/SpeakerVerifierSettings.h"

@@ -1,4 +1,4 @@
-#include "Platform/Models/WeSpeakerEmbedder.h"
+#include "Platform/Onnx/WeSpeakerEmbedder.h"
 
 using namespace Qt::StringLiterals;
 

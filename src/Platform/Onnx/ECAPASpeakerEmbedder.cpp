@@ -1,4 +1,4 @@
-#include "Platform/Models/ECAPASpeakerEmbedder.h"
+#include "Platform/Onnx/ECAPASpeakerEmbedder.h"
 
 using namespace Qt::StringLiterals;
 

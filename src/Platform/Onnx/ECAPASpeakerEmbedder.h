@@ -2,7 +2,7 @@
 // [1, N] and gives 192 values as "embedding", unscaled. Loads on the first extraction.
 #pragma once
 
-#include "Platform/Models/SpeakerEmbedder.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 
 class ECAPASpeakerEmbedder final : public SpeakerEmbedder
 {

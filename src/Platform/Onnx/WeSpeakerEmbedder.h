@@ -3,7 +3,7 @@
 // after an idle release it stays unavailable until the next prewarm.
 #pragma once
 
-#include "Platform/Models/SpeakerEmbedder.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 
 class WeSpeakerEmbedder final : public SpeakerEmbedder
 {

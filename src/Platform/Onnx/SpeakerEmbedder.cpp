@@ -1,4 +1,4 @@
-#include "Platform/Models/SpeakerEmbedder.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"

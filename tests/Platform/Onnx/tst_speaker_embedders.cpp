@@ -1,7 +1,7 @@
 // The speaker-embedding models: what a model file must give, what the embedder refuses, one load
 // for racing first calls, release when idle on the manual clock, and no file meaning unavailable.
-#include "Platform/Models/ECAPASpeakerEmbedder.h"
-#include "Platform/Models/WeSpeakerEmbedder.h"
+#include "Platform/Onnx/ECAPASpeakerEmbedder.h"
+#include "Platform/Onnx/WeSpeakerEmbedder.h"
 
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"

@@ -1,4 +1,4 @@
-#include "Platform/Models/SpeakerModelFolder.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 
 #include <QStandardPaths>
 
