@@ -84,8 +84,7 @@ void LiveAmbientListener::onBusTapRestored(const TapRestored &event, quint64 gen
     if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
         return;
     publishFormatFacts(event.newFormat.sampleRate(), int(event.newFormat.channelCount()));
-    m_capturedInputFormat = event.newFormat;
-    m_capturedSampleRate = event.newFormat.sampleRate();
+    adoptCaptureFormat(event.newFormat);
     Q_EMIT audioFormatChanged(event.newFormat);
 }
 
