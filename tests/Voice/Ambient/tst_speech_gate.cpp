@@ -1,7 +1,7 @@
 // The speech gate on scripted engines, a scripted classifier and Silero detector and the manual
 // clock: the onset and silence rules with their holds, the catch-up with the off-main path, tail
 // mode and the voiced-segment cap; the gate-source evaluation with its freshness, saturation,
-// warm-up and loudness rules; Silero's early ends.
+// warm-up and loudness rules; Silero's early ends, suppressed and deferred.
 #include "AmbientRig.h"
 
 #include "Voice/Ambient/AmbientListenerSettings.h"
@@ -374,6 +374,110 @@ private Q_SLOTS:
         QVERIFY(!rig.listener.localBluetoothGate().startedAt());
         QCOMPARE(rig.lastPayload(u"local_bluetooth_speech_gate_route_reset"_s).value(u"trigger"_s).toString(), u"test_route"_s);
         QVERIFY(!rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"again"_s));
+    }
+
+    // A Silero speech end with the classifier quiet (0.10 against 0.30) fires silent at once unless
+    // Silero's own probability still reads voiced: at or above the percent setting less 0.1.
+    void aSileroSpeechEndFiresUnlessSileroStillHearsSpeech_data()
+    {
+        QTest::addColumn<QVariant>("percent");
+        QTest::addColumn<float>("probability");
+        QTest::addColumn<bool>("fires");
+        QTest::newRow("default, 0.39") << QVariant() << 0.39f << true;
+        QTest::newRow("default, 0.40") << QVariant() << 0.40f << false;
+        QTest::newRow("0 is 50, 0.40") << QVariant(0) << 0.40f << false;
+        QTest::newRow("5 is 20, 0.09") << QVariant(5) << 0.09f << true;
+        QTest::newRow("5 is 20, 0.10") << QVariant(5) << 0.10f << false;
+        QTest::newRow("95 is 80, 0.69") << QVariant(95) << 0.69f << true;
+        QTest::newRow("95 is 80, 0.70") << QVariant(95) << 0.70f << false;
+    }
+    void aSileroSpeechEndFiresUnlessSileroStillHearsSpeech()
+    {
+        QFETCH(QVariant, percent);
+        QFETCH(float, probability);
+        QFETCH(bool, fires);
+        GateRig rig;
+        if (percent.isValid())
+            rig.settings.setValue(u"nolvar.voice.sileroSilenceThresholdPct"_s, percent);
+        QVERIFY(rig.listen());
+        QCOMPARE(rig.silero.enables, 1);
+        rig.listener.enableSileroIfNeeded();
+        QCOMPARE(rig.silero.enables, 1);
+        rig.bufferAt(0, .8f);
+        rig.bufferAt(150, .8f);
+        QVERIFY(rig.classifier.emitRawResult(0.25f, rig.clock.now()));
+        rig.silero.speechProbability = probability;
+        QVERIFY(rig.silero.sendSpeechEnd());
+        QCOMPARE(rig.published, fires ? u"VS"_s : u"V"_s);
+        QCOMPARE(rig.listener.inTailMode(), fires);
+        QCOMPARE(rig.count(u"vad_silent_fire_silero"_s), fires ? 1 : 0);
+        QCOMPARE(rig.count(u"vad_silent_suppress_silero_still_voiced"_s), fires ? 0 : 1);
+        // Any silence within the last 2 s makes the next speech end do nothing at all.
+        rig.silero.speechProbability = 0;
+        rig.log.clear();
+        rig.clock.advance(1999);
+        QVERIFY(rig.silero.sendSpeechEnd());
+        QCOMPARE(rig.log.entries().isEmpty(), fires);
+    }
+
+    // With the classifier at 0.35 against 0.30 the close is deferred and polled every 200 ms.
+    void aVetoedSpeechEndIsDeferredAtMostThreeSeconds_data()
+    {
+        QTest::addColumn<int>("classifierQuietsAtPoll");
+        QTest::addColumn<int>("sileroSpeaksAtPoll");
+        QTest::addColumn<qint64>("firesAfterMs");
+        QTest::newRow("the classifier agrees at the third poll") << 3 << 0 << qint64(600);
+        QTest::newRow("the veto expires at the 15th poll") << 0 << 0 << qint64(3000);
+        QTest::newRow("Silero hears speech again") << 0 << 4 << qint64(-1);
+    }
+    void aVetoedSpeechEndIsDeferredAtMostThreeSeconds()
+    {
+        QFETCH(int, classifierQuietsAtPoll);
+        QFETCH(int, sileroSpeaksAtPoll);
+        QFETCH(qint64, firesAfterMs);
+        GateRig rig;
+        QVERIFY(rig.listen());
+        rig.bufferAt(0, .8f);
+        rig.bufferAt(150, .8f);
+        QVERIFY(rig.classifier.emitRawResult(0.875f, rig.clock.now()));
+        QVERIFY(rig.silero.sendSpeechEnd());
+        QVERIFY(rig.silero.sendSpeechEnd());
+        QCOMPARE(rig.count(u"vad_silent_defer_silero_apple_voiced"_s), 2);
+        QVERIFY(rig.listener.hasPendingSileroDeferredClose());
+        qint64 firedAt = -1;
+        for (int poll = 1; poll <= 20 && firedAt < 0; ++poll) {
+            if (poll == classifierQuietsAtPoll)
+                QVERIFY(rig.classifier.emitRawResult(0.0f, rig.clock.now()));
+            rig.silero.speechActive = poll == sileroSpeaksAtPoll;
+            rig.clock.advance(LiveAmbientListener::sileroDeferralPollMs);
+            if (rig.published == u"VS"_s)
+                firedAt = poll * LiveAmbientListener::sileroDeferralPollMs;
+        }
+        QCOMPARE(firedAt, firesAfterMs);
+        QVERIFY(!rig.listener.hasPendingSileroDeferredClose());
+        QCOMPARE(rig.count(u"vad_silent_fire_silero_deferred"_s), firesAfterMs > 0 ? 1 : 0);
+    }
+
+    // A Silero fire on a gate already silent still logs and publishes, and leaves tail mode alone;
+    // a voiced transition cancels a pending deferral.
+    void sileroFiresOnASilentGateAndVoicingCancelsADeferral()
+    {
+        GateRig rig;
+        QVERIFY(rig.listen());
+        QVERIFY(rig.silero.sendSpeechEnd());
+        QCOMPARE(rig.published, u"S"_s);
+        QVERIFY(!rig.listener.inTailMode());
+
+        rig.clock.advance(3000);
+        QVERIFY(rig.classifier.emitRawResult(0.875f, rig.clock.now()));
+        QVERIFY(rig.silero.sendSpeechEnd());
+        QVERIFY(rig.listener.hasPendingSileroDeferredClose());
+        rig.bufferAt(3000, .8f);
+        rig.bufferAt(3150, .8f);
+        QCOMPARE(rig.published, u"SV"_s);
+        QVERIFY(!rig.listener.hasPendingSileroDeferredClose());
+        rig.clock.advance(5000);
+        QCOMPARE(rig.published, u"SV"_s);
     }
 };
 
