@@ -72,11 +72,6 @@ void LiveAmbientListener::resetDeadHeadsetReclaim(const QString &)
 {
 }
 
-void LiveAmbientListener::startViaBus()
-{
-    start(0, true);
-}
-
 QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double)
 {
     co_return u"shared microphone unavailable"_s;
