@@ -8,6 +8,7 @@
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
+#include "Voice/Ambient/StampAge.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/SoundClassifier.h"
 #include "Voice/VAD/SileroVADService.h"
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-double secondsSince(const QDateTime &from, const QDateTime &to)
-{
-    // The distant past is any time long enough ago.
-    if (!from.isValid())
-        return std::numeric_limits<double>::infinity();
-    return double(from.msecsTo(to)) / 1000.0;
-}
-
 qint64 truncatedMs(double seconds)
 {
     return std::isfinite(seconds) ? qint64(std::trunc(seconds * 1000.0)) : std::numeric_limits<qint64>::max();
@@ -103,7 +96,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         const std::optional<QString> top = classifier.topNonSpeechClass();
         const bool pauseHold = isPauseLikeNonSpeechClass(top)
             && (m_lastEvent == Activity::voiced
-                || (m_lastVoicedEventAt && secondsSince(*m_lastVoicedEventAt, now) <= silenceHysteresisSeconds() + 0.5));
+                || (m_lastVoicedEventAt && secondsSinceStamp(*m_lastVoicedEventAt, now) <= silenceHysteresisSeconds() + 0.5));
         if (m_inV1TailMode && confidence < threshold)
             m_inV1TailMode = false;
         bool speech = (confidence >= threshold || pauseHold) && level.db >= bareFloorDb;
@@ -163,7 +156,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
             verdict.source = SpeechGateSource::appleSoundAnalysis;
             verdict.confidence = effective;
             verdict.speech = effective >= threshold && level.db >= bareFloorDb;
-            if (secondsSince(m_lastVADGateDiagnosticLogAt, now) >= 5.0) {
+            if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 5.0) {
                 m_lastVADGateDiagnosticLogAt = now;
                 m_log.log(EventKind::gateDrop,
                           u"VAD: classifier stale + analyser saturated — holding gate with freshness-weighted decay"_s, {},
@@ -186,7 +179,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         const int pending = classifier.pendingAnalyzeCountSnapshot();
         verdict.source = SpeechGateSource::appleSoundAnalysis;
         if (pending >= maxPendingAnalyzeCount) {
-            if (secondsSince(m_lastVADGateDiagnosticLogAt, now) >= 5.0) {
+            if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 5.0) {
                 m_lastVADGateDiagnosticLogAt = now;
                 m_log.log(EventKind::gateDrop, u"VAD: warmup_timeout suppressed — analyser saturated, holding analyzer alive"_s,
                           {},
@@ -197,7 +190,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                            {u"wall_clock_since_start_ms"_s, truncatedMs(status.wall)}});
             }
         } else if (m_consecutiveClassifierRestartFailures >= classifierFailureCeiling) {
-            if (secondsSince(m_lastVADGateDiagnosticLogAt, now) >= 10.0) {
+            if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 10.0) {
                 m_lastVADGateDiagnosticLogAt = now;
                 m_log.log(EventKind::gateDrop, u"VAD: warmup_timeout suppressed — failure ceiling reached, holding gate"_s, {},
                           {{u"step"_s, u"vad_classifier_warmup_timeout_skipped_ceiling"_s},
@@ -207,7 +200,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
             }
         } else {
             ++m_consecutiveClassifierRestartFailures;
-            if (secondsSince(m_classifierTier1WindowStartedAt, now) >= classifierTier1WindowSeconds) {
+            if (secondsSinceStamp(m_classifierTier1WindowStartedAt, now) >= classifierTier1WindowSeconds) {
                 m_classifierTier1WindowStartedAt = now;
                 m_classifierTier1FailureCount = 0;
             }
@@ -218,7 +211,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                                      {u"wall_clock_since_start_ms"_s, truncatedMs(status.wall)},
                                      {u"consecutive_failures"_s, m_consecutiveClassifierRestartFailures}};
             if (m_classifierTier1FailureCount >= 4
-                && secondsSince(m_lastClassifierTier2RebuildAt, now) >= classifierTier2SpacingSeconds) {
+                && secondsSinceStamp(m_lastClassifierTier2RebuildAt, now) >= classifierTier2SpacingSeconds) {
                 m_lastClassifierTier2RebuildAt = now;
                 m_classifierTier1FailureCount = 0;
                 m_classifierTier1WindowStartedAt = now;

@@ -4,20 +4,13 @@
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
+#include "Voice/Ambient/StampAge.h"
 #include "Voice/VAD/SileroVADService.h"
 #include "Voice/VoiceLogging.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-double secondsBetween(const QDateTime &from, const QDateTime &to)
-{
-    return double(from.msecsTo(to)) / 1000.0;
-}
-}
 
 void LiveAmbientListener::resetActivityRuns()
 {
@@ -30,9 +23,9 @@ void LiveAmbientListener::resetActivityRuns()
 bool LiveAmbientListener::enforceVoicedSegmentCap(const QDateTime &now)
 {
     if (m_lastEvent != Activity::voiced || !m_lastVoicedEventAt
-        || secondsBetween(*m_lastVoicedEventAt, now) < maxVoicedSegmentSeconds)
+        || secondsSinceStamp(*m_lastVoicedEventAt, now) < maxVoicedSegmentSeconds)
         return false;
-    const qint64 elapsed = qint64(std::trunc(secondsBetween(*m_lastVoicedEventAt, now)));
+    const qint64 elapsed = qint64(std::trunc(secondsSinceStamp(*m_lastVoicedEventAt, now)));
     resetActivityRuns();
     qCInfo(lcVoice).noquote() << u"[Nolvar] forced .silent at %1s max-duration cap"_s.arg(maxVoicedSegmentSeconds, 0, 'f', 1);
     m_log.log(EventKind::perfStep, u"VAD: .silent forced by max-voiced-segment cap (long monologue)"_s, {},
@@ -58,7 +51,7 @@ void LiveAmbientListener::onSpeechBuffer(const GateVerdict &verdict, const QDate
     if (!m_voicedRunStart)
         m_voicedRunStart = now;
     const double onset = verdict.localBluetooth ? bluetoothOnsetSeconds : onsetSeconds;
-    if (secondsBetween(*m_voicedRunStart, now) < onset || m_lastEvent == Activity::voiced)
+    if (secondsSinceStamp(*m_voicedRunStart, now) < onset || m_lastEvent == Activity::voiced)
         return;
     m_lastEvent = Activity::voiced;
     m_lastVoicedEventAt = now;
@@ -84,7 +77,7 @@ void LiveAmbientListener::onNonSpeechBuffer(const GateVerdict &verdict, float cl
         return;
     }
 
-    const double held = secondsBetween(*m_silentRunStart, now);
+    const double held = secondsSinceStamp(*m_silentRunStart, now);
     const double hysteresis = silenceHysteresisSeconds();
     if (held < hysteresis)
         return;

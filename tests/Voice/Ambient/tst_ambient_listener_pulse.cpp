@@ -46,6 +46,30 @@ QCoro::Task<> endCapture(LiveAmbientListener *listener, bool *ended)
     *ended = true;
 }
 
+// What the listener needs besides its engines, on the private sound server.
+struct SoundServerWorld {
+    explicit SoundServerWorld(AudioHardware &hardware)
+        : queries(hardware, settings, Clock::system())
+    {
+    }
+    LiveAmbientListener::Neighbours neighbours(SoundClassifier &classifier, std::function<void(bool)> listening)
+    {
+        return {devices, teardown, classifier, memory, power, [] { return true; }, [](const QString &) { return true; },
+                [] { return true; }, std::move(listening), [] {}, []() -> AudioInputBusService & { std::abort(); }};
+    }
+
+    QTemporaryDir dir;
+    SettingsStore settings{dir.filePath(QStringLiteral("nolvar.conf"))};
+    RecordingEventLog log;
+    RecordingFaultReporter faults;
+    AudioDeviceQueries queries;
+    AudioInputDeviceService devices{queries, settings, Clock::system(), log, faults};
+    AudioEngineTeardown teardown{queries, Clock::system(), log};
+    MemoryDiagnostics memory;
+    ScriptedSleepWakeMonitor power;
+    EngineCallPool calls;
+};
+
 // Index of the first and one past the last sample louder than `threshold`; {0, 0} when none is.
 std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float threshold)
 {
@@ -86,24 +110,14 @@ private Q_SLOTS:
     {
         const auto speech = SpokenAudio::speech(u"Remind me to water the plants tomorrow morning."_s, 0.3, 0.3);
         QVERIFY(speech);
-        QTemporaryDir dir;
-        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
-        RecordingEventLog log;
-        RecordingFaultReporter faults;
-        AudioDeviceQueries queries(*m_hardware, settings, Clock::system());
-        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
-        AudioEngineTeardown teardown(queries, Clock::system(), log);
+        SoundServerWorld world(*m_hardware);
         ScriptedSoundClassifier classifier;
-        MemoryDiagnostics memory;
-        ScriptedSleepWakeMonitor power;
-        EngineCallPool calls;
         QList<bool> listening;
-        LiveAmbientListener listener(
-            {devices, teardown, classifier, memory, power, [] { return true; }, [](const QString &) { return true; },
-             [] { return true; }, [&listening](bool open) { listening.append(open); }, [] {},
-             []() -> AudioInputBusService & { std::abort(); }},
-            std::make_unique<CaptureAudioEngineFactory>(*m_hardware), calls, settings, Clock::system(), log);
-        AmbientStream16kFeed feed(listener, devices);
+        LiveAmbientListener listener(world.neighbours(classifier, [&listening](bool open) { listening.append(open); }),
+                                     std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.calls,
+                                     world.settings, Clock::system(), world.log);
+        AmbientStream16kFeed feed(listener, world.devices);
+        AudioEngineTeardown &teardown = world.teardown;
         qint64 fedSamples = 0;
         const auto subscription = feed.subscribe([&fedSamples](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &route) {
             QCOMPARE(route.format.sampleRate(), 16000.0);
@@ -156,26 +170,17 @@ private Q_SLOTS:
         const double sentenceSeconds = double(sentence->size()) / 2 / 16000;
         const QByteArray audio = SpokenAudio::silence(3.0) + *sentence + SpokenAudio::silence(3.0);
 
-        QTemporaryDir dir;
-        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
-        RecordingEventLog log;
-        RecordingFaultReporter faults;
-        AudioDeviceQueries queries(*m_hardware, settings, Clock::system());
-        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
-        AudioEngineTeardown teardown(queries, Clock::system(), log);
+        SoundServerWorld world(*m_hardware);
         LiveAmbientListener *listening = nullptr;
         AppleSoundClassifierService classifier(
             std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
             {[&listening] { return listening ? listening->offMainClassifierSmoothedConfidence() : 0.0f; }, [] {}},
-            settings, Clock::system(), log);
-        MemoryDiagnostics memory;
-        ScriptedSleepWakeMonitor power;
-        EngineCallPool calls;
-        LiveAmbientListener listener(
-            {devices, teardown, classifier, memory, power, [] { return true; }, [](const QString &) { return true; },
-             [] { return true; }, [](bool) {}, [] {}, []() -> AudioInputBusService & { std::abort(); }},
-            std::make_unique<CaptureAudioEngineFactory>(*m_hardware), calls, settings, Clock::system(), log);
+            world.settings, Clock::system(), world.log);
+        LiveAmbientListener listener(world.neighbours(classifier, [](bool) {}),
+                                     std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.calls,
+                                     world.settings, Clock::system(), world.log);
         listening = &listener;
+        QTemporaryDir dir;
 
         QElapsedTimer fed;
         const QString path = dir.filePath(u"utterance.wav"_s);

@@ -36,6 +36,15 @@ struct GateRig : AmbientRig {
         origin = clock.now();
         return classifier.running;
     }
+    // Listening, and voiced by 0.15 s of speech.
+    bool listenVoiced()
+    {
+        if (!listen())
+            return false;
+        bufferAt(0, .8f);
+        bufferAt(150, .8f);
+        return published == u"V"_s;
+    }
     // One 0.1 s buffer at `level`, judged by a classifier with a fresh result of `confidence`.
     void buffer(float confidence, float level = loud)
     {
@@ -135,10 +144,7 @@ private Q_SLOTS:
     void theGateCatchesUpWithTheOffMainPathAndEntersTailMode()
     {
         GateRig rig;
-        QVERIFY(rig.listen());
-        rig.bufferAt(0, .8f);
-        rig.bufferAt(150, .8f);
-        QCOMPARE(rig.published, u"V"_s);
+        QVERIFY(rig.listenVoiced());
         rig.listener.recordClassifierSilenceFired(rig.clock.now());
         // Confident but under the bare floor: not speech, and the classifier still says 0.35.
         rig.bufferAt(1150, .35f, hushed);
@@ -163,9 +169,7 @@ private Q_SLOTS:
     void aMonologueIsCutAt600Seconds()
     {
         GateRig rig;
-        QVERIFY(rig.listen());
-        rig.bufferAt(0, .8f);
-        rig.bufferAt(150, .8f);
+        QVERIFY(rig.listenVoiced());
         rig.bufferAt(600149, .8f);
         QCOMPARE(rig.published, u"V"_s);
         QCOMPARE(rig.count(u"vad_silent_fire_max_voiced_cap"_s), 0);
@@ -193,9 +197,7 @@ private Q_SLOTS:
         QFETCH(float, level);
         QFETCH(bool, speech);
         GateRig rig;
-        QVERIFY(rig.listen());
-        rig.bufferAt(0, .8f);
-        rig.bufferAt(150, .8f);
+        QVERIFY(rig.listenVoiced());
         rig.classifier.topClass = u"breathing"_s;
         rig.classifier.confidence = .25f;
         rig.classifier.lastResultAt = rig.clock.now();
@@ -436,9 +438,7 @@ private Q_SLOTS:
         QFETCH(int, sileroSpeaksAtPoll);
         QFETCH(qint64, firesAfterMs);
         GateRig rig;
-        QVERIFY(rig.listen());
-        rig.bufferAt(0, .8f);
-        rig.bufferAt(150, .8f);
+        QVERIFY(rig.listenVoiced());
         QVERIFY(rig.classifier.emitRawResult(0.875f, rig.clock.now()));
         QVERIFY(rig.silero.sendSpeechEnd());
         QVERIFY(rig.silero.sendSpeechEnd());
