@@ -1,12 +1,16 @@
-// Utterance capture from the ambient stream: the ring of the latest mono samples at the capture
-// rate, a recording that opens with the ring's newest samples and then takes every live buffer,
-// and the snapshot of the ring that recorders writing their own file take as pre-roll.
+// Utterance capture from the ambient stream: the wait until the listener delivers audio in a known
+// format, the ring of the latest mono samples at the capture rate, a recording that opens with the
+// ring's newest samples and then takes every live buffer, and the snapshot of the ring that
+// recorders writing their own file take as pre-roll.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
+#include "Core/Clock.h"
 #include "Core/SerialQueue.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
+#include <QPointer>
 #include <QFuture>
 #include <QPromise>
 
@@ -19,6 +23,30 @@ size_t framesFor(double sampleRate, int ms)
 {
     return size_t(sampleRate * (double(ms) / 1000.0));
 }
+}
+
+QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double timeoutSeconds)
+{
+    const auto failed = [](const QString &text) { return AmbientError::engineStartFailed(text).description(); };
+    if (!m_peers.canStartAudioEngine())
+        co_return failed(QCoreApplication::translate("AmbientListener", "microphone permission is not granted"));
+    if (m_state.kind() == AmbientListenerState::Kind::error)
+        stop();
+    if (m_state.kind() != AmbientListenerState::Kind::listening)
+        start(0, false);
+    const QDateTime deadline = m_clock.now().addMSecs(qint64(timeoutSeconds * 1000.0));
+    QPointer<LiveAmbientListener> self(this);
+    // Only observes: no log, no retry of its own, and no stop on a time-out.
+    for (;;) {
+        if (!self || !(m_clock.now() < deadline))
+            co_return failed(QCoreApplication::translate("AmbientListener", "timed out waiting for shared mic engine"));
+        if (m_state.kind() == AmbientListenerState::Kind::listening && m_capturedInputFormat && m_sampleRate > 0
+            && !m_halRebindInFlight)
+            co_return std::nullopt;
+        if (m_state.kind() == AmbientListenerState::Kind::error)
+            co_return failed(m_state.message());
+        co_await sleepFor(m_clock, 25, this);
+    }
 }
 
 void LiveAmbientListener::appendMonoToRing(std::span<const float> samples)

@@ -72,11 +72,6 @@ void LiveAmbientListener::resetDeadHeadsetReclaim(const QString &)
 {
 }
 
-QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double)
-{
-    co_return u"shared microphone unavailable"_s;
-}
-
 LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
 {
     LivenessRouteContext context;

@@ -1,6 +1,6 @@
-// Utterance capture from the ambient stream at 16 kHz on scripted engines: the pre-roll a capture
-// opens with, the refusals, the file complete once its end is awaited, the ring's trim and the
-// snapshot recorders take.
+// Utterance capture from the ambient stream at 16 kHz on scripted engines: the wait for a listener
+// ready to capture, the pre-roll a capture opens with, the refusals, the file complete once its end
+// is awaited, the ring's trim and the snapshot recorders take.
 #include "AmbientRig.h"
 
 #include "Platform/AudioFiles/AudioFileReader.h"
@@ -12,6 +12,11 @@ using namespace Qt::StringLiterals;
 namespace
 {
 const AudioFormat format16k = *AudioFormat::float32(16000, 1, true);
+
+QCoro::Task<> awaitReady(LiveAmbientListener *listener, double timeoutSeconds, std::optional<std::optional<QString>> *answer)
+{
+    *answer = co_await listener->ensureReadyForCapture(timeoutSeconds);
+}
 
 QCoro::Task<> awaitEnd(LiveAmbientListener *listener, bool *done)
 {
@@ -56,6 +61,42 @@ class UtteranceCaptureTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The wait starts an idle listener and polls every 25 ms until it delivers in a known format;
+    // it answers why not when the microphone is refused or the time is up, and a zero time is
+    // always up.
+    void theReadinessWait_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("micGranted");
+        QTest::addColumn<double>("timeout");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("already listening") << true << true << 1.0 << QString();
+        QTest::newRow("idle: started and awaited") << false << true << 5.0 << QString();
+        QTest::newRow("no time at all") << true << true << 0.0 << u"timed out waiting for shared mic engine"_s;
+        QTest::newRow("no microphone") << false << false << 5.0 << u"microphone permission is not granted"_s;
+    }
+    void theReadinessWait()
+    {
+        QFETCH(bool, listening);
+        QFETCH(bool, micGranted);
+        QFETCH(double, timeout);
+        QFETCH(QString, refusal);
+        CaptureRig rig;
+        if (listening)
+            QVERIFY(rig.listen());
+        rig.micGranted = micGranted;
+        std::optional<std::optional<QString>> answer;
+        QCoro::Task<> waiting = awaitReady(&rig.listener, timeout, &answer);
+        QVERIFY(QTest::qWaitFor([&] {
+            if (!answer)
+                rig.clock.advance(25);
+            return answer.has_value();
+        }, 5000));
+        QCOMPARE(*answer, refusal.isEmpty() ? std::optional<QString>()
+                                            : std::optional<QString>(AmbientError::engineStartFailed(refusal).description()));
+        QCOMPARE(rig.listener.state().kind() == AmbientListenerState::Kind::listening, micGranted);
+    }
+
     // The ring holds `ringFrames` of 0.25; the live buffer after the begin is 1,000 of 0.5.
     void aCaptureOpensWithThePreRoll_data()
     {
