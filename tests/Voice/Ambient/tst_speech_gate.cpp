@@ -378,6 +378,40 @@ private Q_SLOTS:
         QVERIFY(!rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"again"_s));
     }
 
+    // The local gate's speech must last 0.3 s, not 0.15 s, before the gate reports voiced: a
+    // 200 Hz tone after 0.7 s of calibration on quiet noise is speech from its second buffer on.
+    void theBluetoothGateOnsetIsThreeTenths()
+    {
+        GateRig rig;
+        rig.hardware.setDefaultOutput(rig.headset);
+        rig.settings.set(RecorderSettings::forceSuspendSoundAnalysis, true);
+        rig.pump();
+        QVERIFY(rig.listen() || rig.listener.state().kind() == AmbientListenerState::Kind::listening);
+        const auto signal = [](float amplitude, bool tone) {
+            auto buffer = *AudioPcmBuffer::make(monoFormat, 4800);
+            buffer.setFrameLength(4800);
+            for (quint32 i = 0; i < 4800; ++i) {
+                const float value = tone ? amplitude * float(std::sin(2 * M_PI * 200 * i / 48000.0))
+                                         : amplitude * float(int((i * 7919) % 13) - 6) / 6.0f;
+                buffer.setSampleAt(i, 0, value);
+            }
+            return buffer;
+        };
+        const auto at = [&](qint64 ms, const AudioPcmBuffer &buffer) {
+            rig.clock.setNow(rig.origin.addMSecs(ms));
+            rig.engines->made.at(1)->deliver(buffer);
+            rig.pump();
+        };
+        for (qint64 ms = 0; ms <= 600; ms += 100)
+            at(ms, signal(0.0005f, false));
+        for (qint64 ms = 700; ms <= 1000; ms += 100)
+            at(ms, signal(0.3f, true));
+        QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::localBluetoothVoiceActivity);
+        QCOMPARE(rig.published, QString());
+        at(1100, signal(0.3f, true));
+        QCOMPARE(rig.published, u"V"_s);
+    }
+
     // A Silero speech end with the classifier quiet (0.10 against 0.30) fires silent at once unless
     // Silero's own probability still reads voiced: at or above the percent setting less 0.1.
     void aSileroSpeechEndFiresUnlessSileroStillHearsSpeech_data()
