@@ -25,6 +25,8 @@ public:
     virtual bool start(const AudioFormat &inputFormat) = 0;
     // Ends the analysis; never fails.
     virtual void stop() = 0;
+    // stop(), and shows `reason` as its health until analysis runs again.
+    virtual void stopForRecovery(const QString &reason) = 0;
     // Any thread, the audio thread included: the buffer is copied before this returns.
     virtual void pushBuffer(const AudioPcmBuffer &buffer) = 0;
     // Over the ticks stamped in [from, to].

@@ -20,7 +20,7 @@
 #include "Voice/Text/SnippetMatcher.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Pipeline/AmbientActivityFeed.h"
+#include "support/ScriptedAmbientListener.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Voice/Pipeline/PipelineSettings.h"
@@ -257,7 +257,7 @@ struct PipelineFixture {
     AppState appState;
     ScriptedHotkeyCapture recorder;
     ScriptedEndWordWatcher endWords;
-    AmbientActivityFeed ambient;
+    ScriptedAmbientListener ambient;
     ScriptedPipelinePeers peers;
     ScriptedGainNormalizer normalizer;
     DebugAudioRetentionService retention;

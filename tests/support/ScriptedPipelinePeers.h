@@ -33,5 +33,7 @@ public:
     [[nodiscard]] bool isBlocked() const override { return blocked; }
     [[nodiscard]] bool hasEnabledCapabilities(const QString &) const override { return capabilities; }
     [[nodiscard]] bool isSpeechActive() const override { return speechActive; }
+    [[nodiscard]] float probability() const override { return speechActive ? 1.0f : 0.0f; }
+    [[nodiscard]] bool isModelReady() const override { return true; }
     [[nodiscard]] bool isSpeechClassifierAvailable() const override { return classifierAvailable; }
 };

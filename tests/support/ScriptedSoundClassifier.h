@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QMutex>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,8 @@ public:
     bool running = false;
     int starts = 0;
     int stops = 0;
+    // The reasons of every stop for recovery.
+    QStringList recoveryReasons;
     std::atomic<int> pushedBuffers{0};
     // Read-outs as the test sets them.
     bool firstResult = false;
@@ -64,6 +67,11 @@ public:
     {
         ++stops;
         running = false;
+    }
+    void stopForRecovery(const QString &reason) override
+    {
+        stop();
+        recoveryReasons.append(reason);
     }
     void pushBuffer(const AudioPcmBuffer &) override { ++pushedBuffers; }
     void setRawResultHandler(RawResultHandler handler) override

@@ -11,6 +11,7 @@
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/VAD/SileroVoiceActivityService.h"
 
 AmbientMicLeaseController &Container::ambientMicLeaseController()
 {
@@ -49,6 +50,16 @@ LiveAmbientListener &Container::liveAmbientListener()
             },
             [this]() -> AudioInputBusService & { return audioInputBusService(); },
             [&state] { return state.dictationPhase().is(DictationPhase::Kind::idle); },
+            // Asked for only once capture is up, long after this listener exists.
+            [this](QObject *context, std::function<void(const VoiceActivityEvent &)> onEvent) -> SileroVADService & {
+                SileroVoiceActivityService &silero = sileroVoiceActivityService();
+                QObject::connect(&silero, &SileroVoiceActivityService::activity, context,
+                                 [onEvent = std::move(onEvent)](const VoiceActivityEvent &event) { onEvent(event); },
+                                 Qt::QueuedConnection);
+                QCoro::Task<> loading = silero.enable();
+                Q_UNUSED(loading);
+                return silero;
+            },
         };
         auto listener = std::make_unique<LiveAmbientListener>(
             std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),

@@ -103,7 +103,6 @@ class DictionaryPolishBuilder;
 class RegexReplacementApplier;
 class SnippetMatcher;
 // The dictation session and what it asks of others.
-class AmbientActivityFeed;
 class AppState;
 class AppVersionGate;
 class AudioGainNormalizing;
@@ -304,7 +303,6 @@ public:
     DictationRemoteFlow &dictationRemoteFlow();
     HotkeyCaptureService &hotkeyCaptureService();
     EndWordWatcherService &endWordWatcherService();
-    AmbientActivityFeed &ambientActivityFeed();
     SignInGate &dictationSignInGate();
     AppVersionGate &appVersionGate();
     CapabilityAvailability &capabilityAvailability();

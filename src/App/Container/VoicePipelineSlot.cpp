@@ -44,7 +44,7 @@ VoicePipeline &Container::voicePipeline()
                                    permissionWatcherService(),
                                    perAppSettingsService(),
                                    endWordWatcherService(),
-                                   ambientActivityFeed(),
+                                   ambientListenerService(),
                                    dictationSignInGate(),
                                    appVersionGate(),
                                    sileroVADService(),

@@ -9,9 +9,12 @@
 #include "Platform/Audio/AudioTypes.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
+#include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
+#include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/VAD/VoiceActivityEvent.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -41,6 +44,7 @@ class EventLog;
 class MemoryDiagnostics;
 class SerialQueue;
 class SettingsStore;
+class SileroVADService;
 class SleepWakeMonitor;
 class SoundClassifier;
 class TapSubscription;
@@ -77,6 +81,10 @@ public:
         std::function<AudioInputBusService &()> bus;
         // The dictation phase is idle; unset counts as idle.
         std::function<bool()> dictationIsIdle = {};
+        // Loads the neural voice-activity detector, sends its speech events to `onEvent` on the
+        // thread of `context` for as long as `context` lives, and returns it. Unset: no detector.
+        std::function<SileroVADService &(QObject *context, std::function<void(const VoiceActivityEvent &)> onEvent)>
+            enableSilero = {};
     };
 
     // Where the classifier's supervision stands.
@@ -97,6 +105,18 @@ public:
         bool onFreshClassifier = false;
         std::optional<double> resultAgeSeconds;
         float db = -70;
+        bool analysisSuspended = false;
+    };
+
+    // What the gate-source evaluation hands the state machine for one buffer.
+    struct GateVerdict {
+        bool speech = false;
+        SpeechGateSource source = SpeechGateSource::off;
+        float confidence = 0;
+        // Judged by the local Bluetooth gate: the onset is longer.
+        bool localBluetooth = false;
+        bool onFreshClassifier = false;
+        std::optional<double> resultAgeSeconds;
         bool analysisSuspended = false;
     };
 
@@ -121,6 +141,20 @@ public:
     static constexpr double classifierTier2SpacingSeconds = 60;
     static constexpr double gateDiagnosticSpacingSeconds = 10;
     static constexpr qint64 classifierFreshnessLimitMs = 8000;
+    static constexpr double classifierFreshnessLimitSeconds = 8.0;
+    static constexpr double onsetSeconds = 0.15;
+    static constexpr double bluetoothOnsetSeconds = 0.3;
+    static constexpr double maxVoicedSegmentSeconds = 600;
+    static constexpr double sileroHoldProbability = 0.3;
+    // A classifier-driven speech verdict needs the buffer at least this loud.
+    static constexpr float bareFloorDb = -75;
+    static constexpr int maxPendingAnalyzeCount = 2;
+    static constexpr double warmupPushedSecondsLimit = 5.0;
+    static constexpr double warmupWallSecondsLimit = 12.0;
+    static constexpr qint64 classifierFailureCeiling = 5;
+    static constexpr qint64 sileroDeferralPollMs = 200;
+    static constexpr int sileroDeferralMaxPolls = 15;
+    static constexpr double sileroRepeatGuardSeconds = 2.0;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -180,6 +214,10 @@ public:
     [[nodiscard]] float cachedAppleSpeechThreshold() const { return m_cachedAppleSpeechThreshold; }
     [[nodiscard]] float cachedBluetoothSpeechThreshold() const { return m_cachedBluetoothSpeechThreshold; }
     [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
+    // The gate's state: the activity it last stood at, and the tail mode after a silence fired by
+    // another path while the classifier may still report speech.
+    [[nodiscard]] Activity lastEvent() const { return m_lastEvent; }
+    [[nodiscard]] bool inTailMode() const { return m_inV1TailMode; }
     // The voiced floor in force: the configured one moved by the room's learned noise.
     [[nodiscard]] float effectiveVoicedFloorDb() const;
 
@@ -211,6 +249,34 @@ public:
                                       std::optional<double> classifierResultAge, const QVariantMap &extra);
     // At most one per 10 s, only while the dictation is idle and the gate is not on a fresh classifier.
     void logClassifierHealthSnapshotIfNeeded(const GateBufferFacts &facts, const QDateTime &now);
+
+    // The gate-source evaluation of one buffer (LiveAmbientListenerSourceEvaluation.cpp): the
+    // classifier while it runs with a fresh result, the local Bluetooth gate while analysis is
+    // suspended on a Bluetooth route, else a fallback chain that holds a saturated classifier,
+    // supervises its warm-up and recovery, and judges by loudness or keeps the gate closed. None
+    // when a warm-up escalation rebuilt the engine and the buffer's processing ends.
+    std::optional<GateVerdict> evaluateSpeechGateSource(std::span<const float> mono,
+                                                        const SpeechGateLevels::Measurement &level,
+                                                        float effectiveFloorDb, const QDateTime &now);
+    // Loudness as confidence: (dB − floor + 4) / 14, held to 0…1.
+    [[nodiscard]] static float rmsFallbackScore(float db, float activeFloorDb);
+    // Breathing, coughing and the like: a pause in speech, not its end.
+    [[nodiscard]] static bool isPauseLikeNonSpeechClass(const std::optional<QString> &identifier);
+
+    // The local Bluetooth gate (LiveAmbientListenerBluetoothGate.cpp).
+    LocalSpeechScore localBluetoothSpeechScore(std::span<const float> mono, const SpeechGateLevels::Measurement &level,
+                                               float activeFloorDb, const QDateTime &now);
+    [[nodiscard]] QString localBluetoothSpeechRouteSignature() const;
+    [[nodiscard]] const LocalBluetoothSpeechGate &localBluetoothGate() const { return m_localBluetoothGate; }
+    // After an audio route change: forgets the gate and ends a voiced run it reported; whether
+    // there was anything to reset.
+    bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger);
+
+    // The Silero fusion (LiveAmbientListenerSilero.cpp): a speech end of the detector closes a
+    // voiced run at once when the classifier agrees, after a bounded veto when it does not, and
+    // not at all when the detector itself still reads voiced.
+    void handleSileroActivity(const VoiceActivityEvent &event);
+    [[nodiscard]] bool hasPendingSileroDeferredClose() const { return m_sileroDeferral.has_value(); }
 
     // The off-main silence path (LiveAmbientListenerClassifierSilence.cpp). The classifier's raw
     // results arrive on its thread and are smoothed on the classifier-silence queue; the queries
@@ -339,8 +405,45 @@ private:
     void handleHALDeadStreamDetected();
     void demoteScopedHFPHeadset(const QString &reason);
     void resetDeadHeadsetReclaim(const QString &reason);
-    void decideActivity(std::span<const float> monoSamples, float db, float effectiveFloorDb);
     void resetLocalBluetoothSpeechGate();
+
+    // The state machine (LiveAmbientListenerSpeechGate.cpp).
+    // Ends a voiced segment that has lasted 600 s; whether it did.
+    bool enforceVoicedSegmentCap(const QDateTime &now);
+    void runSpeechGateStateMachine(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now);
+    void onSpeechBuffer(const GateVerdict &verdict, const QDateTime &now);
+    void onNonSpeechBuffer(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now);
+    // The gate forgets its current run and stands at silent.
+    void resetActivityRuns();
+
+    // The source evaluation's fallback chain and its loudness decision.
+    GateVerdict evaluateFallbackChain(const SpeechGateLevels::Measurement &level, float effectiveFloorDb,
+                                      const QDateTime &now, bool &escalated);
+    GateVerdict loudnessDecision(float db, float effectiveFloorDb) const;
+
+    // The Silero fusion's deferred close and its fire.
+    struct SileroEndValues {
+        float sileroProbability = 0;
+        float appleConfidence = 0;
+        float appleThreshold = 0;
+        int hysteresisMs = 0;
+    };
+    struct SileroDeferral {
+        Clock::TimerId timer = 0;
+        int polls = 0;
+        float revoiceThreshold = 0.5f;
+        SileroEndValues values;
+    };
+    void armSileroEndDeferredClose(const SileroEndValues &values);
+    void pollSileroEndDeferredClose();
+    void fireDeferredSileroSilent(const SileroEndValues &values);
+    void fireSileroSilent(const QString &step, const QString &message, const QVariantMap &payload);
+    void cancelSileroEndDeferredClose();
+    [[nodiscard]] bool sileroHearsSpeechAgain(float revoiceThreshold) const;
+    [[nodiscard]] int silenceHysteresisReportMs() const;
+
+    // The capture format changed: the ring holds one rate only.
+    void adoptCaptureFormat(const AudioFormat &format);
 
     // The classifier's start paths (LiveAmbientListenerClassifier.cpp).
     void runDeferredSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
@@ -405,6 +508,13 @@ private:
     std::vector<float> m_ring;
     WriterBox m_writerBox;
     int m_silenceHysteresisOverrideMs = 0;
+    bool m_inV1TailMode = false;
+    LocalBluetoothSpeechGate m_localBluetoothGate;
+
+    // The Silero fusion.
+    bool m_sileroEnableInFlight = false;
+    SileroVADService *m_silero = nullptr;
+    std::optional<SileroDeferral> m_sileroDeferral;
 
     // Engine and start attempts.
     std::unique_ptr<AudioEngine> m_engine;

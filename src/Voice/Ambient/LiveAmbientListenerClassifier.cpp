@@ -7,6 +7,7 @@
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
+#include "Voice/Ambient/StampAge.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Recording/RecorderSettings.h"
@@ -22,14 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-double secondsSinceStamp(const QDateTime &from, const QDateTime &to)
-{
-    // The distant past is any time long enough ago.
-    if (!from.isValid())
-        return std::numeric_limits<double>::infinity();
-    return double(from.msecsTo(to)) / 1000.0;
-}
-
 qint64 resultAgeMs(std::optional<double> seconds)
 {
     return seconds ? qint64(std::trunc(*seconds * 1000.0)) : -1;

@@ -52,11 +52,6 @@ void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confi
     Q_EMIT speechGateChanged();
 }
 
-void LiveAmbientListener::resetLocalBluetoothSpeechGate()
-{
-    // The local Bluetooth gate keeps no state of its own yet.
-}
-
 void LiveAmbientListener::resetVADGateDiagnostics()
 {
     m_lastVADGateDiagnosticReason.clear();

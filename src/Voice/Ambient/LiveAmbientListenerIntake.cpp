@@ -1,5 +1,5 @@
 // Every accepted buffer, whatever its source: counted, classified, published, written and measured;
-// the admission of hardware-layer chunks and the bus path's handlers and detach.
+// the admission of hardware-layer chunks, and the bus path's attach, handlers and detach.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -7,6 +7,7 @@
 #include "Core/SerialQueue.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Ambient/AmbientMonoSamples.h"
+#include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusRouteContext.h"
 #include "Voice/InputBus/TapInvalidated.h"
@@ -79,16 +80,6 @@ void LiveAmbientListener::onBusBuffer(const AudioPcmBuffer &buffer, const BusRou
     processCapturedBuffer(buffer, context.format);
 }
 
-void LiveAmbientListener::onBusTapRestored(const TapRestored &event, quint64 generation)
-{
-    if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
-        return;
-    publishFormatFacts(event.newFormat.sampleRate(), int(event.newFormat.channelCount()));
-    m_capturedInputFormat = event.newFormat;
-    m_capturedSampleRate = event.newFormat.sampleRate();
-    Q_EMIT audioFormatChanged(event.newFormat);
-}
-
 void LiveAmbientListener::onBusTapInvalidated(const TapInvalidated &event, quint64 generation)
 {
     if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
@@ -101,6 +92,64 @@ void LiveAmbientListener::onBusTapInvalidated(const TapInvalidated &event, quint
     m_peers.bus().recordBusFallback(u"ambient_tap_terminal_shutdown"_s);
     stopViaBus();
     start(0, true);
+}
+
+void LiveAmbientListener::startViaBus()
+{
+    if (m_busSubscription)
+        stopViaBus();
+    m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
+    m_adaptiveNoiseSampleCount = 0;
+    m_voicedRunStart.reset();
+    m_silentRunStart.reset();
+    const quint64 generation = ++m_ambientBusSessionGeneration;
+    AudioInputBusService &bus = m_peers.bus();
+    auto subscribed = bus.subscribe(TapID::ambientRaw,
+                                    [this, generation](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &context) {
+                                        onBusBuffer(buffer, context, generation);
+                                    });
+    const QDateTime now = m_clock.now();
+    if (!subscribed) {
+        if (!m_lastBusFallbackLogAt.isValid() || m_lastBusFallbackLogAt.msecsTo(now) >= 5000) {
+            m_lastBusFallbackLogAt = now;
+            m_log.log(EventKind::gateDrop, u"Ambient listener: bus subscribe failed — falling back to own engine"_s, {},
+                      {{u"step"_s, u"ambient_bus_subscribe_failed_fallback"_s}, {u"error"_s, subscribed.errorDescription()}});
+        }
+        if (!bus.isPausedForSleep())
+            bus.recordBusFallback(u"ambient_subscribe_failed"_s);
+        start(0, true);
+        return;
+    }
+    m_busSubscription = std::move(subscribed).value();
+    m_busTapRestored = connect(&bus, &AudioInputBusService::tapRestored, this,
+                               [this, generation](const TapRestored &event) { onBusTapRestored(event, generation); });
+    m_busTapInvalidated = connect(&bus, &AudioInputBusService::tapInvalidated, this,
+                                  [this, generation](const TapInvalidated &event) { onBusTapInvalidated(event, generation); });
+    publishState(AmbientListenerState::listening());
+    m_peers.setAmbientListening(true);
+    m_listeningStartedAt = now;
+    const std::optional<AudioFormat> format = bus.currentBusFormat();
+    if (format) {
+        publishFormatFacts(format->sampleRate(), int(format->channelCount()));
+        adoptCaptureFormat(*format);
+        Q_EMIT audioFormatChanged(*format);
+        // The bus road needs the classifier as much as the engine road does.
+        scheduleSoundClassifierStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
+    }
+    enableSileroIfNeeded();
+    m_log.log(EventKind::perfStep, u"Ambient listener attached to AudioInputBusService"_s, {},
+              {{u"step"_s, u"ambient_bus_attached"_s},
+               {u"sample_rate"_s, format ? format->sampleRate() : 0.0},
+               {u"channels"_s, format ? int(format->channelCount()) : 0}});
+}
+
+void LiveAmbientListener::onBusTapRestored(const TapRestored &event, quint64 generation)
+{
+    if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
+        return;
+    publishFormatFacts(event.newFormat.sampleRate(), int(event.newFormat.channelCount()));
+    adoptCaptureFormat(event.newFormat);
+    Q_EMIT audioFormatChanged(event.newFormat);
 }
 
 void LiveAmbientListener::stopViaBus()

@@ -1,12 +1,14 @@
-// The measuring half of the per-buffer speech gate: first-frame bookkeeping, level, the dead-stream
-// watch of a headset captured through the hardware layer, the learned noise floor, the meter and
-// the pre-roll ring.
+// The per-buffer speech gate in its order: first-frame bookkeeping, level, the dead-stream watch of
+// a headset captured through the hardware layer, the learned noise floor, the meter and the
+// pre-roll ring; then the voiced-segment cap, the source evaluation, the health snapshot and the
+// voiced and silent state machine.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/SoundClassifier.h"
 
 #include <cmath>
 
@@ -57,7 +59,17 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
         m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
     }
     appendMonoToRing(monoSamples);
-    decideActivity(monoSamples, level.db, effectiveFloor);
+
+    if (enforceVoicedSegmentCap(now))
+        return;
+    const float classifierConfidence = m_peers.classifier.speechConfidence();
+    const std::optional<GateVerdict> verdict = evaluateSpeechGateSource(monoSamples, level, effectiveFloor, now);
+    if (!verdict)
+        return;
+    logClassifierHealthSnapshotIfNeeded({verdict->source, verdict->confidence, verdict->onFreshClassifier,
+                                         verdict->resultAgeSeconds, level.db, verdict->analysisSuspended},
+                                        now);
+    runSpeechGateStateMachine(*verdict, classifierConfidence, now);
 }
 
 void LiveAmbientListener::runHALCaptureChecks(float db)
@@ -102,20 +114,4 @@ void LiveAmbientListener::runHALCaptureChecks(float db)
         m_halSilenceRunStartedAt.reset();
         handleHALDeadStreamDetected();
     }
-}
-
-void LiveAmbientListener::appendMonoToRing(std::span<const float> samples)
-{
-    m_ring.insert(m_ring.end(), samples.begin(), samples.end());
-    if (qsizetype(m_ring.size()) > ringTrimAboveSamples)
-        m_ring.erase(m_ring.begin(), m_ring.end() - ringKeepSamples);
-}
-
-std::vector<float> LiveAmbientListener::snapshotRecentMonoSamples(int ms) const
-{
-    if (ms <= 0 || m_capturedSampleRate <= 0)
-        return {};
-    const auto wanted = size_t(std::llround(double(ms) * m_capturedSampleRate / 1000.0));
-    const size_t count = std::min(wanted, m_ring.size());
-    return std::vector<float>(m_ring.end() - qsizetype(count), m_ring.end());
 }

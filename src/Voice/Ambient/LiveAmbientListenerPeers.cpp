@@ -1,11 +1,12 @@
 // The listener's meeting points with route and wake handling, the liveness watchdogs, the sound
 // classifier's supervision, the hardware-layer source, the speech gate's decisions and utterance
-// capture. Until those are in place each does the least that keeps the microphone usable: route
+// capture. Until the route and source Parts are in place each does the least that keeps the microphone usable: route
 // and wake events restart a capture that is open, and capture on a Bluetooth route goes through
 // the own engine on the device the pins allow.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +25,9 @@ void LiveAmbientListener::performMicRebuildWithFallback(const QString &trigger, 
     handleInputRouteChange(trigger, true);
 }
 
-void LiveAmbientListener::handleInputRouteChange(const QString &, bool)
+void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool)
 {
+    resetLocalBluetoothSpeechGateForRouteChange(trigger);
     // Only a capture that is open or failed follows the route; an idle one waits for its start.
     if (m_state.kind() == AmbientListenerState::Kind::idle && !m_inflightStartTask)
         return;
@@ -68,39 +70,6 @@ void LiveAmbientListener::demoteScopedHFPHeadset(const QString &)
 
 void LiveAmbientListener::resetDeadHeadsetReclaim(const QString &)
 {
-}
-
-void LiveAmbientListener::decideActivity(std::span<const float>, float, float)
-{
-}
-
-void LiveAmbientListener::enableSileroIfNeeded()
-{
-}
-
-void LiveAmbientListener::startViaBus()
-{
-    start(0, true);
-}
-
-QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double)
-{
-    co_return u"shared microphone unavailable"_s;
-}
-
-std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString &, int, bool)
-{
-    return u"no input format captured yet"_s;
-}
-
-QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
-{
-    std::shared_ptr<WAVStreamWriter> writer;
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        writer = std::exchange(m_writerBox.writer, nullptr);
-    }
-    co_return;
 }
 
 LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const

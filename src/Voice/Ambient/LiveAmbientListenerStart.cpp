@@ -176,6 +176,7 @@ void LiveAmbientListener::clearGateBookkeeping()
     resetStreamGateState();
     m_lastEvent = Activity::silent;
     m_ring.clear();
+    cancelSileroEndDeferredClose();
 }
 
 void LiveAmbientListener::resetStreamGateState()

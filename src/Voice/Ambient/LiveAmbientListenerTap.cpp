@@ -90,8 +90,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
                      {u"system_output_monitor_running"_s, monitorRunning},
                      {u"has_audible_system_output"_s, audible}});
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    m_capturedInputFormat = format;
-    m_capturedSampleRate = format.sampleRate();
+    adoptCaptureFormat(format);
     Q_EMIT audioFormatChanged(format);
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
 

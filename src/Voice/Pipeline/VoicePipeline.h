@@ -8,7 +8,7 @@
 #include "Health/ManagedService.h"
 #include "Platform/Permissions/Permission.h"
 #include "Voice/Delivery/DictationDelivery.h"
-#include "Voice/Pipeline/AmbientActivityFeed.h"
+#include "Voice/AmbientListenerService.h"
 #include "Voice/Pipeline/AudioGainNormalizing.h"
 #include "Voice/Capture/CapturedRecording.h"
 #include "Voice/Pipeline/DeliveredResultDisplay.h"
@@ -92,7 +92,7 @@ public:
         PermissionWatcherService &permissions;
         PerAppSettingsService &perAppSettings;
         EndWordWatcherService &endWordWatcher;
-        AmbientActivityFeed &ambient;
+        AmbientListenerService &ambient;
         SignInGate &signInGate;
         AppVersionGate &versionGate;
         SileroVADService &vad;
@@ -292,7 +292,7 @@ private:
     void applyPerAppMaxDurationOverride();
     void armEndWordWatcherIfNeeded();
     void stopEndWordWatcherIfNeeded();
-    void handleAmbientActivity(AmbientActivity activity, bool endOfUtterance, bool aligned, bool wakeSession,
+    void handleAmbientActivity(AmbientListenerService::Activity activity, bool endOfUtterance, bool aligned, bool wakeSession,
                                qint64 sessionStartMs);
     void startWakeContinuationProbe(const QUuid &token, bool aligned, double graceSeconds);
     void wakeContinuationProbeTick(const QUuid &token, bool aligned, double graceSeconds, qint64 probeStartMs);

@@ -162,8 +162,8 @@ bool VoicePipeline::start(const StartRequest &request)
         cancelTask(m_wakeWordGraceTask);
 
     const bool endOfUtterance = request.completionPolicy == CompletionPolicy::endOfUtterance;
-    m_silenceConnection = connect(&m_peers.ambient, &AmbientActivityFeed::activity, this,
-                                  [this, endOfUtterance, aligned, wakeSession, sessionStartMs](AmbientActivity activity) {
+    m_silenceConnection = connect(&m_peers.ambient, &AmbientListenerService::activity, this,
+                                  [this, endOfUtterance, aligned, wakeSession, sessionStartMs](AmbientListenerService::Activity activity) {
                                       handleAmbientActivity(activity, endOfUtterance, aligned, wakeSession, sessionStartMs);
                                   });
     if (wakeSession)

@@ -66,12 +66,12 @@ void VoicePipeline::stopEndWordWatcherIfNeeded()
     m_endWordWatcherActive = false;
 }
 
-void VoicePipeline::handleAmbientActivity(AmbientActivity activity, bool endOfUtterance, bool aligned, bool wakeSession,
+void VoicePipeline::handleAmbientActivity(AmbientListenerService::Activity activity, bool endOfUtterance, bool aligned, bool wakeSession,
                                           qint64 sessionStartMs)
 {
     if (!endOfUtterance)
         return;
-    if (activity == AmbientActivity::voiced) {
+    if (activity == AmbientListenerService::Activity::voiced) {
         if (aligned) {
             if (!m_wakeContinuationArmed || !m_peers.vad.isSpeechActive())
                 return;

@@ -204,10 +204,20 @@ std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString
 void AudioRecorderService::startClassifierFor(const AudioFormat &format)
 {
     m_soundClassifierActiveForSession = false;
-    if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis))
-        m_collaborators.soundClassifier.stop();
-    else
-        m_soundClassifierActiveForSession = m_collaborators.soundClassifier.start(format);
+    SoundClassifier &classifier = m_collaborators.soundClassifier;
+    if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis)) {
+        classifier.stop();
+        m_classifierRunIsOurs = false;
+        return;
+    }
+    // A run that was going before this recording is the ambient listener's: the recording uses it
+    // and leaves it running. A run this recorder started stays its own until it stops it.
+    const bool runningBefore = classifier.isRunning();
+    m_soundClassifierActiveForSession = classifier.start(format);
+    if (!m_soundClassifierActiveForSession)
+        m_classifierRunIsOurs = false;
+    else if (!runningBefore)
+        m_classifierRunIsOurs = true;
 }
 
 std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const AudioFormat &format, bool feedClassifier)

@@ -207,7 +207,7 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
     ended.sink = std::exchange(m_sink, nullptr);
     ended.engine = m_engine.get();
     ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
-    ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false);
+    ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false) && m_classifierRunIsOurs;
     ended.generation = m_generation;
     cancelMaxDuration();
     m_startedAt.reset();
@@ -280,8 +280,10 @@ QCoro::Task<> AudioRecorderService::finalize(std::shared_ptr<PendingWork> fileCl
 void AudioRecorderService::handBack(const EndedRecording &ended)
 {
     // A newer recording keeps the classifier it started.
-    if (ended.classifierActive && m_generation == ended.generation)
+    if (ended.classifierActive && m_generation == ended.generation) {
         m_collaborators.soundClassifier.stop();
+        m_classifierRunIsOurs = false;
+    }
     if (!ended.resumeAmbient)
         return;
     if (!m_collaborators.session.currentUserId()) {

@@ -307,6 +307,8 @@ private:
     std::optional<QString> m_filePath;
     std::optional<QDateTime> m_startedAt;
     bool m_soundClassifierActiveForSession = false;
+    // The classifier's current run was started by this recorder, not found running.
+    bool m_classifierRunIsOurs = false;
     bool m_shouldResumeAmbientAfterStop = false;
     bool m_usingBusPath = false;
     quint64 m_generation = 0;

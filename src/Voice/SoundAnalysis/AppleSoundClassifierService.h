@@ -77,8 +77,7 @@ public:
     [[nodiscard]] std::optional<QDateTime> lastProducedResultUpdatedAt() const override;
     [[nodiscard]] int pendingAnalyzeCountSnapshot() const override;
 
-    // stop(), then shows `reason` until analysis runs again.
-    void stopForRecovery(const QString &reason);
+    void stopForRecovery(const QString &reason) override;
     [[nodiscard]] WarmupSnapshot warmupWatchdogSnapshot() const;
     [[nodiscard]] bool warmupTimedOut() const { return m_warmupTimedOut; }
     [[nodiscard]] std::optional<QString> stoppedRecoveryReason() const { return m_stoppedRecoveryReason; }

@@ -1,4 +1,5 @@
-// Whether the voice-activity detector hears speech at this moment.
+// What the neural voice-activity detector hears at this moment: whether speech is in progress, the
+// latest speech probability, and whether its model is loaded at all.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,9 @@ public:
     virtual ~SileroVADService() = default;
 
     [[nodiscard]] virtual bool isSpeechActive() const = 0;
+    // 0…1.
+    [[nodiscard]] virtual float probability() const = 0;
+    [[nodiscard]] virtual bool isModelReady() const = 0;
 
 protected:
     SileroVADService() = default;

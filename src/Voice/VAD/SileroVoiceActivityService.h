@@ -60,9 +60,9 @@ public:
     // leaves everything as it was, so a later call tries again.
     QCoro::Task<> enable();
 
-    [[nodiscard]] float probability() const { return m_probability; }
+    [[nodiscard]] float probability() const override { return m_probability; }
     [[nodiscard]] bool isSpeechActive() const override { return m_isSpeechActive; }
-    [[nodiscard]] bool isModelReady() const { return m_detector != nullptr; }
+    [[nodiscard]] bool isModelReady() const override { return m_detector != nullptr; }
     [[nodiscard]] const VADLevelNormalizer &levelNormalizer() const { return m_normalizer; }
 
     // 16 kHz mono samples as the bus lane delivers them, under the route they were captured on.

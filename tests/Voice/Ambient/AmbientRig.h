@@ -1,6 +1,6 @@
 // The ambient listener over scripted engines on the manual clock: the scripted device world, the
-// real device service and engine teardown, a two-worker call pool, and the sign-in, permission and
-// app-state answers the test sets.
+// real device service and engine teardown, a two-worker call pool, a scripted classifier and
+// Silero detector, and the sign-in, permission and app-state answers the test sets.
 #pragma once
 
 #include "Core/MemoryDiagnostics.h"
@@ -9,6 +9,7 @@
 #include "Voice/AudioEngineTeardown.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "support/ScriptedAudioEngine.h"
+#include "support/ScriptedSileroVAD.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 #include "support/ScriptedSoundClassifier.h"
 
@@ -46,7 +47,12 @@ struct AmbientRig : AudioWorld {
               {devices, teardown, classifier, memory, power, [this] { return authorized; },
                [this](const QString &) { return authorized; }, [this] { return micGranted; },
                [this](bool listening) { listeningWrites.append(listening); }, [this] { ++livenessNotes; },
-               []() -> AudioInputBusService & { std::abort(); }, [this] { return dictationIdle; }},
+               []() -> AudioInputBusService & { std::abort(); }, [this] { return dictationIdle; },
+               [this](QObject *, std::function<void(const VoiceActivityEvent &)> onEvent) -> SileroVADService & {
+                   ++silero.enables;
+                   silero.onEvent = std::move(onEvent);
+                   return silero;
+               }},
               std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
     {
     }
@@ -121,6 +127,7 @@ struct AmbientRig : AudioWorld {
     AudioInputDeviceService devices{queries, settings, clock, log, faults};
     AudioEngineTeardown teardown{queries, clock, log};
     ScriptedSoundClassifier classifier;
+    ScriptedSileroVAD silero;
     MemoryDiagnostics memory;
     ScriptedSleepWakeMonitor power;
     EngineCallPool calls{2};

@@ -330,6 +330,9 @@ private Q_SLOTS:
         QTest::newRow("pause 0") << u"nolvar.silenceHysteresisMs"_s << QVariant(0) << 2.0;
         QTest::newRow("bt threshold 0.95") << u"nolvar.vad.btThreshold"_s << QVariant(0.95) << 0.9;
         QTest::newRow("bt threshold 0") << u"nolvar.vad.btThreshold"_s << QVariant(0) << 0.55;
+        QTest::newRow("bt threshold negative") << u"nolvar.vad.btThreshold"_s << QVariant(-0.4) << 0.55;
+        QTest::newRow("bt threshold text") << u"nolvar.vad.btThreshold"_s << QVariant(u"high"_s) << 0.55;
+        QTest::newRow("bt threshold 0.05") << u"nolvar.vad.btThreshold"_s << QVariant(0.05) << 0.1;
     }
     void theSettingsCacheClamps()
     {

@@ -1,10 +1,14 @@
 // The ambient listener on a private sound server: spoken audio in a pipe source reaches it as
 // buffers, lifts its level and reaches the services that listen along at 16 kHz; a stop rests it.
+// With the local sound classifier, a spoken sentence between silences is reported voiced and then
+// silent, and a capture opened at the voiced report with its pre-roll holds the whole sentence.
 #include "Core/Clock.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Platform/Audio/PulseAudioHardware.h"
+#include "Platform/AudioFiles/AudioFileReader.h"
+#include "Platform/Onnx/SileroModel.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/Ambient/EngineCallPool.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
@@ -13,6 +17,8 @@
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/BusRouteContext.h"
 #include "Voice/InputBus/TapSubscription.h"
+#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
@@ -20,6 +26,8 @@
 #include "support/ScriptedSoundClassifier.h"
 #include "support/SpokenAudio.h"
 
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +39,50 @@ using namespace Qt::StringLiterals;
 namespace
 {
 constexpr int waitMs = 10000;
+
+QCoro::Task<> endCapture(LiveAmbientListener *listener, bool *ended)
+{
+    co_await listener->endUtteranceCaptureAsync();
+    *ended = true;
+}
+
+// What the listener needs besides its engines, on the private sound server.
+struct SoundServerWorld {
+    explicit SoundServerWorld(AudioHardware &hardware)
+        : queries(hardware, settings, Clock::system())
+    {
+    }
+    LiveAmbientListener::Neighbours neighbours(SoundClassifier &classifier, std::function<void(bool)> listening)
+    {
+        return {devices, teardown, classifier, memory, power, [] { return true; }, [](const QString &) { return true; },
+                [] { return true; }, std::move(listening), [] {}, []() -> AudioInputBusService & { std::abort(); }};
+    }
+
+    QTemporaryDir dir;
+    SettingsStore settings{dir.filePath(QStringLiteral("nolvar.conf"))};
+    RecordingEventLog log;
+    RecordingFaultReporter faults;
+    AudioDeviceQueries queries;
+    AudioInputDeviceService devices{queries, settings, Clock::system(), log, faults};
+    AudioEngineTeardown teardown{queries, Clock::system(), log};
+    MemoryDiagnostics memory;
+    ScriptedSleepWakeMonitor power;
+    EngineCallPool calls;
+};
+
+// Index of the first and one past the last sample louder than `threshold`; {0, 0} when none is.
+std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float threshold)
+{
+    size_t first = samples.size();
+    size_t last = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > threshold) {
+            first = std::min(first, i);
+            last = i + 1;
+        }
+    }
+    return first < last ? std::pair{first, last} : std::pair<size_t, size_t>{0, 0};
+}
 }
 
 class AmbientListenerPulseTest : public QObject
@@ -58,24 +110,14 @@ private Q_SLOTS:
     {
         const auto speech = SpokenAudio::speech(u"Remind me to water the plants tomorrow morning."_s, 0.3, 0.3);
         QVERIFY(speech);
-        QTemporaryDir dir;
-        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
-        RecordingEventLog log;
-        RecordingFaultReporter faults;
-        AudioDeviceQueries queries(*m_hardware, settings, Clock::system());
-        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
-        AudioEngineTeardown teardown(queries, Clock::system(), log);
+        SoundServerWorld world(*m_hardware);
         ScriptedSoundClassifier classifier;
-        MemoryDiagnostics memory;
-        ScriptedSleepWakeMonitor power;
-        EngineCallPool calls;
         QList<bool> listening;
-        LiveAmbientListener listener(
-            {devices, teardown, classifier, memory, power, [] { return true; }, [](const QString &) { return true; },
-             [] { return true; }, [&listening](bool open) { listening.append(open); }, [] {},
-             []() -> AudioInputBusService & { std::abort(); }},
-            std::make_unique<CaptureAudioEngineFactory>(*m_hardware), calls, settings, Clock::system(), log);
-        AmbientStream16kFeed feed(listener, devices);
+        LiveAmbientListener listener(world.neighbours(classifier, [&listening](bool open) { listening.append(open); }),
+                                     std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.calls,
+                                     world.settings, Clock::system(), world.log);
+        AmbientStream16kFeed feed(listener, world.devices);
+        AudioEngineTeardown &teardown = world.teardown;
         qint64 fedSamples = 0;
         const auto subscription = feed.subscribe([&fedSamples](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &route) {
             QCOMPARE(route.format.sampleRate(), 16000.0);
@@ -114,6 +156,76 @@ private Q_SLOTS:
         QVERIFY(m_server.feed(u"desk_mic"_s, SpokenAudio::silence(0.3)));
         QTest::qWait(300);
         QCOMPARE(listener.audioBufferSequence(), after);
+    }
+
+    // 3 s of silence, a sentence, 3 s of silence (and more until the gate closes), at the pace of a
+    // microphone.
+    void aSentenceIsVoicedThenSilentAndItsCaptureHoldsItWhole()
+    {
+        LocalSoundAnalyzerFactory probe(SileroModel::defaultModelPath());
+        if (!probe.isAvailable())
+            QSKIP("the Silero model is not fetched");
+        const auto sentence = SpokenAudio::speech(u"Please book a table for four at the harbour restaurant tonight."_s, 0, 0);
+        QVERIFY(sentence);
+        const double sentenceSeconds = double(sentence->size()) / 2 / 16000;
+        const QByteArray audio = SpokenAudio::silence(3.0) + *sentence + SpokenAudio::silence(3.0);
+
+        SoundServerWorld world(*m_hardware);
+        LiveAmbientListener *listening = nullptr;
+        AppleSoundClassifierService classifier(
+            std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
+            {[&listening] { return listening ? listening->offMainClassifierSmoothedConfidence() : 0.0f; }, [] {}},
+            world.settings, Clock::system(), world.log);
+        LiveAmbientListener listener(world.neighbours(classifier, [](bool) {}),
+                                     std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.calls,
+                                     world.settings, Clock::system(), world.log);
+        listening = &listener;
+        QTemporaryDir dir;
+
+        QElapsedTimer fed;
+        const QString path = dir.filePath(u"utterance.wav"_s);
+        std::optional<double> voicedAt;
+        std::optional<double> silentAt;
+        bool ended = false;
+        QCoro::Task<> ending;
+        connect(&listener, &AmbientListenerService::activity, this, [&](AmbientListenerService::Activity activity) {
+            const double at = double(fed.elapsed()) / 1000.0;
+            if (activity == AmbientListenerService::Activity::voiced && !voicedAt) {
+                voicedAt = at;
+                QCOMPARE(listener.beginUtteranceCapture(path, 1800, true), std::optional<QString>());
+            } else if (activity == AmbientListenerService::Activity::silent && voicedAt && !silentAt) {
+                silentAt = at;
+                ending = endCapture(&listener, &ended);
+            }
+        });
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(classifier.isRunning(), waitMs);
+
+        constexpr qsizetype chunkBytes = 1600 * 2;
+        fed.start();
+        for (qsizetype at = 0; at < audio.size() || (!silentAt && at < audio.size() + 16000 * 2 * 6); at += chunkBytes) {
+            QVERIFY(m_server.feed(u"desk_mic"_s, at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
+            QTest::qWait(100);
+        }
+        QVERIFY2(voicedAt, "never voiced");
+        QVERIFY2(silentAt, "never silent after voiced");
+        // Voiced within a second and a half of the sentence's start; silent once it is over.
+        QVERIFY2(*voicedAt >= 3.0 && *voicedAt <= 4.5, qPrintable(QString::number(*voicedAt)));
+        QVERIFY2(*silentAt >= 3.0 + sentenceSeconds, qPrintable(QString::number(*silentAt)));
+        QTRY_VERIFY_WITH_TIMEOUT(ended, waitMs);
+        listener.stop();
+
+        const auto read = AudioFileReader::readAll(path);
+        QVERIFY(read);
+        const std::vector<float> captured = read.value().samples;
+        const auto [spokenFrom, spokenTo] = loudSpan(SpokenAudio::toFloat(*sentence), 0.02f);
+        const auto [heardFrom, heardTo] = loudSpan(captured, 0.02f);
+        // Quiet before the first syllable and after the last, and all of the sentence between.
+        QVERIFY2(heardFrom > 0, "the pre-roll missed the first syllable");
+        QVERIFY2(heardTo < captured.size(), "the capture ended inside the sentence");
+        QVERIFY2(heardTo - heardFrom + 1600 >= spokenTo - spokenFrom,
+                 qPrintable(u"heard %1 of %2 samples"_s.arg(heardTo - heardFrom).arg(spokenTo - spokenFrom)));
     }
 
 private:

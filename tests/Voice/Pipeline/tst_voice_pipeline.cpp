@@ -288,8 +288,8 @@ private Q_SLOTS:
         QCOMPARE(f->faults.signatures(), QStringList{u"voice.recorder_start_failed"_s});
         QCOMPARE(f->faults.captures().first().extra.value(u"stage"_s).toString(), u"recorder_start"_s);
         // The watchers went with the session.
-        f->ambient.publish(AmbientActivity::voiced);
-        f->ambient.publish(AmbientActivity::silent);
+        f->ambient.publishActivity(AmbientListenerService::Activity::voiced);
+        f->ambient.publishActivity(AmbientListenerService::Activity::silent);
         QVERIFY(f->phase().is(DictationPhase::Kind::error));
         f->ai.clock.advance(VoicePipeline::errorFadeMs);
         QCOMPARE(f->phase(), DictationPhase::idle());
@@ -518,9 +518,9 @@ private Q_SLOTS:
         QCOMPARE(f->endWords.starts, 1);
 
         if (event == u"silence"_s)
-            f->ambient.publish(AmbientActivity::voiced);
+            f->ambient.publishActivity(AmbientListenerService::Activity::voiced);
         if (event.startsWith(u"silence"_s))
-            f->ambient.publish(AmbientActivity::silent);
+            f->ambient.publishActivity(AmbientListenerService::Activity::silent);
         else if (event == u"end word"_s)
             f->endWords.hear(u"over"_s);
         else
@@ -547,7 +547,7 @@ private Q_SLOTS:
         startListening(request);
         QCOMPARE(f->recorder.lastPreRollMs, std::optional<qint64>(1800));
         // Silence inside the grace window only arms the probe.
-        f->ambient.publish(AmbientActivity::silent);
+        f->ambient.publishActivity(AmbientListenerService::Activity::silent);
         f->ai.clock.advance(1900);
         QVERIFY(f->phase().is(DictationPhase::Kind::listening));
         f->ai.clock.advance(100);

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void microphoneHandBack_data();
     void microphoneHandBack();
     void newRecordingWithinTheHandBackKeepsItsClassifier();
+    void aClassifierFoundRunningIsLeftRunning();
     void classifierStatisticsCoverTheRecording();
     void failingDisk_data();
     void failingDisk();
@@ -383,6 +384,28 @@ void AudioRecorderTest::newRecordingWithinTheHandBackKeepsItsClassifier()
     QCOMPARE(world.ambient.exclusiveSuspensions, 1);
     world.pushCycle(0.5f);
     QCOMPARE(world.recorder.meterSampleCount(), 1);
+}
+
+// The ambient listener's classifier run serves the recording; stopping, cancelling and the
+// hand-back leave it running.
+void AudioRecorderTest::aClassifierFoundRunningIsLeftRunning()
+{
+    for (const bool cancelled : {false, true}) {
+        RecorderWorld world;
+        world.classifier.running = true;
+        QCOMPARE(QCoro::waitFor(world.recorder.start(0)), std::nullopt);
+        QCOMPARE(world.classifier.starts, 1);
+        world.pushCycle(0.5f);
+        QVERIFY(world.classifier.pushedBuffers > 0);
+        if (cancelled)
+            world.recorder.cancel();
+        else
+            QVERIFY(world.recorder.stop());
+        world.awaitFinalization();
+        world.clock.advance(1000);
+        QCOMPARE(world.classifier.stops, 0);
+        QVERIFY(world.classifier.running);
+    }
 }
 
 void AudioRecorderTest::classifierStatisticsCoverTheRecording()

@@ -1,0 +1,14 @@
+// How long ago a stamp of the speech gate's bookkeeping was taken, in seconds. An unset stamp
+// stands for the distant past: any time long enough ago.
+#pragma once
+
+#include <QDateTime>
+
+#include <limits>
+
+[[nodiscard]] inline double secondsSinceStamp(const QDateTime &from, const QDateTime &to)
+{
+    if (!from.isValid())
+        return std::numeric_limits<double>::infinity();
+    return double(from.msecsTo(to)) / 1000.0;
+}

@@ -1,0 +1,70 @@
+// The ambient listener on the shared input bus over the scripted hardware: it attaches to the raw
+// lane, starts the classifier, takes the bus's buffers into its gate and ring, and forgets the
+// ring when the bus restores the lane at another rate.
+#include "Voice/Ambient/AmbientRig.h"
+#include "Voice/InputBus/BusRig.h"
+#include "Voice/InputBus/InputBusSettings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct ListenerOnBus : BusRig {
+    ListenerOnBus() { world.settings.set(InputBusSettings::singleBus, true); }
+
+    ScriptedSoundClassifier classifier;
+    MemoryDiagnostics memory;
+    EngineCallPool calls{2};
+    LiveAmbientListener listener{{devices, teardown, classifier, memory, power, [] { return true; },
+                                  [](const QString &) { return true; }, [] { return true; }, [](bool) {}, [] {},
+                                  [this]() -> AudioInputBusService & { return bus; }},
+                                 std::make_unique<ScriptedEngines>(), calls, world.settings, world.clock, world.log};
+};
+}
+
+class AmbientListenerBusTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theBusRoadRunsTheGateAndKeepsOneRateInTheRing()
+    {
+        ListenerOnBus rig;
+        rig.listener.start();
+        rig.deliver();
+        QCOMPARE(rig.listener.state(), AmbientListenerState::listening());
+        QCOMPARE(rig.count(u"ambient_bus_attached"_s), 1);
+        QCOMPARE(rig.listener.nativeSampleRate(), 48000.0);
+        rig.advance(LiveAmbientListener::classifierStartDelayMs);
+        QCOMPARE(rig.classifier.starts, 1);
+        QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
+
+        rig.advance(2000);
+        for (int cycle = 0; cycle < 5; ++cycle)
+            rig.pushConstant(rig.world.builtInMic, 4800, 0.1f);
+        rig.deliver();
+        QVERIFY(rig.listener.audioBufferSequence() > 0);
+        QVERIFY(rig.classifier.pushedBuffers.load() > 0);
+        QCOMPARE(rig.listener.snapshotRecentMonoSamples(100).size(), size_t(4800));
+
+        // The device moves to 44.1 kHz: the lane comes back at that rate and the 48 kHz samples go.
+        rig.world.hardware.updateDevice(rig.world.builtInMic, [](auto &device) { device.rate = 44100; });
+        Q_EMIT rig.engines->newest->configurationChanged();
+        rig.advance(3000);
+        Q_EMIT rig.engines->newest->configurationChanged();
+        rig.advance(1000);
+        QCOMPARE(rig.listener.nativeSampleRate(), 44100.0);
+        QVERIFY(rig.listener.snapshotRecentMonoSamples(1000).empty());
+        rig.pushConstant(rig.world.builtInMic, 4410, 0.2f);
+        rig.deliver();
+        const std::vector<float> ring = rig.listener.snapshotRecentMonoSamples(100000);
+        QVERIFY(!ring.empty());
+        QVERIFY(std::all_of(ring.begin(), ring.end(), [](float s) { return s == 0.2f; }));
+
+        rig.listener.stop();
+        QCOMPARE(rig.count(u"ambient_bus_detached"_s), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(AmbientListenerBusTest)
+#include "tst_ambient_listener_bus.moc"
