@@ -4,6 +4,7 @@
 // ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field; "hide plain"
 // turns the plain field into a password field where it stands. "slow paste
 // <ms>" keeps the window busy for that long when Control+V comes, as a window still settling in is.
+// "focused" comes once the window holds the keyboard focus: keys posted before that can go astray.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <utility>
@@ -94,6 +96,10 @@ int main(int argc, char **argv)
     } keyReporter(pasteBusyMs);
     app.installEventFilter(&keyReporter);
 
+    QObject::connect(&app, &QGuiApplication::focusWindowChanged, &app, [](QWindow *focusWindow) {
+        if (focusWindow)
+            report(u"focused"_s);
+    });
     window.resize(400, 120);
     window.show();
     plain->setFocus();

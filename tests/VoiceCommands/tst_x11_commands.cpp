@@ -109,6 +109,8 @@ private Q_SLOTS:
     {
         Target target(u"commands-keys"_s, QString::fromUtf8(DELIVERY_TARGET_APP));
         QVERIFY(inFront(target));
+        // The window manager names the window active a moment before the keyboard focus follows.
+        QVERIFY(target.waitForLine(u"focused"_s));
         const QList<VoiceKeyStep> newTab{{QUuid::createUuid(), 17, KeyFlag::command, u"Ctrl+T"_s, 70}};
         QCOMPARE(run(m_executor->execute(newTab)), Result{});
         QVERIFY(target.waitForLine(u"key:Ctrl+T"_s));
