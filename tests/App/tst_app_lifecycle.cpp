@@ -228,6 +228,10 @@ private Q_SLOTS:
         QCOMPARE(journal.withStep(u"backend_app_secret_missing"_s).size(), appSecret.isEmpty() ? 1 : 0);
         // Termination's steps sit between its two markers.
         QCOMPARE(end, journal.messages.size() - 1);
+        // Autocomplete is held off for the whole run: never enabled, disabled first at the end.
+        QVERIFY(journal.withStep(u"autocomplete_coordinator_enable_begin"_s).isEmpty());
+        QVERIFY(journal.messages.contains(u"Autocomplete coordinator disabling from idle"_s));
+        QCOMPARE(journal.withStep(u"autocomplete_coordinator_disable_end"_s).size(), 1);
     }
 
     // The tray menu's actions as the desktop's tray sends them over the session bus, to the real

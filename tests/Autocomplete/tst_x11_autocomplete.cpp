@@ -247,10 +247,11 @@ private Q_SLOTS:
         QCOMPARE(requestCount(), 0);
         QVERIFY(!m_panel->isVisible());
 
-        // Back in the plain field, nothing of the password is in the context.
+        // Back in the plain field, nothing of the password is in the context; Shift's level is.
         target.send("focus plain");
-        QVERIFY(typeAndShow(u"hi "_s));
-        QCOMPARE(m_backend->backend.requests("POST", kPath).last().json().value(u"context"_s).toString(), u"hi "_s);
+        QVERIFY(typeAndShow(u"Hi, A"_s));
+        QCOMPARE(m_backend->backend.requests("POST", kPath).last().json().value(u"context"_s).toString(),
+                 u"Hi, A"_s);
     }
 
     void switchingWindowsMidStreamCancels()

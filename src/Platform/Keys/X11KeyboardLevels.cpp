@@ -7,6 +7,7 @@
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 
 X11KeyboardLevels::X11KeyboardLevels(X11Connection &connection)
@@ -82,11 +83,13 @@ QString X11KeyboardLevels::levelText(quint32 baseKeysym)
     const KeyCode keycode = XKeysymToKeycode(display, KeySym(baseKeysym));
     if (keycode == 0)
         return {};
-    // Only Shift and Lock choose the level: Alt (and the third level it may select) types the
-    // key's plain character, as the key reads without modifiers.
+    // Only Shift and the locks choose the level (Num Lock for the keypad's digits): Alt, and the
+    // third level it may select, leave the key's plain character.
+    if (m_numLockMask == 0)
+        m_numLockMask = XkbKeysymToModifiers(display, XK_Num_Lock);
     KeySym keysym = NoSymbol;
     unsigned int consumed = 0;
-    const unsigned int state = XkbBuildCoreState(m_mods & (ShiftMask | LockMask), m_group);
+    const unsigned int state = XkbBuildCoreState(m_mods & (ShiftMask | LockMask | m_numLockMask), m_group);
     if (XkbLookupKeySym(display, keycode, state, &consumed, &keysym) == 0 || keysym == NoSymbol)
         return {};
     const char32_t character = xkb_keysym_to_utf32(xkb_keysym_t(keysym));

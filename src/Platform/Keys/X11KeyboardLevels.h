@@ -28,5 +28,6 @@ private:
     int m_xkbEventType = -1;
     bool m_followed = false;
     unsigned int m_mods = 0;
+    unsigned int m_numLockMask = 0;
     int m_group = 0;
 };
