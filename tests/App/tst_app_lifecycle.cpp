@@ -229,9 +229,9 @@ private Q_SLOTS:
         // Termination's steps sit between its two markers.
         QCOMPARE(end, journal.messages.size() - 1);
         // Autocomplete is held off for the whole run: never enabled, disabled first at the end.
-        QVERIFY(journal.withStep(u"autocomplete_coordinator_enable_begin"_s).isEmpty());
+        QVERIFY(!journal.messages.contains(u"Autocomplete coordinator enabling"_s));
         QVERIFY(journal.messages.contains(u"Autocomplete coordinator disabling from idle"_s));
-        QCOMPARE(journal.withStep(u"autocomplete_coordinator_disable_end"_s).size(), 1);
+        QCOMPARE(journal.messages.count(u"Autocomplete coordinator disabled"_s), 1);
     }
 
     // The tray menu's actions as the desktop's tray sends them over the session bus, to the real
