@@ -3,8 +3,6 @@
 // application, the typing road to a shown dropdown, acceptance and dismissal by key, and the
 // cancellations, each read back from the event log.
 #include "Autocomplete/Coordinator/AutocompleteCoordinator.h"
-#include "Autocomplete/Network/AutocompleteService.h"
-#include "Autocomplete/Settings/AutocompleteSettingKeys.h"
 #include "Autocomplete/Settings/AutocompleteSettingsService.h"
 #include "Autocomplete/UI/SuggestionDropdownPanel.h"
 #include "DesignSystem/NolvarFonts.h"
@@ -12,7 +10,7 @@
 #include "Models/ModelContext.h"
 #include "Platform/Keys/KeyTable.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "support/BackendHarness.h"
+#include "support/AutocompleteBackend.h"
 #include "support/DeliveryFixture.h"
 #include "support/ScriptedHotkeyGrabber.h"
 #include "support/ScriptedKeyboardLevels.h"
@@ -32,16 +30,12 @@ using namespace Qt::StringLiterals;
 namespace
 {
 using Reply = LoopbackBackend::Reply;
-const QString kPath = u"/v2/autocomplete"_s;
+using AutocompleteBackend::alt;
+using AutocompleteBackend::done;
+const QString kPath = AutocompleteBackend::path;
 const QRectF caret(210, 140, 0, 18);
 constexpr quint16 tabKey = 48;
 constexpr quint16 escapeKey = 53;
-
-QByteArray alt(int index, const QString &token)
-{
-    return "data: {\"type\":\"alt\",\"index\":" + QByteArray::number(index) + ",\"token\":\"" + token.toUtf8() + "\"}\n\n";
-}
-const QByteArray done = "data: {\"type\":\"done\"}\n\n";
 }
 
 class TestAutocompleteCoordinator : public QObject
@@ -69,17 +63,7 @@ class TestAutocompleteCoordinator : public QObject
         {
             if (!backend.start())
                 return false;
-            backend.session.signIn(u"user-a"_s);
-            backend.tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
-            desktop.settings.set(AutocompleteSettingKeys::delegateStreamingEnabled, true);
-            AutocompleteService::Dependencies dependencies;
-            dependencies.backendClient = backend.client.get();
-            dependencies.session = &backend.session;
-            dependencies.settings = &desktop.settings;
-            dependencies.clock = &backend.clock;
-            dependencies.appSecret = [] { return QString::fromLatin1(BackendHarness::kAppSecret); };
-            dependencies.networkFactory = BackendHarness::loopbackNetwork();
-            service = std::make_unique<AutocompleteService>(backend.backend.baseUrl(), std::move(dependencies));
+            service = AutocompleteBackend::service(backend, desktop.settings);
             settings.setGlobalEnabled(true);
             desktop.accessibility.setPlacement(DeliveryFixture::editorPid, editorField());
             build();
@@ -144,12 +128,7 @@ class TestAutocompleteCoordinator : public QObject
 
         [[nodiscard]] QList<QVariantMap> steps(const QString &step) const
         {
-            QList<QVariantMap> found;
-            for (const auto &entry : desktop.eventLog.entries()) {
-                if (entry.payload.value(u"step"_s).toString() == step)
-                    found.append(entry.payload);
-            }
-            return found;
+            return AutocompleteBackend::steps(desktop.eventLog, step);
         }
         [[nodiscard]] QStringList stepNames() const
         {
@@ -163,11 +142,9 @@ class TestAutocompleteCoordinator : public QObject
         }
         void streamReplies(const QList<QByteArray> &events, bool keepOpen = false)
         {
-            Reply reply = Reply::eventStream(events);
-            reply.keepStreamOpen = keepOpen;
-            backend.backend.setReply("POST", kPath, reply);
+            AutocompleteBackend::streamReplies(backend, events, keepOpen);
         }
-        [[nodiscard]] qsizetype requestCount() const { return backend.backend.requests("POST", kPath).size(); }
+        [[nodiscard]] qsizetype requestCount() const { return AutocompleteBackend::requestCount(backend); }
     };
 
     std::unique_ptr<Rig> r;
@@ -322,7 +299,7 @@ private Q_SLOTS:
         // The pasted text continues the context, and the next pause asks again.
         r->backend.clock.advance(200);
         QTRY_COMPARE(r->requestCount(), 2);
-        QCOMPARE(r->backend.backend.requests("POST", kPath).last().json().value(u"context"_s).toString(),
+        QCOMPARE(AutocompleteBackend::lastContext(r->backend),
                  u"hello world peace"_s);
     }
 
@@ -405,7 +382,7 @@ private Q_SLOTS:
         // Had anything been kept, the field turning plain would send it at the next pause.
         r->desktop.accessibility.setPlacement(DeliveryFixture::editorPid, Rig::editorField());
         QVERIFY(r->typeAndPause(u"ok "_s));
-        QCOMPARE(r->backend.backend.requests("POST", kPath).last().json().value(u"context"_s).toString(), u"ok "_s);
+        QCOMPARE(AutocompleteBackend::lastContext(r->backend), u"ok "_s);
     }
 
     void switchingApplicationsMidStreamCancels_data()

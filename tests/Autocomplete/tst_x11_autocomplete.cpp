@@ -3,8 +3,6 @@
 // key stream, a pause shows the dropdown below the field's caret, and the dropdown's keys are
 // taken from the window while it shows.
 #include "Autocomplete/Coordinator/AutocompleteCoordinator.h"
-#include "Autocomplete/Network/AutocompleteService.h"
-#include "Autocomplete/Settings/AutocompleteSettingKeys.h"
 #include "Autocomplete/Settings/AutocompleteSettingsService.h"
 #include "Autocomplete/UI/SuggestionDropdownPanel.h"
 #include "DesignSystem/NolvarFonts.h"
@@ -13,7 +11,7 @@
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "Platform/Windows/X11WindowControl.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "support/BackendHarness.h"
+#include "support/AutocompleteBackend.h"
 #include "support/X11DeliveryStack.h"
 #include "support/Xdotool.h"
 
@@ -27,14 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-using Reply = LoopbackBackend::Reply;
-const QString kPath = u"/v2/autocomplete"_s;
-
-QByteArray alt(int index, const QString &token)
-{
-    return "data: {\"type\":\"alt\",\"index\":" + QByteArray::number(index) + ",\"token\":\"" + token.toUtf8() + "\"}\n\n";
-}
-const QByteArray done = "data: {\"type\":\"done\"}\n\n";
+using AutocompleteBackend::alt;
+using AutocompleteBackend::done;
 const QString targetApp = u"" NOLVAR_DELIVERY_TARGET_APP ""_s;
 }
 
@@ -55,19 +47,12 @@ class TestX11Autocomplete : public QObject, private X11DeliveryStack
 
     void streamReplies(const QList<QByteArray> &events, bool keepOpen = false)
     {
-        Reply reply = Reply::eventStream(events);
-        reply.keepStreamOpen = keepOpen;
-        m_backend->backend.setReply("POST", kPath, reply);
+        AutocompleteBackend::streamReplies(*m_backend, events, keepOpen);
     }
-    [[nodiscard]] qsizetype requestCount() const { return m_backend->backend.requests("POST", kPath).size(); }
+    [[nodiscard]] qsizetype requestCount() const { return AutocompleteBackend::requestCount(*m_backend); }
     [[nodiscard]] QList<QVariantMap> steps(const QString &step) const
     {
-        QList<QVariantMap> found;
-        for (const auto &entry : m_eventLog.entries()) {
-            if (entry.payload.value(u"step"_s).toString() == step)
-                found.append(entry.payload);
-        }
-        return found;
+        return AutocompleteBackend::steps(m_eventLog, step);
     }
     // Steps with how each acceptance came, for failure messages.
     [[nodiscard]] QString stepTrail() const
@@ -128,17 +113,7 @@ private Q_SLOTS:
         m_eventLog.clear();
         m_backend = std::make_unique<BackendHarness>();
         QVERIFY(m_backend->start());
-        m_backend->session.signIn(u"user-a"_s);
-        m_backend->tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
-        m_settings->set(AutocompleteSettingKeys::delegateStreamingEnabled, true);
-        AutocompleteService::Dependencies dependencies;
-        dependencies.backendClient = m_backend->client.get();
-        dependencies.session = &m_backend->session;
-        dependencies.settings = m_settings.get();
-        dependencies.clock = &m_backend->clock;
-        dependencies.appSecret = [] { return QString::fromLatin1(BackendHarness::kAppSecret); };
-        dependencies.networkFactory = BackendHarness::loopbackNetwork();
-        m_service = std::make_unique<AutocompleteService>(m_backend->backend.baseUrl(), std::move(dependencies));
+        m_service = AutocompleteBackend::service(*m_backend, *m_settings);
 
         m_rawInput = std::make_unique<X11RawInputObserver>(*m_connection);
         m_levels = std::make_unique<X11KeyboardLevels>(*m_connection);
@@ -187,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(openEngaged(target));
         QVERIFY(typeAndShow(u"hello wor"_s));
         QVERIFY(target.waitForLine(u"plain:hello wor"_s));
-        QCOMPARE(m_backend->backend.requests("POST", kPath).last().json().value(u"context"_s).toString(),
+        QCOMPARE(AutocompleteBackend::lastContext(*m_backend),
                  u"hello wor"_s);
 
         // Below the caret: the field's own line, on the window's screen.
@@ -250,7 +225,7 @@ private Q_SLOTS:
         // Back in the plain field, nothing of the password is in the context; Shift's level is.
         target.send("focus plain");
         QVERIFY(typeAndShow(u"Hi, A"_s));
-        QCOMPARE(m_backend->backend.requests("POST", kPath).last().json().value(u"context"_s).toString(),
+        QCOMPARE(AutocompleteBackend::lastContext(*m_backend),
                  u"Hi, A"_s);
     }
 
