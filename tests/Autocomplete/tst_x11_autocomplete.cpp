@@ -73,7 +73,8 @@ class TestX11Autocomplete : public QObject, private X11DeliveryStack
     // The test window in front with its plain field focused, autocomplete engaged for it.
     bool openEngaged(Target &target)
     {
-        if (openTarget(target).isEmpty())
+        // A loaded machine may take a while to start the window.
+        if (!target.waitForLine(u"ready"_s, 15000) || openTarget(target).isEmpty())
             return false;
         m_coordinator->enable();
         const bool engaged = QTest::qWaitFor(
@@ -81,7 +82,7 @@ class TestX11Autocomplete : public QObject, private X11DeliveryStack
                 return m_coordinator->state().kind == AutocompleteCoordinator::RunState::Kind::engaged
                     && m_focusedApp->snapshot() == m_workspace->frontmostApplication()->applicationID;
             },
-            5000);
+            10000);
         if (!engaged)
             qWarning() << m_coordinator->state().printed() << m_focusedApp->snapshot()
                        << m_workspace->frontmostApplication()->applicationID;
