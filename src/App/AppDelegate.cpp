@@ -3,6 +3,8 @@
 #include "App/Container/Container.h"
 #include "App/LaunchAnalytics.h"
 #include "App/LaunchMigrations.h"
+#include "Autocomplete/Coordinator/AutocompleteCoordinator.h"
+#include "Autocomplete/Settings/AutocompleteSettingsService.h"
 #include "AppState/AppState.h"
 #include "App/State/DictationReadinessBinding.h"
 #include "Auth/AuthGate.h"
@@ -215,8 +217,9 @@ void AppDelegate::didFinishLaunching()
     step("network_reachability");
     c.networkReachabilityService().start();
     observeSessionLifetime();
-    // Run-time diagnostics start here when a usable backend session exists; the autocomplete
-    // enable switch is subscribed here and stays off.
+    // Run-time diagnostics start here when a usable backend session exists.
+    step("autocomplete_switch");
+    observeAutocompleteSettings();
 
     step("settings_migrations");
     LaunchMigrations::clampSpeakerThreshold(settings, log);
@@ -286,6 +289,22 @@ void AppDelegate::observeSettingsAndSession()
     });
     connect(&notifications, &BackendNotifications::userSessionDidExchangeTokens, this,
             [this] { QMetaObject::invokeMethod(this, &AppDelegate::startSessionBoundRuntime, Qt::QueuedConnection); });
+}
+
+void AppDelegate::observeAutocompleteSettings()
+{
+    connect(&m_container.autocompleteSettingsService(), &AutocompleteSettingsService::didChange, this,
+            [this](const AutocompleteSettings &settings) {
+                // Autocomplete is held off in this product: the switch is fixed, so no settings
+                // change turns it on or off.
+                if (autocompleteHeldOff)
+                    return;
+                if (settings.globalEnabled)
+                    m_container.autocompleteCoordinator().enable();
+                else
+                    m_container.autocompleteCoordinator().disable();
+            },
+            Qt::QueuedConnection);
 }
 
 void AppDelegate::observeSessionLifetime()
@@ -392,7 +411,8 @@ void AppDelegate::willTerminate()
     log.log(EventKind::perfStep, u"App termination audio cleanup begin"_s, {},
             {{u"step"_s, u"app_termination_audio_cleanup_begin"_s}});
     if (m_launched) {
-        // Autocomplete is disabled first here once it exists.
+        finalStep("autocomplete");
+        c.autocompleteCoordinator().disable();
         finalStep("dictation_coordinator");
         c.dictationCoordinator().stop();
         finalStep("listening_mode_routing");

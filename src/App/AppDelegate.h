@@ -64,9 +64,13 @@ private:
     void runStartupMigrations();
     void observeSettingsAndSession();
     void observeSessionLifetime();
+    void observeAutocompleteSettings();
     void startSessionBoundRuntime();
     void hardStopVoiceRuntimeOnSignOut();
     void runBootstrap();
+
+    // Autocomplete never runs in this product: the launch's settings handler holds this switch.
+    static constexpr bool autocompleteHeldOff = true;
 
     Container &m_container;
     bool m_launched = false;

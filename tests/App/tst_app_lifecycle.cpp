@@ -19,13 +19,14 @@ const QStringList launchSteps{
     u"session_restore"_s,         u"diagnostics_upload"_s,       u"process_start_time"_s,
     u"health_registration"_s,     u"silence_setting_migration"_s, u"dictation_preflight"_s,
     u"observers"_s,               u"permission_watcher"_s,       u"mic_mode_detection"_s,
-    u"network_reachability"_s,    u"settings_migrations"_s,      u"listening_mode_routing"_s,
+    u"network_reachability"_s,    u"autocomplete_switch"_s,      u"settings_migrations"_s,
+    u"listening_mode_routing"_s,
     u"dictation_readiness"_s,     u"dictation_coordinator"_s,    u"clipboard_hotkeys"_s,
     u"liveness_watchdog"_s,       u"updater"_s,                  u"forced_update_gate"_s,
     u"speaker_model_warmup"_s,    u"dictionary"_s,               u"environment_mode_home"_s,
 };
 const QStringList terminationSteps{
-    u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
+    u"autocomplete"_s,          u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
     u"clipboard_hotkeys"_s,     u"ambient_listener"_s,       u"input_bus"_s,           u"environment_monitor"_s,
     u"liveness_watchdog"_s,
 };
@@ -227,6 +228,10 @@ private Q_SLOTS:
         QCOMPARE(journal.withStep(u"backend_app_secret_missing"_s).size(), appSecret.isEmpty() ? 1 : 0);
         // Termination's steps sit between its two markers.
         QCOMPARE(end, journal.messages.size() - 1);
+        // Autocomplete is held off for the whole run: never enabled, disabled first at the end.
+        QVERIFY(!journal.messages.contains(u"Autocomplete coordinator enabling"_s));
+        QVERIFY(journal.messages.contains(u"Autocomplete coordinator disabling from idle"_s));
+        QCOMPARE(journal.messages.count(u"Autocomplete coordinator disabled"_s), 1);
     }
 
     // The tray menu's actions as the desktop's tray sends them over the session bus, to the real

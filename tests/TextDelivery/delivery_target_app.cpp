@@ -1,7 +1,7 @@
 // A small window for the delivery tests to paste into: a plain field and a password field.
 // It reports every change on stdout ("plain:<text>", "password:<text>", "enter") and takes
-// "focus plain" / "focus password" on stdin. Key presses with Control or Alt held are reported
-// ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field; "hide plain"
+// "focus plain" / "focus password" on stdin. Key presses with Control or Alt held, Tab and Escape
+// are reported ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field; "hide plain"
 // turns the plain field into a password field where it stands. "slow paste
 // <ms>" keeps the window busy for that long when Control+V comes, as a window still settling in is.
 // "focused" comes once the window holds the keyboard focus: keys posted before that can go astray.
@@ -86,7 +86,9 @@ int main(int argc, char **argv)
         {
             if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
                 const auto *key = static_cast<QKeyEvent *>(event);
-                if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 && !key->isAutoRepeat())
+                const bool dropdownKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Escape;
+                if (((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 || dropdownKey)
+                    && !key->isAutoRepeat())
                     report(u"key:"_s + QKeySequence(key->keyCombination()).toString());
                 if (key->matches(QKeySequence::Paste) && pasteBusyMs > 0)
                     QThread::msleep(ulong(std::exchange(pasteBusyMs, 0)));

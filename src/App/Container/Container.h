@@ -161,7 +161,8 @@ class CallbackRelayReceiver;
 class CallbackRelaySender;
 class OpenedUrlRouter;
 class SingleInstanceRule;
-// Autocomplete: its settings, and the suggestion request.
+// Autocomplete: its settings, the suggestion request, and the coordinator that runs it.
+class AutocompleteCoordinator;
 class AutocompleteService;
 class AutocompleteSettingsService;
 
@@ -379,6 +380,8 @@ public:
     // backend (which sends nothing while its stored switch is off).
     AutocompleteSettingsService &autocompleteSettingsService();
     AutocompleteService &autocompleteService();
+    // Runs autocomplete; only the application delegate reaches it.
+    AutocompleteCoordinator &autocompleteCoordinator();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -18,6 +18,9 @@ constexpr gint usualStartupWaitMs = 15000;
 // A brief read's wait: ample for an application that answers at all, and short enough that one
 // waiting for our clipboard meanwhile (Qt gives up after 5 s) is served long before it gives up.
 constexpr gint briefAnswerWaitMs = 150;
+// A placement read happens while the user types: an application that takes longer than this to
+// answer one question is not worth a suggestion.
+constexpr gint placementAnswerWaitMs = 250;
 
 using Atspi::AccessiblePtr;
 using StateSetPtr = std::unique_ptr<AtspiStateSet, Atspi::Unref>;
@@ -150,6 +153,56 @@ FocusedElementSnapshot describeKind(AtspiAccessible *accessible, Read &read)
     return snapshot;
 }
 
+std::optional<QRectF> usableRect(const AtspiRect *rect, bool zeroWidthAllowed)
+{
+    if (rect == nullptr || rect->height <= 0 || rect->width < 0 || (!zeroWidthAllowed && rect->width == 0))
+        return std::nullopt;
+    return QRectF(rect->x, rect->y, rect->width, rect->height);
+}
+
+// The box of the character after the caret; at the end of the text, where there is none, the
+// right edge of the last character.
+std::optional<QRectF> caretRect(AtspiAccessible *accessible, Read &read)
+{
+    AtspiText *text = read.ask([accessible](GError **) { return atspi_accessible_get_text_iface(accessible); });
+    if (text == nullptr)
+        return std::nullopt;
+    std::optional<QRectF> found;
+    const gint caret = read.ask([text](GError **error) { return atspi_text_get_caret_offset(text, error); });
+    const auto extents = [&](gint offset) {
+        std::unique_ptr<AtspiRect, decltype(&g_free)> rect(
+            read.ask([text, offset](GError **error) {
+                return atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, error);
+            }),
+            &g_free);
+        return usableRect(rect.get(), true);
+    };
+    if (!read.unanswered() && caret >= 0) {
+        found = extents(caret);
+        if (!found && caret > 0 && !read.unanswered()) {
+            if (const auto last = extents(caret - 1))
+                found = QRectF(last->right(), last->top(), 0, last->height());
+        }
+    }
+    g_object_unref(text);
+    return found;
+}
+
+std::optional<QRectF> fieldRect(AtspiAccessible *accessible, Read &read)
+{
+    AtspiComponent *component =
+        read.ask([accessible](GError **) { return atspi_accessible_get_component_iface(accessible); });
+    if (component == nullptr)
+        return std::nullopt;
+    std::unique_ptr<AtspiRect, decltype(&g_free)> rect(
+        read.ask([component](GError **error) {
+            return atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, error);
+        }),
+        &g_free);
+    g_object_unref(component);
+    return usableRect(rect.get(), false);
+}
+
 FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
 {
     FocusedElementSnapshot snapshot = describeKind(accessible, read);
@@ -212,6 +265,33 @@ FocusedElementSnapshot AtspiFocusedElementReader::focusedElementKind(qint64 proc
         }
     }
     return read(processID, 0);
+}
+
+FocusedElementPlacement AtspiFocusedElementReader::focusedElementPlacement(qint64 processID)
+{
+    using Status = FocusedElementPlacement::Status;
+    FocusedElementPlacement placement;
+    AccessiblePtr application = m_initialised ? Atspi::applicationOfProcess(processID) : nullptr;
+    if (!application) {
+        placement.status = Status::apiDisabled;
+        return placement;
+    }
+    Read read(placementAnswerWaitMs);
+    int visited = 0;
+    AccessiblePtr focused = findFocused(application.get(), visited, read);
+    if (read.unanswered()) {
+        placement.status = Status::cannotComplete;
+        return placement;
+    }
+    if (!focused)
+        return placement;
+    placement.kind = describeKind(focused.get(), read);
+    if (!read.unanswered() && !placement.kind.isSecureTextField()) {
+        placement.caretRect = caretRect(focused.get(), read);
+        placement.fieldRect = fieldRect(focused.get(), read);
+    }
+    placement.status = read.unanswered() ? Status::cannotComplete : Status::found;
+    return placement;
 }
 
 FocusedElementSnapshot AtspiFocusedElementReader::read(qint64 processID, int answerWaitMs)

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] FocusedElementSnapshot focusedElement(qint64 processID) override;
     [[nodiscard]] FocusedElementSnapshot focusedElementBriefly(qint64 processID) override;
     [[nodiscard]] FocusedElementSnapshot focusedElementKind(qint64 processID) override;
+    [[nodiscard]] FocusedElementPlacement focusedElementPlacement(qint64 processID) override;
 
 private:
     // `answerWaitMs` 0: libatspi's own waits.

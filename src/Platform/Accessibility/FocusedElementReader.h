@@ -1,6 +1,7 @@
 // Reads the focused element of an application through the desktop's accessibility layer.
 #pragma once
 
+#include "Platform/Accessibility/FocusedElementPlacement.h"
 #include "Platform/Accessibility/FocusedElementSnapshot.h"
 
 #include <QtGlobal>
@@ -22,6 +23,9 @@ public:
     // found keeps the focus, only it is asked, rather than the whole tree searched again.
     // Unanswered: the empty snapshot, as for a full read.
     [[nodiscard]] virtual FocusedElementSnapshot focusedElementKind(qint64 processID) = 0;
+    // The focused element's kind, caret and bounds, each question held to a short wait: asked
+    // while the user types, so an application that does not answer at once is given up on.
+    [[nodiscard]] virtual FocusedElementPlacement focusedElementPlacement(qint64 processID) = 0;
 
 protected:
     FocusedElementReader() = default;

@@ -43,10 +43,15 @@ X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, 
             || event.xproperty.window != m_connection.rootWindow())
             return;
         const quint64 window = activeWindow();
-        if (window == 0 || window == m_lastActive)
+        if (window == 0)
+            return;
+        const RunningApplication application = describe(window);
+        // The server hands a closed client's window ids to the next client: the same id in
+        // another process is another application's window.
+        if (window == m_lastActive && application.processID == m_lastActiveProcess)
             return;
         m_lastActive = window;
-        const RunningApplication application = describe(window);
+        m_lastActiveProcess = application.processID;
         qCDebug(lcWorkspace).nospace() << "application in front: window " << window << " ("
                                        << application.applicationID << ')';
         Q_EMIT applicationActivated(application);

@@ -36,4 +36,5 @@ private:
     QList<DesktopEntry> m_entries;
     int m_handler = 0;
     quint64 m_lastActive = 0;
+    qint64 m_lastActiveProcess = 0;
 };
