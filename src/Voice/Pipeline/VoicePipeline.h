@@ -14,6 +14,7 @@
 #include "Voice/Pipeline/DeliveredResultDisplay.h"
 #include "Voice/Pipeline/RemoteFlowWork.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"
+#include "Voice/Retry/DictationPhaseOwner.h"
 
 #include "Core/Clock.h"
 #include "Core/EventKind.h"
@@ -47,7 +48,7 @@ class Workspace;
 struct MicConflictSnapshot;
 struct RemoteFlow;
 
-class VoicePipeline final : public ManagedService, private DeliveredResultOwner
+class VoicePipeline final : public ManagedService, public DictationPhaseOwner, private DeliveredResultOwner
 {
     Q_OBJECT
 
@@ -162,6 +163,11 @@ public:
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
     [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_wakeTimedOutWithoutContinuation; }
+
+    // DictationPhaseOwner: a retried result shows like a dictation's and fades with the session's
+    // own fade, so a dictation started since is never faded.
+    [[nodiscard]] bool dictationUnderWay() const override;
+    void showRetriedResult(const FinalizedDictation &dictation, const DeliveryOutcome &outcome) override;
 
     // ManagedService.
     [[nodiscard]] QString serviceID() const override;
