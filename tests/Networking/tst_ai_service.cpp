@@ -508,8 +508,7 @@ private Q_SLOTS:
     {
         AIService::Dependencies dependencies;
         dependencies.transport = h->transport.get();
-        dependencies.clock = &h->clock;
-        AIService standalone(h->eventLog, h->faultReporter, std::move(dependencies));
+        AIService standalone(std::move(dependencies), h->clock, h->eventLog, h->faultReporter);
         h->backend.setReply("POST", kAI, result({{u"polishedText"_s, u"Done."_s}}));
 
         auto warm = finish(standalone.prewarmTransport());
