@@ -1,6 +1,7 @@
 #include "Apps/Services/AppProfileService.h"
 
 #include "Apps/Services/AppProfileSettings.h"
+#include "Core/BlankText.h"
 #include "Core/GraphemeText.h"
 #include "Core/PhraseText.h"
 #include "Core/SettingsStore.h"
@@ -13,27 +14,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-bool isHorizontalSpace(char32_t c)
-{
-    return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
-}
-
-QString trimHorizontal(const QString &text)
-{
-    const QList<uint> points = text.toUcs4();
-    qsizetype begin = 0;
-    qsizetype end = points.size();
-    while (begin < end && isHorizontalSpace(points[begin]))
-        ++begin;
-    while (end > begin && isHorizontalSpace(points[end - 1]))
-        --end;
-    const QList<uint> kept = points.mid(begin, end - begin);
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
-}
-}
 
 QList<AppProfile> AppProfileService::builtInProfiles()
 {
@@ -178,7 +158,7 @@ std::optional<CapabilityMatch> AppProfileService::match(const QString &transcrip
             if (spoken == normalized)
                 payload = QString();
             else if (spoken.startsWith(normalized + u' '))
-                payload = trimHorizontal(spoken.mid(normalized.size() + 1));
+                payload = BlankText::trimmed(spoken.mid(normalized.size() + 1));
             if (!payload)
                 continue;
             // Equal lengths keep the earlier phrase: built-in phrases before the user's.
