@@ -77,11 +77,11 @@ bool ChatListEnumerator::isLikelyTitle(const QString &text)
     return std::any_of(scalars.cbegin(), scalars.cend(), [](uint scalar) { return LetterScalars::isLetterOrMark(scalar); });
 }
 
-QStringList ChatListEnumerator::enumerate(const QString &bundleID, qsizetype maxItems)
+QStringList ChatListEnumerator::enumerate(const QString &applicationID, qsizetype maxItems)
 {
-    if (bundleID.isEmpty())
+    if (applicationID.isEmpty())
         return {};
-    const auto application = m_workspace.runningApplication(bundleID);
+    const auto application = m_workspace.runningApplication(applicationID);
     if (!application)
         return {};
     std::shared_ptr<AccessibleElement> window = m_accessibility.mainWindow(application->processID);

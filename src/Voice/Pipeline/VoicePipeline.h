@@ -106,7 +106,7 @@ public:
         // Whether the input in use is a Bluetooth device (its transcription floor is lower).
         std::function<bool()> inputIsBluetooth;
         // This application's own id: never a host to deliver into.
-        QString ourBundleID;
+        QString ourApplicationID;
     };
 
     struct StartRequest {
@@ -149,8 +149,8 @@ public:
                                                                          bool isSandboxedTryIt);
     [[nodiscard]] static double resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings);
     // The live frontmost id unless it is empty or ours, else the last other frontmost one.
-    [[nodiscard]] static QString resolveSessionHost(const QString &liveBundleID, const QString &snapshotBundleID,
-                                                    const QString &ourBundleID);
+    [[nodiscard]] static QString resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
+                                                    const QString &ourApplicationID);
     [[nodiscard]] static QString rawValue(CompletionPolicy policy);
     [[nodiscard]] static std::optional<CompletionPolicy> completionPolicyFromRaw(const QString &raw);
 
@@ -158,7 +158,7 @@ public:
     [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
     [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headlessDeliveryTokens; }
     [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
-    [[nodiscard]] QString sessionHostBundleID() const { return m_sessionHostBundleID; }
+    [[nodiscard]] QString sessionHostApplicationID() const { return m_sessionHostApplicationID; }
     [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
@@ -208,8 +208,8 @@ private:
         std::optional<qint64> preRollMs;
         std::optional<QDateTime> keywordEndedAt;
         qint64 startedAtMs = 0;
-        QString liveBundleID;
-        QString snapshotBundleID;
+        QString liveApplicationID;
+        QString snapshotApplicationID;
         QString hint;
         CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
     };
@@ -337,9 +337,9 @@ private:
     QString m_wakeWordMatchedWord;
     std::optional<WakeMatchOrigin> m_wakeWordMatchOrigin;
     std::optional<QDateTime> m_wakeWordKeywordEndedAt;
-    QString m_sessionHostBundleID;
-    QString m_sessionLiveBundleID;
-    QString m_sessionSnapshotBundleID;
+    QString m_sessionHostApplicationID;
+    QString m_sessionLiveApplicationID;
+    QString m_sessionSnapshotApplicationID;
     QString m_sessionActivationSource = QStringLiteral("hotkey");
     QList<Permission> m_sessionRequiredPermissions{Permission::Microphone};
     bool m_endWordWatcherActive = false;

@@ -47,7 +47,7 @@ QCoro::Task<> RetryService::retry(const DebugEvent &event)
     if (!action)
         throw RetryError::nonRetryable();
     if (const auto *transcribe = std::get_if<DebugEvent::TranscribeRetry>(&*action)) {
-        QCoro::Task<> step = retryTranscribe(*transcribe, event.hostBundleID());
+        QCoro::Task<> step = retryTranscribe(*transcribe, event.hostApplicationID());
         co_await std::move(step);
     } else if (const auto *polish = std::get_if<DebugEvent::PolishRetry>(&*action)) {
         QCoro::Task<> step = retryPolish(*polish);
@@ -125,7 +125,7 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
         request.inputText = prepared.polishInputText;
         request.tone = settings.toneKey;
         request.userVoiceProfile = voiceProfile;
-        request.hostBundleID = host;
+        request.hostApplicationID = host;
         request.detectedLanguage = language;
         if (!script.isEmpty())
             request.detectedScript = script;
