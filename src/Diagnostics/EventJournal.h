@@ -36,7 +36,6 @@ public:
     // "nolvar-debug.jsonl" in the private runtime folder; empty when that folder is unusable.
     [[nodiscard]] static QString defaultPath();
 
-    [[nodiscard]] QString jsonlPath() const { return m_path; }
     // The privacy switch; an absent setting means on. Read for every event.
     [[nodiscard]] bool jsonlEnabled() const;
 
