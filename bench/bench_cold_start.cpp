@@ -1,6 +1,6 @@
 // Cold start to tray ready, and what the idle application costs afterwards: its resident memory
 // and the share of one core it takes while nobody uses it.
-#include "support/FreshAppHome.h"
+#include "support/AppHome.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -72,7 +72,7 @@ struct Launch {
 // One launch in a home of its own: nothing cached from an earlier run.
 Launch launchOnce(const QString &program, bool measureIdle)
 {
-    FreshAppHome home;
+    AppHome home;
     QProcess app;
     app.setProgram(program);
     // On X11 the entry chooses the platform by itself, from DISPLAY.

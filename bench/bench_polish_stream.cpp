@@ -52,7 +52,7 @@ PolishRequest polishRequest()
     request.inputText = u"so um the meeting is moved to thursday at three i think"_s;
     request.tone = u"casual"_s;
     request.userVoiceProfile = u"{}"_s;
-    request.hostBundleID = u"org.gnome.TextEditor"_s;
+    request.hostApplicationID = u"org.gnome.TextEditor"_s;
     return request;
 }
 }

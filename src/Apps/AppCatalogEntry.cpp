@@ -18,7 +18,7 @@ AppCatalogEntry AppCatalogEntry::fromJson(const QJsonValue &value)
 
 QJsonObject AppCatalogEntry::toJson() const
 {
-    QJsonObject object{{u"bundle_id"_s, bundleID}};
+    QJsonObject object{{u"bundle_id"_s, applicationID}};
     CatalogFields::write(object, u"category"_s, category, defaultIntensity, defaultToneKey);
     return object;
 }

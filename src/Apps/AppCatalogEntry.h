@@ -10,7 +10,7 @@
 #include <optional>
 
 struct AppCatalogEntry {
-    QString bundleID;
+    QString applicationID;
     AppCategory category = AppCategory::Generic;
     // A polish intensity's raw value.
     QString defaultIntensity;

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 QJsonObject AppClassifyInput::toJson() const
 {
-    QJsonObject object{{u"bundle_id"_s, bundleID}};
+    QJsonObject object{{u"bundle_id"_s, applicationID}};
     if (displayName && !displayName->isEmpty())
         object.insert(u"display_name"_s, *displayName);
     if (axHints && !axHints->isEmpty())

@@ -8,7 +8,7 @@
 #include <optional>
 
 struct AppClassifyInput {
-    QString bundleID;
+    QString applicationID;
     std::optional<QString> displayName;
     std::optional<QStringList> axHints;
 

@@ -7,12 +7,12 @@
 #include <QString>
 
 struct AppProfile {
-    QString bundleID;
+    QString applicationID;
     // The name the on-device classifier is told.
     QString displayName;
     QList<Capability> capabilities;
 
-    [[nodiscard]] const QString &id() const { return bundleID; }
+    [[nodiscard]] const QString &id() const { return applicationID; }
 
     // The desktop chat application whose chat switcher opens with Command+K.
     [[nodiscard]] static AppProfile claudeDesktop();

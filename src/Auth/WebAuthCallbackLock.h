@@ -14,7 +14,6 @@ public:
     WebAuthCallbackLock(const WebAuthCallbackLock &) = delete;
     WebAuthCallbackLock &operator=(const WebAuthCallbackLock &) = delete;
 
-    [[nodiscard]] bool isHeld() const { return m_fd >= 0; }
     // This copy already held the lock: the caller was reached from an event handled while the
     // holder waits (on the secret store, whose answers arrive through the event loop). Taking the
     // file lock again would wait on ourselves for ever, so it is left untaken and the caller must

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QVariantMap>
 
+// How much a fault matters: a warning is worth knowing of, an error is something that failed.
+enum class FaultSeverity { warning, error };
+
 // A fault as the reporter sees it: its type, domain and code make its default signature.
 struct Fault {
     QString typeName;
     QString domain;
     qint64 code = 0;
     QString description;
+    FaultSeverity severity = FaultSeverity::error;
 };
 
 class FaultReporter

@@ -8,9 +8,12 @@
 #include "Core/NetworkConfig.h"
 #include "Core/RuntimeFolder.h"
 #include "Core/SettingsStore.h"
+#include "Platform/CrashReporting/CrashJournalLine.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <fcntl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,8 @@ EventJournal::EventJournal(SettingsStore &settings, Clock &clock, QString path, 
 EventJournal::~EventJournal()
 {
     m_queue.waitUntilIdle();
+    QMutexLocker lock(&m_fileLock);
+    stopCrashLine();
 }
 
 QString EventJournal::defaultPath()
@@ -41,8 +46,16 @@ bool EventJournal::jsonlEnabled() const
 
 void EventJournal::enqueueJSONLRecord(const PendingEventRecord &record)
 {
-    if (!jsonlEnabled())
+    if (!jsonlEnabled()) {
+        // Switched off: a crash writes no line either.
+        if (m_crashLineFd.load() >= 0) {
+            m_queue.dispatch([this] {
+                QMutexLocker lock(&m_fileLock);
+                stopCrashLine();
+            });
+        }
         return;
+    }
     m_queue.dispatch([this, record] {
         if (const auto line = makeJSONLRecordData(record))
             appendJSONLRecord(*line);
@@ -52,6 +65,7 @@ void EventJournal::enqueueJSONLRecord(const PendingEventRecord &record)
 void EventJournal::deleteJSONLFile()
 {
     QMutexLocker lock(&m_fileLock);
+    stopCrashLine();
     if (!m_path.isEmpty())
         QFile::remove(m_path);
 }
@@ -94,19 +108,43 @@ void EventJournal::appendJSONLRecord(const QByteArray &line)
     auto file = RuntimeFolder::openPrivateFile(m_path, QIODevice::WriteOnly | QIODevice::Append);
     if (!file) {
         writeFresh(line);
+        aimCrashLine();
         return;
     }
     if (file->size() > m_rotationThresholdBytes) {
         file.reset();
         rotate();
+        // The rotation wrote a new file in the old one's place.
+        aimCrashLine();
         file = RuntimeFolder::openPrivateFile(m_path, QIODevice::WriteOnly | QIODevice::Append);
         if (!file) {
             writeFresh(line);
+            aimCrashLine();
             return;
         }
     }
     // One write call per line keeps a line whole even if a reader looks mid-append.
     file->write(line + '\n');
+    if (m_crashLineFd < 0)
+        aimCrashLine();
+}
+
+void EventJournal::aimCrashLine()
+{
+    // Opened like the journal's own file: never through a symlink planted in its place.
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        stopCrashLine();
+        return;
+    }
+    CrashJournalLine::setTarget(fd);
+    m_crashLineFd = fd;
+}
+
+void EventJournal::stopCrashLine()
+{
+    CrashJournalLine::releaseTarget(m_crashLineFd.exchange(-1));
 }
 
 void EventJournal::rotate()

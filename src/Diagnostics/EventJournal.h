@@ -1,5 +1,6 @@
 // The event journal: one sorted-key JSON line per logged event in "nolvar-debug.jsonl", written
 // on its own serial queue, kept near its size limit, and read back by the cost and tail readers.
+// A crash adds its own line through a descriptor the journal keeps open on its current file.
 #pragma once
 
 #include "Diagnostics/PendingEventRecord.h"
@@ -9,6 +10,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 class Clock;
@@ -34,7 +36,6 @@ public:
     // "nolvar-debug.jsonl" in the private runtime folder; empty when that folder is unusable.
     [[nodiscard]] static QString defaultPath();
 
-    [[nodiscard]] QString jsonlPath() const { return m_path; }
     // The privacy switch; an absent setting means on. Read for every event.
     [[nodiscard]] bool jsonlEnabled() const;
 
@@ -61,6 +62,9 @@ private:
     void appendJSONLRecord(const QByteArray &line);
     void rotate();
     void writeFresh(const QByteArray &line);
+    // Opens the current file for the crash line; after the file was replaced or first written.
+    void aimCrashLine();
+    void stopCrashLine();
 
     SettingsStore &m_settings;
     Clock &m_clock;
@@ -68,5 +72,7 @@ private:
     const qint64 m_rotationThresholdBytes;
     // Held around every change of the file; readers go without it.
     QMutex m_fileLock;
+    // The descriptor the crash line writes to; -1 until a line was written.
+    std::atomic<int> m_crashLineFd{-1};
     SerialQueue m_queue;
 };

@@ -236,7 +236,8 @@ void SentryMonitoringService::capture(const QString &signature, const Fault &err
         return;
     const QVariantMap cleanExtra = sanitizedMap(extra);
     const CrashEvent::Exception exception{error.typeName, sanitizedFailureText(error.description)};
-    m_client->captureError(exception, [&](CrashScope &scope) {
+    const CrashLevel level = error.severity == FaultSeverity::warning ? CrashLevel::Warning : CrashLevel::Error;
+    m_client->captureError(exception, level, [&](CrashScope &scope) {
         if (!cleanExtra.isEmpty())
             scope.setContext(u"context"_s, cleanExtra);
         scope.setTag(u"signature"_s, chosen);

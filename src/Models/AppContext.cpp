@@ -36,11 +36,11 @@ AppContext::AppContext()
 {
 }
 
-AppContext::AppContext(const QUuid &id, const QString &bundleID, const QString &displayName, const QString &preferredToneOverride, const QString &sampleMessagesJSON, const QString &languagesCSV, qint64 dictationCount, qint64 totalWords, const QDateTime &firstSeenAt, const QDateTime &lastUsedAt, qint64 autoEnterOverride, qint64 polishOverride, qint64 silenceHysteresisMsOverride, qint64 stitchingWindowMsOverride, qint64 continuousEnabledOverride, const QString &alwaysListenModeOverride, const QString &customChatSwitchTriggersCSV)
+AppContext::AppContext(const QUuid &id, const QString &applicationID, const QString &displayName, const QString &preferredToneOverride, const QString &sampleMessagesJSON, const QString &languagesCSV, qint64 dictationCount, qint64 totalWords, const QDateTime &firstSeenAt, const QDateTime &lastUsedAt, qint64 autoEnterOverride, qint64 polishOverride, qint64 silenceHysteresisMsOverride, qint64 stitchingWindowMsOverride, qint64 continuousEnabledOverride, const QString &alwaysListenModeOverride, const QString &customChatSwitchTriggersCSV)
     : AppContext()
 {
     setId(id);
-    setBundleID(bundleID);
+    setApplicationID(applicationID);
     setDisplayName(displayName);
     setPreferredToneOverride(preferredToneOverride);
     setSampleMessagesJSON(sampleMessagesJSON);

@@ -6,16 +6,16 @@
 class AppContext final : public Record
 {
 public:
-    enum Field { Id, BundleID, DisplayName, PreferredToneOverride, SampleMessagesJSON, LanguagesCSV, DictationCount, TotalWords, FirstSeenAt, LastUsedAt, AutoEnterOverride, PolishOverride, SilenceHysteresisMsOverride, StitchingWindowMsOverride, ContinuousEnabledOverride, AlwaysListenModeOverride, CustomChatSwitchTriggersCSV };
+    enum Field { Id, ApplicationID, DisplayName, PreferredToneOverride, SampleMessagesJSON, LanguagesCSV, DictationCount, TotalWords, FirstSeenAt, LastUsedAt, AutoEnterOverride, PolishOverride, SilenceHysteresisMsOverride, StitchingWindowMsOverride, ContinuousEnabledOverride, AlwaysListenModeOverride, CustomChatSwitchTriggersCSV };
 
     static const RecordSchema &schema();
 
     // Every field at its declared default.
     AppContext();
-    AppContext(const QUuid &id, const QString &bundleID, const QString &displayName, const QString &preferredToneOverride, const QString &sampleMessagesJSON, const QString &languagesCSV, qint64 dictationCount, qint64 totalWords, const QDateTime &firstSeenAt, const QDateTime &lastUsedAt, qint64 autoEnterOverride, qint64 polishOverride, qint64 silenceHysteresisMsOverride, qint64 stitchingWindowMsOverride, qint64 continuousEnabledOverride, const QString &alwaysListenModeOverride, const QString &customChatSwitchTriggersCSV);
+    AppContext(const QUuid &id, const QString &applicationID, const QString &displayName, const QString &preferredToneOverride, const QString &sampleMessagesJSON, const QString &languagesCSV, qint64 dictationCount, qint64 totalWords, const QDateTime &firstSeenAt, const QDateTime &lastUsedAt, qint64 autoEnterOverride, qint64 polishOverride, qint64 silenceHysteresisMsOverride, qint64 stitchingWindowMsOverride, qint64 continuousEnabledOverride, const QString &alwaysListenModeOverride, const QString &customChatSwitchTriggersCSV);
 
-    [[nodiscard]] QString bundleID() const { return text(BundleID); }
-    void setBundleID(const QString &value) { setValue(BundleID, value); }
+    [[nodiscard]] QString applicationID() const { return text(ApplicationID); }
+    void setApplicationID(const QString &value) { setValue(ApplicationID, value); }
     [[nodiscard]] QString displayName() const { return text(DisplayName); }
     void setDisplayName(const QString &value) { setValue(DisplayName, value); }
     [[nodiscard]] QString preferredToneOverride() const { return text(PreferredToneOverride); }

@@ -16,31 +16,31 @@ AppContextService::AppContextService(ModelContainer &container, Clock &clock, QO
 {
 }
 
-std::shared_ptr<AppContext> AppContextService::existingContext(const QString &bundleID)
+std::shared_ptr<AppContext> AppContextService::existingContext(const QString &applicationID)
 {
-    if (bundleID.isEmpty())
+    if (applicationID.isEmpty())
         return nullptr;
-    if (const auto cached = m_cache.constFind(bundleID); cached != m_cache.cend())
+    if (const auto cached = m_cache.constFind(applicationID); cached != m_cache.cend())
         return *cached;
-    if (m_missingContextBundleIDs.contains(bundleID))
+    if (m_missingContextApplicationIDs.contains(applicationID))
         return nullptr;
 
     StoreError error;
     const auto rows = m_container.mainContext().fetch<AppContext>(
-        FetchDescriptor{Predicate::equal(AppContext::BundleID, bundleID), {}, -1}, &error);
+        FetchDescriptor{Predicate::equal(AppContext::ApplicationID, applicationID), {}, -1}, &error);
     if (error.isSet() || rows.isEmpty()) {
-        recordMissingContext(bundleID);
+        recordMissingContext(applicationID);
         return nullptr;
     }
-    cacheInsert(bundleID, rows.first());
+    cacheInsert(applicationID, rows.first());
     return rows.first();
 }
 
-void AppContextService::recordSample(const QString &bundleID, const QString &polished, qint64 wordCount,
+void AppContextService::recordSample(const QString &applicationID, const QString &polished, qint64 wordCount,
                                      const QString &language)
 {
     Q_UNUSED(polished)
-    const auto context = contextFor(bundleID);
+    const auto context = contextFor(applicationID);
     if (!context)
         return;
     context->setDictationCount(context->dictationCount() + 1);
@@ -59,26 +59,26 @@ void AppContextService::clearAll()
 {
     m_cache.clear();
     m_cacheOrder.clear();
-    m_missingContextBundleIDs.clear();
-    m_missingContextBundleIDsOrder.clear();
+    m_missingContextApplicationIDs.clear();
+    m_missingContextApplicationIDsOrder.clear();
 }
 
-void AppContextService::cacheInsert(const QString &bundleID, const std::shared_ptr<AppContext> &context)
+void AppContextService::cacheInsert(const QString &applicationID, const std::shared_ptr<AppContext> &context)
 {
-    if (!m_cache.contains(bundleID)) {
-        m_cacheOrder.append(bundleID);
+    if (!m_cache.contains(applicationID)) {
+        m_cacheOrder.append(applicationID);
         if (m_cacheOrder.size() > cacheLimit)
             m_cache.remove(m_cacheOrder.takeFirst());
     }
-    m_cache.insert(bundleID, context);
+    m_cache.insert(applicationID, context);
 }
 
-void AppContextService::recordMissingContext(const QString &bundleID)
+void AppContextService::recordMissingContext(const QString &applicationID)
 {
-    if (m_missingContextBundleIDs.contains(bundleID))
+    if (m_missingContextApplicationIDs.contains(applicationID))
         return;
-    m_missingContextBundleIDs.insert(bundleID);
-    m_missingContextBundleIDsOrder.append(bundleID);
-    if (m_missingContextBundleIDsOrder.size() > missingLimit)
-        m_missingContextBundleIDs.remove(m_missingContextBundleIDsOrder.takeFirst());
+    m_missingContextApplicationIDs.insert(applicationID);
+    m_missingContextApplicationIDsOrder.append(applicationID);
+    if (m_missingContextApplicationIDsOrder.size() > missingLimit)
+        m_missingContextApplicationIDs.remove(m_missingContextApplicationIDsOrder.takeFirst());
 }

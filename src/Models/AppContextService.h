@@ -25,26 +25,26 @@ public:
     // Works on the container's main context, so it belongs to the main thread.
     AppContextService(ModelContainer &container, Clock &clock, QObject *parent = nullptr);
 
-    // The row of `bundleID` (a desktop-file ID), or null. An application found missing is not
+    // The row of `applicationID` (a desktop-file ID), or null. An application found missing is not
     // asked for again until clearAll() or until 200 newer misses pushed it out.
-    [[nodiscard]] std::shared_ptr<AppContext> existingContext(const QString &bundleID);
-    [[nodiscard]] std::shared_ptr<AppContext> contextFor(const QString &bundleID) { return existingContext(bundleID); }
+    [[nodiscard]] std::shared_ptr<AppContext> existingContext(const QString &applicationID);
+    [[nodiscard]] std::shared_ptr<AppContext> contextFor(const QString &applicationID) { return existingContext(applicationID); }
 
     // Adds one delivered dictation to its application's row, when it has one; the text itself
     // is not kept. A failed save leaves the new values on the row in memory.
-    void recordSample(const QString &bundleID, const QString &polished, qint64 wordCount, const QString &language);
+    void recordSample(const QString &applicationID, const QString &polished, qint64 wordCount, const QString &language);
 
     // Forgets the cache and the misses (the store is untouched); for the sign-out wipe.
     void clearAll();
 
 private:
-    void cacheInsert(const QString &bundleID, const std::shared_ptr<AppContext> &context);
-    void recordMissingContext(const QString &bundleID);
+    void cacheInsert(const QString &applicationID, const std::shared_ptr<AppContext> &context);
+    void recordMissingContext(const QString &applicationID);
 
     ModelContainer &m_container;
     Clock &m_clock;
     QHash<QString, std::shared_ptr<AppContext>> m_cache;
     QStringList m_cacheOrder;
-    QSet<QString> m_missingContextBundleIDs;
-    QStringList m_missingContextBundleIDsOrder;
+    QSet<QString> m_missingContextApplicationIDs;
+    QStringList m_missingContextApplicationIDsOrder;
 };

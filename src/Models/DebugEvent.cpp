@@ -87,7 +87,7 @@ DebugEvent::DebugEvent()
 }
 
 DebugEvent::DebugEvent(const QUuid &id, const QDateTime &createdAt, const QString &typeRaw, const QString &message,
-                       const QString &payloadJSON, const QString &hostBundleID, const QString &retryPayloadJSON)
+                       const QString &payloadJSON, const QString &hostApplicationID, const QString &retryPayloadJSON)
     : DebugEvent()
 {
     setId(id);
@@ -95,7 +95,7 @@ DebugEvent::DebugEvent(const QUuid &id, const QDateTime &createdAt, const QStrin
     setTypeRaw(typeRaw);
     setMessage(message);
     setPayloadJSON(payloadJSON);
-    setHostBundleID(hostBundleID);
+    setHostApplicationID(hostApplicationID);
     setRetryPayloadJSON(retryPayloadJSON);
 }
 
@@ -143,7 +143,7 @@ std::optional<DebugEvent::RetryAction> DebugEvent::retryAction() const
         }
         return PolishRetry{transcript.toString(),
                            stringOrEmpty(payload, u"tone"_s),
-                           hostOr(payload, hostBundleID()),
+                           hostOr(payload, hostApplicationID()),
                            stringOrEmpty(payload, u"voice_profile_json"_s),
                            history,
                            retryPostAction(payload),
@@ -155,13 +155,13 @@ std::optional<DebugEvent::RetryAction> DebugEvent::retryAction() const
         const QJsonValue text = payload.value(u"text"_s);
         if (!text.isString() || text.toString().isEmpty())
             return std::nullopt;
-        return PasteRetry{text.toString(), hostOr(payload, hostBundleID()), retryPostAction(payload)};
+        return PasteRetry{text.toString(), hostOr(payload, hostApplicationID()), retryPostAction(payload)};
     }
     if (name == u"bypass_speaker_gate"_s) {
         const auto audio = existingAudio(payload);
         if (!audio)
             return std::nullopt;
-        return BypassSpeakerGateRetry{*audio, integerOrZero(payload.value(u"duration_ms"_s)), hostOr(payload, hostBundleID())};
+        return BypassSpeakerGateRetry{*audio, integerOrZero(payload.value(u"duration_ms"_s)), hostOr(payload, hostApplicationID())};
     }
     return std::nullopt;
 }

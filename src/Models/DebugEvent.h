@@ -14,7 +14,7 @@
 class DebugEvent final : public Record
 {
 public:
-    enum Field { Id, CreatedAt, TypeRaw, Message, PayloadJSON, HostBundleID, RetryPayloadJSON };
+    enum Field { Id, CreatedAt, TypeRaw, Message, PayloadJSON, HostApplicationID, RetryPayloadJSON };
 
     struct TranscribeRetry {
         QUrl audioURL;
@@ -51,7 +51,7 @@ public:
     // `retryPayloadJSON` holds the unredacted payload values a retry needs; it stays on this
     // machine: no outlet sends or journals it.
     DebugEvent(const QUuid &id, const QDateTime &createdAt, const QString &typeRaw, const QString &message,
-               const QString &payloadJSON, const QString &hostBundleID, const QString &retryPayloadJSON = {});
+               const QString &payloadJSON, const QString &hostApplicationID, const QString &retryPayloadJSON = {});
 
     [[nodiscard]] QDateTime createdAt() const { return dateTime(CreatedAt); }
     void setCreatedAt(const QDateTime &value) { setValue(CreatedAt, value); }
@@ -61,8 +61,8 @@ public:
     void setMessage(const QString &value) { setValue(Message, value); }
     [[nodiscard]] QString payloadJSON() const { return text(PayloadJSON); }
     void setPayloadJSON(const QString &value) { setValue(PayloadJSON, value); }
-    [[nodiscard]] QString hostBundleID() const { return text(HostBundleID); }
-    void setHostBundleID(const QString &value) { setValue(HostBundleID, value); }
+    [[nodiscard]] QString hostApplicationID() const { return text(HostApplicationID); }
+    void setHostApplicationID(const QString &value) { setValue(HostApplicationID, value); }
     [[nodiscard]] QString retryPayloadJSON() const { return text(RetryPayloadJSON); }
     void setRetryPayloadJSON(const QString &value) { setValue(RetryPayloadJSON, value); }
 

@@ -28,13 +28,13 @@ KeyboardDictation::KeyboardDictation()
 {
 }
 
-KeyboardDictation::KeyboardDictation(const QUuid &id, const QString &transcript, const QString &polishedText, const QString &hostBundleID, const QString &tone, const QString &language, const QDateTime &createdAt, qint64 wordCount, double audioDurationSeconds)
+KeyboardDictation::KeyboardDictation(const QUuid &id, const QString &transcript, const QString &polishedText, const QString &hostApplicationID, const QString &tone, const QString &language, const QDateTime &createdAt, qint64 wordCount, double audioDurationSeconds)
     : KeyboardDictation()
 {
     setId(id);
     setTranscript(transcript);
     setPolishedText(polishedText);
-    setHostBundleID(hostBundleID);
+    setHostApplicationID(hostApplicationID);
     setTone(tone);
     setLanguage(language);
     setCreatedAt(createdAt);

@@ -6,20 +6,20 @@
 class KeyboardDictation final : public Record
 {
 public:
-    enum Field { Id, Transcript, PolishedText, HostBundleID, Tone, Language, CreatedAt, WordCount, AudioDurationSeconds };
+    enum Field { Id, Transcript, PolishedText, HostApplicationID, Tone, Language, CreatedAt, WordCount, AudioDurationSeconds };
 
     static const RecordSchema &schema();
 
     // Every field at its declared default.
     KeyboardDictation();
-    KeyboardDictation(const QUuid &id, const QString &transcript, const QString &polishedText, const QString &hostBundleID, const QString &tone, const QString &language, const QDateTime &createdAt, qint64 wordCount, double audioDurationSeconds);
+    KeyboardDictation(const QUuid &id, const QString &transcript, const QString &polishedText, const QString &hostApplicationID, const QString &tone, const QString &language, const QDateTime &createdAt, qint64 wordCount, double audioDurationSeconds);
 
     [[nodiscard]] QString transcript() const { return text(Transcript); }
     void setTranscript(const QString &value) { setValue(Transcript, value); }
     [[nodiscard]] QString polishedText() const { return text(PolishedText); }
     void setPolishedText(const QString &value) { setValue(PolishedText, value); }
-    [[nodiscard]] QString hostBundleID() const { return text(HostBundleID); }
-    void setHostBundleID(const QString &value) { setValue(HostBundleID, value); }
+    [[nodiscard]] QString hostApplicationID() const { return text(HostApplicationID); }
+    void setHostApplicationID(const QString &value) { setValue(HostApplicationID, value); }
     [[nodiscard]] QString tone() const { return text(Tone); }
     void setTone(const QString &value) { setValue(Tone, value); }
     [[nodiscard]] QString language() const { return text(Language); }

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] Predicate operator&&(const Predicate &other) const;
     [[nodiscard]] Predicate operator||(const Predicate &other) const;
 
-    [[nodiscard]] bool matchesEverything() const { return !m_node; }
     // False when a field index is outside the schema.
     [[nodiscard]] bool isValidFor(const RecordSchema &schema) const;
     // The WHERE clause (without the keyword) with `?` placeholders, appending the bound values.

@@ -29,7 +29,7 @@ Snippet::Snippet()
 {
 }
 
-Snippet::Snippet(const QUuid &id, const QString &trigger, const QString &body, qint64 useCount, const QDateTime &createdAt, const QDateTime &updatedAt, const std::optional<QDateTime> &lastUsedAt, bool enabled, const QString &enabledAppBundleIDs, const QString &mode)
+Snippet::Snippet(const QUuid &id, const QString &trigger, const QString &body, qint64 useCount, const QDateTime &createdAt, const QDateTime &updatedAt, const std::optional<QDateTime> &lastUsedAt, bool enabled, const QString &enabledApplicationIDs, const QString &mode)
     : Snippet()
 {
     setId(id);
@@ -40,7 +40,7 @@ Snippet::Snippet(const QUuid &id, const QString &trigger, const QString &body, q
     setUpdatedAt(updatedAt);
     setLastUsedAt(lastUsedAt);
     setEnabled(enabled);
-    setEnabledAppBundleIDs(enabledAppBundleIDs);
+    setEnabledApplicationIDs(enabledApplicationIDs);
     setMode(mode);
 }
 
@@ -76,10 +76,10 @@ Snippet::SnippetMode Snippet::snippetMode() const
     return SnippetMode::automatic;
 }
 
-QStringList Snippet::allowedAppBundleIDs() const
+QStringList Snippet::allowedApplicationIDs() const
 {
     QStringList ids;
-    for (const auto &piece : enabledAppBundleIDs().split(u',', Qt::SkipEmptyParts)) {
+    for (const auto &piece : enabledApplicationIDs().split(u',', Qt::SkipEmptyParts)) {
         const QString id = piece.trimmed().toLower();
         if (!id.isEmpty() && !ids.contains(id))
             ids.append(id);
@@ -88,8 +88,8 @@ QStringList Snippet::allowedAppBundleIDs() const
     return ids;
 }
 
-bool Snippet::allowsHost(const QString &hostBundleID) const
+bool Snippet::allowsHost(const QString &hostApplicationID) const
 {
-    const QStringList allowed = allowedAppBundleIDs();
-    return allowed.isEmpty() || allowed.contains(hostBundleID.toLower());
+    const QStringList allowed = allowedApplicationIDs();
+    return allowed.isEmpty() || allowed.contains(hostApplicationID.toLower());
 }

@@ -6,7 +6,7 @@
 class Snippet final : public Record
 {
 public:
-    enum Field { Id, Trigger, Body, UseCount, CreatedAt, UpdatedAt, LastUsedAt, Enabled, EnabledAppBundleIDs, Mode };
+    enum Field { Id, Trigger, Body, UseCount, CreatedAt, UpdatedAt, LastUsedAt, Enabled, EnabledApplicationIDs, Mode };
 
     enum class SnippetMode { automatic, literal, templated };
     static QString rawValue(SnippetMode mode);
@@ -15,7 +15,7 @@ public:
 
     // Every field at its declared default.
     Snippet();
-    Snippet(const QUuid &id, const QString &trigger, const QString &body, qint64 useCount, const QDateTime &createdAt, const QDateTime &updatedAt, const std::optional<QDateTime> &lastUsedAt, bool enabled, const QString &enabledAppBundleIDs, const QString &mode);
+    Snippet(const QUuid &id, const QString &trigger, const QString &body, qint64 useCount, const QDateTime &createdAt, const QDateTime &updatedAt, const std::optional<QDateTime> &lastUsedAt, bool enabled, const QString &enabledApplicationIDs, const QString &mode);
     // A new snippet: trigger and body as given, switched on, every application, mode "auto".
     Snippet(const QString &trigger, const QString &body, const QDateTime &now = QDateTime::currentDateTimeUtc());
 
@@ -33,15 +33,15 @@ public:
     void setLastUsedAt(const std::optional<QDateTime> &value) { setOptionalDateTime(LastUsedAt, value); }
     [[nodiscard]] bool enabled() const { return boolean(Enabled); }
     void setEnabled(bool value) { setValue(Enabled, value); }
-    [[nodiscard]] QString enabledAppBundleIDs() const { return text(EnabledAppBundleIDs); }
-    void setEnabledAppBundleIDs(const QString &value) { setValue(EnabledAppBundleIDs, value); }
+    [[nodiscard]] QString enabledApplicationIDs() const { return text(EnabledApplicationIDs); }
+    void setEnabledApplicationIDs(const QString &value) { setValue(EnabledApplicationIDs, value); }
     [[nodiscard]] QString mode() const { return text(Mode); }
     void setMode(const QString &value) { setValue(Mode, value); }
 
     // The mode of `mode`; any other text reads as `automatic` ("auto").
     [[nodiscard]] SnippetMode snippetMode() const;
     // The scope: each application identifier once, lowercased and trimmed, in ascending order.
-    [[nodiscard]] QStringList allowedAppBundleIDs() const;
+    [[nodiscard]] QStringList allowedApplicationIDs() const;
     // True for every host when there is no scope; otherwise when the lowercased host is in it.
-    [[nodiscard]] bool allowsHost(const QString &hostBundleID) const;
+    [[nodiscard]] bool allowsHost(const QString &hostApplicationID) const;
 };

@@ -8,7 +8,7 @@
 class UserProfile final : public Record
 {
 public:
-    enum Field { Id, CreatedAt, UpdatedAt, LastConsolidatedAt, ConsolidationVersion, ProfileContentVersion, HardActivity, SoftActivity, HardSpeechNotes, SoftSpeechPatterns, HardHobbies, SoftHobbies, HardWritingStyle, SoftWritingStyle, HardGender, HardAgeBand, HardLocation, SoftDemographicsNotes, HardTone, SoftTone, HardTargetAudience, SoftTargetAudience, HardRedFlags, SoftRedFlags, RecentPostTopics, HardPrimaryColorHex, HardAccentColorHex, HardNeutralColorHex, HardPlatforms, VoiceSignatureJSON, FactSheetJSON, UserAuthoredFieldKeysJSON, PreferredMessagingTone, RecentMessagingHostBundleIDs, MessageLengthPreference, SampleApprovedMessages, VoiceSampleTranscript, EnabledLanguages, PerAppToneJSON };
+    enum Field { Id, CreatedAt, UpdatedAt, LastConsolidatedAt, ConsolidationVersion, ProfileContentVersion, HardActivity, SoftActivity, HardSpeechNotes, SoftSpeechPatterns, HardHobbies, SoftHobbies, HardWritingStyle, SoftWritingStyle, HardGender, HardAgeBand, HardLocation, SoftDemographicsNotes, HardTone, SoftTone, HardTargetAudience, SoftTargetAudience, HardRedFlags, SoftRedFlags, RecentPostTopics, HardPrimaryColorHex, HardAccentColorHex, HardNeutralColorHex, HardPlatforms, VoiceSignatureJSON, FactSheetJSON, UserAuthoredFieldKeysJSON, PreferredMessagingTone, RecentMessagingHostApplicationIDs, MessageLengthPreference, SampleApprovedMessages, VoiceSampleTranscript, EnabledLanguages, PerAppToneJSON };
 
     static const RecordSchema &schema();
 
@@ -81,8 +81,8 @@ public:
     void setUserAuthoredFieldKeysJSON(const QString &value) { setValue(UserAuthoredFieldKeysJSON, value); }
     [[nodiscard]] QString preferredMessagingTone() const { return text(PreferredMessagingTone); }
     void setPreferredMessagingTone(const QString &value) { setValue(PreferredMessagingTone, value); }
-    [[nodiscard]] QStringList recentMessagingHostBundleIDs() const { return textList(RecentMessagingHostBundleIDs); }
-    void setRecentMessagingHostBundleIDs(const QStringList &value) { setValue(RecentMessagingHostBundleIDs, value); }
+    [[nodiscard]] QStringList recentMessagingHostApplicationIDs() const { return textList(RecentMessagingHostApplicationIDs); }
+    void setRecentMessagingHostApplicationIDs(const QStringList &value) { setValue(RecentMessagingHostApplicationIDs, value); }
     [[nodiscard]] QString messageLengthPreference() const { return text(MessageLengthPreference); }
     void setMessageLengthPreference(const QString &value) { setValue(MessageLengthPreference, value); }
     [[nodiscard]] QStringList sampleApprovedMessages() const { return textList(SampleApprovedMessages); }

@@ -13,12 +13,13 @@
 
 using namespace Qt::StringLiterals;
 
-AIService::AIService(EventLog &eventLog, FaultReporter &faultReporter, Dependencies dependencies, QObject *parent)
+AIService::AIService(Dependencies dependencies, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
+                     QObject *parent)
     : QObject(parent)
     , m_eventLog(eventLog)
     , m_faultReporter(faultReporter)
     , m_deps(std::move(dependencies))
-    , m_clock(m_deps.clock ? *m_deps.clock : Clock::system())
+    , m_clock(clock)
 {
     Q_ASSERT(m_deps.transport);
     if (!m_deps.appSecret)

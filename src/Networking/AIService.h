@@ -39,7 +39,6 @@ struct AIServiceDependencies {
     // Absent: every recording counts as unreadable.
     AudioUploadPreparing *audio = nullptr;
     MemoryDiagnostics *memory = nullptr;
-    Clock *clock = nullptr;
     // The streaming session's network access (a plain manager when empty).
     NetworkAccessFactory streamingNetwork;
     // The configured application secret when empty.
@@ -64,7 +63,7 @@ public:
 
     using Dependencies = AIServiceDependencies;
 
-    AIService(EventLog &eventLog, FaultReporter &faultReporter, Dependencies dependencies,
+    AIService(Dependencies dependencies, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
               QObject *parent = nullptr);
     ~AIService() override;
 

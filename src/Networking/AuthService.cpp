@@ -76,11 +76,11 @@ AuthServiceError refusal(const HttpAnswer &answer)
 }
 }
 
-AuthService::AuthService(const QUrl &baseURL, NetworkAccessFactory networkFactory, std::function<QString()> appSecret,
-                         QObject *parent, Clock *clock)
+AuthService::AuthService(const QUrl &baseURL, Clock &clock, NetworkAccessFactory networkFactory,
+                         std::function<QString()> appSecret, QObject *parent)
     : QObject(parent)
     , m_baseURL(baseURL)
-    , m_clock(clock ? *clock : Clock::system())
+    , m_clock(clock)
     , m_networkFactory(std::move(networkFactory))
     , m_appSecret(appSecret ? std::move(appSecret) : std::function<QString()>(&AppConstants::aiAppSecret))
 {

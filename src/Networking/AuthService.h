@@ -28,10 +28,10 @@ public:
     // The refresh has a network of its own with more patience: losing it can end a session.
     static constexpr qint64 kRefreshResourceTimeoutMs = 60'000;
 
-    // Empty entries fall back to a plain network access manager, the configured secret and the
-    // system clock (which times each exchange).
-    explicit AuthService(const QUrl &baseURL, NetworkAccessFactory networkFactory = {},
-                         std::function<QString()> appSecret = {}, QObject *parent = nullptr, Clock *clock = nullptr);
+    // `clock` times each exchange. Empty entries fall back to a plain network access manager and
+    // the configured secret.
+    AuthService(const QUrl &baseURL, Clock &clock, NetworkAccessFactory networkFactory = {},
+                std::function<QString()> appSecret = {}, QObject *parent = nullptr);
 
     [[nodiscard]] QUrl baseURL() const { return m_baseURL; }
 

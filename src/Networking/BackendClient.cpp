@@ -33,14 +33,14 @@ QString utf8OrEmpty(const QByteArray &body)
 }
 }
 
-BackendClient::BackendClient(const QUrl &baseURL, FaultReporter &faults, BackendNotifications &notifications,
-                             Dependencies dependencies, QObject *parent)
+BackendClient::BackendClient(const QUrl &baseURL, Clock &clock, FaultReporter &faults,
+                             BackendNotifications &notifications, Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_baseURL(baseURL)
     , m_faults(faults)
     , m_notifications(notifications)
     , m_deps(std::move(dependencies))
-    , m_clock(m_deps.clock ? *m_deps.clock : Clock::system())
+    , m_clock(clock)
 {
     if (!m_deps.appSecret)
         m_deps.appSecret = &AppConstants::aiAppSecret;

@@ -30,11 +30,9 @@ struct RefreshFlight;
 
 // Collaborators are fetched at each use, so the slots they come from can be built late
 // (the user session itself needs this client). Empty entries mean: plain network access
-// manager, system clock, the configured secret, always online; no token store, session or
-// refresher.
+// manager, the configured secret, always online; no token store, session or refresher.
 struct BackendClientDependencies {
     NetworkAccessFactory networkFactory;
-    Clock *clock = nullptr;
     std::function<QString()> appSecret;
     std::function<BackendTokenStore *()> tokenStore;
     std::function<BackendSessionState *()> session;
@@ -91,8 +89,8 @@ public:
     };
 
     // Server faults go to `faults`; a session the backend refused for good is announced on
-    // `notifications`.
-    BackendClient(const QUrl &baseURL, FaultReporter &faults, BackendNotifications &notifications,
+    // `notifications`. `clock` times each attempt and every wait between attempts.
+    BackendClient(const QUrl &baseURL, Clock &clock, FaultReporter &faults, BackendNotifications &notifications,
                   Dependencies dependencies = {}, QObject *parent = nullptr);
     ~BackendClient() override;
 

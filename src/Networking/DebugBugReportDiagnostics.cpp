@@ -72,7 +72,7 @@ QJsonObject DebugBugReportSettingsDiagnostics::toJson() const
         {u"keepRawAudioEnabled"_s, keepRawAudioEnabled},
         {u"debugAudioBytes"_s, debugAudioBytes},
         {u"environmentMode"_s, environmentMode},
-        {u"focusedBundleID"_s, focusedBundleID},
+        {u"focusedBundleID"_s, focusedApplicationID},
     };
 }
 

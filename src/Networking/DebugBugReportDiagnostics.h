@@ -67,7 +67,7 @@ struct DebugBugReportSettingsDiagnostics {
     qint64 debugAudioBytes = 0;
     // "home" or "away".
     QString environmentMode;
-    QString focusedBundleID;
+    QString focusedApplicationID;
 
     [[nodiscard]] QJsonObject toJson() const;
 };

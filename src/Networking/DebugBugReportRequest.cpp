@@ -19,8 +19,8 @@ QJsonObject eventJson(const DebugBugReportEvent &event)
         {u"kind"_s, event.kind},
         {u"message"_s, event.message},
     };
-    if (event.hostBundleID)
-        object.insert(u"hostBundleID"_s, *event.hostBundleID);
+    if (event.hostApplicationID)
+        object.insert(u"hostBundleID"_s, *event.hostApplicationID);
     if (event.payloadJSON)
         object.insert(u"payloadJSON"_s, *event.payloadJSON);
     return object;
@@ -57,7 +57,7 @@ std::optional<QByteArray> DebugBugReportRequest::encoded() const
          }},
         {u"app"_s,
          QJsonObject{
-             {u"bundleID"_s, app.bundleID},
+             {u"bundleID"_s, app.applicationID},
              {u"version"_s, app.version},
              {u"build"_s, app.build},
              {u"osVersion"_s, app.osVersion},

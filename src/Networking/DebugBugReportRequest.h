@@ -18,7 +18,7 @@ struct DebugBugReportWindow {
 };
 
 struct DebugBugReportAppInfo {
-    QString bundleID;
+    QString applicationID;
     QString version;
     QString build;
     QString osVersion;
@@ -34,7 +34,7 @@ struct DebugBugReportEvent {
     QString kind;
     // Already redacted.
     QString message;
-    std::optional<QString> hostBundleID;
+    std::optional<QString> hostApplicationID;
     // Already redacted and cut.
     std::optional<QString> payloadJSON;
 };

@@ -17,7 +17,7 @@ MessageGenerationInput MessageGenerationInput::from(const PolishRequest &request
     if (snippets && snippets->isEmpty())
         snippets.reset();
     return MessageGenerationInput{
-        request.hostBundleID,
+        request.hostApplicationID,
         request.recipientName,
         request.recentChatHistory,
         request.tone,
@@ -38,7 +38,7 @@ MessageGenerationInput MessageGenerationInput::from(const PolishRequest &request
 QJsonObject MessageGenerationInput::toJson() const
 {
     QJsonObject object{
-        {u"hostBundleID"_s, hostBundleID},
+        {u"hostBundleID"_s, hostApplicationID},
         {u"tone"_s, tone},
         {u"userVoiceProfile"_s, userVoiceProfile},
         {u"inputText"_s, inputText},

@@ -21,7 +21,7 @@ struct PolishRequest {
     QString inputText;
     QString tone;
     QString userVoiceProfile;
-    QString hostBundleID;
+    QString hostApplicationID;
     std::optional<QString> recipientName;
     std::optional<QStringList> recentChatHistory;
     std::optional<QString> detectedLanguage;
@@ -38,7 +38,7 @@ struct PolishRequest {
 struct MessageGenerationInput {
     static constexpr qsizetype kInputTextLimit = 4000;
 
-    QString hostBundleID;
+    QString hostApplicationID;
     std::optional<QString> recipientName;
     std::optional<QStringList> recentChatHistory;
     QString tone;

@@ -41,15 +41,4 @@ void putOptional(QJsonObject &object, const QString &key, const std::optional<T>
     else
         object.insert(key, array(*value));
 }
-
-// Decodes every element of `array` with T::fromJson.
-template<typename T>
-QList<T> decodeList(const QJsonArray &array)
-{
-    QList<T> result;
-    result.reserve(array.size());
-    for (const QJsonValue &element : array)
-        result.append(T::fromJson(element));
-    return result;
-}
 }

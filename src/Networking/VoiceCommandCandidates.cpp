@@ -21,7 +21,7 @@ VoiceCommandIntentCandidate VoiceCommandIntentCandidate::fromJson(const QJsonVal
 QJsonObject VoiceCommandInstalledAppCandidate::toJson() const
 {
     QJsonObject object{{u"title"_s, title}, {u"aliases"_s, SchemaJson::array(aliases)}};
-    SchemaJson::putOptional(object, u"bundleID"_s, bundleID);
+    SchemaJson::putOptional(object, u"bundleID"_s, applicationID);
     return object;
 }
 
@@ -50,7 +50,7 @@ size_t qHash(const VoiceCommandIntentCandidate &candidate, size_t seed)
 
 size_t qHash(const VoiceCommandInstalledAppCandidate &candidate, size_t seed)
 {
-    seed = SchemaHash::optional(candidate.bundleID, qHashMulti(seed, candidate.title));
+    seed = SchemaHash::optional(candidate.applicationID, qHashMulti(seed, candidate.title));
     return qHashMulti(seed, candidate.aliases);
 }
 

@@ -26,7 +26,7 @@ struct VoiceCommandIntentCandidate {
 struct VoiceCommandInstalledAppCandidate {
     QString title;
     // The application's identifier, when it has one.
-    std::optional<QString> bundleID;
+    std::optional<QString> applicationID;
     QStringList aliases;
 
     [[nodiscard]] QJsonObject toJson() const;

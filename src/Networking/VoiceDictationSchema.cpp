@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 QJsonObject VoiceDictationPolishInput::toJson() const
 {
     QJsonObject object{
-        {u"hostBundleID"_s, hostBundleID},
+        {u"hostBundleID"_s, hostApplicationID},
         {u"tone"_s, tone},
         {u"userVoiceProfile"_s, userVoiceProfile},
     };

@@ -21,7 +21,7 @@
 // Every key is the field name in camel case, the style fields included ("polishStyleSource",
 // not the polish schema's "polish_style_source").
 struct VoiceDictationPolishInput {
-    QString hostBundleID;
+    QString hostApplicationID;
     std::optional<QString> recipientName;
     std::optional<QStringList> recentChatHistory;
     QString tone;

@@ -10,15 +10,15 @@ std::optional<QString> nameOf(const RunningApplication &application)
 }
 }
 
-FocusedAppService::FocusedAppService(Workspace &workspace, QString ourBundleID, EventLog &, FaultReporter &,
+FocusedAppService::FocusedAppService(Workspace &workspace, QString ourApplicationID, EventLog &, FaultReporter &,
                                      QObject *parent)
     : QObject(parent)
-    , m_ourBundleID(std::move(ourBundleID))
+    , m_ourApplicationID(std::move(ourApplicationID))
 {
     if (const auto frontmost = workspace.frontmostApplication()) {
-        m_cachedLiveBundleID = frontmost->applicationID;
-        if (!frontmost->applicationID.isEmpty() && frontmost->applicationID != m_ourBundleID) {
-            m_hostBundleID = frontmost->applicationID;
+        m_cachedLiveApplicationID = frontmost->applicationID;
+        if (!frontmost->applicationID.isEmpty() && frontmost->applicationID != m_ourApplicationID) {
+            m_hostApplicationID = frontmost->applicationID;
             m_hostDisplayName = nameOf(*frontmost);
         }
     }
@@ -34,15 +34,15 @@ void FocusedAppService::applicationActivated(const RunningApplication &applicati
 {
     if (application.applicationID.isEmpty())
         return;
-    m_cachedLiveBundleID = application.applicationID;
-    if (application.applicationID == m_ourBundleID) {
+    m_cachedLiveApplicationID = application.applicationID;
+    if (application.applicationID == m_ourApplicationID) {
         Q_EMIT liveFrontmostActivated(application.applicationID);
         return;
     }
     m_hostDisplayName = nameOf(application);
     Q_EMIT hostDisplayNameChanged();
-    m_hostBundleID = application.applicationID;
-    Q_EMIT hostBundleIDChanged();
+    m_hostApplicationID = application.applicationID;
+    Q_EMIT hostApplicationIDChanged();
     if (m_activationObserver)
         m_activationObserver(application.applicationID);
     Q_EMIT liveFrontmostActivated(application.applicationID);

@@ -15,21 +15,21 @@ struct RunningApplication;
 class FocusedAppService final : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString hostBundleID READ snapshot NOTIFY hostBundleIDChanged)
+    Q_PROPERTY(QString hostApplicationID READ snapshot NOTIFY hostApplicationIDChanged)
     Q_PROPERTY(QString hostDisplayName READ hostDisplayNameText NOTIFY hostDisplayNameChanged)
 
 public:
-    // `ourBundleID` names this application's own windows; they never become the host.
-    FocusedAppService(Workspace &workspace, QString ourBundleID, EventLog &eventLog, FaultReporter &faultReporter,
+    // `ourApplicationID` names this application's own windows; they never become the host.
+    FocusedAppService(Workspace &workspace, QString ourApplicationID, EventLog &eventLog, FaultReporter &faultReporter,
                       QObject *parent = nullptr);
 
-    [[nodiscard]] std::optional<QString> hostBundleID() const { return m_hostBundleID; }
+    [[nodiscard]] std::optional<QString> hostApplicationID() const { return m_hostApplicationID; }
     [[nodiscard]] std::optional<QString> hostDisplayName() const { return m_hostDisplayName; }
     // The host's id, or "" while there is none.
-    [[nodiscard]] QString snapshot() const { return m_hostBundleID.value_or(QString()); }
+    [[nodiscard]] QString snapshot() const { return m_hostApplicationID.value_or(QString()); }
     // The application that came to the front last, this one included; "" before any.
-    [[nodiscard]] QString liveFrontmost() const { return m_cachedLiveBundleID; }
-    [[nodiscard]] QString ourBundleID() const { return m_ourBundleID; }
+    [[nodiscard]] QString liveFrontmost() const { return m_cachedLiveApplicationID; }
+    [[nodiscard]] QString ourApplicationID() const { return m_ourApplicationID; }
 
     // Told of every activation of an application other than this one (its desktop id).
     void setActivationObserver(std::function<void(const QString &applicationID)> observer);
@@ -38,7 +38,7 @@ Q_SIGNALS:
     // Emitted on every activation of another application, also when it was the host already;
     // the display name changes first, so a reader woken by the id sees the matching name.
     void hostDisplayNameChanged();
-    void hostBundleIDChanged();
+    void hostApplicationIDChanged();
     // Every activation with an id, this application's own windows included (after the fields
     // above have changed).
     void liveFrontmostActivated(const QString &applicationID);
@@ -47,9 +47,9 @@ private:
     void applicationActivated(const RunningApplication &application);
     [[nodiscard]] QString hostDisplayNameText() const { return m_hostDisplayName.value_or(QString()); }
 
-    QString m_ourBundleID;
-    std::optional<QString> m_hostBundleID;
+    QString m_ourApplicationID;
+    std::optional<QString> m_hostApplicationID;
     std::optional<QString> m_hostDisplayName;
-    QString m_cachedLiveBundleID;
+    QString m_cachedLiveApplicationID;
     std::function<void(const QString &)> m_activationObserver;
 };

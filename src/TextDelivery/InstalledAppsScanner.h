@@ -12,11 +12,11 @@ class InstalledAppsScanner final : public QObject
 
 public:
     struct InstalledApp {
-        QString bundleID;
+        QString applicationID;
         QString displayName;
         QString bundleURL;
 
-        [[nodiscard]] QString id() const { return bundleID; }
+        [[nodiscard]] QString id() const { return applicationID; }
         friend bool operator==(const InstalledApp &, const InstalledApp &) = default;
     };
 

@@ -60,14 +60,14 @@ QString LastPasteReplacer::frontmostID()
 }
 
 QCoro::Task<bool> LastPasteReplacer::replacePreviouslyPasted(QString previousText, QString newText,
-                                                             QString hostBundleID)
+                                                             QString hostApplicationID)
 {
     if (previousText.isEmpty())
         co_return false;
-    co_await m_activation.activateAndVerify(hostBundleID);
-    if (frontmostID() != hostBundleID)
+    co_await m_activation.activateAndVerify(hostApplicationID);
+    if (frontmostID() != hostApplicationID)
         co_return false;
-    const bool replaced = co_await keystrokeReplace(previousText, newText, hostBundleID);
+    const bool replaced = co_await keystrokeReplace(previousText, newText, hostApplicationID);
     co_return replaced;
 }
 
@@ -86,7 +86,7 @@ void LastPasteReplacer::restoreIfStillOurs(const PasteboardSnapshot &snapshot, c
     m_paste.lease().restoreIfMarkerStillCurrent(snapshot, markerID);
 }
 
-QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QString newText, QString hostBundleID)
+QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QString newText, QString hostApplicationID)
 {
     const qsizetype count = characterCount(previousText);
     if (count < 1 || !m_gates.accessibilityGranted() || !m_keys.canPost())
@@ -94,11 +94,11 @@ QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QStr
 
     // Left arrows then Shift+Right select the characters before the caret: only the pasted text
     // while the caret still stands right after it. Moved or typed since: touch nothing.
-    const FocusedElementSnapshot focused = m_paste.focusedElementSnapshot(hostBundleID);
+    const FocusedElementSnapshot focused = m_paste.focusedElementSnapshot(hostApplicationID);
     if (!caretFollowsText(focused.value, focused.caretOffset, previousText)) {
         m_eventLog.log(EventKind::gateDrop, u"keystrokeReplace refused — caret no longer after the pasted text"_s, {},
                        {{u"step"_s, u"keystroke_replace_caret_moved"_s},
-                        {u"host_bundle"_s, hostBundleID},
+                        {u"host_bundle"_s, hostApplicationID},
                         {u"caret_known"_s, focused.caretOffset.has_value()},
                         {u"value_readable"_s, focused.value.has_value()}});
         co_return false;
@@ -118,13 +118,13 @@ QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QStr
 
     const bool signedIn = m_gates.signedIn();
     const QString frontmost = frontmostID();
-    const bool drifted = !hostBundleID.isEmpty() && hostBundleID != frontmost;
-    const bool secureField = m_paste.focusedElementSnapshot(hostBundleID).isSecureTextField();
+    const bool drifted = !hostApplicationID.isEmpty() && hostApplicationID != frontmost;
+    const bool secureField = m_paste.focusedElementSnapshot(hostApplicationID).isSecureTextField();
     const bool authApplication = PasteService::isSystemAuthenticationBundle(frontmost);
     if (!signedIn || drifted || secureField || authApplication) {
         m_eventLog.log(EventKind::gateDrop, u"keystrokeReplace refused — drift during replace window"_s, {},
                        {{u"step"_s, u"keystroke_replace_drift_refused"_s},
-                        {u"host_bundle"_s, hostBundleID},
+                        {u"host_bundle"_s, hostApplicationID},
                         {u"frontmost_before_post"_s, frontmost},
                         {u"signed_in"_s, signedIn},
                         {u"frontmost_drifted"_s, drifted},

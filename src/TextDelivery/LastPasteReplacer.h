@@ -29,8 +29,8 @@ public:
 
     // True when the new text was put in place; false (with the host and clipboard left alone)
     // when the replacement could not be made safely.
-    QCoro::Task<bool> replacePreviouslyPasted(QString previousText, QString newText, QString hostBundleID);
-    QCoro::Task<bool> keystrokeReplace(QString previousText, QString newText, QString hostBundleID);
+    QCoro::Task<bool> replacePreviouslyPasted(QString previousText, QString newText, QString hostApplicationID);
+    QCoro::Task<bool> keystrokeReplace(QString previousText, QString newText, QString hostApplicationID);
 
     // Whether the caret of the field stands right after `pastedText`, so that selecting that many
     // characters to its left selects exactly the pasted text.

@@ -32,7 +32,7 @@ QJsonObject encode(const NolvarClipboardService::Item &item)
         {u"id"_s, item.id.toString(QUuid::WithoutBraces).toUpper()},
         {u"text"_s, item.text},
         {u"source"_s, NolvarClipboardService::sourceRawValue(item.source)},
-        {u"hostBundleID"_s, item.hostBundleID},
+        {u"hostBundleID"_s, item.hostApplicationID},
         {u"createdAt"_s, ReferenceDate::secondsOf(item.createdAt)},
     };
 }
@@ -89,12 +89,12 @@ std::optional<NolvarClipboardService::Source> NolvarClipboardService::sourceFrom
 }
 
 std::optional<NolvarClipboardService::Item> NolvarClipboardService::record(const QString &text, Source source,
-                                                                          const QString &hostBundleID)
+                                                                          const QString &hostApplicationID)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
     m_items.removeIf([&text](const Item &item) { return item.text == text; });
-    Item item{QUuid::createUuid(), text, source, hostBundleID, m_clock.now()};
+    Item item{QUuid::createUuid(), text, source, hostApplicationID, m_clock.now()};
     m_items.prepend(item);
     if (m_items.size() > maximumItems)
         m_items.resize(maximumItems);

@@ -25,7 +25,7 @@ public:
         QUuid id;
         QString text;
         Source source = Source::unknown;
-        QString hostBundleID;
+        QString hostApplicationID;
         QDateTime createdAt;
 
         friend bool operator==(const Item &, const Item &) = default;
@@ -38,7 +38,7 @@ public:
                            QObject *parent = nullptr);
 
     // None for a blank text; otherwise the new item, now first (an equal text moves up).
-    std::optional<Item> record(const QString &text, Source source, const QString &hostBundleID = {});
+    std::optional<Item> record(const QString &text, Source source, const QString &hostApplicationID = {});
     [[nodiscard]] std::optional<Item> latest() const;
     [[nodiscard]] const QList<Item> &items() const { return m_items; }
     // Empties the history and removes it from the settings (sign-out, account deletion).

@@ -33,10 +33,10 @@ struct HostTiming {
 };
 
 // Hosts that take longer to accept a paste; any other host gets the default row.
-HostTiming builtInTiming(const QString &hostBundleID)
+HostTiming builtInTiming(const QString &hostApplicationID)
 {
     static const QSet<QString> slowHosts{u"com.openai.codex"_s, u"com.anthropic.claudefordesktop"_s};
-    for (const QString &key : ApplicationEquivalents::lookupKeys(hostBundleID)) {
+    for (const QString &key : ApplicationEquivalents::lookupKeys(hostApplicationID)) {
         if (slowHosts.contains(key))
             return {200, 450};
     }
@@ -75,16 +75,16 @@ PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &w
 
 PasteService::~PasteService() = default;
 
-qint64 PasteService::pasteReadyDelayMs(const QString &hostBundleID) const
+qint64 PasteService::pasteReadyDelayMs(const QString &hostApplicationID) const
 {
     const qint64 stored = m_settings.get(DeliverySettings::pasteReadyDelayMs);
-    return stored >= 1 ? qMin(stored, maximumReadyDelayMs) : builtInTiming(hostBundleID).readyMs;
+    return stored >= 1 ? qMin(stored, maximumReadyDelayMs) : builtInTiming(hostApplicationID).readyMs;
 }
 
-qint64 PasteService::pasteRetryDelayMs(const QString &hostBundleID) const
+qint64 PasteService::pasteRetryDelayMs(const QString &hostApplicationID) const
 {
     const qint64 stored = m_settings.get(DeliverySettings::pasteRetryDelayMs);
-    return stored >= 1 ? qBound(minimumRetryDelayMs, stored, maximumRetryDelayMs) : builtInTiming(hostBundleID).retryMs;
+    return stored >= 1 ? qBound(minimumRetryDelayMs, stored, maximumRetryDelayMs) : builtInTiming(hostApplicationID).retryMs;
 }
 
 qint64 PasteService::keyDwellMs() const
@@ -92,9 +92,9 @@ qint64 PasteService::keyDwellMs() const
     return m_settings.get(DeliverySettings::keyDwellMs);
 }
 
-bool PasteService::isSystemAuthenticationBundle(const QString &bundleID)
+bool PasteService::isSystemAuthenticationBundle(const QString &applicationID)
 {
-    return ApplicationEquivalents::isSystemAuthenticationApplication(bundleID);
+    return ApplicationEquivalents::isSystemAuthenticationApplication(applicationID);
 }
 
 QString PasteService::frontmostID()
@@ -103,28 +103,28 @@ QString PasteService::frontmostID()
     return frontmost ? frontmost->applicationID : QString();
 }
 
-qint64 PasteService::hostProcessID(const std::optional<QString> &bundleID)
+qint64 PasteService::hostProcessID(const std::optional<QString> &applicationID)
 {
-    const auto application = bundleID && !bundleID->isEmpty() ? m_workspace.runningApplication(*bundleID)
+    const auto application = applicationID && !applicationID->isEmpty() ? m_workspace.runningApplication(*applicationID)
                                                                : m_workspace.frontmostApplication();
     return application ? application->processID : 0;
 }
 
-FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<QString> &bundleID)
+FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<QString> &applicationID)
 {
-    const qint64 processID = hostProcessID(bundleID);
+    const qint64 processID = hostProcessID(applicationID);
     return processID > 0 ? m_accessibility.focusedElement(processID) : FocusedElementSnapshot{};
 }
 
-FocusedElementSnapshot PasteService::focusedElementAfterPaste(const std::optional<QString> &bundleID)
+FocusedElementSnapshot PasteService::focusedElementAfterPaste(const std::optional<QString> &applicationID)
 {
-    const qint64 processID = hostProcessID(bundleID);
+    const qint64 processID = hostProcessID(applicationID);
     return processID > 0 ? m_accessibility.focusedElementBriefly(processID) : FocusedElementSnapshot{};
 }
 
-FocusedElementSnapshot PasteService::focusedElementKind(const std::optional<QString> &bundleID)
+FocusedElementSnapshot PasteService::focusedElementKind(const std::optional<QString> &applicationID)
 {
-    const qint64 processID = hostProcessID(bundleID);
+    const qint64 processID = hostProcessID(applicationID);
     return processID > 0 ? m_accessibility.focusedElementKind(processID) : FocusedElementSnapshot{};
 }
 
@@ -139,22 +139,22 @@ bool PasteService::postReturn()
     return postKey(VirtualKey::returnKey, 0);
 }
 
-PasteService::GuardCheck PasteService::checkTarget(const QString &target, const std::optional<QString> &hostBundleID)
+PasteService::GuardCheck PasteService::checkTarget(const QString &target, const std::optional<QString> &hostApplicationID)
 {
     GuardCheck check;
     check.frontmostNow = frontmostID();
-    check.focused = focusedElementKind(hostBundleID);
+    check.focused = focusedElementKind(hostApplicationID);
     check.frontmostChanged = !target.isEmpty() && target != check.frontmostNow;
     check.secureField = check.focused.isSecureTextField();
     check.authenticationApplication = isSystemAuthenticationBundle(check.frontmostNow);
     return check;
 }
 
-void PasteService::copyToClipboard(const QString &text, const std::optional<QString> &hostBundleID,
+void PasteService::copyToClipboard(const QString &text, const std::optional<QString> &hostApplicationID,
                                    NolvarClipboardService::Source source)
 {
     if (m_history != nullptr)
-        m_history->record(text, source, hostBundleID.value_or(QString()));
+        m_history->record(text, source, hostApplicationID.value_or(QString()));
     m_lease->writeText(text, std::nullopt);
 }
 
@@ -179,18 +179,18 @@ PasteDeliveryResult PasteService::refuseSecuritySurface(const QString &text, con
     return result;
 }
 
-QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text, std::optional<QString> hostBundleID,
+QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
                                                                      NolvarClipboardService::Source source)
 {
-    const QString host = hostBundleID.value_or(QString());
+    const QString host = hostApplicationID.value_or(QString());
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     PasteDeliveryResult result;
     result.accessibilityGranted = m_gates.accessibilityGranted();
     result.frontmostBefore = frontmostID();
 
-    const QString securityTarget = hostBundleID ? host : result.frontmostBefore;
+    const QString securityTarget = hostApplicationID ? host : result.frontmostBefore;
     if (isSystemAuthenticationBundle(securityTarget)) {
-        result.focusedBefore = focusedElementSnapshot(hostBundleID);
+        result.focusedBefore = focusedElementSnapshot(hostApplicationID);
         co_return refuseSecuritySurface(text, securityTarget, result);
     }
 
@@ -212,7 +212,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // within it rather than before the write, so the read costs the road nothing. A password
     // field still ends the paste before any key: its text stays, unmarked, for a manual paste.
     const qint64 settleStartMs = m_clock.monotonicMs();
-    result.focusedBefore = focusedElementSnapshot(hostBundleID);
+    result.focusedBefore = focusedElementSnapshot(hostApplicationID);
     if (result.focusedBefore.isSecureTextField()) {
         m_lease->abandon();
         co_return refuseSecuritySurface(text, securityTarget, result);
@@ -221,7 +221,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
 
     const QString guardTarget = !host.isEmpty() ? host : result.frontmostBefore;
     const bool signedIn = m_gates.signedIn();
-    const GuardCheck drift = checkTarget(guardTarget, hostBundleID);
+    const GuardCheck drift = checkTarget(guardTarget, hostApplicationID);
     if (!signedIn || !drift.holds()) {
         m_eventLog.log(EventKind::gateDrop, u"Paste refused — drift between guard and post"_s, {},
                        {{u"step"_s, u"paste_target_drift_refused"_s},
@@ -235,7 +235,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                         {u"host_bundle"_s, host}});
         result.frontmostAfter = drift.frontmostNow;
         // The whole element for the record; a password field's value is never read.
-        result.focusedAfter = drift.secureField ? drift.focused : focusedElementSnapshot(hostBundleID);
+        result.focusedAfter = drift.secureField ? drift.focused : focusedElementSnapshot(hostApplicationID);
         result.focusedAfterContainsText = false;
         // Within the same window, the focus can only have gone to a password field.
         using Refusal = PasteDeliveryResult::Refusal;
@@ -249,7 +249,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // The host asks us for the clipboard while it handles the key: keep the event loop free to
     // answer before the first read of its focused field, which waits only briefly for the host.
     co_await sleepFor(m_clock, result.posted ? result.keyDwellMs : 0, this);
-    result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+    result.focusedAfter = focusedElementAfterPaste(hostApplicationID);
     // Only text that is really being delivered enters the history: refused text never does. It
     // is recorded once the host has had its chance to take the clipboard, because recording
     // writes the settings file on the next pass of the event loop, which would keep the host
@@ -269,19 +269,19 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                 break;
             const qint64 elapsed = m_clock.monotonicMs() - start;
             co_await sleepFor(m_clock, qMin(qMax(result.pasteRetryDelayMs - elapsed, qint64(1)), verificationStepMs), this);
-            result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+            result.focusedAfter = focusedElementAfterPaste(hostApplicationID);
         }
     }
 
     if (PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
         co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-        const bool second = co_await postKeyUnlessDrifted(VirtualKey::v, KeyFlag::command, guardTarget, hostBundleID,
+        const bool second = co_await postKeyUnlessDrifted(VirtualKey::v, KeyFlag::command, guardTarget, hostApplicationID,
                                                           u"paste_retry_drift_refused"_s);
         if (second) {
             result.retryCount = 1;
             co_await sleepFor(m_clock, result.keyDwellMs, this);
             co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-            result.focusedAfter = focusedElementAfterPaste(hostBundleID);
+            result.focusedAfter = focusedElementAfterPaste(hostApplicationID);
         }
     }
 
@@ -301,9 +301,9 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
 }
 
 QCoro::Task<bool> PasteService::postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,
-                                                     std::optional<QString> hostBundleID, QString step)
+                                                     std::optional<QString> hostApplicationID, QString step)
 {
-    const GuardCheck check = checkTarget(target, hostBundleID);
+    const GuardCheck check = checkTarget(target, hostApplicationID);
     if (!check.holds()) {
         m_eventLog.log(EventKind::gateDrop, u"Key refused — focus moved since the paste"_s, {},
                        {{u"step"_s, step},

@@ -41,10 +41,10 @@ public:
 
     // Delivers the text into the focused field of the host (none: whatever is in front). Never
     // fails: every outcome is in the result. Refused texts are left on the clipboard only.
-    QCoro::Task<PasteDeliveryResult> pasteIntoFocusedField(QString text, std::optional<QString> hostBundleID,
+    QCoro::Task<PasteDeliveryResult> pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
                                                            NolvarClipboardService::Source source);
     // Clipboard only: recorded, written without marker; no lease, no key.
-    void copyToClipboard(const QString &text, const std::optional<QString> &hostBundleID,
+    void copyToClipboard(const QString &text, const std::optional<QString> &hostApplicationID,
                          NolvarClipboardService::Source source);
 
     // Posts the keys of a post-paste action into `expectedHost`; nothing when another application,
@@ -54,12 +54,12 @@ public:
     bool postReturn();
     bool postKey(quint16 virtualKey, quint64 flags);
 
-    [[nodiscard]] qint64 pasteReadyDelayMs(const QString &hostBundleID) const;
-    [[nodiscard]] qint64 pasteRetryDelayMs(const QString &hostBundleID) const;
+    [[nodiscard]] qint64 pasteReadyDelayMs(const QString &hostApplicationID) const;
+    [[nodiscard]] qint64 pasteRetryDelayMs(const QString &hostApplicationID) const;
     [[nodiscard]] qint64 keyDwellMs() const;
     // The focused element of the host (or of the frontmost application when none is given).
-    [[nodiscard]] FocusedElementSnapshot focusedElementSnapshot(const std::optional<QString> &bundleID);
-    [[nodiscard]] static bool isSystemAuthenticationBundle(const QString &bundleID);
+    [[nodiscard]] FocusedElementSnapshot focusedElementSnapshot(const std::optional<QString> &applicationID);
+    [[nodiscard]] static bool isSystemAuthenticationBundle(const QString &applicationID);
 
     [[nodiscard]] PasteboardLease &lease() { return *m_lease; }
 
@@ -67,18 +67,18 @@ private:
     struct GuardCheck;
 
     [[nodiscard]] QString frontmostID();
-    [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &bundleID);
+    [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &applicationID);
     // The host's field right after our Control+V. A host handling the key asks us for the clipboard
     // and waits for it without answering anyone else, while a full read would wait for the host: it
     // would get the clipboard only after giving up on it (an empty paste). So each question waits
     // only briefly, and a read left unanswered is unknown (the empty snapshot).
-    [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const std::optional<QString> &bundleID);
+    [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const std::optional<QString> &applicationID);
     // Only the kind of the host's focused element, for the checks right before a key goes out.
-    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const std::optional<QString> &bundleID);
-    [[nodiscard]] GuardCheck checkTarget(const QString &target, const std::optional<QString> &hostBundleID);
+    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const std::optional<QString> &applicationID);
+    [[nodiscard]] GuardCheck checkTarget(const QString &target, const std::optional<QString> &hostApplicationID);
     PasteDeliveryResult refuseSecuritySurface(const QString &text, const QString &target, PasteDeliveryResult result);
     QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,
-                                           std::optional<QString> hostBundleID, QString step);
+                                           std::optional<QString> hostApplicationID, QString step);
 
     Pasteboard &m_pasteboard;
     KeyPoster &m_keys;

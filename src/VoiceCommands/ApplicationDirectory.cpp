@@ -56,7 +56,7 @@ QList<VoiceCommandInstalledAppCandidate> ApplicationDirectory::installedApplicat
         QList<VoiceCommandInstalledAppCandidate> unique;
         QSet<QString> seen;
         for (const VoiceCommandInstalledAppCandidate &candidate : all) {
-            const QString key = candidate.bundleID.value_or(VoiceCommandStore::normalize(candidate.title));
+            const QString key = candidate.applicationID.value_or(VoiceCommandStore::normalize(candidate.title));
             if (key.isEmpty() || seen.contains(key))
                 continue;
             seen.insert(key);

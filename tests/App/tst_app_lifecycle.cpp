@@ -1,4 +1,4 @@
-#include "support/FreshAppHome.h"
+#include "support/AppHome.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -189,7 +189,7 @@ private Q_SLOTS:
         if (withTray)
             QVERIFY2(tray.start(), "trayer did not come up");
 
-        FreshAppHome home;
+        AppHome home;
         QProcess app;
         app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
         // On X11 the entry chooses the platform by itself, from DISPLAY.
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QByteArray watched;
         QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
 
-        FreshAppHome home;
+        AppHome home;
         QProcess app;
         app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
         app.setProcessEnvironment(home.environment(QString()));
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QVERIFY(before.start());
         QVERIFY(after.start());
 
-        FreshAppHome home;
+        AppHome home;
         QProcessEnvironment environment = home.environment(QString());
         environment.insert(u"QT_LOGGING_RULES"_s, u"nolvar.workspace.debug=true"_s);
         bool counted = false;

@@ -150,7 +150,7 @@ private Q_SLOTS:
     void profilesGivenAtConstructionAreSeededAndFound()
     {
         AppProfile profile = AppProfile::claudeDesktop();
-        profile.bundleID = u"nolvar-chat-target"_s;
+        profile.applicationID = u"nolvar-chat-target"_s;
         AppProfileService service(*m_settings, {profile});
         QVERIFY(service.profile(u"nolvar-chat-target"_s));
         QVERIFY(!service.profile(claude));
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void linuxDesktopIDsFindTheirProfile()
     {
         AppProfile profile = AppProfile::claudeDesktop();
-        profile.bundleID = u"org.telegram.desktop"_s;
+        profile.applicationID = u"org.telegram.desktop"_s;
         AppProfileService service(*m_settings, {profile});
         QVERIFY(service.profile(u"telegram-desktop"_s));
         QVERIFY(service.match(u"open chat family"_s, u"telegram-desktop"_s, {}));

@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QJsonObject minimal(const QString &bundleID = u"com.tinyspeck.slackmacgap"_s)
+QJsonObject minimal(const QString &applicationID = u"com.tinyspeck.slackmacgap"_s)
 {
-    return {{u"bundleID"_s, bundleID}, {u"displayName"_s, u"Slack"_s}};
+    return {{u"bundleID"_s, applicationID}, {u"displayName"_s, u"Slack"_s}};
 }
 
 QJsonObject with(QJsonObject object, const QJsonObject &extra)

@@ -43,9 +43,9 @@ class TestPolishResolution : public QObject
 private:
     std::unique_ptr<PolishFixture> f;
 
-    std::optional<AppCatalogEntry> entry(const QString &bundleID, const std::optional<QString> &name = std::nullopt)
+    std::optional<AppCatalogEntry> entry(const QString &applicationID, const std::optional<QString> &name = std::nullopt)
     {
-        auto probe = TaskProbe<std::optional<AppCatalogEntry>>::start(f->categorization->entry(bundleID, name));
+        auto probe = TaskProbe<std::optional<AppCatalogEntry>>::start(f->categorization->entry(applicationID, name));
         if (!QTest::qWaitFor([&] { return probe->finished(); }, 5000))
             return std::nullopt;
         return *probe->value();
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void resolutionOrder_data()
     {
-        QTest::addColumn<QString>("bundleID");
+        QTest::addColumn<QString>("applicationID");
         QTest::addColumn<QString>("perAppIntensity");
         QTest::addColumn<QString>("perAppTone");
         QTest::addColumn<QString>("globalIntensity");
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void resolutionOrder()
     {
-        QFETCH(QString, bundleID);
+        QFETCH(QString, applicationID);
         QFETCH(QString, perAppIntensity);
         QFETCH(QString, perAppTone);
         QFETCH(QString, globalIntensity);
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QFETCH(int, catalogFetches);
 
         if (!perAppIntensity.isNull() || !perAppTone.isNull()) {
-            PerAppSettings record = PerAppSettings::defaults(bundleID, u"App"_s);
+            PerAppSettings record = PerAppSettings::defaults(applicationID, u"App"_s);
             record.polishIntensity = PolishIntensities::fromRawValue(perAppIntensity);
             record.tonePresetOverride = perAppTone;
             f->perApp->save(record);
@@ -147,7 +147,7 @@ private Q_SLOTS:
             f->addPreset(selectedPreset, true);
         }
 
-        auto probe = TaskProbe<EffectivePolishSettings>::start(f->resolver->resolve(bundleID, u"App"_s));
+        auto probe = TaskProbe<EffectivePolishSettings>::start(f->resolver->resolve(applicationID, u"App"_s));
         QTRY_VERIFY(probe->finished());
         const EffectivePolishSettings result = *probe->value();
         QCOMPARE(result.intensity, intensity);
@@ -181,8 +181,8 @@ private Q_SLOTS:
         QVERIFY(fromLinux && fromDesign);
         QCOMPARE(fromLinux->category, category);
         QCOMPARE(fromDesign->category, fromLinux->category);
-        QCOMPARE(fromLinux->bundleID, linuxID);
-        QCOMPARE(fromDesign->bundleID, designID);
+        QCOMPARE(fromLinux->applicationID, linuxID);
+        QCOMPARE(fromDesign->applicationID, designID);
         // One request, under the identifier the backend knows.
         const auto requests = f->harness.backend.requests("POST", kClassify);
         QCOMPARE(requests.size(), 1);

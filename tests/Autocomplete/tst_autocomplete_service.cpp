@@ -34,7 +34,7 @@ AutocompleteInput input(const QString &context = u"Dear team, I"_s)
 {
     AutocompleteInput in;
     in.context = context;
-    in.hostBundleID = u"org.gnome.TextEditor"_s;
+    in.hostApplicationID = u"org.gnome.TextEditor"_s;
     return in;
 }
 }

@@ -218,10 +218,10 @@ private Q_SLOTS:
 
     void blockListSizes()
     {
-        QCOMPARE(AutocompleteBlockList::permanentlyBlockedBundleIDs().size(), 68);
+        QCOMPARE(AutocompleteBlockList::permanentlyBlockedApplicationIDs().size(), 68);
         QCOMPARE(AutocompleteBlockList::additionalExactBlockedIDs().size(), 4);
-        QCOMPARE(AutocompleteBlockList::blockedBundleIDPrefixes().size(), 33);
-        for (const QString &prefix : AutocompleteBlockList::blockedBundleIDPrefixes())
+        QCOMPARE(AutocompleteBlockList::blockedApplicationIDPrefixes().size(), 33);
+        for (const QString &prefix : AutocompleteBlockList::blockedApplicationIDPrefixes())
             QVERIFY(prefix.endsWith(u'.'));
     }
 
@@ -433,7 +433,7 @@ private Q_SLOTS:
 
         service.setOverride(u"slack"_s, u"Slack"_s, Override::useGlobal);
         QVERIFY(!service.settings().perAppOverrides.contains(u"slack"_s));
-        QCOMPARE(service.appsToDisplayInSettings().first().bundleID, u"slack"_s);
+        QCOMPARE(service.appsToDisplayInSettings().first().applicationID, u"slack"_s);
         QCOMPARE(service.appsToDisplayInSettings().first().override, Override::useGlobal);
 
         service.removeAppFromList(u"slack"_s);
@@ -469,7 +469,7 @@ private Q_SLOTS:
         QStringList ids;
         QStringList names;
         for (const auto &row : rows) {
-            ids.append(row.bundleID);
+            ids.append(row.applicationID);
             names.append(row.displayName);
             QCOMPARE(row.override, Override::systemLocked);
             QVERIFY(row.isPermanentBlock);
@@ -492,7 +492,7 @@ private Q_SLOTS:
         const auto rows = service.appsToDisplayInSettings();
         QStringList ids;
         for (const auto &row : rows)
-            ids.append(row.bundleID);
+            ids.append(row.applicationID);
         QCOMPARE(ids, (QStringList{u"B.app"_s, u"b.app"_s, u"org.gnome.Terminal"_s, u"1password"_s,
                                    u"com.bitwarden.desktop"_s, u"org.kde.konsole"_s, u"code"_s}));
         QCOMPARE(rows.at(0).override, Override::useGlobal);

@@ -1,14 +1,16 @@
 // A small program with the crash handler installed the way the application installs it.
-//   crash_helper crash <way>   logs dictated text, prints "crashing at <monotonic ns>", then
-//                              dies in the named way
+//   crash_helper crash <way>   logs dictated text (a journal line among it), prints "crashing
+//                              at <monotonic ns>", then dies in the named way
 //   crash_helper clean         starts and exits normally
 //   crash_helper report        starts with today's report budget used up, reports what an
 //                              earlier run left and prints the state
-// $CRASH_HELPER_DSN is the reporting key (none when unset); the outbox follows $XDG_DATA_HOME.
+// $CRASH_HELPER_DSN is the reporting key (none when unset); the outbox and the event journal
+// ("nolvar-debug.jsonl") follow $XDG_DATA_HOME.
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/NativeCrashCapture.h"
 #include "Diagnostics/DiagnosticsSettings.h"
+#include "Diagnostics/EventJournal.h"
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Platform/CrashReporting/CrashHandler.h"
 #include "Platform/CrashReporting/CrashReportClient.h"
@@ -184,6 +186,9 @@ int main(int argc, char *argv[])
     auto ownedClient = std::make_unique<CrashReportClient>(Clock::system(), std::move(transport));
     CrashReportClient &client = *ownedClient;
     SentryMonitoringService service(dsn, settings, Clock::system(), std::move(ownedClient));
+    EventJournal journal(settings, Clock::system(),
+                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
+                             + QString::fromLatin1(EventJournal::fileName));
 
     if (command == u"report"_s) {
         settings.set(DiagnosticsSettings::crashBudgetDay, SentryMonitoringService::dayStamp(Clock::system().now()));
@@ -207,5 +212,8 @@ int main(int argc, char *argv[])
     service.addBreadcrumb(EventKind::transcribe, u"Whisper final: "_s + QString::fromLatin1(dictated), {},
                           {{u"text"_s, QString::fromLatin1(dictated)}});
     service.addBreadcrumb(EventKind::paste, u"Pasted \""_s + QString::fromLatin1(dictated) + u'"', u"org.gnome.TextEditor"_s, {});
+    journal.enqueueJSONLRecord(
+        PendingEventRecord::cleaned(EventKind::paste, Clock::system().now(), u"Dictation pasted"_s, {}, {{u"chars"_s, 34}}));
+    journal.waitUntilIdle();
     return crash(QString::fromLocal8Bit(argv[2]));
 }

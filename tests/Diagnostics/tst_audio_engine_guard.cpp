@@ -137,7 +137,7 @@ private Q_SLOTS:
                               {u"exception"_s, u"RouteGone"_s}, {u"reason"_s, u"device removed"_s}}));
         const auto event = published.first().first().value<std::shared_ptr<const DebugEvent>>();
         QCOMPARE(event->message(), u"Audio engine start() raised RouteGone — caught by the engine guard"_s);
-        QCOMPARE(event->hostBundleID(), QString());
+        QCOMPARE(event->hostApplicationID(), QString());
     }
 
     void operations_data()

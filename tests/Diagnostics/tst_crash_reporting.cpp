@@ -348,6 +348,25 @@ private Q_SLOTS:
         QCOMPARE(report[u"contexts"_s][u"context"_s][u"stage"_s].toString(), u"refresh"_s);
     }
 
+    // A fault goes out at its own severity.
+    void faultsKeepTheirSeverity_data()
+    {
+        QTest::addColumn<FaultSeverity>("severity");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("warning") << FaultSeverity::warning << u"warning"_s;
+        QTest::newRow("error") << FaultSeverity::error << u"error"_s;
+    }
+    void faultsKeepTheirSeverity()
+    {
+        QFETCH(FaultSeverity, severity);
+        QFETCH(QString, level);
+        Fixture f;
+        f.service().capture(u"audio_liveness.recovered"_s,
+                            Fault{u"AudioLiveness"_s, u"liveness"_s, 0, u"Microphone recovered"_s, severity});
+        QCOMPARE(f.sent(), 1);
+        QCOMPARE(f.run->transport->reports().constFirst()[u"level"_s].toString(), level);
+    }
+
     void outgoingEventSignatures_data()
     {
         QTest::addColumn<QStringList>("fingerprint");

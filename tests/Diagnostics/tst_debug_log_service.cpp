@@ -154,8 +154,8 @@ private Q_SLOTS:
         const auto row = m_log->recent(1).first();
         QCOMPARE(row->payloadJSON(), QString());
         // The row keeps the application; only the journal hides it.
-        QCOMPARE(row->hostBundleID(), u"org.gnome.TextEditor"_s);
-        QCOMPARE(published.first().first().value<std::shared_ptr<const DebugEvent>>()->hostBundleID(),
+        QCOMPARE(row->hostApplicationID(), u"org.gnome.TextEditor"_s);
+        QCOMPARE(published.first().first().value<std::shared_ptr<const DebugEvent>>()->hostApplicationID(),
                  u"org.gnome.TextEditor"_s);
         QVERIFY(journalContent().contains("\"host\":\"[redacted]\""));
     }

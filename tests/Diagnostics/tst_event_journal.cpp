@@ -1,17 +1,23 @@
 #include "Diagnostics/EventJournal.h"
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
+#include "Diagnostics/DiagnosticsSettings.h"
+#include "Platform/CrashReporting/CrashJournalLine.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
+// What happens to the journal before a crash.
+enum class BeforeCrash { lineWritten, fileRotated, fileDeleted, switchedOff, journalGone };
+
 PendingEventRecord record(const QString &kind, const QString &message, const QString &host = {},
                           const QVariantMap &payload = {})
 {
@@ -137,6 +143,51 @@ private Q_SLOTS:
         journal->enqueueJSONLRecord(record(u"error"_s, u"kept"_s));
         journal->waitUntilIdle();
         QCOMPARE(readAll(journalPath()).count('\n'), 2);
+    }
+
+    // A crash's line lands in the file the journal writes now, and nowhere once the journal is
+    // deleted, switched off or gone.
+    void aCrashLineFollowsTheCurrentFile_data()
+    {
+        QTest::addColumn<BeforeCrash>("before");
+        QTest::addColumn<bool>("lineExpected");
+        QTest::newRow("after a line") << BeforeCrash::lineWritten << true;
+        QTest::newRow("after a rotation") << BeforeCrash::fileRotated << true;
+        QTest::newRow("after the file was deleted") << BeforeCrash::fileDeleted << false;
+        QTest::newRow("switched off") << BeforeCrash::switchedOff << false;
+        QTest::newRow("journal gone") << BeforeCrash::journalGone << false;
+    }
+    void aCrashLineFollowsTheCurrentFile()
+    {
+        QFETCH(BeforeCrash, before);
+        QFETCH(bool, lineExpected);
+        auto journal = makeJournal(before == BeforeCrash::fileRotated ? 200 : EventJournal::defaultRotationThresholdBytes);
+        const int lines = before == BeforeCrash::fileRotated ? 4 : 1;
+        for (int i = 0; i < lines; ++i)
+            journal->enqueueJSONLRecord(record(u"perf.step"_s, u"event %1"_s.arg(i)));
+        journal->waitUntilIdle();
+        if (before == BeforeCrash::fileDeleted)
+            journal->deleteJSONLFile();
+        if (before == BeforeCrash::switchedOff) {
+            m_settings->set(DiagnosticsSettings::journalEnabled, false);
+            journal->enqueueJSONLRecord(record(u"perf.step"_s, u"dropped"_s));
+            journal->waitUntilIdle();
+        }
+        if (before == BeforeCrash::journalGone)
+            journal.reset();
+        const QByteArray content = readAll(journalPath());
+
+        CrashJournalLine::write("signal", SIGSEGV);
+        const QByteArray after = readAll(journalPath());
+        if (!lineExpected) {
+            QCOMPARE(after, content);
+            return;
+        }
+        QVERIFY(after.startsWith(content));
+        const QByteArray added = after.mid(content.size());
+        QVERIFY2(added.startsWith("{\"kind\":\"error\",\"msg\":\"Nolvar crashed: SIGSEGV\"") && added.endsWith("\"}\n")
+                     && added.count('\n') == 1,
+                 added.constData());
     }
 
     void rotation_data()

@@ -1,4 +1,5 @@
 // A helper program crashes for real; the run after it must know and report the crash.
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,6 +47,17 @@ class HelperHome
 {
 public:
     [[nodiscard]] QString outbox() const { return m_dir.filePath(u"data/nolvar/crash-reports"_s); }
+    [[nodiscard]] QList<QByteArray> journalLines() const
+    {
+        QFile journal(m_dir.filePath(u"data/nolvar-debug.jsonl"_s));
+        if (!journal.open(QIODevice::ReadOnly))
+            return {};
+        QList<QByteArray> lines = journal.readAll().split('\n');
+        // A whole last line ends with its line feed.
+        if (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
 
     HelperRun run(const QStringList &arguments, bool withKey = true) const
     {
@@ -179,6 +191,21 @@ private Q_SLOTS:
         QCOMPARE(crashed.signalNumber, signalNumber);
         QVERIFY(home.reports().isEmpty());
 
+        // The journal ends with one line for the crash, shaped like the line before it.
+        const QList<QByteArray> lines = home.journalLines();
+        QCOMPARE(lines.size(), 2);
+        const QJsonDocument crashLine = QJsonDocument::fromJson(lines.last());
+        QVERIFY2(crashLine.isObject(), lines.last().constData());
+        QCOMPARE(crashLine.toJson(QJsonDocument::Compact), lines.last());
+        const QJsonObject line = crashLine.object();
+        QCOMPARE(line.keys(), QJsonDocument::fromJson(lines.first()).object().keys());
+        QCOMPARE(line[u"kind"_s].toString(), u"error"_s);
+        QCOMPARE(line[u"payload"_s][u"signal"_s].toInt(), signalNumber);
+        const QString crashKind = way == u"exception"_s ? u"exception"_s : way == u"qtfatal"_s ? u"qt-fatal"_s : u"signal"_s;
+        QCOMPARE(line[u"payload"_s][u"crash"_s].toString(), crashKind);
+        const QDateTime at = QDateTime::fromString(line[u"ts"_s].toString(), Qt::ISODateWithMs);
+        QVERIFY2(qAbs(at.secsTo(QDateTime::currentDateTimeUtc())) < 60, qPrintable(line[u"ts"_s].toString()));
+
         // Today's budget is used up before this start: the crash goes out all the same.
         const HelperRun next = home.run({u"report"_s});
         QCOMPARE(next.exitCode, 0);
@@ -262,6 +289,8 @@ private Q_SLOTS:
         QVERIFY2(crashed.finished, "the stuck handler was never ended");
         QVERIFY2(crashed.crashToEndMs >= 0, crashed.output.constData());
         QCOMPARE(crashed.signalNumber, SIGALRM);
+        // The journal's line is written before the record that jams.
+        QCOMPARE(home.journalLines().size(), 2);
         QVERIFY2(crashed.crashToEndMs >= 9'000 && crashed.crashToEndMs < 15'000, qPrintable(QString::number(crashed.crashToEndMs)));
     }
 
@@ -294,6 +323,8 @@ private Q_SLOTS:
         HelperHome home;
         const HelperRun crashed = home.run({u"crash"_s, u"exception"_s}, false);
         QCOMPARE(crashed.signalNumber, SIGABRT);
+        // The journal is this computer's own: its crash line does not wait for a key.
+        QCOMPARE(home.journalLines().size(), 2);
         const QStringList left = home.outboxFiles(u"*"_s);
         QCOMPARE(left.size(), 1);
         QFile record(home.outbox() + u'/' + left.first());

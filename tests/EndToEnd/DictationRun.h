@@ -5,7 +5,7 @@
 // while the sentence plays; the backend answers with a known polished text.
 #pragma once
 
-#include "AppHome.h"
+#include "support/AppHome.h"
 #include "AppJournal.h"
 #include "PipeFeed.h"
 #include "support/LoopbackBackend.h"

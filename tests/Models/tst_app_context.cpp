@@ -96,7 +96,7 @@ private Q_SLOTS:
         }
         QVERIFY(!m_container->mainContext().hasChanges());
         auto other = m_container->makeContext();
-        const auto stored = other->fetch<AppContext>({Predicate::equal(AppContext::BundleID, u"org.telegram.desktop"_s), {}, -1});
+        const auto stored = other->fetch<AppContext>({Predicate::equal(AppContext::ApplicationID, u"org.telegram.desktop"_s), {}, -1});
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first()->dictationCount(), samples.size());
         QCOMPARE(stored.first()->totalWords(), 10 - 2 * samples.size());
@@ -114,28 +114,28 @@ private Q_SLOTS:
     }
 
 private:
-    std::shared_ptr<AppContext> addRow(const QString &bundleID)
+    std::shared_ptr<AppContext> addRow(const QString &applicationID)
     {
         auto row = std::make_shared<AppContext>();
-        row->setBundleID(bundleID);
+        row->setApplicationID(applicationID);
         m_container->mainContext().insert(row);
         m_container->mainContext().save();
         return row;
     }
 
-    void addRowElsewhere(const QString &bundleID)
+    void addRowElsewhere(const QString &applicationID)
     {
         auto context = m_container->makeContext();
         auto row = std::make_shared<AppContext>();
-        row->setBundleID(bundleID);
+        row->setApplicationID(applicationID);
         context->insert(row);
         QVERIFY(context->save());
     }
 
-    void removeRowElsewhere(const QString &bundleID)
+    void removeRowElsewhere(const QString &applicationID)
     {
         auto context = m_container->makeContext();
-        QVERIFY(context->deleteAll<AppContext>(Predicate::equal(AppContext::BundleID, bundleID)));
+        QVERIFY(context->deleteAll<AppContext>(Predicate::equal(AppContext::ApplicationID, applicationID)));
         QVERIFY(context->save());
     }
 

@@ -261,8 +261,8 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(bool, allows);
         Snippet snippet;
-        snippet.setEnabledAppBundleIDs(scope);
-        QCOMPARE(snippet.allowedAppBundleIDs(), allowed);
+        snippet.setEnabledApplicationIDs(scope);
+        QCOMPARE(snippet.allowedApplicationIDs(), allowed);
         QCOMPARE(snippet.allowsHost(host), allows);
     }
 

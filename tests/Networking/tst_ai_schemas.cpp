@@ -32,14 +32,14 @@ PolishRequest basePolish()
     request.inputText = u"hello there"_s;
     request.tone = u"casual"_s;
     request.userVoiceProfile = u"{\"name\":\"A\"}"_s;
-    request.hostBundleID = u"org.gnome.TextEditor"_s;
+    request.hostApplicationID = u"org.gnome.TextEditor"_s;
     return request;
 }
 
 VoiceDictationPolishInput baseDictationPolish()
 {
     VoiceDictationPolishInput polish;
-    polish.hostBundleID = u"slack"_s;
+    polish.hostApplicationID = u"slack"_s;
     polish.tone = u"neutral"_s;
     polish.userVoiceProfile = u"{}"_s;
     return polish;

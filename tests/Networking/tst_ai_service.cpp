@@ -38,7 +38,7 @@ Reply dictation(const QString &text)
 VoiceDictationPolishInput polishInput()
 {
     VoiceDictationPolishInput polish;
-    polish.hostBundleID = u"slack"_s;
+    polish.hostApplicationID = u"slack"_s;
     polish.tone = u"casual"_s;
     polish.userVoiceProfile = u"{}"_s;
     return polish;
@@ -446,7 +446,7 @@ private Q_SLOTS:
         request.inputText = u"some text"_s;
         request.tone = u"casual"_s;
         request.userVoiceProfile = u"{}"_s;
-        request.hostBundleID = u"slack"_s;
+        request.hostApplicationID = u"slack"_s;
         request.polishIntensity = PolishIntensity::Fast;
         auto probe = TaskProbe<MessageGenerationResult>::start(h->service->polish(request));
         for (int wait = 0; wait < 2; ++wait) {
@@ -508,8 +508,7 @@ private Q_SLOTS:
     {
         AIService::Dependencies dependencies;
         dependencies.transport = h->transport.get();
-        dependencies.clock = &h->clock;
-        AIService standalone(h->eventLog, h->faultReporter, std::move(dependencies));
+        AIService standalone(std::move(dependencies), h->clock, h->eventLog, h->faultReporter);
         h->backend.setReply("POST", kAI, result({{u"polishedText"_s, u"Done."_s}}));
 
         auto warm = finish(standalone.prewarmTransport());

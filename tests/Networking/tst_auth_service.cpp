@@ -148,7 +148,7 @@ private Q_SLOTS:
         networksBuilt = 0;
         const NetworkAccessFactory loopback = BackendHarness::loopbackNetwork();
         service = std::make_unique<AuthService>(
-            backend.baseUrl(),
+            backend.baseUrl(), Clock::system(),
             [this, loopback](QObject *parent) {
                 ++networksBuilt;
                 return loopback(parent);
@@ -417,8 +417,7 @@ private Q_SLOTS:
         QFETCH(Operation, operation);
         QFETCH(qint64, limitMs);
         ManualClock clock;
-        AuthService timed(backend.baseUrl(), BackendHarness::loopbackNetwork(), [this] { return secret; }, nullptr,
-                          &clock);
+        AuthService timed(backend.baseUrl(), clock, BackendHarness::loopbackNetwork(), [this] { return secret; });
         const Endpoint endpoint = endpointOf(operation);
         backend.setReply(endpoint.method, endpoint.path, Reply::json(200, resultOf(operation)).held());
 
@@ -439,7 +438,7 @@ private Q_SLOTS:
     {
         QUrl base = backend.baseUrl();
         base.setPath(u"/api/"_s);
-        AuthService prefixed(base, BackendHarness::loopbackNetwork(), [this] { return secret; });
+        AuthService prefixed(base, Clock::system(), BackendHarness::loopbackNetwork(), [this] { return secret; });
         backend.setReply("POST", u"/api/v1/auth/refresh"_s, Reply::json(200, signIn()));
         auto probe = TaskProbe<AuthSignInResponse>::start(prefixed.refresh(u"r"_s));
         QTRY_VERIFY(probe->finished());

@@ -75,7 +75,7 @@ private Q_SLOTS:
         request.diagnostics.mic.defaultDeviceName = u"[redacted]"_s;
         request.diagnostics.pipeline.lastErrorTitle = u"Microphone unavailable"_s;
         request.diagnostics.pipeline.lastErrorDetail = u"The device went away."_s;
-        request.events.first().hostBundleID = u"org.gnome.TextEditor"_s;
+        request.events.first().hostApplicationID = u"org.gnome.TextEditor"_s;
         request.events.first().payloadJSON = uR"({"len":3})"_s;
         const QJsonObject full = encodedObject(request);
         const QJsonObject diagnostics = full.value(u"diagnostics"_s).toObject();

@@ -26,7 +26,7 @@ PolishRequest request()
     polish.inputText = QString(4001, u'x');
     polish.tone = u"casual"_s;
     polish.userVoiceProfile = u"{}"_s;
-    polish.hostBundleID = u"slack"_s;
+    polish.hostApplicationID = u"slack"_s;
     polish.polishIntensity = PolishIntensity::Tidy;
     polish.dictionary = DictionaryPayload{std::nullopt, QStringList(), std::nullopt, 3};
     return polish;

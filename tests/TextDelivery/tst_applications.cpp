@@ -54,9 +54,9 @@ private Q_SLOTS:
         QCOMPARE(tracker.snapshot(), QString());
         QCOMPARE(tracker.liveFrontmost(), ours);
 
-        QSignalSpy ids(&tracker, &FocusedAppService::hostBundleIDChanged);
+        QSignalSpy ids(&tracker, &FocusedAppService::hostApplicationIDChanged);
         QString nameSeenWithId;
-        connect(&tracker, &FocusedAppService::hostBundleIDChanged, this,
+        connect(&tracker, &FocusedAppService::hostApplicationIDChanged, this,
                 [&] { nameSeenWithId = tracker.hostDisplayName().value_or(QString()); });
         workspace.bringToFront(u"org.gnome.TextEditor"_s);
         QCOMPARE(nameSeenWithId, u"Text Editor"_s);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         ScriptedWorkspace empty;
         FocusedAppService none(empty, ours, log, faults);
         QCOMPARE(none.liveFrontmost(), QString());
-        QVERIFY(!none.hostBundleID());
+        QVERIFY(!none.hostApplicationID());
 
         ScriptedWorkspace workspace;
         workspace.addApplication({u"firefox"_s, u"Firefox"_s, 2, 2});
@@ -117,7 +117,7 @@ private Q_SLOTS:
         scanner.refresh();
         QStringList listed;
         for (const auto &app : scanner.apps())
-            listed.append(app.bundleID + u'=' + app.displayName);
+            listed.append(app.applicationID + u'=' + app.displayName);
         QCOMPARE(listed, (QStringList{u"b=Alpha"_s, u"zeta=alpha"_s, u"org.example.Editor=Editor (mine)"_s,
                                       u"unnamed=unnamed"_s}));
         QCOMPARE(scanner.apps().at(2).bundleURL, user + u"/org.example.Editor.desktop"_s);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", savedHome);
         qputenv("XDG_DATA_DIRS", savedDirs);
         QCOMPARE(scanner.apps().size(), 2);
-        QCOMPARE(scanner.apps().at(0).bundleID, u"org.example.Mail"_s);
+        QCOMPARE(scanner.apps().at(0).applicationID, u"org.example.Mail"_s);
         QCOMPARE(scanner.apps().at(1).displayName, u"Notes"_s);
     }
 

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(history->latest()->id, again->id);
         QVERIFY(again->id != first->id);
         QCOMPARE(again->source, Source::retry);
-        QCOMPARE(again->hostBundleID, QString());
+        QCOMPARE(again->hostApplicationID, QString());
         // One more trailing space is another text.
         history->record(u"other "_s, Source::manualCopy);
         QCOMPARE(history->items().size(), 3);

@@ -146,7 +146,7 @@ private Q_SLOTS:
         if (recorded) {
             QCOMPARE(f.history.latest()->text, *selected);
             QCOMPARE(f.history.latest()->source, NolvarClipboardService::Source::manualCopy);
-            QCOMPARE(f.history.latest()->hostBundleID, DeliveryFixture::editor);
+            QCOMPARE(f.history.latest()->hostApplicationID, DeliveryFixture::editor);
         }
         QVERIFY(f.keys.posted().isEmpty());
         QCOMPARE(f.pasteboard.changeCount(), count);

@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(candidates.at(1), (VoiceCommandInstalledAppCandidate{u"Text Editor"_s, u"org.gnome.TextEditor"_s, {}}));
         // Equal titles keep the running one first.
         QCOMPARE(candidates.at(2).title, u"xterm"_s);
-        QVERIFY(!candidates.at(2).bundleID);
+        QVERIFY(!candidates.at(2).applicationID);
         QCOMPARE(candidates.at(3).title, u"XTerm"_s);
 
         // Cached for a minute, whatever the limit.

@@ -11,10 +11,9 @@ bool AIServiceHarness::startService()
     dependencies.localTranscription = &local;
     dependencies.audio = uploadOverride ? uploadOverride : &audio;
     dependencies.memory = &memory;
-    dependencies.clock = &clock;
     dependencies.streamingNetwork = loopbackNetwork();
     dependencies.appSecret = [this] { return appSecret; };
-    service = std::make_unique<AIService>(eventLog, faultReporter, std::move(dependencies));
+    service = std::make_unique<AIService>(std::move(dependencies), clock, eventLog, faultReporter);
     return true;
 }
 

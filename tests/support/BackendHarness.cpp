@@ -39,16 +39,15 @@ bool BackendHarness::start()
     if (!backend.start())
         return false;
     auto secret = [this] { return appSecret; };
-    authService = std::make_unique<AuthService>(backend.baseUrl(), loopbackNetwork(), secret);
+    authService = std::make_unique<AuthService>(backend.baseUrl(), Clock::system(), loopbackNetwork(), secret);
     BackendClient::Dependencies dependencies;
     dependencies.networkFactory = loopbackNetwork();
-    dependencies.clock = &clock;
     dependencies.appSecret = secret;
     dependencies.tokenStore = [this] { return &tokens; };
     dependencies.session = [this] { return &session; };
     dependencies.refresher = [this] { return authService.get(); };
     dependencies.isOnline = [this] { return online; };
-    client = std::make_unique<BackendClient>(backend.baseUrl(), faults, notifications, std::move(dependencies));
+    client = std::make_unique<BackendClient>(backend.baseUrl(), clock, faults, notifications, std::move(dependencies));
     return true;
 }
 

@@ -1,9 +1,11 @@
 // The session's side of a delivery, scripted: which session is current, which were superseded,
-// what showing the outcome asked of it; and a delivery run the way the session runs one.
+// what showing the outcome asked of it; a delivery run the way the session runs one; and, as a
+// retry sees the session, whether a dictation is under way and the retried results handed to it.
 #pragma once
 
 #include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Retry/DictationPhaseOwner.h"
 
 #include <QList>
 #include <QPair>
@@ -13,7 +15,7 @@ class AppState;
 class EventLog;
 class SettingsStore;
 
-class ScriptedDeliverySession final : public DeliveredResultOwner
+class ScriptedDeliverySession final : public DeliveredResultOwner, public DictationPhaseOwner
 {
 public:
     QUuid current = QUuid::createUuid();
@@ -22,6 +24,8 @@ public:
     int watchdogCancels = 0;
     QList<qint64> fades;
     QList<QPair<QString, QString>> sandboxResults;
+    bool underWay = false;
+    QList<QPair<FinalizedDictation, DeliveryOutcome>> retriedResults;
 
     // Where delivered results show; set before the first delivery.
     void showOn(AppState &appState, const SettingsStore &settings, EventLog &eventLog)
@@ -55,6 +59,12 @@ public:
     void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override
     {
         sandboxResults.append({transcript, polished});
+    }
+
+    [[nodiscard]] bool dictationUnderWay() const override { return underWay; }
+    void showRetriedResult(const FinalizedDictation &dictation, const DeliveryOutcome &outcome) override
+    {
+        retriedResults.append({dictation, outcome});
     }
 
 private:

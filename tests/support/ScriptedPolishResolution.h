@@ -13,9 +13,9 @@ public:
                                    EffectivePolishSettings::ResolutionSource::fallback};
     QStringList askedHosts;
 
-    QCoro::Task<EffectivePolishSettings> resolve(QString bundleID, std::optional<QString>) override
+    QCoro::Task<EffectivePolishSettings> resolve(QString applicationID, std::optional<QString>) override
     {
-        askedHosts.append(bundleID);
+        askedHosts.append(applicationID);
         co_return answer;
     }
 };

@@ -20,9 +20,9 @@ public:
     [[nodiscard]] QStringList currentWakeWords() const override { return current; }
     [[nodiscard]] QStringList defaultWakeWords() const override { return defaults; }
     [[nodiscard]] QStringList extendedBrandWakeWords() const override { return extended; }
-    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &bundleID) const override
+    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &applicationID) const override
     {
-        return perApp.value(bundleID);
+        return perApp.value(applicationID);
     }
 
     void publishState(const State &state) { setState(state); }

@@ -17,8 +17,7 @@ AIService &Container::aiService()
         dependencies.backendClient = &backendClient();
         dependencies.localTranscription = &localTranscriptionProvider();
         dependencies.memory = &memoryDiagnostics();
-        dependencies.clock = &clock();
         dependencies.audio = &audioUploadPreparation();
-        return std::make_unique<AIService>(eventLog(), faultReporter(), std::move(dependencies));
+        return std::make_unique<AIService>(std::move(dependencies), clock(), eventLog(), faultReporter());
     });
 }

@@ -5,6 +5,6 @@
 
 AuthService &Container::authService()
 {
-    return m_slots.slot<AuthService>("authService",
-                                     [] { return std::make_unique<AuthService>(AppConstants::backendBaseURL()); });
+    return m_slots.slot<AuthService>(
+        "authService", [this] { return std::make_unique<AuthService>(AppConstants::backendBaseURL(), clock()); });
 }

@@ -12,14 +12,13 @@ BackendClient &Container::backendClient()
         const QUrl baseURL = AppConstants::backendBaseURL();
 
         BackendClient::Dependencies dependencies;
-        dependencies.clock = &clock();
         // Each collaborator is looked up at its first use, so building the client builds nothing else.
         dependencies.tokenStore = [this] { return &backendTokenStore(); };
         dependencies.session = [this]() -> BackendSessionState * { return &userSession(); };
         dependencies.refresher = [this]() -> TokenRefreshing * { return &authService(); };
         dependencies.isOnline = [this] { return networkReachabilityService().isReachable(); };
 
-        return std::make_unique<BackendClient>(baseURL, faultReporter(), backendNotifications(),
+        return std::make_unique<BackendClient>(baseURL, clock(), faultReporter(), backendNotifications(),
                                                std::move(dependencies));
     });
 }

@@ -18,9 +18,9 @@ public:
         : m_resolver(resolver)
     {
     }
-    QCoro::Task<EffectivePolishSettings> resolve(QString bundleID, std::optional<QString> displayName) override
+    QCoro::Task<EffectivePolishSettings> resolve(QString applicationID, std::optional<QString> displayName) override
     {
-        return m_resolver.resolve(std::move(bundleID), std::move(displayName));
+        return m_resolver.resolve(std::move(applicationID), std::move(displayName));
     }
 
 private:

@@ -11,9 +11,9 @@ class DispatcherCapabilities final : public CapabilityAvailability
 {
 public:
     explicit DispatcherCapabilities(CapabilityDispatcher &dispatcher) : m_dispatcher(dispatcher) { }
-    [[nodiscard]] bool hasEnabledCapabilities(const QString &foregroundBundleID) const override
+    [[nodiscard]] bool hasEnabledCapabilities(const QString &foregroundApplicationID) const override
     {
-        return m_dispatcher.hasEnabledCapabilities(foregroundBundleID);
+        return m_dispatcher.hasEnabledCapabilities(foregroundApplicationID);
     }
 
 private:

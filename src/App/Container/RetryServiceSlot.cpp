@@ -1,6 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Services/EffectivePolishResolver.h"
+#include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Retry/RetryService.h"
 
 RetryService &Container::retryService()
@@ -16,7 +17,7 @@ RetryService &Container::retryService()
                                   dictationTextPreprocessor(),
                                   voiceProfileLoader(),
                                   dictationDelivery(),
-                                  appState(),
+                                  voicePipeline(),
                                   [] { return static_cast<CachedUtteranceForceSender *>(nullptr); }};
         return std::make_unique<RetryService>(std::move(peers), clock(), eventLog(), faultReporter());
     });

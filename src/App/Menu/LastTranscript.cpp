@@ -15,5 +15,5 @@ void LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste
     if (records.isEmpty())
         return;
     const auto &record = records.constFirst();
-    paste.copyToClipboard(record->polishedText(), record->hostBundleID(), NolvarClipboardService::Source::dictation);
+    paste.copyToClipboard(record->polishedText(), record->hostApplicationID(), NolvarClipboardService::Source::dictation);
 }

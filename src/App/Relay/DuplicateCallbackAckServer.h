@@ -48,7 +48,6 @@ public:
     [[nodiscard]] bool isWaiting() const { return m_wait.has_value(); }
     // Closes the socket and removes its file; never blocks, acts once.
     void stop();
-    [[nodiscard]] bool isStopped() const { return m_stopped; }
 
     // The message in the bytes before the first line feed; none without a line feed, or when
     // that text is not a JSON object with both string members.

@@ -47,7 +47,6 @@ public:
 
     // Subscribes once per run and derives; later calls only derive.
     void bind();
-    [[nodiscard]] bool isBound() const { return m_bound; }
     [[nodiscard]] bool isAmbientParkedConfirmed() const { return m_ambientParkedConfirmed; }
 
 public Q_SLOTS:

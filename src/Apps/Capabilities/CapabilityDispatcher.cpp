@@ -54,10 +54,10 @@ CapabilityDispatcher::CapabilityDispatcher(AppProfileService &profileService, Qu
 {
 }
 
-bool CapabilityDispatcher::hasEnabledCapabilities(const QString &foregroundBundleID) const
+bool CapabilityDispatcher::hasEnabledCapabilities(const QString &foregroundApplicationID) const
 {
-    return m_profileService.profile(foregroundBundleID).has_value()
-        && !m_profileService.enabledKinds(foregroundBundleID).isEmpty();
+    return m_profileService.profile(foregroundApplicationID).has_value()
+        && !m_profileService.enabledKinds(foregroundApplicationID).isEmpty();
 }
 
 bool CapabilityDispatcher::isClassificationCandidate(const QString &transcript)
@@ -103,12 +103,12 @@ bool CapabilityDispatcher::isSilentDuplicate(const QString &transcript) const
 }
 
 QCoro::Task<std::optional<CapabilityMatch>> CapabilityDispatcher::classify(QString transcript,
-                                                                           QString foregroundBundleID)
+                                                                           QString foregroundApplicationID)
 {
     if (!isClassificationCandidate(transcript))
         co_return std::nullopt;
-    const auto profile = m_profileService.profile(foregroundBundleID);
-    const QSet<CapabilityKind> enabled = m_profileService.enabledKinds(foregroundBundleID);
+    const auto profile = m_profileService.profile(foregroundApplicationID);
+    const QSet<CapabilityKind> enabled = m_profileService.enabledKinds(foregroundApplicationID);
     if (!profile || enabled.isEmpty())
         co_return std::nullopt;
     const auto classification = co_await m_queryExtractor.classifyCapability(transcript, profile->displayName, enabled);
@@ -122,15 +122,15 @@ QCoro::Task<std::optional<CapabilityMatch>> CapabilityDispatcher::classify(QStri
 }
 
 QCoro::Task<CapabilityDispatcher::DispatchResult> CapabilityDispatcher::dispatchIfMatch(QString transcript,
-                                                                                        QString foregroundBundleID)
+                                                                                        QString foregroundApplicationID)
 {
     if (isSilentDuplicate(transcript))
         co_return DispatchResult::silentDuplicate();
 
-    const QStringList customTriggers = m_perAppSettings.settings(foregroundBundleID).customChatSwitchTriggers();
-    std::optional<CapabilityMatch> match = m_profileService.match(transcript, foregroundBundleID, customTriggers);
+    const QStringList customTriggers = m_perAppSettings.settings(foregroundApplicationID).customChatSwitchTriggers();
+    std::optional<CapabilityMatch> match = m_profileService.match(transcript, foregroundApplicationID, customTriggers);
     if (!match) {
-        const std::optional<CapabilityMatch> classified = co_await classify(transcript, foregroundBundleID);
+        const std::optional<CapabilityMatch> classified = co_await classify(transcript, foregroundApplicationID);
         match = classified;
     }
     if (!match)
@@ -145,8 +145,8 @@ QCoro::Task<CapabilityDispatcher::DispatchResult> CapabilityDispatcher::dispatch
 
     // On the main thread: libatspi's connection is not safe to share with another thread, and the
     // walk is bounded by its title and depth limits.
-    const QStringList visibleChats = m_chatListEnumerator.enumerate(foregroundBundleID, visibleChatLimit);
-    const QStringList samples = m_perAppSettings.settings(foregroundBundleID).sampleMessages;
+    const QStringList visibleChats = m_chatListEnumerator.enumerate(foregroundApplicationID, visibleChatLimit);
+    const QStringList samples = m_perAppSettings.settings(foregroundApplicationID).sampleMessages;
     const QStringList recent = samples.first(std::min(samples.size(), sampleMessageLimit));
 
     // What followed the trigger phrase, not the whole transcript: without the language model the
@@ -159,7 +159,7 @@ QCoro::Task<CapabilityDispatcher::DispatchResult> CapabilityDispatcher::dispatch
     const auto *recipe = std::get_if<ChatSwitchRecipe>(&match->capability.recipe);
     if (recipe != nullptr) {
         const KeyboardShortcut shortcut = recipe->openShortcut;
-        co_await m_chatSwitchExecutor.execute(foregroundBundleID, shortcut, query);
+        co_await m_chatSwitchExecutor.execute(foregroundApplicationID, shortcut, query);
     }
     co_return DispatchResult::handled(DispatchOutcome{query});
 }

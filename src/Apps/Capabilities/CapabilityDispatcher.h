@@ -64,9 +64,9 @@ public:
                          PerAppSettingsService &perAppSettings, Clock &clock, QObject *parent = nullptr);
 
     // Throws DispatchError, ChatSwitchExecutor::ExecutionError or ChatSwitchExecutor::Cancelled.
-    QCoro::Task<DispatchResult> dispatchIfMatch(QString transcript, QString foregroundBundleID);
+    QCoro::Task<DispatchResult> dispatchIfMatch(QString transcript, QString foregroundApplicationID);
     // The application has a profile with at least one capability switched on.
-    [[nodiscard]] bool hasEnabledCapabilities(const QString &foregroundBundleID) const;
+    [[nodiscard]] bool hasEnabledCapabilities(const QString &foregroundApplicationID) const;
 
     // Between 1 and 20 words and at most 200 characters.
     [[nodiscard]] static bool isClassificationCandidate(const QString &transcript);
@@ -76,7 +76,7 @@ public:
 private:
     [[nodiscard]] bool withinDuplicateWindow() const;
     [[nodiscard]] bool isSilentDuplicate(const QString &transcript) const;
-    QCoro::Task<std::optional<CapabilityMatch>> classify(QString transcript, QString foregroundBundleID);
+    QCoro::Task<std::optional<CapabilityMatch>> classify(QString transcript, QString foregroundApplicationID);
 
     AppProfileService &m_profileService;
     QueryExtractionService &m_queryExtractor;

@@ -1,10 +1,13 @@
 #include "Apps/Capabilities/ChatListEnumerator.h"
 
 #include "Core/GraphemeText.h"
+#include "Core/LetterScalars.h"
 #include "Platform/Accessibility/AccessibleTreeReader.h"
 #include "Platform/Workspace/Workspace.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -70,18 +73,15 @@ bool ChatListEnumerator::isLikelyTitle(const QString &text)
     const qsizetype length = GraphemeText::count(text);
     if (length < 2 || length > 100 || text.contains(u'\n') || text.contains(u'\r'))
         return false;
-    for (const QChar c : text) {
-        if (c.isLetter())
-            return true;
-    }
-    return false;
+    const QList<uint> scalars = text.toUcs4();
+    return std::any_of(scalars.cbegin(), scalars.cend(), [](uint scalar) { return LetterScalars::isLetterOrMark(scalar); });
 }
 
-QStringList ChatListEnumerator::enumerate(const QString &bundleID, qsizetype maxItems)
+QStringList ChatListEnumerator::enumerate(const QString &applicationID, qsizetype maxItems)
 {
-    if (bundleID.isEmpty())
+    if (applicationID.isEmpty())
         return {};
-    const auto application = m_workspace.runningApplication(bundleID);
+    const auto application = m_workspace.runningApplication(applicationID);
     if (!application)
         return {};
     std::shared_ptr<AccessibleElement> window = m_accessibility.mainWindow(application->processID);

@@ -13,7 +13,7 @@ public:
 
     // Up to `maxItems` distinct titles in the order the window shows them; empty when the
     // application is not running or its tree cannot be read.
-    [[nodiscard]] QStringList enumerate(const QString &bundleID, qsizetype maxItems);
+    [[nodiscard]] QStringList enumerate(const QString &applicationID, qsizetype maxItems);
 
     // Between 2 and 100 characters on one line, with at least one letter.
     [[nodiscard]] static bool isLikelyTitle(const QString &text);

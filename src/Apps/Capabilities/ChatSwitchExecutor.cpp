@@ -47,20 +47,20 @@ ChatSwitchExecutor::ChatSwitchExecutor(PasteService &paste, Workspace &workspace
 {
 }
 
-bool ChatSwitchExecutor::isFrontmost(const QString &bundleID)
+bool ChatSwitchExecutor::isFrontmost(const QString &applicationID)
 {
     const auto frontmost = m_workspace.frontmostApplication();
-    return frontmost && frontmost->applicationID == bundleID;
+    return frontmost && frontmost->applicationID == applicationID;
 }
 
-void ChatSwitchExecutor::requireFrontmost(const QString &bundleID, const QString &step, ExecutionError::Case failure)
+void ChatSwitchExecutor::requireFrontmost(const QString &applicationID, const QString &step, ExecutionError::Case failure)
 {
-    if (isFrontmost(bundleID))
+    if (isFrontmost(applicationID))
         return;
     const auto frontmost = m_workspace.frontmostApplication();
-    m_eventLog.log(EventKind::gateDrop, u"Chat switch refused — the target app is not in front"_s, bundleID,
+    m_eventLog.log(EventKind::gateDrop, u"Chat switch refused — the target app is not in front"_s, applicationID,
                    {{u"step"_s, step},
-                    {u"target_bundle"_s, bundleID},
+                    {u"target_bundle"_s, applicationID},
                     {u"frontmost"_s, frontmost ? frontmost->applicationID : QString()}});
     throw ExecutionError(failure);
 }
@@ -80,7 +80,7 @@ QCoro::Task<> ChatSwitchExecutor::wait(qint64 delayMs, quint64 generation)
         throw Cancelled();
 }
 
-QCoro::Task<> ChatSwitchExecutor::execute(QString bundleID, KeyboardShortcut openShortcut, QString query)
+QCoro::Task<> ChatSwitchExecutor::execute(QString applicationID, KeyboardShortcut openShortcut, QString query)
 {
     const quint64 generation = m_generation;
     const QString trimmed = query.trimmed();
@@ -91,16 +91,16 @@ QCoro::Task<> ChatSwitchExecutor::execute(QString bundleID, KeyboardShortcut ope
 
     // Keys go only to the application the command was meant for: one that is not running or
     // does not come forward gets nothing, and neither does whatever is in front instead.
-    const auto running = m_workspace.runningApplication(bundleID);
+    const auto running = m_workspace.runningApplication(applicationID);
     if (running) {
         m_workspace.activate(*running);
         co_await wait(activationSettleMs, generation);
     }
-    requireFrontmost(bundleID, u"chat_switch_target_refused"_s, ExecutionError::Case::shortcutPostFailed);
+    requireFrontmost(applicationID, u"chat_switch_target_refused"_s, ExecutionError::Case::shortcutPostFailed);
     postOpenShortcut(openShortcut);
 
     co_await wait(switcherOpenMs, generation);
-    const std::optional<QString> host = bundleID;
+    const std::optional<QString> host = applicationID;
     QCoro::Task<PasteDeliveryResult> pasting =
         m_paste.pasteIntoFocusedField(trimmed, host, NolvarClipboardService::Source::command);
     const PasteDeliveryResult pasted = co_await std::move(pasting);
@@ -108,7 +108,7 @@ QCoro::Task<> ChatSwitchExecutor::execute(QString bundleID, KeyboardShortcut ope
         throw ExecutionError(ExecutionError::Case::pasteFailed);
 
     co_await wait(beforeReturnMs, generation);
-    requireFrontmost(bundleID, u"chat_switch_return_refused"_s, ExecutionError::Case::returnPostFailed);
+    requireFrontmost(applicationID, u"chat_switch_return_refused"_s, ExecutionError::Case::returnPostFailed);
     if (!m_paste.postReturn())
         throw ExecutionError(ExecutionError::Case::returnPostFailed);
 }

@@ -47,14 +47,14 @@ public:
                        Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
 
     // Throws ExecutionError or Cancelled.
-    QCoro::Task<> execute(QString bundleID, KeyboardShortcut openShortcut, QString query);
+    QCoro::Task<> execute(QString applicationID, KeyboardShortcut openShortcut, QString query);
     // Ends every execution in flight at its next wait.
     void cancel() { ++m_generation; }
 
 private:
-    [[nodiscard]] bool isFrontmost(const QString &bundleID);
+    [[nodiscard]] bool isFrontmost(const QString &applicationID);
     // Throws `failure` unless the application is in front; a refusal is logged.
-    void requireFrontmost(const QString &bundleID, const QString &step, ExecutionError::Case failure);
+    void requireFrontmost(const QString &applicationID, const QString &step, ExecutionError::Case failure);
     void postOpenShortcut(KeyboardShortcut shortcut);
     QCoro::Task<> wait(qint64 delayMs, quint64 generation);
 

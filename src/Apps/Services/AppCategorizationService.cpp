@@ -26,7 +26,7 @@ AppCategorizationService::AppCategorizationService(BackendClient &backend, Setti
     loadFromDefaults();
 }
 
-QCoro::Task<std::optional<AppCatalogEntry>> AppCategorizationService::entry(QString bundleID,
+QCoro::Task<std::optional<AppCatalogEntry>> AppCategorizationService::entry(QString applicationID,
                                                                            std::optional<QString> displayName)
 {
     QPointer<AppCategorizationService> self(this);
@@ -35,18 +35,18 @@ QCoro::Task<std::optional<AppCatalogEntry>> AppCategorizationService::entry(QStr
         co_return std::nullopt;
     // The catalog and the classifier speak the identifiers of the original design; a Linux
     // desktop id is looked up under its own name first, then under the one it stands for.
-    for (const QString &key : ApplicationEquivalents::lookupKeys(bundleID)) {
+    for (const QString &key : ApplicationEquivalents::lookupKeys(applicationID)) {
         const auto it = m_catalog.constFind(key);
         if (it != m_catalog.cend()) {
             AppCatalogEntry found = *it;
-            found.bundleID = bundleID;
+            found.applicationID = applicationID;
             co_return found;
         }
     }
-    const QString key = ApplicationEquivalents::designID(bundleID);
+    const QString key = ApplicationEquivalents::designID(applicationID);
     const auto cached = m_classifierCache.constFind(key);
     if (cached != m_classifierCache.cend())
-        co_return AppCatalogEntry{bundleID, cached->category, cached->defaultIntensity, cached->defaultToneKey};
+        co_return AppCatalogEntry{applicationID, cached->category, cached->defaultIntensity, cached->defaultToneKey};
     if (classificationFailureIsCoolingDown(key))
         co_return std::nullopt;
     scheduleClassification(key, displayName);
@@ -90,7 +90,7 @@ QCoro::Task<> AppCategorizationService::fetchCatalog()
         co_return;
     m_catalog.clear();
     for (const AppCatalogEntry &row : std::as_const(result->entries))
-        m_catalog.insert(row.bundleID, row);
+        m_catalog.insert(row.applicationID, row);
     m_categoryDefaults.clear();
     for (const AppCategoryDefault &row : std::as_const(result->categoryDefaults))
         m_categoryDefaults.insert(row.key, row);
@@ -167,7 +167,7 @@ void AppCategorizationService::enforceClassifierCacheLimit(const QString &protec
 void AppCategorizationService::loadFromDefaults()
 {
     for (const AppCatalogEntry &row : StoredJson::readArray<AppCatalogEntry>(m_settings, AppsSettings::catalog))
-        m_catalog.insert(row.bundleID, row);
+        m_catalog.insert(row.applicationID, row);
     for (const AppCategoryDefault &row :
          StoredJson::readArray<AppCategoryDefault>(m_settings, AppsSettings::catalogCategoryDefaults))
         m_categoryDefaults.insert(row.key, row);

@@ -35,7 +35,7 @@ public:
     // The catalog row for an application (its desktop id or the id it has elsewhere), else its
     // cached classification; none otherwise, in which case a classification may start. Waits for
     // a catalog fetch when the catalog is empty or a day old; never for a classification.
-    QCoro::Task<std::optional<AppCatalogEntry>> entry(QString bundleID, std::optional<QString> displayName);
+    QCoro::Task<std::optional<AppCatalogEntry>> entry(QString applicationID, std::optional<QString> displayName);
 
     // Sign-out: forgets everything in memory; the stored copies are the session's to remove.
     void clearAll();

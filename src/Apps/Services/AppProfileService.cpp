@@ -1,6 +1,7 @@
 #include "Apps/Services/AppProfileService.h"
 
 #include "Apps/Services/AppProfileSettings.h"
+#include "Core/BlankText.h"
 #include "Core/GraphemeText.h"
 #include "Core/PhraseText.h"
 #include "Core/SettingsStore.h"
@@ -14,27 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-bool isHorizontalSpace(char32_t c)
-{
-    return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
-}
-
-QString trimHorizontal(const QString &text)
-{
-    const QList<uint> points = text.toUcs4();
-    qsizetype begin = 0;
-    qsizetype end = points.size();
-    while (begin < end && isHorizontalSpace(points[begin]))
-        ++begin;
-    while (end > begin && isHorizontalSpace(points[end - 1]))
-        --end;
-    const QList<uint> kept = points.mid(begin, end - begin);
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
-}
-}
-
 QList<AppProfile> AppProfileService::builtInProfiles()
 {
     return {AppProfile::claudeDesktop()};
@@ -45,7 +25,7 @@ AppProfileService::AppProfileService(SettingsStore &settings, QList<AppProfile> 
     , m_settings(settings)
 {
     for (AppProfile &profile : profiles)
-        m_profiles.insert(profile.bundleID, std::move(profile));
+        m_profiles.insert(profile.applicationID, std::move(profile));
     load();
     seed();
 }
@@ -77,14 +57,14 @@ void AppProfileService::seed()
 {
     bool added = false;
     for (const AppProfile &profile : std::as_const(m_profiles)) {
-        if (m_enabledMap.contains(profile.bundleID))
+        if (m_enabledMap.contains(profile.applicationID))
             continue;
         QSet<CapabilityKind> kinds;
         for (const Capability &capability : profile.capabilities) {
             if (capability.enabledByDefault)
                 kinds.insert(capability.kind);
         }
-        m_enabledMap.insert(profile.bundleID, kinds);
+        m_enabledMap.insert(profile.applicationID, kinds);
         added = true;
     }
     if (added)
@@ -104,9 +84,9 @@ void AppProfileService::save()
     m_settings.set(AppProfileSettings::enabledMap, QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-std::optional<AppProfile> AppProfileService::profile(const QString &bundleID) const
+std::optional<AppProfile> AppProfileService::profile(const QString &applicationID) const
 {
-    for (const QString &key : ApplicationEquivalents::lookupKeys(bundleID)) {
+    for (const QString &key : ApplicationEquivalents::lookupKeys(applicationID)) {
         const auto it = m_profiles.constFind(key);
         if (it != m_profiles.cend())
             return *it;
@@ -114,25 +94,25 @@ std::optional<AppProfile> AppProfileService::profile(const QString &bundleID) co
     return std::nullopt;
 }
 
-QString AppProfileService::storageKey(const QString &bundleID) const
+QString AppProfileService::storageKey(const QString &applicationID) const
 {
-    const auto found = profile(bundleID);
-    return found ? found->bundleID : bundleID;
+    const auto found = profile(applicationID);
+    return found ? found->applicationID : applicationID;
 }
 
-QSet<CapabilityKind> AppProfileService::enabledKinds(const QString &bundleID) const
+QSet<CapabilityKind> AppProfileService::enabledKinds(const QString &applicationID) const
 {
-    return m_enabledMap.value(storageKey(bundleID));
+    return m_enabledMap.value(storageKey(applicationID));
 }
 
-bool AppProfileService::isEnabled(CapabilityKind kind, const QString &bundleID) const
+bool AppProfileService::isEnabled(CapabilityKind kind, const QString &applicationID) const
 {
-    return enabledKinds(bundleID).contains(kind);
+    return enabledKinds(applicationID).contains(kind);
 }
 
-void AppProfileService::setEnabled(bool on, CapabilityKind kind, const QString &bundleID)
+void AppProfileService::setEnabled(bool on, CapabilityKind kind, const QString &applicationID)
 {
-    const QString key = storageKey(bundleID);
+    const QString key = storageKey(applicationID);
     QSet<CapabilityKind> kinds = m_enabledMap.value(key);
     if (on)
         kinds.insert(kind);
@@ -149,13 +129,13 @@ QString AppProfileService::normalize(const QString &text)
     return PhraseText::normalize(text);
 }
 
-std::optional<CapabilityMatch> AppProfileService::match(const QString &transcript, const QString &foregroundBundleID,
+std::optional<CapabilityMatch> AppProfileService::match(const QString &transcript, const QString &foregroundApplicationID,
                                                         const QStringList &customChatSwitchTriggers) const
 {
-    const auto found = profile(foregroundBundleID);
+    const auto found = profile(foregroundApplicationID);
     if (!found)
         return std::nullopt;
-    const QSet<CapabilityKind> enabled = m_enabledMap.value(found->bundleID);
+    const QSet<CapabilityKind> enabled = m_enabledMap.value(found->applicationID);
     if (enabled.isEmpty())
         return std::nullopt;
     const QString spoken = normalize(transcript);
@@ -178,7 +158,7 @@ std::optional<CapabilityMatch> AppProfileService::match(const QString &transcrip
             if (spoken == normalized)
                 payload = QString();
             else if (spoken.startsWith(normalized + u' '))
-                payload = trimHorizontal(spoken.mid(normalized.size() + 1));
+                payload = BlankText::trimmed(spoken.mid(normalized.size() + 1));
             if (!payload)
                 continue;
             // Equal lengths keep the earlier phrase: built-in phrases before the user's.

@@ -30,15 +30,15 @@ public:
     [[nodiscard]] const EnabledMap &enabledMap() const { return m_enabledMap; }
     // The profile of an application, found by its own identifier or by the one it is known by
     // in the table of equivalents.
-    [[nodiscard]] std::optional<AppProfile> profile(const QString &bundleID) const;
-    [[nodiscard]] bool isEnabled(CapabilityKind kind, const QString &bundleID) const;
+    [[nodiscard]] std::optional<AppProfile> profile(const QString &applicationID) const;
+    [[nodiscard]] bool isEnabled(CapabilityKind kind, const QString &applicationID) const;
     // The capabilities switched on for the application (empty when it has no stored choice).
-    [[nodiscard]] QSet<CapabilityKind> enabledKinds(const QString &bundleID) const;
-    void setEnabled(bool on, CapabilityKind kind, const QString &bundleID);
+    [[nodiscard]] QSet<CapabilityKind> enabledKinds(const QString &applicationID) const;
+    void setEnabled(bool on, CapabilityKind kind, const QString &applicationID);
 
     // The longest trigger phrase of an enabled capability that starts the transcript; the user's
     // own chat-switch phrases come after the built-in ones.
-    [[nodiscard]] std::optional<CapabilityMatch> match(const QString &transcript, const QString &foregroundBundleID,
+    [[nodiscard]] std::optional<CapabilityMatch> match(const QString &transcript, const QString &foregroundApplicationID,
                                                        const QStringList &customChatSwitchTriggers) const;
 
     // Letters, marks, digits and horizontal spaces only, single-spaced, lower-case, trimmed.
@@ -49,7 +49,7 @@ Q_SIGNALS:
 
 private:
     // The key a choice is stored under: the profile's own identifier when the application has one.
-    [[nodiscard]] QString storageKey(const QString &bundleID) const;
+    [[nodiscard]] QString storageKey(const QString &applicationID) const;
     void load();
     void seed();
     void save();

@@ -44,17 +44,17 @@ std::optional<PolishIntensity> EffectivePolishResolver::readGlobalDefaultIntensi
     return PolishIntensities::fromRawValue(raw);
 }
 
-QCoro::Task<EffectivePolishSettings> EffectivePolishResolver::resolve(QString bundleID,
+QCoro::Task<EffectivePolishSettings> EffectivePolishResolver::resolve(QString applicationID,
                                                                       std::optional<QString> displayName)
 {
-    const PerAppSettings record = m_perAppSettings.settings(bundleID);
+    const PerAppSettings record = m_perAppSettings.settings(applicationID);
     const std::optional<QString> perAppTone =
         record.tonePresetOverride.isEmpty() ? std::nullopt : std::optional<QString>(record.tonePresetOverride);
     if (record.polishIntensity && perAppTone)
         co_return EffectivePolishSettings{*record.polishIntensity, *perAppTone, Source::perAppOverride,
                                           Source::perAppOverride};
 
-    const std::optional<AppCatalogEntry> entry = co_await m_categorization.entry(bundleID, displayName);
+    const std::optional<AppCatalogEntry> entry = co_await m_categorization.entry(applicationID, displayName);
     EffectivePolishSettings result;
     const std::optional<PolishIntensity> catalogIntensity =
         entry ? PolishIntensities::fromRawValue(entry->defaultIntensity) : std::nullopt;

@@ -20,7 +20,7 @@ public:
 
     // The per-application override, then the catalog (and its classifier), then the user's
     // default, then the built-in fallback; for intensity and tone apart. Never fails.
-    QCoro::Task<EffectivePolishSettings> resolve(QString bundleID, std::optional<QString> displayName);
+    QCoro::Task<EffectivePolishSettings> resolve(QString applicationID, std::optional<QString> displayName);
 
     // The user-wide default intensity; unset or not exactly a raw value is none.
     [[nodiscard]] std::optional<PolishIntensity> readGlobalDefaultIntensity() const;

@@ -97,10 +97,10 @@ QString tr(const char *text)
 }
 }
 
-PerAppSettings PerAppSettings::defaults(const QString &bundleID, const QString &displayName)
+PerAppSettings PerAppSettings::defaults(const QString &applicationID, const QString &displayName)
 {
     PerAppSettings record;
-    record.bundleID = bundleID;
+    record.applicationID = applicationID;
     record.displayName = displayName;
     return record;
 }
@@ -136,7 +136,7 @@ PerAppSettings PerAppSettings::fromJson(const QJsonValue &value)
 {
     const QJsonObject object = JsonFields::requireObject(value, u"per-application settings"_s);
     PerAppSettings record;
-    record.bundleID = JsonFields::requireString(object, u"bundleID"_s);
+    record.applicationID = JsonFields::requireString(object, u"bundleID"_s);
     record.displayName = JsonFields::requireString(object, u"displayName"_s);
     record.polishIntensity =
         optionalEnum<PolishIntensity>(object, u"polishIntensity"_s, PolishIntensities::fromRawValue);
@@ -173,7 +173,7 @@ PerAppSettings PerAppSettings::fromJson(const QJsonValue &value)
 QJsonObject PerAppSettings::toJson() const
 {
     QJsonObject object{
-        {u"bundleID"_s, bundleID},
+        {u"bundleID"_s, applicationID},
         {u"displayName"_s, displayName},
         {u"customPrompt"_s, customPrompt},
         {u"sampleMessages"_s, QJsonArray::fromStringList(sampleMessages)},

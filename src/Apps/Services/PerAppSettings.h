@@ -16,7 +16,7 @@
 struct PerAppSettings {
     static constexpr qsizetype kMaxWakeWords = 50;
 
-    QString bundleID;
+    QString applicationID;
     QString displayName;
     // None: inherit.
     std::optional<PolishIntensity> polishIntensity;
@@ -37,8 +37,8 @@ struct PerAppSettings {
     QString customChatSwitchTriggersCSV;
     QStringList wakeWordsOverride;
 
-    [[nodiscard]] static PerAppSettings defaults(const QString &bundleID, const QString &displayName);
-    [[nodiscard]] const QString &id() const { return bundleID; }
+    [[nodiscard]] static PerAppSettings defaults(const QString &applicationID, const QString &displayName);
+    [[nodiscard]] const QString &id() const { return applicationID; }
 
     // A copy with the user-wide style filled in where this record has none of its own.
     [[nodiscard]] PerAppSettings applyingGlobalPolishDefaults(std::optional<PolishStyleSource> styleSource,

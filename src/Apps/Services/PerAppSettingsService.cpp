@@ -65,23 +65,23 @@ void PerAppSettingsService::setAllSettings(const QHash<QString, PerAppSettings> 
     Q_EMIT allSettingsChanged();
 }
 
-PerAppSettings PerAppSettingsService::settings(const QString &bundleID) const
+PerAppSettings PerAppSettingsService::settings(const QString &applicationID) const
 {
-    const auto it = m_all.constFind(bundleID);
+    const auto it = m_all.constFind(applicationID);
     if (it != m_all.cend())
         return *it;
-    return PerAppSettings::defaults(bundleID, displayName(bundleID));
+    return PerAppSettings::defaults(applicationID, displayName(applicationID));
 }
 
-PerAppSettings PerAppSettingsService::effectivePolishSettings(const QString &bundleID) const
+PerAppSettings PerAppSettingsService::effectivePolishSettings(const QString &applicationID) const
 {
-    return settings(bundleID).applyingGlobalPolishDefaults(GlobalPolishDefaults::styleSource(m_settings),
+    return settings(applicationID).applyingGlobalPolishDefaults(GlobalPolishDefaults::styleSource(m_settings),
                                                            GlobalPolishDefaults::customPrompt(m_settings));
 }
 
-std::optional<QString> PerAppSettingsService::alwaysListenModeOverride(const QString &bundleID) const
+std::optional<QString> PerAppSettingsService::alwaysListenModeOverride(const QString &applicationID) const
 {
-    const auto it = m_all.constFind(bundleID);
+    const auto it = m_all.constFind(applicationID);
     if (it == m_all.cend())
         return std::nullopt;
     return it->alwaysListenModeOverride;
@@ -89,27 +89,27 @@ std::optional<QString> PerAppSettingsService::alwaysListenModeOverride(const QSt
 
 void PerAppSettingsService::save(const PerAppSettings &record)
 {
-    if (record.bundleID.isEmpty() || record.displayName.isEmpty())
+    if (record.applicationID.isEmpty() || record.displayName.isEmpty())
         return;
-    const auto it = m_all.constFind(record.bundleID);
+    const auto it = m_all.constFind(record.applicationID);
     if (it != m_all.cend() && *it == record)
         return;
     Q_EMIT allSettingsAboutToChange();
-    m_all.insert(record.bundleID, record);
+    m_all.insert(record.applicationID, record);
     // The user's new record replaces one that could not be read.
-    m_unreadable.remove(record.bundleID);
+    m_unreadable.remove(record.applicationID);
     persist();
     Q_EMIT allSettingsChanged();
 }
 
-void PerAppSettingsService::reset(const QString &bundleID)
+void PerAppSettingsService::reset(const QString &applicationID)
 {
-    const bool stored = m_all.contains(bundleID) || m_unreadable.contains(bundleID);
+    const bool stored = m_all.contains(applicationID) || m_unreadable.contains(applicationID);
     if (!stored)
         return;
     Q_EMIT allSettingsAboutToChange();
-    m_all.remove(bundleID);
-    m_unreadable.remove(bundleID);
+    m_all.remove(applicationID);
+    m_unreadable.remove(applicationID);
     persist();
     Q_EMIT allSettingsChanged();
 }
@@ -133,18 +133,18 @@ std::optional<PostAction> PerAppSettingsService::configuredPostAction(const QStr
     return it->postAction;
 }
 
-QString PerAppSettingsService::displayName(const QString &bundleID) const
+QString PerAppSettingsService::displayName(const QString &applicationID) const
 {
-    if (m_workspace && !bundleID.isEmpty()) {
-        const auto running = m_workspace->runningApplication(bundleID);
+    if (m_workspace && !applicationID.isEmpty()) {
+        const auto running = m_workspace->runningApplication(applicationID);
         if (running && !running->displayName.isEmpty())
             return running->displayName;
     }
-    return displayNameFromIdentifier(bundleID);
+    return displayNameFromIdentifier(applicationID);
 }
 
-QString PerAppSettingsService::displayNameFromIdentifier(const QString &bundleID)
+QString PerAppSettingsService::displayNameFromIdentifier(const QString &applicationID)
 {
-    const QStringList pieces = bundleID.split(u'.', Qt::SkipEmptyParts);
-    return pieces.isEmpty() ? bundleID : pieces.last();
+    const QStringList pieces = applicationID.split(u'.', Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? applicationID : pieces.last();
 }

@@ -26,16 +26,16 @@ public:
     void setAllSettings(const QHash<QString, PerAppSettings> &all);
 
     // The stored record, else the defaults with the application's name; stores nothing.
-    [[nodiscard]] PerAppSettings settings(const QString &bundleID) const;
+    [[nodiscard]] PerAppSettings settings(const QString &applicationID) const;
     // `settings` with the user-wide polish style applied: what a polish request is built from.
-    [[nodiscard]] PerAppSettings effectivePolishSettings(const QString &bundleID) const;
-    [[nodiscard]] bool isConfigured(const QString &bundleID) const { return m_all.contains(bundleID); }
+    [[nodiscard]] PerAppSettings effectivePolishSettings(const QString &applicationID) const;
+    [[nodiscard]] bool isConfigured(const QString &applicationID) const { return m_all.contains(applicationID); }
     // None when nothing is stored; a stored record without an override gives the empty string.
-    [[nodiscard]] std::optional<QString> alwaysListenModeOverride(const QString &bundleID) const;
+    [[nodiscard]] std::optional<QString> alwaysListenModeOverride(const QString &applicationID) const;
 
     // A record without identifier or name, or equal to the stored one, changes nothing.
     void save(const PerAppSettings &record);
-    void reset(const QString &bundleID);
+    void reset(const QString &applicationID);
     // Sign-out: every record goes, records set aside as unreadable included.
     void resetAll();
 
@@ -45,8 +45,8 @@ public:
     [[nodiscard]] std::optional<PostAction> configuredPostAction(const QString &applicationID) const override;
 
     // The running application's name, else the last dot-separated piece of the identifier.
-    [[nodiscard]] QString displayName(const QString &bundleID) const;
-    [[nodiscard]] static QString displayNameFromIdentifier(const QString &bundleID);
+    [[nodiscard]] QString displayName(const QString &applicationID) const;
+    [[nodiscard]] static QString displayNameFromIdentifier(const QString &applicationID);
 
 Q_SIGNALS:
     void allSettingsAboutToChange();

@@ -39,7 +39,7 @@ QJsonObject AutocompleteRequest::body(const AutocompleteInput &input)
 {
     QJsonObject body{
         {u"context"_s, boundedSuffix(input.context, kMaxContextCharacters)},
-        {u"hostBundleID"_s, input.hostBundleID},
+        {u"hostBundleID"_s, input.hostApplicationID},
         {u"alternativesCount"_s, clampedAlternativesCount(input.alternativesCount)},
     };
     if (input.language)

@@ -11,7 +11,7 @@
 struct AutocompleteInput {
     // What was typed so far in the focused field.
     QString context;
-    QString hostBundleID;
+    QString hostApplicationID;
     std::optional<QString> language;
     // Earlier texts of the user in this application.
     QStringList recentExamples;

@@ -29,10 +29,10 @@ bool containsAny(const QString &text, std::initializer_list<QStringView> needles
     return false;
 }
 
-bool startsWithBlockedPrefix(const QString &bundleID)
+bool startsWithBlockedPrefix(const QString &applicationID)
 {
-    for (const QString &prefix : AutocompleteBlockList::blockedBundleIDPrefixes()) {
-        if (bundleID.startsWith(prefix))
+    for (const QString &prefix : AutocompleteBlockList::blockedApplicationIDPrefixes()) {
+        if (applicationID.startsWith(prefix))
             return true;
     }
     return false;
@@ -87,14 +87,14 @@ QString label(Category category)
     return {};
 }
 
-bool isBlockedDesignID(const QString &bundleID)
+bool isBlockedDesignID(const QString &applicationID)
 {
-    return AutocompleteBlockList::permanentlyBlockedBundleIDs().contains(bundleID)
-        || AutocompleteBlockList::additionalExactBlockedIDs().contains(bundleID) || startsWithBlockedPrefix(bundleID);
+    return AutocompleteBlockList::permanentlyBlockedApplicationIDs().contains(applicationID)
+        || AutocompleteBlockList::additionalExactBlockedIDs().contains(applicationID) || startsWithBlockedPrefix(applicationID);
 }
 }
 
-const QSet<QString> &AutocompleteBlockList::permanentlyBlockedBundleIDs()
+const QSet<QString> &AutocompleteBlockList::permanentlyBlockedApplicationIDs()
 {
     static const QSet<QString> ids{
         // Password managers.
@@ -139,7 +139,7 @@ const QSet<QString> &AutocompleteBlockList::additionalExactBlockedIDs()
     return ids;
 }
 
-const QStringList &AutocompleteBlockList::blockedBundleIDPrefixes()
+const QStringList &AutocompleteBlockList::blockedApplicationIDPrefixes()
 {
     static const QStringList prefixes{
         u"com.chase."_s,      u"com.bankofamerica."_s, u"com.wellsfargo."_s,  u"com.capitalone."_s,
@@ -163,7 +163,7 @@ const QSet<QString> &AutocompleteBlockList::blockedLinuxIDs()
             for (const QString &linuxID : ApplicationEquivalents::linuxIDs(designID))
                 built.insert(linuxID);
         };
-        for (const QString &designID : permanentlyBlockedBundleIDs())
+        for (const QString &designID : permanentlyBlockedApplicationIDs())
             addEquivalents(designID);
         for (const QString &designID : additionalExactBlockedIDs())
             addEquivalents(designID);
@@ -178,21 +178,21 @@ const QSet<QString> &AutocompleteBlockList::blockedLinuxIDs()
     return ids;
 }
 
-bool AutocompleteBlockList::isPermanentlyBlocked(const QString &bundleID)
+bool AutocompleteBlockList::isPermanentlyBlocked(const QString &applicationID)
 {
-    if (bundleID.isEmpty())
+    if (applicationID.isEmpty())
         return false;
-    return isBlockedDesignID(bundleID) || blockedLinuxIDs().contains(bundleID);
+    return isBlockedDesignID(applicationID) || blockedLinuxIDs().contains(applicationID);
 }
 
-QString AutocompleteBlockList::blockCategory(const QString &bundleID)
+QString AutocompleteBlockList::blockCategory(const QString &applicationID)
 {
-    if (bundleID.isEmpty())
+    if (applicationID.isEmpty())
         return {};
-    Category category = categoryOf(bundleID);
+    Category category = categoryOf(applicationID);
     if (category == Category::securitySensitive) {
-        const QString designID = ApplicationEquivalents::designID(bundleID);
-        if (designID != bundleID)
+        const QString designID = ApplicationEquivalents::designID(applicationID);
+        if (designID != applicationID)
             category = categoryOf(designID);
     }
     return label(category);

@@ -11,7 +11,7 @@ const QStringList &AutocompleteFeaturedApps::featuredBlockedIDs()
     return ids;
 }
 
-QString AutocompleteFeaturedApps::knownDisplayName(const QString &bundleID)
+QString AutocompleteFeaturedApps::knownDisplayName(const QString &applicationID)
 {
     static const QHash<QString, QString> names{
         {u"com.1password.1password"_s, u"1Password"_s},
@@ -34,8 +34,8 @@ QString AutocompleteFeaturedApps::knownDisplayName(const QString &bundleID)
         {u"cursor"_s, u"Cursor"_s},
         {u"warp-terminal"_s, u"Warp"_s},
     };
-    if (const auto it = names.constFind(bundleID); it != names.cend())
+    if (const auto it = names.constFind(applicationID); it != names.cend())
         return *it;
-    const QStringList pieces = bundleID.split(u'.', Qt::SkipEmptyParts);
-    return pieces.isEmpty() ? bundleID : pieces.last();
+    const QStringList pieces = applicationID.split(u'.', Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? applicationID : pieces.last();
 }

@@ -10,7 +10,7 @@ namespace AutocompleteFeaturedApps
 // Desktop ids, in display order: a password manager of each kind, the two commonest terminals and
 // the commonest code editor.
 [[nodiscard]] const QStringList &featuredBlockedIDs();
-// The table's name for `bundleID` (exact, case-sensitive); else its last non-empty dot-separated
+// The table's name for `applicationID` (exact, case-sensitive); else its last non-empty dot-separated
 // piece; else the identifier itself.
-[[nodiscard]] QString knownDisplayName(const QString &bundleID);
+[[nodiscard]] QString knownDisplayName(const QString &applicationID);
 }

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 QString AutocompleteSettingsService::DisplayRow::blockCategory() const
 {
-    return AutocompleteBlockList::blockCategory(bundleID);
+    return AutocompleteBlockList::blockCategory(applicationID);
 }
 
 AutocompleteSettingsService::AutocompleteSettingsService(SettingsStore &store, EventLog &eventLog, QObject *parent)
@@ -83,40 +83,40 @@ void AutocompleteSettingsService::resetAll()
     apply(AutocompleteSettings());
 }
 
-void AutocompleteSettingsService::setOverride(const QString &bundleID, const QString &displayName,
+void AutocompleteSettingsService::setOverride(const QString &applicationID, const QString &displayName,
                                               AutocompletePerAppOverride choice)
 {
-    if (bundleID.isEmpty() || AutocompleteBlockList::isPermanentlyBlocked(bundleID)
+    if (applicationID.isEmpty() || AutocompleteBlockList::isPermanentlyBlocked(applicationID)
         || choice == AutocompletePerAppOverride::systemLocked)
         return;
     AutocompleteSettings changed = m_settings;
     if (choice == AutocompletePerAppOverride::useGlobal)
-        changed.perAppOverrides.remove(bundleID);
+        changed.perAppOverrides.remove(applicationID);
     else
-        changed.perAppOverrides.insert(bundleID, choice);
-    changed.perAppDisplayNames.insert(bundleID, displayName);
+        changed.perAppOverrides.insert(applicationID, choice);
+    changed.perAppDisplayNames.insert(applicationID, displayName);
     apply(std::move(changed));
 }
 
-void AutocompleteSettingsService::removeAppFromList(const QString &bundleID)
+void AutocompleteSettingsService::removeAppFromList(const QString &applicationID)
 {
     AutocompleteSettings changed = m_settings;
-    changed.perAppOverrides.remove(bundleID);
-    changed.perAppDisplayNames.remove(bundleID);
+    changed.perAppOverrides.remove(applicationID);
+    changed.perAppDisplayNames.remove(applicationID);
     apply(std::move(changed));
 }
 
-AutocompletePerAppOverride AutocompleteSettingsService::effectiveOverride(const QString &bundleID) const
+AutocompletePerAppOverride AutocompleteSettingsService::effectiveOverride(const QString &applicationID) const
 {
-    if (AutocompleteBlockList::isPermanentlyBlocked(bundleID))
+    if (AutocompleteBlockList::isPermanentlyBlocked(applicationID))
         return AutocompletePerAppOverride::systemLocked;
-    return m_settings.perAppOverrides.value(bundleID, AutocompletePerAppOverride::useGlobal);
+    return m_settings.perAppOverrides.value(applicationID, AutocompletePerAppOverride::useGlobal);
 }
 
-AutocompleteEffectiveState AutocompleteSettingsService::effectiveStateForApp(const QString &bundleID,
+AutocompleteEffectiveState AutocompleteSettingsService::effectiveStateForApp(const QString &applicationID,
                                                                              bool isSecureTextField) const
 {
-    return AutocompleteEffectiveState::resolve(m_settings.globalEnabled, effectiveOverride(bundleID),
+    return AutocompleteEffectiveState::resolve(m_settings.globalEnabled, effectiveOverride(applicationID),
                                                isSecureTextField);
 }
 
@@ -131,14 +131,14 @@ QList<AutocompleteSettingsService::DisplayRow> AutocompleteSettingsService::apps
     });
 
     QList<DisplayRow> rows;
-    for (const QString &bundleID : configured) {
-        const QString name = m_settings.perAppDisplayNames.value(bundleID);
-        rows.append({bundleID, name, effectiveOverride(bundleID), false});
+    for (const QString &applicationID : configured) {
+        const QString name = m_settings.perAppDisplayNames.value(applicationID);
+        rows.append({applicationID, name, effectiveOverride(applicationID), false});
     }
-    for (const QString &bundleID : AutocompleteFeaturedApps::featuredBlockedIDs()) {
-        if (configured.contains(bundleID) || !AutocompleteBlockList::isPermanentlyBlocked(bundleID))
+    for (const QString &applicationID : AutocompleteFeaturedApps::featuredBlockedIDs()) {
+        if (configured.contains(applicationID) || !AutocompleteBlockList::isPermanentlyBlocked(applicationID))
             continue;
-        rows.append({bundleID, AutocompleteFeaturedApps::knownDisplayName(bundleID),
+        rows.append({applicationID, AutocompleteFeaturedApps::knownDisplayName(applicationID),
                      AutocompletePerAppOverride::systemLocked, true});
     }
     return rows;

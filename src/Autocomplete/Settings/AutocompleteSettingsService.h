@@ -19,13 +19,13 @@ class AutocompleteSettingsService : public QObject
 public:
     // One application row of the settings pane.
     struct DisplayRow {
-        QString bundleID;
+        QString applicationID;
         QString displayName;
         AutocompletePerAppOverride override = AutocompletePerAppOverride::useGlobal;
         // Only for the featured blocked applications the user never configured.
         bool isPermanentBlock = false;
 
-        [[nodiscard]] const QString &id() const { return bundleID; }
+        [[nodiscard]] const QString &id() const { return applicationID; }
         // Shown on the rows of permanent blocks.
         [[nodiscard]] QString blockCategory() const;
         friend bool operator==(const DisplayRow &, const DisplayRow &) = default;
@@ -45,13 +45,13 @@ public:
     void resetAll();
     // Refused without a word for an empty identifier, a blocked application and systemLocked;
     // useGlobal keeps the application listed without a choice. Stores and announces every time.
-    void setOverride(const QString &bundleID, const QString &displayName, AutocompletePerAppOverride choice);
+    void setOverride(const QString &applicationID, const QString &displayName, AutocompletePerAppOverride choice);
     // Forgets the application's choice and name; stores and announces even when it was not listed.
-    void removeAppFromList(const QString &bundleID);
+    void removeAppFromList(const QString &applicationID);
 
     // systemLocked for a blocked application, else the stored choice, else useGlobal.
-    [[nodiscard]] AutocompletePerAppOverride effectiveOverride(const QString &bundleID) const;
-    [[nodiscard]] AutocompleteEffectiveState effectiveStateForApp(const QString &bundleID,
+    [[nodiscard]] AutocompletePerAppOverride effectiveOverride(const QString &applicationID) const;
+    [[nodiscard]] AutocompleteEffectiveState effectiveStateForApp(const QString &applicationID,
                                                                   bool isSecureTextField) const;
     // The configured applications by identifier (code-point order), then the featured blocked
     // applications that are not among them.

@@ -50,7 +50,6 @@ public:
 
     [[nodiscard]] QString path() const { return m_path; }
     [[nodiscard]] quint32 sampleRate() const { return m_sampleRate; }
-    [[nodiscard]] SampleFormat sampleFormat() const { return m_format; }
     // Sample bytes that reached the file, header excluded.
     [[nodiscard]] quint32 bytesWritten() const;
     [[nodiscard]] bool isFinalized() const;

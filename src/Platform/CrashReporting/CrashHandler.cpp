@@ -1,6 +1,7 @@
 #include "Platform/CrashReporting/CrashHandler.h"
 
 #include "Core/RuntimeFolder.h"
+#include "Platform/CrashReporting/CrashJournalLine.h"
 #include "Platform/CrashReporting/CrashRecord.h"
 #include "Platform/CrashReporting/CrashReportingPlatformLogging.h"
 #include "Platform/CrashReporting/CrashSymbolizer.h"
@@ -250,6 +251,9 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *context)
         return;
     }
     ::alarm(watchdogSeconds);
+    // The journal's line first: it is one short write, and says what happened even when the
+    // record cannot be finished.
+    CrashJournalLine::write("signal", signalNumber);
     {
         RecordWriter out(state().recordFd);
         writeHeader(out, "signal");
@@ -286,6 +290,7 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *context)
 {
     if (enterHandler()) {
         ::alarm(watchdogSeconds);
+        CrashJournalLine::write(kind, SIGABRT);
         RecordWriter out(state().recordFd);
         writeHeader(out, kind);
         if (state().detailed) {

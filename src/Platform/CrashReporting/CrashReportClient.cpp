@@ -168,13 +168,14 @@ void CrashReportClient::captureEvent(CrashEvent event)
     finishAndSend(std::move(event), scope());
 }
 
-void CrashReportClient::captureError(const CrashEvent::Exception &error, const std::function<void(CrashScope &)> &configure)
+void CrashReportClient::captureError(const CrashEvent::Exception &error, CrashLevel level,
+                                     const std::function<void(CrashScope &)> &configure)
 {
     CrashScope reportScope = scope();
     if (configure)
         configure(reportScope);
     CrashEvent event;
-    event.level = CrashLevel::Error;
+    event.level = level;
     event.exceptions.append(error);
     finishAndSend(std::move(event), reportScope);
 }

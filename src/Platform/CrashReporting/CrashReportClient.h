@@ -53,8 +53,9 @@ public:
 
     void addBreadcrumb(CrashBreadcrumb breadcrumb);
     void captureEvent(CrashEvent event);
-    // Reports an error value; `configure` edits the scope of this one report only.
-    void captureError(const CrashEvent::Exception &error, const std::function<void(CrashScope &)> &configure = {});
+    // Reports an error value at `level`; `configure` edits the scope of this one report only.
+    void captureError(const CrashEvent::Exception &error, CrashLevel level,
+                      const std::function<void(CrashScope &)> &configure = {});
     void configureScope(const std::function<void(CrashScope &)> &configure);
 
     [[nodiscard]] QList<CrashBreadcrumb> breadcrumbs() const;

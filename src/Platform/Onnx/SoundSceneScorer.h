@@ -25,7 +25,6 @@ public:
 
     // Appends `samples` and hands over, in order, the result of every window they complete.
     void feed(std::span<const float> samples, const std::function<void(const SoundClassificationResult &)> &deliver);
-    [[nodiscard]] int hopSamples() const { return m_hopSamples; }
 
 private:
     struct Frame {

@@ -25,8 +25,8 @@ constexpr qint64 recoveredReportAfterMs = 60'000;
 constexpr double unseenLiveBufferAgeSec = 12.0;
 constexpr std::array<int, 3> stuckMilestonesSec{300, 1800, 7200};
 
-const QString warningLevel = u"warning"_s;
-const QString errorLevel = u"error"_s;
+constexpr FaultSeverity warningLevel = FaultSeverity::warning;
+constexpr FaultSeverity errorLevel = FaultSeverity::error;
 
 QString transport(bool hasInput, bool bluetooth)
 {
@@ -383,11 +383,11 @@ void AudioLivenessWatchdogService::captureStuckMilestoneIfCrossed(DeadInputKind 
     }
 }
 
-void AudioLivenessWatchdogService::report(const QString &signature, const QString &message, const QString &level,
+void AudioLivenessWatchdogService::report(const QString &signature, const QString &message, FaultSeverity severity,
                                           const QVariantMap &extra)
 {
     if (!m_faults.isEnabled())
         return;
-    // Message-style reports: the fault's domain carries their severity, its description the message.
-    m_faults.capture(signature, Fault{u"AudioLiveness"_s, level, 0, message}, extra);
+    // Message-style reports: the fault's description carries the message.
+    m_faults.capture(signature, Fault{u"AudioLiveness"_s, u"AudioLivenessWatchdogService"_s, 0, message, severity}, extra);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Clock.h"
+#include "Core/FaultReporter.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Liveness/DeadInputKind.h"
 
@@ -146,7 +147,7 @@ private:
     void logIncidentRecovered(qint64 nowMs);
     void closeIncidentWithoutRecovery(const QString &outcome, qint64 nowMs);
     void captureStuckMilestoneIfCrossed(DeadInputKind kind, double liveAgeSec, qint64 nowMs);
-    void report(const QString &signature, const QString &message, const QString &level, const QVariantMap &extra);
+    void report(const QString &signature, const QString &message, FaultSeverity severity, const QVariantMap &extra);
 
     Neighbours m_neighbours;
     SettingsStore &m_settings;

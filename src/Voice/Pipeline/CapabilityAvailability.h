@@ -8,7 +8,7 @@ class CapabilityAvailability
 public:
     virtual ~CapabilityAvailability() = default;
 
-    [[nodiscard]] virtual bool hasEnabledCapabilities(const QString &foregroundBundleID) const = 0;
+    [[nodiscard]] virtual bool hasEnabledCapabilities(const QString &foregroundApplicationID) const = 0;
 
 protected:
     CapabilityAvailability() = default;

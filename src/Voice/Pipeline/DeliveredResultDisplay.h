@@ -1,7 +1,7 @@
 // What the owner of the on-screen phase does with a delivery's outcome: the result it shows with
 // the tone, language and delivery status, and whether the result then fades, stays or is
-// dismissed. The owner is the dictation session, or a retry while no dictation runs; delivery
-// itself shows nothing.
+// dismissed. The owner is the dictation session, which also shows a retried dictation's result;
+// delivery itself shows nothing.
 #pragma once
 
 #include "Voice/Delivery/DictationDelivery.h"

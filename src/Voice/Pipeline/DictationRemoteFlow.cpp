@@ -167,7 +167,7 @@ QCoro::Task<DictationRemoteFlow::Transcription> DictationRemoteFlow::transcribe(
     try {
         if (flow.fastPath) {
             VoiceDictationPolishInput polish;
-            polish.hostBundleID = flow.sessionHost;
+            polish.hostApplicationID = flow.sessionHost;
             polish.tone = flow.toneKey;
             polish.userVoiceProfile = flow.voiceProfile;
             polish.requestedLanguageHint = flow.requestedLanguageHint;

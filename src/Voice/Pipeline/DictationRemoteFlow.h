@@ -68,7 +68,7 @@ public:
         VoiceCommandRouter &commandRouter;
         WakeWordDetectorService &wakeWords;
         // This application's own id: never a microphone grabber.
-        QString ourBundleID;
+        QString ourApplicationID;
     };
 
     // The request's own answer; `gone` when the flow went away meanwhile.

@@ -48,13 +48,13 @@ DictationRemoteFlow::CleanUp DictationRemoteFlow::cleanUp(RemoteFlow &flow, cons
     const QString rawTrimmed = raw.trimmed();
 
     if (looksLikeWhisperHallucination(raw) || WhisperHallucinationFilter::isLikely(raw, m_settings)) {
-        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourBundleID);
+        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Transcript matched Whisper hallucination pattern — dropping session"_s,
             flow.sessionHost,
             {{u"mode"_s, flow.activationSource},
              {u"step"_s, u"whisper_hallucination_drop"_s},
              {u"transcript_chars"_s, raw.size()},
-             {u"frontmost_app"_s, conflict.frontmostBundleID},
+             {u"frontmost_app"_s, conflict.frontmostApplicationID},
              {u"known_mic_grabber_active"_s, conflict.isKnownMicGrabber}});
         outcome.ending = CleanUp::Ending::noSpeech;
         outcome.conflict = conflict;

@@ -104,7 +104,7 @@ PolishRequest polishRequest(const RemoteFlow &flow, const DictationTextPreproces
     request.inputText = prepared.polishInputText;
     request.tone = flow.toneKey;
     request.userVoiceProfile = flow.voiceProfile;
-    request.hostBundleID = flow.sessionHost;
+    request.hostApplicationID = flow.sessionHost;
     request.detectedLanguage = flow.sessionLanguage;
     request.requestedLanguageHint = flow.requestedLanguageHint;
     if (!script.isEmpty())

@@ -23,11 +23,11 @@ const QSet<QString> &MicConflictSnapshot::knownMicGrabbers()
     return ids;
 }
 
-MicConflictSnapshot MicConflictSnapshot::capture(Workspace &workspace, const QString &ourBundleID)
+MicConflictSnapshot MicConflictSnapshot::capture(Workspace &workspace, const QString &ourApplicationID)
 {
     const std::optional<RunningApplication> frontmost = workspace.frontmostApplication();
     const QString id = frontmost && !frontmost->applicationID.isEmpty() ? frontmost->applicationID : u"nil"_s;
-    if (!ourBundleID.isEmpty() && id == ourBundleID)
+    if (!ourApplicationID.isEmpty() && id == ourApplicationID)
         return {id, CaptureMessages::anotherApp(), false};
     QString name = frontmost ? frontmost->displayName : QString();
     if (name.isEmpty())

@@ -9,12 +9,12 @@ class Workspace;
 
 struct MicConflictSnapshot {
     // "nil" when nothing is in front or the window names no application.
-    QString frontmostBundleID;
+    QString frontmostApplicationID;
     QString frontmostName;
     bool isKnownMicGrabber = false;
 
-    // Reads the workspace now; `ourBundleID` is this application's own id.
-    [[nodiscard]] static MicConflictSnapshot capture(Workspace &workspace, const QString &ourBundleID);
+    // Reads the workspace now; `ourApplicationID` is this application's own id.
+    [[nodiscard]] static MicConflictSnapshot capture(Workspace &workspace, const QString &ourApplicationID);
     // Browsers and call applications that hold the microphone, with their desktop ids.
     [[nodiscard]] static const QSet<QString> &knownMicGrabbers();
 };

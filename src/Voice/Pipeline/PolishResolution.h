@@ -14,7 +14,7 @@ public:
     virtual ~PolishResolution() = default;
 
     // Never fails.
-    virtual QCoro::Task<EffectivePolishSettings> resolve(QString bundleID, std::optional<QString> displayName) = 0;
+    virtual QCoro::Task<EffectivePolishSettings> resolve(QString applicationID, std::optional<QString> displayName) = 0;
 
 protected:
     PolishResolution() = default;

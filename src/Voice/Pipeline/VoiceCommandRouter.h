@@ -37,8 +37,8 @@ public:
                                                                        const QString &postTriggerHint) = 0;
     // Both run a matched command; they throw when the command fails.
     virtual QCoro::Task<RouteResult> dispatchResolvedIntent(VoiceCommandIntentResult intent, QString transcript,
-                                                            QString foregroundBundleID, ActivationSource source) = 0;
-    virtual QCoro::Task<RouteResult> dispatchIfMatch(QString transcript, QString foregroundBundleID,
+                                                            QString foregroundApplicationID, ActivationSource source) = 0;
+    virtual QCoro::Task<RouteResult> dispatchIfMatch(QString transcript, QString foregroundApplicationID,
                                                      ActivationSource source) = 0;
 
 protected:

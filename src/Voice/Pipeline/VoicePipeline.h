@@ -14,6 +14,7 @@
 #include "Voice/Pipeline/DeliveredResultDisplay.h"
 #include "Voice/Pipeline/RemoteFlowWork.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"
+#include "Voice/Retry/DictationPhaseOwner.h"
 
 #include "Core/Clock.h"
 #include "Core/EventKind.h"
@@ -47,7 +48,7 @@ class Workspace;
 struct MicConflictSnapshot;
 struct RemoteFlow;
 
-class VoicePipeline final : public ManagedService, private DeliveredResultOwner
+class VoicePipeline final : public ManagedService, public DictationPhaseOwner, private DeliveredResultOwner
 {
     Q_OBJECT
 
@@ -105,7 +106,7 @@ public:
         // Whether the input in use is a Bluetooth device (its transcription floor is lower).
         std::function<bool()> inputIsBluetooth;
         // This application's own id: never a host to deliver into.
-        QString ourBundleID;
+        QString ourApplicationID;
     };
 
     struct StartRequest {
@@ -148,8 +149,8 @@ public:
                                                                          bool isSandboxedTryIt);
     [[nodiscard]] static double resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings);
     // The live frontmost id unless it is empty or ours, else the last other frontmost one.
-    [[nodiscard]] static QString resolveSessionHost(const QString &liveBundleID, const QString &snapshotBundleID,
-                                                    const QString &ourBundleID);
+    [[nodiscard]] static QString resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
+                                                    const QString &ourApplicationID);
     [[nodiscard]] static QString rawValue(CompletionPolicy policy);
     [[nodiscard]] static std::optional<CompletionPolicy> completionPolicyFromRaw(const QString &raw);
 
@@ -157,11 +158,16 @@ public:
     [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
     [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headlessDeliveryTokens; }
     [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
-    [[nodiscard]] QString sessionHostBundleID() const { return m_sessionHostBundleID; }
+    [[nodiscard]] QString sessionHostApplicationID() const { return m_sessionHostApplicationID; }
     [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
     [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_wakeTimedOutWithoutContinuation; }
+
+    // DictationPhaseOwner: a retried result shows like a dictation's and fades with the session's
+    // own fade, so a dictation started since is never faded.
+    [[nodiscard]] bool dictationUnderWay() const override;
+    void showRetriedResult(const FinalizedDictation &dictation, const DeliveryOutcome &outcome) override;
 
     // ManagedService.
     [[nodiscard]] QString serviceID() const override;
@@ -202,8 +208,8 @@ private:
         std::optional<qint64> preRollMs;
         std::optional<QDateTime> keywordEndedAt;
         qint64 startedAtMs = 0;
-        QString liveBundleID;
-        QString snapshotBundleID;
+        QString liveApplicationID;
+        QString snapshotApplicationID;
         QString hint;
         CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
     };
@@ -331,9 +337,9 @@ private:
     QString m_wakeWordMatchedWord;
     std::optional<WakeMatchOrigin> m_wakeWordMatchOrigin;
     std::optional<QDateTime> m_wakeWordKeywordEndedAt;
-    QString m_sessionHostBundleID;
-    QString m_sessionLiveBundleID;
-    QString m_sessionSnapshotBundleID;
+    QString m_sessionHostApplicationID;
+    QString m_sessionLiveApplicationID;
+    QString m_sessionSnapshotApplicationID;
     QString m_sessionActivationSource = QStringLiteral("hotkey");
     QList<Permission> m_sessionRequiredPermissions{Permission::Microphone};
     bool m_endWordWatcherActive = false;

@@ -86,7 +86,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
         forgetHeadless(token);
         if (!owns) {
             // Not shown to the user, who has moved on to the new session, but never silent.
-            log(EventKind::error, u"Superseded session's recorder stop failed: "_s + description, m_sessionHostBundleID,
+            log(EventKind::error, u"Superseded session's recorder stop failed: "_s + description, m_sessionHostApplicationID,
                 {{u"step"_s, u"superseded_recorder_stop_failed"_s},
                  {u"error"_s, description},
                  {u"session_id"_s, sessionTokenText(token)}});
@@ -97,7 +97,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
         cancelTimer(m_processingWatchdogTask);
         m_peers.recorder.cancel();
         const QString recorderState = m_peers.recorder.stateDescription();
-        log(EventKind::error, u"Dictation recorder stop failed: "_s + description, m_sessionHostBundleID,
+        log(EventKind::error, u"Dictation recorder stop failed: "_s + description, m_sessionHostApplicationID,
             {{u"mode"_s, m_sessionActivationSource},
              {u"error"_s, description},
              {u"recorder_state"_s, recorderState},
@@ -113,7 +113,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     }
     CaptureCheck check;
     check.recording = *recording;
-    check.host = m_sessionHostBundleID;
+    check.host = m_sessionHostApplicationID;
     check.sessionID = sessionTokenText(token);
     check.mode = m_sessionActivationSource;
     check.token = token;
@@ -207,7 +207,7 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         co_await std::move(discarding);
         if (!self)
             co_return;
-        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourBundleID);
+        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Dictation dropped: clip appears empty (%1s)"_s.arg(formatted(duration, 2)), check.host,
             {{u"mode"_s, check.mode},
              {u"audio_seconds"_s, duration},
@@ -218,7 +218,7 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
              {u"speech_confidence_threshold"_s, double(threshold)},
              {u"classifier_says_no_speech"_s, classifierSaysNoSpeech},
              {u"classifier_backed_empty"_s, classifierBackedEmpty},
-             {u"frontmost_app"_s, conflict.frontmostBundleID},
+             {u"frontmost_app"_s, conflict.frontmostApplicationID},
              {u"known_mic_grabber_active"_s, conflict.isKnownMicGrabber}});
         QString message = CaptureMessages::noSpeech();
         if (conflict.isKnownMicGrabber)
@@ -253,7 +253,7 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
             endCheckedSession(check, std::nullopt);
             co_return;
         }
-        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourBundleID);
+        const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Dictation dropped: speech RMS %1 dBFS below transcribe floor"_s.arg(formatted(level, 1)),
             check.host,
             {{u"mode"_s, check.mode},
@@ -262,7 +262,7 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
              {u"reject_floor_db"_s, floorDb},
              {u"is_bluetooth"_s, isBluetooth},
              {u"reason"_s, u"rms_below_transcribe_floor"_s},
-             {u"frontmost_app"_s, conflict.frontmostBundleID},
+             {u"frontmost_app"_s, conflict.frontmostApplicationID},
              {u"known_mic_grabber_active"_s, conflict.isKnownMicGrabber}});
         QString message = CaptureMessages::noSpeech();
         if (level < silentMicLevelDb && conflict.isKnownMicGrabber)

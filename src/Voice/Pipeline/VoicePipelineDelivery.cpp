@@ -29,6 +29,40 @@ void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, co
     Q_UNUSED(polished);
 }
 
+bool VoicePipeline::dictationUnderWay() const
+{
+    const DictationPhase current = phase();
+    return current.is(DictationPhase::Kind::listening) || current.is(DictationPhase::Kind::processing);
+}
+
+namespace
+{
+// A retried result has no processing watchdog and no try-it of its own; only its fade is the session's.
+class RetriedResult final : public DeliveredResultOwner
+{
+public:
+    explicit RetriedResult(std::function<void(qint64)> fade)
+        : m_fade(std::move(fade))
+    {
+    }
+    void cancelProcessingWatchdog() override {}
+    void scheduleFadeToIdle(qint64 delayMs) override { m_fade(delayMs); }
+    void publishOnboardingSandboxResult(const QString &, const QString &) override {}
+
+private:
+    std::function<void(qint64)> m_fade;
+};
+}
+
+void VoicePipeline::showRetriedResult(const FinalizedDictation &dictation, const DeliveryOutcome &outcome)
+{
+    // A dictation that started while the retry was pasting keeps the screen.
+    if (dictationUnderWay())
+        return;
+    RetriedResult owner([this](qint64 delayMs) { scheduleFadeToIdle(delayMs); });
+    DeliveredResultDisplay::show(dictation, outcome, false, owner, m_peers.appState, m_eventLog);
+}
+
 QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled)
 {
     QPointer<VoicePipeline> self(this);

@@ -51,12 +51,12 @@ double VoicePipeline::resolvedWakeWordSilenceGraceSeconds(const SettingsStore &s
     return double(settings.get(PipelineSettings::wakeWordGraceMs)) / 1000.0;
 }
 
-QString VoicePipeline::resolveSessionHost(const QString &liveBundleID, const QString &snapshotBundleID,
-                                          const QString &ourBundleID)
+QString VoicePipeline::resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
+                                          const QString &ourApplicationID)
 {
-    const QString live = liveBundleID.trimmed();
-    const QString snapshot = snapshotBundleID.trimmed();
-    if (!live.isEmpty() && live != ourBundleID)
+    const QString live = liveApplicationID.trimmed();
+    const QString snapshot = snapshotApplicationID.trimmed();
+    if (!live.isEmpty() && live != ourApplicationID)
         return live;
     if (!snapshot.isEmpty())
         return snapshot;
@@ -145,9 +145,9 @@ bool VoicePipeline::start(const StartRequest &request)
     armRecorderStartWatchdog(token);
     const qint64 sessionStartMs = m_clock.monotonicMs();
 
-    m_sessionLiveBundleID = m_peers.focused.liveFrontmost();
-    m_sessionSnapshotBundleID = m_peers.focused.snapshot();
-    m_sessionHostBundleID = resolveSessionHost(m_sessionLiveBundleID, m_sessionSnapshotBundleID, m_peers.ourBundleID);
+    m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
+    m_sessionSnapshotApplicationID = m_peers.focused.snapshot();
+    m_sessionHostApplicationID = resolveSessionHost(m_sessionLiveApplicationID, m_sessionSnapshotApplicationID, m_peers.ourApplicationID);
 
     // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
     m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(SilencePauseSettings::silenceHysteresisMs)) / 1000.0);
@@ -183,8 +183,8 @@ bool VoicePipeline::start(const StartRequest &request)
         context.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
     context.keywordEndedAt = m_wakeWordKeywordEndedAt;
     context.startedAtMs = sessionStartMs;
-    context.liveBundleID = m_sessionLiveBundleID;
-    context.snapshotBundleID = m_sessionSnapshotBundleID;
+    context.liveApplicationID = m_sessionLiveApplicationID;
+    context.snapshotApplicationID = m_sessionSnapshotApplicationID;
     context.hint = m_postTriggerHint;
     context.completionPolicy = request.completionPolicy;
     QCoro::Task<> starting = runRecorderStart(std::move(context));
@@ -308,7 +308,7 @@ void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &
 
 void VoicePipeline::logCaptureBegin(const RecorderStart &context)
 {
-    const QString host = m_sessionHostBundleID;
+    const QString host = m_sessionHostApplicationID;
     const bool historyOnly = !shouldPasteExternally(host);
     const QString message = historyOnly ? u"Dictation recorder started (history-only; Nolvar is frontmost)"_s
                                         : u"Dictation recorder started (host="_s + host + u")"_s;
@@ -316,8 +316,8 @@ void VoicePipeline::logCaptureBegin(const RecorderStart &context)
         {{u"session_id"_s, sessionTokenText(context.token)},
          {u"mode"_s, m_sessionActivationSource},
          {u"startup_ms"_s, m_clock.monotonicMs() - context.startedAtMs},
-         {u"live_frontmost"_s, context.liveBundleID},
-         {u"snapshot_host"_s, context.snapshotBundleID},
+         {u"live_frontmost"_s, context.liveApplicationID},
+         {u"snapshot_host"_s, context.snapshotApplicationID},
          {u"sample_rate"_s, m_peers.recorder.sampleRate()},
          {u"history_only"_s, historyOnly},
          {u"post_trigger_hint_chars"_s, context.hint.size()},

@@ -77,7 +77,7 @@ void VoicePipeline::stop(StopTrigger trigger)
 void VoicePipeline::cancel()
 {
     const QString sessionID = sessionTokenText(m_startRequestToken);
-    const QString host = m_sessionHostBundleID;
+    const QString host = m_sessionHostApplicationID;
     const QString mode = m_sessionActivationSource;
     setPhase(DictationPhase::idle());
     m_peers.appState.setDictationPanelSuppressed(false);
@@ -92,9 +92,9 @@ void VoicePipeline::cancel()
     m_wakeWordMatchedWord.clear();
     m_wakeWordMatchOrigin.reset();
     m_wakeWordKeywordEndedAt.reset();
-    m_sessionHostBundleID.clear();
-    m_sessionLiveBundleID.clear();
-    m_sessionSnapshotBundleID.clear();
+    m_sessionHostApplicationID.clear();
+    m_sessionLiveApplicationID.clear();
+    m_sessionSnapshotApplicationID.clear();
     m_sessionActivationSource = u"hotkey"_s;
     m_isSandboxedTryIt = false;
     log(EventKind::captureEnd, u"Dictation cancelled by user"_s, host,
@@ -113,7 +113,7 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
     }
     abandonSessionWork();
     m_peers.recorder.cancel();
-    log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_sessionHostBundleID,
+    log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_sessionHostApplicationID,
         {{u"session_id"_s, sessionID},
          {u"mode"_s, m_sessionActivationSource},
          {u"cancelled"_s, true},
@@ -209,7 +209,7 @@ void VoicePipeline::cancelFadeTask()
 
 bool VoicePipeline::shouldPasteExternally(const QString &host) const
 {
-    return !m_isSandboxedTryIt && !host.isEmpty() && host != m_peers.ourBundleID;
+    return !m_isSandboxedTryIt && !host.isEmpty() && host != m_peers.ourApplicationID;
 }
 
 void VoicePipeline::disconnectCaptureWatchers()

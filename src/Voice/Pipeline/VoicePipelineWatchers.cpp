@@ -19,9 +19,9 @@ using namespace Qt::StringLiterals;
 void VoicePipeline::applyPerAppSilenceOverride()
 {
     qint64 milliseconds = m_settings.get(SilencePauseSettings::silenceHysteresisMs);
-    if (shouldPasteExternally(m_sessionHostBundleID)) {
+    if (shouldPasteExternally(m_sessionHostApplicationID)) {
         // An application's own delay is passed on unclamped; the recorder bounds it.
-        const qint64 override = m_peers.perAppSettings.settings(m_sessionHostBundleID).silenceHysteresisMsOverride;
+        const qint64 override = m_peers.perAppSettings.settings(m_sessionHostApplicationID).silenceHysteresisMsOverride;
         if (override >= 1)
             milliseconds = override;
     }
@@ -31,8 +31,8 @@ void VoicePipeline::applyPerAppSilenceOverride()
 void VoicePipeline::applyPerAppMaxDurationOverride()
 {
     std::optional<double> limit;
-    if (shouldPasteExternally(m_sessionHostBundleID)) {
-        const qint64 override = m_peers.perAppSettings.settings(m_sessionHostBundleID).maxDictationSecOverride;
+    if (shouldPasteExternally(m_sessionHostApplicationID)) {
+        const qint64 override = m_peers.perAppSettings.settings(m_sessionHostApplicationID).maxDictationSecOverride;
         if (override >= 1)
             limit = double(std::clamp(override, perAppMaxDurationMinSec, perAppMaxDurationMaxSec));
     }
@@ -145,7 +145,7 @@ void VoicePipeline::wakeContinuationProbeTick(const QUuid &token, bool aligned, 
     if (!aligned)
         return;
     m_wakeTimedOutWithoutContinuation = true;
-    log(EventKind::gateDrop, u"Temporally aligned wake grace ended without post-wake speech"_s, m_sessionHostBundleID,
+    log(EventKind::gateDrop, u"Temporally aligned wake grace ended without post-wake speech"_s, m_sessionHostApplicationID,
         {{u"step"_s, u"aligned_wake_no_continuation"_s}, {u"mode"_s, u"wake_word"_s}, {u"grace_seconds"_s, graceSeconds}});
     stop(StopTrigger::autoClose);
 }

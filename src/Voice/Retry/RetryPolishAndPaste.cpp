@@ -30,7 +30,7 @@ QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
     request.inputText = action.transcript;
     request.tone = action.tone;
     request.userVoiceProfile = action.voiceProfileJSON;
-    request.hostBundleID = action.host;
+    request.hostApplicationID = action.host;
     if (!action.recentChatHistory.isEmpty())
         request.recentChatHistory = action.recentChatHistory;
     request.detectedLanguage = language;

@@ -1,6 +1,5 @@
 #include "Voice/Retry/RetryService.h"
 
-#include "AppState/AppState.h"
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Core/Clock.h"
@@ -10,6 +9,7 @@
 #include "Networking/AIService.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Retry/CachedUtteranceForceSender.h"
+#include "Voice/Retry/DictationPhaseOwner.h"
 #include "Voice/Retry/RetryError.h"
 #include "Networking/FailureText.h"
 #include "Voice/Retry/RetryPayloads.h"
@@ -47,7 +47,7 @@ QCoro::Task<> RetryService::retry(const DebugEvent &event)
     if (!action)
         throw RetryError::nonRetryable();
     if (const auto *transcribe = std::get_if<DebugEvent::TranscribeRetry>(&*action)) {
-        QCoro::Task<> step = retryTranscribe(*transcribe, event.hostBundleID());
+        QCoro::Task<> step = retryTranscribe(*transcribe, event.hostApplicationID());
         co_await std::move(step);
     } else if (const auto *polish = std::get_if<DebugEvent::PolishRetry>(&*action)) {
         QCoro::Task<> step = retryPolish(*polish);
@@ -125,7 +125,7 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
         request.inputText = prepared.polishInputText;
         request.tone = settings.toneKey;
         request.userVoiceProfile = voiceProfile;
-        request.hostBundleID = host;
+        request.hostApplicationID = host;
         request.detectedLanguage = language;
         if (!script.isEmpty())
             request.detectedScript = script;
@@ -167,12 +167,13 @@ QCoro::Task<> RetryService::deliverTranscript(QString transcript, std::optional<
     dictation.polishEnabled = polished.has_value();
     dictation.sessionToken = QUuid::createUuid();
     dictation.activationSource = QString::fromLatin1(activationSource);
-    dictation.superseded = dictationUnderWay();
+    // A retry's delivery is never cancelled; it stays off screen while a dictation is under way.
+    dictation.superseded = m_peers.session.dictationUnderWay();
     std::function<bool()> neverLost = [] { return false; };
     QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(neverLost));
     const DeliveryOutcome outcome = co_await std::move(finalizing);
     if (self)
-        DeliveredResultDisplay::show(dictation, outcome, false, *this, m_peers.appState, m_eventLog);
+        m_peers.session.showRetriedResult(dictation, outcome);
 }
 
 QCoro::Task<RetryService::PolishAttempt> RetryService::requestPolish(PolishRequest request)
@@ -206,19 +207,4 @@ void RetryService::retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRet
     m_eventLog.log(EventKind::voiceMatch, u"retry.bypass_speaker_gate → re-running pipeline (force)"_s, action.host,
                    {{u"retried"_s, true}, {u"audio_path"_s, path}});
     coordinator->forceSendCachedUtterance(action.audioURL, action.host);
-}
-
-bool RetryService::dictationUnderWay() const
-{
-    const DictationPhase phase = m_peers.appState.dictationPhase();
-    return phase.is(DictationPhase::Kind::listening) || phase.is(DictationPhase::Kind::processing);
-}
-
-void RetryService::scheduleFadeToIdle(qint64 delayMs)
-{
-    m_clock.schedule(delayMs, this, [this] {
-        // Only the result this retry put on show fades; a dictation started since keeps its phase.
-        if (m_peers.appState.dictationPhase().is(DictationPhase::Kind::result))
-            m_peers.appState.setDictationPhase(DictationPhase::idle());
-    });
 }

@@ -8,7 +8,6 @@
 #include "Models/PostAction.h"
 #include "Networking/MessageGenerationSchema.h"
 #include "Voice/Delivery/DictationDelivery.h"
-#include "Voice/Pipeline/DeliveredResultDisplay.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -19,9 +18,9 @@
 #include <optional>
 
 class AIService;
-class AppState;
 class CachedUtteranceForceSender;
 class Clock;
+class DictationPhaseOwner;
 class DictationTextPreprocessor;
 class EventLog;
 class FaultReporter;
@@ -30,7 +29,7 @@ class PasteService;
 class PostActionResolver;
 class VoiceProfileLoader;
 
-class RetryService final : public QObject, private DeliveredResultOwner
+class RetryService final : public QObject
 {
     Q_OBJECT
 
@@ -49,8 +48,8 @@ public:
         DictationTextPreprocessor &preprocessor;
         VoiceProfileLoader &profileLoader;
         DictationDelivery &delivery;
-        // Whether a dictation owns the on-screen phase right now; where a retry's result shows.
-        AppState &appState;
+        // The dictation session: whether a dictation holds the screen, and where a retry's result shows.
+        DictationPhaseOwner &session;
         // Asked at each use so building this service builds no hands-free road; null while there is none.
         std::function<CachedUtteranceForceSender *()> coordinatorProvider;
     };
@@ -77,13 +76,6 @@ private:
     QCoro::Task<> retryPolish(DebugEvent::PolishRetry action);
     QCoro::Task<> retryPaste(QString text, QString host, PostAction postAction);
     void retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRetry &action);
-
-    // A retry's delivery is never cancelled; it stays off screen while a dictation is under way.
-    [[nodiscard]] bool dictationUnderWay() const;
-    // Showing a delivered retry's result: no watchdog, no try-it.
-    void cancelProcessingWatchdog() override {}
-    void scheduleFadeToIdle(qint64 delayMs) override;
-    void publishOnboardingSandboxResult(const QString &, const QString &) override {}
 
     Peers m_peers;
     Clock &m_clock;

@@ -13,37 +13,37 @@ AlwaysListenModeResolver::AlwaysListenModeResolver(const SettingsStore &settings
 {
 }
 
-AlwaysListenMode AlwaysListenModeResolver::resolve(const QString &hostBundleID) const
+AlwaysListenMode AlwaysListenModeResolver::resolve(const QString &hostApplicationID) const
 {
-    if (const auto context = onboardingContext(hostBundleID))
+    if (const auto context = onboardingContext(hostApplicationID))
         return context->mode;
     const AlwaysListenMode global = GlobalListenMode::current(m_settings);
-    if (hostBundleID.isEmpty())
+    if (hostApplicationID.isEmpty())
         return global;
-    const auto stored = m_perApp.alwaysListenModeOverride(hostBundleID);
+    const auto stored = m_perApp.alwaysListenModeOverride(hostApplicationID);
     if (!stored)
         return global;
     return alwaysListenModeFromStored(*stored).value_or(global);
 }
 
-std::optional<QString> AlwaysListenModeResolver::perAppOverride(const QString &hostBundleID) const
+std::optional<QString> AlwaysListenModeResolver::perAppOverride(const QString &hostApplicationID) const
 {
-    if (hostBundleID.isEmpty())
+    if (hostApplicationID.isEmpty())
         return std::nullopt;
-    return m_perApp.alwaysListenModeOverride(hostBundleID);
+    return m_perApp.alwaysListenModeOverride(hostApplicationID);
 }
 
 std::optional<AlwaysListenModeResolver::OnboardingContext>
-AlwaysListenModeResolver::onboardingContext(const QString &hostBundleID) const
+AlwaysListenModeResolver::onboardingContext(const QString &hostApplicationID) const
 {
-    if (hostBundleID.isEmpty() || !m_context || m_context->hostBundleID != hostBundleID)
+    if (hostApplicationID.isEmpty() || !m_context || m_context->hostApplicationID != hostApplicationID)
         return std::nullopt;
     return m_context;
 }
 
 bool AlwaysListenModeResolver::setOnboardingContext(const OnboardingContext &context)
 {
-    if (context.hostBundleID.isEmpty() || m_context == context)
+    if (context.hostApplicationID.isEmpty() || m_context == context)
         return false;
     m_context = context;
     Q_EMIT onboardingContextDidChange();
@@ -59,9 +59,9 @@ bool AlwaysListenModeResolver::clearOnboardingContext(const QUuid &owner)
     return true;
 }
 
-bool AlwaysListenModeResolver::requestOnboardingModeSelection(const QString &optionID, const QString &hostBundleID)
+bool AlwaysListenModeResolver::requestOnboardingModeSelection(const QString &optionID, const QString &hostApplicationID)
 {
-    const auto context = onboardingContext(hostBundleID);
+    const auto context = onboardingContext(hostApplicationID);
     if (!context)
         return false;
     OnboardingModeSelection selection{context->owner, std::nullopt};

@@ -23,7 +23,7 @@ public:
         // Only the onboarding screen that installed the context may clear it.
         QUuid owner;
         // Never empty.
-        QString hostBundleID;
+        QString hostApplicationID;
         AlwaysListenMode mode = AlwaysListenMode::Keyboard;
         // The mode shown is the global one rather than a choice for this application.
         bool usesGlobalMode = false;
@@ -40,19 +40,19 @@ public:
     AlwaysListenModeResolver(const SettingsStore &settings, const PerAppSettingsService &perApp,
                              QObject *parent = nullptr);
 
-    [[nodiscard]] AlwaysListenMode resolve(const QString &hostBundleID) const;
+    [[nodiscard]] AlwaysListenMode resolve(const QString &hostApplicationID) const;
     // The stored override text of an application; none without a settings record.
-    [[nodiscard]] std::optional<QString> perAppOverride(const QString &hostBundleID) const;
+    [[nodiscard]] std::optional<QString> perAppOverride(const QString &hostApplicationID) const;
 
     // The context when it was installed for exactly this (non-empty) application.
-    [[nodiscard]] std::optional<OnboardingContext> onboardingContext(const QString &hostBundleID) const;
+    [[nodiscard]] std::optional<OnboardingContext> onboardingContext(const QString &hostApplicationID) const;
     // Installs a context (refused without a host); whether the stored context changed.
     bool setOnboardingContext(const OnboardingContext &context);
     // Removes the context when this owner installed it; whether it was removed.
     bool clearOnboardingContext(const QUuid &owner);
     // Hands a pick of the mode options ("global" or a mode) to onboarding when it shows this
     // application; true means onboarding owns the pick and the caller must not apply it.
-    bool requestOnboardingModeSelection(const QString &optionID, const QString &hostBundleID);
+    bool requestOnboardingModeSelection(const QString &optionID, const QString &hostApplicationID);
 
 Q_SIGNALS:
     void onboardingContextDidChange();

@@ -143,7 +143,7 @@ private:
     QList<QMetaObject::Connection> m_activationConnections;
     QList<QMetaObject::Connection> m_wakeConnections;
     std::optional<Clock::TimerId> m_pendingActivationTimer;
-    std::optional<QString> m_pendingActivationBundleID;
+    std::optional<QString> m_pendingActivationApplicationID;
     std::optional<Clock::TimerId> m_pendingWakeTimer;
     // The deferred wake-word start; a new generation makes a running poll stop at its next turn.
     std::optional<Clock::TimerId> m_deferredWakeWordTimer;

@@ -98,7 +98,7 @@ std::optional<QString> FrontmostDictationModeController::preflightModeSwitch(Alw
 void FrontmostDictationModeController::setOnboardingAppMode(const QUuid &owner, AlwaysListenMode mode,
                                                             bool usesGlobalMode)
 {
-    const AlwaysListenModeResolver::OnboardingContext context{owner, m_peers.focused.ourBundleID(), mode,
+    const AlwaysListenModeResolver::OnboardingContext context{owner, m_peers.focused.ourApplicationID(), mode,
                                                               usesGlobalMode};
     if (m_peers.resolver.setOnboardingContext(context))
         reevaluate(u"onboarding app mode changed"_s);
@@ -188,7 +188,7 @@ void FrontmostDictationModeController::stopWatchingActivations()
         m_clock.cancel(*m_pendingActivationTimer);
         m_pendingActivationTimer.reset();
     }
-    m_pendingActivationBundleID.reset();
+    m_pendingActivationApplicationID.reset();
     if (m_pendingWakeTimer) {
         m_clock.cancel(*m_pendingWakeTimer);
         m_pendingWakeTimer.reset();
@@ -209,13 +209,13 @@ void FrontmostDictationModeController::applicationActivated(const QString &appli
             {{u"step"_s, u"frontmost_overlay_ignored"_s}, {u"overlay_bundle_id"_s, applicationID}});
         return;
     }
-    m_pendingActivationBundleID = applicationID;
+    m_pendingActivationApplicationID = applicationID;
     if (m_pendingActivationTimer)
         m_clock.cancel(*m_pendingActivationTimer);
     // A burst of activations routes once, for the last application.
     m_pendingActivationTimer = m_clock.schedule(activationDebounceMs, this, [this] {
         m_pendingActivationTimer.reset();
-        const std::optional<QString> host = std::exchange(m_pendingActivationBundleID, std::nullopt);
+        const std::optional<QString> host = std::exchange(m_pendingActivationApplicationID, std::nullopt);
         applyCurrentRouting(u"frontmost app changed"_s, host, true, false);
     });
 }

@@ -36,7 +36,7 @@ DictationTextPreprocessor::DictationTextPreprocessor(SnippetMatcher &snippetMatc
 }
 
 DictationTextPreprocessor::Prepared DictationTextPreprocessor::prepare(const QString &transcript,
-                                                                      const QString &hostBundleID,
+                                                                      const QString &hostApplicationID,
                                                                       bool buildDictionaryPayload)
 {
     Prepared prepared;
@@ -44,9 +44,9 @@ DictationTextPreprocessor::Prepared DictationTextPreprocessor::prepare(const QSt
         prepared.dictionary = m_dictionaryBuilder.dictionaryPayload(
             DictionaryPolishBuilder::kReplacementsCap, DictionaryPolishBuilder::kPreserveCap,
             DictionaryPolishBuilder::kHintsCap);
-    prepared.snippetHits = m_snippetMatcher.detect(transcript, hostBundleID);
+    prepared.snippetHits = m_snippetMatcher.detect(transcript, hostApplicationID);
     const SnippetMatcher::Substitution substitution =
-        m_snippetMatcher.substituteMarkers(transcript, prepared.snippetHits, hostBundleID);
+        m_snippetMatcher.substituteMarkers(transcript, prepared.snippetHits, hostApplicationID);
 
     QStringList hitModes;
     for (const SnippetHit &hit : std::as_const(prepared.snippetHits))
@@ -70,7 +70,7 @@ DictationTextPreprocessor::Prepared DictationTextPreprocessor::prepare(const QSt
                        {u"expansion_modes"_s, expansionModes},
                        {u"markers_substituted"_s, substituted},
                        {u"transcript_len"_s, GraphemeText::count(transcript)},
-                       {u"host"_s, hostBundleID},
+                       {u"host"_s, hostApplicationID},
                    });
 
     prepared.polishInputText = prepared.snippetHits.isEmpty() ? transcript : substitution.markedTranscript;

@@ -35,7 +35,7 @@ public:
 
     // What goes with the polish request for this transcript and host; the dictionary payload
     // only when asked for (the store is not read for it otherwise).
-    [[nodiscard]] Prepared prepare(const QString &transcript, const QString &hostBundleID, bool buildDictionaryPayload);
+    [[nodiscard]] Prepared prepare(const QString &transcript, const QString &hostApplicationID, bool buildDictionaryPayload);
     // The text to deliver: the replacement rules applied to the polished text first, then the
     // markers left in it restored from `snippetExpansions` or removed.
     [[nodiscard]] QString finalize(const QString &polished,

@@ -66,7 +66,7 @@ QString SnippetMatcher::makeMarker(const QUuid &snippetID, const QSet<QString> &
 }
 
 SnippetMatcher::Substitution SnippetMatcher::substituteMarkers(const QString &transcript, const QList<SnippetHit> &hits,
-                                                               const std::optional<QString> &hostBundleID) const
+                                                               const std::optional<QString> &hostApplicationID) const
 {
     if (hits.isEmpty())
         return {transcript, {}};
@@ -74,8 +74,8 @@ SnippetMatcher::Substitution SnippetMatcher::substituteMarkers(const QString &tr
     QString text = transcript.normalized(QString::NormalizationForm_C);
     SnippetVariableResolver::Overrides overrides;
     // Bodies name the application dictated into, even if another one has come forward since.
-    if (hostBundleID && !hostBundleID->isEmpty())
-        overrides.frontmostApp = AppBundleNames::shortName(*hostBundleID);
+    if (hostApplicationID && !hostApplicationID->isEmpty())
+        overrides.frontmostApp = AppBundleNames::shortName(*hostApplicationID);
     const SnippetVariableResolver resolver(m_clock.now(), QLocale(), m_sources, overrides);
 
     QList<SnippetHit> lastFirst = hits;

@@ -26,7 +26,7 @@ bool appliesToHost(const Snippet &snippet, const std::optional<QString> &host)
 {
     if (!host)
         return true;
-    const QStringList allowed = snippet.allowedAppBundleIDs();
+    const QStringList allowed = snippet.allowedApplicationIDs();
     if (allowed.isEmpty())
         return true;
     if (host->isEmpty())
@@ -43,7 +43,7 @@ SnippetMatcher::SnippetMatcher(ModelContainer &container, SnippetVariableSources
 {
 }
 
-SnippetMatcher::LoadedSet SnippetMatcher::loadSnippetsAndFingerprint(const std::optional<QString> &hostBundleID) const
+SnippetMatcher::LoadedSet SnippetMatcher::loadSnippetsAndFingerprint(const std::optional<QString> &hostApplicationID) const
 {
     FetchDescriptor descriptor;
     descriptor.sortBy = {{Snippet::LastUsedAt, false}, {Snippet::Id, true}};
@@ -64,9 +64,9 @@ SnippetMatcher::LoadedSet SnippetMatcher::loadSnippetsAndFingerprint(const std::
         h = TextKeys::fold(h, TextKeys::fnvFold(key));
         h = TextKeys::fold(h, TextKeys::fnvFold(body));
         h = TextKeys::fold(h, record->enabled() ? 1 : 0);
-        h = TextKeys::fold(h, TextKeys::fnvFold(record->enabledAppBundleIDs().toLower()));
+        h = TextKeys::fold(h, TextKeys::fnvFold(record->enabledApplicationIDs().toLower()));
         // Switched-off and out-of-scope snippets still count above, so toggling one renews the cache.
-        if (!record->enabled() || !appliesToHost(*record, hostBundleID))
+        if (!record->enabled() || !appliesToHost(*record, hostApplicationID))
             continue;
         loaded.snippets.append({record->id(), key, body, record->useCount(), record->lastUsedAt(),
                                 Snippet::rawValue(record->snippetMode())});
@@ -75,12 +75,12 @@ SnippetMatcher::LoadedSet SnippetMatcher::loadSnippetsAndFingerprint(const std::
     return loaded;
 }
 
-QList<SnippetHit> SnippetMatcher::detect(const QString &transcript, const std::optional<QString> &hostBundleID)
+QList<SnippetHit> SnippetMatcher::detect(const QString &transcript, const std::optional<QString> &hostApplicationID)
 {
     const QString text = transcript.normalized(QString::NormalizationForm_C);
     if (text.isEmpty())
         return {};
-    const LoadedSet loaded = loadSnippetsAndFingerprint(hostBundleID);
+    const LoadedSet loaded = loadSnippetsAndFingerprint(hostApplicationID);
     if (loaded.snippets.isEmpty())
         return {};
     m_patterns.adopt(loaded.fingerprint);

@@ -35,14 +35,14 @@ public:
 
     // The hits of the snippets that apply to the host (none given: every snippet; an empty
     // host: only snippets valid everywhere), overlap-free, in text order. Reads the store.
-    [[nodiscard]] QList<SnippetHit> detect(const QString &transcript, const std::optional<QString> &hostBundleID);
+    [[nodiscard]] QList<SnippetHit> detect(const QString &transcript, const std::optional<QString> &hostApplicationID);
     // Whether any snippet is switched on, whatever its scope; false when the store fails.
     [[nodiscard]] bool hasActiveSnippets() const;
 
     // The NFC transcript with every hit replaced by a marker unique within it, and each marker's
     // body with its variables resolved. Without hits: the transcript exactly as given.
     [[nodiscard]] Substitution substituteMarkers(const QString &transcript, const QList<SnippetHit> &hits,
-                                                 const std::optional<QString> &hostBundleID) const;
+                                                 const std::optional<QString> &hostApplicationID) const;
     // Every marker left in a polished text becomes its expansion's body, or nothing when unknown;
     // the result is trimmed. A text without the marker prefix comes back untouched.
     [[nodiscard]] static QString stripLeftoverMarkers(const QString &text,
@@ -71,7 +71,7 @@ private:
         quint64 fingerprint = 0;
     };
 
-    [[nodiscard]] LoadedSet loadSnippetsAndFingerprint(const std::optional<QString> &hostBundleID) const;
+    [[nodiscard]] LoadedSet loadSnippetsAndFingerprint(const std::optional<QString> &hostApplicationID) const;
 
     ModelContainer &m_container;
     SnippetVariableSources m_sources;

@@ -43,7 +43,7 @@ QStringList AbsentWakeWordDetector::extendedBrandWakeWords() const
     return m_lexicon ? m_lexicon->extendedBrandWakeWords() : QStringList();
 }
 
-QStringList AbsentWakeWordDetector::loadPerAppWakeWords(const QString &bundleID) const
+QStringList AbsentWakeWordDetector::loadPerAppWakeWords(const QString &applicationID) const
 {
-    return m_lexicon ? m_lexicon->loadPerAppWakeWords(bundleID) : QStringList();
+    return m_lexicon ? m_lexicon->loadPerAppWakeWords(applicationID) : QStringList();
 }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] QStringList currentWakeWords() const override;
     [[nodiscard]] QStringList defaultWakeWords() const override;
     [[nodiscard]] QStringList extendedBrandWakeWords() const override;
-    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &bundleID) const override;
+    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &applicationID) const override;
 
     // The lexicon the lists come from; none without settings.
     [[nodiscard]] const WakeWordLexicon *lexicon() const { return m_lexicon.get(); }

@@ -2,10 +2,10 @@
 
 #include "Voice/WakeWord/WakeWordMatching.h"
 
-QStringList WakeWordDetectorService::sessionStripCandidates(const QString &hostBundleID) const
+QStringList WakeWordDetectorService::sessionStripCandidates(const QString &hostApplicationID) const
 {
     QStringList candidates = WakeWordMatching::deduplicated(defaultWakeWords() + extendedBrandWakeWords());
-    candidates += loadPerAppWakeWords(hostBundleID);
+    candidates += loadPerAppWakeWords(hostApplicationID);
     return candidates;
 }
 

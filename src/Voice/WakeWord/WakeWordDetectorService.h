@@ -31,11 +31,11 @@ public:
     // Extra forms of the product name the user opted into; empty when not enabled.
     [[nodiscard]] virtual QStringList extendedBrandWakeWords() const = 0;
     // The extra phrases configured for one application, cleaned.
-    [[nodiscard]] virtual QStringList loadPerAppWakeWords(const QString &bundleID) const = 0;
+    [[nodiscard]] virtual QStringList loadPerAppWakeWords(const QString &applicationID) const = 0;
 
     // What a session's transcript is stripped of: the default and extended phrases deduplicated,
     // then the host's own phrases.
-    [[nodiscard]] QStringList sessionStripCandidates(const QString &hostBundleID) const;
+    [[nodiscard]] QStringList sessionStripCandidates(const QString &hostApplicationID) const;
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] QString localeIdentifier() const { return m_localeIdentifier; }

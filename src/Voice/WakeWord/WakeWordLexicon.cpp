@@ -138,14 +138,14 @@ QStringList WakeWordLexicon::allPerAppWakeWords() const
     return words;
 }
 
-QStringList WakeWordLexicon::loadPerAppWakeWords(const QString &bundleID) const
+QStringList WakeWordLexicon::loadPerAppWakeWords(const QString &applicationID) const
 {
-    if (bundleID.isEmpty())
+    if (applicationID.isEmpty())
         return {};
     std::optional<QStringList> configured;
     {
         QMutexLocker lock(&m_perAppMutex);
-        const auto found = m_perApp.constFind(bundleID);
+        const auto found = m_perApp.constFind(applicationID);
         if (found != m_perApp.constEnd())
             configured = *found;
     }

@@ -29,7 +29,7 @@ public:
     // Every application's wake words, normalised, those under 2 characters dropped.
     [[nodiscard]] QStringList allPerAppWakeWords() const;
     // One configured application's wake words, sanitised; empty for any other.
-    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &bundleID) const;
+    [[nodiscard]] QStringList loadPerAppWakeWords(const QString &applicationID) const;
     // Default, extended and per-application phrases, deduplicated; cached.
     [[nodiscard]] QStringList currentWakeWords() const;
     [[nodiscard]] QStringList currentWakeWordsSortedByLengthDesc() const;

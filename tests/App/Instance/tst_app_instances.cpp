@@ -8,7 +8,7 @@
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 #include "support/BackendHarness.h"
-#include "support/FreshAppHome.h"
+#include "support/AppHome.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -223,7 +223,7 @@ QList<QJsonObject> journalRecords(const QString &journalPath)
 }
 
 // Every record's time, message and step, for a failure's message.
-QByteArray journalOf(const FreshAppHome &home)
+QByteArray journalOf(const AppHome &home)
 {
     QByteArray steps;
     for (const QJsonObject &record : journalRecords(home.journalPath())) {
@@ -258,7 +258,7 @@ class TestAppInstances : public QObject
     PrivateBus m_bus;
     std::unique_ptr<Keyring> m_keyring;
 
-    QProcessEnvironment environmentFor(const FreshAppHome &home) const
+    QProcessEnvironment environmentFor(const AppHome &home) const
     {
         // On X11 the entry picks the platform itself; without a display, offscreen.
         QProcessEnvironment env = home.environment(qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : QString());
@@ -282,7 +282,7 @@ private Q_SLOTS:
 
     void aSecondLaunchGivesWayAndBringsTheFirstForward()
     {
-        FreshAppHome home;
+        AppHome home;
         Copy first(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(first.start());
         QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
@@ -323,12 +323,12 @@ private Q_SLOTS:
         QVERIFY(stale.setFileTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
         stale.close();
 
-        FreshAppHome staleHome;
+        AppHome staleHome;
         Copy old(staleProgram, environmentFor(staleHome));
         QVERIFY(old.start());
         QVERIFY2(old.waitForLine("[Nolvar] started"), old.output.constData());
 
-        FreshAppHome home;
+        AppHome home;
         Copy fresh(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(fresh.start());
         QVERIFY2(fresh.waitForLine("[Nolvar] started"), fresh.output.constData());
@@ -371,7 +371,7 @@ private Q_SLOTS:
             QVERIFY(!keychain.isMemoryOnly());
         }
 
-        FreshAppHome home;
+        AppHome home;
         QProcessEnvironment env = environmentFor(home);
         env.insert(u"NOLVAR_BACKEND_URL"_s, backend.backend.baseUrl().toString());
         env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));

@@ -16,10 +16,10 @@ struct CapabilityFixture : DeliveryFixture {
     // A profiled application that is not running.
     inline static const QString notRunning = u"org.example.Chat"_s;
 
-    [[nodiscard]] static AppProfile chatProfile(const QString &bundleID)
+    [[nodiscard]] static AppProfile chatProfile(const QString &applicationID)
     {
         AppProfile profile = AppProfile::claudeDesktop();
-        profile.bundleID = bundleID;
+        profile.applicationID = applicationID;
         profile.displayName = u"Chat"_s;
         return profile;
     }

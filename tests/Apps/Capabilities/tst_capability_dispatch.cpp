@@ -288,6 +288,10 @@ private Q_SLOTS:
         group->add(ScriptedElement::make(AccessibilityRole::row, u"Marketing plan"_s));
         group->add(ScriptedElement::make("AXTextField", u"not a title role"_s));
         group->add(ScriptedElement::make(AccessibilityRole::cell));
+        // Letters outside the basic plane are letters too.
+        const char32_t extensionB[] = {0x20000, 0x20001};
+        const QString rareHan = QString::fromUcs4(extensionB, 2);
+        group->add(ScriptedElement::make(AccessibilityRole::staticText, rareHan));
         // A chain below the window: depths up to 12 are read, deeper ones are not.
         auto level = world.window;
         for (int depth = 1; depth <= 14; ++depth) {
@@ -301,7 +305,8 @@ private Q_SLOTS:
         QVERIFY(!titles.contains(u"Level 13"_s));
         QVERIFY(titles.contains(u"Q3"_s));
         QVERIFY(titles.contains(QString(100, u'y')));
-        QCOMPARE(titles.size(), 5 + 11);
+        QVERIFY(titles.contains(rareHan));
+        QCOMPARE(titles.size(), 6 + 11);
         QCOMPARE(world.enumerator.enumerate(DeliveryFixture::editor, 2).size(), 2);
         QVERIFY(world.enumerator.enumerate(DeliveryFixture::terminal, 30).isEmpty());
         QVERIFY(world.enumerator.enumerate(QString(), 30).isEmpty());

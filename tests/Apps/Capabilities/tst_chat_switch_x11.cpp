@@ -25,7 +25,7 @@ const QString chatProgram = QStringLiteral(NOLVAR_CHAT_TARGET_APP);
 AppProfile chatProfile()
 {
     AppProfile profile = AppProfile::claudeDesktop();
-    profile.bundleID = chatID;
+    profile.applicationID = chatID;
     return profile;
 }
 }

@@ -87,7 +87,7 @@ struct DeliveryWorld : DeliveryFixture {
     std::shared_ptr<AppContext> knownApplication(const QString &id)
     {
         auto context = std::make_shared<AppContext>();
-        context->setBundleID(id);
+        context->setApplicationID(id);
         store.container().mainContext().insert(context);
         store.container().mainContext().save();
         return context;

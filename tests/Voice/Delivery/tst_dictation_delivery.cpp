@@ -53,7 +53,7 @@ private Q_SLOTS:
         const auto records = world.storedDictations();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first()->polishedText(), u"Hello  world"_s);
-        QCOMPARE(records.first()->hostBundleID(), DeliveryFixture::editor);
+        QCOMPARE(records.first()->hostApplicationID(), DeliveryFixture::editor);
         QCOMPARE(records.first()->wordCount(), 2);
         QCOMPARE(records.first()->language(), u"en"_s);
         const auto days = world.storedDays();

@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(dictations.first()->transcript(), u"raw"_s);
         QCOMPARE(dictations.first()->wordCount(), words);
         QCOMPARE(dictations.first()->tone(), QString());
-        QCOMPARE(dictations.first()->hostBundleID(), QString());
+        QCOMPARE(dictations.first()->hostApplicationID(), QString());
         QCOMPARE(dictations.first()->createdAt(), at);
         QCOMPARE(dictations.first()->audioDurationSeconds(), seconds);
         const auto days = store.container().mainContext().fetch<KeyboardUsageDay>();

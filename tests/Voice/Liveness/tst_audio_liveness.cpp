@@ -133,7 +133,7 @@ void TestAudioLiveness::deadInputIsRebuiltOnceThenEscalates()
     QCOMPARE(DeadInputKinds::rawValue(rig.watchdog.deadInputKind()), kind);
     QCOMPARE(rig.watchdog.consecutiveRecoveryAttempts(), 1);
     QCOMPARE(rig.world.faults.signatures(), QStringList{u"audio_liveness.dead_input."_s + kind});
-    QCOMPARE(rig.world.faults.captures().first().error.domain, u"warning"_s);
+    QVERIFY(rig.world.faults.captures().first().error.severity == FaultSeverity::warning);
     const QVariantMap started = rig.lastPayload(u"audio_liveness_recovery_triggered"_s);
     QCOMPARE(started.value(u"phase"_s).toString(), u"automatic_recovery_started"_s);
     QCOMPARE(started.value(u"effective_mode"_s).toString(), u"keyboard"_s);
@@ -147,7 +147,7 @@ void TestAudioLiveness::deadInputIsRebuiltOnceThenEscalates()
     QCOMPARE(unrecoverable.count(), 1);
     QCOMPARE(rig.ambient.rebuilds.size(), 1);
     QCOMPARE(rig.world.faults.signatures().last(), u"audio_liveness.unrecoverable."_s + kind);
-    QCOMPARE(rig.world.faults.captures().last().error.domain, u"error"_s);
+    QVERIFY(rig.world.faults.captures().last().error.severity == FaultSeverity::error);
     const QVariantMap escalated = rig.lastPayload(u"audio_liveness_unrecoverable"_s);
     QCOMPARE(escalated.value(u"incident_id"_s), started.value(u"incident_id"_s));
     QCOMPARE(escalated.value(u"incident_age_ms"_s).toLongLong(), 32'000);

@@ -355,7 +355,7 @@ private Q_SLOTS:
         workspace.bringToFront(frontmost);
         const MicConflictSnapshot snapshot =
             MicConflictSnapshot::capture(workspace, QString::fromLatin1(AppIdentity::bundleIdentifier));
-        QCOMPARE(snapshot.frontmostBundleID, id);
+        QCOMPARE(snapshot.frontmostApplicationID, id);
         QCOMPARE(snapshot.frontmostName, name);
         QCOMPARE(snapshot.isKnownMicGrabber, grabber);
     }

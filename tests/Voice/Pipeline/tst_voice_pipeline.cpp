@@ -1,6 +1,7 @@
 // The dictation session from start to processing: the start gates, release and cancel, both
 // watchdogs, the watchers that end a capture, and two sessions that overlap.
 #include "support/PipelineFixture.h"
+#include "Voice/Delivery/DictationDeliveryService.h"
 #include "Voice/Pipeline/SessionToken.h"
 
 #include <QFile>
@@ -320,6 +321,44 @@ private Q_SLOTS:
         f->ai.clock.advance(VoicePipeline::errorFadeMs);
         QCOMPARE(f->phase(), DictationPhase::idle());
         QVERIFY(f->delivery.delivered.isEmpty());
+    }
+
+    // The session shows a retried result as its own: it fades with the session's fade, never over
+    // a dictation started since, and never appears while a dictation holds the screen.
+    void retriedResults_data()
+    {
+        QTest::addColumn<bool>("underWayBefore");
+        QTest::addColumn<bool>("dictationStartsAfter");
+        QTest::newRow("shown, then faded") << false << false;
+        QTest::newRow("a later dictation is not faded") << false << true;
+        QTest::newRow("not shown over a dictation") << true << false;
+    }
+    void retriedResults()
+    {
+        QFETCH(bool, underWayBefore);
+        QFETCH(bool, dictationStartsAfter);
+        if (underWayBefore)
+            startListening();
+        const DictationPhase before = f->phase();
+        QCOMPARE(f->pipeline->dictationUnderWay(), underWayBefore);
+
+        FinalizedDictation dictation;
+        dictation.transcript = u"hello there"_s;
+        dictation.polished = u"Hello there."_s;
+        DeliveryOutcome outcome;
+        outcome.ending = DeliveryOutcome::Ending::delivered;
+        f->pipeline->showRetriedResult(dictation, outcome);
+        if (underWayBefore) {
+            QCOMPARE(f->phase(), before);
+            return;
+        }
+        QCOMPARE(f->phase(), DictationPhase::result(u"hello there"_s, u"Hello there."_s));
+        if (dictationStartsAfter)
+            startListening();
+        f->ai.clock.advance(DictationDeliveryService::fadeDelayMs);
+        QCOMPARE(f->phase().is(DictationPhase::Kind::listening), dictationStartsAfter);
+        if (!dictationStartsAfter)
+            QCOMPARE(f->phase(), DictationPhase::idle());
     }
 
     // A release before the recorder runs is kept: the capture stops once 0.55 s are recorded.

@@ -53,7 +53,6 @@ struct RetryWorld : DeliveryWorld {
     // QVERIFY the result before using the world.
     [[nodiscard]] bool start()
     {
-        appState.setDictationPhase(DictationPhase::idle());
         if (!folder.isValid() || !store.isOpen() || !ai.startService())
             return false;
         ai.tokens.seed(QStringLiteral("access-1"), 3600, QStringLiteral("refresh-1"));
@@ -72,7 +71,7 @@ struct RetryWorld : DeliveryWorld {
         retry = std::make_unique<RetryService>(
             RetryService::Peers{*ai.service, paste, hostActivation, postActions,
                                 [this](QString host) { return polish.resolve(std::move(host), std::nullopt); },
-                                preprocessor, profile, delivery, appState,
+                                preprocessor, profile, delivery, session,
                                 [this]() -> CachedUtteranceForceSender * { return handsFreeRoad ? &forceSender : nullptr; }},
             clock, eventLog, faultReporter);
         return true;

@@ -106,36 +106,27 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first()->polishedText(), delivered);
         QVERIFY(w->withMessage(u"Dictation pasted ("_s).size() == 1);
-        QCOMPARE(w->appState.dictationPhase(), DictationPhase::result(u"hello there"_s, delivered));
+        // The session shows the result: the retry hands it the delivered dictation.
+        QCOMPARE(w->session.retriedResults.size(), 1);
+        const auto &[shown, outcome] = w->session.retriedResults.first();
+        QCOMPARE(shown.transcript, u"hello there"_s);
+        QCOMPARE(shown.polished, delivered);
+        QVERIFY(!shown.superseded);
+        QVERIFY(outcome.ending == DeliveryOutcome::Ending::delivered);
     }
 
-    // While a dictation owns the screen the retried text is delivered without touching it.
-    void transcriptionRetryStaysOffScreenDuringADictation()
+    // While a dictation owns the screen the retried text goes out headless, as a superseded
+    // session's does.
+    void transcriptionRetryGoesHeadlessDuringADictation()
     {
-        w->appState.setDictationPhase(DictationPhase::processing());
+        w->session.underWay = true;
         const auto row = w->storedRow(EventKind::error, transcribePayload(w->keptRecording()));
         QVERIFY(!w->run(*row));
         QCOMPARE(w->editorValue(), u"Hello Polished: hello there"_s);
-        QCOMPARE(w->appState.dictationPhase(), DictationPhase::processing());
         QCOMPARE(w->storedDictations().size(), 1);
-    }
-
-    // The result a retry puts on show (left on the clipboard here) fades by itself, but never over
-    // a dictation started since.
-    void aShownRetryResultFadesOnlyItself()
-    {
-        w->fieldTakesPaste = false;
-        const auto row = w->storedRow(EventKind::error, transcribePayload(w->keptRecording()));
-        QVERIFY(!w->run(*row));
-        QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::result));
-        w->clock.advance(DictationDeliveryService::fadeDelayMs);
-        QCOMPARE(w->appState.dictationPhase(), DictationPhase::idle());
-
-        QVERIFY(!w->run(*row));
-        const DictationPhase listening = DictationPhase::listening(0.5, 0.2f);
-        w->appState.setDictationPhase(listening);
-        w->clock.advance(DictationDeliveryService::fadeDelayMs);
-        QCOMPARE(w->appState.dictationPhase(), listening);
+        QCOMPARE(w->session.retriedResults.size(), 1);
+        QVERIFY(w->session.retriedResults.first().first.superseded);
+        QVERIFY(w->session.retriedResults.first().second.ending == DeliveryOutcome::Ending::headless);
     }
 
     // A retry that fails again leaves a row offering the same retry; a later retry of it succeeds.

@@ -1,4 +1,3 @@
-#include "AppState/AppState.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteboardLease.h"
@@ -12,6 +11,7 @@
 #include "Voice/Text/SnippetMatcher.h"
 #include "support/AIServiceHarness.h"
 #include "support/RecordingDictationDelivery.h"
+#include "support/ScriptedDeliverySession.h"
 #include "support/ScriptedPolishResolution.h"
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
@@ -29,7 +29,7 @@ class TestX11Retry : public QObject, X11DeliveryStack
     Q_OBJECT
 
     TemporaryStore m_store;
-    AppState m_appState;
+    ScriptedDeliverySession m_session;
     AIServiceHarness m_ai;
     ScriptedPolishResolution m_polish;
     std::unique_ptr<HostActivation> m_activation;
@@ -88,7 +88,7 @@ private Q_SLOTS:
             RetryService::Peers{*m_ai.service, *m_paste, *m_activation, *m_postActions,
                                 [this](QString host) { return m_polish.resolve(std::move(host), std::nullopt); },
                                 *m_preprocessor,
-                                *m_profile, *m_delivery, m_appState, [] { return nullptr; }},
+                                *m_profile, *m_delivery, m_session, [] { return nullptr; }},
             Clock::system(), m_eventLog, m_faults);
     }
     void init() { m_eventLog.clear(); }

@@ -89,9 +89,9 @@ struct RoutingWorld {
     }
 
     void setGlobal(AlwaysListenMode mode) { GlobalListenMode::setCurrent(audio.settings, mode); }
-    void setOverride(const QString &bundleID, const QString &mode)
+    void setOverride(const QString &applicationID, const QString &mode)
     {
-        PerAppSettings record = PerAppSettings::defaults(bundleID, bundleID);
+        PerAppSettings record = PerAppSettings::defaults(applicationID, applicationID);
         record.alwaysListenModeOverride = mode;
         perApp.save(record);
     }

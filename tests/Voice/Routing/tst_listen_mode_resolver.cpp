@@ -29,9 +29,9 @@ class TestListenModeResolver : public QObject
         PerAppSettingsService perApp{settings, log};
         AlwaysListenModeResolver resolver{settings, perApp};
 
-        void setOverride(const QString &bundleID, const QString &mode)
+        void setOverride(const QString &applicationID, const QString &mode)
         {
-            PerAppSettings record = PerAppSettings::defaults(bundleID, bundleID);
+            PerAppSettings record = PerAppSettings::defaults(applicationID, applicationID);
             record.alwaysListenModeOverride = mode;
             perApp.save(record);
         }

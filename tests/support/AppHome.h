@@ -36,8 +36,9 @@ public:
     // The history store and the files SQLite keeps beside it.
     [[nodiscard]] QString historyStorePath() const { return path("data") + QStringLiteral("/nolvar/nolvar.sqlite"); }
 
-    // The caller's environment pointed at these folders; the Qt platform is left to the application.
-    [[nodiscard]] QProcessEnvironment environment() const
+    // The caller's environment pointed at these folders, with `platform` as the Qt platform; an
+    // empty one leaves the choice to the application.
+    [[nodiscard]] QProcessEnvironment environment(const QString &platform = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), path("home"));
@@ -47,7 +48,10 @@ public:
         env.insert(QStringLiteral("XDG_STATE_HOME"), path("state"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
         env.insert(QStringLiteral("TMPDIR"), path("tmp"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (platform.isEmpty())
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         return env;
     }
 
