@@ -93,7 +93,7 @@ private Q_SLOTS:
         buffer.setActiveApp(editor);
         QCOMPARE(buffer.currentContext(), u"Dear team"_s);
         buffer.clearAll();
-        QCOMPARE(buffer.activeBundleID(), QString());
+        QCOMPARE(buffer.activeApplicationID(), QString());
         buffer.setActiveApp(editor);
         QCOMPARE(buffer.currentContext(), QString());
     }

@@ -11,38 +11,38 @@ TypingContextBuffer::TypingContextBuffer(qint64 maxChars, Clock &clock)
 {
 }
 
-void TypingContextBuffer::setActiveApp(const QString &bundleID)
+void TypingContextBuffer::setActiveApp(const QString &applicationID)
 {
-    if (bundleID.isEmpty()) {
-        m_activeBundleID.clear();
+    if (applicationID.isEmpty()) {
+        m_activeApplicationID.clear();
         return;
     }
     const QDateTime now = m_clock.now();
-    m_activeBundleID = bundleID;
-    if (!m_buffers.contains(bundleID))
-        m_buffers.insert(bundleID, Buffer{{}, now});
+    m_activeApplicationID = applicationID;
+    if (!m_buffers.contains(applicationID))
+        m_buffers.insert(applicationID, Buffer{{}, now});
     const QDateTime oldestKept = now.addSecs(-kIdleTimeoutSeconds);
     m_buffers.removeIf([&](const auto &entry) { return entry.value().lastActivityAt < oldestKept; });
 }
 
 bool TypingContextBuffer::appendString(const QString &text)
 {
-    if (m_activeBundleID.isEmpty() || text.isEmpty())
+    if (m_activeApplicationID.isEmpty() || text.isEmpty())
         return false;
-    Buffer buffer = m_buffers.value(m_activeBundleID);
+    Buffer buffer = m_buffers.value(m_activeApplicationID);
     buffer.contents += text;
     buffer.lastActivityAt = m_clock.now();
     const QStringList clusters = GraphemeText::clusters(buffer.contents);
     if (clusters.size() > m_maxChars)
         buffer.contents = clusters.mid(clusters.size() - m_maxChars).join(QString());
-    m_buffers.insert(m_activeBundleID, buffer);
+    m_buffers.insert(m_activeApplicationID, buffer);
     return true;
 }
 
 void TypingContextBuffer::applyBackspace()
 {
-    const auto found = m_buffers.find(m_activeBundleID);
-    if (m_activeBundleID.isEmpty() || found == m_buffers.end() || found->contents.isEmpty())
+    const auto found = m_buffers.find(m_activeApplicationID);
+    if (m_activeApplicationID.isEmpty() || found == m_buffers.end() || found->contents.isEmpty())
         return;
     QStringList clusters = GraphemeText::clusters(found->contents);
     clusters.removeLast();
@@ -52,13 +52,13 @@ void TypingContextBuffer::applyBackspace()
 
 QString TypingContextBuffer::currentContext() const
 {
-    if (m_activeBundleID.isEmpty())
+    if (m_activeApplicationID.isEmpty())
         return {};
-    return m_buffers.value(m_activeBundleID).contents;
+    return m_buffers.value(m_activeApplicationID).contents;
 }
 
 void TypingContextBuffer::clearAll()
 {
     m_buffers.clear();
-    m_activeBundleID.clear();
+    m_activeApplicationID.clear();
 }

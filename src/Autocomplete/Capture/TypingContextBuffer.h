@@ -20,12 +20,12 @@ public:
 
     [[nodiscard]] qint64 maxChars() const { return m_maxChars; }
     // "" when no application receives text.
-    [[nodiscard]] const QString &activeBundleID() const { return m_activeBundleID; }
+    [[nodiscard]] const QString &activeApplicationID() const { return m_activeApplicationID; }
 
     // "" leaves no application active and keeps every buffer. Otherwise the application's buffer
     // (a new empty one if needed) becomes active, and buffers idle past the time-out are dropped,
     // the active one included.
-    void setActiveApp(const QString &bundleID);
+    void setActiveApp(const QString &applicationID);
     // Appends to the active buffer, keeping its last maxChars characters; false (nothing stored)
     // without an active application or for empty text.
     bool appendString(const QString &text);
@@ -43,5 +43,5 @@ private:
     Clock &m_clock;
     qint64 m_maxChars;
     QHash<QString, Buffer> m_buffers;
-    QString m_activeBundleID;
+    QString m_activeApplicationID;
 };

@@ -116,7 +116,7 @@ void AutocompleteCoordinator::subscribe()
     m_subscriptions = {
         connect(&m_settings, &AutocompleteSettingsService::didChange, this,
                 &AutocompleteCoordinator::settingsChanged, queued),
-        connect(&m_focusedApp, &FocusedAppService::hostBundleIDChanged, this,
+        connect(&m_focusedApp, &FocusedAppService::hostApplicationIDChanged, this,
                 &AutocompleteCoordinator::focusedAppChanged, queued),
         connect(&m_keystrokeMonitor, &KeystrokeMonitor::didTypeCharacters, this,
                 &AutocompleteCoordinator::handleTypedCharacters, queued),
@@ -168,10 +168,10 @@ void AutocompleteCoordinator::focusedAppChanged()
 {
     if (!m_subscribed)
         return;
-    const QString bundleID = m_focusedApp.snapshot();
-    if (m_lastFocusedApp == bundleID)
+    const QString applicationID = m_focusedApp.snapshot();
+    if (m_lastFocusedApp == applicationID)
         return;
-    m_lastFocusedApp = bundleID;
+    m_lastFocusedApp = applicationID;
     m_triggerLogic.onAppFocusChanged();
     reevaluateForCurrentApp();
 }
@@ -192,47 +192,47 @@ void AutocompleteCoordinator::permissionSnapshotChanged(const PermissionSnapshot
 
 void AutocompleteCoordinator::reevaluateForCurrentApp()
 {
-    const QString bundleID = m_focusedApp.snapshot();
-    if (bundleID.isEmpty())
+    const QString applicationID = m_focusedApp.snapshot();
+    if (applicationID.isEmpty())
         return;
-    const AutocompleteEffectiveState effective = m_settings.effectiveStateForApp(bundleID, false);
+    const AutocompleteEffectiveState effective = m_settings.effectiveStateForApp(applicationID, false);
     if (!effective.isEnabled) {
-        transitionToSuspended(bundleID, AutocompleteEffectiveState::rawValue(effective.reason));
+        transitionToSuspended(applicationID, AutocompleteEffectiveState::rawValue(effective.reason));
         return;
     }
     if (m_permissions.forceRefresh)
         m_permissions.forceRefresh();
     if (!granted(Permission::InputMonitoring))
-        transitionToSuspended(bundleID, u"input_monitoring_missing"_s);
+        transitionToSuspended(applicationID, u"input_monitoring_missing"_s);
     else if (!granted(Permission::Accessibility))
-        transitionToSuspended(bundleID, u"accessibility_missing"_s);
+        transitionToSuspended(applicationID, u"accessibility_missing"_s);
     else
-        transitionToEngaged(bundleID);
+        transitionToEngaged(applicationID);
 }
 
-void AutocompleteCoordinator::transitionToEngaged(const QString &bundleID)
+void AutocompleteCoordinator::transitionToEngaged(const QString &applicationID)
 {
     if (m_state.kind == RunState::Kind::engaged) {
-        if (m_contextBuffer.activeBundleID() != bundleID)
+        if (m_contextBuffer.activeApplicationID() != applicationID)
             cancelActiveAutocomplete(u"app_changed"_s);
-        m_contextBuffer.setActiveApp(bundleID);
+        m_contextBuffer.setActiveApp(applicationID);
         return;
     }
     log(u"autocomplete_coordinator_engage"_s, u"Autocomplete coordinator engaged for app"_s, EventKind::perfStep,
-        {{u"bundle_id"_s, bundleID}});
+        {{u"bundle_id"_s, applicationID}});
     setState({RunState::Kind::engaged, {}});
-    m_contextBuffer.setActiveApp(bundleID);
+    m_contextBuffer.setActiveApp(applicationID);
     m_keystrokeMonitor.start();
 }
 
-void AutocompleteCoordinator::transitionToSuspended(const QString &bundleID, const QString &reason)
+void AutocompleteCoordinator::transitionToSuspended(const QString &applicationID, const QString &reason)
 {
     cancelActiveAutocomplete(reason);
     const RunState suspended = RunState::suspended(reason);
     if (m_state == suspended)
         return;
     log(u"autocomplete_coordinator_suspend"_s, u"Autocomplete coordinator suspended"_s, EventKind::perfStep,
-        {{u"bundle_id"_s, bundleID}, {u"reason"_s, reason}});
+        {{u"bundle_id"_s, applicationID}, {u"reason"_s, reason}});
     setState(suspended);
     m_contextBuffer.setActiveApp(QString());
     m_keystrokeMonitor.stop();
@@ -260,14 +260,14 @@ void AutocompleteCoordinator::handleTypedCharacters(const QString &characters)
 {
     if (m_state.kind != RunState::Kind::engaged)
         return;
-    const QString bundleID = m_focusedApp.snapshot();
-    if (bundleID != m_contextBuffer.activeBundleID()) {
+    const QString applicationID = m_focusedApp.snapshot();
+    if (applicationID != m_contextBuffer.activeApplicationID()) {
         cancelActiveAutocomplete(u"typed_app_mismatch"_s);
-        m_contextBuffer.setActiveApp(bundleID);
+        m_contextBuffer.setActiveApp(applicationID);
         return;
     }
     if (!granted(Permission::Accessibility)) {
-        transitionToSuspended(bundleID, u"accessibility_missing"_s);
+        transitionToSuspended(applicationID, u"accessibility_missing"_s);
         return;
     }
     // Nothing is kept from a field that cannot be proven to be a plain text field.

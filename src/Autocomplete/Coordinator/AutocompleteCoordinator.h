@@ -117,8 +117,8 @@ private:
     void focusedAppChanged();
 
     void reevaluateForCurrentApp();
-    void transitionToEngaged(const QString &bundleID);
-    void transitionToSuspended(const QString &bundleID, const QString &reason);
+    void transitionToEngaged(const QString &applicationID);
+    void transitionToSuspended(const QString &applicationID, const QString &reason);
     void cancelActiveAutocomplete(const QString &reason);
     void setState(RunState state);
 
@@ -127,11 +127,11 @@ private:
     void handleSpecialKey(KeystrokeMonitor::SpecialKey key);
 
     void handleTriggerFired(const QString &contextSnapshot);
-    QCoro::Task<> runRequest(AutocompleteInput input, QString bundleID, qint64 startMs, quint64 generation);
+    QCoro::Task<> runRequest(AutocompleteInput input, QString applicationID, qint64 startMs, quint64 generation);
     void requestFailed(const std::exception_ptr &failure);
-    [[nodiscard]] bool requestStillWanted(const QString &bundleID, quint64 generation) const;
+    [[nodiscard]] bool requestStillWanted(const QString &applicationID, quint64 generation) const;
     void cancelInflightRequest();
-    [[nodiscard]] QStringList fetchRecentExamples(const QString &bundleID, const std::optional<QString> &language,
+    [[nodiscard]] QStringList fetchRecentExamples(const QString &applicationID, const std::optional<QString> &language,
                                                   int limit) const;
     void acceptCurrentSuggestion(const QString &via);
     QCoro::Task<> pasteAccepted(QString text, std::optional<QString> host, QString via);

@@ -86,7 +86,7 @@ std::optional<QString> AutocompleteCoordinator::inferLanguageFromContext(const Q
     return code;
 }
 
-QStringList AutocompleteCoordinator::fetchRecentExamples(const QString &bundleID, const std::optional<QString> &,
+QStringList AutocompleteCoordinator::fetchRecentExamples(const QString &applicationID, const std::optional<QString> &,
                                                          int limit) const
 {
     if (m_modelContainer == nullptr)
@@ -94,7 +94,7 @@ QStringList AutocompleteCoordinator::fetchRecentExamples(const QString &bundleID
     const auto context = m_modelContainer->makeContext();
     StoreError error;
     const auto records = context->fetch<KeyboardDictation>(
-        FetchDescriptor{Predicate::equal(KeyboardDictation::HostBundleID, bundleID),
+        FetchDescriptor{Predicate::equal(KeyboardDictation::HostApplicationID, applicationID),
                         {SortDescriptor{KeyboardDictation::CreatedAt, false}}, limit},
         &error);
     QStringList examples;
@@ -109,11 +109,11 @@ void AutocompleteCoordinator::handleTriggerFired(const QString &contextSnapshot)
 {
     if (m_state.kind != RunState::Kind::engaged)
         return;
-    const QString bundleID = m_focusedApp.snapshot();
-    if (bundleID.isEmpty())
+    const QString applicationID = m_focusedApp.snapshot();
+    if (applicationID.isEmpty())
         return;
     if (!granted(Permission::Accessibility)) {
-        transitionToSuspended(bundleID, u"accessibility_missing"_s);
+        transitionToSuspended(applicationID, u"accessibility_missing"_s);
         return;
     }
     m_triggerLogic.onTriggerDispatched();
@@ -142,14 +142,14 @@ void AutocompleteCoordinator::handleTriggerFired(const QString &contextSnapshot)
 
     const Anchor anchor = anchorFor(*outcome.info());
     const std::optional<QString> language = inferLanguageFromContext(contextSnapshot);
-    const QStringList examples = fetchRecentExamples(bundleID, language, kRecentExampleLimit);
+    const QStringList examples = fetchRecentExamples(applicationID, language, kRecentExampleLimit);
     const qint64 alternatives = m_settings.settings().alternativesCount;
 
     QVariantMap fired{
         {u"context_chars"_s, qint64(GraphemeText::count(contextSnapshot))},
         {u"example_count"_s, qint64(examples.size())},
         {u"language"_s, language.value_or(u"?"_s)},
-        {u"bundle_id"_s, bundleID},
+        {u"bundle_id"_s, applicationID},
         {u"anchor_source"_s, anchor.name},
     };
     fired.insert(diagnostics);
@@ -174,7 +174,7 @@ void AutocompleteCoordinator::handleTriggerFired(const QString &contextSnapshot)
 
     AutocompleteInput input;
     input.context = contextSnapshot;
-    input.hostBundleID = bundleID;
+    input.hostApplicationID = applicationID;
     input.language = language;
     input.recentExamples = examples;
     input.alternativesCount = alternatives;
@@ -182,16 +182,16 @@ void AutocompleteCoordinator::handleTriggerFired(const QString &contextSnapshot)
     const quint64 generation = m_nextGeneration++;
     m_inflightGeneration = generation;
     // Runs on by itself; a newer trigger or a cancellation makes it stop at its next step.
-    [[maybe_unused]] auto request = runRequest(std::move(input), bundleID, startMs, generation);
+    [[maybe_unused]] auto request = runRequest(std::move(input), applicationID, startMs, generation);
 }
 
-bool AutocompleteCoordinator::requestStillWanted(const QString &bundleID, quint64 generation) const
+bool AutocompleteCoordinator::requestStillWanted(const QString &applicationID, quint64 generation) const
 {
-    return generation == m_inflightGeneration && m_contextBuffer.activeBundleID() == bundleID
-        && m_focusedApp.snapshot() == bundleID;
+    return generation == m_inflightGeneration && m_contextBuffer.activeApplicationID() == applicationID
+        && m_focusedApp.snapshot() == applicationID;
 }
 
-QCoro::Task<> AutocompleteCoordinator::runRequest(AutocompleteInput input, QString bundleID, qint64 startMs,
+QCoro::Task<> AutocompleteCoordinator::runRequest(AutocompleteInput input, QString applicationID, qint64 startMs,
                                                   quint64 generation)
 {
     QPointer<AutocompleteCoordinator> self(this);
@@ -213,7 +213,7 @@ QCoro::Task<> AutocompleteCoordinator::runRequest(AutocompleteInput input, QStri
         co_return;
     }
     // Focus moved or a newer request began while this one opened: it ends without a word.
-    if (!requestStillWanted(bundleID, generation)) {
+    if (!requestStillWanted(applicationID, generation)) {
         stream->cancel();
         co_return;
     }
@@ -225,7 +225,7 @@ QCoro::Task<> AutocompleteCoordinator::runRequest(AutocompleteInput input, QStri
         const std::optional<AutocompleteEvent> event = co_await stream->next();
         if (!self || !event || generation != m_inflightGeneration)
             co_return;
-        if (m_contextBuffer.activeBundleID() != bundleID || m_focusedApp.snapshot() != bundleID) {
+        if (m_contextBuffer.activeApplicationID() != applicationID || m_focusedApp.snapshot() != applicationID) {
             cancelActiveAutocomplete(u"stream_app_changed"_s);
             co_return;
         }
@@ -318,12 +318,12 @@ void AutocompleteCoordinator::acceptCurrentSuggestion(const QString &via)
         dismissDropdown(u"accept_no_selection_"_s + via);
         return;
     }
-    const QString bundleID = m_focusedApp.snapshot();
-    if (bundleID != m_contextBuffer.activeBundleID()) {
+    const QString applicationID = m_focusedApp.snapshot();
+    if (applicationID != m_contextBuffer.activeApplicationID()) {
         log(u"autocomplete_accept_app_mismatch"_s, u"Autocomplete accept blocked because focus moved to another app"_s,
             EventKind::perfStep,
-            {{u"focused_bundle_id"_s, bundleID},
-             {u"active_bundle_id"_s, m_contextBuffer.activeBundleID()},
+            {{u"focused_bundle_id"_s, applicationID},
+             {u"active_bundle_id"_s, m_contextBuffer.activeApplicationID()},
              {u"accept_via"_s, via}});
         dismissDropdown(u"accept_app_mismatch"_s);
         return;
@@ -333,10 +333,10 @@ void AutocompleteCoordinator::acceptCurrentSuggestion(const QString &via)
         {{u"chars"_s, chars},
          {u"selected_index"_s, m_dropdownPanel.viewModel().selectedIndex()},
          {u"accept_via"_s, via},
-         {u"bundle_id"_s, bundleID}});
+         {u"bundle_id"_s, applicationID}});
     recordSuggestionAccepted();
     hideDropdown();
-    const std::optional<QString> host = bundleID.isEmpty() ? std::nullopt : std::optional<QString>(bundleID);
+    const std::optional<QString> host = applicationID.isEmpty() ? std::nullopt : std::optional<QString>(applicationID);
     // Runs on by itself and is never cancelled.
     [[maybe_unused]] auto paste = pasteAccepted(*text, host, via);
 }
