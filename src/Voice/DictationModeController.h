@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Health/AlwaysListenMode.h"
+#include "Voice/ModeSwitchOutcome.h"
 
 #include <QObject>
 #include <QString>
@@ -30,8 +31,9 @@ public:
     virtual void startAtLaunch() = 0;
     // Routes again for the shell's own triggers (sign-in, back in front, a late device refresh).
     virtual void reevaluate(const QString &reason) = 0;
-    // Changes the global mode; false when a preflight message blocks it (nothing changes then).
-    virtual bool switchMode(AlwaysListenMode target) = 0;
+    // Changes the global mode; refused with the preflight message that blocks it (nothing changes
+    // then).
+    virtual ModeSwitchOutcome switchMode(AlwaysListenMode target) = 0;
     virtual void toggleHandsFree(bool activateDefaultIfKeyboard) = 0;
     // Stops watching activations and turns every hands-free road off; the pause stays as stored.
     virtual void shutdownForAppTermination() = 0;

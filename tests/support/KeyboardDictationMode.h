@@ -14,7 +14,11 @@ public:
 
     void startAtLaunch() override { }
     void reevaluate(const QString &) override { }
-    bool switchMode(AlwaysListenMode target) override { return target == AlwaysListenMode::Keyboard; }
+    ModeSwitchOutcome switchMode(AlwaysListenMode target) override
+    {
+        return target == AlwaysListenMode::Keyboard ? ModeSwitchOutcome::switched()
+                                                    : ModeSwitchOutcome::refused(QStringLiteral("Keyboard only"));
+    }
     void toggleHandsFree(bool) override { }
     void shutdownForAppTermination() override { }
 };

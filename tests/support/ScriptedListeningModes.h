@@ -19,11 +19,11 @@ public:
 
     void startAtLaunch() override { calls.append(QStringLiteral("startAtLaunch")); }
     void reevaluate(const QString &reason) override { calls.append(QStringLiteral("reevaluate:") + reason); }
-    bool switchMode(AlwaysListenMode target) override
+    ModeSwitchOutcome switchMode(AlwaysListenMode target) override
     {
         mode = target;
         Q_EMIT effectiveModeChanged();
-        return true;
+        return ModeSwitchOutcome::switched();
     }
     // Flips the pause the way the real controller does, announcing it.
     void toggleHandsFree(bool activateDefaultIfKeyboard) override

@@ -70,7 +70,7 @@ public:
     [[nodiscard]] bool handsFreeIsOn() const override;
     void startAtLaunch() override;
     void reevaluate(const QString &reason) override;
-    bool switchMode(AlwaysListenMode target) override;
+    ModeSwitchOutcome switchMode(AlwaysListenMode target) override;
     void toggleHandsFree(bool activateDefaultIfKeyboard) override;
     void shutdownForAppTermination() override;
 

@@ -26,7 +26,7 @@ QString translated(const char *text)
 }
 }
 
-bool FrontmostDictationModeController::switchMode(AlwaysListenMode target)
+ModeSwitchOutcome FrontmostDictationModeController::switchMode(AlwaysListenMode target)
 {
     const AlwaysListenMode current = GlobalListenMode::current(m_settings);
     const QString host = m_peers.focused.liveFrontmost();
@@ -47,7 +47,7 @@ bool FrontmostDictationModeController::switchMode(AlwaysListenMode target)
                        {{u"step"_s, u"dictation_mode_switch_blocked_preflight"_s},
                         {u"target_mode"_s, rawValue(target)},
                         {u"reason"_s, *message}});
-        return false;
+        return ModeSwitchOutcome::refused(*message);
     }
 
     if (current == AlwaysListenMode::WakeWord || target == AlwaysListenMode::WakeWord) {
@@ -66,7 +66,7 @@ bool FrontmostDictationModeController::switchMode(AlwaysListenMode target)
     setPaused(false);
     startRoutingInfrastructure();
     applyCurrentRouting(u"mode switched to "_s + rawValue(target), std::nullopt, true, false);
-    return true;
+    return ModeSwitchOutcome::switched();
 }
 
 std::optional<QString> FrontmostDictationModeController::preflightModeSwitch(AlwaysListenMode target,

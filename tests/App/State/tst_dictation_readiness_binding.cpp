@@ -42,11 +42,11 @@ public:
     [[nodiscard]] bool handsFreeIsOn() const override { return !paused && mode != AlwaysListenMode::Keyboard; }
     void startAtLaunch() override { }
     void reevaluate(const QString &) override { }
-    bool switchMode(AlwaysListenMode target) override
+    ModeSwitchOutcome switchMode(AlwaysListenMode target) override
     {
         mode = target;
         Q_EMIT effectiveModeChanged();
-        return true;
+        return ModeSwitchOutcome::switched();
     }
     void toggleHandsFree(bool) override { }
     void shutdownForAppTermination() override { }

@@ -57,7 +57,9 @@ private Q_SLOTS:
             w.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
         w.forget();
 
-        QVERIFY(!controller.switchMode(*alwaysListenModeFromRaw(target)));
+        const ModeSwitchOutcome outcome = controller.switchMode(*alwaysListenModeFromRaw(target));
+        QVERIFY(!outcome);
+        QCOMPARE(outcome.refusal(), message);
         QCOMPARE(GlobalListenMode::current(w.settings), AlwaysListenMode::Keyboard);
         QVERIFY(w.wakeWord.calls.isEmpty() && w.continuous.calls.isEmpty());
         const auto blocked = w.log.entries(EventKind::gateDrop);
