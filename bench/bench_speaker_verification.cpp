@@ -81,7 +81,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "enrolment failed\n");
         return 1;
     }
-    const QString model = ecapa.isAvailable() ? u"ecapa"_s : u"features only"_s;
+    const QString model = ecapa.isAvailable() ? u"ecapa"_s : u"features"_s;
     for (const auto &[seconds, goal] : {std::pair{4.0, u"< 150 ms"_s}, std::pair{16.0, u"< 400 ms"_s}}) {
         const auto samples = speechOf(seconds, u"slt"_s);
         if (!samples)
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
             times.append(double(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());
-        report(u"speaker_verification_%1s_ms (%2)"_s.arg(int(seconds)).arg(model), times.at(times.size() / 2), u"ms"_s, goal);
+        report(u"speaker_verification_%1s_%2_ms"_s.arg(int(seconds)).arg(model), times.at(times.size() / 2), u"ms"_s, goal);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
-// Scoring an utterance against the voiceprint: the entry points of SpeakerVerifierService. Inputs
-// are read here on the GUI thread; the scoring itself runs on the thread pool (or, for
-// verifySamples, on the caller's thread).
+// Scoring an utterance against the voiceprint: the entry points of SpeakerVerifierService. The
+// inputs are read where the call is made; the scoring itself runs on the thread pool, or, for
+// verifySamples and score, on the caller's thread.
 #include "Voice/SpeakerVerifierService.h"
 
 #include "Core/SettingsStore.h"
@@ -102,7 +102,7 @@ std::optional<VerifyResult> SpeakerVerifierService::verifySamples(std::span<cons
 
 std::optional<double> SpeakerVerifierService::score(std::span<const float> samples, double sampleRate)
 {
-    if (m_templates.empty() || samples.empty())
+    if (samples.empty())
         return std::nullopt;
     std::optional<VerifyResult> result;
     if (sampleRate != SpeakerFeatures::sampleRate) {

@@ -112,10 +112,11 @@ public:
     // 16 kHz samples, scored on the thread pool.
     QCoro::Task<std::optional<VerifyResult>> verifyAsync(std::vector<float> samples,
                                                          std::optional<CaptureSpan> capture = {});
-    // 16 kHz samples, scored on this (the GUI) thread.
+    // 16 kHz samples, scored on the calling thread: a caller that must not wait, the GUI thread
+    // above all, takes verifyAsync.
     [[nodiscard]] std::optional<VerifyResult> verifySamples(std::span<const float> samples,
                                                             std::optional<CaptureSpan> capture = {});
-    // The owner score of samples at any rate.
+    // The owner score of samples at any rate, scored on the calling thread.
     [[nodiscard]] std::optional<double> score(std::span<const float> samples, double sampleRate);
 
     // --- Thresholds and reliefs.

@@ -215,7 +215,17 @@ bool SpeakerVerifierService::hasPersonalBaseline(const QString &userId) const
 
 bool SpeakerVerifierService::adoptPersonalBaseline(const QString &fromUserId, const QString &toUserId)
 {
-    return m_peers && PersonalBaseline::adopt(m_peers->settings, fromUserId, toUserId);
+    if (!m_peers || !PersonalBaseline::adopt(m_peers->settings, fromUserId, toUserId))
+        return false;
+    // The adopted values are as clean as their source: the target's one-shot cleanups, which run
+    // when its scope is set next, must not erase them.
+    SettingsStore &settings = m_peers->settings;
+    const QString prefix = QString::fromLatin1(SpeakerVerifierSettings::migrationFlagPrefix);
+    for (const QString &cleanup : {u".baselineV2CleanupDone"_s, u".dualStreamRawCleanupDone"_s}) {
+        if (settings.boolean(prefix + fromUserId + cleanup))
+            settings.setValue(prefix + toUserId + cleanup, true);
+    }
+    return true;
 }
 
 void SpeakerVerifierService::backfillBaselineFromJournalIfEmpty()

@@ -362,6 +362,19 @@ private Q_SLOTS:
         QVERIFY(service->adoptPersonalBaseline(u"u1"_s, u"u3"_s));
         QVERIFY(service->hasPersonalBaseline(u"u3"_s));
     }
+
+    void anAdoptedBaselineSurvivesTheNewScope()
+    {
+        const auto service = makeService();
+        service->setCurrentUserId(std::nullopt);
+        PersonalBaseline::save(*m_settings, u"_anonymous"_s, PersonalBaseline::Kind::centroid, RunningBaseline{1000, 0, 6});
+        QVERIFY(service->adoptPersonalBaseline(u"_anonymous"_s, u"newcomer"_s));
+        service->resetPersonalBaseline(u"_anonymous"_s);
+        // The first scope of a user clears what earlier builds left, but not what it just adopted.
+        service->setCurrentUserId(u"newcomer"_s);
+        QVERIFY(service->hasPersonalBaseline(u"newcomer"_s));
+        QVERIFY(!service->hasPersonalBaseline(u"_anonymous"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpeakerThresholds)
