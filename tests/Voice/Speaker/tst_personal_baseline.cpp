@@ -117,18 +117,32 @@ private Q_SLOTS:
         QVERIFY(PersonalBaseline::has(*m_settings, u"_anonymous"_s));
     }
 
+    void backfillFromTheJournal_data()
+    {
+        QTest::addColumn<std::vector<double>>("centroids");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<double>("mean");
+        // The median 1020 and its deviation 20 make the limit max(80, 60, 255): 3000 goes.
+        QTest::newRow("a far centroid is dropped") << std::vector<double>{1000, 1010, 1020, 3000} << 3 << 1010.0;
+        // No spread at all: a quarter of the median still leaves room for a brighter take.
+        QTest::newRow("a quarter of the median") << std::vector<double>{1000, 1000, 1000, 1240} << 4 << 1060.0;
+        QTest::newRow("the outer edge") << std::vector<double>{1000, 1000, 1000, 1251} << 3 << 1000.0;
+    }
+
     void backfillFromTheJournal()
     {
+        QFETCH(std::vector<double>, centroids);
+        QFETCH(int, taken);
+        QFETCH(double, mean);
         QByteArray journal = "not json\n" + matchLine(0.97, 0.99, 500, 20, u"voice.reject"_s);
         journal += matchLine(0.97, 0.949, 1000, 20); // pitch just below
         journal += QByteArray(R"({"kind":"voice.match","payload":{"mfcc_cosine":"0.99","pitch_factor":1}})") + "\n\n";
-        for (double centroid : {1000.0, 1010.0, 1020.0, 3000.0})
+        for (double centroid : centroids)
             journal += matchLine(0.95, 0.96, centroid, 25);
-        // The median 1020 and its deviation 20 make the limit max(80, 60, 255): 3000 goes.
-        QCOMPARE(PersonalBaseline::backfillFromJournal(*m_settings, user, journal), 3);
+        QCOMPARE(PersonalBaseline::backfillFromJournal(*m_settings, user, journal), taken);
         const RunningBaseline centroid = PersonalBaseline::load(*m_settings, user, Kind::centroid);
-        QCOMPARE(centroid.count, 3);
-        QCOMPARE(centroid.mean, 1010.0);
+        QCOMPARE(centroid.count, taken);
+        QCOMPARE(centroid.mean, mean);
         QCOMPARE(PersonalBaseline::load(*m_settings, user, Kind::iqr).mean, 25.0);
         // A baseline of five or more is left alone.
         seed(Kind::centroid, 1000, 5);
