@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -46,26 +47,29 @@ CohortEmbeddingStoreService::CohortEmbeddingStoreService(SettingsStore &settings
     loadFromDisk();
 }
 
-std::vector<std::vector<float>> *CohortEmbeddingStoreService::listFor(const QString &backend)
+template<typename Store>
+auto *CohortEmbeddingStoreService::listFor(Store &store, const QString &backend)
 {
+    using List = std::conditional_t<std::is_const_v<Store>, const Lists, Lists>;
+    List *list = nullptr;
     if (backend == u"ecapa"_s)
-        return &m_ecapa;
-    if (backend == u"wespeaker"_s)
-        return &m_wespeaker;
-    return nullptr;
+        list = &store.m_ecapa;
+    else if (backend == u"wespeaker"_s)
+        list = &store.m_wespeaker;
+    return list;
 }
 
 int CohortEmbeddingStoreService::count(const QString &backend) const
 {
     std::lock_guard locker(m_lock);
-    const auto *list = const_cast<CohortEmbeddingStoreService *>(this)->listFor(backend);
+    const auto *list = listFor(*this, backend);
     return list ? int(list->size()) : 0;
 }
 
 std::vector<std::vector<float>> CohortEmbeddingStoreService::cohort(const QString &backend) const
 {
     std::lock_guard locker(m_lock);
-    const auto *list = const_cast<CohortEmbeddingStoreService *>(this)->listFor(backend);
+    const auto *list = listFor(*this, backend);
     return list ? *list : std::vector<std::vector<float>>{};
 }
 
@@ -76,7 +80,7 @@ void CohortEmbeddingStoreService::ingest(std::vector<float> embedding, const QSt
         return;
     {
         std::lock_guard locker(m_lock);
-        auto *list = listFor(backend);
+        auto *list = listFor(*this, backend);
         if (!list)
             return;
         list->push_back(std::move(embedding));

@@ -46,7 +46,10 @@ public:
                                                   const std::vector<std::vector<float>> &cohort, const Cosine &cosine);
 
 private:
-    std::vector<std::vector<float>> *listFor(const QString &backend);
+    using Lists = std::vector<std::vector<float>>;
+    // The backend's list in `store`, const or not; null for an unknown backend.
+    template<typename Store>
+    static auto *listFor(Store &store, const QString &backend);
     void loadFromDisk();
     void persistNow();
 
