@@ -41,6 +41,7 @@
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/Speaker/CohortEmbeddingStoreService.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "Voice/VoiceTuningSettings.h"
 #include "Voice/Environment/EnvironmentMonitorService.h"
@@ -194,8 +195,8 @@ void AppDelegate::didFinishLaunching()
 
     step("process_start_time");
     c.audioInputBusService();
-    SpeakerVerifierService::recordProcessLaunch();
-    // The one-time wipe of the speaker-embedding cohort goes here once the cohort store exists.
+    SpeakerVerifierService::recordProcessLaunch(c.clock());
+    c.cohortEmbeddingStoreService().clearOncePerInstallation();
 
     step("health_registration");
     c.serviceHealthCoordinator().registerService(c.ambientListenerHealth());

@@ -73,6 +73,7 @@ bool AccountDataEraser::wipeForSignOut()
     ModelContext *context = m_stores.mainContext ? m_stores.mainContext() : nullptr;
     const bool recordsDeleted = !context || deleteRecords(*context);
 
+    call(m_stores.resetVoiceBaselines);
     removeSettings(AccountDataKeys::voiceAndLanguage);
     call(m_stores.clearVoiceprint);
     removeSettings(AccountDataKeys::signOutWipe);
@@ -89,6 +90,7 @@ bool AccountDataEraser::wipeForSignOut()
     call(m_stores.resetPerAppSettings);
     removeRecordingFolders();
     call(m_stores.deleteEventJournal);
+    call(m_stores.clearSpeakerStatistics);
     removeOnboardingFlag();
     return recordsDeleted;
 }
@@ -96,6 +98,8 @@ bool AccountDataEraser::wipeForSignOut()
 void AccountDataEraser::removeAccountDeletionSettings()
 {
     removeSettings(AccountDataKeys::voiceAndLanguage);
+    call(m_stores.resetVoiceBaselines);
+    call(m_stores.clearSpeakerStatistics);
     call(m_stores.clearVoiceprint);
     removeSettings(AccountDataKeys::accountDeletion);
 }

@@ -36,6 +36,10 @@ public:
         // Forgets the held voiceprint and removes the enrolment recordings of the signed-in user
         // and of nobody signed in.
         std::function<void()> clearVoiceprint;
+        // Removes the personal voice baselines of the signed-in user and of nobody signed in.
+        std::function<void()> resetVoiceBaselines;
+        // Empties the impostor cohort, the channel means and the embedding statistics.
+        std::function<void()> clearSpeakerStatistics;
         // The private runtime folder that holds the debug audio and the retry recordings.
         QString runtimeFolder;
     };

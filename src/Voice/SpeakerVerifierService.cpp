@@ -2,9 +2,12 @@
 
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
+#include "Diagnostics/EventJournal.h"
 #include "Platform/Onnx/SpeakerEmbedder.h"
 #include "Voice/Speaker/AutoDetectedTuning.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Speaker/PersonalBaseline.h"
+#include "Voice/Speaker/SpeakerLinearAdapter.h"
 #include "Voice/Speaker/SpeakerFeatures.h"
 #include "Voice/Speaker/SpeakerLogging.h"
 #include "Voice/SpeakerVerifierSettings.h"
@@ -30,6 +33,8 @@ struct SpeakerVerifierService::Built {
     std::vector<VoiceTemplate> templates;
     std::optional<VerifierError> error;
     std::optional<AutoDetectedTuning> tuning;
+    // The recordings' conditions, summed for the enrolment environment.
+    EnrolmentEnvSnapshot environmentSums;
 };
 
 SpeakerVerifierService::SpeakerVerifierService(Peers peers, QObject *parent)
@@ -82,6 +87,10 @@ void SpeakerVerifierService::publish()
     const bool enrolledFlipped = enrolled != m_publishedEnrolled;
     m_publishedCount = count;
     m_publishedEnrolled = enrolled;
+    {
+        std::lock_guard locker(m_scoringLock);
+        m_scoringTemplates = std::make_shared<const std::vector<VoiceTemplate>>(m_templates);
+    }
     if (countChanged)
         Q_EMIT templateCountChanged();
     if (enrolledFlipped)
@@ -99,8 +108,27 @@ void SpeakerVerifierService::setCurrentUserId(const std::optional<QString> &user
     if (!m_peers)
         return;
     SettingsStore &settings = m_peers->settings;
-    const QString flag = QString::fromLatin1(SpeakerVerifierSettings::migrationFlagPrefix) + currentBaselineUserId()
-                         + u".wave4ThresholdMigrationDone"_s;
+    const QString user = currentBaselineUserId();
+    const QString prefix = QString::fromLatin1(SpeakerVerifierSettings::migrationFlagPrefix) + user;
+    // Baselines kept by earlier builds measured differently.
+    if (!settings.boolean(prefix + u".baselineV2CleanupDone"_s)) {
+        resetPersonalBaseline();
+        settings.setValue(prefix + u".baselineV2CleanupDone"_s, true);
+    }
+    // The raw second stream sounds different from the processed one the baseline learnt from.
+    if (settings.get(VoiceTuningSettings::dualStreamRawAudio)
+        && !settings.boolean(prefix + u".dualStreamRawCleanupDone"_s)) {
+        qCInfo(lcSpeaker).noquote() << u"Personal baseline wipe — dual-stream activation (user=%1)"_s.arg(user);
+        resetPersonalBaseline();
+        settings.setValue(prefix + u".dualStreamRawCleanupDone"_s, true);
+    }
+    migrateWave4Threshold(prefix + u".wave4ThresholdMigrationDone"_s);
+    backfillBaselineFromJournalIfEmpty();
+}
+
+void SpeakerVerifierService::migrateWave4Threshold(const QString &flag)
+{
+    SettingsStore &settings = m_peers->settings;
     if (settings.boolean(flag))
         return;
     // An override cached by an earlier build between 0.76 and 0.80 is that build's default, not
@@ -131,7 +159,13 @@ SpeakerVerifierService::Built SpeakerVerifierService::buildTemplates(const QStri
         VoiceTemplate voice;
         voice.envelope = SpeakerFeatures::computeEnvelope(samples);
         voice.mfccVector = SpeakerFeatures::computeMFCCVector(samples, SpeakerFeatures::melFilters());
-        voice.f0Hz = SpeakerFeatures::estimatePitchStats(samples).medianHz;
+        const SpeakerFeatures::PitchStats pitch = SpeakerFeatures::estimatePitchStats(samples);
+        voice.f0Hz = pitch.medianHz;
+        EnrolmentEnvSnapshot &sums = built.environmentSums;
+        sums.avgSpectralCentroidHz += SpeakerFeatures::computeSpectralStats(samples).centroid;
+        sums.avgVoicingRatio += pitch.voicingRatio;
+        sums.avgF0Hz += pitch.medianHz;
+        sums.avgHnrDb += SpeakerFeatures::harmonicityToHnrDb(pitch.meanHarmonicity);
         voice.ecapaEmbedding = ecapa->extract(samples);
         voice.wespeakerEmbedding = wespeaker->extract(samples);
         voice.micUID = micUID;
@@ -175,6 +209,7 @@ QCoro::Task<std::optional<VerifierError>> SpeakerVerifierService::enrollAsync(QS
     m_templates = std::move(built->templates);
     persistVoiceTemplatesNow();
     recordEnrolmentCompletion();
+    recordEnrolmentEnvironment(*built);
     if (built->tuning) {
         VoiceTuningSettings::writeAutoDetected(m_peers->settings, *built->tuning);
         VoiceTuningSettings::refresh(m_peers->settings);
@@ -190,6 +225,7 @@ QCoro::Task<std::optional<VerifierError>> SpeakerVerifierService::enrollAppendin
         co_return error;
     appendTemplates(std::move(built->templates));
     recordEnrolmentCompletion();
+    recordEnrolmentEnvironment(*built);
     co_return std::nullopt;
 }
 
@@ -212,7 +248,23 @@ void SpeakerVerifierService::appendTemplates(std::vector<VoiceTemplate> added)
 
 void SpeakerVerifierService::recordEnrolmentCompletion()
 {
-    m_peers->settings.set(SpeakerVerifierSettings::lastEnrollmentAt, QDateTime::currentDateTimeUtc());
+    m_peers->settings.set(SpeakerVerifierSettings::lastEnrollmentAt, m_peers->clock.now().toUTC());
+}
+
+void SpeakerVerifierService::recordEnrolmentEnvironment(const Built &built)
+{
+    const double files = double(built.templates.size());
+    if (files == 0)
+        return;
+    EnrolmentEnvSnapshot snapshot = built.environmentSums;
+    snapshot.micUID = m_peers->currentMicUID ? m_peers->currentMicUID() : QString();
+    snapshot.avgSpectralCentroidHz /= files;
+    snapshot.avgVoicingRatio /= files;
+    snapshot.avgF0Hz /= files;
+    snapshot.avgHnrDb /= files;
+    snapshot.templateCount = int(m_templates.size());
+    snapshot.createdAt = m_peers->clock.now();
+    snapshot.record(m_peers->settings);
 }
 
 void SpeakerVerifierService::persistVoiceTemplatesNow()
@@ -234,6 +286,13 @@ void SpeakerVerifierService::persistVoiceTemplatesNow()
         return;
     }
     m_peers->settings.set(SpeakerVerifierSettings::voiceTemplates, *encoded);
+    recomputeLinearAdapterIfReady();
+}
+
+void SpeakerVerifierService::recomputeLinearAdapterIfReady()
+{
+    if (m_linearAdapter && m_peers && !m_templates.empty())
+        m_linearAdapter->recompute(m_templates, m_peers->clock.now());
 }
 
 void SpeakerVerifierService::forgetVoiceprint()
@@ -248,6 +307,7 @@ void SpeakerVerifierService::forgetVoiceprint()
 void SpeakerVerifierService::schedulePersistTemplates()
 {
     publish();
+    recomputeLinearAdapterIfReady();
     if (m_pendingPersist)
         m_peers->clock.cancel(*m_pendingPersist);
     m_pendingPersist = m_peers->clock.schedule(persistDebounceMs, this, [this] {
@@ -333,10 +393,18 @@ QCoro::Task<int> SpeakerVerifierService::backfillWeSpeakerEmbeddings()
     co_return updated;
 }
 
-void SpeakerVerifierService::recordProcessLaunch()
+void SpeakerVerifierService::recordProcessLaunch(const Clock &clock)
 {
     qint64 unset = 0;
-    processLaunchMs.compare_exchange_strong(unset, QDateTime::currentMSecsSinceEpoch());
+    processLaunchMs.compare_exchange_strong(unset, clock.now().toMSecsSinceEpoch());
+}
+
+double SpeakerVerifierService::bootWarmupSecondsRemaining() const
+{
+    const qint64 start = processLaunchMs.load();
+    if (start == 0 || !m_peers)
+        return 0;
+    return std::max(60.0 - double(m_peers->clock.now().toMSecsSinceEpoch() - start) / 1000.0, 0.0);
 }
 
 double SpeakerVerifierService::sanitizedThreshold(double threshold)

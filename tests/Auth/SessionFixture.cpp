@@ -54,6 +54,8 @@ UserSession &SessionFixture::buildSession()
     stores.clearClipboardHistory = hook(u"clearClipboardHistory"_s);
     stores.resetPerAppSettings = hook(u"resetPerAppSettings"_s);
     stores.clearVoiceprint = hook(u"clearVoiceprint"_s);
+    stores.resetVoiceBaselines = hook(u"resetVoiceBaselines"_s);
+    stores.clearSpeakerStatistics = hook(u"clearSpeakerStatistics"_s);
     stores.runtimeFolder = runtime.path();
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
                                             harness.notifications, analytics, harness.clock, log);

@@ -369,9 +369,12 @@ private Q_SLOTS:
         // settings and before the journal.
         QCOMPARE(f->recordingFolders(), QStringList());
         // The voiceprint and its recordings go with the voice settings, first.
-        QCOMPARE(f->calls, (QStringList{u"clearVoiceprint"_s, u"clearClipboardHistory"_s, u"clearCatalogs"_s,
-                                         u"clearAppContexts"_s, u"resetPerAppSettings"_s, u"deleteEventJournal"_s}));
-        QCOMPARE(f->callsWithRecordings, (QStringList{u"clearVoiceprint"_s, u"clearClipboardHistory"_s, u"clearCatalogs"_s,
+        // The voice baselines go right after the records, the speaker statistics after the journal.
+        QCOMPARE(f->calls, (QStringList{u"resetVoiceBaselines"_s, u"clearVoiceprint"_s, u"clearClipboardHistory"_s,
+                                         u"clearCatalogs"_s, u"clearAppContexts"_s, u"resetPerAppSettings"_s,
+                                         u"deleteEventJournal"_s, u"clearSpeakerStatistics"_s}));
+        QCOMPARE(f->callsWithRecordings, (QStringList{u"resetVoiceBaselines"_s, u"clearVoiceprint"_s,
+                                                       u"clearClipboardHistory"_s, u"clearCatalogs"_s,
                                                        u"clearAppContexts"_s, u"resetPerAppSettings"_s}));
         QVERIFY(!session.isSignedIn());
         QVERIFY(!f->item(KeychainItem::appleUserJson));
@@ -458,14 +461,17 @@ private Q_SLOTS:
         // Deletion keeps the environment and per-application settings.
         QVERIFY(f->settings.contains(u"nolvar.environmentMode"_s));
         QVERIFY(f->settings.contains(u"nolvar.perAppSettings.v1"_s));
-        QCOMPARE(f->calls, deleted ? (QStringList{u"clearVoiceprint"_s, u"clearClipboardHistory"_s,
+        QCOMPARE(f->calls, deleted ? (QStringList{u"resetVoiceBaselines"_s, u"clearSpeakerStatistics"_s,
+                                                  u"clearVoiceprint"_s, u"clearClipboardHistory"_s,
                                                   u"deleteEventJournal"_s, u"resetPermissionState"_s})
                                    : QStringList());
         // Kept recordings go with the debug files, after the clipboard history and before the journal;
         // a deletion that fails keeps them for the user who is still signed in.
         QCOMPARE(f->recordingFolders(), deleted ? QStringList() : recordingFolders);
         QCOMPARE(f->callsWithRecordings,
-                 deleted ? (QStringList{u"clearVoiceprint"_s, u"clearClipboardHistory"_s}) : QStringList());
+                 deleted ? (QStringList{u"resetVoiceBaselines"_s, u"clearSpeakerStatistics"_s, u"clearVoiceprint"_s,
+                                        u"clearClipboardHistory"_s})
+                         : QStringList());
         if (status == 500)
             QCOMPARE(probe->errorAs<AuthServiceError>()->statusCode(), 500);
         if (dropTable)

@@ -132,6 +132,10 @@ class SpeakerVerifierService;
 class ECAPASpeakerEmbedder;
 class WeSpeakerEmbedder;
 class MicCalibrationService;
+class CohortEmbeddingStoreService;
+class PersonalChannelStatsService;
+class SpeakerLinearAdapter;
+class SpeculativeEcapaState;
 class DictationRecordWriter;
 // The manual triggers of a dictation.
 class HotkeyPreferenceService;
@@ -338,6 +342,13 @@ public:
     WeSpeakerEmbedder &weSpeakerEmbedder();
     // The voiced floor measured from enrolment recordings.
     MicCalibrationService &micCalibrationService();
+    // What owner-voice scoring keeps beside the voiceprint: the impostor cohort, the channel
+    // means per microphone, the embedding statistics, and the slot a speculative embedding
+    // reaches the verifier through.
+    CohortEmbeddingStoreService &cohortEmbeddingStoreService();
+    PersonalChannelStatsService &personalChannelStatsService();
+    SpeakerLinearAdapter &speakerLinearAdapterService();
+    SpeculativeEcapaState &speculativeEcapaState();
     // Each delivered dictation's record and the day's usage totals, announced once saved.
     DictationRecordWriter &dictationRecordWriter();
     // The desktop's raw keys and pointer (one observer for every trigger), the global hotkey and

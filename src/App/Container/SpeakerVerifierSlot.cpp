@@ -1,12 +1,17 @@
 #include "App/Container/Container.h"
 
 #include "Auth/UserSession.h"
+#include "Diagnostics/EventJournal.h"
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Speaker/CohortEmbeddingStoreService.h"
 #include "Voice/Speaker/MicCalibrationService.h"
+#include "Voice/Speaker/PersonalChannelStatsService.h"
+#include "Voice/Speaker/SpeakerLinearAdapter.h"
+#include "Voice/Speaker/SpeculativeEcapaState.h"
 #include "Voice/SpeakerVerifierHealth.h"
 #include "Voice/SpeakerVerifierService.h"
 
@@ -17,17 +22,32 @@ SpeakerVerifierService &Container::speakerVerifierService()
                                             [this] { return audioDeviceQueries().effectiveCurrentUID(); }};
         auto verifier = std::make_unique<SpeakerVerifierService>(std::move(peers));
         UserSession &session = userSession();
+        verifier->setEventJournalPath(EventJournal::defaultPath());
         verifier->setCurrentUserId(session.currentUserId());
-        // Sign-in, sign-out and deletion move the scope; an enrolment made before signing in
-        // follows the account that signs in.
+        verifier->setPersonalChannelStats(&personalChannelStatsService());
+        verifier->setSpeculativeEcapaState(&speculativeEcapaState());
+        verifier->setCohortEmbeddingStore(&cohortEmbeddingStoreService());
+        verifier->setLinearAdapter(&speakerLinearAdapterService());
+        // Sign-in, sign-out and deletion move the scope; the baseline and enrolment made before
+        // signing in follow the account that signs in.
         SpeakerVerifierService *scoped = verifier.get();
         QObject::connect(&session, &UserSession::currentUserChanged, scoped, [scoped, &session] {
             const std::optional<QString> user = session.currentUserId();
-            if (user && !user->isEmpty() && !EnrollmentAudioStore::hasArchive(user))
-                EnrollmentAudioStore::adoptArchive(std::nullopt, user);
+            const std::optional<QString> previous = scoped->currentUserId();
+            const QString anonymous = QString::fromLatin1(SpeakerVerifierService::anonymousUserId);
+            if (user && !user->isEmpty() && user != previous) {
+                if (*user != anonymous && !scoped->hasPersonalBaseline(*user) && !EnrollmentAudioStore::hasArchive(user)) {
+                    scoped->adoptPersonalBaseline(anonymous, *user);
+                    EnrollmentAudioStore::adoptArchive(std::nullopt, user);
+                }
+                scoped->resetPersonalBaseline(anonymous);
+                if (previous)
+                    scoped->resetPersonalBaseline(previous);
+            }
             scoped->setCurrentUserId(user);
         });
         verifier->migratePreLayer2aTemplatesIfNeeded();
+        verifier->recomputeLinearAdapterIfReady();
         new SpeakerVerifierHealth(*verifier);
         return verifier;
     });
@@ -57,4 +77,28 @@ MicCalibrationService &Container::micCalibrationService()
     return m_slots.slot<MicCalibrationService>("micCalibrationService", [this] {
         return std::make_unique<MicCalibrationService>(eventLog(), settings());
     });
+}
+
+CohortEmbeddingStoreService &Container::cohortEmbeddingStoreService()
+{
+    return m_slots.slot<CohortEmbeddingStoreService>("cohortEmbeddingStoreService",
+                                                     [this] { return std::make_unique<CohortEmbeddingStoreService>(settings()); });
+}
+
+PersonalChannelStatsService &Container::personalChannelStatsService()
+{
+    return m_slots.slot<PersonalChannelStatsService>("personalChannelStatsService",
+                                                     [this] { return std::make_unique<PersonalChannelStatsService>(settings()); });
+}
+
+SpeakerLinearAdapter &Container::speakerLinearAdapterService()
+{
+    return m_slots.slot<SpeakerLinearAdapter>("speakerLinearAdapterService",
+                                              [this] { return std::make_unique<SpeakerLinearAdapter>(settings()); });
+}
+
+SpeculativeEcapaState &Container::speculativeEcapaState()
+{
+    return m_slots.slot<SpeculativeEcapaState>("speculativeEcapaState",
+                                               [this] { return std::make_unique<SpeculativeEcapaState>(clock()); });
 }

@@ -14,7 +14,11 @@
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"
 #include "TextDelivery/NolvarClipboardService.h"
+#include "Voice/Speaker/CohortEmbeddingStoreService.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Speaker/PersonalBaseline.h"
+#include "Voice/Speaker/PersonalChannelStatsService.h"
+#include "Voice/Speaker/SpeakerLinearAdapter.h"
 #include "Voice/SpeakerVerifierService.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +51,18 @@ UserSession &Container::userSession()
             if (user)
                 EnrollmentAudioStore::clearArchive(user);
             EnrollmentAudioStore::clearArchive(std::nullopt);
+        };
+        // Baselines are plain settings: reset whether or not the verifier was built.
+        stores.resetVoiceBaselines = [this] {
+            const std::optional<QString> user = userSession().currentUserId();
+            if (user)
+                PersonalBaseline::reset(settings(), *user);
+            PersonalBaseline::reset(settings(), QString::fromLatin1(SpeakerVerifierService::anonymousUserId));
+        };
+        stores.clearSpeakerStatistics = [this] {
+            personalChannelStatsService().clearAll();
+            cohortEmbeddingStoreService().clearAll();
+            speakerLinearAdapterService().clearAll();
         };
         stores.runtimeFolder = RuntimeFolder::root();
         auto session = std::make_unique<UserSession>(keychainStorage(), authService(),

@@ -11,4 +11,8 @@ struct RobustAggregate {
     // width = max(1.4826 × median absolute deviation, minWidthFraction × |median|, absMin); an
     // empty list gives centre 0 and width absMin.
     [[nodiscard]] static RobustAggregate of(std::vector<double> values, double minWidthFraction, double absMin);
+
+    // The middle of the sorted values; of an even count the upper of the two middle ones, so the
+    // answer is always a value that was measured. 0 for no values.
+    [[nodiscard]] static double upperMedian(std::vector<double> values);
 };

@@ -1,6 +1,7 @@
 #include "Voice/Speaker/VoiceTemplate.h"
 
 #include "Core/ReferenceDate.h"
+#include "Voice/Speaker/EmbeddingJson.h"
 #include "Voice/Speaker/SpeakerFeatures.h"
 
 #include <QJsonArray>
@@ -21,19 +22,6 @@ std::optional<QJsonArray> floatArray(const std::vector<float> &values)
         array.append(double(v));
     }
     return array;
-}
-
-std::optional<std::vector<float>> floatsOf(const QJsonValue &value)
-{
-    if (!value.isArray())
-        return std::nullopt;
-    std::vector<float> values;
-    for (const QJsonValue &item : value.toArray()) {
-        if (!item.isDouble())
-            return std::nullopt;
-        values.push_back(float(item.toDouble()));
-    }
-    return values;
 }
 }
 
@@ -70,8 +58,8 @@ std::optional<QJsonObject> VoiceTemplate::toJson() const
 
 std::optional<VoiceTemplate> VoiceTemplate::fromJson(const QJsonObject &object)
 {
-    const auto env = floatsOf(object.value(u"envelope"_s));
-    const auto mfcc = floatsOf(object.value(u"mfccVector"_s));
+    const auto env = EmbeddingJson::fromValue(object.value(u"envelope"_s));
+    const auto mfcc = EmbeddingJson::fromValue(object.value(u"mfccVector"_s));
     const QJsonValue f0 = object.value(u"f0Hz"_s);
     const QJsonValue created = object.value(u"createdAt"_s);
     const QJsonValue source = object.value(u"source"_s);
@@ -87,7 +75,7 @@ std::optional<VoiceTemplate> VoiceTemplate::fromJson(const QJsonObject &object)
                                          std::pair{u"wespeakerEmbedding"_s, &voice.wespeakerEmbedding}}) {
         if (!object.contains(key) || object.value(key).isNull())
             continue;
-        *embedding = floatsOf(object.value(key));
+        *embedding = EmbeddingJson::fromValue(object.value(key));
         if (!*embedding)
             return std::nullopt;
     }

@@ -26,6 +26,10 @@
 #include "Voice/Preflight/DictationPreflightService.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
+#include "Voice/Speaker/CohortEmbeddingStoreService.h"
+#include "Voice/Speaker/PersonalBaseline.h"
+#include "Voice/Speaker/PersonalChannelStatsService.h"
+#include "Voice/SpeakerVerifierService.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -237,6 +241,32 @@ private Q_SLOTS:
             QCOMPARE(built.count(name), 1);
         // Nothing is scanned or started before a command asks.
         QVERIFY(executor.shortcutCandidates(10).isEmpty());
+    }
+
+    // What was recorded of the voice before signing in follows the account that signs in; a
+    // wiping sign-out takes that account's baseline and the speaker statistics with it. Last: it
+    // wipes the sandbox's local data.
+    void theVoiceDataFollowsTheAccount()
+    {
+        Container &container = Container::shared();
+        SettingsStore &settings = container.settings();
+        UserSession &session = container.userSession();
+        SpeakerVerifierService &verifier = container.speakerVerifierService();
+        const QString anonymous = QString::fromLatin1(SpeakerVerifierService::anonymousUserId);
+        PersonalBaseline::save(settings, anonymous, PersonalBaseline::Kind::centroid, RunningBaseline{1000, 0, 6});
+        container.cohortEmbeddingStoreService().ingest({1, 0}, u"ecapa"_s);
+        container.personalChannelStatsService().observe(std::vector<float>{1, 0}, u"mic"_s, u"ecapa"_s);
+
+        session.signIn(AppleUser{u"voice-owner"_s, std::nullopt, std::nullopt, std::nullopt, QDateTime::currentDateTimeUtc()});
+        QCOMPARE(verifier.currentBaselineUserId(), u"voice-owner"_s);
+        QVERIFY(verifier.hasPersonalBaseline(u"voice-owner"_s));
+        QVERIFY(!verifier.hasPersonalBaseline(anonymous));
+
+        QVERIFY(session.signOutReportingWipe(true));
+        QCOMPARE(verifier.currentBaselineUserId(), anonymous);
+        QVERIFY(!verifier.hasPersonalBaseline(u"voice-owner"_s));
+        QCOMPARE(container.cohortEmbeddingStoreService().count(u"ecapa"_s), 0);
+        QVERIFY(!container.personalChannelStatsService().centroid(u"mic"_s, u"ecapa"_s));
     }
 };
 
