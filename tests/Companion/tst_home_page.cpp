@@ -193,6 +193,29 @@ private Q_SLOTS:
         QCOMPARE(resets.size(), before);
     }
 
+    // What another connection to the store saved shows when the application comes to the front,
+    // at most once a minute; the first activation after the page opened always reads.
+    void activationReadsAgainAtMostOnceAMinute()
+    {
+        CompanionWorld world;
+        const auto other = ModelContainer::open(world.dir.filePath(u"store/nolvar.store"_s));
+        RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock);
+        model.appeared();
+        seed(*other, utc(5, 1, 9, 0), u"first"_s);
+        QVERIFY(other->mainContext().save());
+        model.applicationDidBecomeActive();
+        QCOMPARE(model.rowCount(), 1);
+
+        seed(*other, utc(5, 1, 10, 0), u"second"_s);
+        QVERIFY(other->mainContext().save());
+        world.clock.advance(30'000);
+        model.applicationDidBecomeActive();
+        QCOMPARE(model.rowCount(), 1);
+        world.clock.advance(31'000);
+        model.applicationDidBecomeActive();
+        QCOMPARE(model.rowCount(), 2);
+    }
+
     // The text goes onto the clipboard and into its history as a dictation; no key is pressed.
     void copyPutsTheTextOnTheClipboard()
     {

@@ -63,7 +63,9 @@ Column {
                 SourceLabel {
                     objectName: "source"
                     visible: row.sourceLabel.length > 0
+                    // One line in the column: a long name is cut at its end.
                     width: Math.min(implicitWidth, 80)
+                    clip: true
                     name: row.sourceLabel
                     ToolTip.visible: sourceHover.hovered
                     ToolTip.text: row.sourceLabel
