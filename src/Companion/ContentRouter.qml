@@ -8,18 +8,32 @@ Item {
     id: router
 
     readonly property ContentRouterModel model: ContentRouterModel {}
+    // The pages that have landed, by route; every other route shows the placeholder.
+    readonly property var pages: ({
+        "home": homePage,
+        "insights": insightsPage,
+        "commands": commandsPage,
+    })
 
     clip: true
 
     Repeater {
         // One entry per route: a new route replaces the delegate, the same one keeps it.
         model: [router.model.route]
-        PagePlaceholder {
+        Loader {
             required property string modelData
             objectName: "page:" + modelData
             width: router.width
             height: router.height
-            title: router.model.title
+            sourceComponent: router.pages[modelData] || placeholder
         }
     }
+
+    Component {
+        id: placeholder
+        PagePlaceholder { title: router.model.title }
+    }
+    Component { id: homePage; HomeView {} }
+    Component { id: insightsPage; InsightsView {} }
+    Component { id: commandsPage; CommandsView {} }
 }

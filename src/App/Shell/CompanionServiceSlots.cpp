@@ -2,6 +2,8 @@
 
 #include "AppState/AppState.h"
 #include "Companion/CompanionServices.h"
+#include "Companion/Commands/CommandsServices.h"
+#include "Companion/Home/HomeServices.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
@@ -11,6 +13,7 @@
 CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &services)
     : m_session(services.session)
     , m_updates(services.updater, services.gate)
+    , m_signedInUser(services.session)
 {
     ServiceSlot<AppState>::set(&services.appState);
     ServiceSlot<SessionAvailability>::set(&m_session);
@@ -20,6 +23,11 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<ModelContainer>::set(&services.store);
     ServiceSlot<DictationRecordWriter>::set(&services.records);
     ServiceSlot<CompanionUpdates>::set(&m_updates);
+    ServiceSlot<VoicePipeline>::set(&services.pipeline);
+    ServiceSlot<HotkeyPreferenceService>::set(&services.hotkeyPreference);
+    ServiceSlot<PasteService>::set(&services.paste);
+    ServiceSlot<VoiceCommandStore>::set(&services.voiceCommands);
+    ServiceSlot<SignedInUser>::set(&m_signedInUser);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -32,4 +40,9 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<ModelContainer>::set(nullptr);
     ServiceSlot<DictationRecordWriter>::set(nullptr);
     ServiceSlot<CompanionUpdates>::set(nullptr);
+    ServiceSlot<VoicePipeline>::set(nullptr);
+    ServiceSlot<HotkeyPreferenceService>::set(nullptr);
+    ServiceSlot<PasteService>::set(nullptr);
+    ServiceSlot<VoiceCommandStore>::set(nullptr);
+    ServiceSlot<SignedInUser>::set(nullptr);
 }

@@ -4,16 +4,21 @@
 
 #include "App/Shell/CompanionUpdatesBridge.h"
 #include "App/Shell/UserSessionAvailability.h"
+#include "App/Shell/UserSessionSignedInUser.h"
 
 class AppState;
 class AppUpdateService;
 class AppVersionGateService;
 class DictationModeController;
 class DictationRecordWriter;
+class HotkeyPreferenceService;
 class ModelContainer;
+class PasteService;
 class PermissionWatcherService;
 class SettingsStore;
 class UserSession;
+class VoiceCommandStore;
+class VoicePipeline;
 
 struct CompanionWindowServices {
     AppState &appState;
@@ -25,6 +30,10 @@ struct CompanionWindowServices {
     DictationRecordWriter &records;
     AppUpdateService &updater;
     AppVersionGateService &gate;
+    VoicePipeline &pipeline;
+    HotkeyPreferenceService &hotkeyPreference;
+    PasteService &paste;
+    VoiceCommandStore &voiceCommands;
 };
 
 class CompanionServiceSlots
@@ -38,4 +47,5 @@ public:
 private:
     UserSessionAvailability m_session;
     CompanionUpdatesBridge m_updates;
+    UserSessionSignedInUser m_signedInUser;
 };

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+import Nolvar.Companion
+
+// The editor for one custom command, over a dimmed page: name, trigger phrases and key sequence,
+// with the parsed keys (or why they do not parse) under the last field. Save closes it only when
+// the store took the fields.
+Item {
+    id: sheet
+
+    property alias editingId: editorModel.editingId
+    readonly property CommandEditorModel model: CommandEditorModel { id: editorModel }
+    readonly property color warning: Nolvar.hex(0xF2994A)
+
+    signal closed()
+
+    function save() {
+        if (model.save())
+            closed()
+    }
+
+    // Clicks outside the sheet go nowhere.
+    MouseArea {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
+    }
+
+    Rectangle {
+        objectName: "commandSheet"
+        anchors.centerIn: parent
+        width: 460
+        height: form.implicitHeight + 64
+        radius: 14
+        color: Theme.bg
+        border.width: 1
+        border.color: Theme.rule
+
+        Column {
+            id: form
+            x: 32
+            y: 32
+            width: parent.width - 64
+            spacing: 16
+
+            Item {
+                width: parent.width
+                height: headingText.implicitHeight
+                Text {
+                    id: headingText
+                    objectName: "sheetHeading"
+                    text: sheet.model.heading
+                    color: Theme.fg
+                    font: Theme.sans(20, Font.DemiBold)
+                }
+                NolvarIconButton {
+                    objectName: "closeButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "xmark"
+                    size: 13
+                    color: Theme.fg3
+                    onClicked: sheet.closed()
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 8
+                FieldLabel { text: qsTr("Name") }
+                TextField {
+                    objectName: "nameField"
+                    width: parent.width
+                    placeholderText: qsTr("Screenshot")
+                    text: sheet.model.title
+                    onTextEdited: sheet.model.title = text
+                    onAccepted: sheet.save()
+                }
+            }
+            Column {
+                width: parent.width
+                spacing: 8
+                FieldLabel { text: qsTr("Trigger phrases") }
+                TextField {
+                    objectName: "phrasesField"
+                    width: parent.width
+                    placeholderText: qsTr("сделай скриншот, screenshot")
+                    text: sheet.model.phrases
+                    onTextEdited: sheet.model.phrases = text
+                    onAccepted: sheet.save()
+                }
+            }
+            Column {
+                width: parent.width
+                spacing: 8
+                FieldLabel { text: qsTr("Key sequence") }
+                TextField {
+                    objectName: "sequenceField"
+                    width: parent.width
+                    placeholderText: qsTr("cmd+shift+5, space")
+                    text: sheet.model.sequence
+                    onTextEdited: sheet.model.sequence = text
+                    onAccepted: sheet.save()
+                }
+                Text {
+                    objectName: "preview"
+                    width: parent.width
+                    text: sheet.model.previewText
+                    color: sheet.model.previewWarns ? sheet.warning : Theme.fg3
+                    font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1, false)
+                    wrapMode: Text.WordWrap
+                }
+            }
+            Text {
+                objectName: "error"
+                visible: sheet.model.previewWarns
+                width: parent.width
+                text: sheet.model.error
+                color: sheet.warning
+                font: Theme.sans(12, Font.Medium)
+                wrapMode: Text.WordWrap
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                Button {
+                    objectName: "cancelButton"
+                    text: qsTr("Cancel")
+                    onClicked: sheet.closed()
+                }
+                Button {
+                    objectName: "saveButton"
+                    text: qsTr("Save")
+                    highlighted: true
+                    onClicked: sheet.save()
+                }
+            }
+        }
+    }
+
+    component FieldLabel: Text {
+        color: Theme.fg3
+        font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.2, true)
+    }
+}

@@ -1,0 +1,77 @@
+#include "Companion/Commands/CommandEditorModel.h"
+
+#include "Companion/Commands/CommandsServices.h"
+#include "VoiceCommands/VoiceCommandStore.h"
+
+using namespace Qt::StringLiterals;
+
+CommandEditorModel::CommandEditorModel(QObject *parent)
+    : CommandEditorModel(CommandsServices::store(), std::nullopt, parent)
+{
+}
+
+CommandEditorModel::CommandEditorModel(VoiceCommandStore *store, const std::optional<UserVoiceCommand> &editing,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    load(editing);
+}
+
+QString CommandEditorModel::editingId() const
+{
+    return m_editing ? m_editing->id.toString(QUuid::WithoutBraces) : QString();
+}
+
+void CommandEditorModel::setEditingId(const QString &id)
+{
+    if (!m_store || id == editingId())
+        return;
+    const QUuid wanted(id);
+    for (const UserVoiceCommand &command : m_store->customCommands()) {
+        if (command.id == wanted) {
+            load(command);
+            return;
+        }
+    }
+}
+
+void CommandEditorModel::load(const std::optional<UserVoiceCommand> &editing)
+{
+    m_editing = editing;
+    if (m_editing)
+        setFields(m_editing->title, m_editing->phrases.join(u", "_s), VoiceKeyParser::display(m_editing->keySequence));
+    Q_EMIT editingChanged();
+}
+
+QString CommandEditorModel::heading() const
+{
+    return m_editing ? tr("Edit Command") : tr("New Command");
+}
+
+void CommandEditorModel::setFields(const QString &title, const QString &phrases, const QString &sequence)
+{
+    m_title = title;
+    m_phrases = phrases;
+    m_sequence = sequence;
+    Q_EMIT fieldsChanged();
+}
+
+QString CommandEditorModel::previewText() const
+{
+    const auto steps = VoiceKeyParser::parseSequence(m_sequence);
+    return steps ? VoiceKeyParser::display(steps.value()) : steps.error().errorDescription();
+}
+
+bool CommandEditorModel::save()
+{
+    if (!m_store)
+        return false;
+    const auto refused = m_editing ? m_store->updateCommand(*m_editing, m_title, m_phrases, m_sequence)
+                                   : m_store->addCommand(m_title, m_phrases, m_sequence);
+    if (!refused)
+        return true;
+    m_error = VoiceCommandStore::errorDescription(*refused);
+    Q_EMIT errorChanged();
+    return false;
+}

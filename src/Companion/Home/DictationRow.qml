@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+
+// One dictation under its day's heading (shown over the first row of each day): the time and the
+// application it went to, the polished text (three lines at most) and a copy button.
+Column {
+    id: row
+
+    required property string polishedText
+    required property string sourceLabel
+    required property string timeText
+    required property string dayHeading
+    required property bool isToday
+    required property bool startsDay
+
+    signal copyRequested()
+
+    spacing: 10
+    // Days stand 18 apart, rows of one day 8.
+    topPadding: startsDay ? 18 : 8
+
+    Eyebrow {
+        objectName: "dayHeading"
+        visible: row.startsDay
+        text: row.dayHeading
+        color: row.isToday ? Nolvar.blue : Nolvar.textMute
+    }
+
+    Item {
+        objectName: "dictationRow"
+        width: row.width
+        height: content.implicitHeight + 36
+
+        HoverHandler { id: hover }
+        Rectangle {
+            anchors.fill: parent
+            color: hover.hovered ? Nolvar.hex(0xFFFFFF, 0.025) : "transparent"
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Nolvar.hairline
+        }
+
+        Row {
+            id: content
+            y: 18
+            width: parent.width - 6
+            spacing: 18
+
+            Column {
+                width: 80
+                topPadding: 2
+                spacing: 6
+                Text {
+                    objectName: "time"
+                    text: row.timeText
+                    color: Nolvar.textFaint
+                    font: Nolvar.tracked(Nolvar.mono(10, Font.Medium), 0.4, false)
+                }
+                SourceLabel {
+                    objectName: "source"
+                    visible: row.sourceLabel.length > 0
+                    // One line in the column: a long name is cut at its end.
+                    width: Math.min(implicitWidth, 80)
+                    clip: true
+                    name: row.sourceLabel
+                    ToolTip.visible: sourceHover.hovered
+                    ToolTip.text: row.sourceLabel
+                    HoverHandler { id: sourceHover }
+                }
+            }
+            Text {
+                objectName: "polishedText"
+                width: content.width - 80 - actions.width - 2 * content.spacing
+                text: row.polishedText
+                color: Qt.rgba(Nolvar.text.r, Nolvar.text.g, Nolvar.text.b, 0.92)
+                font: Nolvar.sans(14, Font.Normal)
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                lineHeightMode: Text.FixedHeight
+                lineHeight: metrics.lineSpacing + 5
+                textFormat: Text.PlainText
+                FontMetrics { id: metrics; font: Nolvar.sans(14, Font.Normal) }
+            }
+            Row {
+                id: actions
+                spacing: 6
+                NolvarIconButton {
+                    objectName: "copyButton"
+                    symbol: "doc.on.doc"
+                    size: 14
+                    Accessible.name: qsTr("Copy")
+                    onClicked: row.copyRequested()
+                }
+                // Its menu is still to be decided.
+                NolvarIconButton {
+                    symbol: "ellipsis"
+                    size: 14
+                    Accessible.name: qsTr("More")
+                }
+            }
+        }
+    }
+}

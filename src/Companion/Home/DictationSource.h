@@ -1,0 +1,14 @@
+// Where a stored dictation went, as the companion's pages name it: nothing for an unknown host,
+// "Command" for a spoken command, else the application's short name.
+#pragma once
+
+#include <QString>
+
+namespace DictationSource
+{
+// The host recorded for a dictation that ran as a voice command: our own id plus ".command".
+[[nodiscard]] bool isCommandHost(const QString &hostApplicationID);
+// Empty for an empty host; "Command" in the interface language for a command; else the
+// application's short name.
+[[nodiscard]] QString label(const QString &hostApplicationID);
+}

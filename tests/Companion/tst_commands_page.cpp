@@ -1,0 +1,176 @@
+// The commands page's models: the 35 built-in commands in their categories, and the user's own
+// macros created, switched off, edited and deleted through the real store (which keeps them in
+// the settings), with the editor's live line and its refusals.
+#include "CompanionWorld.h"
+
+#include "Companion/Commands/BuiltInCommandsModel.h"
+#include "Companion/Commands/CommandEditorModel.h"
+#include "Companion/Commands/CustomCommandsModel.h"
+#include "VoiceCommands/VoiceCommandStore.h"
+#include "support/RecordingFaultReporter.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using Category = BuiltInVoiceCommand::Category;
+
+class TestCommandsPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        world = std::make_unique<CompanionWorld>();
+        store = std::make_unique<VoiceCommandStore>(world->settings, world->clock, world->log, faults);
+    }
+    void cleanup()
+    {
+        store.reset();
+        world.reset();
+    }
+
+    // Every category in order, even where the catalogue lists a later one first (navigation rows
+    // come before browser rows there).
+    void builtInsByCategory()
+    {
+        BuiltInCommandsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.commandCount(), 35);
+        QStringList titles;
+        int rows = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            titles << model.index(row).data(BuiltInCommandsModel::TitleRole).toString();
+            rows += int(model.index(row).data(BuiltInCommandsModel::CommandsRole).toList().size());
+        }
+        QCOMPARE(titles, (QStringList{u"Apps"_s, u"Shortcuts"_s, u"Web"_s, u"Capture"_s, u"Browser"_s, u"Windows"_s,
+                                      u"Navigation"_s, u"Keys"_s, u"Media"_s, u"System"_s}));
+        QCOMPARE(rows, 35);
+        const QModelIndex capture = model.index(3);
+        QCOMPARE(capture.data(BuiltInCommandsModel::SymbolRole).toString(), u"camera.viewfinder"_s);
+        QVERIFY(!capture.data(BuiltInCommandsModel::PurpleRole).toBool());
+        QVERIFY(model.index(7).data(BuiltInCommandsModel::PurpleRole).toBool());
+        const QVariantMap first = capture.data(BuiltInCommandsModel::CommandsRole).toList().constFirst().toMap();
+        QCOMPARE(first.value(u"title"_s).toString(), u"Screenshot"_s);
+        QCOMPARE(first.value(u"detail"_s).toString(), u"Ctrl+Shift+5, Return"_s);
+    }
+
+    // Create, switch off, edit, delete: each through the store, which keeps it across a restart.
+    void macroLifecycle()
+    {
+        CustomCommandsModel list(store.get());
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(list.rowCount(), 0);
+
+        CommandEditorModel creator(store.get(), std::nullopt);
+        QCOMPARE(creator.heading(), u"New Command"_s);
+        QCOMPARE(creator.sequence(), u"cmd+shift+5, return"_s);
+        QCOMPARE(creator.previewText(), u"Ctrl+Shift+5, Return"_s);
+        creator.setFields(u"  Screenshot "_s, QString(), u"cmd+shift+4"_s);
+        QVERIFY(creator.save());
+        CommandEditorModel second(store.get(), std::nullopt);
+        second.setFields(u"Paste twice"_s, u"paste twice, , again"_s, u"cmd+v, cmd+v"_s);
+        QVERIFY(second.save());
+
+        QCOMPARE(list.rowCount(), 2);
+        // New commands go first.
+        QCOMPARE(list.index(0).data(CustomCommandsModel::TitleRole).toString(), u"Paste twice"_s);
+        QCOMPARE(list.index(0).data(CustomCommandsModel::PhrasesTextRole).toString(), u"paste twice, again"_s);
+        QCOMPARE(list.index(0).data(CustomCommandsModel::SequenceTextRole).toString(), u"Ctrl+V, Ctrl+V"_s);
+        QCOMPARE(list.index(1).data(CustomCommandsModel::PhrasesTextRole).toString(), u"Screenshot"_s);
+
+        list.setEnabled(1, false);
+        QVERIFY(!list.index(1).data(CustomCommandsModel::EnabledRole).toBool());
+
+        const QString id = list.index(1).data(CustomCommandsModel::IdRole).toString();
+        CommandEditorModel edit(store.get(), store->customCommands().at(1));
+        QCOMPARE(edit.editingId(), id);
+        QCOMPARE(edit.heading(), u"Edit Command"_s);
+        QCOMPARE(edit.title(), u"Screenshot"_s);
+        QCOMPARE(edit.phrases(), u"Screenshot"_s);
+        QCOMPARE(edit.sequence(), u"Ctrl+Shift+4"_s);
+        edit.setFields(u"Snap"_s, u"snap, grab"_s, edit.sequence());
+        QVERIFY(edit.save());
+        // An edited command keeps its place and its switch.
+        QCOMPARE(list.index(1).data(CustomCommandsModel::TitleRole).toString(), u"Snap"_s);
+        QCOMPARE(list.index(1).data(CustomCommandsModel::PhrasesTextRole).toString(), u"snap, grab"_s);
+        QVERIFY(!list.index(1).data(CustomCommandsModel::EnabledRole).toBool());
+
+        const VoiceCommandStore restarted(world->settings, world->clock, world->log, faults);
+        QCOMPARE(restarted.customCommands(), store->customCommands());
+
+        QSignalSpy count(&list, &CustomCommandsModel::countChanged);
+        list.remove(0);
+        list.remove(0);
+        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(count.size(), 2);
+        QVERIFY(store->customCommands().isEmpty());
+        // Rows that are not there change nothing.
+        list.remove(0);
+        list.setEnabled(3, true);
+    }
+
+    // The editor hands the texts over as typed; a refusal shows the store's words, the editor
+    // stays open with every field as it was, and the live line keeps warning.
+    void refusalsKeepTheEditorOpen_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("phrases");
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no key") << u"Shot"_s << u"shot"_s << QString() << u"Add at least one key."_s
+                                << u"Add at least one key."_s;
+        QTest::newRow("modifiers only") << u"Shot"_s << u"shot"_s << u"cmd+shift"_s << u"No key found in \"cmd+shift\"."_s
+                                        << u"No key found in \"cmd+shift\"."_s;
+        QTest::newRow("an unknown word") << u"Shot"_s << u"shot"_s << u"cmd+Blorp"_s << u"Unknown key \"blorp\"."_s
+                                         << u"Unknown key \"blorp\"."_s;
+        QTest::newRow("blank name") << u"   "_s << u"shot"_s << u"return"_s << u"Return"_s << u"Add a command name."_s;
+        QTest::newRow("the parser's message wins") << u"   "_s << u"shot"_s << u"cmd"_s << u"No key found in \"cmd\"."_s
+                                                   << u"No key found in \"cmd\"."_s;
+        QTest::newRow("phrases of commas only") << u"Shot"_s << u" , ,"_s << u"return"_s << u"Return"_s
+                                                << u"Add at least one trigger phrase."_s;
+    }
+    void refusalsKeepTheEditorOpen()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, phrases);
+        QFETCH(QString, sequence);
+        QFETCH(QString, preview);
+        QFETCH(QString, error);
+        CommandEditorModel editor(store.get(), std::nullopt);
+        editor.setFields(title, phrases, sequence);
+        QCOMPARE(editor.previewText(), preview);
+        QVERIFY(!editor.previewWarns());
+        QVERIFY(!editor.save());
+        QCOMPARE(editor.error(), error);
+        QVERIFY(editor.previewWarns());
+        QCOMPARE(editor.title(), title);
+        QCOMPARE(editor.sequence(), sequence);
+        QVERIFY(store->customCommands().isEmpty());
+        // A valid sequence now still warns until the editor closes.
+        editor.setFields(title, phrases, u"return"_s);
+        QVERIFY(editor.previewWarns());
+    }
+
+    // An edited command deleted meanwhile: nothing is stored and the editor closes.
+    void editingAGoneCommandCloses()
+    {
+        QVERIFY(!store->addCommand(u"Gone"_s, u"gone"_s, u"return"_s));
+        const UserVoiceCommand gone = store->customCommands().constFirst();
+        CommandEditorModel edit(store.get(), gone);
+        store->remove(gone);
+        edit.setFields(u"Back"_s, u"back"_s, u"return"_s);
+        QVERIFY(edit.save());
+        QVERIFY(store->customCommands().isEmpty());
+    }
+
+private:
+    RecordingFaultReporter faults;
+    std::unique_ptr<CompanionWorld> world;
+    std::unique_ptr<VoiceCommandStore> store;
+};
+
+QTEST_MAIN(TestCommandsPage)
+#include "tst_commands_page.moc"

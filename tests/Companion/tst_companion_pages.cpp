@@ -1,0 +1,208 @@
+// The home, insights and commands pages in the companion window, loaded from the real modules:
+// seeded dictations listed by day with a working copy button, the insights figures and heatmap,
+// and a macro made, shown and deleted through the editor sheet; the empty states of a fresh
+// store. Each page is grabbed to a PNG. A QML warning fails the test.
+#include "CompanionWorld.h"
+
+#include "Companion/Commands/CommandEditorModel.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "Models/KeyboardDictation.h"
+#include "Models/KeyboardUsageDay.h"
+#include "Models/ModelContext.h"
+#include "VoiceCommands/VoiceCommandStore.h"
+#include "support/DeliveryFixture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The window's world with the pages' own services: the paste service and the command store.
+struct PagesWorld : CompanionWorld {
+    PagesWorld()
+    {
+        ServiceSlot<PasteService>::set(&delivery.paste);
+        ServiceSlot<VoiceCommandStore>::set(&commands);
+    }
+    ~PagesWorld()
+    {
+        ServiceSlot<PasteService>::set(nullptr);
+        ServiceSlot<VoiceCommandStore>::set(nullptr);
+    }
+    PagesWorld(const PagesWorld &) = delete;
+    PagesWorld &operator=(const PagesWorld &) = delete;
+
+    DeliveryFixture delivery;
+    RecordingFaultReporter faults;
+    VoiceCommandStore commands{settings, clock, log, faults};
+};
+
+struct Window {
+    QQuickView view;
+
+    bool load()
+    {
+        view.engine()->addImportPath(u"qrc:/"_s);
+        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_COMPANION_ROOT_QML ""_s));
+        if (view.status() != QQuickView::Ready)
+            return false;
+        view.show();
+        return QTest::qWaitForWindowExposed(&view);
+    }
+    [[nodiscard]] QQuickItem *find(const QString &name, QQuickItem *under = nullptr) const
+    {
+        return CompanionWorld::findItem(under ? under : view.rootObject(), name);
+    }
+    [[nodiscard]] bool shows(const QString &name, QQuickItem *under = nullptr) const
+    {
+        const auto *item = find(name, under);
+        return item && item->isVisible();
+    }
+    [[nodiscard]] QString text(const QString &name, QQuickItem *under = nullptr) const
+    {
+        const auto *item = find(name, under);
+        return item ? item->property("text").toString() : QString();
+    }
+    void grab(const QString &page)
+    {
+        view.grabWindow().save(u"companion-page-%1-%2.png"_s.arg(page, QGuiApplication::platformName()));
+    }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+    }
+    // Every item under `root` whose name is `name`.
+    static QList<QQuickItem *> all(QQuickItem *root, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name)
+                found << child;
+            found << all(child, name);
+        }
+        return found;
+    }
+};
+
+void seed(PagesWorld &world, int minutesAgo, const QString &text, const QString &host)
+{
+    const QDateTime at = world.clock.now().addSecs(-60 * minutesAgo);
+    world.store->mainContext().insert(std::make_shared<KeyboardDictation>(QUuid::createUuid(), text, text, host,
+                                                                          u"formal"_s, QString(), at, 40, 30.0));
+    KeyboardUsageDay::upsertUsage(world.store->mainContext(), at, 40, 30.0, UserCalendar::current());
+}
+}
+
+class TestCompanionPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        NolvarFonts::registerBundled();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(u"\\.qml:\\d+"_s)); }
+
+    void pagesWithRecords()
+    {
+        PagesWorld world;
+        world.clock.setNow(QDateTime::currentDateTime());
+        seed(world, 2, u"An earlier one."_s, u"org.gnome.TextEditor"_s);
+        seed(world, 1, u"The newest one."_s, u"google-chrome"_s);
+        QVERIFY(world.store->mainContext().save());
+        Window window;
+        QVERIFY(window.load());
+
+        QTRY_VERIFY(window.shows(u"page:home"_s));
+        QVERIFY(window.text(u"greeting"_s) == u"Hey there."_s);
+        QTRY_COMPARE(Window::all(window.view.rootObject(), u"dictationRow"_s).size(), 2);
+        QVERIFY(!window.shows(u"emptyDictations"_s));
+        const QList<QQuickItem *> headings = Window::all(window.view.rootObject(), u"dayHeading"_s);
+        QCOMPARE(headings.size(), 2);
+        QVERIFY(headings.at(0)->isVisible());
+        QCOMPARE(headings.at(0)->property("text").toString(), u"Today"_s);
+        QVERIFY(!headings.at(1)->isVisible());
+        QCOMPARE(window.text(u"stateLabel"_s), u"READY"_s);
+        QVERIFY(!window.shows(u"levelMeter"_s));
+        window.grab(u"home"_s);
+        window.click(Window::all(window.view.rootObject(), u"copyButton"_s).at(0));
+        QCOMPARE(world.delivery.pasteboard.text(), std::optional(u"The newest one."_s));
+
+        // Another session's listening shows on the card with its meter.
+        world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        QCOMPARE(window.text(u"stateLabel"_s), u"LISTENING"_s);
+        QVERIFY(window.shows(u"levelMeter"_s));
+        QTRY_COMPARE(window.find(u"levelFill"_s)->width(), 70.0);
+        world.appState.setDictationPhase(DictationPhase::idle());
+
+        world.appState.setRoute(AppRoute::insights);
+        QTRY_VERIFY(window.shows(u"page:insights"_s));
+        QVERIFY(!window.shows(u"emptyInsights"_s));
+        QCOMPARE(window.find(u"kpiWords"_s)->property("value").toString(), u"80"_s);
+        QCOMPARE(window.find(u"kpiSessions"_s)->property("label").toString(), u"sessions"_s);
+        QCOMPARE(window.find(u"heatCells"_s)->childItems().size(), 31); // thirty cells and the repeater
+        window.grab(u"insights"_s);
+
+        world.appState.setRoute(AppRoute::commands);
+        QTRY_VERIFY(window.shows(u"page:commands"_s));
+        QCOMPARE(window.text(u"counts"_s), u"35 built-in \u00B7 0 custom"_s);
+        QVERIFY(window.shows(u"emptyMacros"_s));
+        window.click(window.find(u"newCommand"_s));
+        QTRY_VERIFY(window.shows(u"commandSheet"_s));
+        QCOMPARE(window.text(u"sheetHeading"_s), u"New Command"_s);
+        QCOMPARE(window.text(u"preview"_s), u"Ctrl+Shift+5, Return"_s);
+        auto *editor = window.find(u"editorLoader"_s)->property("item").value<QQuickItem *>()->property("model").value<CommandEditorModel *>();
+        QVERIFY(editor);
+        editor->setFields(u"Shot"_s, u"shot"_s, u"cmd+"_s);
+        window.click(window.find(u"saveButton"_s));
+        QVERIFY(window.shows(u"commandSheet"_s));
+        QCOMPARE(window.text(u"error"_s), u"No key found in \"cmd+\"."_s);
+        window.grab(u"commands-editor"_s);
+        editor->setFields(u"Shot"_s, u"shot"_s, u"cmd+shift+4"_s);
+        window.click(window.find(u"saveButton"_s));
+        QTRY_VERIFY(!window.find(u"commandSheet"_s));
+        QCOMPARE(world.commands.customCommands().size(), 1);
+        QCOMPARE(window.text(u"counts"_s), u"35 built-in \u00B7 1 custom"_s);
+        QVERIFY(!window.shows(u"emptyMacros"_s));
+        const QString row = u"custom:"_s + world.commands.customCommands().constFirst().id.toString(QUuid::WithoutBraces);
+        QVERIFY(window.shows(row));
+        window.grab(u"commands"_s);
+        // The macros are at the bottom of the page.
+        QQuickItem *scroll = window.find(u"pageScroll"_s, window.find(u"page:commands"_s));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        window.click(window.find(u"deleteButton"_s, window.find(row)));
+        QTRY_VERIFY(window.shows(u"emptyMacros"_s));
+        QVERIFY(world.commands.customCommands().isEmpty());
+    }
+
+    void emptyStates()
+    {
+        PagesWorld world;
+        Window window;
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"emptyDictations"_s));
+        QVERIFY(window.find(u"emptyDictations"_s)->property("bodyCopy").toString().startsWith(u"Hold Ctrl+Space anywhere"_s));
+        world.appState.setRoute(AppRoute::insights);
+        QTRY_VERIFY(window.shows(u"emptyInsights"_s));
+        QVERIFY(!window.shows(u"kpiRow"_s));
+        window.grab(u"insights-empty"_s);
+    }
+};
+
+QTEST_MAIN(TestCompanionPages)
+#include "tst_companion_pages.moc"
