@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Companion/CompanionServices.h"
+#include "Companion/Settings/SettingsServices.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
@@ -20,6 +21,10 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<ModelContainer>::set(&services.store);
     ServiceSlot<DictationRecordWriter>::set(&services.records);
     ServiceSlot<CompanionUpdates>::set(&m_updates);
+    ServiceSlot<HotkeyPreferenceService>::set(&services.hotkeys);
+    ServiceSlot<AudioInputDeviceService>::set(&services.devices);
+    ServiceSlot<SpokenLanguagesService>::set(&services.languages);
+    ServiceSlot<SpeakerVerifierService>::set(&services.verifier);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -32,4 +37,8 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<ModelContainer>::set(nullptr);
     ServiceSlot<DictationRecordWriter>::set(nullptr);
     ServiceSlot<CompanionUpdates>::set(nullptr);
+    ServiceSlot<HotkeyPreferenceService>::set(nullptr);
+    ServiceSlot<AudioInputDeviceService>::set(nullptr);
+    ServiceSlot<SpokenLanguagesService>::set(nullptr);
+    ServiceSlot<SpeakerVerifierService>::set(nullptr);
 }

@@ -8,11 +8,15 @@
 class AppState;
 class AppUpdateService;
 class AppVersionGateService;
+class AudioInputDeviceService;
 class DictationModeController;
 class DictationRecordWriter;
+class HotkeyPreferenceService;
 class ModelContainer;
 class PermissionWatcherService;
 class SettingsStore;
+class SpeakerVerifierService;
+class SpokenLanguagesService;
 class UserSession;
 
 struct CompanionWindowServices {
@@ -25,6 +29,10 @@ struct CompanionWindowServices {
     DictationRecordWriter &records;
     AppUpdateService &updater;
     AppVersionGateService &gate;
+    HotkeyPreferenceService &hotkeys;
+    AudioInputDeviceService &devices;
+    SpokenLanguagesService &languages;
+    SpeakerVerifierService &verifier;
 };
 
 class CompanionServiceSlots
