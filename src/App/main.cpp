@@ -104,7 +104,9 @@ int main(int argc, char *argv[])
                 container.modelContainer(), container.dictationRecordWriter(),
                 container.appUpdateService(), container.appVersionGateService(),
                 container.voicePipeline(), container.hotkeyPreferenceService(),
-                container.pasteService(), container.voiceCommandStore()};
+                container.pasteService(), container.voiceCommandStore(),
+                container.audioInputDeviceService(),
+                container.spokenLanguagesService(), container.speakerVerifierService()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -1,6 +1,7 @@
 import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.Companion
+import Nolvar.Companion.Settings
 
 // The page of the current route, built anew whenever the route changes (so every page starts
 // from its first state) and kept while the route stays.
@@ -13,6 +14,7 @@ Item {
         "home": homePage,
         "insights": insightsPage,
         "commands": commandsPage,
+        "settings": settingsPage
     })
 
     clip: true
@@ -36,4 +38,8 @@ Item {
     Component { id: homePage; HomeView {} }
     Component { id: insightsPage; InsightsView {} }
     Component { id: commandsPage; CommandsView {} }
+    Component {
+        id: settingsPage
+        SettingsRootView {}
+    }
 }

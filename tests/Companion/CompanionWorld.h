@@ -23,7 +23,9 @@
 #include "support/ScriptedSessionAvailability.h"
 #include "support/ScriptedUiEnvironment.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,21 @@ struct CompanionWorld {
                 return found;
         }
         return nullptr;
+    }
+
+    // Loads `qmlFile` from the real modules into `view` and shows it; false, with the errors
+    // printed, when it does not load.
+    static bool load(QQuickView &view, const QString &qmlFile)
+    {
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setSource(QUrl::fromLocalFile(qmlFile));
+        if (view.status() != QQuickView::Ready) {
+            for (const auto &error : view.errors())
+                qWarning() << error.toString();
+            return false;
+        }
+        view.show();
+        return QTest::qWaitForWindowExposed(&view);
     }
 
     QStringList traceMessages() const

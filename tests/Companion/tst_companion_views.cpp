@@ -17,6 +17,7 @@
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
 
 using namespace Qt::StringLiterals;
 using Mic = PermissionProbe::MicrophoneAuthorization;
@@ -26,18 +27,7 @@ namespace
 struct Window {
     QQuickView view;
 
-    bool load()
-    {
-        view.engine()->addImportPath(u"qrc:/"_s);
-        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_COMPANION_ROOT_QML ""_s));
-        if (view.status() != QQuickView::Ready) {
-            for (const auto &error : view.errors())
-                qWarning() << error.toString();
-            return false;
-        }
-        view.show();
-        return QTest::qWaitForWindowExposed(&view);
-    }
+    bool load() { return CompanionWorld::load(view, u"" NOLVAR_COMPANION_ROOT_QML ""_s); }
     [[nodiscard]] QQuickItem *find(const QString &name) const { return CompanionWorld::findItem(view.rootObject(), name); }
     [[nodiscard]] bool shows(const QString &name) const
     {

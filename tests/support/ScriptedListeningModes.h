@@ -21,6 +21,8 @@ public:
     void reevaluate(const QString &reason) override { calls.append(QStringLiteral("reevaluate:") + reason); }
     ModeSwitchOutcome switchMode(AlwaysListenMode target) override
     {
+        if (!refusal.isEmpty())
+            return ModeSwitchOutcome::refused(refusal);
         mode = target;
         Q_EMIT effectiveModeChanged();
         return ModeSwitchOutcome::switched();
@@ -43,5 +45,7 @@ public:
     AlwaysListenMode mode = AlwaysListenMode::Keyboard;
     bool paused = false;
     bool suspended = false;
+    // While set, every switch is refused with these words.
+    QString refusal;
     QStringList calls;
 };

@@ -4,6 +4,7 @@
 #include "Companion/CompanionServices.h"
 #include "Companion/Commands/CommandsServices.h"
 #include "Companion/Home/HomeServices.h"
+#include "Companion/Settings/SettingsServices.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
@@ -28,6 +29,9 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<PasteService>::set(&services.paste);
     ServiceSlot<VoiceCommandStore>::set(&services.voiceCommands);
     ServiceSlot<SignedInUser>::set(&m_signedInUser);
+    ServiceSlot<AudioInputDeviceService>::set(&services.devices);
+    ServiceSlot<SpokenLanguagesService>::set(&services.languages);
+    ServiceSlot<SpeakerVerifierService>::set(&services.verifier);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -45,4 +49,7 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<PasteService>::set(nullptr);
     ServiceSlot<VoiceCommandStore>::set(nullptr);
     ServiceSlot<SignedInUser>::set(nullptr);
+    ServiceSlot<AudioInputDeviceService>::set(nullptr);
+    ServiceSlot<SpokenLanguagesService>::set(nullptr);
+    ServiceSlot<SpeakerVerifierService>::set(nullptr);
 }

@@ -9,6 +9,7 @@
 class AppState;
 class AppUpdateService;
 class AppVersionGateService;
+class AudioInputDeviceService;
 class DictationModeController;
 class DictationRecordWriter;
 class HotkeyPreferenceService;
@@ -16,6 +17,8 @@ class ModelContainer;
 class PasteService;
 class PermissionWatcherService;
 class SettingsStore;
+class SpeakerVerifierService;
+class SpokenLanguagesService;
 class UserSession;
 class VoiceCommandStore;
 class VoicePipeline;
@@ -34,6 +37,9 @@ struct CompanionWindowServices {
     HotkeyPreferenceService &hotkeyPreference;
     PasteService &paste;
     VoiceCommandStore &voiceCommands;
+    AudioInputDeviceService &devices;
+    SpokenLanguagesService &languages;
+    SpeakerVerifierService &verifier;
 };
 
 class CompanionServiceSlots

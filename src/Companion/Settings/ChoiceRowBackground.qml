@@ -1,0 +1,13 @@
+import QtQuick
+import Nolvar.DesignSystem
+import Nolvar.Companion.Settings
+
+// The card behind one choice of a chooser sheet: cyan-tinted while it is the choice in force.
+Rectangle {
+    property bool selected: false
+
+    radius: 14
+    color: selected ? Qt.rgba(Theme.cyan.r, Theme.cyan.g, Theme.cyan.b, 0.1) : Theme.surface
+    border.width: 1
+    border.color: selected ? Qt.rgba(Theme.cyan.r, Theme.cyan.g, Theme.cyan.b, 0.4) : Theme.rule
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+import Nolvar.Companion.Settings
+
+// One settings row: a title, an optional subtitle, the current value at the right. With
+// `actionable` the whole row is a button with a chevron, tinted under the pointer, which shows the
+// pointing hand; without it the row only reads.
+AbstractButton {
+    id: row
+
+    property string title
+    property string subtitle
+    property string trailing
+    property bool actionable: false
+
+    width: parent ? parent.width : implicitWidth
+    enabled: actionable
+    hoverEnabled: actionable
+    padding: 16
+    Accessible.name: title
+    Accessible.description: actionable ? trailing : ""
+
+    HoverHandler {
+        enabled: row.actionable
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    contentItem: Item {
+        implicitHeight: Math.max(texts.implicitHeight, end.implicitHeight)
+
+        Column {
+            id: texts
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - end.width - (end.width > 0 ? 12 : 0)
+            spacing: 4
+            Text {
+                objectName: "rowTitle"
+                width: parent.width
+                text: row.title
+                color: Theme.fg
+                font: Nolvar.sans(14, Font.Medium)
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "rowSubtitle"
+                visible: row.subtitle !== ""
+                width: parent.width
+                text: row.subtitle
+                color: Theme.fg3
+                font: Nolvar.sans(12, Font.Normal)
+                wrapMode: Text.WordWrap
+            }
+        }
+        Row {
+            id: end
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+            Text {
+                objectName: "rowTrailing"
+                visible: row.trailing !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, row.width * 0.4)
+                text: row.trailing
+                color: Theme.fg2
+                font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1)
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+            }
+            SymbolIcon {
+                visible: row.actionable
+                anchors.verticalCenter: parent.verticalCenter
+                width: 11
+                height: 11
+                symbol: "chevron.right"
+                color: Theme.fg3
+            }
+        }
+    }
+    background: Rectangle {
+        color: row.actionable && row.hovered ? Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.1)
+                                             : "transparent"
+        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+    }
+}
