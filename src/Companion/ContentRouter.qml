@@ -1,6 +1,7 @@
 import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.Companion
+import Nolvar.Companion.Library
 
 // The page of the current route, built anew whenever the route changes (so every page starts
 // from its first state) and kept while the route stays.
@@ -8,18 +9,25 @@ Item {
     id: router
 
     readonly property ContentRouterModel model: ContentRouterModel {}
+    // The pages that have landed, by route; every other route shows the placeholder.
+    readonly property var pages: ({
+        "dictionary": dictionaryPage
+    })
 
     clip: true
+
+    Component { id: dictionaryPage; DictionaryListView {} }
+    Component { id: placeholderPage; PagePlaceholder { title: router.model.title } }
 
     Repeater {
         // One entry per route: a new route replaces the delegate, the same one keeps it.
         model: [router.model.route]
-        PagePlaceholder {
+        Loader {
             required property string modelData
             objectName: "page:" + modelData
             width: router.width
             height: router.height
-            title: router.model.title
+            sourceComponent: router.pages[modelData] || placeholderPage
         }
     }
 }

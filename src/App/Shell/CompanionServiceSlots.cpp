@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Companion/CompanionServices.h"
+#include "Companion/Library/LibraryServices.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
@@ -20,6 +21,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<ModelContainer>::set(&services.store);
     ServiceSlot<DictationRecordWriter>::set(&services.records);
     ServiceSlot<CompanionUpdates>::set(&m_updates);
+    ServiceSlot<DictionarySuggestionService>::set(&services.suggestions);
+    ServiceSlot<EventLog>::set(&services.log);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -32,4 +35,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<ModelContainer>::set(nullptr);
     ServiceSlot<DictationRecordWriter>::set(nullptr);
     ServiceSlot<CompanionUpdates>::set(nullptr);
+    ServiceSlot<DictionarySuggestionService>::set(nullptr);
+    ServiceSlot<EventLog>::set(nullptr);
 }

@@ -10,6 +10,8 @@ class AppUpdateService;
 class AppVersionGateService;
 class DictationModeController;
 class DictationRecordWriter;
+class DictionarySuggestionService;
+class EventLog;
 class ModelContainer;
 class PermissionWatcherService;
 class SettingsStore;
@@ -25,6 +27,8 @@ struct CompanionWindowServices {
     DictationRecordWriter &records;
     AppUpdateService &updater;
     AppVersionGateService &gate;
+    DictionarySuggestionService &suggestions;
+    EventLog &log;
 };
 
 class CompanionServiceSlots
