@@ -189,7 +189,10 @@ LibrarySheet {
                 }
                 Column {
                     Item { width: 32; height: 18 }
-                    SymbolIcon { width: 13; height: 32; symbol: "arrow.right"; color: Nolvar.violet }
+                    Item {
+                        width: 32; height: 32
+                        SymbolIcon { anchors.centerIn: parent; width: 13; height: 13; symbol: "arrow.right"; color: Nolvar.violet }
+                    }
                 }
                 FieldColumn {
                     width: (parent.width - 56) / 2

@@ -32,24 +32,24 @@ Item {
         id: pill
         property bool selected: false
         property color tint: Nolvar.violet
-        property string icon
+        property string glyph
         property int count: 0
         hoverEnabled: true
-        leftPadding: icon.length > 0 ? 10 : 12
+        leftPadding: glyph.length > 0 ? 10 : 12
         rightPadding: leftPadding
         topPadding: 6; bottomPadding: 6
         contentItem: Row {
             spacing: 6
             SymbolIcon {
-                visible: pill.icon.length > 0
+                visible: pill.glyph.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10; height: 10
-                symbol: pill.icon
+                symbol: pill.glyph
                 color: pill.tint
             }
             Text { text: pill.text; color: pill.selected ? Nolvar.text : Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
             Text {
-                visible: pill.icon.length > 0 && pill.count > 0
+                visible: pill.glyph.length > 0 && pill.count > 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.count
                 color: Nolvar.textFaint
@@ -58,7 +58,7 @@ Item {
         }
         background: Rectangle {
             radius: height / 2
-            color: pill.selected ? LibraryPresentation.faded(pill.tint, pill.icon.length > 0 ? 0.16 : 0.18)
+            color: pill.selected ? LibraryPresentation.faded(pill.tint, pill.glyph.length > 0 ? 0.16 : 0.18)
                                  : (pill.hovered ? Theme.surface2 : Theme.surface)
             border.width: 1
             border.color: pill.selected ? LibraryPresentation.faded(pill.tint, 0.45) : Nolvar.hairline
@@ -94,7 +94,7 @@ Item {
         anchors.fill: parent
         clip: true
         spacing: 6
-        model: page.list.content === "list" || page.list.content === "grouped" ? page.list : null
+        model: page.list
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         section.property: page.list.content === "grouped" ? "groupTitle" : ""
         section.delegate: Item {
@@ -286,7 +286,7 @@ Item {
                             required property string modelData
                             objectName: "categoryChip:" + modelData
                             text: LibraryPresentation.categoryName(modelData)
-                            icon: LibraryPresentation.categoryIcon(modelData)
+                            glyph: LibraryPresentation.categoryIcon(modelData)
                             tint: LibraryPresentation.categoryColor(modelData)
                             count: page.list.categoryCounts[modelData] || 0
                             selected: page.list.categoryFilters.indexOf(modelData) >= 0

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Nolvar.DesignSystem
 
 // The frame every sheet of the library shares: a fixed-size modal panel centred on the window,
@@ -15,7 +16,7 @@ Popup {
         dismissed()
     }
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
     focus: true
@@ -27,5 +28,4 @@ Popup {
         border.width: 1
         border.color: Nolvar.hairline
     }
-    Overlay.modal: Rectangle { color: Nolvar.hex(0x000000, 0.45) }
 }
