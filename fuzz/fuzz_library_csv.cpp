@@ -15,11 +15,13 @@ bool clean(const QString &value)
     return !value.contains(u'\r') && value.normalized(QString::NormalizationForm_C) == value;
 }
 
-// Every character its own cluster: no mark or joiner could merge with a quote or a comma that
-// the writer puts beside it, so the written file tokenises as it was meant.
+// Every character of the written field its own cluster: a value that begins with a combining
+// mark would otherwise merge with the writer's opening quote, and the reader, which walks
+// user-perceived characters, would no longer see that quote.
 bool plain(const QString &value)
 {
-    return GraphemeText::count(value) == value.toUcs4().size();
+    const QString written = LibraryCSV::quoted(value);
+    return GraphemeText::count(written) == written.toUcs4().size();
 }
 
 void checkCommon(const LibraryCSVImportResult &result)
