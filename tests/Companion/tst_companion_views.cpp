@@ -140,6 +140,7 @@ private Q_SLOTS:
         window.click(u"nav:dictionary"_s);
         QCOMPARE(world.appState.route(), AppRoute::dictionary);
         QTRY_VERIFY(window.shows(u"page:dictionary"_s));
+        QVERIFY(window.find(u"dictionaryEntries"_s));
         QTRY_VERIFY(!window.find(u"totalWords"_s));
         window.click(u"nav:settings"_s);
         QCOMPARE(world.appState.route(), AppRoute::settings);
