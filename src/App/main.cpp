@@ -106,7 +106,8 @@ int main(int argc, char *argv[])
                 container.voicePipeline(), container.hotkeyPreferenceService(),
                 container.pasteService(), container.voiceCommandStore(),
                 container.audioInputDeviceService(),
-                container.spokenLanguagesService(), container.speakerVerifierService()};
+                container.spokenLanguagesService(), container.speakerVerifierService(),
+                container.dictionarySuggestionService(), container.eventLog()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

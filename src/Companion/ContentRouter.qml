@@ -2,6 +2,7 @@ import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.Companion
 import Nolvar.Companion.Settings
+import Nolvar.Companion.Library
 
 // The page of the current route, built anew whenever the route changes (so every page starts
 // from its first state) and kept while the route stays.
@@ -14,7 +15,8 @@ Item {
         "home": homePage,
         "insights": insightsPage,
         "commands": commandsPage,
-        "settings": settingsPage
+        "settings": settingsPage,
+        "dictionary": dictionaryPage
     })
 
     clip: true
@@ -27,19 +29,14 @@ Item {
             objectName: "page:" + modelData
             width: router.width
             height: router.height
-            sourceComponent: router.pages[modelData] || placeholder
+            sourceComponent: router.pages[modelData] || placeholderPage
         }
     }
 
-    Component {
-        id: placeholder
-        PagePlaceholder { title: router.model.title }
-    }
+    Component { id: placeholderPage; PagePlaceholder { title: router.model.title } }
     Component { id: homePage; HomeView {} }
     Component { id: insightsPage; InsightsView {} }
     Component { id: commandsPage; CommandsView {} }
-    Component {
-        id: settingsPage
-        SettingsRootView {}
-    }
+    Component { id: settingsPage; SettingsRootView {} }
+    Component { id: dictionaryPage; DictionaryListView {} }
 }

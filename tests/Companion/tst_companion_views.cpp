@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
 
 using namespace Qt::StringLiterals;
 using Mic = PermissionProbe::MicrophoneAuthorization;
@@ -129,6 +130,7 @@ private Q_SLOTS:
         window.click(u"nav:dictionary"_s);
         QCOMPARE(world.appState.route(), AppRoute::dictionary);
         QTRY_VERIFY(window.shows(u"page:dictionary"_s));
+        QVERIFY(window.find(u"dictionaryEntries"_s));
         QTRY_VERIFY(!window.find(u"totalWords"_s));
         window.click(u"nav:settings"_s);
         QCOMPARE(world.appState.route(), AppRoute::settings);

@@ -5,6 +5,7 @@
 #include "Companion/Commands/CommandsServices.h"
 #include "Companion/Home/HomeServices.h"
 #include "Companion/Settings/SettingsServices.h"
+#include "Companion/Library/LibraryServices.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
@@ -32,6 +33,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<AudioInputDeviceService>::set(&services.devices);
     ServiceSlot<SpokenLanguagesService>::set(&services.languages);
     ServiceSlot<SpeakerVerifierService>::set(&services.verifier);
+    ServiceSlot<DictionarySuggestionService>::set(&services.suggestions);
+    ServiceSlot<EventLog>::set(&services.log);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -52,4 +55,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<AudioInputDeviceService>::set(nullptr);
     ServiceSlot<SpokenLanguagesService>::set(nullptr);
     ServiceSlot<SpeakerVerifierService>::set(nullptr);
+    ServiceSlot<DictionarySuggestionService>::set(nullptr);
+    ServiceSlot<EventLog>::set(nullptr);
 }

@@ -13,6 +13,8 @@ class AudioInputDeviceService;
 class DictationModeController;
 class DictationRecordWriter;
 class HotkeyPreferenceService;
+class DictionarySuggestionService;
+class EventLog;
 class ModelContainer;
 class PasteService;
 class PermissionWatcherService;
@@ -40,6 +42,8 @@ struct CompanionWindowServices {
     AudioInputDeviceService &devices;
     SpokenLanguagesService &languages;
     SpeakerVerifierService &verifier;
+    DictionarySuggestionService &suggestions;
+    EventLog &log;
 };
 
 class CompanionServiceSlots

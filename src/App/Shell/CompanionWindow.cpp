@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
 
 using namespace Qt::StringLiterals;
 

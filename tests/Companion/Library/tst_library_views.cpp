@@ -1,0 +1,248 @@
+// The dictionary page and the review deck loaded from the real module in a window: words added,
+// edited and deleted through the editor, a refused save shown on the sheet, and the deck taught
+// and skipped by button and by key, ending in "All caught up".
+#include "Companion/CompanionWorld.h"
+#include "Companion/Library/StoreRefusal.h"
+#include "Core/EventLog.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "Models/DictionaryEntry.h"
+#include "Models/DictionarySuggestion.h"
+#include "Models/ModelContext.h"
+#include "Models/UserCalendar.h"
+#include "Suggestions/DictionarySuggestionService.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct LibraryViewWorld : CompanionWorld {
+    LibraryViewWorld()
+    {
+        ServiceSlot<DictionarySuggestionService>::set(&suggestions);
+        ServiceSlot<EventLog>::set(&log);
+    }
+    ~LibraryViewWorld()
+    {
+        ServiceSlot<DictionarySuggestionService>::set(nullptr);
+        ServiceSlot<EventLog>::set(nullptr);
+    }
+
+    void addEntry(const QString &term, int minutesAgo)
+    {
+        auto entry = std::make_shared<DictionaryEntry>(QUuid::createUuid(), term, term.toUpper(),
+                                                       clock.now().addSecs(-60 * minutesAgo),
+                                                       DictionaryEntry::Source::taught, std::nullopt, QString(), QString());
+        store->mainContext().insert(entry);
+        QVERIFY(store->mainContext().save());
+    }
+    std::shared_ptr<DictionarySuggestion> addSuggestion(const QString &candidate, const QString &replacement)
+    {
+        auto suggestion = std::make_shared<DictionarySuggestion>(
+            QUuid::createUuid(), candidate, replacement, DictionarySuggestion::Kind::replacement, QList<QDateTime>{},
+            clock.now(), DictionarySuggestion::Status::pending, std::nullopt);
+        store->mainContext().insert(suggestion);
+        store->mainContext().save();
+        return suggestion;
+    }
+
+    DictionarySuggestionService suggestions{*store, UserCalendar(QTimeZone::utc()), clock, settings};
+};
+
+struct Window {
+    QQuickView view;
+
+    bool load(const char *file)
+    {
+        view.engine()->addImportPath(u"qrc:/"_s);
+        view.setSource(QUrl::fromLocalFile(QString::fromUtf8(file)));
+        if (view.status() != QQuickView::Ready) {
+            for (const auto &error : view.errors())
+                qWarning() << error.toString();
+            return false;
+        }
+        view.show();
+        view.requestActivate();
+        return QTest::qWaitForWindowActive(&view);
+    }
+    [[nodiscard]] QQuickItem *find(const QString &name) const
+    {
+        // Sheets live on the window's overlay, outside the root item.
+        return CompanionWorld::findItem(view.contentItem(), name);
+    }
+    [[nodiscard]] bool shows(const QString &name) const
+    {
+        const auto *item = find(name);
+        return item && item->isVisible() && item->opacity() > 0;
+    }
+    void click(const QString &name)
+    {
+        auto *item = find(name);
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    void type(const QString &field, const QString &text)
+    {
+        auto *item = find(field);
+        QVERIFY2(item, qPrintable(field));
+        item->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(&view, c.toLatin1());
+    }
+};
+
+QStringList storedTerms(ModelContext &context)
+{
+    QStringList terms;
+    FetchDescriptor byTerm;
+    byTerm.sortBy = {{DictionaryEntry::Term, true}};
+    for (const auto &entry : context.fetch<DictionaryEntry>(byTerm))
+        terms << entry->term();
+    return terms;
+}
+}
+
+class TestLibraryViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { NolvarFonts::registerBundled(); }
+
+    void theEditorAddsEditsAndDeletesWords()
+    {
+        LibraryViewWorld world;
+        world.addEntry(u"older"_s, 10);
+        world.addEntry(u"newer"_s, 1);
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
+        QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"2"_s);
+        QVERIFY(window.shows(u"entryRow:newer"_s));
+        QVERIFY(!window.shows(u"suggestionBanner"_s));
+        QVERIFY(window.find(u"entryRow:newer"_s)->y() < window.find(u"entryRow:older"_s)->y());
+        window.view.grabWindow().save(u"library-page.png"_s);
+
+        window.click(u"addWord"_s);
+        QTRY_VERIFY(window.shows(u"editorSave"_s));
+        QTRY_VERIFY(window.find(u"editorTerm"_s)->hasActiveFocus());
+        QVERIFY(!window.find(u"editorSave"_s)->isEnabled());
+        window.view.grabWindow().save(u"library-editor.png"_s);
+        window.type(u"editorTerm"_s, u"acme"_s);
+        window.type(u"editorReplacement"_s, u"Acme"_s);
+        QVERIFY(window.find(u"editorSave"_s)->isEnabled());
+        window.click(u"editorSave"_s);
+        QTRY_VERIFY(!window.find(u"editorSave"_s));
+        QCOMPARE(storedTerms(world.store->mainContext()), (QStringList{u"acme"_s, u"newer"_s, u"older"_s}));
+        QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"3"_s);
+
+        // A refused save keeps the sheet open and says why.
+        QTRY_VERIFY(window.shows(u"entryRow:older"_s));
+        window.click(u"entryRow:older"_s);
+        QTRY_VERIFY(window.shows(u"editorDelete"_s));
+        {
+            StoreRefusal refusal(*world.store, u"DictionaryEntry"_s);
+            window.click(u"editorDelete"_s);
+            QTRY_VERIFY(window.shows(u"editorError"_s));
+            QVERIFY(window.find(u"editorError"_s)->property("text").toString().contains(u"disk full"_s));
+            QVERIFY(window.shows(u"editorSave"_s));
+        }
+        window.click(u"editorDelete"_s);
+        QTRY_VERIFY(!window.find(u"editorSave"_s));
+        QCOMPARE(storedTerms(world.store->mainContext()), (QStringList{u"acme"_s, u"newer"_s}));
+        QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"2"_s);
+    }
+
+    void theBannerOpensTheDeck()
+    {
+        LibraryViewWorld world;
+        world.addEntry(u"word"_s, 1);
+        world.addSuggestion(u"teh"_s, u"the"_s);
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
+        QTRY_VERIFY(window.shows(u"suggestionBanner"_s));
+        window.click(u"suggestionBanner"_s);
+        QTRY_VERIFY(window.shows(u"deckCard"_s));
+        window.click(u"deckTeach"_s);
+        world.clock.advance(360);
+        QTRY_VERIFY(window.shows(u"allCaughtUp"_s));
+        // Teaching the last one takes the banner away.
+        QTRY_VERIFY(!window.shows(u"suggestionBanner"_s));
+        window.click(u"deckDone"_s);
+        QTRY_VERIFY(!window.find(u"deckDone"_s));
+    }
+
+    void theDeckAnswersByButtonAndKey_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("Teach Nolvar") << u"deckTeach"_s << 0 << u"accepted"_s;
+        QTest::newRow("Skip") << u"deckSkip"_s << 0 << u"dismissed"_s;
+        QTest::newRow("Return") << QString() << int(Qt::Key_Return) << u"accepted"_s;
+        QTest::newRow("Escape") << QString() << int(Qt::Key_Escape) << u"dismissed"_s;
+        QTest::newRow("y") << QString() << int(Qt::Key_Y) << u"accepted"_s;
+        QTest::newRow("n") << QString() << int(Qt::Key_N) << u"dismissed"_s;
+    }
+    void theDeckAnswersByButtonAndKey()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, status);
+        LibraryViewWorld world;
+        auto second = world.addSuggestion(u"recieve"_s, u"receive"_s);
+        world.clock.advance(1000);
+        auto first = world.addSuggestion(u"teh"_s, u"the"_s);
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_DECK_QML));
+        QTRY_VERIFY(window.shows(u"deckCard"_s));
+        QCOMPARE(window.find(u"deckProgress"_s)->property("text").toString(), u"1 / 2"_s);
+        QVERIFY(window.find(u"deckCandidate"_s)->property("text").toString().contains(u"teh"_s));
+
+        const auto answer = [&] {
+            if (key)
+                QTest::keyClick(&window.view, Qt::Key(key));
+            else
+                window.click(button);
+        };
+        answer();
+        // A second answer while the card leaves does nothing.
+        answer();
+        world.clock.advance(360);
+        QTRY_COMPARE(window.find(u"deckProgress"_s)->property("text").toString(), u"2 / 2"_s);
+        answer();
+        world.clock.advance(360);
+        QTRY_VERIFY(window.shows(u"allCaughtUp"_s));
+        QVERIFY(!window.shows(u"deckCard"_s));
+        QCOMPARE(first->statusRaw(), status);
+        QCOMPARE(second->statusRaw(), status);
+
+        // Escape does not close the finished deck; Return does.
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QCOMPARE(window.view.rootObject()->property("dismissals").toInt(), 0);
+        QTest::keyClick(&window.view, Qt::Key_Return);
+        QTRY_COMPARE(window.view.rootObject()->property("dismissals").toInt(), 1);
+    }
+
+    void anEmptyDeckIsCaughtUpAtOnce()
+    {
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_DECK_QML));
+        QTRY_VERIFY(window.shows(u"allCaughtUp"_s));
+        QVERIFY(!window.shows(u"deckProgress"_s));
+        window.view.grabWindow().save(u"library-deck-caught-up.png"_s);
+    }
+};
+
+QTEST_MAIN(TestLibraryViews)
+#include "tst_library_views.moc"
