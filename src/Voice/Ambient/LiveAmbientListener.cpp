@@ -63,8 +63,10 @@ LiveAmbientListener::~LiveAmbientListener()
     // A tap still running on another thread must find its gate closed before this object goes.
     if (m_activeTapGate)
         m_activeTapGate->close();
+    // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
+    // there; a wake queued to this object now would never run and leave it suspended for good.
     if (m_inflightStartTask)
-        m_inflightStartTask->cancel();
+        m_inflightStartTask->cancelled = true;
     if (m_busSubscription)
         m_busSubscription->cancel();
     if (m_engine)
