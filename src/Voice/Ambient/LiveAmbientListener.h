@@ -271,6 +271,9 @@ public:
     static constexpr int noFirstTapRestartsBeforeRebuild = 2;
     static constexpr qint64 sameRouteProbeDelayMs = 2000;
     [[nodiscard]] int consecutiveNoFirstTapRestarts() const { return m_consecutiveNoFirstTapRestarts; }
+    // Ends the tap liveness watchdog of the running engine: the capture is taken as delivering
+    // until the next start, for callers that drive the speech gate without buffers.
+    void holdTapLivenessWatchdog();
 
     // The recovery ladder (LiveAmbientListenerRebuild.cpp): a forced restart with a cold-restart
     // fallback armed for 6 s; the cold restart stands down for 1 s and lets the routing and the

@@ -31,6 +31,12 @@ void LiveAmbientListener::scheduleTapLivenessWatchdog()
     m_tapLivenessWatchdogTimer = *id;
 }
 
+void LiveAmbientListener::holdTapLivenessWatchdog()
+{
+    if (m_tapLivenessWatchdogTimer)
+        m_clock.cancel(*std::exchange(m_tapLivenessWatchdogTimer, std::nullopt));
+}
+
 void LiveAmbientListener::tapLivenessTick(quint64 generation)
 {
     const QDateTime now = m_clock.now();

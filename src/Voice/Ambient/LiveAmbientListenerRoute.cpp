@@ -310,8 +310,6 @@ void LiveAmbientListener::handleHALRouteChange(const QString &, bool)
 {
     // The hardware-layer capture follows the route once it has a device binding of its own; until
     // then there is nothing of it to rebind.
-    if (!m_usingHALCaptureSource || m_state.kind() != AmbientListenerState::Kind::listening)
-        return;
 }
 
 bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
