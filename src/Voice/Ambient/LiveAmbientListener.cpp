@@ -100,9 +100,9 @@ void LiveAmbientListener::installObservers()
     connect(outputDebounce, &QTimer::timeout, this,
             [this, lastOutput] { handleOutputRouteReturnedForFallbackRelease(*lastOutput); });
     SleepWakeMonitor &power = m_peers.sleepWake;
-    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleAmbientWake(u"system_wake"_s); }, Qt::QueuedConnection);
+    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleWake(u"system_wake"_s); }, Qt::QueuedConnection);
     // The screen saver ending is the display waking.
-    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleAmbientWake(u"display_wake"_s); },
+    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleWake(u"display_wake"_s); },
             Qt::QueuedConnection);
     connect(&power, &SleepWakeMonitor::willSleep, this, [this] {
         m_log.log(EventKind::perfStep, u"System about to sleep — leaving ambient running for fast wake"_s, {},

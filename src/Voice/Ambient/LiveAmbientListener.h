@@ -253,7 +253,7 @@ public:
     // Replays, next turn, the change deferred while an utterance was written.
     void flushDeferredRouteChangeAfterCapture(const QString &reason);
     // A system or display wake; one per 5 s is handled.
-    void handleAmbientWake(const QString &trigger);
+    void handleWake(const QString &trigger);
     [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
     {
         return m_deferredRouteChangeAfterCapture;

@@ -274,7 +274,7 @@ void LiveAmbientListener::cancelRouteAndLivenessTimers()
     }
 }
 
-void LiveAmbientListener::handleAmbientWake(const QString &trigger)
+void LiveAmbientListener::handleWake(const QString &trigger)
 {
     const QDateTime now = m_clock.now();
     if (m_lastSystemWakeAt && m_lastSystemWakeAt->msecsTo(now) < wakeDebounceMs) {
