@@ -35,6 +35,13 @@ public:
     // The speech gate's verdict on the live input.
     enum class Activity { voiced, silent };
     Q_ENUM(Activity)
+    // Where a start attempt stands, for diagnostics.
+    struct StartDebugSnapshot {
+        bool isInFlight = false;
+        QString startID;
+        QString stage;
+        qint64 ageMs = 0;
+    };
 
     ~AmbientListenerService() override = default;
 
@@ -47,6 +54,20 @@ public:
     virtual void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) = 0;
     // Queues an input route change, coalesced behind one already in flight.
     virtual void requestRouteRefresh(const QString &trigger, bool forceRestart) = 0;
+    // Re-evaluates the hardware-layer capture's device for the current route; nothing on the other
+    // sources.
+    virtual void requestHALRouteRebind(const QString &reason) = 0;
+    // False only while listening on another source than the route calls for (the hardware layer on
+    // a Bluetooth route, the own engine otherwise).
+    [[nodiscard]] virtual bool activeCaptureSourceMatchesPolicy() const = 0;
+
+    // Opens the microphone unless refused (stand-down, no session, already listening, no
+    // permission); the own-engine road completes later. `forceLegacy` skips the bus and supersedes
+    // an engine start in flight.
+    virtual void start(quint64 startDelayNanoseconds, bool forceLegacy) = 0;
+    // Closes it on every road, cancels every start, retry and recovery, and publishes the resting
+    // values.
+    virtual void stop() = 0;
 
     // State (published through the signals below).
     [[nodiscard]] virtual AmbientListenerState state() const = 0;
@@ -55,6 +76,7 @@ public:
     // A start on a Bluetooth headset's call profile waits for a microphone lease.
     [[nodiscard]] virtual bool hfpStartAwaitingLease() const = 0;
     [[nodiscard]] bool isStartInFlight() const { return hasInflightStartTask() || hfpStartAwaitingLease(); }
+    [[nodiscard]] virtual StartDebugSnapshot startDebugSnapshot() const = 0;
     // The input format of the running capture; none while nothing is captured.
     [[nodiscard]] virtual std::optional<AudioFormat> capturedInputFormat() const = 0;
     // The captured format's rate; 0 without one.
@@ -74,10 +96,11 @@ public:
     // the ring holds fewer); empty for a non-positive `ms` or without a captured format.
     [[nodiscard]] virtual std::vector<float> snapshotRecentMonoSamples(int ms) const = 0;
 
-    // Brings the listener to a capture-ready state: permission checked, an errored listener
-    // stopped, a stopped one started, then waits (at most `timeoutSeconds`) until it delivers audio
-    // in a known format. Nothing when ready, else why not ("microphone permission is not granted",
-    // "timed out waiting for shared mic engine", or the listener's error).
+    // Brings the listener to a capture-ready state: permission and sign-in checked, an errored
+    // listener stopped, a stopped one started, then waits (at most `timeoutSeconds`) until it
+    // delivers audio in a known format. Nothing when ready, else why not ("microphone permission is
+    // not granted", "no signed-in user", "timed out waiting for shared mic engine", or the
+    // listener's error).
     virtual QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) = 0;
 
     // Records the live input into a mono WAV at `filePath`, opening with the last `preRollMs` of the

@@ -1,6 +1,6 @@
 // What the audio side asks of the ambient microphone's lease controller: whether the ambient
 // microphone is meant to be open right now, the leases that want it open, and its hand-over to a
-// recorder that needs the input to itself. The ambient listener implements it.
+// recorder that needs the input to itself.
 #pragma once
 
 #include "Voice/AmbientLease.h"
@@ -36,6 +36,9 @@ public:
     virtual void release(AmbientLease lease, const QString &reason, const QString &host) = 0;
     // Gives up both background leases together.
     virtual void releaseBackgroundLeases(const QString &reason, const QString &host) = 0;
+    // Brings the listener in line with the leases, the sign-in and the suspensions without a lease
+    // change; a pending delayed stop is dropped.
+    virtual void reconcile(const QString &reason, const QString &host) = 0;
     // The leases held now, each once.
     [[nodiscard]] virtual QList<AmbientLease> activeLeases() const = 0;
 

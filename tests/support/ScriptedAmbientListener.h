@@ -1,6 +1,7 @@
 // An ambient microphone whose lease state, route, listener state, captured format, ring and
 // readiness the test sets, and which records every rebuild, route refresh, lease call, exclusive
-// suspension and utterance capture it is asked for.
+// suspension, start, stop and utterance capture it is asked for. start() opens it (listening) and
+// stop() closes it (idle), each recorded in `listenerCalls`.
 #pragma once
 
 #include "Voice/AmbientListenerService.h"
@@ -39,6 +40,11 @@ public:
     int exclusiveSuspensions = 0;
     QStringList leaseCalls;
     QList<AmbientLease> leases;
+
+    // "start", "start_legacy", "stop" and "hal_rebind:<reason>", in order.
+    QStringList listenerCalls;
+    bool sourceMatchesPolicy = true;
+    StartDebugSnapshot startSnapshot;
 
     // Listener facts; setState() and publishActivity() also emit.
     AmbientListenerState listenerState;
@@ -105,6 +111,10 @@ public:
         leaseCalls.append(QStringLiteral("release_background:") + reason);
     }
     [[nodiscard]] QList<AmbientLease> activeLeases() const override { return leases; }
+    void reconcile(const QString &reason, const QString &) override
+    {
+        leaseCalls.append(QStringLiteral("reconcile:") + reason);
+    }
 
     // AmbientListenerService
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override { return route; }
@@ -117,6 +127,25 @@ public:
     {
         routeRefreshes.append({trigger, forceRestart});
     }
+    void requestHALRouteRebind(const QString &reason) override
+    {
+        listenerCalls.append(QStringLiteral("hal_rebind:") + reason);
+    }
+    [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override { return sourceMatchesPolicy; }
+    void start(quint64, bool forceLegacy) override
+    {
+        listenerCalls.append(forceLegacy ? QStringLiteral("start_legacy") : QStringLiteral("start"));
+        setState(AmbientListenerState::listening());
+    }
+    void stop() override
+    {
+        listenerCalls.append(QStringLiteral("stop"));
+        startTaskInFlight = false;
+        hfpAwaitingLease = false;
+        startSnapshot = {};
+        setState(AmbientListenerState::idle());
+    }
+    [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const override { return startSnapshot; }
     [[nodiscard]] AmbientListenerState state() const override { return listenerState; }
     [[nodiscard]] bool hasInflightStartTask() const override { return startTaskInFlight; }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return hfpAwaitingLease; }

@@ -4,20 +4,36 @@
 #include "Auth/AuthGate.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
-#include "Voice/AbsentAmbientListener.h"
 #include "Voice/Ambient/AmbientListenerHealth.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/Ambient/EngineCallPool.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/Ambient/LiveAmbientMicLeaseController.h"
+#include "Voice/DictationModeController.h"
+#include "Health/GlobalListenMode.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 
 AmbientMicLeaseController &Container::ambientMicLeaseController()
 {
-    // Leases are only counted until the lease controller opens and closes the listener.
-    return m_slots.slot<AbsentAmbientListener>("ambientMicLeaseController",
-                                               [] { return std::make_unique<AbsentAmbientListener>(); });
+    return liveAmbientMicLeaseController();
+}
+
+LiveAmbientMicLeaseController &Container::liveAmbientMicLeaseController()
+{
+    return m_slots.slot<LiveAmbientMicLeaseController>("ambientMicLeaseController", [this] {
+        AuthGate &gate = authGate();
+        SettingsStore &store = settings();
+        LiveAmbientMicLeaseController::Neighbours neighbours{
+            ambientListenerService(),
+            audioInputDeviceService(),
+            [&gate] { return gate.isAuthorized(); },
+            [this]() -> DualStreamSecondaryService & { return dualStreamSecondaryService(); },
+            [&store] { return GlobalListenMode::current(store); },
+        };
+        return std::make_unique<LiveAmbientMicLeaseController>(std::move(neighbours), clock(), eventLog());
+    });
 }
 
 AmbientListenerService &Container::ambientListenerService()
@@ -59,6 +75,22 @@ LiveAmbientListener &Container::liveAmbientListener()
                 QCoro::Task<> loading = silero.enable();
                 Q_UNUSED(loading);
                 return silero;
+            },
+            // The ladder's partners each watch or drive this listener: asked for only when it recovers.
+            [this] { return ambientMicLeaseController().expectsAmbientAudio(); },
+            [this](const QString &reason) { ambientMicLeaseController().reconcile(reason, QString()); },
+            [this] {
+                const DictationModeController &modes = dictationModeController();
+                return requiresAmbientCapture(modes.effectiveMode()) && !modes.isPaused()
+                    && !modes.isBackgroundAmbientSafetySuspended();
+            },
+            [this](const QString &reason) { dictationModeController().reevaluate(reason); },
+            [this] { audioLivenessWatchdog().noteManualRestart(); },
+            [this](AmbientListenerService::MicRebuildFallbackMode mode) {
+                AudioLivenessWatchdogService &watchdog = audioLivenessWatchdog();
+                return mode == AmbientListenerService::MicRebuildFallbackMode::automaticDeadCarrier
+                    ? watchdog.shouldAutomaticallyFallbackToBuiltIn()
+                    : watchdog.isInputDeadSilent();
             },
         };
         auto listener = std::make_unique<LiveAmbientListener>(

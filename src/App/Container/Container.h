@@ -13,6 +13,7 @@ class AmbientStream16kFeed;
 class AppleSoundClassifierService;
 class ManagedService;
 class LiveAmbientListener;
+class LiveAmbientMicLeaseController;
 class AnalyticsService;
 class AnalyticsSink;
 class AppsFlyerAnalyticsService;
@@ -227,6 +228,8 @@ public:
     SleepWakeMonitor &sleepWakeMonitor();
     // The ambient microphone as the audio layer sees it, and the frontmost listening mode.
     AmbientMicLeaseController &ambientMicLeaseController();
+    // The same controller with the routing's hold on background capture, once the routing exists.
+    LiveAmbientMicLeaseController &liveAmbientMicLeaseController();
     AmbientListenerService &ambientListenerService();
     // The same listener with its start and stop, its health, and its stream at 16 kHz for the
     // services that listen along.

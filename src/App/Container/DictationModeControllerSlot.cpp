@@ -1,16 +1,19 @@
 #include "App/Container/Container.h"
 
+#include "Voice/Ambient/LiveAmbientMicLeaseController.h"
 #include "Voice/Routing/FrontmostDictationModeController.h"
 
 DictationModeController &Container::dictationModeController()
 {
     return m_slots.slot<DictationModeController>("dictationModeController", [this] {
-        return std::make_unique<FrontmostDictationModeController>(
+        auto controller = std::make_unique<FrontmostDictationModeController>(
             FrontmostDictationModeController::Peers{
                 continuousDictationCoordinator(), wakeWordCoordinator(), focusedAppService(),
                 audioInputDeviceService(), permissionWatcherService(), ambientMicLeaseController(),
                 ambientListenerService(), dualStreamSecondaryService(), speakerVerifierService(),
                 systemAudioOutputMonitor(), wakeWordDetectorService(), alwaysListenModeResolver(), sleepWakeMonitor()},
             settings(), clock(), eventLog(), faultReporter());
+        liveAmbientMicLeaseController().followBackgroundSafety(*controller);
+        return controller;
     });
 }

@@ -63,8 +63,10 @@ LiveAmbientListener::~LiveAmbientListener()
     // A tap still running on another thread must find its gate closed before this object goes.
     if (m_activeTapGate)
         m_activeTapGate->close();
+    // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
+    // there; a wake queued to this object now would never run and leave it suspended for good.
     if (m_inflightStartTask)
-        m_inflightStartTask->cancel();
+        m_inflightStartTask->cancelled = true;
     if (m_busSubscription)
         m_busSubscription->cancel();
     if (m_engine)
@@ -98,9 +100,9 @@ void LiveAmbientListener::installObservers()
     connect(outputDebounce, &QTimer::timeout, this,
             [this, lastOutput] { handleOutputRouteReturnedForFallbackRelease(*lastOutput); });
     SleepWakeMonitor &power = m_peers.sleepWake;
-    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleAmbientWake(u"system_wake"_s); }, Qt::QueuedConnection);
+    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleWake(u"system_wake"_s); }, Qt::QueuedConnection);
     // The screen saver ending is the display waking.
-    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleAmbientWake(u"display_wake"_s); },
+    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleWake(u"display_wake"_s); },
             Qt::QueuedConnection);
     connect(&power, &SleepWakeMonitor::willSleep, this, [this] {
         m_log.log(EventKind::perfStep, u"System about to sleep — leaving ambient running for fast wake"_s, {},

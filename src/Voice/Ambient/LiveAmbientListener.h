@@ -85,6 +85,27 @@ public:
         // thread of `context` for as long as `context` lives, and returns it. Unset: no detector.
         std::function<SileroVADService &(QObject *context, std::function<void(const VoiceActivityEvent &)> onEvent)>
             enableSilero = {};
+        // The recovery ladder's partners; each unset one answers no and does nothing.
+        // A lease wants the microphone open now.
+        std::function<bool()> expectsAmbientAudio = {};
+        // The lease controller brings the listener in line again.
+        std::function<void(const QString &reason)> reconcileLeases = {};
+        // The routing wants ambient capture: a hands-free mode routed, not paused, background
+        // capture not held off for the route.
+        std::function<bool()> routingWantsAmbientCapture = {};
+        // The routing routes again.
+        std::function<void(const QString &reason)> reevaluateRouting = {};
+        // The liveness watchdog hears of a restart the listener made on purpose.
+        std::function<void()> noteManualRestart = {};
+        // The liveness watchdog's verdict after a rebuild: the input still needs the built-in
+        // microphone (automatic: its fallback rule; manual: the input is dead).
+        std::function<bool(MicRebuildFallbackMode mode)> inputStillNeedsBuiltInFallback = {};
+    };
+
+    // One route-change request; merged requests join their triggers with "+".
+    struct RouteChangeRequest {
+        QString trigger;
+        bool forceRestart = false;
     };
 
     // Where the classifier's supervision stands.
@@ -120,14 +141,6 @@ public:
         bool analysisSuspended = false;
     };
 
-    // Where a start attempt stands, for diagnostics.
-    struct StartDebugSnapshot {
-        bool isInFlight = false;
-        QString startID;
-        QString stage;
-        qint64 ageMs = 0;
-    };
-
     static constexpr quint32 tapBufferFrames = 8192;
     static constexpr qint64 transientRetryDelayMs = 200;
     static constexpr int maxTransientRetries = 3;
@@ -160,14 +173,11 @@ public:
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
     ~LiveAmbientListener() override;
 
-    // Opens the microphone unless refused (stand-down, no session, already listening, no
-    // permission); the own-engine road completes later. `forceLegacy` skips the bus and supersedes
-    // an engine start in flight.
-    void start(quint64 startDelayNanoseconds = 0, bool forceLegacy = false);
-    // Closes it on every road, cancels every start and its retries, and publishes the resting values.
-    void stop();
-
     // AmbientListenerService
+    void start(quint64 startDelayNanoseconds = 0, bool forceLegacy = false) override;
+    void stop() override;
+    void requestHALRouteRebind(const QString &reason) override;
+    [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override;
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
     [[nodiscard]] bool isUsingHALCaptureSource() const override { return m_usingHALCaptureSource; }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
@@ -203,7 +213,7 @@ public:
     [[nodiscard]] ServiceHealth currentHealth() const;
     // "idle", "listening" or "error: " and the message.
     [[nodiscard]] QString ambientStateDebugLabel() const;
-    [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const;
+    [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const override;
     [[nodiscard]] QString activeMicrophoneShortLabel() const;
     // Fresh while listening with a known rate, else the last stored copy.
     [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const;
@@ -224,6 +234,69 @@ public:
     // The user's restart of voice detection (menu, island, health registry): passes the sign-in
     // gate, resets the classifier's recovery state and restarts the capture.
     void manuallyRestartSoundClassifier();
+
+    // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): a route or
+    // configuration change is dropped inside the settle window, probed when the route stayed the
+    // same and the tap is live, deferred while an utterance is written, delayed against restart
+    // storms, coalesced within 0.5 s, or restarts capture on a fresh engine.
+    static constexpr qint64 routeSettleWindowMs = 1500;
+    static constexpr qint64 liveTapAgeMs = 2000;
+    static constexpr qint64 sameRouteProbeLogSpacingMs = 5000;
+    static constexpr qint64 sameRouteRestartIntervalMs = 10000;
+    static constexpr qint64 minimumDelayedRestartMs = 100;
+    static constexpr qint64 restartCoalescingMs = 500;
+    static constexpr quint64 routeRestartStartDelayNs = 200000000;
+    static constexpr qint64 wakeDebounceMs = 5000;
+    void handleInputRouteChange(const QString &trigger, bool forceRestart);
+    // Runs the change now, or merges it behind the one being handled and replays it next turn.
+    void scheduleRouteChange(const QString &trigger, bool forceRestart);
+    // Replays, next turn, the change deferred while an utterance was written.
+    void flushDeferredRouteChangeAfterCapture(const QString &reason);
+    // A system or display wake; one per 5 s is handled.
+    void handleWake(const QString &trigger);
+    [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
+    {
+        return m_deferredRouteChangeAfterCapture;
+    }
+
+    // The liveness watchdogs (LiveAmbientListenerLiveness.cpp): every 3 s of an engine generation,
+    // a capture without a buffer for 8 s (or without a first one 8 s after listening began) is
+    // restarted at most once per 60 s, handed to the rebuild from the second first-buffer restart
+    // and failed over to the hardware layer after the third; a same-route change is probed once,
+    // 2 s later.
+    static constexpr qint64 tapLivenessPeriodMs = 3000;
+    static constexpr qint64 tapStallMs = 8000;
+    static constexpr qint64 tapRestartSpacingMs = 60000;
+    static constexpr int noFirstTapRestartBudget = 3;
+    static constexpr int noFirstTapRestartsBeforeRebuild = 2;
+    static constexpr qint64 sameRouteProbeDelayMs = 2000;
+    [[nodiscard]] int consecutiveNoFirstTapRestarts() const { return m_consecutiveNoFirstTapRestarts; }
+    // Ends the tap liveness watchdog of the running engine: the capture is taken as delivering
+    // until the next start, for callers that drive the speech gate without buffers.
+    void holdTapLivenessWatchdog();
+
+    // The recovery ladder (LiveAmbientListenerRebuild.cpp): a forced restart with a cold-restart
+    // fallback armed for 6 s; the cold restart stands down for 1 s and lets the routing and the
+    // leases reopen the microphone; the emergency fallback pins the built-in microphone until the
+    // device it replaced is released to.
+    static constexpr qint64 rebuildFallbackGraceMs = 6000;
+    static constexpr qint64 coldRestartStandDownMs = 1000;
+    void performMicColdRestart(const QString &trigger, MicRebuildFallbackMode mode,
+                               const std::optional<QString> &builtInUID, const std::optional<QString> &releaseTargetUID);
+    // The device to hand capture back to: the first of the effective input, the hardware-layer
+    // bound device, the active input and the listed selected input that is neither empty nor the
+    // built-in microphone.
+    [[nodiscard]] std::optional<QString> fallbackReleaseTargetUID(const QString &builtInUID) const;
+    void activateEmergencyBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode, const QString &builtInUID,
+                                          const std::optional<QString> &releaseTargetUID);
+    void keepEmergencyBuiltInFallbackAfterFailedOutputReturn(const std::optional<QString> &outputUID);
+    void completeEmergencyBuiltInFallbackRelease(const QString &trigger, const std::optional<QString> &appearedUID,
+                                                 int attempt);
+    [[nodiscard]] bool shouldStillUseBuiltInFallback(MicRebuildFallbackMode mode) const;
+    [[nodiscard]] bool hasArmedRebuildFallback() const { return m_micRestartFallbackToken.has_value(); }
+    [[nodiscard]] bool isStandingDown() const { return m_micColdRestartTimer.has_value(); }
+    [[nodiscard]] bool didFallbackPinBuiltIn() const { return m_didFallbackPinBuiltIn; }
+    [[nodiscard]] std::optional<QString> pinnedFallbackReleaseTargetUID() const { return m_fallbackReleaseTargetUID; }
 
     // The classifier's life inside the listener (LiveAmbientListenerClassifier.cpp), driven by the
     // captures and the per-buffer gate. The back-off after n failed starts: 10, 20, 40, 80 and
@@ -392,13 +465,30 @@ private:
     void abandonAudioGraphAfterStartTimeout();
     void recoverFromWedgedStart(const QUuid &startID);
 
-    // Joined by route and wake handling, the liveness watchdogs, the classifier's supervision, the
-    // hardware-layer source and the speech gate (LiveAmbientListenerPeers.cpp).
-    void scheduleRouteChange(const QString &trigger, bool forceRestart);
-    void handleInputRouteChange(const QString &trigger, bool forceRestart);
-    void handleAmbientWake(const QString &trigger);
-    void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
+    // Route handling's pieces.
+    // Tears the capture down and starts it again 0.2 s later on a fresh engine; `formats` holds the
+    // previous and current input, rate and channels for its log.
+    void restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats);
+    void handleHALRouteChange(const QString &reason, bool force);
+    void cancelRouteAndLivenessTimers();
+    // The liveness watchdogs.
     void scheduleTapLivenessWatchdog();
+    void tapLivenessTick(quint64 generation);
+    void scheduleSameRouteLivenessProbe(const QString &trigger, const QString &inputUID, double sampleRate,
+                                        int channelCount, const QDateTime &observedTapFrameAt);
+    [[nodiscard]] bool builtInInputExists() const;
+    // The ladder's tasks and the emergency fallback, ended by stop().
+    void rebuildDeadlineReached(const QUuid &token, MicRebuildFallbackMode mode, const QString &trigger);
+    void coldRestartStandDownEnded(const QString &trigger, MicRebuildFallbackMode mode,
+                                   const std::optional<QString> &builtInUID,
+                                   const std::optional<QString> &releaseTargetUID);
+    void clearRebuildFallback();
+    void endRecoveryLadder();
+    void logLadder(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload);
+
+    // Joined by the classifier's supervision, the hardware-layer source and the speech gate
+    // (LiveAmbientListenerPeers.cpp).
+    void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
     void scheduleSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
     void startWithHALCaptureSource();
     void stopHALCaptureSource(const QString &reason);
@@ -539,6 +629,29 @@ private:
     std::optional<QDateTime> m_micRecoveryStandDownUntil;
     std::shared_ptr<StartAttempt> m_inflightStartTask;
     std::optional<QUuid> m_inflightStartID;
+
+    // Route and wake handling, and the liveness watchdogs.
+    bool m_routeChangeInFlight = false;
+    std::optional<RouteChangeRequest> m_pendingRouteChange;
+    std::optional<RouteChangeRequest> m_deferredRouteChangeAfterCapture;
+    QDateTime m_lastConfigChangeRestart;
+    QDateTime m_lastSameRouteForcedRestartAt;
+    QDateTime m_lastSameRouteConfigChangeLogAt;
+    std::optional<QDateTime> m_lastSystemWakeAt;
+    std::optional<Clock::TimerId> m_sameRouteSuppressedRestartTimer;
+    std::optional<Clock::TimerId> m_sameRouteLivenessProbeTimer;
+    std::optional<Clock::TimerId> m_tapLivenessWatchdogTimer;
+    QDateTime m_lastTapLivenessWatchdogRestartAt;
+
+    // The recovery ladder.
+    std::optional<Clock::TimerId> m_micRestartFallbackTimer;
+    std::optional<QUuid> m_micRestartFallbackToken;
+    std::optional<MicRebuildFallbackMode> m_micRestartFallbackMode;
+    std::optional<Clock::TimerId> m_micColdRestartTimer;
+    bool m_didFallbackPinBuiltIn = false;
+    std::optional<QString> m_preFallbackSelectedUID;
+    std::optional<QString> m_fallbackReleaseTargetUID;
+    QDateTime m_lastFallbackIgnoredLogAt;
 
     // Bus and hardware-layer sources.
     std::unique_ptr<TapSubscription> m_busSubscription;

@@ -30,6 +30,10 @@ QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(d
     const auto failed = [](const QString &text) { return AmbientError::engineStartFailed(text).description(); };
     if (!m_peers.canStartAudioEngine())
         co_return failed(QCoreApplication::translate("AmbientListener", "microphone permission is not granted"));
+    // The start would be refused and leave the listener idle: waiting could only end in a time-out
+    // that hides the reason.
+    if (!m_peers.isAuthorized())
+        co_return failed(QCoreApplication::translate("AmbientListener", "no signed-in user"));
     if (m_state.kind() == AmbientListenerState::Kind::error)
         stop();
     if (m_state.kind() != AmbientListenerState::Kind::listening)
@@ -109,6 +113,7 @@ QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
         QMutexLocker locker(&m_writerBox.lock);
         writer = std::exchange(m_writerBox.writer, nullptr);
     }
+    flushDeferredRouteChangeAfterCapture(u"utterance capture ended"_s);
     if (!writer)
         co_return;
     // Queued behind every append already submitted, so the file holds all of them.

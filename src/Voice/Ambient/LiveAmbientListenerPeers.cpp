@@ -1,8 +1,6 @@
-// The listener's meeting points with route and wake handling, the liveness watchdogs, the sound
-// classifier's supervision, the hardware-layer source, the speech gate's decisions and utterance
-// capture. Until the route and source Parts are in place each does the least that keeps the microphone usable: route
-// and wake events restart a capture that is open, and capture on a Bluetooth route goes through
-// the own engine on the device the pins allow.
+// The listener's meeting points with the sound classifier's supervision, the hardware-layer source,
+// the speech gate's decisions and the memory watchdog. Until the hardware-layer source is in place
+// capture on a Bluetooth route goes through the own engine on the device the pins allow.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -10,43 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-void LiveAmbientListener::scheduleRouteChange(const QString &trigger, bool forceRestart)
-{
-    handleInputRouteChange(trigger, forceRestart);
-}
-
-void LiveAmbientListener::requestRouteRefresh(const QString &trigger, bool forceRestart)
-{
-    scheduleRouteChange(trigger, forceRestart);
-}
-
-void LiveAmbientListener::performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode)
-{
-    handleInputRouteChange(trigger, true);
-}
-
-void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool)
-{
-    resetLocalBluetoothSpeechGateForRouteChange(trigger);
-    // Only a capture that is open or failed follows the route; an idle one waits for its start.
-    if (m_state.kind() == AmbientListenerState::Kind::idle && !m_inflightStartTask)
-        return;
-    stop();
-    start(0, false);
-}
-
-void LiveAmbientListener::handleAmbientWake(const QString &trigger)
-{
-    handleInputRouteChange(trigger, true);
-}
-
 void LiveAmbientListener::handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &)
 {
-    // No built-in fallback is ever pinned yet, so there is nothing to release.
-}
-
-void LiveAmbientListener::scheduleTapLivenessWatchdog()
-{
+    // Handing capture back to a returned headset comes with the hardware-layer source; until then an
+    // emergency fallback lasts until the listener stops.
 }
 
 void LiveAmbientListener::startWithHALCaptureSource()

@@ -108,7 +108,8 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
 
 void LiveAmbientListener::stop()
 {
-    m_micRecoveryStandDownUntil.reset();
+    endRecoveryLadder();
+    cancelRouteAndLivenessTimers();
     if (m_usingHALCaptureSource)
         stopHALCaptureSource(u"ambient_stop"_s);
     m_halCaptureSourceSuppressed = false;

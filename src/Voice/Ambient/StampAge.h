@@ -1,5 +1,5 @@
-// How long ago a stamp of the speech gate's bookkeeping was taken, in seconds. An unset stamp
-// stands for the distant past: any time long enough ago.
+// How long ago a stamp of the listener's bookkeeping was taken, in seconds or milliseconds. An
+// unset stamp stands for the distant past: any time long enough ago.
 #pragma once
 
 #include <QDateTime>
@@ -11,4 +11,11 @@
     if (!from.isValid())
         return std::numeric_limits<double>::infinity();
     return double(from.msecsTo(to)) / 1000.0;
+}
+
+[[nodiscard]] inline qint64 msSinceStamp(const QDateTime &from, const QDateTime &to)
+{
+    if (!from.isValid())
+        return std::numeric_limits<qint64>::max();
+    return from.msecsTo(to);
 }

@@ -41,6 +41,18 @@ struct ScriptedEngines final : AudioEngineFactory {
     QList<ScriptedAudioEngine *> made;
 };
 
+// `frames` frames of one value in every channel of `format`.
+inline AudioPcmBuffer steadyBuffer(const AudioFormat &format, quint32 frames, float value)
+{
+    auto buffer = *AudioPcmBuffer::make(format, frames);
+    buffer.setFrameLength(frames);
+    for (quint32 frame = 0; frame < frames; ++frame) {
+        for (quint32 channel = 0; channel < format.channelCount(); ++channel)
+            buffer.setSampleAt(frame, channel, value);
+    }
+    return buffer;
+}
+
 struct AmbientRig : AudioWorld {
     AmbientRig()
         : listener(
@@ -52,7 +64,12 @@ struct AmbientRig : AudioWorld {
                    ++silero.enables;
                    silero.onEvent = std::move(onEvent);
                    return silero;
-               }},
+               },
+               [this] { return leasesWantAudio; }, [this](const QString &reason) { ladderCalls.append(QStringLiteral("reconcile:") + reason); },
+               [this] { return routingWantsCapture; },
+               [this](const QString &reason) { ladderCalls.append(QStringLiteral("reevaluate:") + reason); },
+               [this] { ladderCalls.append(QStringLiteral("manual_restart_noted")); },
+               [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }},
               std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
     {
     }
@@ -114,6 +131,45 @@ struct AmbientRig : AudioWorld {
         return stages;
     }
     [[nodiscard]] int count(const QString &step) const { return int(log.steps().count(step)); }
+    [[nodiscard]] QList<RecordingEventLog::Entry> withStep(const QString &step) const
+    {
+        QList<RecordingEventLog::Entry> found;
+        for (const auto &entry : log.entries()) {
+            if (entry.payload.value(QStringLiteral("step")) == step)
+                found.append(entry);
+        }
+        return found;
+    }
+    // The engine the listener runs on: the one its last start made.
+    [[nodiscard]] ScriptedAudioEngine *live() const { return engines->made.last(); }
+    bool listen()
+    {
+        listener.start();
+        return waitForState(AmbientListenerState::Kind::listening);
+    }
+    // One short buffer through the running tap.
+    bool feedOnce()
+    {
+        const bool delivered = live()->deliver(steadyBuffer(*AudioFormat::float32(48000, 1, true), 480, 0.1f));
+        pump();
+        return delivered;
+    }
+    // A restart opens its fresh engine 0.2 s later; true once it listens again.
+    bool restartCompletes()
+    {
+        clock.advance(qint64(LiveAmbientListener::routeRestartStartDelayNs / 1000000));
+        return waitForState(AmbientListenerState::Kind::listening);
+    }
+    // The engine restarts, by the trigger each was logged with.
+    [[nodiscard]] QStringList restartTriggers() const
+    {
+        QStringList triggers;
+        for (const auto &entry : log.entries()) {
+            if (entry.message.contains(QStringLiteral(" — engine restarted (was capturing: ")))
+                triggers.append(entry.payload.value(QStringLiteral("trigger")).toString());
+        }
+        return triggers;
+    }
     [[nodiscard]] QList<RecordingEventLog::Entry> withStage(const QString &stage) const
     {
         QList<RecordingEventLog::Entry> found;
@@ -136,19 +192,14 @@ struct AmbientRig : AudioWorld {
     bool authorized = true;
     bool micGranted = true;
     bool dictationIdle = true;
+    // The recovery ladder's partners: a lease wants audio, the routing wants ambient capture, the
+    // liveness watchdog still finds the input dead; and what the listener asked of them, in order
+    // ("reconcile:<reason>", "reevaluate:<reason>", "manual_restart_noted").
+    bool leasesWantAudio = true;
+    bool routingWantsCapture = true;
+    bool inputStillDead = false;
+    QStringList ladderCalls;
     QList<bool> listeningWrites;
     std::atomic<int> livenessNotes{0};
     LiveAmbientListener listener;
 };
-
-// `frames` frames of one value in every channel of `format`.
-inline AudioPcmBuffer steadyBuffer(const AudioFormat &format, quint32 frames, float value)
-{
-    auto buffer = *AudioPcmBuffer::make(format, frames);
-    buffer.setFrameLength(frames);
-    for (quint32 frame = 0; frame < frames; ++frame) {
-        for (quint32 channel = 0; channel < format.channelCount(); ++channel)
-            buffer.setSampleAt(frame, channel, value);
-    }
-    return buffer;
-}

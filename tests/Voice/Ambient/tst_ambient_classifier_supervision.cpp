@@ -13,11 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// A rig listening on its own engine, its classifier's deferred start not yet run.
+// A rig listening on its own engine, its classifier's deferred start not yet run. The supervision
+// is driven call by call, not by buffers: the silent engine is not restarted under it.
 bool listen(AmbientRig &rig)
 {
     rig.listener.start();
-    return rig.waitForState(AmbientListenerState::Kind::listening);
+    if (!rig.waitForState(AmbientListenerState::Kind::listening))
+        return false;
+    rig.listener.holdTapLivenessWatchdog();
+    return true;
 }
 
 QVariantMap lastPayload(const AmbientRig &rig, const QString &step)
@@ -210,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(lastPayload(rig, u"vad_classifier_tier2_engine_rebuild"_s).value(u"tier1_failure_count"_s).toInt(), 3);
         QCOMPARE(rig.listener.classifierSupervision().tier1FailureCount, qint64(0));
         QCOMPARE(rig.listener.classifierSupervision().tier1WindowStartedAt, rig.clock.now());
-        QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
+        QVERIFY(rig.restartCompletes());
+        rig.listener.holdTapLivenessWatchdog();
         QVERIFY(rig.startCalls() > engineStarts);
 
         for (int i = 0; i < 4; ++i) {

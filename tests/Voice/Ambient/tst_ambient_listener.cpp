@@ -395,6 +395,8 @@ private Q_SLOTS:
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
         rig.devices.setPin(rig.uid(rig.builtInMic), DeviceMode(mode));
         rig.pump();
+        // A restart opens the fresh engine a moment later.
+        rig.clock.advance(qint64(LiveAmbientListener::routeRestartStartDelayNs / 1000000));
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
         QCOMPARE(rig.withStage(u"created"_s).size(), starts);
     }

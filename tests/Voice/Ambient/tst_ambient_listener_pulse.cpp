@@ -19,6 +19,7 @@
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "support/ManualClock.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -46,10 +48,11 @@ QCoro::Task<> endCapture(LiveAmbientListener *listener, bool *ended)
     *ended = true;
 }
 
-// What the listener needs besides its engines, on the private sound server.
+// What the listener needs besides its engines, on the private sound server, on `clock`.
 struct SoundServerWorld {
-    explicit SoundServerWorld(AudioHardware &hardware)
-        : queries(hardware, settings, Clock::system())
+    explicit SoundServerWorld(AudioHardware &hardware, Clock &clock = Clock::system())
+        : clock(clock)
+        , queries(hardware, settings, clock)
     {
     }
     LiveAmbientListener::Neighbours neighbours(SoundClassifier &classifier, std::function<void(bool)> listening)
@@ -58,17 +61,28 @@ struct SoundServerWorld {
                 [] { return true; }, std::move(listening), [] {}, []() -> AudioInputBusService & { std::abort(); }};
     }
 
+    Clock &clock;
     QTemporaryDir dir;
     SettingsStore settings{dir.filePath(QStringLiteral("nolvar.conf"))};
     RecordingEventLog log;
     RecordingFaultReporter faults;
     AudioDeviceQueries queries;
-    AudioInputDeviceService devices{queries, settings, Clock::system(), log, faults};
-    AudioEngineTeardown teardown{queries, Clock::system(), log};
+    AudioInputDeviceService devices{queries, settings, clock, log, faults};
+    AudioEngineTeardown teardown{queries, clock, log};
     MemoryDiagnostics memory;
     ScriptedSleepWakeMonitor power;
     EngineCallPool calls;
 };
+
+// 0.1 s of a loud 440 Hz tone at 16 kHz, s16le mono.
+QByteArray toneChunk()
+{
+    QByteArray bytes(1600 * 2, Qt::Uninitialized);
+    auto *samples = reinterpret_cast<qint16 *>(bytes.data());
+    for (int i = 0; i < 1600; ++i)
+        samples[i] = qint16(12000 * std::sin(2 * M_PI * 440 * i / 16000.0));
+    return bytes;
+}
 
 // Index of the first and one past the last sample louder than `threshold`; {0, 0} when none is.
 std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float threshold)
@@ -226,6 +240,75 @@ private Q_SLOTS:
         QVERIFY2(heardTo < captured.size(), "the capture ended inside the sentence");
         QVERIFY2(heardTo - heardFrom + 1600 >= spokenTo - spokenFrom,
                  qPrintable(u"heard %1 of %2 samples"_s.arg(heardTo - heardFrom).arg(spokenTo - spokenFrom)));
+    }
+
+    // The capture follows the source in effect: unloading the source it runs on, or making another
+    // source the default, restarts it there, and a tone played into that source reaches it.
+    void theCaptureFollowsTheSourceInEffect()
+    {
+        const auto first = m_server.loadPipeSource(u"first_mic"_s, u"device.form_factor=microphone device.bus=usb"_s);
+        const auto second = m_server.loadPipeSource(u"second_mic"_s, u"device.form_factor=internal"_s);
+        QVERIFY(first && second);
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"first_mic"_s}));
+        ManualClock clock;
+        SoundServerWorld world(*m_hardware, clock);
+        world.devices.refresh();
+        ScriptedSoundClassifier classifier;
+        LiveAmbientListener listener(world.neighbours(classifier, [](bool) {}),
+                                     std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.calls,
+                                     world.settings, clock, world.log);
+        float loudest = -120;
+        connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
+                [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+        const auto restarts = [&world] {
+            int count = 0;
+            for (const auto &entry : world.log.entries())
+                count += entry.message.contains(u" — engine restarted (was capturing: "_s) ? 1 : 0;
+            return count;
+        };
+        // The tone played into `source` lifts the level; silence elsewhere does not.
+        const auto hears = [&](const QString &source) {
+            loudest = -120;
+            for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
+                if (!m_server.feed(source, toneChunk()))
+                    return false;
+                QTest::qWait(100);
+            }
+            return loudest > -30;
+        };
+        const auto listensAgainAfterRestart = [&](int restartCount) {
+            return QTest::qWaitFor([&] {
+                if (restarts() < restartCount)
+                    return false;
+                // The fresh engine opens a moment after the restart.
+                clock.advance(qint64(LiveAmbientListener::routeRestartStartDelayNs / 1000000));
+                return listener.state().kind() == AmbientListenerState::Kind::listening;
+            }, waitMs);
+        };
+
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QVERIFY(hears(u"first_mic"_s));
+
+        // Another source becomes the default.
+        clock.advance(2000);
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"second_mic"_s}));
+        QVERIFY(listensAgainAfterRestart(1));
+        QVERIFY(hears(u"second_mic"_s));
+
+        // The source in use goes away; the server falls back to another.
+        clock.advance(2000);
+        QVERIFY(m_server.unloadModule(*second));
+        QVERIFY(listensAgainAfterRestart(2));
+        const auto fallback = m_server.pactl({u"get-default-source"_s});
+        QVERIFY(fallback);
+        const QString inEffect = fallback->trimmed();
+        QVERIFY2(inEffect == u"first_mic"_s || inEffect == u"desk_mic"_s, qPrintable(inEffect));
+        QVERIFY(hears(inEffect));
+
+        listener.stop();
+        QVERIFY(m_server.unloadModule(*first));
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
     }
 
 private:

@@ -32,6 +32,8 @@ struct GateRig : AmbientRig {
         listener.start();
         if (!waitForState(AmbientListenerState::Kind::listening))
             return false;
+        // The gate is driven call by call, not by buffers: the silent engine is not restarted under it.
+        listener.holdTapLivenessWatchdog();
         clock.advance(LiveAmbientListener::classifierStartDelayMs);
         origin = clock.now();
         return classifier.running;
