@@ -88,6 +88,17 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QTRY_VERIFY_WITH_TIMEOUT(recorder.voicedSampleCount() >= 3 && recorder.meterSampleCount() >= 4, waitMs);
+        // The server passes on what was fed as fast as it is read, in bursts that a loaded machine
+        // can spread out: stop only once the meter has seen no new audio for a while, so the
+        // whole sentence is in the recording.
+        qint64 metered = -1;
+        const auto drained = [&] {
+            QTest::qWait(300);
+            const bool settled = recorder.meterSampleCount() == metered;
+            metered = recorder.meterSampleCount();
+            return settled;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drained(), waitMs);
         QVERIFY(capture.audioLevel() > 0 || capture.elapsedSeconds() > 0);
 
         const CapturedRecording recording = capture.stop();
