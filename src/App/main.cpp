@@ -102,7 +102,8 @@ int main(int argc, char *argv[])
         return {container.appState(), container.userSession(), container.settings(),
                 container.permissionWatcherService(), container.dictationModeController(),
                 container.modelContainer(), container.dictationRecordWriter(),
-                container.appUpdateService(), container.appVersionGateService()};
+                container.appUpdateService(), container.appVersionGateService(),
+                container.onboardingEnvironment()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -21,6 +21,9 @@ public:
     void reevaluate(const QString &reason) override { calls.append(QStringLiteral("reevaluate:") + reason); }
     ModeSwitchOutcome switchMode(AlwaysListenMode target) override
     {
+        switchRequests.append(target);
+        if (!refusal.isEmpty())
+            return ModeSwitchOutcome::refused(refusal);
         mode = target;
         Q_EMIT effectiveModeChanged();
         return ModeSwitchOutcome::switched();
@@ -43,5 +46,8 @@ public:
     AlwaysListenMode mode = AlwaysListenMode::Keyboard;
     bool paused = false;
     bool suspended = false;
+    // When set, every switch is refused with it and nothing changes.
+    QString refusal;
+    QList<AlwaysListenMode> switchRequests;
     QStringList calls;
 };

@@ -5,6 +5,7 @@
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
+#include "Onboarding/OnboardingEnvironment.h"
 #include "Voice/DictationModeController.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 
@@ -20,6 +21,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<ModelContainer>::set(&services.store);
     ServiceSlot<DictationRecordWriter>::set(&services.records);
     ServiceSlot<CompanionUpdates>::set(&m_updates);
+    ServiceSlot<OnboardingEnvironment>::set(&services.onboarding);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -32,4 +34,5 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<ModelContainer>::set(nullptr);
     ServiceSlot<DictationRecordWriter>::set(nullptr);
     ServiceSlot<CompanionUpdates>::set(nullptr);
+    ServiceSlot<OnboardingEnvironment>::set(nullptr);
 }

@@ -11,6 +11,7 @@ class AppVersionGateService;
 class DictationModeController;
 class DictationRecordWriter;
 class ModelContainer;
+class OnboardingEnvironment;
 class PermissionWatcherService;
 class SettingsStore;
 class UserSession;
@@ -25,6 +26,7 @@ struct CompanionWindowServices {
     DictationRecordWriter &records;
     AppUpdateService &updater;
     AppVersionGateService &gate;
+    OnboardingEnvironment &onboarding;
 };
 
 class CompanionServiceSlots
