@@ -277,9 +277,13 @@ void OnboardingViewModel::emitStepViewed(OnboardingStep step)
 {
     if (!hasEffects() || m_isReauthEntry)
         return;
+    const QString slug = FunnelMetric::stepSlug(step);
     AnalyticsSink &analytics = m_environment->services().analytics;
     analytics.fireFunnel(FunnelMetric::stepViewed(step));
-    analytics.track(u"onboarding_step_viewed"_s, {{u"step"_s, FunnelMetric::stepSlug(step)}, {u"index"_s, int(step)}});
+    analytics.track(u"onboarding_step_viewed"_s, {{u"step"_s, slug}, {u"index"_s, int(step)}});
+    // The journal shows where a new user went, also when analytics is off.
+    m_environment->services().eventLog.log(EventKind::perfStep, u"Onboarding step: "_s + slug, {},
+                                           {{u"step"_s, u"onboarding_step_viewed"_s}, {u"onboarding_step"_s, slug}});
 }
 
 void OnboardingViewModel::setPendingModeChoice(std::optional<AlwaysListenMode> mode)

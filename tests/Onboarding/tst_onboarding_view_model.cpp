@@ -53,6 +53,9 @@ private Q_SLOTS:
         QCOMPARE(world.analytics.calls,
                  (QStringList{u"track onboarding_started"_s, u"funnel onb_view_permissions"_s, u"track onboarding_step_viewed"_s}));
         QCOMPARE(stepEvents(world.analytics), QStringList{u"permissions:0"_s});
+        // The journal has it too, for a look at where a new user went.
+        QCOMPARE(world.log.steps(), QStringList{u"onboarding_step_viewed"_s});
+        QCOMPARE(world.log.entries().constFirst().payload.value(u"onboarding_step"_s).toString(), u"permissions"_s);
         // The sample store starts empty.
         QVERIFY(world.samples.permissionSkippedLessonIDs().isEmpty());
     }
@@ -296,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(!vm->pendingModeChoice());
         QCOMPARE(vm->pendingModeRefusal(), refusal);
         QCOMPARE(refused.size(), 1);
-        QCOMPARE(world.log.steps(), QStringList{u"onboarding_pending_mode_refused"_s});
+        QCOMPARE(world.log.steps().count(u"onboarding_pending_mode_refused"_s), 1);
         QCOMPARE(world.log.entries().constLast().payload.value(u"reason"_s).toString(), refusal);
 
         // Nothing held: nothing asked.
