@@ -1,6 +1,7 @@
 // The settings the launch order reads and migrates once per launch.
 #pragma once
 
+#include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ inline constexpr Setting<bool> acousticLaneLegacyQuarantineMigrated{"nolvar.acou
 inline const Setting<QVariant> speakerThreshold{"nolvar.speakerThreshold", {}};
 // The hands-free switch of older versions; false meant keyboard only.
 inline constexpr Setting<bool> legacyHandsFreeEnabled{"nolvar.handsFreeMasterEnabled", true};
-inline constexpr Setting<bool> onboardingCompleted{"nolvar.onboardingCompleted", false};
+using OnboardingSettings::onboardingCompleted;
 inline constexpr Setting<bool> ambientGlowEnabled{"nolvar.ambientGlowEnabled", false};
 inline constexpr Setting<bool> geekHUDEnabled{"nolvar.geekHUDEnabled", false};
 }

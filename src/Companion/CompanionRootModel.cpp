@@ -82,3 +82,9 @@ QString CompanionRootModel::localeId() const
 {
     return m_localization ? m_localization->localeIdentifier() : QString();
 }
+
+void CompanionRootModel::exitOnboardingPreview()
+{
+    if (m_settings)
+        m_settings->set(CompanionSettings::onboardingPreview, false);
+}

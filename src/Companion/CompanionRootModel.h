@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool overlayShown() const;
     [[nodiscard]] bool ambientBackdrop() const;
     [[nodiscard]] QString localeId() const;
+    // The onboarding preview's exit.
+    Q_INVOKABLE void exitOnboardingPreview();
 
 Q_SIGNALS:
     void changed();

@@ -2,6 +2,7 @@ import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.Companion
 import Nolvar.Companion.Shared
+import Nolvar.Onboarding
 
 // The companion window's content: the backdrop, then the onboarding, the permission gate or the
 // signed-in layout, and over everything the forced-update overlay while this build is blocked.
@@ -57,7 +58,11 @@ Item {
         objectName: "onboarding"
         anchors.fill: parent
         active: root.body === "onboarding"
-        sourceComponent: OnboardingPlaceholder {}
+        // The preview switch is constantly off; leaving a preview only clears the stored flag.
+        sourceComponent: OnboardingFlowView {
+            isPreview: false
+            onExitPreview: root.model.exitOnboardingPreview()
+        }
     }
     Loader {
         id: content

@@ -1,12 +1,15 @@
 // The settings the companion window reads.
 #pragma once
 
+#include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
 
 namespace CompanionSettings
 {
 // Set by the onboarding when the user finishes it.
-inline constexpr Setting<bool> onboardingCompleted{"nolvar.onboardingCompleted", false};
+using OnboardingSettings::onboardingCompleted;
+// A developer's onboarding walk-through; the onboarding's exit clears it and nothing turns it on.
+inline constexpr Setting<bool> onboardingPreview{"nolvar.dev.onboardingPreview", false};
 // The particle field behind the window, switched in the interface settings.
 inline constexpr Setting<bool> ambientBackdropEnabled{"nolvar.ambientBackdropEnabled", false};
 }

@@ -15,6 +15,7 @@
 #include "Localization/LocalizationController.h"
 #include "Models/ModelContainer.h"
 #include "support/ManualClock.h"
+#include "support/QuickItemSearch.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedCompanionUpdates.h"
@@ -72,20 +73,8 @@ struct CompanionWorld {
         QTRY_VERIFY(watcher.hasCompletedInitialRefresh());
     }
 
-    // The item named `name` in the visual tree under `root` (delegates of views and repeaters
-    // are not always QObject children of anything).
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    // The item named `name` in the visual tree under `root`.
+    static QQuickItem *findItem(QQuickItem *root, const QString &name) { return findQuickItem(root, name); }
 
     // Loads `qmlFile` from the real modules into `view` and shows it; false, with the errors
     // printed, when it does not load.

@@ -21,6 +21,7 @@ public:
     void reevaluate(const QString &reason) override { calls.append(QStringLiteral("reevaluate:") + reason); }
     ModeSwitchOutcome switchMode(AlwaysListenMode target) override
     {
+        switchRequests.append(target);
         if (!refusal.isEmpty())
             return ModeSwitchOutcome::refused(refusal);
         mode = target;
@@ -45,7 +46,8 @@ public:
     AlwaysListenMode mode = AlwaysListenMode::Keyboard;
     bool paused = false;
     bool suspended = false;
-    // While set, every switch is refused with these words.
+    // When set, every switch is refused with it and nothing changes.
     QString refusal;
+    QList<AlwaysListenMode> switchRequests;
     QStringList calls;
 };

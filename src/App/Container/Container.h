@@ -170,6 +170,9 @@ class SingleInstanceRule;
 class AutocompleteCoordinator;
 class AutocompleteService;
 class AutocompleteSettingsService;
+// The onboarding: its voice samples and the services its views reach.
+class OnboardingEnvironment;
+class OnboardingVoiceprintSampleStore;
 
 class Container final
 {
@@ -396,6 +399,10 @@ public:
     AutocompleteService &autocompleteService();
     // Runs autocomplete; only the application delegate reaches it.
     AutocompleteCoordinator &autocompleteCoordinator();
+    // The voice samples and try-it results of onboarding's sandboxed dictations, and what the
+    // onboarding's views reach (the account, the listening modes, analytics).
+    OnboardingVoiceprintSampleStore &onboardingVoiceprintSampleStore();
+    OnboardingEnvironment &onboardingEnvironment();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -5,6 +5,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
+#include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/DictationRemoteFlow.h"
@@ -56,6 +57,7 @@ VoicePipeline &Container::voicePipeline()
                                    [this] { return audioDeviceQueries().effectiveCurrentInputIsBluetooth(); },
                                    QString::fromLatin1(AppIdentity::bundleIdentifier)};
         auto pipeline = std::make_unique<VoicePipeline>(std::move(peers), settings(), clock(), eventLog(), faultReporter());
+        pipeline->setOnboardingSampleSink(&onboardingVoiceprintSampleStore());
         serviceHealthCoordinator().registerService(*pipeline);
         return pipeline;
     });

@@ -9,6 +9,7 @@
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Models/ModelContainer.h"
+#include "Onboarding/OnboardingEnvironment.h"
 #include "Voice/DictationModeController.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 
@@ -35,6 +36,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<SpeakerVerifierService>::set(&services.verifier);
     ServiceSlot<DictionarySuggestionService>::set(&services.suggestions);
     ServiceSlot<EventLog>::set(&services.log);
+    ServiceSlot<OnboardingEnvironment>::set(&services.onboarding);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -57,4 +59,5 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<SpeakerVerifierService>::set(nullptr);
     ServiceSlot<DictionarySuggestionService>::set(nullptr);
     ServiceSlot<EventLog>::set(nullptr);
+    ServiceSlot<OnboardingEnvironment>::set(nullptr);
 }

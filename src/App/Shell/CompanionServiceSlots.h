@@ -17,6 +17,7 @@ class DictionarySuggestionService;
 class EventLog;
 class ModelContainer;
 class PasteService;
+class OnboardingEnvironment;
 class PermissionWatcherService;
 class SettingsStore;
 class SpeakerVerifierService;
@@ -44,6 +45,7 @@ struct CompanionWindowServices {
     SpeakerVerifierService &verifier;
     DictionarySuggestionService &suggestions;
     EventLog &log;
+    OnboardingEnvironment &onboarding;
 };
 
 class CompanionServiceSlots

@@ -15,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
 

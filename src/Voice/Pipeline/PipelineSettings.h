@@ -1,6 +1,7 @@
 // The settings a dictation session reads, each at the moment of use.
 #pragma once
 
+#include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
 
 #include <QtGlobal>
@@ -8,7 +9,7 @@
 namespace PipelineSettings
 {
 // Before onboarding is finished every session is a sandboxed try-it session.
-inline constexpr Setting<bool> onboardingCompleted{"nolvar.onboardingCompleted", false};
+using OnboardingSettings::onboardingCompleted;
 // How long a wake-word session waits for speech after the phrase, in milliseconds.
 inline constexpr BoundedSetting<qint64> wakeWordGraceMs{"nolvar.voice.wakeWordGraceMs", 2000, 1000, 5000};
 // Audio kept from before the start of hands-free sessions, in milliseconds.

@@ -37,6 +37,7 @@ class EndWordWatcherService;
 class EventLog;
 class FaultReporter;
 class FocusedAppService;
+class OnboardingSampleSink;
 class HotkeyCaptureService;
 class PerAppSettingsService;
 class PermissionWatcherService;
@@ -141,6 +142,9 @@ public:
     void cancel();
     // Shows the panel of a session that started with its overlays suppressed.
     void revealPresentation();
+    // Where sandboxed sessions hand their recordings and results while onboarding runs; none
+    // keeps them with the session alone.
+    void setOnboardingSampleSink(OnboardingSampleSink *sink) { m_onboardingSamples = sink; }
 
     [[nodiscard]] static QList<Permission> requiredPermissionsForSession(const QString &activationSource,
                                                                          bool armEndWordWatcher,
@@ -350,4 +354,5 @@ private:
     QHash<QUuid, HeadlessWatch> m_headlessWatches;
     bool m_isSandboxedTryIt = false;
     QVariantMap m_lastStartRefusal;
+    OnboardingSampleSink *m_onboardingSamples = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Capture/HotkeyCaptureService.h"
 #include "Voice/Pipeline/MicConflictSnapshot.h"
+#include "Voice/Pipeline/OnboardingSampleSink.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Pipeline/SessionToken.h"
 #include "Voice/Pipeline/SoundClassifierPresence.h"
@@ -273,6 +274,11 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         co_return;
     }
 
+    // A try-it recording doubles as a voice sample; the sink copies it before transcription.
+    if (check.isSandboxedTryIt && m_onboardingSamples) {
+        const bool heardSpeech = nonTrivial || (hasEvidence && !classifierSaysNoSpeech);
+        m_onboardingSamples->capture({audioURL.toLocalFile(), check.mode, duration, heardSpeech});
+    }
     Q_EMIT captureHandedOff(check.sessionID);
     QCoro::Task<> flow = runRemoteFlow(std::move(check), fileResult, inMemoryResult, task);
     co_await std::move(flow);

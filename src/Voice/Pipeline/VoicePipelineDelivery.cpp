@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Voice/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Pipeline/OnboardingSampleSink.h"
 #include "Voice/Pipeline/RemoteFlow.h"
 
 #include <QPointer>
@@ -21,12 +22,10 @@ void VoicePipeline::cancelProcessingWatchdog()
     cancelTimer(m_processingWatchdogTask);
 }
 
-// Onboarding's sample store arrives with the onboarding flow; until then a try-it result stays
-// with the phase alone.
 void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, const QString &polished)
 {
-    Q_UNUSED(transcript);
-    Q_UNUSED(polished);
+    if (m_onboardingSamples)
+        m_onboardingSamples->captureResult(transcript, polished, m_sessionActivationSource);
 }
 
 bool VoicePipeline::dictationUnderWay() const

@@ -1,0 +1,34 @@
+#include "App/Container/Container.h"
+
+#include "AppState/AppState.h"
+#include "Auth/UserSession.h"
+#include "Auth/WebAuthCoordinator.h"
+#include "Onboarding/OnboardingEnvironment.h"
+#include "Onboarding/OnboardingVoiceprintSampleStore.h"
+#include "Onboarding/SpeakerVoiceprintEnrolment.h"
+#include "Onboarding/UserSessionAccount.h"
+#include "Voice/DictationModeController.h"
+
+OnboardingVoiceprintSampleStore &Container::onboardingVoiceprintSampleStore()
+{
+    return m_slots.slot<OnboardingVoiceprintSampleStore>("onboardingVoiceprintSampleStore", [this] {
+        VoiceprintEnrolment &enrolment = m_slots.slot<SpeakerVoiceprintEnrolment>("onboardingVoiceprintEnrolment", [this] {
+            return std::make_unique<SpeakerVoiceprintEnrolment>(speakerVerifierService(), micCalibrationService());
+        });
+        OnboardingVoiceprintSampleStore::Peers peers{settings(), enrolment, analyticsSink(), eventLog(),
+                                                     [this] { return userSession().currentUserId(); }};
+        return std::make_unique<OnboardingVoiceprintSampleStore>(std::move(peers));
+    });
+}
+
+OnboardingEnvironment &Container::onboardingEnvironment()
+{
+    return m_slots.slot<OnboardingEnvironment>("onboardingEnvironment", [this] {
+        auto *account = new UserSessionAccount(userSession(), webAuthCoordinator());
+        auto environment = std::make_unique<OnboardingEnvironment>(OnboardingEnvironment::Services{
+            settings(), analyticsSink(), dictationModeController(), appState(), onboardingVoiceprintSampleStore(),
+            *account, eventLog()});
+        account->setParent(environment.get());
+        return environment;
+    });
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Nolvar.DesignSystem
+import Nolvar.Onboarding
+
+// The hero column's backdrop: the looping brand video over the page colour, faded in from the
+// content side, vignetted, with the wordmark near its foot. Without the video the ink shows.
+Item {
+    id: hero
+
+    readonly property string heroVideoResource: "nolvar-wave"
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Nolvar.ink
+    }
+    Loader {
+        readonly property url clip: VideoResources.locate(hero.heroVideoResource, "mp4")
+        anchors.fill: parent
+        active: clip.toString() !== ""
+        sourceComponent: LoopingVideoView { resource: hero.heroVideoResource }
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Nolvar.ink }
+            GradientStop { position: 0.42; color: Qt.rgba(Nolvar.ink.r, Nolvar.ink.g, Nolvar.ink.b, 0) }
+        }
+    }
+    RadialGlow {
+        anchors.fill: parent
+        radius: 540
+        colors: ["transparent", "transparent", Qt.rgba(Nolvar.ink.r, Nolvar.ink.g, Nolvar.ink.b, 0.45)]
+        stops: [0, 140 / 540, 1]
+    }
+    SvgAsset {
+        objectName: "wordmark"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 44
+        height: 26
+        width: 102
+        source: ":/Nolvar/Onboarding/assets/Wordmark.svg"
+        opacity: 0.92
+        Accessible.name: qsTr("Nolvar")
+        layer.enabled: Nolvar.effects
+        layer.effect: Shadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 10; verticalOffset: 3 }
+    }
+}

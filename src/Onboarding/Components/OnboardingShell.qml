@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+import Nolvar.Onboarding
+
+// The frame of every onboarding step: a scrolling column with the title, the body text and the
+// step's own content, the primary button (and an optional "Skip") floating at its foot, and the
+// hero column beside it. It shows what it is given and calls back the actions.
+Item {
+    id: shell
+
+    property string title
+    property string bodyCopy
+    property string primaryActionTitle
+    property bool canAdvance: true
+    property bool showsPrimaryAction: true
+    property bool showsHero: true
+    property real bodyMaxWidth: 520
+    property var story: ({ kind: "wave" })
+    property real horizontalPadding: 40
+    property bool hasSecondaryAction: false
+    default property alias content: contentHolder.data
+
+    signal primaryAction()
+    signal secondaryAction()
+
+    Flickable {
+        id: scroller
+        objectName: "shellScroll"
+        x: 0
+        y: 0
+        width: shell.showsHero ? shell.width / 2 : shell.width
+        height: shell.height
+        clip: true
+        contentWidth: width
+        contentHeight: column.height + 40 + (shell.showsPrimaryAction ? 88 : 32)
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOff }
+
+        Column {
+            id: column
+            x: shell.horizontalPadding
+            y: 40
+            width: scroller.width - 2 * shell.horizontalPadding
+            spacing: 32
+
+            Column {
+                width: parent.width
+                spacing: 16
+                Text {
+                    objectName: "shellTitle"
+                    width: parent.width
+                    text: shell.title
+                    font: Nolvar.tracked(OnboardingType.title, -0.7)
+                    color: Theme.fg
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "shellBody"
+                    width: Math.min(parent.width, shell.bodyMaxWidth)
+                    text: shell.bodyCopy
+                    font: OnboardingType.text(17, Font.Normal)
+                    color: Theme.fg2
+                    wrapMode: Text.Wrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.ceil(fontInfo.pixelSize * 1.2) + 4
+                }
+            }
+            Item {
+                id: contentHolder
+                width: parent.width
+                height: childrenRect.height
+            }
+        }
+    }
+
+    Row {
+        objectName: "shellFooter"
+        visible: shell.showsPrimaryAction
+        anchors.left: scroller.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: shell.horizontalPadding
+        anchors.bottomMargin: 20
+        spacing: 12
+
+        PrimaryGradientButton {
+            objectName: "primaryAction"
+            text: shell.primaryActionTitle
+            enabledAction: shell.canAdvance
+            onTriggered: shell.primaryAction()
+        }
+        AbstractButton {
+            objectName: "skipAction"
+            visible: shell.hasSecondaryAction
+            anchors.verticalCenter: parent.verticalCenter
+            focusPolicy: Qt.NoFocus
+            contentItem: Text {
+                text: qsTr("Skip")
+                font: Theme.sans(13, Font.Medium)
+                color: Theme.fg3
+            }
+            onClicked: shell.secondaryAction()
+        }
+    }
+
+    Loader {
+        objectName: "shellHero"
+        active: shell.showsHero
+        x: scroller.width
+        width: shell.width - scroller.width
+        height: shell.height
+        sourceComponent: OnboardingStoryView { story: shell.story }
+    }
+}

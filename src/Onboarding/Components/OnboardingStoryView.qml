@@ -1,0 +1,87 @@
+import QtQuick
+import Nolvar.DesignSystem
+import Nolvar.Onboarding
+
+// The hero column of a step: the looping brand video and, over it, what the step illustrates:
+// `story.kind` "wave" (nothing more), "tone" (the sample e-mail in `story.tone`) or "language"
+// (an example sentence in each of the first three of `story.codes`).
+Item {
+    id: view
+
+    property var story: ({ kind: "wave" })
+    readonly property bool reduceMotion: UiEnvironment ? UiEnvironment.reduceMotion : false
+    readonly property var codes: story.kind === "language" ? (story.codes || []) : []
+
+    clip: true
+
+    CinematicHeroColumn { anchors.fill: parent }
+
+    OnboardingMessagePreview {
+        objectName: "storyTone"
+        visible: view.story.kind === "tone"
+        anchors.fill: parent
+        anchors.margins: 32
+        tone: view.story.kind === "tone" ? view.story.tone : ""
+    }
+
+    OnboardingSurface {
+        objectName: "storyLanguage"
+        visible: view.story.kind === "language"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: 32
+        height: panel.implicitHeight + 64
+
+        Column {
+            id: panel
+            x: 32
+            y: 32
+            width: parent.width - 64
+            spacing: 26
+
+            Repeater {
+                model: view.codes.slice(0, 3)
+                delegate: Column {
+                    required property string modelData
+                    objectName: "languageBlock:" + modelData
+                    width: panel.width
+                    spacing: 10
+                    Text {
+                        text: OnboardingStories.languageLabel(parent.modelData)
+                        font: OnboardingType.text(14, Font.Medium)
+                        color: Theme.fg3
+                    }
+                    Text {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: OnboardingStories.languageExample(parent.modelData)
+                        font: OnboardingType.text(30, Font.Medium)
+                        color: Theme.fg
+                    }
+                }
+            }
+            Rectangle {
+                width: panel.width
+                height: 1
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+            Row {
+                spacing: 8
+                SymbolIcon {
+                    width: 16
+                    height: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "waveform"
+                    color: Nolvar.pink
+                }
+                Text {
+                    objectName: "languageCount"
+                    text: qsTr("%1 selected").arg(view.codes.length)
+                    font: OnboardingType.text(16, Font.Medium)
+                    color: Nolvar.pink
+                }
+            }
+        }
+    }
+}

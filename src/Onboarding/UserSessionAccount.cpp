@@ -1,0 +1,60 @@
+#include "Onboarding/UserSessionAccount.h"
+
+#include "Auth/UserSession.h"
+#include "Auth/WebAuthCoordinator.h"
+
+UserSessionAccount::UserSessionAccount(UserSession &session, WebAuthCoordinator &webAuth, QObject *parent)
+    : OnboardingAccount(parent)
+    , m_session(session)
+    , m_webAuth(webAuth)
+    , m_lastUserId(userId())
+{
+    // The session announces every change of its user record; the step cares for the id alone.
+    connect(&m_session, &UserSession::currentUserChanged, this, [this] {
+        Q_EMIT currentUserChanged();
+        const QString id = userId();
+        if (id == m_lastUserId)
+            return;
+        m_lastUserId = id;
+        Q_EMIT currentUserIdChanged();
+    });
+    connect(&m_session, &UserSession::hasUsableBackendSessionChanged, this,
+            &OnboardingAccount::hasUsableBackendSessionChanged);
+    connect(&m_webAuth, &WebAuthCoordinator::phaseChanged, this, &OnboardingAccount::phaseChanged);
+}
+
+QString UserSessionAccount::userId() const
+{
+    const std::optional<AppleUser> &user = m_session.currentUser();
+    return user ? user->id : QString();
+}
+
+std::optional<AppleUser> UserSessionAccount::currentUser() const
+{
+    return m_session.currentUser();
+}
+
+bool UserSessionAccount::hasUsableBackendSession() const
+{
+    return m_session.hasUsableBackendSession();
+}
+
+WebAuthPhase UserSessionAccount::phase() const
+{
+    return m_webAuth.phase();
+}
+
+void UserSessionAccount::start(WebAuthProvider provider)
+{
+    m_webAuth.start(provider);
+}
+
+void UserSessionAccount::reset()
+{
+    m_webAuth.reset();
+}
+
+void UserSessionAccount::signOutKeepingData()
+{
+    m_session.signOut(false);
+}

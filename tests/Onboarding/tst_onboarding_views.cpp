@@ -1,0 +1,321 @@
+// The onboarding flow loaded from the real module in a window over the onboarding's services
+// (real settings and sample store, the account and the modes played by the test): steps, Back,
+// the progress bar, the step transitions and the Sign Up step's faces, each grabbed to a PNG.
+// Offscreen with the software scene graph, and under X11.
+#include "OnboardingWorld.h"
+
+#include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "Onboarding/OnboardingViewModel.h"
+#include "support/QuickItemSearch.h"
+#include "support/ScriptedUiEnvironment.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSet>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_OnboardingPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+using Step = OnboardingStep;
+
+// The onboarding's services set for as long as it lives, and the flow in a window.
+struct FlowWindow {
+    FlowWindow()
+    {
+        ServiceSlot<UiEnvironment>::set(&environment);
+        ServiceSlot<OnboardingEnvironment>::set(&world.environment);
+    }
+    ~FlowWindow()
+    {
+        view.reset();
+        ServiceSlot<UiEnvironment>::set(nullptr);
+        ServiceSlot<OnboardingEnvironment>::set(nullptr);
+    }
+    FlowWindow(const FlowWindow &) = delete;
+    FlowWindow &operator=(const FlowWindow &) = delete;
+
+    bool load(int width = 1280)
+    {
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/"_s);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(width, 780);
+        view->setSource(QUrl::fromLocalFile(u"" NOLVAR_ONBOARDING_FLOW_QML ""_s));
+        if (view->status() != QQuickView::Ready) {
+            for (const auto &error : view->errors())
+                qWarning() << error.toString();
+            return false;
+        }
+        view->show();
+        return QTest::qWaitForWindowExposed(view.get());
+    }
+    [[nodiscard]] OnboardingViewModel *vm() const
+    {
+        return view->rootObject()->property("vm").value<OnboardingViewModel *>();
+    }
+    [[nodiscard]] QQuickItem *find(const QString &name) const { return findQuickItem(view->rootObject(), name); }
+    [[nodiscard]] bool shows(const QString &name) const
+    {
+        const auto *item = find(name);
+        return item && item->isVisible();
+    }
+    void click(const QString &name)
+    {
+        auto *item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    // Grabs the window to a PNG named after `what` and answers how many colours it holds.
+    int grab(const QString &what)
+    {
+        const QImage picture = view->grabWindow();
+        picture.save(u"onboarding-%1-%2.png"_s.arg(what, QGuiApplication::platformName()));
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 3) {
+            for (int x = 0; x < picture.width(); x += 3)
+                colours.insert(picture.pixel(x, y));
+        }
+        return int(colours.size());
+    }
+
+    OnboardingWorld world;
+    ScriptedUiEnvironment environment;
+    std::unique_ptr<QQuickView> view;
+};
+
+// The step item fully on screen once no transition runs, or null.
+QQuickItem *shownStepItem(const FlowWindow &window)
+{
+    auto *area = window.find(u"stepArea"_s);
+    if (!area || area->childItems().isEmpty())
+        return nullptr;
+    // The stack takes no input while a transition runs.
+    if (area->childItems().constFirst()->property("busy").toBool())
+        return nullptr;
+    QQuickItem *shown = nullptr;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName().startsWith(u"step:"_s) && child->isVisible() && child->opacity() > 0.99
+                && std::abs(child->x()) < 0.5)
+                shown = child;
+            walk(child);
+        }
+    };
+    walk(area);
+    return shown;
+}
+
+QString shownStep(const FlowWindow &window)
+{
+    const QQuickItem *item = shownStepItem(window);
+    return item ? item->objectName() : QString();
+}
+
+// Clicks the item named `name` inside the step on screen.
+void clickInStep(FlowWindow &window, const QString &name)
+{
+    QQuickItem *step = shownStepItem(window);
+    QVERIFY2(step, "no step on screen");
+    QQuickItem *item = findQuickItem(step, name);
+    QVERIFY2(item, qPrintable(name));
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window.view.get(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+// The item named `name` inside the step on screen.
+QQuickItem *findInStep(const FlowWindow &window, const QString &name)
+{
+    QQuickItem *step = shownStepItem(window);
+    return step ? findQuickItem(step, name) : nullptr;
+}
+}
+
+class TestOnboardingViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { NolvarFonts::registerBundled(); }
+
+    void continueWalksTheStepsToSignUp()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        QCOMPARE(window.vm()->currentStep(), Step::permissions);
+        QVERIFY(window.shows(u"onboardingHeader"_s));
+        // On the first step Back keeps its place but cannot be seen or used.
+        auto *back = window.find(u"backButton"_s);
+        QVERIFY(back && back->opacity() == 0 && !back->isEnabled());
+        QVERIFY(window.grab(u"permissions"_s) > 20);
+
+        for (int step = 0; step < 3; ++step) {
+            QTRY_COMPARE(shownStep(window), u"step:%1"_s.arg(step));
+            clickInStep(window, u"primaryAction"_s);
+        }
+        QCOMPARE(window.vm()->currentStep(), Step::signUp);
+        QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
+        QTRY_VERIFY(back->opacity() == 1 && back->isEnabled());
+        QVERIFY(findInStep(window, u"provider:apple"_s)->isVisible());
+        QVERIFY(findInStep(window, u"provider:google"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"primaryAction"_s)->isVisible());
+        QVERIFY(window.grab(u"signup"_s) > 20);
+
+        window.click(u"backButton"_s);
+        QCOMPARE(window.vm()->currentStep(), Step::tone);
+        QVERIFY(window.vm()->lastNavigationWasBack());
+    }
+
+    void stepsEnterFromTheSideOfTravel_data()
+    {
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("forward") << false << false << 1;
+        QTest::newRow("backward") << true << false << -1;
+        QTest::newRow("reduced motion") << false << true << 0;
+    }
+    void stepsEnterFromTheSideOfTravel()
+    {
+        QFETCH(bool, backward);
+        QFETCH(bool, reduceMotion);
+        QFETCH(int, sign);
+        FlowWindow window;
+        window.environment.setReduceMotion(reduceMotion);
+        QVERIFY(window.load());
+        window.vm()->advance();
+        window.vm()->advance();
+        QTRY_COMPARE(shownStep(window), u"step:2"_s);
+        if (backward)
+            window.vm()->back();
+        else
+            window.vm()->advance();
+        const QString entering = backward ? u"step:1"_s : u"step:signUp"_s;
+        auto *stack = window.find(u"stepArea"_s)->childItems().constFirst();
+        QQuickItem *item = stack->property("currentItem").value<QQuickItem *>();
+        QVERIFY(item);
+        QCOMPARE(item->objectName(), entering);
+        const qreal startX = item->x();
+        if (sign == 0)
+            QCOMPARE(startX, 0.0);
+        else
+            QVERIFY2(startX * sign > 0, qPrintable(QString::number(startX)));
+        QTRY_COMPARE(shownStep(window), entering);
+        QCOMPARE(shownStepItem(window), item);
+    }
+
+    void progressBarJumpsBackOnly()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        for (int i = 0; i < 5; ++i)
+            window.vm()->advance();
+        QCOMPARE(window.vm()->currentStep(), Step::mode);
+        QTRY_COMPARE(shownStep(window), u"step:5"_s);
+
+        window.click(u"segment:6"_s);
+        QCOMPARE(window.vm()->currentStep(), Step::mode);
+        window.click(u"segment:1"_s);
+        QCOMPARE(window.vm()->currentStep(), Step::language);
+        QVERIFY(window.vm()->lastNavigationWasBack());
+        QTRY_COMPARE(shownStep(window), u"step:1"_s);
+        QVERIFY(window.grab(u"language-after-jump"_s) > 20);
+    }
+
+    void progressBarKeepsTheCurrentStepCentred()
+    {
+        FlowWindow window;
+        QVERIFY(window.load(520));
+        auto *scroll = window.find(u"progressScroll"_s);
+        QVERIFY(scroll);
+        for (const int step : {4, 7, 1}) {
+            window.vm()->setCurrentStep(Step(step));
+            auto *segment = window.find(u"segment:%1"_s.arg(step));
+            QVERIFY(segment);
+            const auto centreOffset = [&] {
+                const QPointF centre = segment->mapToItem(scroll, QPointF(segment->width() / 2, 0));
+                return centre.x() - scroll->width() / 2;
+            };
+            const auto centred = [&] {
+                const qreal contentX = scroll->property("contentX").toReal();
+                const qreal maximum = scroll->property("contentWidth").toReal() - scroll->width();
+                // Centred, unless the row's end stops it.
+                return std::abs(centreOffset()) < 2 || (contentX <= 0.5 && centreOffset() < 0)
+                       || (contentX >= maximum - 0.5 && centreOffset() > 0);
+            };
+            QTRY_VERIFY2(centred(), qPrintable(u"step %1 off by %2"_s.arg(step).arg(centreOffset())));
+        }
+        QVERIFY(scroll->property("contentWidth").toReal() > scroll->width());
+    }
+
+    void signUpButtonsFollowThePhase()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::signUp);
+        QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
+        auto *buttons = findInStep(window, u"providerButtons"_s);
+        QVERIFY(buttons);
+
+        clickInStep(window, u"provider:google"_s);
+        QCOMPARE(window.world.account.calls, QStringList{u"start:google"_s});
+        QCOMPARE(buttons->opacity(), 0.55);
+        QVERIFY(!buttons->isEnabled());
+        QVERIFY(findInStep(window, u"signInSpinner"_s)->isVisible());
+        QCOMPARE(findInStep(window, u"statusText"_s)->property("text").toString(), u"Opening your browser…"_s);
+        QVERIFY(window.grab(u"signup-starting"_s) > 20);
+
+        window.world.account.setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
+        QCOMPARE(buttons->opacity(), 1.0);
+        QVERIFY(findInStep(window, u"startOver"_s)->isVisible());
+
+        window.world.account.setPhase(WebAuthPhase::failed(u"The browser sign-in was cancelled."_s));
+        QCOMPARE(findInStep(window, u"statusText"_s)->property("text").toString(), u"The browser sign-in was cancelled."_s);
+        QVERIFY(!findInStep(window, u"startOver"_s)->isVisible());
+
+        // The sign-in comes back: the flow leaves Sign Up once.
+        AppleUser user;
+        user.id = u"user-1"_s;
+        user.email = u"ada@example.com"_s;
+        window.world.account.setUser(user);
+        window.world.account.setUsable(true);
+        window.world.account.setPhase({WebAuthPhase::Kind::Success, {}});
+        QCOMPARE(window.vm()->currentStep(), Step::learn);
+        QTRY_COMPARE(shownStep(window), u"step:4"_s);
+
+        // Back on Sign Up the card shows.
+        window.click(u"backButton"_s);
+        QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
+        QVERIFY(findInStep(window, u"signedInCard"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"providerButtons"_s)->isVisible());
+        QVERIFY(window.grab(u"signup-card"_s) > 20);
+        clickInStep(window, u"cardUseAnother"_s);
+        QCOMPARE(window.world.account.calls.constLast(), u"signOut:keepData"_s);
+        QTRY_VERIFY(findInStep(window, u"providerButtons"_s)->isVisible());
+    }
+
+    void aReentryHasNoHeader()
+    {
+        FlowWindow window;
+        window.world.setCompleted(true);
+        QVERIFY(window.load());
+        QCOMPARE(window.vm()->currentStep(), Step::signUp);
+        QVERIFY(!window.shows(u"onboardingHeader"_s));
+        QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
+        QCOMPARE(findInStep(window, u"shellTitle"_s)->property("text").toString(), u"Welcome back."_s);
+        QVERIFY(window.grab(u"reentry"_s) > 20);
+    }
+};
+
+QTEST_MAIN(TestOnboardingViews)
+#include "tst_onboarding_views.moc"
