@@ -38,7 +38,7 @@ ModeSwitchOutcome FrontmostDictationModeController::switchMode(AlwaysListenMode 
         startRoutingInfrastructure();
         applyCurrentRouting(u"mode reselected "_s + rawValue(target), std::nullopt, true,
                             target == AlwaysListenMode::WakeWord);
-        return true;
+        return ModeSwitchOutcome::switched();
     }
 
     const bool enrolled = m_peers.speakerVerifier.isEnrolled();
