@@ -72,10 +72,7 @@ std::optional<double> LiveSystemAudioOutputMonitor::measuredCorrelationWith(cons
 {
     if (!m_running.load() || micSamples.empty())
         return std::nullopt;
-    const std::vector<float> output = m_ring.snapshot(captureStartedAt, captureEndedAt);
-    if (output.size() <= minimumOutputSamples)
-        return std::nullopt;
-    return ReplayCorrelation::peakNormalisedCrossCorrelation(micSamples, output, ReplayCorrelation::maxLagSamples);
+    return ReplayCorrelation::measured(micSamples, m_ring.snapshot(captureStartedAt, captureEndedAt));
 }
 
 void LiveSystemAudioOutputMonitor::stop(const QString &reason)

@@ -26,8 +26,6 @@ public:
     // 60 s of 16 kHz output in chunks of 0.1 s.
     static constexpr int ringCapacityFrames = 960000;
     static constexpr int ringChunkFrames = 1600;
-    // Under 50 ms of output there is nothing to correlate.
-    static constexpr size_t minimumOutputSamples = 800;
 
     // Without an event log the monitor's steps are not recorded.
     LiveSystemAudioOutputMonitor(AudioHardware &hardware, Clock &clock, EventLog *eventLog, QObject *parent = nullptr);

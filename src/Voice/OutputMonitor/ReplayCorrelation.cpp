@@ -42,3 +42,10 @@ double ReplayCorrelation::peakNormalisedCrossCorrelation(std::span<const float> 
     }
     return std::min(best, 1.0);
 }
+
+std::optional<double> ReplayCorrelation::measured(std::span<const float> mic, std::span<const float> output)
+{
+    if (mic.empty() || output.size() <= minimumOutputSamples)
+        return std::nullopt;
+    return peakNormalisedCrossCorrelation(mic, output, maxLagSamples);
+}
