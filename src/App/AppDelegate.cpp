@@ -240,7 +240,6 @@ void AppDelegate::didFinishLaunching()
     c.dictationCoordinator().start();
     step("clipboard_hotkeys");
     c.nolvarClipboardHotkeyService().start();
-    step("speculative_verification");
     c.armedSpeculativeEcapaService().start();
     // The glow and the heads-up display, when their settings are on, start here once they exist.
 
@@ -421,9 +420,7 @@ void AppDelegate::willTerminate()
         c.dictationCoordinator().stop();
         finalStep("listening_mode_routing");
         c.dictationModeController().shutdownForAppTermination();
-        finalStep("speculative_verification");
         c.armedSpeculativeEcapaService().stop();
-        finalStep("system_output_monitor");
         c.systemAudioOutputMonitor().stop(u"app terminating"_s);
         finalStep("secondary_stream");
         c.dualStreamSecondaryService().stop(u"app terminating"_s);
