@@ -28,6 +28,7 @@
 #include "Suggestions/DefaultDictionarySeedService.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/ArmedSpeculativeEcapaService.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
@@ -43,6 +44,7 @@
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/Speaker/CohortEmbeddingStoreService.h"
 #include "Voice/SpeakerVerifierService.h"
+#include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/VoiceTuningSettings.h"
 #include "Voice/Environment/EnvironmentMonitorService.h"
 #include "Voice/EndWord/EndWordWatcherService.h"
@@ -238,8 +240,8 @@ void AppDelegate::didFinishLaunching()
     c.dictationCoordinator().start();
     step("clipboard_hotkeys");
     c.nolvarClipboardHotkeyService().start();
-    // Speculative verification, then the glow and the heads-up display when their settings are
-    // on, start here once they exist.
+    c.armedSpeculativeEcapaService().start();
+    // The glow and the heads-up display, when their settings are on, start here once they exist.
 
     step("liveness_watchdog");
     // The debug-audio archive is swept now and every half hour; the CPU and memory monitors and
@@ -418,7 +420,8 @@ void AppDelegate::willTerminate()
         c.dictationCoordinator().stop();
         finalStep("listening_mode_routing");
         c.dictationModeController().shutdownForAppTermination();
-        // Speculative verification and the system-output monitor stop here once they run.
+        c.armedSpeculativeEcapaService().stop();
+        c.systemAudioOutputMonitor().stop(u"app terminating"_s);
         finalStep("secondary_stream");
         c.dualStreamSecondaryService().stop(u"app terminating"_s);
         // Wake-word detection stops here (its shutdown started, not awaited) once it runs.

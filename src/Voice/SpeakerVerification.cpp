@@ -24,6 +24,18 @@ EmbeddingWindows::Extract extractWith(SpeakerEmbedder &embedder)
         return {};
     return [&embedder](std::span<const float> samples) { return embedder.extract(samples); };
 }
+
+// In-memory 16 kHz samples scored on the thread pool; nothing without templates or audio.
+QCoro::Task<std::optional<VerifyResult>> scoreOnPool(std::vector<float> samples, UtteranceScoring::Inputs inputs)
+{
+    if (!inputs.templates || inputs.templates->empty() || samples.empty())
+        co_return std::nullopt;
+    QFuture<std::optional<VerifyResult>> job = QtConcurrent::run([samples = std::move(samples), inputs = std::move(inputs)] {
+        const std::vector<float> prepared = SpeakerFeatures::prepareSpeakerSamples(samples);
+        return UtteranceScoring::compute(prepared, prepared, inputs, 0);
+    });
+    co_return co_await job;
+}
 }
 
 UtteranceScoring::Inputs SpeakerVerifierService::scoringInputs(std::optional<CaptureSpan> capture) const
@@ -80,14 +92,14 @@ QCoro::Task<std::optional<VerifyResult>> SpeakerVerifierService::verify(QString 
 QCoro::Task<std::optional<VerifyResult>> SpeakerVerifierService::verifyAsync(std::vector<float> samples,
                                                                              std::optional<CaptureSpan> capture)
 {
-    UtteranceScoring::Inputs inputs = scoringInputs(capture);
-    if (!inputs.templates || inputs.templates->empty() || samples.empty())
-        co_return std::nullopt;
-    QFuture<std::optional<VerifyResult>> job = QtConcurrent::run([samples = std::move(samples), inputs = std::move(inputs)] {
-        const std::vector<float> prepared = SpeakerFeatures::prepareSpeakerSamples(samples);
-        return UtteranceScoring::compute(prepared, prepared, inputs, 0);
-    });
-    co_return co_await job;
+    co_return co_await scoreOnPool(std::move(samples), scoringInputs(capture));
+}
+
+QCoro::Task<std::optional<VerifyResult>> SpeakerVerifierService::verifySpeculativeAsync(std::vector<float> samples)
+{
+    UtteranceScoring::Inputs inputs = scoringInputs(std::nullopt);
+    inputs.speculative = nullptr;
+    co_return co_await scoreOnPool(std::move(samples), std::move(inputs));
 }
 
 std::optional<VerifyResult> SpeakerVerifierService::verifySamples(std::span<const float> samples,

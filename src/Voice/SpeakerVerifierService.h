@@ -63,7 +63,8 @@ public:
     // At least one owner voice template is held. Virtual so that a stand-in can answer it.
     [[nodiscard]] virtual bool isEnrolled() const;
     [[nodiscard]] int templateCount() const { return m_publishedCount; }
-    [[nodiscard]] std::vector<VoiceTemplate> snapshotTemplatesForDiagnostics() const { return m_templates; }
+    // Virtual so that a stand-in can hold templates of its own.
+    [[nodiscard]] virtual std::vector<VoiceTemplate> snapshotTemplatesForDiagnostics() const { return m_templates; }
     // Whether a speaker model can embed: without one a caller that needs the owner's voice
     // recognised must refuse or ask, never accept everyone.
     [[nodiscard]] bool speakerModelAvailable() const;
@@ -112,6 +113,10 @@ public:
     // 16 kHz samples, scored on the thread pool.
     QCoro::Task<std::optional<VerifyResult>> verifyAsync(std::vector<float> samples,
                                                          std::optional<CaptureSpan> capture = {});
+    // 16 kHz samples scored on the thread pool without taking the speculative slot: the
+    // speculative verification fills that slot and must not empty it. Virtual so that a stand-in
+    // can answer when it chooses.
+    virtual QCoro::Task<std::optional<VerifyResult>> verifySpeculativeAsync(std::vector<float> samples);
     // 16 kHz samples, scored on the calling thread: a caller that must not wait, the GUI thread
     // above all, takes verifyAsync.
     [[nodiscard]] std::optional<VerifyResult> verifySamples(std::span<const float> samples,

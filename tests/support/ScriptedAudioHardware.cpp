@@ -438,3 +438,18 @@ std::optional<bool> ScriptedAudioHardware::isMuted(AudioDeviceID id, AudioScope)
     const Device *device = find(id);
     return device ? std::optional(device->muted) : std::nullopt;
 }
+
+void ScriptedAudioHardware::setPlaybackStreams(std::optional<QList<bool>> paused)
+{
+    QMutexLocker locker(&m_lock);
+    m_playbackPaused = std::move(paused);
+}
+
+std::optional<bool> ScriptedAudioHardware::hasRunningOutput() const
+{
+    QMutexLocker locker(&m_lock);
+    const bool reachable = m_serverState ? *m_serverState == AudioServerState::ready : !m_listUnreadable;
+    if (!m_playbackPaused || !reachable)
+        return std::nullopt;
+    return m_playbackPaused->contains(false);
+}

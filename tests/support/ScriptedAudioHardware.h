@@ -97,6 +97,8 @@ public:
     void fireDevice(AudioDeviceID device);
     // Property listeners on `device` now, one per observed property.
     [[nodiscard]] int deviceListeners(AudioDeviceID device) const;
+    // The playback streams of programs, each paused or not; none makes the read fail.
+    void setPlaybackStreams(std::optional<QList<bool>> paused);
 
     [[nodiscard]] std::optional<QList<AudioDeviceID>> deviceIDs() const override;
     [[nodiscard]] std::optional<AudioDeviceID> defaultInputDevice() const override;
@@ -131,6 +133,7 @@ public:
     std::optional<ListenerID> addDeviceListener(AudioDeviceID device, AudioDeviceProperty property, AudioScope scope,
                                                 QObject *context, std::function<void()> listener) override;
     [[nodiscard]] InputProcessing inputProcessing(AudioDeviceID device) const override;
+    [[nodiscard]] std::optional<bool> hasRunningOutput() const override;
 
 private:
     struct Listener {
@@ -180,4 +183,5 @@ private:
     ListenerID m_nextListener = 1;
     std::map<CaptureProcID, Proc> m_procs;
     CaptureProcID m_nextProc = 1;
+    std::optional<QList<bool>> m_playbackPaused = QList<bool>();
 };

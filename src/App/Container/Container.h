@@ -137,6 +137,9 @@ class CohortEmbeddingStoreService;
 class PersonalChannelStatsService;
 class SpeakerLinearAdapter;
 class SpeculativeEcapaState;
+class ArmedSpeculativeEcapaService;
+class SessionTrustService;
+class LiveVoiceMetricsService;
 class DictationRecordWriter;
 // The manual triggers of a dictation.
 class HotkeyPreferenceService;
@@ -355,6 +358,11 @@ public:
     PersonalChannelStatsService &personalChannelStatsService();
     SpeakerLinearAdapter &speakerLinearAdapterService();
     SpeculativeEcapaState &speculativeEcapaState();
+    // Verification of the ambient audio while the owner speaks, the trust a listening session has
+    // earned, and the metrics of the latest owner-voice verification.
+    ArmedSpeculativeEcapaService &armedSpeculativeEcapaService();
+    SessionTrustService &sessionTrustService();
+    LiveVoiceMetricsService &liveVoiceMetricsService();
     // Each delivered dictation's record and the day's usage totals, announced once saved.
     DictationRecordWriter &dictationRecordWriter();
     // The desktop's raw keys and pointer (one observer for every trigger), the global hotkey and

@@ -1,9 +1,11 @@
 #include "App/Container/Container.h"
 
-#include "Voice/AbsentSystemAudioOutputMonitor.h"
+#include "Voice/OutputMonitor/LiveSystemAudioOutputMonitor.h"
 
 SystemAudioOutputMonitorService &Container::systemAudioOutputMonitor()
 {
-    return m_slots.slot<AbsentSystemAudioOutputMonitor>(
-        "systemAudioOutputMonitor", [] { return std::make_unique<AbsentSystemAudioOutputMonitor>(); });
+    // Built without an event log: its steps are not worth a record.
+    return m_slots.slot<LiveSystemAudioOutputMonitor>("systemAudioOutputMonitor", [this] {
+        return std::make_unique<LiveSystemAudioOutputMonitor>(audioHardware(), clock(), nullptr);
+    });
 }

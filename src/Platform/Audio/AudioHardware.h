@@ -122,6 +122,11 @@ public:
         return InputProcessing::none;
     }
 
+    // Whether any program is playing to an output: a playback stream that is not paused. None
+    // while the server is not reachable or its streams could not be read. A cache read, like the
+    // others.
+    [[nodiscard]] virtual std::optional<bool> hasRunningOutput() const { return std::nullopt; }
+
 protected:
     explicit AudioHardware(QObject *parent = nullptr)
         : QObject(parent)

@@ -32,6 +32,14 @@ PulseAudioHardware::~PulseAudioHardware()
     pa_threaded_mainloop_free(d->loop);
 }
 
+std::optional<bool> PulseAudioHardware::hasRunningOutput() const
+{
+    QMutexLocker locker(&d->cacheLock);
+    if (!d->ready || !d->cache.playbackKnown)
+        return std::nullopt;
+    return std::ranges::any_of(d->cache.playbackCorked, [](bool corked) { return !corked; });
+}
+
 bool PulseAudioHardware::isReady() const
 {
     QMutexLocker locker(&d->cacheLock);

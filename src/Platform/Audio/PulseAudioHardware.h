@@ -55,6 +55,8 @@ public:
                                                 QObject *context, std::function<void()> listener) override;
     // Echo-cancel sources of the server (or PipeWire) and the usual noise-suppressing sources.
     [[nodiscard]] InputProcessing inputProcessing(AudioDeviceID device) const override;
+    // A playback stream to any sink that is not corked.
+    [[nodiscard]] std::optional<bool> hasRunningOutput() const override;
 
 Q_SIGNALS:
     // The cache was filled afresh (after connecting, or after a change the server announced).

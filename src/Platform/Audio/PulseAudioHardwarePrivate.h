@@ -57,6 +57,9 @@ struct Cache {
     QMap<quint32, CachedCard> cards;
     QString defaultSource;
     QString defaultSink;
+    // Whether each playback stream (by its index) is paused; read only when the list came whole.
+    QMap<quint32, bool> playbackCorked;
+    bool playbackKnown = false;
 };
 
 struct Listener {
@@ -167,6 +170,7 @@ struct PulseAudioHardware::Private {
     static void onSource(pa_context *context, const pa_source_info *info, int eol, void *userdata);
     static void onSink(pa_context *context, const pa_sink_info *info, int eol, void *userdata);
     static void onCard(pa_context *context, const pa_card_info *info, int eol, void *userdata);
+    static void onSinkInput(pa_context *context, const pa_sink_input_info *info, int eol, void *userdata);
     static void onRead(pa_stream *stream, size_t bytes, void *userdata);
     static void onStreamState(pa_stream *stream, void *userdata);
     static void onCaptureReadyDeadline(pa_mainloop_api *api, pa_time_event *event, const timeval *due, void *userdata);

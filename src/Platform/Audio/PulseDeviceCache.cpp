@@ -140,6 +140,7 @@ void PulseAudioHardware::Private::startResync()
         pa_context_get_source_info_list(context, &Private::onSource, this),
         pa_context_get_sink_info_list(context, &Private::onSink, this),
         pa_context_get_card_info_list(context, &Private::onCard, this),
+        pa_context_get_sink_input_info_list(context, &Private::onSinkInput, this),
     };
     for (pa_operation *operation : operations) {
         if (operation != nullptr) {
@@ -256,7 +257,8 @@ void PulseAudioHardware::Private::onState(pa_context *context, void *userdata)
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY: {
         const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SINK
-                                                 | PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_CARD);
+                                                 | PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_CARD
+                                                 | PA_SUBSCRIPTION_MASK_SINK_INPUT);
         if (pa_operation *operation = pa_context_subscribe(context, mask, nullptr, nullptr))
             pa_operation_unref(operation);
         self->startResync();
@@ -349,4 +351,16 @@ void PulseAudioHardware::Private::onCard(pa_context *, const pa_card_info *info,
     for (quint32 i = 0; i < info->n_profiles; ++i)
         card.profiles.append(QString::fromUtf8(info->profiles2[i]->name));
     self->building.cards.insert(info->index, card);
+}
+
+void PulseAudioHardware::Private::onSinkInput(pa_context *, const pa_sink_input_info *info, int eol, void *userdata)
+{
+    auto *self = static_cast<Private *>(userdata);
+    if (eol != 0) {
+        // A negative end is a failed read: the streams stay unknown rather than none.
+        self->building.playbackKnown = eol > 0;
+        self->finishOne();
+        return;
+    }
+    self->building.playbackCorked.insert(info->index, info->corked != 0);
 }

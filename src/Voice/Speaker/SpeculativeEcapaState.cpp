@@ -45,6 +45,16 @@ bool SpeculativeEcapaState::store(Result result)
     return true;
 }
 
+bool SpeculativeEcapaState::storeFor(const QDateTime &armedAt, Result result)
+{
+    std::lock_guard locker(m_lock);
+    if (!m_armed || !m_armedAt || *m_armedAt != armedAt)
+        return false;
+    result.armedAt = armedAt;
+    m_result = std::move(result);
+    return true;
+}
+
 bool SpeculativeEcapaState::isArmed() const
 {
     std::lock_guard locker(m_lock);

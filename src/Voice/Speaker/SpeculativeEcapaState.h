@@ -54,6 +54,9 @@ public:
     // Keeps `result` (stamped with the slot's arming time) while the slot is armed; false when
     // it is not.
     bool store(Result result);
+    // Keeps `result` only while the slot is still armed at `armedAt`: a verification armed for
+    // an earlier utterance, or before a reset, stores nothing.
+    bool storeFor(const QDateTime &armedAt, Result result);
     [[nodiscard]] bool isArmed() const;
 
 private:

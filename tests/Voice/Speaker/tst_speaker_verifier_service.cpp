@@ -398,6 +398,31 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(service->backfillWeSpeakerEmbeddings()), 0);
         EnrollmentAudioStore::clearArchive(u"u1"_s);
     }
+
+    // The speculative verification fills the slot for the owner gate: its own scoring must leave
+    // what the slot holds, where an ordinary verification takes it.
+    void theSpeculativeVerificationLeavesTheSlotAlone()
+    {
+        useModels(m_models.path());
+        auto service = makeService();
+        QCOMPARE(QCoro::waitFor(service->enrollAsync({toneFile(180), toneFile(200)})), std::nullopt);
+        SpeculativeEcapaState slot(m_clock);
+        service->setSpeculativeEcapaState(&slot);
+        const std::vector<float> speech = SpeakerSignals::sine(190, 4.0, 0.3);
+        for (const bool speculative : {true, false}) {
+            slot.arm(m_clock.now());
+            SpeculativeEcapaState::Result held;
+            held.embedding = {1};
+            held.completedAt = m_clock.now();
+            QVERIFY(slot.store(held));
+            const auto result = QCoro::waitFor(speculative ? service->verifySpeculativeAsync(speech)
+                                                           : service->verifyAsync(speech));
+            QVERIFY(result);
+            QVERIFY(result->ecapaEmbedding);
+            QCOMPARE(slot.isArmed(), speculative);
+            QCOMPARE(slot.consume().has_value(), speculative);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpeakerVerifierService)

@@ -1,0 +1,25 @@
+#include "App/Container/Container.h"
+
+#include "TextDelivery/FocusedAppService.h"
+#include "Voice/ArmedSpeculativeEcapaService.h"
+#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+
+ArmedSpeculativeEcapaService &Container::armedSpeculativeEcapaService()
+{
+    return m_slots.slot<ArmedSpeculativeEcapaService>("armedSpeculativeEcapaService", [this] {
+        // Building it does not start it: the launch does.
+        ArmedSpeculativeEcapaService::Peers peers{
+            ambientListenerService(),
+            speakerVerifierService(),
+            speculativeEcapaState(),
+            eventLog(),
+            clock(),
+            settings(),
+            [this] { return appleSoundClassifierService().isMusicSuppressing(); },
+            [this] { return alwaysListenModeResolver().resolve(focusedAppService().liveFrontmost()); },
+            &memoryDiagnostics(),
+        };
+        return std::make_unique<ArmedSpeculativeEcapaService>(std::move(peers));
+    });
+}
