@@ -399,21 +399,27 @@ void WakeWordDetectorLifecycleTest::fallbackWatchdogRetriesThenGivesUpUntilListe
     QVERIFY(!world.detector->hasPendingFallbackRecovery());
     QVERIFY(!world.detector->hasPendingLaneRecovery());
 
-    // Listening resets the count: the next failure waits 30 s again.
-    world.locale = u"en-US"_s;
-    world.detector->stop();
-    world.startAndSettle();
-    QCOMPARE(world.detector->state().kind, Kind::listening);
-    QCOMPARE(world.detector->fallbackWatchdogAttempts(), 0);
-    *world.recognizers->outage = true;
-    world.task()->handler(std::nullopt, u"recogniser crashed"_s);
-    world.clock.advance(1000 + 1000 + 2000);
-    QCOMPARE(world.detector->state().kind, Kind::error);
-    QCOMPARE(world.events(u"wake_word_detector_fallback_watchdog_scheduled"_s)
+    // A retry that reaches listening resets the count: the next failure waits 30 s again.
+    DetectorWorld healing;
+    healing.locale = u"xx-XX"_s;
+    healing.startAndSettle();
+    healing.clock.advance(30'000);
+    QCOMPARE(healing.detector->fallbackWatchdogAttempts(), 2);
+    healing.locale = u"en-US"_s;
+    healing.clock.advance(60'000);
+    QCOMPARE(healing.detector->state().kind, Kind::listening);
+    QCOMPARE(healing.detector->fallbackWatchdogAttempts(), 0);
+    *healing.recognizers->outage = true;
+    healing.task()->handler(std::nullopt, u"recogniser crashed"_s);
+    healing.clock.advance(1000 + 1000 + 2000);
+    QCOMPARE(healing.detector->state().kind, Kind::error);
+    QCOMPARE(healing.events(u"wake_word_detector_fallback_watchdog_scheduled"_s)
                  .constLast()
                  .payload.value(u"delay_sec"_s)
                  .toInt(),
              30);
+    // One retry is pending again, not a later one.
+    QCOMPARE(healing.detector->fallbackWatchdogAttempts(), 1);
 }
 
 void WakeWordDetectorLifecycleTest::missingAmbientAudioIsLeftToTheCoordinator()
