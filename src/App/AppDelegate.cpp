@@ -423,7 +423,7 @@ void AppDelegate::willTerminate()
         // Speculative verification and the system-output monitor stop here once they run.
         finalStep("secondary_stream");
         c.dualStreamSecondaryService().stop(u"app terminating"_s);
-        finalStep("wake_word_detector");
+        // The detector's shutdown is started, not awaited: nothing of it outlives the stop here.
         c.wakeWordDetectorService().stop();
         c.wakeWordDetectorService().prepareForShutdown();
         finalStep("end_word_watcher");
