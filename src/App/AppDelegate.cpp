@@ -50,6 +50,7 @@
 #include "Voice/EndWord/EndWordWatcherService.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Routing/WakeWordCoordinator.h"
+#include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "App/SpeakerModelWarmup.h"
 #include "App/Update/AppUpdateService.h"
 #include "App/Update/AppVersionGateService.h"
@@ -357,8 +358,10 @@ void AppDelegate::hardStopVoiceRuntimeOnSignOut()
     continuous.cancelCurrentCapture();
     continuous.clearPendingFlushOnSignOut();
     continuous.disable();
-    // Wake-word detection stops here once the detector runs on its own.
     c.wakeWordCoordinator().disable();
+    WakeWordDetectorService &detector = c.wakeWordDetectorService();
+    detector.stop();
+    detector.prepareForShutdown();
     c.audioRecorder().cancel();
     c.liveAmbientListener().stop();
     c.dualStreamSecondaryService().stop(u"userSessionDidEnd"_s);
@@ -424,7 +427,9 @@ void AppDelegate::willTerminate()
         c.systemAudioOutputMonitor().stop(u"app terminating"_s);
         finalStep("secondary_stream");
         c.dualStreamSecondaryService().stop(u"app terminating"_s);
-        // Wake-word detection stops here (its shutdown started, not awaited) once it runs.
+        // The detector's shutdown is started, not awaited: nothing of it outlives the stop here.
+        c.wakeWordDetectorService().stop();
+        c.wakeWordDetectorService().prepareForShutdown();
         finalStep("end_word_watcher");
         c.endWordWatcherService().stop();
         finalStep("clipboard_hotkeys");

@@ -220,6 +220,9 @@ private Q_SLOTS:
         const auto begin = journal.messages.indexOf(u"App termination audio cleanup begin"_s);
         const auto end = journal.messages.indexOf(u"App termination audio cleanup end"_s);
         QVERIFY(begin >= 0 && end > begin);
+        // Quitting takes wake-word detection down within the audio cleanup.
+        const auto detector = journal.messages.indexOf(u"Wake-word detector shutdown complete"_s);
+        QVERIFY(detector > begin && detector < end);
         QVERIFY(journal.messages.indexOf(u"Launch: mode=keyboard"_s) >= 0);
         // A missing app secret is said once, on the console and in the journal: every sign-in and
         // dictation would otherwise fail without the user learning why.

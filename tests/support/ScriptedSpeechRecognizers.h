@@ -20,6 +20,8 @@ public:
     QStringList locales{QStringLiteral("en-US")};
     bool available = true;
     bool onDevice = true;
+    // Set, every recogniser already made turns unavailable too, as when the recognition service dies.
+    std::shared_ptr<bool> outage = std::make_shared<bool>(false);
     // Every recognition task started, the newest last.
     std::shared_ptr<QList<std::shared_ptr<Task>>> tasks = std::make_shared<QList<std::shared_ptr<Task>>>();
     QStringList createdFor;
@@ -30,7 +32,7 @@ public:
         const_cast<ScriptedSpeechRecognizers *>(this)->createdFor.append(locale);
         if (!locales.contains(locale))
             return nullptr;
-        return std::make_unique<Recognizer>(locale, available, onDevice, tasks);
+        return std::make_unique<Recognizer>(locale, available, onDevice, tasks, outage);
     }
 
     // The newest task's handler, as the recogniser's thread would call it.
@@ -47,15 +49,17 @@ private:
     class Recognizer final : public SpeechRecognizer
     {
     public:
-        Recognizer(QString locale, bool available, bool onDevice, std::shared_ptr<QList<std::shared_ptr<Task>>> tasks)
+        Recognizer(QString locale, bool available, bool onDevice, std::shared_ptr<QList<std::shared_ptr<Task>>> tasks,
+                   std::shared_ptr<bool> outage)
             : m_locale(std::move(locale))
             , m_available(available)
             , m_onDevice(onDevice)
             , m_tasks(std::move(tasks))
+            , m_outage(std::move(outage))
         {
         }
         [[nodiscard]] QString localeIdentifier() const override { return m_locale; }
-        [[nodiscard]] bool isAvailable() const override { return m_available; }
+        [[nodiscard]] bool isAvailable() const override { return m_available && !*m_outage; }
         [[nodiscard]] bool supportsOnDeviceRecognition() const override { return m_onDevice; }
         [[nodiscard]] std::unique_ptr<SpeechRecognitionTask> recognitionTask(std::shared_ptr<SpeechRecognitionRequest> request,
                                                                              ResultHandler handler) override
@@ -70,6 +74,7 @@ private:
         bool m_available;
         bool m_onDevice;
         std::shared_ptr<QList<std::shared_ptr<Task>>> m_tasks;
+        std::shared_ptr<bool> m_outage;
     };
 
     class Handle final : public SpeechRecognitionTask

@@ -1,13 +1,72 @@
 #include "App/Container/Container.h"
 
+#include "Auth/AuthGate.h"
+#include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
+#include "Platform/Desktop/PreferredLanguages.h"
+#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
+#include "Platform/Workspace/Workspace.h"
+#include "Voice/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/EndWord/RecognizerLocales.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordDetectorHealth.h"
 
 #include <QLocale>
 
 WakeWordDetectorService &Container::wakeWordDetectorService()
 {
     return m_slots.slot<WakeWordDetectorService>("wakeWordDetectorService", [this] {
-        return std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), spokenLanguagesService(),
-                                                        [] { return QLocale::system().uiLanguages(); });
+        PermissionWatcherService &permissions = permissionWatcherService();
+        AudioDeviceQueries &queries = audioDeviceQueries();
+        SpokenLanguagesService &languages = spokenLanguagesService();
+        auto recognizers = std::make_unique<PocketSphinxRecognizerFactory>();
+        const PocketSphinxRecognizerFactory *factory = recognizers.get();
+        WakeWordDetector::Neighbours neighbours{
+            [this](const QString &source) { return authGate().allowOrDeny(source); },
+            [&permissions] { permissions.forceRefresh(); },
+            [&permissions] {
+                PermissionSnapshot live = permissions.runtimeSnapshot();
+                // Recognition runs on this machine: there is nothing to grant.
+                live.speechRecognition = PermissionStatus::Granted;
+                return live;
+            },
+            [&queries] { return queries.effectiveCurrentInputIsBluetooth(); },
+            [&queries] { return queries.currentInputVolumeScalar(); },
+            // The always-on low-volume warning joins here once it exists.
+            [] {},
+            // Following the speakers' activity joins here once the output monitor offers it.
+            [](bool) {},
+            [this] {
+                const auto front = workspace().frontmostApplication();
+                return front ? front->applicationID : QString();
+            },
+            [&languages, factory] {
+                const QStringList supported = factory->supportedLocales();
+                const QStringList candidates =
+                    RecognizerLocales::candidates(languages.languages(), supported, PreferredLanguages::ofSession());
+                for (const QString &candidate : candidates) {
+                    if (supported.contains(candidate))
+                        return candidate;
+                }
+                return QString();
+            },
+            [this](AudioInputBusService::TapHandler handler) { return ambientStream16kFeed().subscribe(std::move(handler)); },
+        };
+        auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
+                                                                    [] { return QLocale::system().uiLanguages(); });
+        auto detector = std::make_unique<WakeWordDetector>(std::move(neighbours), std::move(recognizers),
+                                                           std::move(phraseLists), ambientListenerService(), settings(),
+                                                           clock(), &eventLog());
+        WakeWordDetector *raw = detector.get();
+        QObject::connect(&languages, &SpokenLanguagesService::primaryChosen, raw,
+                         [raw](const QString &code) { raw->restartForLocaleChange(code); });
+        QObject::connect(&audioInputDeviceService(), &AudioInputDeviceService::routeChanged, raw,
+                         [raw] { raw->restartAfterInputRouteChange(); }, Qt::QueuedConnection);
+        serviceHealthCoordinator().registerService(*new WakeWordDetectorHealth(*raw));
+        return detector;
     });
 }

@@ -122,20 +122,7 @@ void RoutingDiagnostics::logRouteInvariantIfNeeded(const QString &host, const QS
 
 QString RoutingDiagnostics::wakeDetectorStateLabel(const WakeWordDetectorService::State &state)
 {
-    using Kind = WakeWordDetectorService::State::Kind;
-    switch (state.kind) {
-    case Kind::blocked:
-        return u"blocked: "_s + state.detail;
-    case Kind::error:
-        return u"error: "_s + state.detail;
-    case Kind::warming:
-        return u"warming"_s;
-    case Kind::listening:
-        return u"listening"_s;
-    case Kind::idle:
-        break;
-    }
-    return u"idle"_s;
+    return WakeWordDetectorService::label(state);
 }
 
 QString RoutingDiagnostics::ambientStateLabel(const AmbientListenerState &state)

@@ -2,6 +2,8 @@
 
 #include "Voice/WakeWord/WakeWordMatching.h"
 
+using namespace Qt::StringLiterals;
+
 QStringList WakeWordDetectorService::sessionStripCandidates(const QString &hostApplicationID) const
 {
     QStringList candidates = WakeWordMatching::deduplicated(defaultWakeWords() + extendedBrandWakeWords());
@@ -37,4 +39,21 @@ void WakeWordDetectorService::setMatchCount(qint64 count)
 void WakeWordDetectorService::setPartialCount(qint64 count)
 {
     publish(m_partialCount, count, &WakeWordDetectorService::partialCountChanged);
+}
+
+QString WakeWordDetectorService::label(const State &state)
+{
+    switch (state.kind) {
+    case State::Kind::blocked:
+        return u"blocked: "_s + state.detail;
+    case State::Kind::error:
+        return u"error: "_s + state.detail;
+    case State::Kind::warming:
+        return u"warming"_s;
+    case State::Kind::listening:
+        return u"listening"_s;
+    case State::Kind::idle:
+        break;
+    }
+    return u"idle"_s;
 }

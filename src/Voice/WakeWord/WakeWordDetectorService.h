@@ -20,9 +20,18 @@ public:
         bool operator==(const State &) const = default;
     };
 
+    // "idle", "warming", "listening", or "blocked: " / "error: " and the detail, as diagnostics show it.
+    [[nodiscard]] static QString label(const State &state);
+
     static inline const QString uninitializedLocale = QStringLiteral("not-initialized");
 
     using QObject::QObject;
+
+    // The detector's lifecycle; a detector that never listens has nothing to start or stop.
+    virtual void start() { }
+    virtual void stop() { }
+    // Stops and releases what would outlive the process or the session; callers need not wait.
+    virtual void prepareForShutdown() { }
 
     // The phrases the detector listens for now.
     [[nodiscard]] virtual QStringList currentWakeWords() const = 0;

@@ -46,3 +46,42 @@ qint64 WakeWordRecognizerProgressPolicy::aggregate(qint64 sfPartialCount, const 
     total = add(total, quint64(std::max<qint64>(matchCount, 0)));
     return qint64(std::min<quint64>(total, quint64(std::numeric_limits<qint64>::max())));
 }
+
+WakeWordCandidateGenerationDecision WakeWordCandidateGenerationPolicy::decision(bool setupMatches,
+                                                                                bool admittedForIntentionalHandoff,
+                                                                                bool producerIsActive,
+                                                                                bool producerIsInstalling)
+{
+    if (!setupMatches)
+        return WakeWordCandidateGenerationDecision::dropStale;
+    if (admittedForIntentionalHandoff || producerIsActive)
+        return WakeWordCandidateGenerationDecision::commit;
+    if (producerIsInstalling)
+        return WakeWordCandidateGenerationDecision::waitForProducerReadiness;
+    return WakeWordCandidateGenerationDecision::dropStale;
+}
+
+QString WakeWordTextEnsemblePolicy::pathLabel(bool aiPrimaryActive, int aiSecondaryCount, bool sfSpeechActive,
+                                              bool acousticActive)
+{
+    if (aiPrimaryActive) {
+        QString label = QStringLiteral("ai");
+        if (aiSecondaryCount > 0)
+            label += u'+' + QString::number(aiSecondaryCount);
+        if (sfSpeechActive)
+            label += QStringLiteral("+sf");
+        if (acousticActive)
+            label += QStringLiteral("+acoustic");
+        return label;
+    }
+    if (sfSpeechActive)
+        return acousticActive ? QStringLiteral("sfspeech+acoustic") : QStringLiteral("sfspeech");
+    return acousticActive ? QStringLiteral("acoustic") : QStringLiteral("none");
+}
+
+WakeWordLifecyclePolicy::ErrorAction WakeWordLifecyclePolicy::errorAction(const QString &errorText,
+                                                                          const QString &noAmbientAudioMessage)
+{
+    return errorText.contains(noAmbientAudioMessage) ? ErrorAction::cancelFallbackWatchdog
+                                                     : ErrorAction::scheduleFallbackWatchdog;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <limits>
@@ -41,4 +42,28 @@ namespace WakeWordRecognizerProgressPolicy
 // Partials, analyser results and matches added without wrapping (negative counts as 0), at most
 // the largest signed 64-bit value.
 [[nodiscard]] qint64 aggregate(qint64 sfPartialCount, const QList<quint64> &aiResultCounts, qint64 matchCount);
+}
+
+enum class WakeWordCandidateGenerationDecision { commit, waitForProducerReadiness, dropStale };
+
+namespace WakeWordCandidateGenerationPolicy
+{
+// A held text match of another session is stale; one admitted for a hand-off or whose producer runs
+// commits; one whose producer is still starting waits for it.
+[[nodiscard]] WakeWordCandidateGenerationDecision decision(bool setupMatches, bool admittedForIntentionalHandoff,
+                                                           bool producerIsActive, bool producerIsInstalling);
+}
+
+namespace WakeWordTextEnsemblePolicy
+{
+// "ai" with "+<secondaries>", "+sf", "+acoustic"; else "sfspeech", "sfspeech+acoustic",
+// "acoustic" or "none".
+[[nodiscard]] QString pathLabel(bool aiPrimaryActive, int aiSecondaryCount, bool sfSpeechActive, bool acousticActive);
+}
+
+namespace WakeWordLifecyclePolicy
+{
+enum class ErrorAction { scheduleFallbackWatchdog, cancelFallbackWatchdog };
+// The missing-ambient-audio error is the coordinator's to recover; every other error the detector's.
+[[nodiscard]] ErrorAction errorAction(const QString &errorText, const QString &noAmbientAudioMessage);
 }

@@ -83,6 +83,8 @@ private Q_SLOTS:
         QVERIFY(!c.dictionarySuggestionService().isPeriodicScanRunning());
         QCOMPARE(c.appState().dictationPhase(), DictationPhase::idle());
         QVERIFY(journaled().contains(u"Voice runtime hard-stopped on sign-out"_s));
+        // Wake-word detection ends with the session, its shutdown included.
+        QVERIFY(journaled().contains(u"Wake-word detector shutdown complete"_s));
 
         Q_EMIT c.backendNotifications().userSessionDidExchangeTokens();
         // The restart runs on a later turn, once the announcement has gone round.

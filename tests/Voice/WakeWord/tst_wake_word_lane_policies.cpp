@@ -54,6 +54,11 @@ private Q_SLOTS:
     void rearmOutcomeNeedsEveryLaneBackOrOwned_data();
     void rearmOutcomeNeedsEveryLaneBackOrOwned();
     void progressCountAddsWithoutWrapping();
+    void pathLabelNamesTheRunningLanes_data();
+    void pathLabelNamesTheRunningLanes();
+    void heldMatchDecisionFollowsSessionAndProducer_data();
+    void heldMatchDecisionFollowsSessionAndProducer();
+    void onlyTheMissingAudioErrorIsLeftToTheCoordinator();
 };
 
 void WakeWordLanePoliciesTest::generationsMoveFromInstallingToActive()
@@ -248,6 +253,70 @@ void WakeWordLanePoliciesTest::progressCountAddsWithoutWrapping()
              std::numeric_limits<qint64>::max());
     QCOMPARE(WakeWordRecognizerProgressPolicy::aggregate(std::numeric_limits<qint64>::max(), {1}, 0),
              std::numeric_limits<qint64>::max());
+}
+
+void WakeWordLanePoliciesTest::pathLabelNamesTheRunningLanes_data()
+{
+    QTest::addColumn<bool>("ai");
+    QTest::addColumn<int>("secondaries");
+    QTest::addColumn<bool>("sf");
+    QTest::addColumn<bool>("acoustic");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("nothing") << false << 0 << false << false << u"none"_s;
+    QTest::newRow("speech lane") << false << 0 << true << false << u"sfspeech"_s;
+    QTest::newRow("speech and acoustic") << false << 0 << true << true << u"sfspeech+acoustic"_s;
+    QTest::newRow("acoustic alone") << false << 0 << false << true << u"acoustic"_s;
+    QTest::newRow("analyser, two more and speech") << true << 2 << true << false << u"ai+2+sf"_s;
+    QTest::newRow("everything") << true << 1 << true << true << u"ai+1+sf+acoustic"_s;
+    // Secondaries count only beside a primary analyser.
+    QTest::newRow("secondaries without primary") << false << 3 << true << false << u"sfspeech"_s;
+}
+
+void WakeWordLanePoliciesTest::pathLabelNamesTheRunningLanes()
+{
+    QFETCH(bool, ai);
+    QFETCH(int, secondaries);
+    QFETCH(bool, sf);
+    QFETCH(bool, acoustic);
+    QFETCH(QString, label);
+    QCOMPARE(WakeWordTextEnsemblePolicy::pathLabel(ai, secondaries, sf, acoustic), label);
+}
+
+void WakeWordLanePoliciesTest::heldMatchDecisionFollowsSessionAndProducer_data()
+{
+    using Decision = WakeWordCandidateGenerationDecision;
+    QTest::addColumn<bool>("setupMatches");
+    QTest::addColumn<bool>("handoff");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("installing");
+    QTest::addColumn<Decision>("decision");
+
+    QTest::newRow("other session, even admitted") << false << true << true << false << Decision::dropStale;
+    QTest::newRow("producer active") << true << false << true << false << Decision::commit;
+    QTest::newRow("admitted, producer gone") << true << true << false << false << Decision::commit;
+    QTest::newRow("producer installing") << true << false << false << true << Decision::waitForProducerReadiness;
+    QTest::newRow("producer gone") << true << false << false << false << Decision::dropStale;
+}
+
+void WakeWordLanePoliciesTest::heldMatchDecisionFollowsSessionAndProducer()
+{
+    QFETCH(bool, setupMatches);
+    QFETCH(bool, handoff);
+    QFETCH(bool, active);
+    QFETCH(bool, installing);
+    QFETCH(WakeWordCandidateGenerationDecision, decision);
+    QCOMPARE(WakeWordCandidateGenerationPolicy::decision(setupMatches, handoff, active, installing), decision);
+}
+
+void WakeWordLanePoliciesTest::onlyTheMissingAudioErrorIsLeftToTheCoordinator()
+{
+    using Action = WakeWordLifecyclePolicy::ErrorAction;
+    const QString noAudio = u"Wake-word detector did not receive audio from ambient listener"_s;
+    QCOMPARE(WakeWordLifecyclePolicy::errorAction(u"Recovery: "_s + noAudio + u"."_s, noAudio),
+             Action::cancelFallbackWatchdog);
+    QCOMPARE(WakeWordLifecyclePolicy::errorAction(u"Microphone permission denied."_s, noAudio),
+             Action::scheduleFallbackWatchdog);
 }
 
 QTEST_GUILESS_MAIN(WakeWordLanePoliciesTest)
