@@ -107,7 +107,9 @@ int main(int argc, char *argv[])
                 container.pasteService(), container.voiceCommandStore(),
                 container.audioInputDeviceService(),
                 container.spokenLanguagesService(), container.speakerVerifierService(),
-                container.dictionarySuggestionService(), container.eventLog()};
+                container.dictionarySuggestionService(), container.eventLog(),
+                container.serviceHealthCoordinator(), container.nolvarClipboardService(),
+                container.debugLogService(), container.webAuthCoordinator(), container.keychainStorage()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -10,9 +10,13 @@ class AppState;
 class AppUpdateService;
 class AppVersionGateService;
 class AudioInputDeviceService;
+class DebugLogService;
 class DictationModeController;
 class DictationRecordWriter;
 class HotkeyPreferenceService;
+class KeychainStorage;
+class NolvarClipboardService;
+class ServiceHealthCoordinator;
 class DictionarySuggestionService;
 class EventLog;
 class ModelContainer;
@@ -24,6 +28,7 @@ class SpokenLanguagesService;
 class UserSession;
 class VoiceCommandStore;
 class VoicePipeline;
+class WebAuthCoordinator;
 
 struct CompanionWindowServices {
     AppState &appState;
@@ -44,6 +49,11 @@ struct CompanionWindowServices {
     SpeakerVerifierService &verifier;
     DictionarySuggestionService &suggestions;
     EventLog &log;
+    ServiceHealthCoordinator &health;
+    NolvarClipboardService &clipboard;
+    DebugLogService &debugLog;
+    WebAuthCoordinator &webAuth;
+    KeychainStorage &keychain;
 };
 
 class CompanionServiceSlots
