@@ -48,9 +48,14 @@ SettingsRowGroup {
                 Accessible.name: modelData.title
                 Accessible.selected: modelData.selected
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
+                // The language in force keeps the chooser open; another closes it first, since the
+                // switch rebuilds these rows.
                 onClicked: {
-                    if (group.model.choose(modelData.raw))
-                        sheet.close()
+                    if (modelData.selected)
+                        return
+                    const raw = modelData.raw
+                    sheet.close()
+                    group.model.choose(raw)
                 }
                 contentItem: Item {
                     implicitHeight: names.implicitHeight

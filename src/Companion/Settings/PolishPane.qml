@@ -161,7 +161,10 @@ SettingsPaneShell {
                 maxWidth: 520
                 options: pane.model.intensityOptions
                 selection: pane.model.intensity
-                onSelectionChanged: pane.model.intensity = selection
+                onSelectionChanged: {
+                    if (selection !== pane.model.intensity)
+                        pane.model.intensity = selection
+                }
                 Connections {
                     target: pane.model
                     function onSettingsChanged() { intensityPicker.selection = pane.model.intensity }

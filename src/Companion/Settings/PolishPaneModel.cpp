@@ -69,9 +69,11 @@ PolishPaneModel::PolishPaneModel(SettingsStore *settings, ModelContainer *store,
                 Q_EMIT settingsChanged();
         });
     }
+    // Queued: reading the presets fetches from the context, which must not happen while it is
+    // still announcing its own change.
     if (m_store) {
-        connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, &PolishPaneModel::presetsChanged);
-        connect(&m_store->mainContext(), &ModelContext::recordChanged, this, &PolishPaneModel::presetsChanged);
+        connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, &PolishPaneModel::presetsChanged,
+                Qt::QueuedConnection);
     }
     if (LocalizationController *localization = CompanionServices::localization()) {
         connect(localization, &LocalizationController::localeChanged, this, [this] {
@@ -198,7 +200,9 @@ void PolishPaneModel::save(const QString &step)
         setSaveError({});
         return;
     }
-    // The change stays in the context, so a later save that succeeds still stores it.
+    // The change stays in the context, so a later save that succeeds still stores it; the list
+    // shows it meanwhile.
+    QMetaObject::invokeMethod(this, &PolishPaneModel::presetsChanged, Qt::QueuedConnection);
     if (m_log) {
         m_log->log(EventKind::error, u"Tone presets could not be saved"_s, {},
                    {{u"step"_s, step}, {u"error"_s, error.message}});

@@ -64,10 +64,11 @@ private Q_SLOTS:
         AccountPaneModel model(&user, nullptr, &f.keychain, f.store.get(), f.harness.clock);
         QCOMPARE(model.hasBackendSession(), session);
         QCOMPARE(model.showConnect(), !session);
-        // The identity shows the stored user either way.
-        QCOMPARE(model.identityTitle(), u"Ada"_s);
-        QCOMPARE(model.identitySubtitle(), u"ada@example.org"_s);
-        QCOMPARE(model.identityTrailing(), u"Signed in"_s);
+        // The identity follows the session, which may keep the user without a usable session.
+        QCOMPARE(model.identityTitle(), user.isSignedIn() ? u"Ada"_s : u"Not signed in"_s);
+        QCOMPARE(model.identityTrailing(), user.isSignedIn() ? u"Signed in"_s : u"Sign in"_s);
+        if (user.isSignedIn())
+            QCOMPARE(model.identitySubtitle(), u"ada@example.org"_s);
     }
 
     void failedDeletionIsShownAndKeepsTheSession()

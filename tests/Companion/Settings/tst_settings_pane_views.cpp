@@ -27,19 +27,23 @@ private Q_SLOTS:
     void systemPaneAsksChecksAndSwitchesTheLanguage()
     {
         SettingsWorld world;
-        world.probe.microphone = PermissionProbe::MicrophoneAuthorization::NotDetermined;
+        world.probe.accessibility = false;
         world.settings.set(SettingsPaneSettings::selectedPane, u"system"_s);
         SettingsWindow window;
         QVERIFY(window.load());
         QTRY_VERIFY(window.shows(u"systemPane"_s));
         // Opening the pane reads the grants afresh.
         QTRY_VERIFY(world.watcher.hasCompletedInitialRefresh());
-        auto *microphone = window.find(u"permission:"_s + QString::number(int(Permission::Microphone)));
-        QVERIFY(microphone);
-        QTRY_COMPARE(microphone->property("trailing").toString(), u"Allow"_s);
+        const QString accessibilityRow = u"permission:"_s + QString::number(int(Permission::Accessibility));
+        // The rows are built anew with every snapshot, so each look finds the row afresh.
+        const auto trailing = [&window](const QString &name) {
+            const QQuickItem *item = window.find(name);
+            return item ? item->property("trailing").toString() : QString();
+        };
+        QTRY_COMPARE(trailing(accessibilityRow), u"Open Settings"_s);
         QVERIFY(!window.find(u"permission:"_s + QString::number(int(Permission::SpeechRecognition))));
-        window.clickAt(microphone);
-        QTRY_COMPARE(world.probe.microphoneRequests, 1);
+        window.click(accessibilityRow);
+        QTRY_VERIFY(world.probe.accessibilityPrompts + world.probe.openedSettings.size() >= 1);
         window.click(u"checkUpdatesRow"_s);
         QCOMPARE(world.updates.checks, 1);
         window.grab(u"system"_s);

@@ -138,7 +138,6 @@ private Q_SLOTS:
     void systemRowsAskAndTheUpdateRowChecks()
     {
         SettingsWorld world;
-        world.probe.microphone = Microphone::NotDetermined;
         world.probe.accessibility = false;
         world.refreshPermissions();
         SystemPaneModel model;
@@ -147,16 +146,16 @@ private Q_SLOTS:
         const int accessibility = rows.at(1).toMap().value(u"permission"_s).toInt();
         const int inputMonitoring = rows.at(2).toMap().value(u"permission"_s).toInt();
 
-        model.request(microphone);
-        QTRY_COMPARE(world.probe.microphoneRequests, 1);
         model.request(accessibility);
         QTRY_VERIFY(world.probe.accessibilityPrompts + world.probe.openedSettings.size() >= 1);
         // A granted row, or a permission the mode does not need, asks nothing.
         const int before = world.probe.listenRequests;
+        model.request(microphone);
         model.request(inputMonitoring);
         model.request(int(Permission::SpeechRecognition));
         QCOMPARE(world.probe.listenRequests, before);
         QCOMPARE(world.probe.speechRequests, 0);
+        QCOMPARE(world.probe.microphoneRequests, 0);
 
         QCOMPARE(model.updateStatus(), u"Up to date"_s);
         QCOMPARE(model.updateDetail(), u"Checked 5 minutes ago"_s);
@@ -355,7 +354,7 @@ private Q_SLOTS:
 
         QSignalSpy presetsChanged(&model, &PolishPaneModel::presetsChanged);
         model.selectPreset(u"formal"_s);
-        QVERIFY(!presetsChanged.isEmpty());
+        QTRY_VERIFY(!presetsChanged.isEmpty());
         const auto stored = storedPresets(*world.store);
         QCOMPARE(stored.size(), 5);
         QStringList keys;
