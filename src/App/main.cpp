@@ -108,7 +108,9 @@ int main(int argc, char *argv[])
                 container.audioInputDeviceService(),
                 container.spokenLanguagesService(), container.speakerVerifierService(),
                 container.dictionarySuggestionService(), container.eventLog(),
-                container.onboardingEnvironment()};
+                container.onboardingEnvironment(),
+                container.serviceHealthCoordinator(), container.nolvarClipboardService(),
+                container.debugLogService(), container.webAuthCoordinator(), container.keychainStorage()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

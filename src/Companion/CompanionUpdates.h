@@ -23,6 +23,10 @@ public:
     [[nodiscard]] virtual QString statusText() const = 0;
     // Shown unchanged in the update row's tooltip.
     [[nodiscard]] virtual QString detailLabel() const = 0;
+    // The status in a word or two, in the interface language.
+    [[nodiscard]] virtual QString statusLabel() const = 0;
+    // The update feed's host, or "No feed".
+    [[nodiscard]] virtual QString feedHostLabel() const = 0;
     // The feed and the signing key both resolve.
     [[nodiscard]] virtual bool isReadyToCheck() const = 0;
     [[nodiscard]] virtual QString currentVersionLabel() const = 0;

@@ -35,6 +35,8 @@ public:
 
     // "nolvar-debug.jsonl" in the private runtime folder; empty when that folder is unusable.
     [[nodiscard]] static QString defaultPath();
+    // The file this journal writes; empty when it writes none.
+    [[nodiscard]] const QString &path() const { return m_path; }
 
     // The privacy switch; an absent setting means on. Read for every event.
     [[nodiscard]] bool jsonlEnabled() const;

@@ -12,6 +12,8 @@ public:
     [[nodiscard]] Status status() const override { return m_status; }
     [[nodiscard]] QString statusText() const override { return m_statusText; }
     [[nodiscard]] QString detailLabel() const override { return detail; }
+    [[nodiscard]] QString statusLabel() const override { return statusWords; }
+    [[nodiscard]] QString feedHostLabel() const override { return feedHost; }
     [[nodiscard]] bool isReadyToCheck() const override { return readyToCheck; }
     [[nodiscard]] QString currentVersionLabel() const override { return versionLabel; }
     void checkNow() override { ++checks; }
@@ -36,6 +38,8 @@ public:
     }
 
     QString detail = QStringLiteral("Checked 5 minutes ago");
+    QString statusWords = QStringLiteral("Up to date");
+    QString feedHost = QStringLiteral("updates.nolvar.test");
     bool readyToCheck = true;
     QString versionLabel = QStringLiteral("1.4.0 (212)");
     std::optional<qint64> build = 212;

@@ -7,11 +7,17 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Core/SettingsStore.h"
+#include "Diagnostics/DebugLogService.h"
 #include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
+#include "Keychain/KeychainStorage.h"
 #include "Models/ModelContainer.h"
 #include "Onboarding/OnboardingEnvironment.h"
+#include "TextDelivery/NolvarClipboardService.h"
 #include "Voice/DictationModeController.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
+#include "Auth/UserSession.h"
+#include "Auth/WebAuthCoordinator.h"
 
 CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &services)
     : m_session(services.session)
@@ -37,6 +43,12 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<DictionarySuggestionService>::set(&services.suggestions);
     ServiceSlot<EventLog>::set(&services.log);
     ServiceSlot<OnboardingEnvironment>::set(&services.onboarding);
+    ServiceSlot<ServiceHealthCoordinator>::set(&services.health);
+    ServiceSlot<NolvarClipboardService>::set(&services.clipboard);
+    ServiceSlot<DebugLogService>::set(&services.debugLog);
+    ServiceSlot<UserSession>::set(&services.session);
+    ServiceSlot<WebAuthCoordinator>::set(&services.webAuth);
+    ServiceSlot<KeychainStorage>::set(&services.keychain);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -60,4 +72,10 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<DictionarySuggestionService>::set(nullptr);
     ServiceSlot<EventLog>::set(nullptr);
     ServiceSlot<OnboardingEnvironment>::set(nullptr);
+    ServiceSlot<ServiceHealthCoordinator>::set(nullptr);
+    ServiceSlot<NolvarClipboardService>::set(nullptr);
+    ServiceSlot<DebugLogService>::set(nullptr);
+    ServiceSlot<UserSession>::set(nullptr);
+    ServiceSlot<WebAuthCoordinator>::set(nullptr);
+    ServiceSlot<KeychainStorage>::set(nullptr);
 }

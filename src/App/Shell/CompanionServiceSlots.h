@@ -10,9 +10,13 @@ class AppState;
 class AppUpdateService;
 class AppVersionGateService;
 class AudioInputDeviceService;
+class DebugLogService;
 class DictationModeController;
 class DictationRecordWriter;
 class HotkeyPreferenceService;
+class KeychainStorage;
+class NolvarClipboardService;
+class ServiceHealthCoordinator;
 class DictionarySuggestionService;
 class EventLog;
 class ModelContainer;
@@ -25,6 +29,7 @@ class SpokenLanguagesService;
 class UserSession;
 class VoiceCommandStore;
 class VoicePipeline;
+class WebAuthCoordinator;
 
 struct CompanionWindowServices {
     AppState &appState;
@@ -46,6 +51,11 @@ struct CompanionWindowServices {
     DictionarySuggestionService &suggestions;
     EventLog &log;
     OnboardingEnvironment &onboarding;
+    ServiceHealthCoordinator &health;
+    NolvarClipboardService &clipboard;
+    DebugLogService &debugLog;
+    WebAuthCoordinator &webAuth;
+    KeychainStorage &keychain;
 };
 
 class CompanionServiceSlots

@@ -47,6 +47,16 @@ QString CompanionUpdatesBridge::detailLabel() const
     return m_updater.detailLabel();
 }
 
+QString CompanionUpdatesBridge::statusLabel() const
+{
+    return m_updater.statusLabel();
+}
+
+QString CompanionUpdatesBridge::feedHostLabel() const
+{
+    return m_updater.feedHostLabel();
+}
+
 bool CompanionUpdatesBridge::isReadyToCheck() const
 {
     return m_updater.isReadyToCheck();

@@ -16,6 +16,8 @@ public:
     [[nodiscard]] Status status() const override;
     [[nodiscard]] QString statusText() const override;
     [[nodiscard]] QString detailLabel() const override;
+    [[nodiscard]] QString statusLabel() const override;
+    [[nodiscard]] QString feedHostLabel() const override;
     [[nodiscard]] bool isReadyToCheck() const override;
     [[nodiscard]] QString currentVersionLabel() const override;
     void checkNow() override;

@@ -10,7 +10,11 @@ Item {
     readonly property SettingsRootModel model: SettingsRootModel {}
     readonly property var panes: ({
         "activation": activationPane,
-        "voice": voicePane
+        "voice": voicePane,
+        "polish": polishPane,
+        "afterPaste": afterPastePane,
+        "system": systemPane,
+        "account": accountPane
     })
 
     objectName: "settingsRoot"
@@ -84,6 +88,10 @@ Item {
 
     Component { id: activationPane; ActivationPane {} }
     Component { id: voicePane; VoicePane {} }
+    Component { id: polishPane; PolishPane {} }
+    Component { id: afterPastePane; AfterPastePane {} }
+    Component { id: systemPane; SystemPane {} }
+    Component { id: accountPane; AccountPane {} }
     Component {
         id: paneOnItsWay
         PaneOnItsWay {

@@ -1,15 +1,23 @@
 // The services the settings panes reach besides the window's own (CompanionServices.h and
-// CompanionSharedServices.h): the hotkey choice, the input devices, the spoken languages and the
-// owner voiceprint, set by the host before its engine loads; each may be unset in a test that does
-// not need it, and the pane then shows what it shows without it.
+// CompanionSharedServices.h): the hotkey choice, the input devices, the spoken languages, the owner
+// voiceprint, the service-health registry, the clipboard history, the event log, the account's
+// session, its browser sign-in and stored tokens, set by the host before its engine loads; each
+// may be unset in a test that does not need it, and the pane then shows what it shows without it.
 #pragma once
 
 #include "DesignSystem/ServiceSlot.h"
 
 class AudioInputDeviceService;
+class DebugLogService;
+class EventLog;
 class HotkeyPreferenceService;
+class KeychainStorage;
+class NolvarClipboardService;
+class ServiceHealthCoordinator;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
+class UserSession;
+class WebAuthCoordinator;
 
 namespace SettingsServices
 {
@@ -17,4 +25,11 @@ namespace SettingsServices
 [[nodiscard]] inline AudioInputDeviceService *devices() { return ServiceSlot<AudioInputDeviceService>::instance(); }
 [[nodiscard]] inline SpokenLanguagesService *languages() { return ServiceSlot<SpokenLanguagesService>::instance(); }
 [[nodiscard]] inline SpeakerVerifierService *verifier() { return ServiceSlot<SpeakerVerifierService>::instance(); }
+[[nodiscard]] inline ServiceHealthCoordinator *health() { return ServiceSlot<ServiceHealthCoordinator>::instance(); }
+[[nodiscard]] inline NolvarClipboardService *clipboard() { return ServiceSlot<NolvarClipboardService>::instance(); }
+[[nodiscard]] inline DebugLogService *debugLog() { return ServiceSlot<DebugLogService>::instance(); }
+[[nodiscard]] inline EventLog *eventLog() { return ServiceSlot<EventLog>::instance(); }
+[[nodiscard]] inline UserSession *userSession() { return ServiceSlot<UserSession>::instance(); }
+[[nodiscard]] inline WebAuthCoordinator *webAuth() { return ServiceSlot<WebAuthCoordinator>::instance(); }
+[[nodiscard]] inline KeychainStorage *keychain() { return ServiceSlot<KeychainStorage>::instance(); }
 }

@@ -1,0 +1,24 @@
+// The five built-in tones: their keys in display order with the names they are first stored
+// under, and their titles and captions in the interface language. Any other key keeps the name
+// its record carries.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace TonePresetLocalization
+{
+struct Seed {
+    QString keyRaw;
+    QString displayName;
+    QString caption;
+};
+
+// casual, work_casual, formal, professional, punchy.
+[[nodiscard]] const QList<Seed> &seeds();
+// The key's position among the seeds, or the number of seeds for a key that is none of them.
+[[nodiscard]] qsizetype seedRank(const QString &keyRaw);
+// Exact and case-sensitive on the key.
+[[nodiscard]] QString displayName(const QString &keyRaw, const QString &fallback);
+[[nodiscard]] QString caption(const QString &keyRaw, const QString &fallback);
+}
