@@ -35,7 +35,7 @@ bool holdsMoreThanBlanks(const QString &text)
 QString variableSymbol(const QString &token)
 {
     static const QHash<QString, QString> symbols{
-        {u"{date}"_s, u"calendar"_s},          {u"{time}"_s, u"clock"_s},       {u"{clipboard}"_s, u"doc.on.clipboard"_s},
+        {u"{date}"_s, u"clock"_s},          {u"{time}"_s, u"clock"_s},       {u"{clipboard}"_s, u"doc.on.clipboard"_s},
         {u"{frontmost_app}"_s, u"macwindow"_s}, {u"{user_email}"_s, u"envelope"_s}, {u"{user_name}"_s, u"person"_s},
     };
     return symbols.value(token);
@@ -47,10 +47,10 @@ const QList<SnippetEditorModel::KnownApp> &SnippetEditorModel::knownAppBundles()
 {
     static const QList<KnownApp> table{
         {u"ph.telegra.telegraph"_s, u"Telegram"_s, u"paperplane.fill"_s},
-        {u"com.tinyspeck.slackmacgap"_s, u"Slack"_s, u"number"_s},
+        {u"com.tinyspeck.slackmacgap"_s, u"Slack"_s, u"square.grid.2x2"_s},
         {u"com.apple.mail"_s, u"Mail"_s, u"envelope.fill"_s},
         {u"com.google.Gmail"_s, u"Gmail"_s, u"envelope.fill"_s},
-        {u"net.whatsapp.whatsapp"_s, u"WhatsApp"_s, u"phone.bubble.fill"_s},
+        {u"net.whatsapp.whatsapp"_s, u"WhatsApp"_s, u"bubble.left.and.bubble.right.fill"_s},
         {u"com.apple.MobileSMS"_s, u"Messages"_s, u"message.fill"_s},
         {u"com.facebook.messenger"_s, u"Messenger"_s, u"ellipsis.bubble.fill"_s},
         {u"com.hammerandchisel.discord"_s, u"Discord"_s, u"gamecontroller.fill"_s},

@@ -19,7 +19,10 @@ LibrarySheet {
 
     objectName: "snippetEditorSheet"
     width: 540
-    height: editor.scopeExpanded ? 820 : 620
+    // Taller when the fonts of this desktop need it, so Save is never out of reach; never taller
+    // than the window (the content scrolls then).
+    height: Math.min(parent ? parent.height - 32 : 10000,
+                     Math.max(editor.scopeExpanded ? 820 : 620, column.implicitHeight + 48))
     Behavior on height { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
 
     onOpened: {
@@ -55,6 +58,7 @@ LibrarySheet {
     }
 
     contentItem: Flickable {
+        objectName: "editorScroll"
         clip: true
         contentHeight: column.implicitHeight + 48
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
