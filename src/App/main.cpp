@@ -3,6 +3,7 @@
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
 #include "App/Shell/TrayIcon.h"
+#include "App/Url/OpenedUrlRouter.h"
 #include "AppState/AppState.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
@@ -107,7 +108,8 @@ int main(int argc, char *argv[])
                 container.pasteService(), container.voiceCommandStore(),
                 container.audioInputDeviceService(),
                 container.spokenLanguagesService(), container.speakerVerifierService(),
-                container.dictionarySuggestionService(), container.eventLog()};
+                container.dictionarySuggestionService(), container.eventLog(),
+                container.openedUrlRouter(), container.snippetVariableSources()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -16,6 +16,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     : m_session(services.session)
     , m_updates(services.updater, services.gate)
     , m_signedInUser(services.session)
+    , m_snippetVariables(services.snippetVariables)
 {
     ServiceSlot<AppState>::set(&services.appState);
     ServiceSlot<SessionAvailability>::set(&m_session);
@@ -35,6 +36,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<SpeakerVerifierService>::set(&services.verifier);
     ServiceSlot<DictionarySuggestionService>::set(&services.suggestions);
     ServiceSlot<EventLog>::set(&services.log);
+    ServiceSlot<PromptInstallConsent>::set(&services.promptInstallConsent);
+    ServiceSlot<SnippetVariableSources>::set(&m_snippetVariables);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -57,4 +60,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<SpeakerVerifierService>::set(nullptr);
     ServiceSlot<DictionarySuggestionService>::set(nullptr);
     ServiceSlot<EventLog>::set(nullptr);
+    ServiceSlot<PromptInstallConsent>::set(nullptr);
+    ServiceSlot<SnippetVariableSources>::set(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "App/Shell/CompanionUpdatesBridge.h"
 #include "App/Shell/UserSessionAvailability.h"
 #include "App/Shell/UserSessionSignedInUser.h"
+#include "Voice/Text/SnippetVariableSources.h"
 
 class AppState;
 class AppUpdateService;
@@ -18,6 +19,7 @@ class EventLog;
 class ModelContainer;
 class PasteService;
 class PermissionWatcherService;
+class PromptInstallConsent;
 class SettingsStore;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
@@ -44,6 +46,8 @@ struct CompanionWindowServices {
     SpeakerVerifierService &verifier;
     DictionarySuggestionService &suggestions;
     EventLog &log;
+    PromptInstallConsent &promptInstallConsent;
+    SnippetVariableSources snippetVariables;
 };
 
 class CompanionServiceSlots
@@ -58,4 +62,5 @@ private:
     UserSessionAvailability m_session;
     CompanionUpdatesBridge m_updates;
     UserSessionSignedInUser m_signedInUser;
+    SnippetVariableSources m_snippetVariables;
 };
