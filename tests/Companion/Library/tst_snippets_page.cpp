@@ -13,8 +13,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace
@@ -433,30 +431,30 @@ private Q_SLOTS:
 
     void aFailedExportSaysWhyAndKeepsTheOldFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind root");
         world->addSnippet(u"sig"_s, u"Ada"_s, 1);
         auto model = page();
         QTemporaryDir folder;
-        const QString path = folder.filePath(u"snippets.csv"_s);
+        const QString old = folder.filePath(u"snippets.csv"_s);
         {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("trigger,body,enabled\nold,kept,true\n");
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("trigger,body,enabled\nold,kept,true\n");
         }
-        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         model->prepareExport();
-        QVERIFY(!model->writeExport(QUrl::fromLocalFile(path)));
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // A place nothing can be written to, whoever runs the test: below a file.
+        QVERIFY(!model->writeExport(QUrl::fromLocalFile(old + u"/snippets.csv"_s)));
         QVERIFY2(model->exportError().startsWith(u"Couldn't export the snippets: "_s), qPrintable(model->exportError()));
         QCOMPARE(world->log.steps(), QStringList{u"snippets_export_failed"_s});
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("trigger,body,enabled\nold,kept,true\n"));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("trigger,body,enabled\nold,kept,true\n"));
+        file.close();
 
-        // A good write afterwards clears the message.
-        QVERIFY(model->writeExport(QUrl::fromLocalFile(path)));
+        // A good write afterwards replaces the old file whole and clears the message.
+        QVERIFY(model->writeExport(QUrl::fromLocalFile(old)));
         QVERIFY(model->exportError().isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), model->exportText().toUtf8());
     }
 };
 
