@@ -125,6 +125,11 @@ bool AppDelegate::willFinishLaunching(const QStringList &arguments)
     AppInstanceBus &bus = c.appInstanceBus();
     connect(&rule, &SingleInstanceRule::companionOpenRequested, this, &AppDelegate::handleReopen);
     connect(&bus, &AppInstanceBus::activationRequested, this, &AppDelegate::handleReopen);
+    // Template links a later launch handed over are shown here, where the user is.
+    connect(&bus, &AppInstanceBus::linksReceived, this, [this](const QStringList &links) {
+        if (!m_isTerminatingDuplicateLaunch)
+            router().openForwardedLinks(links);
+    });
     connect(&rule, &SingleInstanceRule::exitRequested, this, &AppDelegate::exitRequested);
 
     // The marker lives in our private runtime folder: a shared temporary folder would let another
@@ -464,15 +469,21 @@ void AppDelegate::willTerminate()
     c.settings().sync();
 }
 
-void AppDelegate::openLaunchArguments(const QStringList &arguments)
+OpenedUrlRouter &AppDelegate::router()
 {
-    OpenedUrlRouter &router = m_container.openedUrlRouter();
+    OpenedUrlRouter &opened = m_container.openedUrlRouter();
     if (!m_routerConnected) {
         m_routerConnected = true;
-        connect(&router, &OpenedUrlRouter::companionWindowRequested, this, &AppDelegate::companionWindowRequested);
+        connect(&opened, &OpenedUrlRouter::companionWindowRequested, this, &AppDelegate::companionWindowRequested);
     }
-    router.setAuthSmokeMarkerPath(m_authSmokeMarkerPath);
-    router.openArguments(arguments);
+    return opened;
+}
+
+void AppDelegate::openLaunchArguments(const QStringList &arguments)
+{
+    OpenedUrlRouter &opened = router();
+    opened.setAuthSmokeMarkerPath(m_authSmokeMarkerPath);
+    opened.openArguments(arguments);
 }
 
 void AppDelegate::applicationDidBecomeActive()

@@ -11,6 +11,7 @@
 
 class BackendNotifications;
 class Container;
+class OpenedUrlRouter;
 class UserSession;
 
 class AppDelegate : public QObject
@@ -58,6 +59,8 @@ Q_SIGNALS:
     void consoleNotice(const QString &line);
 
 private:
+    // The link router, its window request connected on first use.
+    OpenedUrlRouter &router();
     // Named steps leave a trace in the event log, so a launch can be read back in order.
     void step(const char *name);
     void finalStep(const char *name);

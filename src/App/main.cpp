@@ -3,6 +3,7 @@
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
 #include "App/Shell/TrayIcon.h"
+#include "App/Url/OpenedUrlRouter.h"
 #include "AppState/AppState.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
@@ -110,7 +111,8 @@ int main(int argc, char *argv[])
                 container.dictionarySuggestionService(), container.eventLog(),
                 container.onboardingEnvironment(),
                 container.serviceHealthCoordinator(), container.nolvarClipboardService(),
-                container.debugLogService(), container.webAuthCoordinator(), container.keychainStorage()};
+                container.debugLogService(), container.webAuthCoordinator(), container.keychainStorage(),
+                container.openedUrlRouter(), container.snippetVariableSources()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -16,7 +16,8 @@ Item {
         "insights": insightsPage,
         "commands": commandsPage,
         "settings": settingsPage,
-        "dictionary": dictionaryPage
+        "dictionary": dictionaryPage,
+        "snippets": snippetsPage
     })
 
     clip: true
@@ -39,4 +40,5 @@ Item {
     Component { id: commandsPage; CommandsView {} }
     Component { id: settingsPage; SettingsRootView {} }
     Component { id: dictionaryPage; DictionaryListView {} }
+    Component { id: snippetsPage; SnippetsListView {} }
 }

@@ -155,6 +155,7 @@ private Q_SLOTS:
         QVERIFY(window.shows(u"signedInLayout"_s));
         QCOMPARE(world.appState.route(), AppRoute::snippets);
         QVERIFY(window.shows(u"page:snippets"_s));
+        QVERIFY(window.find(u"snippetSearch"_s));
         // No route mark for a rebuild.
         QVERIFY(world.traceMessages().filter(u"Route:"_s).isEmpty());
     }

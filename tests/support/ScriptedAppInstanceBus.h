@@ -39,6 +39,10 @@ public:
     {
         postedCallbacks.append({targetProcessID, userInfo});
     }
+    void postLinks(qint32 targetProcessID, const QStringList &links) override
+    {
+        postedLinks.append({targetProcessID, links});
+    }
     void activate(qint32 processID) override { activations.append(processID); }
     void requestQuit(qint32 processID) override { quitRequests.append(processID); }
 
@@ -52,6 +56,7 @@ public:
     QList<RunningCopy> copies;
     QList<qint32> openRequests;
     QList<PostedCallback> postedCallbacks;
+    QList<std::pair<qint32, QStringList>> postedLinks;
     QList<qint32> activations;
     QList<qint32> quitRequests;
 

@@ -103,6 +103,7 @@ class DictationTextPreprocessor;
 class DictionaryPolishBuilder;
 class RegexReplacementApplier;
 class SnippetMatcher;
+struct SnippetVariableSources;
 // The dictation session and what it asks of others.
 class AppState;
 class AppVersionGate;
@@ -307,6 +308,9 @@ public:
     DictionaryAutoLearnService &dictionaryAutoLearnService();
     // Snippets, the dictionary's replacements and payload, and the steps around every polish.
     SnippetMatcher &snippetMatcher();
+    // Where snippet variables read the clipboard, the application in front and the user; each
+    // asked at its use, so building them opens neither the display nor the session.
+    SnippetVariableSources snippetVariableSources();
     RegexReplacementApplier &regexReplacementApplier();
     DictionaryPolishBuilder &dictionaryPolishBuilder();
     DictationTextPreprocessor &dictationTextPreprocessor();

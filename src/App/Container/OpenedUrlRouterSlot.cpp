@@ -7,6 +7,7 @@
 #include "App/Url/OpenedUrlRouter.h"
 #include "Core/FaultReporter.h"
 #include "Health/PermissionWatcherService.h"
+#include "Platform/Instance/AppInstanceBus.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 
 #include <QCoro/QCoroTask>
@@ -31,7 +32,19 @@ OpenedUrlRouter &Container::openedUrlRouter()
         auto beginRelay = [&sender](const QList<QUrl> &urls, const std::optional<RunningCopy> &target) {
             sender.beginDuplicateCallbackDelivery(urls, target);
         };
-        return std::make_unique<OpenedUrlRouter>(services, relayTarget, beginRelay);
+        auto router = std::make_unique<OpenedUrlRouter>(services, relayTarget, beginRelay);
+        AppInstanceBus &bus = appInstanceBus();
+        router->setLinkForwarding([&rule, &bus](const QList<QUrl> &links) {
+            const auto target = rule.duplicateLaunchTargetPID();
+            if (!rule.isTerminatingDuplicateLaunch() || !target)
+                return false;
+            QStringList texts;
+            for (const QUrl &link : links)
+                texts.append(link.toString(QUrl::FullyEncoded));
+            bus.postLinks(*target, texts);
+            return true;
+        });
+        return router;
     });
 }
 

@@ -23,6 +23,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     : m_session(services.session)
     , m_updates(services.updater, services.gate)
     , m_signedInUser(services.session)
+    , m_snippetVariables(services.snippetVariables)
 {
     ServiceSlot<AppState>::set(&services.appState);
     ServiceSlot<SessionAvailability>::set(&m_session);
@@ -49,6 +50,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<UserSession>::set(&services.session);
     ServiceSlot<WebAuthCoordinator>::set(&services.webAuth);
     ServiceSlot<KeychainStorage>::set(&services.keychain);
+    ServiceSlot<PromptInstallConsent>::set(&services.promptInstallConsent);
+    ServiceSlot<SnippetVariableSources>::set(&m_snippetVariables);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -78,4 +81,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<UserSession>::set(nullptr);
     ServiceSlot<WebAuthCoordinator>::set(nullptr);
     ServiceSlot<KeychainStorage>::set(nullptr);
+    ServiceSlot<PromptInstallConsent>::set(nullptr);
+    ServiceSlot<SnippetVariableSources>::set(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "App/Shell/CompanionUpdatesBridge.h"
 #include "App/Shell/UserSessionAvailability.h"
 #include "App/Shell/UserSessionSignedInUser.h"
+#include "Voice/Text/SnippetVariableSources.h"
 
 class AppState;
 class AppUpdateService;
@@ -23,6 +24,7 @@ class ModelContainer;
 class PasteService;
 class OnboardingEnvironment;
 class PermissionWatcherService;
+class PromptInstallConsent;
 class SettingsStore;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
@@ -56,6 +58,8 @@ struct CompanionWindowServices {
     DebugLogService &debugLog;
     WebAuthCoordinator &webAuth;
     KeychainStorage &keychain;
+    PromptInstallConsent &promptInstallConsent;
+    SnippetVariableSources snippetVariables;
 };
 
 class CompanionServiceSlots
@@ -70,4 +74,5 @@ private:
     UserSessionAvailability m_session;
     CompanionUpdatesBridge m_updates;
     UserSessionSignedInUser m_signedInUser;
+    SnippetVariableSources m_snippetVariables;
 };

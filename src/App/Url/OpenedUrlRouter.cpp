@@ -65,13 +65,41 @@ void OpenedUrlRouter::open(const QList<QUrl> &urls)
         if (firstCallback != kept.cend())
             AuthSmokeMarker::write(*m_markerPath);
     }
+    QList<QUrl> templateLinks;
+    for (const QUrl &url : std::as_const(kept)) {
+        if (PromptTemplateInstaller::request(url))
+            templateLinks.append(url);
+    }
+    // A launch that gives way shows nothing itself: the banner, and any question it asks, belong
+    // to the copy that stays.
+    const bool forwarded = !templateLinks.isEmpty() && m_forwardLinks && m_forwardLinks(templateLinks);
+    if (forwarded) {
+        m_services.eventLog.log(EventKind::update, u"Prompt template links handed to the running copy"_s, {},
+                                {{u"step"_s, u"prompt_template_links_forwarded"_s}, {u"count"_s, int(templateLinks.size())}});
+    }
     for (const QUrl &url : std::as_const(kept)) {
         if (const auto request = PromptTemplateInstaller::request(url)) {
-            handlePromptTemplateInstall(*request);
+            if (!forwarded)
+                handlePromptTemplateInstall(*request);
             continue;
         }
         routeCallback(url);
     }
+}
+
+void OpenedUrlRouter::openForwardedLinks(const QStringList &links)
+{
+    QList<PromptTemplateInstallRequest> requests;
+    for (const QString &link : links) {
+        if (const auto request = PromptTemplateInstaller::request(QUrl(link, QUrl::StrictMode)))
+            requests.append(*request);
+    }
+    m_services.eventLog.log(EventKind::update, u"Prompt template links received from another launch"_s, {},
+                            {{u"step"_s, u"prompt_template_links_received"_s},
+                             {u"count"_s, int(requests.size())},
+                             {u"dropped"_s, int(links.size() - requests.size())}});
+    for (const auto &request : std::as_const(requests))
+        handlePromptTemplateInstall(request);
 }
 
 void OpenedUrlRouter::routeCallback(const QUrl &url)
@@ -141,4 +169,14 @@ void OpenedUrlRouter::handlePromptTemplateInstall(const PromptTemplateInstallReq
     state.setPromptInstallNotice(notice);
     state.setRoute(AppRoute::snippets);
     Q_EMIT companionWindowRequested();
+}
+
+void OpenedUrlRouter::answer(Answer reply)
+{
+    if (!m_pendingConsent)
+        return;
+    // A copy: the install clears the question it answers.
+    const PromptTemplateInstallRequest request = *m_pendingConsent;
+    handlePromptTemplateInstall(request, reply == Answer::adopt ? PromptTemplateInstaller::ExistingSnippet::adopt
+                                                                 : PromptTemplateInstaller::ExistingSnippet::keepApart);
 }

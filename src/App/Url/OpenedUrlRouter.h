@@ -4,6 +4,7 @@
 #pragma once
 
 #include "App/Url/DuplicateCallbackRoutePolicy.h"
+#include "AppState/PromptInstallConsent.h"
 #include "Platform/Instance/RunningCopy.h"
 #include "Voice/Templates/PromptTemplateInstaller.h"
 
@@ -20,7 +21,7 @@ class EventLog;
 class WebAuthCoordinator;
 struct WebAuthCallbackHandling;
 
-class OpenedUrlRouter final : public QObject
+class OpenedUrlRouter final : public QObject, public PromptInstallConsent
 {
     Q_OBJECT
 
@@ -39,6 +40,11 @@ public:
 
     OpenedUrlRouter(Services services, RelayTarget relayTarget, BeginRelay beginRelay, QObject *parent = nullptr);
 
+    // Hands template links to the copy this launch gives way to; false when it gives way to none,
+    // and the links are installed here.
+    using ForwardLinks = std::function<bool(const QList<QUrl> &links)>;
+    void setLinkForwarding(ForwardLinks forward) { m_forwardLinks = std::move(forward); }
+
     // Written when the first sign-in callback arrives; none in normal use.
     void setAuthSmokeMarkerPath(const std::optional<QString> &path) { m_markerPath = path; }
 
@@ -46,6 +52,9 @@ public:
     void open(const QList<QUrl> &urls);
     // Command-line arguments of a launch (the desktop's %u): the ones that parse as addresses.
     void openArguments(const QStringList &arguments);
+    // Links a launch that gave way handed over: template links are installed and shown here;
+    // anything else is dropped (callbacks come through the relay, with its checks).
+    void openForwardedLinks(const QStringList &links);
 
     // Exchanges a callback in this copy and logs what became of it.
     WebAuthCallbackHandling handleWebAuthCallbackLocally(const QUrl &url);
@@ -57,6 +66,8 @@ public:
                                      = PromptTemplateInstaller::ExistingSnippet::ask);
     // The install that waits for the user's answer, if any.
     [[nodiscard]] std::optional<PromptTemplateInstallRequest> pendingConsentRequest() const { return m_pendingConsent; }
+    // Installs the waiting template with the user's answer.
+    void answer(Answer reply) override;
 
     [[nodiscard]] static QString dispositionWord(const WebAuthCallbackHandling &handling);
 
@@ -71,6 +82,7 @@ private:
     RelayTarget m_relayTarget;
     BeginRelay m_beginRelay;
     std::optional<QString> m_markerPath;
+    ForwardLinks m_forwardLinks;
     std::optional<PromptTemplateInstallRequest> m_pendingConsent;
     // The user snippet the pending question is about.
     QUuid m_pendingConsentSnippet;

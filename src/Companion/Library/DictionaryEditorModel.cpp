@@ -3,6 +3,7 @@
 #include "Companion/CompanionServices.h"
 #include "Companion/Library/LibraryPresentation.h"
 #include "Companion/Library/LibraryServices.h"
+#include "Companion/Library/LibraryStoreWrite.h"
 #include "Core/EventLog.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "Models/DictionaryEntry.h"
@@ -140,18 +141,9 @@ bool DictionaryEditorModel::remove()
 
 bool DictionaryEditorModel::commit(const char *step)
 {
-    StoreError error;
-    if (m_context->save(&error)) {
-        setErrorMessage({});
-        Q_EMIT done();
-        return true;
-    }
-    // Only this sheet's own changes go; what it typed stays for another try.
-    m_context->rollback();
-    setErrorMessage(tr("Couldn't save: %1").arg(error.message));
-    if (m_log) {
-        m_log->log(EventKind::error, u"Dictionary editor could not write the store"_s, {},
-                   {{u"step"_s, QString::fromLatin1(step)}, {u"error_type"_s, error.typeName}});
-    }
-    return false;
+    setErrorMessage(LibraryStoreWrite::commit(*m_context, m_log, u"Dictionary editor"_s, step));
+    if (!m_errorMessage.isEmpty())
+        return false;
+    Q_EMIT done();
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Companion/CompanionServices.h"
 #include "Companion/Library/LibraryCSV.h"
+#include "Companion/Library/LibraryExportFile.h"
 #include "Companion/Library/LibraryPresentation.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Core/EventLog.h"
@@ -11,7 +12,6 @@
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 
-#include <QSaveFile>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -345,20 +345,9 @@ void DictionaryListModel::prepareExport()
 
 bool DictionaryListModel::writeExport(const QUrl &location)
 {
-    const QString path = location.isLocalFile() ? location.toLocalFile() : location.toString();
-    QSaveFile file(path);
-    const QByteArray bytes = m_exportText.toUtf8();
-    QString failure;
-    // Unbuffered: a write the disk cuts short must show here, before the file replaces the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failure = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !file.commit())
-        failure = file.errorString();
+    const QString failure = LibraryExportFile::write(location, m_exportText, m_log, u"Dictionary"_s,
+                                                     u"dictionary_export_failed"_s);
     const QString error = failure.isEmpty() ? QString() : tr("Couldn't export the dictionary: %1").arg(failure);
-    if (!failure.isEmpty() && m_log) {
-        m_log->log(EventKind::error, u"Dictionary export failed"_s, {},
-                   {{u"step"_s, u"dictionary_export_failed"_s}, {u"reason"_s, failure}});
-    }
     if (error != m_exportError) {
         m_exportError = error;
         Q_EMIT exportErrorChanged();

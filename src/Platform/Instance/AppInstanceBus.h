@@ -7,6 +7,7 @@
 #include "Platform/Instance/RunningCopy.h"
 
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QVariantMap>
 
@@ -35,6 +36,8 @@ public:
     // "targetPID" travels along so the receiver can refuse what was not meant for it.
     virtual void postOpenRequest(qint32 targetProcessID) = 0;
     virtual void postCallback(qint32 targetProcessID, const QVariantMap &userInfo) = 0;
+    // Links a launch that gives way was opened with, for that copy to open instead.
+    virtual void postLinks(qint32 targetProcessID, const QStringList &links) = 0;
     // Brings that copy's windows forward.
     virtual void activate(qint32 processID) = 0;
     // Asks that copy to quit through its normal termination order.
@@ -45,6 +48,7 @@ Q_SIGNALS:
     // senderProcessID is what the bus reports of the calling connection, never what the caller
     // wrote; calls from another user never arrive here.
     void callbackReceived(const QVariantMap &userInfo, qint32 senderProcessID);
+    void linksReceived(const QStringList &links);
     void activationRequested();
     void quitRequested();
 };

@@ -147,7 +147,8 @@ QString DBusAppInstanceBus::busNameOf(qint32 processID) const
     return {};
 }
 
-void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const QVariantList &arguments)
+void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const QVariantList &arguments,
+                                  bool awaitAnswer)
 {
     const QString target = busNameOf(processID);
     if (target.isEmpty())
@@ -156,6 +157,10 @@ void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const
                                                        QString::fromLatin1(interfaceName), method);
     call.setArguments(arguments);
     call.setAutoStartService(false);
+    if (awaitAnswer) {
+        (void)m_connection.call(call, QDBus::Block, callTimeoutMs);
+        return;
+    }
     // One-way: a copy that is gone or stuck must never hold this one up. The bus daemon's answer
     // to a question asked right after proves the call left this process, so a copy that exits
     // next (one that gave way) does not take it along unsent.
@@ -171,6 +176,11 @@ void DBusAppInstanceBus::postOpenRequest(qint32 targetProcessID)
 void DBusAppInstanceBus::postCallback(qint32 targetProcessID, const QVariantMap &userInfo)
 {
     callCopy(targetProcessID, u"DeliverCallback"_s, {QVariant::fromValue(userInfo)});
+}
+
+void DBusAppInstanceBus::postLinks(qint32 targetProcessID, const QStringList &links)
+{
+    callCopy(targetProcessID, u"OpenLinks"_s, {QVariant::fromValue(links)}, true);
 }
 
 void DBusAppInstanceBus::activate(qint32 processID)

@@ -36,6 +36,7 @@ public:
 
     void postOpenRequest(qint32 targetProcessID) override;
     void postCallback(qint32 targetProcessID, const QVariantMap &userInfo) override;
+    void postLinks(qint32 targetProcessID, const QStringList &links) override;
     void activate(qint32 processID) override;
     void requestQuit(qint32 processID) override;
 
@@ -51,7 +52,9 @@ private:
     [[nodiscard]] QStringList queuedOwners() const;
     // The other copy's connection by its process; empty when it is not queued under this user.
     [[nodiscard]] QString busNameOf(qint32 processID) const;
-    void callCopy(qint32 processID, const QString &method, const QVariantList &arguments);
+    // `awaitAnswer`: the call waits (up to the call timeout) until that copy has taken it, for a
+    // caller about to exit: a copy checks who calls it, and a caller that is gone cannot be checked.
+    void callCopy(qint32 processID, const QString &method, const QVariantList &arguments, bool awaitAnswer = false);
 
     QDBusConnection m_connection;
     QString m_serviceName;

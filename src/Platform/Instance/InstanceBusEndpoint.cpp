@@ -36,6 +36,12 @@ void InstanceBusEndpoint::DeliverCallback(const QVariantMap &userInfo)
         Q_EMIT m_bus.callbackReceived(userInfo, *caller);
 }
 
+void InstanceBusEndpoint::OpenLinks(const QStringList &links)
+{
+    if (admittedCaller())
+        Q_EMIT m_bus.linksReceived(links);
+}
+
 void InstanceBusEndpoint::Activate()
 {
     if (admittedCaller())

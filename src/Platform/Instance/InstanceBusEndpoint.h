@@ -1,4 +1,4 @@
-// The object every copy shows on the session bus: the four calls another copy may make to it,
+// The object every copy shows on the session bus: the five calls another copy may make to it,
 // each checked against the caller's user before it reaches the application.
 #pragma once
 
@@ -21,6 +21,8 @@ public:
 public Q_SLOTS:
     Q_NOREPLY void OpenRequest(int targetPid);
     Q_NOREPLY void DeliverCallback(const QVariantMap &userInfo);
+    // Answered: the caller waits, so it is still there to be checked.
+    void OpenLinks(const QStringList &links);
     Q_NOREPLY void Activate();
     Q_NOREPLY void Quit();
 

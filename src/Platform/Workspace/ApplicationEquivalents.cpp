@@ -166,6 +166,15 @@ QStringList ApplicationEquivalents::linuxIDs(const QString &designID)
     return {};
 }
 
+QStringList ApplicationEquivalents::linuxIDsIgnoringCase(const QString &designID)
+{
+    for (const Row &row : rows()) {
+        if (row.designID.compare(designID, Qt::CaseInsensitive) == 0)
+            return row.linuxIDs;
+    }
+    return {};
+}
+
 QString ApplicationEquivalents::designID(const QString &applicationID)
 {
     return designByLinux().value(applicationID, applicationID);

@@ -10,6 +10,8 @@ namespace ApplicationEquivalents
 {
 // The Linux desktop ids known for `designID` (empty when none are known).
 [[nodiscard]] QStringList linuxIDs(const QString &designID);
+// The same, with `designID` compared without regard to letter case.
+[[nodiscard]] QStringList linuxIDsIgnoringCase(const QString &designID);
 // The design identifier a Linux desktop id stands for; the id itself when it has none.
 [[nodiscard]] QString designID(const QString &applicationID);
 // `id` and every id equivalent to it, for lookups in tables keyed by either kind.

@@ -1,7 +1,8 @@
 // Two real copies of the application on a session bus of their own: a second launch gives way
 // to the first and brings it forward, a launch that outranks a stale copy asks it to quit, which
-// it does through its whole termination order, and a sign-in callback opened in a second launch
-// is exchanged by the copy that holds the sign-in, never broadcast on the bus.
+// it does through its whole termination order, a sign-in callback opened in a second launch
+// is exchanged by the copy that holds the sign-in, never broadcast on the bus, and a template link
+// opened in a second launch is installed and shown by the first.
 #include "Auth/WebAuthPkce.h"
 #include "Auth/WebAuthRecords.h"
 #include "Keychain/KeychainItem.h"
@@ -344,6 +345,35 @@ private Q_SLOTS:
         fresh.terminate();
         QVERIFY(fresh.waitForExit());
         QVERIFY2(fresh.exitCode() == 0, fresh.printed().constData());
+    }
+
+    void aTemplateLinkOpenedInASecondLaunchShowsInTheFirst()
+    {
+        AppHome home;
+        Copy first(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(first.start());
+        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
+
+        Copy second(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(second.start({u"nolvar://prompts/add/debug-fix"_s}));
+        QVERIFY2(second.waitForExit(), second.output.constData());
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
+        QVERIFY2(first.waitForLine("[Nolvar] brought forward by another launch"), first.output.constData());
+
+        // The giving-way copy handed the link over and the first one takes it up: its banner (and
+        // any question it asks) is where the user is.
+        const auto steps = [&] {
+            QStringList all;
+            for (const QJsonObject &record : journalRecords(home.journalPath()))
+                all << record.value(u"payload"_s).toObject().value(u"step"_s).toString();
+            return all;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(steps().contains(u"prompt_template_links_received"_s), 30000);
+        QVERIFY(steps().contains(u"prompt_template_links_forwarded"_s));
+
+        first.terminate();
+        QVERIFY(first.waitForExit());
+        QVERIFY2(first.exitCode() == 0, first.printed().constData());
     }
 
     void aCallbackOpenedInASecondLaunchIsExchangedByTheFirst()

@@ -22,6 +22,7 @@ using Reply = LoopbackBackend::Reply;
 using Outcome = DuplicateCallbackRoutePolicy::Outcome;
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(PromptInstallNotice::Status)
 
 namespace
 {
@@ -259,6 +260,77 @@ private Q_SLOTS:
         router->handlePromptTemplateInstall(*router->pendingConsentRequest(), PromptTemplateInstaller::ExistingSnippet::adopt);
         QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::alreadyInstalled);
         QVERIFY(!router->pendingConsentRequest());
+    }
+
+    // The banner's answer, either way, installs and shows the result.
+    void eitherAnswerInstallsAndShowsTheResult_data()
+    {
+        QTest::addColumn<bool>("adopt");
+        QTest::addColumn<PromptInstallNotice::Status>("status");
+        QTest::addColumn<int>("snippets");
+        QTest::newRow("adopt") << true << PromptInstallNotice::Status::alreadyInstalled << 1;
+        QTest::newRow("keep apart") << false << PromptInstallNotice::Status::installed << 2;
+    }
+    void eitherAnswerInstallsAndShowsTheResult()
+    {
+        QFETCH(bool, adopt);
+        QFETCH(PromptInstallNotice::Status, status);
+        QFETCH(int, snippets);
+        const auto definition = *PromptTemplateCatalog::templateByID(u"debug-fix"_s);
+        ModelContext &context = store->container().mainContext();
+        context.insert(std::make_shared<Snippet>(definition.trigger, definition.body, f->harness.clock.now()));
+        QVERIFY(context.save());
+
+        PromptInstallConsent &consent = *router;
+        // Nothing asked yet: an answer changes nothing.
+        consent.answer(PromptInstallConsent::Answer::adopt);
+        QVERIFY(!state->promptInstallNotice());
+
+        router->open({QUrl(u"nolvar://prompts/add/debug-fix"_s)});
+        QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::needsConsent);
+        const QUuid asked = state->promptInstallNotice()->id;
+        consent.answer(adopt ? PromptInstallConsent::Answer::adopt : PromptInstallConsent::Answer::keepApart);
+        QCOMPARE(state->promptInstallNotice()->status, status);
+        QVERIFY(state->promptInstallNotice()->id != asked);
+        QCOMPARE(state->promptInstallNotice()->title, definition.title);
+        QVERIFY(!router->pendingConsentRequest());
+        QCOMPARE(context.fetchCount<Snippet>(), snippets);
+        FetchDescriptor templated;
+        templated.predicate = Predicate::equal(Snippet::Mode, u"template"_s);
+        QCOMPARE(context.fetch<Snippet>(templated).size(), 1);
+    }
+
+    // A launch that gives way hands its template links to the copy that stays, which shows them;
+    // without a copy to give way to, the links are installed here.
+    void templateLinksOfALaunchThatGivesWayAreForwarded()
+    {
+        QList<QList<QUrl>> forwarded;
+        bool givesWay = true;
+        router->setLinkForwarding([&](const QList<QUrl> &links) {
+            if (givesWay)
+                forwarded.append(links);
+            return givesWay;
+        });
+        const QUrl link(u"nolvar://prompts/add/debug-fix?app=cursor"_s);
+        router->openArguments({link.toString(), u"nolvar://elsewhere"_s});
+        QCOMPARE(forwarded, QList<QList<QUrl>>{{link}});
+        QVERIFY(!state->promptInstallNotice());
+        QCOMPARE(store->container().mainContext().fetchCount<Snippet>(), 0);
+        QVERIFY(events.steps().contains(u"prompt_template_links_forwarded"_s));
+
+        // The copy that stays opens what it was handed, template links only.
+        OpenedUrlRouter staying({*f->coordinator, *installer, *state, analytics, events}, {}, {});
+        QSignalSpy window(&staying, &OpenedUrlRouter::companionWindowRequested);
+        staying.openForwardedLinks({link.toString(), kCallback.toString(), u"not a link"_s});
+        QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::installed);
+        QCOMPARE(state->route(), AppRoute::snippets);
+        QCOMPARE(window.size(), 1);
+        QCOMPARE(f->harness.backend.count("POST", u"/v1/auth/app/exchange"_s), 0);
+
+        givesWay = false;
+        state->setPromptInstallNotice(std::nullopt);
+        router->open({link});
+        QCOMPARE(state->promptInstallNotice()->status, PromptInstallNotice::Status::alreadyInstalled);
     }
 
     // The answer concerns the snippet the banner asked about: gone by then, it takes no other

@@ -6,6 +6,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/DictionarySuggestion.h"
 #include "Models/ModelContext.h"
+#include "Models/Snippet.h"
 #include "Models/UserCalendar.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "support/ManualClock.h"
@@ -46,6 +47,19 @@ struct LibraryWorld {
         main().insert(suggestion);
         main().save();
         return suggestion;
+    }
+
+    // Saved at once; `minutesAgo` is the last edit (newest first is the smallest).
+    std::shared_ptr<Snippet> addSnippet(const QString &trigger, const QString &body, int minutesAgo, qint64 useCount = 0,
+                                        std::optional<int> usedMinutesAgo = std::nullopt)
+    {
+        auto snippet = std::make_shared<Snippet>(trigger, body, clock.now().addSecs(-60 * minutesAgo));
+        snippet->setUseCount(useCount);
+        if (usedMinutesAgo)
+            snippet->setLastUsedAt(clock.now().addSecs(-60 * *usedMinutesAgo));
+        main().insert(snippet);
+        main().save();
+        return snippet;
     }
 
     TemporaryStore store;

@@ -1,6 +1,7 @@
-// The dictionary page and the review deck loaded from the real module in a window: words added,
-// edited and deleted through the editor, a refused save shown on the sheet, and the deck taught
-// and skipped by button and by key, ending in "All caught up".
+// The dictionary page, the review deck and the snippets page loaded from the real module in a
+// window: words added, edited and deleted through the editor, a refused save shown on the sheet,
+// the deck taught and skipped by button and by key, ending in "All caught up"; snippets shown as
+// cards, written through their editor with a variable and a chip, and a template's banner.
 #include "Companion/CompanionWorld.h"
 #include "Companion/Library/StoreRefusal.h"
 #include "Core/EventLog.h"
@@ -8,6 +9,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/DictionarySuggestion.h"
 #include "Models/ModelContext.h"
+#include "Models/Snippet.h"
 #include "Models/UserCalendar.h"
 #include "Suggestions/DictionarySuggestionService.h"
 
@@ -231,6 +233,61 @@ private Q_SLOTS:
         QCOMPARE(window.view.rootObject()->property("dismissals").toInt(), 0);
         QTest::keyClick(&window.view, Qt::Key_Return);
         QTRY_COMPARE(window.view.rootObject()->property("dismissals").toInt(), 1);
+    }
+
+    void snippetsShowAsCardsAndTheEditorWritesThem()
+    {
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_SNIPPETS_QML));
+        QTRY_VERIFY(window.shows(u"emptyState"_s));
+        QCOMPARE(window.find(u"statSaved"_s)->property("value").toString(), u"0s"_s);
+
+        for (int i = 0; i < 4; ++i) {
+            auto snippet = std::make_shared<Snippet>(u"s%1"_s.arg(i), u"body %1"_s.arg(i), world.clock.now().addSecs(-60 * i));
+            snippet->setUseCount(i);
+            world.store->mainContext().insert(snippet);
+        }
+        QVERIFY(world.store->mainContext().save());
+        QTRY_VERIFY(window.shows(u"card:s0"_s));
+        QVERIFY(window.shows(u"hotCard:s3"_s));
+        QVERIFY(window.shows(u"mostUsedHeading"_s));
+        window.view.grabWindow().save(u"snippets-page.png"_s);
+
+        window.click(u"newSnippet"_s);
+        QTRY_VERIFY(window.shows(u"editorSave"_s));
+        QTRY_VERIFY(window.find(u"triggerInput"_s)->hasActiveFocus());
+        QVERIFY(!window.find(u"editorSave"_s)->isEnabled());
+        window.type(u"triggerInput"_s, u"sig"_s);
+        window.type(u"bodyInput"_s, u"Hi"_s);
+        window.click(u"variablesButton"_s);
+        QTRY_VERIFY(window.shows(u"variable:{user_name}"_s));
+        window.click(u"variable:{user_name}"_s);
+        QTRY_VERIFY(!window.shows(u"variablesPopover"_s));
+        window.click(u"scopeButton"_s);
+        QTRY_VERIFY(window.shows(u"appChip:Slack"_s));
+        window.click(u"appChip:Slack"_s);
+        // The sheet grows to hold the picker, Save included.
+        const auto *scroll = window.find(u"editorScroll"_s);
+        QTRY_VERIFY(scroll->height() >= scroll->property("contentHeight").toReal());
+        window.view.grabWindow().save(u"snippets-editor.png"_s);
+        window.click(u"editorSave"_s);
+        QTRY_VERIFY(!window.find(u"editorSave"_s));
+        FetchDescriptor bySig;
+        bySig.predicate = Predicate::equal(Snippet::Trigger, u"sig"_s);
+        const auto stored = world.store->mainContext().fetch<Snippet>(bySig);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.constFirst()->body(), u"Hi {user_name}"_s);
+        QCOMPARE(stored.constFirst()->enabledApplicationIDs(), u"com.tinyspeck.slackmacgap"_s);
+        QTRY_VERIFY(window.shows(u"card:sig"_s));
+
+        // A template link's result shows at the top and goes after five seconds.
+        world.appState.setPromptInstallNotice(PromptInstallNotice{QUuid::createUuid(), u"Standup"_s, u"standup prompt"_s,
+                                                                  PromptInstallNotice::Status::installed});
+        QTRY_VERIFY(window.shows(u"installBanner"_s));
+        QCOMPARE(window.find(u"bannerTitle"_s)->property("text").toString(), u"Standup"_s);
+        world.clock.advance(5000);
+        QTRY_VERIFY(!window.shows(u"installBanner"_s));
     }
 
     void anEmptyDeckIsCaughtUpAtOnce()

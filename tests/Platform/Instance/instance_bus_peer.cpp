@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     QObject::connect(&bus, &AppInstanceBus::openRequestReceived,
                      [](qint32 target) { say(QStringLiteral("open %1").arg(target)); });
     QObject::connect(&bus, &AppInstanceBus::activationRequested, [] { say(QStringLiteral("activate")); });
+    QObject::connect(&bus, &AppInstanceBus::linksReceived,
+                     [](const QStringList &links) { say(QStringLiteral("links %1").arg(links.join(u' '))); });
     QObject::connect(&bus, &AppInstanceBus::quitRequested, &app, [] {
         say(QStringLiteral("quit-requested"));
         QCoreApplication::quit();

@@ -147,6 +147,8 @@ private Q_SLOTS:
         QCOMPARE(peer.waitFor(u"open "_s), u"open %1"_s.arg(peer.pid));
         bus.activate(peer.pid);
         QCOMPARE(peer.waitFor(u"activate"_s), u"activate"_s);
+        bus.postLinks(peer.pid, {u"nolvar://prompts/add/debug-fix"_s, u"nolvar://prompts/add/standup"_s});
+        QCOMPARE(peer.waitFor(u"links "_s), u"links nolvar://prompts/add/debug-fix nolvar://prompts/add/standup"_s);
 
         // Asked to quit, it leaves the queue with its process: no longer a live copy.
         bus.requestQuit(peer.pid);

@@ -1,0 +1,17 @@
+// Writes an exported library file in one piece: the text goes to a temporary file beside the
+// target that replaces it only once every byte is on disk, so a failed write never leaves an
+// existing file truncated.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class EventLog;
+
+namespace LibraryExportFile
+{
+// The reason the write failed, also logged under `step` ("… export failed" with `what`); empty
+// when the file is in place.
+[[nodiscard]] QString write(const QUrl &location, const QString &text, EventLog *log, const QString &what,
+                            const QString &step);
+}

@@ -1,0 +1,392 @@
+#include "Companion/Library/SnippetListModel.h"
+
+#include "AppState/AppState.h"
+#include "AppState/PromptInstallConsent.h"
+#include "Companion/CompanionServices.h"
+#include "Companion/Library/LibraryCSV.h"
+#include "Companion/Library/LibraryExportFile.h"
+#include "Companion/Library/LibraryServices.h"
+#include "Core/Clock.h"
+#include "Core/EventLog.h"
+#include "Core/GraphemeText.h"
+#include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/UITrace.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContext.h"
+#include "Models/RelativeDateText.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr double traceThresholdMs = 0.3;
+const QString snippetType = u"Snippet"_s;
+
+QString noticeStatus(PromptInstallNotice::Status status)
+{
+    switch (status) {
+    case PromptInstallNotice::Status::installed:
+        break;
+    case PromptInstallNotice::Status::alreadyInstalled:
+        return u"alreadyInstalled"_s;
+    case PromptInstallNotice::Status::needsConsent:
+        return u"needsConsent"_s;
+    }
+    return u"installed"_s;
+}
+}
+
+SnippetListModel::SnippetListModel(QObject *parent)
+    : SnippetListModel(CompanionServices::store(), CompanionServices::appState(), LibraryServices::promptInstallConsent(),
+                       CompanionServices::uiTrace(), DesignSystemServices::clock(), LibraryServices::eventLog(), parent)
+{
+}
+
+SnippetListModel::SnippetListModel(ModelContainer *store, AppState *appState, PromptInstallConsent *consent,
+                                   UITrace *trace, Clock &clock, EventLog *log, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_appState(appState)
+    , m_consent(consent)
+    , m_trace(trace)
+    , m_clock(clock)
+    , m_log(log)
+{
+    if (m_store) {
+        connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {
+            if (types.contains(snippetType))
+                refetch();
+        });
+    }
+    if (m_appState) {
+        connect(m_appState, &AppState::promptInstallNoticeChanged, this, [this] {
+            Q_EMIT noticeChanged();
+            followNotice();
+        });
+    }
+    refetch();
+}
+
+SnippetListModel::~SnippetListModel()
+{
+    m_clock.cancel(m_debounceTimer);
+    m_clock.cancel(m_noticeTimer);
+}
+
+QString SnippetListModel::rawValue(SortMode mode)
+{
+    switch (mode) {
+    case SortMode::recent:
+        break;
+    case SortMode::mostUsed:
+        return u"mostUsed"_s;
+    case SortMode::alphabetical:
+        return u"alphabetical"_s;
+    }
+    return u"recent"_s;
+}
+
+std::optional<SnippetListModel::SortMode> SnippetListModel::sortMode(const QString &raw)
+{
+    for (const SortMode mode : {SortMode::recent, SortMode::mostUsed, SortMode::alphabetical}) {
+        if (rawValue(mode) == raw)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+SnippetListModel::Snippets SnippetListModel::filtered(const Snippets &snippets, const QString &query)
+{
+    // Composed on both sides, so a decomposed accent finds a composed one; no other folding.
+    const QString needle = query.trimmed().toLower().normalized(QString::NormalizationForm_C);
+    if (needle.isEmpty())
+        return snippets;
+    Snippets kept;
+    for (const auto &snippet : snippets) {
+        if (snippet->trigger().toLower().normalized(QString::NormalizationForm_C).contains(needle)
+            || snippet->body().toLower().normalized(QString::NormalizationForm_C).contains(needle))
+            kept.append(snippet);
+    }
+    return kept;
+}
+
+SnippetListModel::Snippets SnippetListModel::sorted(Snippets snippets, SortMode mode)
+{
+    const auto before = [mode](const std::shared_ptr<Snippet> &a, const std::shared_ptr<Snippet> &b) {
+        switch (mode) {
+        case SortMode::recent:
+            break;
+        case SortMode::mostUsed:
+            if (a->useCount() != b->useCount())
+                return a->useCount() > b->useCount();
+            break;
+        case SortMode::alphabetical:
+            // Code point order of the composed text: no collation, so "é" comes after "z".
+            return a->trigger().toLower().normalized(QString::NormalizationForm_C).toUcs4()
+                 < b->trigger().toLower().normalized(QString::NormalizationForm_C).toUcs4();
+        }
+        return a->updatedAt() > b->updatedAt();
+    };
+    std::stable_sort(snippets.begin(), snippets.end(), before);
+    return snippets;
+}
+
+SnippetListModel::Snippets SnippetListModel::mostUsedOf(const Snippets &snippets)
+{
+    Snippets used;
+    for (const auto &snippet : snippets) {
+        if (snippet->useCount() > 0)
+            used.append(snippet);
+    }
+    std::stable_sort(used.begin(), used.end(),
+                     [](const auto &a, const auto &b) { return a->useCount() > b->useCount(); });
+    return used.mid(0, mostUsedLimit);
+}
+
+QString SnippetListModel::formatSavings(qint64 seconds)
+{
+    if (seconds < 60)
+        return tr("%1s").arg(seconds);
+    if (seconds < 3600)
+        return tr("%1m").arg(seconds / 60);
+    return tr("%1h").arg(seconds / 3600);
+}
+
+int SnippetListModel::lineCount(const QString &body)
+{
+    static const QRegularExpression breaks(u"\r\n|[\n\v\f\r\u0085\u2028\u2029]"_s);
+    return int(body.split(breaks, Qt::SkipEmptyParts).size());
+}
+
+std::pair<double, double> SnippetListModel::badgeOpacities(qint64 count)
+{
+    if (count == 0)
+        return {0.0, 0.15};
+    const double intensity = std::min(1.0, double(count) / 50.0);
+    return {0.08 + 0.18 * intensity, 0.2 + 0.3 * intensity};
+}
+
+void SnippetListModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    Q_EMIT queryChanged();
+    // Each keystroke restarts the wait: the list follows the field once typing pauses.
+    m_clock.cancel(m_debounceTimer);
+    m_debounceTimer = m_clock.schedule(debounceMs, this, [this] {
+        m_debounceTimer = 0;
+        if (m_debouncedQuery == m_query)
+            return;
+        m_debouncedQuery = m_query;
+        Q_EMIT listChanged();
+    });
+}
+
+void SnippetListModel::setSort(const QString &raw)
+{
+    const auto mode = sortMode(raw);
+    if (!mode || *mode == m_sort)
+        return;
+    m_sort = *mode;
+    Q_EMIT listChanged();
+}
+
+void SnippetListModel::resetSearch()
+{
+    m_clock.cancel(m_debounceTimer);
+    m_debounceTimer = 0;
+    const bool changed = !m_query.isEmpty() || !m_debouncedQuery.isEmpty();
+    m_query.clear();
+    m_debouncedQuery.clear();
+    if (changed) {
+        Q_EMIT queryChanged();
+        Q_EMIT listChanged();
+    }
+}
+
+SnippetListModel::Snippets SnippetListModel::visibleSorted() const
+{
+    return sorted(filtered(m_snippets, m_debouncedQuery), m_sort);
+}
+
+QString SnippetListModel::content() const
+{
+    if (m_snippets.isEmpty())
+        return u"empty"_s;
+    return visibleSorted().isEmpty() ? u"noMatches"_s : u"cards"_s;
+}
+
+bool SnippetListModel::showMostUsedSection() const
+{
+    // The held text, untrimmed: a search of blanks lists everything yet is still a search.
+    return m_sort == SortMode::recent && m_debouncedQuery.isEmpty() && m_snippets.size() > 3;
+}
+
+QVariantMap SnippetListModel::card(const Snippet &snippet) const
+{
+    const QString body = snippet.body();
+    const int lines = lineCount(body);
+    const auto [fill, stroke] = badgeOpacities(snippet.useCount());
+    const auto lastUsed = snippet.lastUsedAt();
+    return {
+        {u"snippetId"_s, snippet.id().toString(QUuid::WithoutBraces)},
+        {u"trigger"_s, snippet.trigger()},
+        {u"body"_s, body},
+        {u"useCount"_s, snippet.useCount()},
+        {u"useWord"_s, snippet.useCount() == 1 ? tr("use") : tr("uses")},
+        {u"badgeFill"_s, fill},
+        {u"badgeStroke"_s, stroke},
+        {u"lastUsed"_s, lastUsed ? RelativeDateText::phrase(*lastUsed, m_clock.now()) : QString()},
+        {u"lineCount"_s, lines},
+        {u"charCount"_s, int(GraphemeText::count(body))},
+        {u"monospaced"_s, lines > 3 || body.contains(u"```"_s)},
+    };
+}
+
+QVariantList SnippetListModel::cards() const
+{
+    QVariantList shown;
+    for (const auto &snippet : visibleSorted())
+        shown.append(card(*snippet));
+    return shown;
+}
+
+QVariantList SnippetListModel::mostUsed() const
+{
+    QVariantList shown;
+    if (!showMostUsedSection())
+        return shown;
+    for (const auto &snippet : mostUsedOf(m_snippets))
+        shown.append(card(*snippet));
+    return shown;
+}
+
+void SnippetListModel::refetch()
+{
+    const qsizetype before = m_snippets.size();
+    m_snippets.clear();
+    if (m_store) {
+        FetchDescriptor newest;
+        newest.sortBy = {{Snippet::UpdatedAt, false}};
+        m_snippets = m_store->mainContext().fetch<Snippet>(newest);
+    }
+    // A use counted while the page shows leaves the figures as they are; a new or removed
+    // snippet recounts them.
+    if (m_snippets.size() != before)
+        recomputeAggregates();
+    Q_EMIT listChanged();
+}
+
+void SnippetListModel::recomputeAggregates()
+{
+    qint64 uses = 0;
+    for (const auto &snippet : std::as_const(m_snippets))
+        uses += snippet->useCount();
+    m_totalUses = int(std::min<qint64>(uses, std::numeric_limits<int>::max() / secondsPerUse));
+    Q_EMIT figuresChanged();
+}
+
+void SnippetListModel::appeared()
+{
+    if (m_trace)
+        m_trace->measure(u"SnippetsListView.recomputeAggregates"_s, traceThresholdMs, [this] { recomputeAggregates(); });
+    else
+        recomputeAggregates();
+    m_shown = true;
+    followNotice();
+}
+
+QString SnippetListModel::figureCaption(const QString &which) const
+{
+    if (which == u"snippets"_s)
+        return total() == 1 ? tr("snippet") : tr("snippets");
+    if (which == u"uses"_s)
+        return m_totalUses == 1 ? tr("trigger fired") : tr("triggers fired");
+    return tr("saved typing");
+}
+
+QVariantMap SnippetListModel::notice() const
+{
+    if (!m_appState)
+        return {};
+    const auto current = m_appState->promptInstallNotice();
+    if (!current)
+        return {};
+    return {
+        {u"title"_s, current->title},
+        {u"trigger"_s, current->trigger},
+        {u"status"_s, noticeStatus(current->status)},
+    };
+}
+
+void SnippetListModel::followNotice()
+{
+    if (!m_shown || !m_appState)
+        return;
+    const auto current = m_appState->promptInstallNotice();
+    const QUuid key = current ? current->id : QUuid();
+    if (key == m_timedNotice)
+        return;
+    m_clock.cancel(m_noticeTimer);
+    m_noticeTimer = 0;
+    m_timedNotice = key;
+    // A question stays until it is answered.
+    if (!current || current->status == PromptInstallNotice::Status::needsConsent)
+        return;
+    m_noticeTimer = m_clock.schedule(noticeMs, this, [this, key] {
+        m_noticeTimer = 0;
+        const auto still = m_appState ? m_appState->promptInstallNotice() : std::nullopt;
+        if (still && still->id == key)
+            m_appState->setPromptInstallNotice(std::nullopt);
+    });
+}
+
+void SnippetListModel::dismissNotice()
+{
+    if (m_appState)
+        m_appState->setPromptInstallNotice(std::nullopt);
+}
+
+void SnippetListModel::answerConsent(bool adopt)
+{
+    if (!m_consent)
+        return;
+    m_consent->answer(adopt ? PromptInstallConsent::Answer::adopt : PromptInstallConsent::Answer::keepApart);
+}
+
+QString SnippetListModel::suggestedExportName() const
+{
+    return u"nolvar-snippets-"_s + m_clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s) + u".csv"_s;
+}
+
+QString SnippetListModel::exportText() const
+{
+    QList<LibraryCSVSnippetRow> rows;
+    for (const auto &snippet : std::as_const(m_snippets))
+        rows.append({snippet->trigger(), snippet->body(), snippet->enabled()});
+    return LibraryCSV::exportSnippets(rows);
+}
+
+void SnippetListModel::prepareExport()
+{
+    m_exportText = exportText();
+}
+
+bool SnippetListModel::writeExport(const QUrl &location)
+{
+    const QString failure = LibraryExportFile::write(location, m_exportText, m_log, u"Snippets"_s,
+                                                     u"snippets_export_failed"_s);
+    const QString error = failure.isEmpty() ? QString() : tr("Couldn't export the snippets: %1").arg(failure);
+    if (error != m_exportError) {
+        m_exportError = error;
+        Q_EMIT exportErrorChanged();
+    }
+    return failure.isEmpty();
+}

@@ -1,0 +1,150 @@
+// The snippets page's state: every stored snippet newest edit first, followed live; the search
+// text with its 180 ms debounce, the three orders, the cards they leave and the "Most used" four;
+// the cached figures, recounted only at their moments; the export of the whole library as CSV;
+// and the notice of the last prompt-template link, taken away 5 s after it shows.
+#pragma once
+
+#include "Models/Snippet.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class AppState;
+class Clock;
+class EventLog;
+class ModelContainer;
+class PromptInstallConsent;
+class UITrace;
+
+class SnippetListModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QString debouncedQuery READ debouncedQuery NOTIFY listChanged)
+    // "recent", "mostUsed" or "alphabetical".
+    Q_PROPERTY(QString sort READ sort WRITE setSort NOTIFY listChanged)
+    // "empty", "noMatches" or "cards".
+    Q_PROPERTY(QString content READ content NOTIFY listChanged)
+    Q_PROPERTY(bool showMostUsedSection READ showMostUsedSection NOTIFY listChanged)
+    // One map per card (see `card`), in the chosen order.
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY listChanged)
+    // The "Most used" cards, drawn from the whole library.
+    Q_PROPERTY(QVariantList mostUsed READ mostUsed NOTIFY listChanged)
+    Q_PROPERTY(int total READ total NOTIFY listChanged)
+    Q_PROPERTY(int totalUses READ totalUses NOTIFY figuresChanged)
+    Q_PROPERTY(int secondsSaved READ secondsSaved NOTIFY figuresChanged)
+    Q_PROPERTY(QString savingsText READ savingsText NOTIFY figuresChanged)
+    // The notice of the last template link: {"title", "trigger", "status"} with the status
+    // "installed", "alreadyInstalled" or "needsConsent"; empty when there is none.
+    Q_PROPERTY(QVariantMap notice READ notice NOTIFY noticeChanged)
+    // Why the last export could not be written; empty after a good one.
+    Q_PROPERTY(QString exportError READ exportError NOTIFY exportErrorChanged)
+
+public:
+    enum class SortMode { recent, mostUsed, alphabetical };
+    using Snippets = QList<std::shared_ptr<Snippet>>;
+
+    static constexpr qint64 debounceMs = 180;
+    static constexpr qint64 noticeMs = 5000;
+    static constexpr int mostUsedLimit = 4;
+    static constexpr int secondsPerUse = 5;
+
+    [[nodiscard]] static QString rawValue(SortMode mode);
+    [[nodiscard]] static std::optional<SortMode> sortMode(const QString &raw);
+    // Kept in the given order: those whose lowercased trigger, else body, holds the trimmed and
+    // lowercased query; all of them for a blank query.
+    [[nodiscard]] static Snippets filtered(const Snippets &snippets, const QString &query);
+    // A stable sort: snippets that compare equal keep the given order.
+    [[nodiscard]] static Snippets sorted(Snippets snippets, SortMode mode);
+    // The used snippets, most used first (ties in the given order), at most four.
+    [[nodiscard]] static Snippets mostUsedOf(const Snippets &snippets);
+    // "45s", "59m", "1h": the largest unit, truncated.
+    [[nodiscard]] static QString formatSavings(qint64 seconds);
+    // Non-empty pieces between line breaks of every kind (CR LF counting once).
+    [[nodiscard]] static int lineCount(const QString &body);
+    // The fill and outline opacity of a use-count badge.
+    [[nodiscard]] static std::pair<double, double> badgeOpacities(qint64 count);
+
+    explicit SnippetListModel(QObject *parent = nullptr);
+    SnippetListModel(ModelContainer *store, AppState *appState, PromptInstallConsent *consent, UITrace *trace,
+                     Clock &clock, EventLog *log, QObject *parent = nullptr);
+    ~SnippetListModel() override;
+
+    [[nodiscard]] QString query() const { return m_query; }
+    void setQuery(const QString &query);
+    [[nodiscard]] QString debouncedQuery() const { return m_debouncedQuery; }
+    [[nodiscard]] QString sort() const { return rawValue(m_sort); }
+    void setSort(const QString &raw);
+    [[nodiscard]] QString content() const;
+    [[nodiscard]] bool showMostUsedSection() const;
+    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] QVariantList mostUsed() const;
+    [[nodiscard]] int total() const { return int(m_snippets.size()); }
+    [[nodiscard]] int totalUses() const { return m_totalUses; }
+    [[nodiscard]] int secondsSaved() const { return m_totalUses * secondsPerUse; }
+    [[nodiscard]] QString savingsText() const { return formatSavings(secondsSaved()); }
+    [[nodiscard]] QVariantMap notice() const;
+    [[nodiscard]] QString exportError() const { return m_exportError; }
+    // The snippets the main grid shows, in its order.
+    [[nodiscard]] Snippets visibleSorted() const;
+
+    // The page came on screen: the figures are counted and the notice's time starts.
+    Q_INVOKABLE void appeared();
+    // Search text and its debounced copy both emptied at once.
+    Q_INVOKABLE void resetSearch();
+    // The caption under a figure: "snippets", "uses" or "saved", in the interface language.
+    Q_INVOKABLE [[nodiscard]] QString figureCaption(const QString &which) const;
+    // "nolvar-snippets-2026-12-17.csv", with today's local date.
+    Q_INVOKABLE [[nodiscard]] QString suggestedExportName() const;
+    // Builds the file's text from every snippet as it stands now, whatever the search and order.
+    Q_INVOKABLE void prepareExport();
+    // Writes the prepared text to `location` in one piece (a failed write leaves a file that was
+    // there whole); false with `exportError` set when it fails.
+    Q_INVOKABLE bool writeExport(const QUrl &location);
+    [[nodiscard]] QString exportText() const;
+    // The banner's close button: the notice goes at once.
+    Q_INVOKABLE void dismissNotice();
+    // The answer to a template that would take over one of the user's snippets.
+    Q_INVOKABLE void answerConsent(bool adopt);
+
+Q_SIGNALS:
+    void queryChanged();
+    void listChanged();
+    void figuresChanged();
+    void noticeChanged();
+    void exportErrorChanged();
+
+private:
+    void refetch();
+    void recomputeAggregates();
+    void followNotice();
+    [[nodiscard]] QVariantMap card(const Snippet &snippet) const;
+
+    QPointer<ModelContainer> m_store;
+    QPointer<AppState> m_appState;
+    PromptInstallConsent *m_consent = nullptr;
+    UITrace *m_trace = nullptr;
+    Clock &m_clock;
+    EventLog *m_log = nullptr;
+    Snippets m_snippets;
+    QString m_query;
+    QString m_debouncedQuery;
+    quint64 m_debounceTimer = 0;
+    SortMode m_sort = SortMode::recent;
+    int m_totalUses = 0;
+    bool m_shown = false;
+    QUuid m_timedNotice;
+    quint64 m_noticeTimer = 0;
+    QString m_exportText;
+    QString m_exportError;
+};

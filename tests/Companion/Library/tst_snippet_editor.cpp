@@ -1,0 +1,273 @@
+// The snippet editor's state against a real store: token insertion, when Save is offered, what a
+// save stores (composed and trimmed, the scope lowercased, sorted and joined), the prefill of a
+// stored snippet, delete, a store that refuses the write, the live preview, and a chip's scope
+// seen by the snippet matcher for the application in front.
+#include "Companion/Library/SnippetEditorModel.h"
+#include "LibraryWorld.h"
+#include "StoreRefusal.h"
+#include "Voice/Text/SnippetMatcher.h"
+#include "Voice/Text/SnippetVariableResolver.h"
+#include "support/ScriptedWorkspace.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSnippetEditor : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<LibraryWorld> world;
+    SnippetVariableSources sources;
+
+    std::unique_ptr<SnippetEditorModel> editor(const QString &snippetId = {})
+    {
+        auto model = std::make_unique<SnippetEditorModel>(&world->store.container(), &sources, &world->log, world->clock);
+        if (!snippetId.isEmpty())
+            model->setSnippetId(snippetId);
+        return model;
+    }
+
+    static QString idOf(const std::shared_ptr<Snippet> &snippet) { return snippet->id().toString(QUuid::WithoutBraces); }
+
+private Q_SLOTS:
+    void init()
+    {
+        world = std::make_unique<LibraryWorld>();
+        sources = {};
+    }
+    void cleanup() { world.reset(); }
+
+    void tokenInsertion_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QString() << u"{date}"_s;
+        QTest::newRow("after a letter") << u"Today is"_s << u"Today is {date}"_s;
+        QTest::newRow("after a space") << u"Today is "_s << u"Today is {date}"_s;
+        QTest::newRow("after a line feed") << u"Today:\n"_s << u"Today:\n{date}"_s;
+        QTest::newRow("after a tab") << u"Today:\t"_s << u"Today:\t {date}"_s;
+        QTest::newRow("twice") << u"{date}"_s << u"{date} {date}"_s;
+    }
+    void tokenInsertion()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        auto model = editor();
+        model->setBodyText(body);
+        model->insertVariable(u"{date}"_s);
+        QCOMPARE(model->bodyText(), expected);
+    }
+
+    void variablesListTheSixInOrder()
+    {
+        auto model = editor();
+        QStringList tokens;
+        for (const QVariant &row : model->variables())
+            tokens << row.toMap().value(u"token"_s).toString();
+        QCOMPARE(tokens, (QStringList{u"{date}"_s, u"{time}"_s, u"{clipboard}"_s, u"{frontmost_app}"_s,
+                                      u"{user_email}"_s, u"{user_name}"_s}));
+    }
+
+    void saveIsOfferedForBothFields_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("canSave");
+        QTest::newRow("both") << u"sig"_s << u"Ada"_s << true;
+        QTest::newRow("trigger of spaces") << u"   "_s << u"Ada"_s << false;
+        QTest::newRow("body of tabs") << u"sig"_s << u"\t\t"_s << false;
+        QTest::newRow("body of line breaks") << u"sig"_s << u"\n\n"_s << true;
+        QTest::newRow("empty trigger") << QString() << u"Ada"_s << false;
+    }
+    void saveIsOfferedForBothFields()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, body);
+        QFETCH(bool, canSave);
+        auto model = editor();
+        model->setTrigger(trigger);
+        model->setBodyText(body);
+        QCOMPARE(model->canSave(), canSave);
+        QCOMPARE(model->save(), canSave);
+        QCOMPARE(world->main().fetchCount<Snippet>(), canSave ? 1 : 0);
+    }
+
+    void aNewSnippetIsStoredCleaned()
+    {
+        auto model = editor();
+        QVERIFY(!model->isEditMode());
+        QCOMPARE(model->title(), u"Teach Nolvar a snippet"_s);
+        QSignalSpy done(model.get(), &SnippetEditorModel::done);
+        model->setTrigger(u" \tcafe\u0301 \n"_s);
+        model->setBodyText(u"\n  Line one\n\tinner\ttab  \n\n"_s);
+        model->setEnabled(false);
+        model->setApplyMode(u"template"_s);
+        model->setScopeExpanded(true);
+        model->toggleBundle(u"com.apple.mail"_s);
+        model->setCustomBundleID(u"  Org.Gnome.TextEditor , ,slack,com.apple.mail"_s);
+        // Picked and typed count apart here; the save keeps each once.
+        QCOMPARE(model->scopeCount(), 4);
+        QVERIFY(model->save());
+        QCOMPARE(done.count(), 1);
+
+        const auto stored = world->main().fetch<Snippet>();
+        QCOMPARE(stored.size(), 1);
+        const Snippet &snippet = *stored.constFirst();
+        QCOMPARE(snippet.trigger(), u"café"_s);
+        QCOMPARE(snippet.trigger().size(), 4);
+        QCOMPARE(snippet.body(), u"Line one\n\tinner\ttab"_s);
+        QVERIFY(!snippet.enabled());
+        QCOMPARE(snippet.mode(), u"template"_s);
+        QCOMPARE(snippet.enabledApplicationIDs(), u"com.apple.mail,org.gnome.texteditor,slack"_s);
+        QCOMPARE(snippet.useCount(), 0);
+        QVERIFY(!snippet.lastUsedAt());
+        QCOMPARE(snippet.createdAt(), world->clock.now());
+        QCOMPARE(snippet.updatedAt(), snippet.createdAt());
+    }
+
+    void anEditPrefillsAndKeepsWhatItDoesNotShow()
+    {
+        auto stored = world->addSnippet(u"sig"_s, u"Ada"_s, 60, 7, 30);
+        stored->setEnabledApplicationIDs(u"com.tinyspeck.slackmacgap, Org.Example.App"_s);
+        stored->setMode(u"bogus"_s);
+        world->main().save();
+        const QDateTime created = stored->createdAt();
+        const auto lastUsed = stored->lastUsedAt();
+
+        auto model = editor(idOf(stored));
+        QVERIFY(model->isEditMode());
+        QCOMPARE(model->title(), u"Edit snippet"_s);
+        QCOMPARE(model->trigger(), u"sig"_s);
+        QCOMPARE(model->applyMode(), u"auto"_s);
+        QCOMPARE(model->selectedBundles(), QStringList{u"com.tinyspeck.slackmacgap"_s});
+        QCOMPARE(model->customBundleID(), u"org.example.app"_s);
+        QVERIFY(model->scopeExpanded());
+
+        world->clock.advance(60'000);
+        model->setBodyText(u"Ada Lovelace"_s);
+        QVERIFY(model->save());
+        stored.reset();
+        const auto after = world->main().fetch<Snippet>().constFirst();
+        QCOMPARE(after->body(), u"Ada Lovelace"_s);
+        QCOMPARE(after->mode(), u"auto"_s);
+        QCOMPARE(after->enabledApplicationIDs(), u"com.tinyspeck.slackmacgap,org.example.app"_s);
+        QCOMPARE(after->updatedAt(), world->clock.now());
+        QCOMPARE(after->createdAt(), created);
+        QCOMPARE(after->useCount(), 7);
+        QCOMPARE(after->lastUsedAt(), lastUsed);
+    }
+
+    void anEditWithoutScopeStaysFolded()
+    {
+        auto stored = world->addSnippet(u"sig"_s, u"Ada"_s, 1);
+        auto model = editor(idOf(stored));
+        QVERIFY(!model->scopeExpanded());
+        QVERIFY(model->save());
+        QCOMPARE(world->main().fetch<Snippet>().constFirst()->enabledApplicationIDs(), QString());
+    }
+
+    void chipsToggleAndClear()
+    {
+        auto model = editor();
+        model->toggleBundle(u"com.apple.mail"_s);
+        model->toggleBundle(u"notion.id"_s);
+        model->toggleBundle(u"md.obsidian"_s);
+        QCOMPARE(model->scopeCount(), 3);
+        model->toggleBundle(u"MD.Obsidian"_s);
+        QCOMPARE(model->selectedBundles(), (QStringList{u"com.apple.mail"_s, u"notion.id"_s}));
+        // An identifier typed that equals a chip's does not select the chip.
+        model->setCustomBundleID(u"md.obsidian"_s);
+        QVERIFY(!model->isSelected(u"md.obsidian"_s));
+        model->clearScope();
+        QCOMPARE(model->scopeCount(), 0);
+        QVERIFY(model->customBundleID().isEmpty());
+    }
+
+    void onlyAppsThisDesktopRecognisesGetChips()
+    {
+        QStringList labels;
+        for (const QVariant &app : editor()->knownApps())
+            labels << app.toMap().value(u"label"_s).toString();
+        QCOMPARE(labels, (QStringList{u"Slack"_s, u"Mail"_s, u"WhatsApp"_s, u"Notion"_s, u"Obsidian"_s}));
+    }
+
+    void deleteRemovesTheSnippet()
+    {
+        auto stored = world->addSnippet(u"sig"_s, u"Ada"_s, 1);
+        auto model = editor(idOf(stored));
+        QSignalSpy done(model.get(), &SnippetEditorModel::done);
+        QVERIFY(model->remove());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(world->main().fetchCount<Snippet>(), 0);
+        // There is nothing to delete while creating.
+        QVERIFY(!editor()->remove());
+    }
+
+    void aRefusedWriteSaysWhyAndKeepsTheInput()
+    {
+        auto stored = world->addSnippet(u"sig"_s, u"Ada"_s, 1);
+        auto model = editor(idOf(stored));
+        QSignalSpy done(model.get(), &SnippetEditorModel::done);
+        StoreRefusal refusal(world->store.container(), u"Snippet"_s);
+        QVERIFY(refusal.isActive());
+
+        model->setBodyText(u"Ada Lovelace"_s);
+        QVERIFY(!model->save());
+        QVERIFY(!model->remove());
+        QCOMPARE(done.count(), 0);
+        QVERIFY2(model->errorMessage().contains(u"disk full"_s), qPrintable(model->errorMessage()));
+        QCOMPARE(model->bodyText(), u"Ada Lovelace"_s);
+        QCOMPARE(world->log.steps(), (QStringList{u"snippet_editor_save_failed"_s, u"snippet_editor_delete_failed"_s}));
+        stored.reset();
+        QCOMPARE(world->main().fetch<Snippet>().constFirst()->body(), u"Ada"_s);
+
+        // A new snippet refused leaves nothing behind.
+        auto creating = editor();
+        creating->setTrigger(u"addr"_s);
+        creating->setBodyText(u"Paris"_s);
+        QVERIFY(!creating->save());
+        QCOMPARE(world->main().fetchCount<Snippet>(), 1);
+    }
+
+    void previewResolvesVariablesAsTheyReadNow()
+    {
+        sources.signedInUser = [] { return std::optional<AppleUser>(AppleUser{u"u1"_s, u"ada@example.org"_s, u"Ada"_s, u"Lovelace"_s, {}}); };
+        sources.clipboardText = [] { return std::optional<QString>(u"copied"_s); };
+        auto model = editor();
+        model->setBodyText(u"On {date}, {user_name} pasted {clipboard}"_s);
+        const QString date = SnippetVariableResolver::longDate(world->clock.now(), QLocale());
+        QCOMPARE(model->resolvedPreview(), u"On "_s + date + u", Ada Lovelace pasted copied"_s);
+        // The typed body keeps its tokens.
+        QCOMPARE(model->bodyText(), u"On {date}, {user_name} pasted {clipboard}"_s);
+        QCOMPARE(model->charsFootnote(), u"41 chars"_s);
+        model->setBodyText(u"one\n\ntwo"_s);
+        QCOMPARE(model->charsFootnote(), u"2 lines · 8 chars"_s);
+    }
+
+    void aChipScopedSnippetFiresOnlyInThatApp()
+    {
+        auto model = editor();
+        model->setTrigger(u"my sig"_s);
+        model->setBodyText(u"Best, Ada"_s);
+        model->toggleBundle(u"com.tinyspeck.slackmacgap"_s);
+        QVERIFY(model->save());
+
+        ScriptedWorkspace workspace;
+        workspace.addApplication({u"slack"_s, u"Slack"_s, 11, 1});
+        workspace.addApplication({u"org.gnome.TextEditor"_s, u"Text Editor"_s, 12, 2});
+        SnippetMatcher matcher(world->store.container(), {}, world->clock);
+        const auto hitsInFront = [&] {
+            return matcher.detect(u"thanks my sig"_s, workspace.frontmostApplication()->applicationID).size();
+        };
+        workspace.bringToFront(u"slack"_s);
+        QCOMPARE(hitsInFront(), 1);
+        workspace.bringToFront(u"org.gnome.TextEditor"_s);
+        QCOMPARE(hitsInFront(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSnippetEditor)
+#include "tst_snippet_editor.moc"
