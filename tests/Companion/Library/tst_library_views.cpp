@@ -271,10 +271,18 @@ private Q_SLOTS:
         const auto *scroll = window.find(u"editorScroll"_s);
         QTRY_VERIFY(scroll->height() >= scroll->property("contentHeight").toReal());
         window.view.grabWindow().save(u"snippets-editor.png"_s);
-        window.click(u"editorSave"_s);
-        QTRY_VERIFY(!window.find(u"editorSave"_s));
         FetchDescriptor bySig;
         bySig.predicate = Predicate::equal(Snippet::Trigger, u"sig"_s);
+        // A press can land while the scope picker is still letting go of the pointer: press Save
+        // again only while nothing has been stored, so the snippet is never saved twice.
+        const auto saved = [&] {
+            if (!window.find(u"editorSave"_s))
+                return true;
+            if (world.store->mainContext().fetch<Snippet>(bySig).isEmpty())
+                window.click(u"editorSave"_s);
+            return false;
+        };
+        QTRY_VERIFY(saved());
         const auto stored = world.store->mainContext().fetch<Snippet>(bySig);
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.constFirst()->body(), u"Hi {user_name}"_s);
