@@ -3,17 +3,16 @@
 
 #include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
+#include "Voice/WakeWord/WakeWordSettings.h"
 
 #include <QString>
 #include <QVariant>
 
 namespace LaunchSettings
 {
-// The acoustic wake lane's switch, the build it was quarantined under after a crash, and the
-// one-time re-enable of a lane an older version switched off without recording a build.
-inline constexpr Setting<bool> acousticLaneEnabled{"nolvar.acousticV2.enabled", true};
-inline const Setting<QString> acousticLaneQuarantinedBuild{"nolvar.acousticV2.quarantinedBuild", {}};
-inline constexpr Setting<bool> acousticLaneLegacyQuarantineMigrated{"nolvar.acousticV2.legacyQuarantineMigrated", false};
+using WakeWordSettings::acousticLaneEnabled;
+using WakeWordSettings::acousticLaneLegacyQuarantineMigrated;
+using WakeWordSettings::acousticLaneQuarantinedBuild;
 // The owner-voice threshold as an older version may have stored it (any value, checked here).
 inline const Setting<QVariant> speakerThreshold{"nolvar.speakerThreshold", {}};
 // The hands-free switch of older versions; false meant keyboard only.

@@ -1,6 +1,5 @@
 #include "Companion/Settings/PaneSettings.h"
 
-#include "App/LaunchSettings.h"
 #include "Companion/CompanionServices.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Companion/Settings/VoiceTuningRows.h"
@@ -8,6 +7,7 @@
 #include "Triggers/Pointer/PointerActivationSettings.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/WakeWord/WakeWordSettings.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -86,7 +86,7 @@ const QSet<QString> &watchedKeys()
 {
     static const QSet<QString> keys = [] {
         QSet<QString> all{PointerActivationSettings::doublePressHoldEnabled.name(),
-                          LaunchSettings::acousticLaneEnabled.name(),
+                          WakeWordSettings::acousticLaneEnabled.name(),
                           SilencePauseSettings::silenceHysteresisMs.name(),
                           SettingsPaneSettings::stitchingWindowMs.name(),
                           PipelineSettings::acousticWakeThreshold.name()};
@@ -129,14 +129,14 @@ void PaneSettings::setDoublePressHoldEnabled(bool enabled)
 
 bool PaneSettings::acousticModelEnabled() const
 {
-    const auto &setting = LaunchSettings::acousticLaneEnabled;
+    const auto &setting = WakeWordSettings::acousticLaneEnabled;
     return m_settings ? m_settings->get(setting) : setting.builtIn;
 }
 
 void PaneSettings::setAcousticModelEnabled(bool enabled)
 {
     if (m_settings)
-        m_settings->set(LaunchSettings::acousticLaneEnabled, enabled);
+        m_settings->set(WakeWordSettings::acousticLaneEnabled, enabled);
 }
 
 QVariantList PaneSettings::tuningRows() const

@@ -23,4 +23,10 @@ inline const Setting<QString> extendedBrandWakeWords{"nolvar.extendedBrandWakeWo
 inline const Setting<QString> legacyWakeWords{"nolvar.wakeWords", {}};
 inline const Setting<QString> legacyCustomWakeWords{"nolvar.customWakeWords", {}};
 inline constexpr Setting<bool> wakeWordsMigrationV2Done{"nolvar.wakeWordsMigrationV2Done", false};
+
+// The acoustic wake lane's switch, the build it was quarantined under after a crash, and the
+// one-time re-enable of a lane an older version switched off without recording a build.
+inline constexpr Setting<bool> acousticLaneEnabled{"nolvar.acousticV2.enabled", true};
+inline const Setting<QString> acousticLaneQuarantinedBuild{"nolvar.acousticV2.quarantinedBuild", {}};
+inline constexpr Setting<bool> acousticLaneLegacyQuarantineMigrated{"nolvar.acousticV2.legacyQuarantineMigrated", false};
 }
