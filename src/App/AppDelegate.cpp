@@ -3,6 +3,7 @@
 #include "App/Container/Container.h"
 #include "App/LaunchAnalytics.h"
 #include "App/LaunchMigrations.h"
+#include "App/LaunchSettings.h"
 #include "Autocomplete/Coordinator/AutocompleteCoordinator.h"
 #include "Autocomplete/Settings/AutocompleteSettingsService.h"
 #include "AppState/AppState.h"
@@ -277,6 +278,10 @@ void AppDelegate::didFinishLaunching()
     // An away setting never outlives the run it was chosen in.
     step("environment_mode_home");
     EnvironmentModes::resetForLaunch(settings);
+    // A new user meets onboarding in the companion window; once it is finished the application
+    // starts quietly in the tray.
+    if (!settings.get(LaunchSettings::onboardingCompleted))
+        QMetaObject::invokeMethod(this, &AppDelegate::companionWindowRequested, Qt::QueuedConnection);
     Q_EMIT launchFinished();
 }
 

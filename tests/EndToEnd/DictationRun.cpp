@@ -1,5 +1,7 @@
 #include "DictationRun.h"
 
+#include "DesktopSecretStore.h"
+
 #include "Core/AppleUser.h"
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
@@ -73,10 +75,6 @@ bool setAccessibilitySwitch(bool on)
     return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
 }
 
-KeychainStorage secretStore()
-{
-    return KeychainStorage(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
-}
 }
 
 std::optional<QString> DictationRun::missingFacility()
@@ -111,7 +109,8 @@ DictationRun::~DictationRun()
         m_app.waitForFinished(5000);
     }
     if (m_sessionSeeded)
-        clearSession();
+        // Other tests of the run share the secret store: nobody may find this user signed in.
+        DesktopSecretStore::clearSignIn();
     if (m_accessibilityWas)
         setAccessibilitySwitch(*m_accessibilityWas);
     if (QTest::currentTestFailed())
@@ -212,7 +211,7 @@ bool DictationRun::seedSession()
 {
     // Stored as a finished browser sign-in leaves it: the token pair with their expiries, the
     // user's id and record.
-    KeychainStorage keychain = secretStore();
+    KeychainStorage keychain = DesktopSecretStore::open();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_sessionSeeded = true;
     keychain.setBackendAccessToken(std::optional<QString>(m_secrets.accessToken), now.addSecs(3600));
@@ -227,14 +226,6 @@ bool DictationRun::seedSession()
     return true;
 }
 
-void DictationRun::clearSession()
-{
-    // Other tests of the run share the secret store: nobody may find this user signed in.
-    KeychainStorage keychain = secretStore();
-    keychain.clearBackendAuthTokens();
-    keychain.remove(QString::fromLatin1(KeychainItem::appleUserJson));
-    keychain.remove(QString::fromLatin1(KeychainItem::userId));
-}
 
 bool DictationRun::launch()
 {

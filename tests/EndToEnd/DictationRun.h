@@ -84,7 +84,6 @@ private:
     [[nodiscard]] LoopbackBackend::Reply answer(const LoopbackBackend::Request &request) const;
     bool startSoundServer();
     bool seedSession();
-    void clearSession();
     bool bringWindowToFront();
     // Presses (down) or lets go of the hotkey's keys.
     bool playHotkey(bool down);

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 // The application's own container after a real launch: what sign-out stops, what sign-in starts
@@ -27,6 +29,7 @@ class TestSessionRuntime : public QObject
 
     QTemporaryDir m_runtime;
     AppDelegate *m_delegate = nullptr;
+    std::unique_ptr<QSignalSpy> m_launchWindowRequests;
 
     // The messages the event log journaled so far, in order.
     QStringList journaled()
@@ -53,7 +56,17 @@ private Q_SLOTS:
         Container &c = Container::shared();
         c.settings().setValue(u"nolvar.environmentMode"_s, u"away"_s);
         m_delegate = new AppDelegate(c, this);
+        m_launchWindowRequests = std::make_unique<QSignalSpy>(m_delegate, &AppDelegate::companionWindowRequested);
         m_delegate->didFinishLaunching();
+    }
+
+    void unfinishedOnboardingOpensTheWindowOnceAtLaunch()
+    {
+        // This run's settings have never seen onboarding finished: the new user is shown it.
+        QTRY_COMPARE(m_launchWindowRequests->count(), 1);
+        QTest::qWait(0);
+        QCOMPARE(m_launchWindowRequests->count(), 1);
+        m_launchWindowRequests.reset();
     }
 
     void launchEndsAtHome()

@@ -1,0 +1,124 @@
+#include "AccessibleButtons.h"
+
+#include <atspi/atspi.h>
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Owns one reference of an accessible proxy.
+struct Node {
+    AtspiAccessible *object = nullptr;
+    explicit Node(AtspiAccessible *o) : object(o) { }
+    Node(Node &&other) noexcept : object(std::exchange(other.object, nullptr)) { }
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+    Node &operator=(Node &&) = delete;
+    ~Node()
+    {
+        if (object)
+            g_object_unref(object);
+    }
+};
+
+QString takeText(gchar *text)
+{
+    const QString result = text ? QString::fromUtf8(text) : QString();
+    g_free(text);
+    return result;
+}
+
+bool isShowingButton(AtspiAccessible *object)
+{
+    GError *error = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(object, &error);
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    if (role != ATSPI_ROLE_PUSH_BUTTON)
+        return false;
+    AtspiStateSet *states = atspi_accessible_get_state_set(object);
+    const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+    if (states)
+        g_object_unref(states);
+    return showing;
+}
+
+void collect(AtspiAccessible *object, const QString &name, std::vector<Node> &found, int depth)
+{
+    // Windows of the views are shallow; a cycle in a broken tree must not hang the test.
+    if (depth > 64)
+        return;
+    GError *error = nullptr;
+    const int children = atspi_accessible_get_child_count(object, &error);
+    if (error) {
+        g_error_free(error);
+        return;
+    }
+    for (int index = 0; index < children; ++index) {
+        Node child(atspi_accessible_get_child_at_index(object, index, nullptr));
+        if (!child.object)
+            continue;
+        if (isShowingButton(child.object) && takeText(atspi_accessible_get_name(child.object, nullptr)) == name) {
+            found.push_back(std::move(child));
+            continue;
+        }
+        collect(child.object, name, found, depth + 1);
+    }
+}
+
+std::vector<Node> showingButtons(qint64 pid, const QString &name)
+{
+    static const bool initialised = [] {
+        atspi_init();
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    std::vector<Node> found;
+    Node desktop(atspi_get_desktop(0));
+    const int applications = atspi_accessible_get_child_count(desktop.object, nullptr);
+    for (int index = 0; index < applications; ++index) {
+        Node application(atspi_accessible_get_child_at_index(desktop.object, index, nullptr));
+        if (!application.object || atspi_accessible_get_process_id(application.object, nullptr) != guint(pid))
+            continue;
+        // Views come and go between two looks: read the tree afresh every time.
+        atspi_accessible_clear_cache(application.object);
+        collect(application.object, name, found, 0);
+    }
+    return found;
+}
+}
+
+int AccessibleButtons::count(qint64 pid, const QString &name)
+{
+    return int(showingButtons(pid, name).size());
+}
+
+bool AccessibleButtons::press(qint64 pid, const QString &name, QString *why)
+{
+    const std::vector<Node> buttons = showingButtons(pid, name);
+    if (buttons.size() != 1) {
+        *why = u"%1 showing buttons \"%2\""_s.arg(buttons.size()).arg(name);
+        return false;
+    }
+    AtspiAction *action = atspi_accessible_get_action_iface(buttons.front().object);
+    if (!action) {
+        *why = u"the button \"%1\" has no action"_s.arg(name);
+        return false;
+    }
+    GError *error = nullptr;
+    const bool pressed = atspi_action_do_action(action, 0, &error);
+    g_object_unref(action);
+    if (error) {
+        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
+        g_error_free(error);
+        return false;
+    }
+    if (!pressed)
+        *why = u"the button \"%1\" refused the press"_s.arg(name);
+    return pressed;
+}

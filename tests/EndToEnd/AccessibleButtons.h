@@ -1,0 +1,15 @@
+// The buttons of another process's windows as an assistive technology sees them on the desktop's
+// accessibility bus: found by the name a screen reader would read out and pressed through their
+// accessible action, so a test drives a view without knowing where it is drawn.
+#pragma once
+
+#include <QString>
+
+namespace AccessibleButtons
+{
+// How many showing buttons called `name` the process `pid` has now.
+[[nodiscard]] int count(qint64 pid, const QString &name);
+// Presses the one showing button called `name` of the process `pid`; false with the reason in
+// `why` when there is none, more than one, or it refuses the press.
+[[nodiscard]] bool press(qint64 pid, const QString &name, QString *why);
+}
