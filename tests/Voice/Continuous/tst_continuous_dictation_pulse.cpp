@@ -1,39 +1,10 @@
 // The always-on coordinator on the real ambient listener, on a private sound server: a spoken
 // sentence between silences becomes one utterance file that opens with quiet pre-roll and holds
 // the whole sentence; a source turned down to 10 % is reported as too quiet.
-#include "AppState/AppState.h"
-#include "Apps/Services/PerAppSettingsService.h"
-#include "Core/AppIdentity.h"
-#include "Core/MemoryDiagnostics.h"
-#include "Core/SettingsStore.h"
-#include "Health/GlobalListenMode.h"
-#include "Platform/Audio/CaptureAudioEngine.h"
-#include "Platform/Audio/PulseAudioHardware.h"
+#include "SoundServerContinuousWorld.h"
+
 #include "Platform/AudioFiles/AudioFileReader.h"
-#include "Platform/Onnx/SileroModel.h"
-#include "TextDelivery/FocusedAppService.h"
-#include "TextDelivery/NolvarClipboardService.h"
-#include "Voice/Ambient/EngineCallPool.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/AudioEngineTeardown.h"
-#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
-#include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
-#include "Voice/Speaker/SessionTrustService.h"
-#include "support/PrivateRuntimeFolder.h"
 #include "support/PulseTestServer.h"
-#include "support/RecordingEventLog.h"
-#include "support/RecordingFaultReporter.h"
-#include "support/ScriptedAmbientListener.h"
-#include "support/ScriptedOutputMonitor.h"
-#include "support/ScriptedSecondaryStream.h"
-#include "support/ScriptedSleepWakeMonitor.h"
-#include "support/ScriptedSpeakerVerifier.h"
-#include "support/ScriptedUtteranceProcessing.h"
-#include "support/ScriptedWorkspace.h"
 #include "support/SpokenAudio.h"
 
 #include <QStandardPaths>
@@ -41,14 +12,12 @@
 #include <QTest>
 
 #include <cmath>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 constexpr int waitMs = 10000;
-const QString editorID = u"org.gnome.TextEditor"_s;
 
 // First and one past the last sample louder than `threshold`; {0, 0} when none is.
 std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float threshold)
@@ -93,53 +62,14 @@ private Q_SLOTS:
         QVERIFY(sentence);
         const QByteArray audio = SpokenAudio::silence(3.0) + *sentence + SpokenAudio::silence(3.0);
 
-        PrivateRuntimeFolder runtime;
-        QTemporaryDir dir;
-        SettingsStore settings{dir.filePath(u"nolvar.conf"_s)};
-        GlobalListenMode::setCurrent(settings, AlwaysListenMode::AlwaysOn);
-        RecordingEventLog log;
-        RecordingFaultReporter faults;
-        AudioDeviceQueries queries(*m_hardware, settings, Clock::system());
-        AudioInputDeviceService devices(queries, settings, Clock::system(), log, faults);
-        AudioEngineTeardown teardown(queries, Clock::system(), log);
-        MemoryDiagnostics memory;
-        ScriptedSleepWakeMonitor power;
-        EngineCallPool calls;
-        LiveAmbientListener *listening = nullptr;
-        AppleSoundClassifierService classifier(
-            std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
-            {[&listening] { return listening ? listening->offMainClassifierSmoothedConfidence() : 0.0f; }, [] {}},
-            settings, Clock::system(), log);
-        LiveAmbientListener listener({devices, teardown, classifier, memory, power, [] { return true; },
-                                      [](const QString &) { return true; }, [] { return true; }, [](bool) {}, [] {},
-                                      []() -> AudioInputBusService & { std::abort(); }},
-                                     std::make_unique<CaptureAudioEngineFactory>(*m_hardware), calls, settings,
-                                     Clock::system(), log);
-        listening = &listener;
-
-        ScriptedWorkspace workspace;
-        workspace.addApplication({editorID, u"Text Editor"_s, 100, 1});
-        FocusedAppService focused(workspace, QString::fromLatin1(AppIdentity::bundleIdentifier), log, faults);
-        workspace.bringToFront(editorID);
-        PerAppSettingsService perApp(settings, log);
-        AlwaysListenModeResolver resolver(settings, perApp);
-        ScriptedAmbientListener leases;
-        ScriptedSpeakerVerifier verifier;
-        verifier.setEnrolled(true);
-        SessionTrustService trust(settings);
-        ScriptedSecondaryStream secondary;
-        ScriptedOutputMonitor output;
-        AppState appState;
-        NolvarClipboardService history(settings, Clock::system(), log, faults);
-        ScriptedUtteranceProcessing processing;
-        LiveContinuousDictationCoordinator coordinator(
-            {appState, listener, leases, focused, resolver, perApp, verifier, trust, secondary, output, history, queries,
-             processing},
-            settings, Clock::system(), log, faults);
+        SoundServerContinuousWorld world(*m_hardware);
+        LiveAmbientListener &listener = world.listener;
+        LiveContinuousDictationCoordinator &coordinator = world.coordinator;
+        ScriptedUtteranceProcessing &processing = world.processing;
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(classifier.isRunning(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(world.classifier.isRunning(), waitMs);
         coordinator.reevaluateMode();
         QVERIFY(coordinator.isEngaged());
 
@@ -153,7 +83,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(processing.calls.size(), 1, waitMs);
         const KeptUtterance utterance = processing.calls.constFirst()->utterance;
         QCOMPARE(coordinator.counters().captureStarts, 1);
-        QCOMPARE(utterance.host, editorID);
+        QCOMPARE(utterance.host, SoundServerContinuousWorld::editorID);
 
         const auto read = AudioFileReader::readAll(utterance.audioPath);
         QVERIFY(read);
@@ -169,17 +99,14 @@ private Q_SLOTS:
 
         // A source turned down to 10 % is too quiet to be recognised.
         QVERIFY(m_server.pactl({u"set-source-volume"_s, u"desk_mic"_s, u"10%"_s}));
-        QTRY_VERIFY_WITH_TIMEOUT(queries.currentInputVolumeScalar().value_or(1.0f) < 0.11f, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(world.queries.currentInputVolumeScalar().value_or(1.0f) < 0.11f, waitMs);
         coordinator.checkAndWarnLowInputVolume();
         QVERIFY(coordinator.lastError());
         // The server hands 10 % back a hair under a tenth, and the percentage is never rounded up.
-        const int percent = int(*queries.currentInputVolumeScalar() * 100.0f);
+        const int percent = int(*world.queries.currentInputVolumeScalar() * 100.0f);
         QVERIFY(percent == 9 || percent == 10);
         QCOMPARE(coordinator.lastError()->title, u"Mic input is too quiet (%1%)"_s.arg(percent));
         QVERIFY(m_server.pactl({u"set-source-volume"_s, u"desk_mic"_s, u"100%"_s}));
-
-        coordinator.disable();
-        listener.stop();
     }
 
 private:
