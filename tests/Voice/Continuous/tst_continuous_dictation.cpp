@@ -370,12 +370,15 @@ private Q_SLOTS:
         PrivateRuntimeFolder runtime;
         const QString folder = LiveContinuousDictationCoordinator::utteranceFolder();
         QVERIFY(!folder.isEmpty());
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        // Whole seconds, which every file system keeps exactly.
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
         const QDateTime cutoff = now.addSecs(-4 * 3600);
         const auto make = [&](const QString &name, qint64 bytes, const QDateTime &modified) {
             QFile file(folder + u'/' + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(bytes, 'x'));
+            // Dated once every byte is on disk, so no late write moves the date on.
+            QVERIFY(file.flush());
             QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         };
         make(u"at-cutoff.wav"_s, 10, cutoff);
@@ -387,6 +390,7 @@ private Q_SLOTS:
         QFile target(outside.path() + u"/keep.wav"_s);
         QVERIFY(target.open(QIODevice::WriteOnly));
         target.write("x");
+        QVERIFY(target.flush());
         QVERIFY(target.setFileTime(cutoff.addDays(-2), QFileDevice::FileModificationTime));
         target.close();
         QVERIFY(QFile::link(target.fileName(), folder + u"/link.wav"_s));
