@@ -145,7 +145,7 @@ void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString
     } else {
         setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
                      QCoreApplication::translate("ContinuousDictation",
-                                                 "Enroll in Settings → Voice & Tone before using continuous mode"));
+                                                 "Enroll in Settings → Voice → Voice profile before using continuous mode"));
     }
     m_log.log(EventKind::gateDrop,
               modelMissing ? u"Continuous mode blocked: speaker model missing"_s

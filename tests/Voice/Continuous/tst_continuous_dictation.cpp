@@ -58,6 +58,9 @@ private Q_SLOTS:
         QVERIFY(c.lastError());
         QCOMPARE(int(c.lastError()->kind), errorKind);
         QVERIFY(c.lastDropReason().endsWith(u"continuous mode blocked"_s));
+        // The way out names a place that exists on this desktop.
+        if (!enrolled)
+            QVERIFY(c.lastError()->detail.contains(u"Voice → Voice profile"_s));
         // Asked twice, told once.
         QCOMPARE(world.messagesStartingWith(blockLine), 1);
         // A voiced stretch opens nothing.
