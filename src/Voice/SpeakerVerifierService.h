@@ -66,8 +66,8 @@ public:
     // Virtual so that a stand-in can hold templates of its own.
     [[nodiscard]] virtual std::vector<VoiceTemplate> snapshotTemplatesForDiagnostics() const { return m_templates; }
     // Whether a speaker model can embed: without one a caller that needs the owner's voice
-    // recognised must refuse or ask, never accept everyone.
-    [[nodiscard]] bool speakerModelAvailable() const;
+    // recognised must refuse or ask, never accept everyone. Virtual so that a stand-in can answer it.
+    [[nodiscard]] virtual bool speakerModelAvailable() const;
 
     // Sets the user scope and runs that user's one-shot migrations; none means nobody signed in.
     void setCurrentUserId(const std::optional<QString> &userId);

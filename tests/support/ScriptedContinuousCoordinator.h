@@ -26,7 +26,13 @@ public:
 
     [[nodiscard]] bool masterEnabled() const override { return master; }
     [[nodiscard]] bool isEngaged() const override { return m_engaged; }
+    [[nodiscard]] bool isWarming() const override { return false; }
+    [[nodiscard]] bool isCapturing() const override { return false; }
     [[nodiscard]] bool isCaptureHandoffBusy() const override { return busy; }
+    [[nodiscard]] ContinuousDictationCounters counters() const override { return {}; }
+    [[nodiscard]] QString lastDropReason() const override { return {}; }
+    [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return std::nullopt; }
+    void clearLastError() override { }
 
     void reevaluateMode() override
     {
@@ -52,6 +58,7 @@ public:
     }
     void cancelCurrentCapture() override { calls.append(QStringLiteral("cancelCurrentCapture")); }
     void clearPendingFlushOnSignOut() override { calls.append(QStringLiteral("clearPendingFlushOnSignOut")); }
+    void checkAndWarnLowInputVolume() override { calls.append(QStringLiteral("checkAndWarnLowInputVolume")); }
     void disable() override
     {
         calls.append(QStringLiteral("disable"));

@@ -12,6 +12,14 @@ public:
     bool running = false;
     bool capturing = false;
     QStringList stopReasons;
+    int starts = 0;
+
+    // Brings the stream up at once.
+    void start() override
+    {
+        ++starts;
+        running = true;
+    }
 
     [[nodiscard]] bool isRunning() const override { return running; }
     [[nodiscard]] bool isCapturing() const override { return capturing; }

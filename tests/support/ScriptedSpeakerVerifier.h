@@ -22,6 +22,8 @@ public:
     };
 
     std::vector<VoiceTemplate> templates;
+    // Whether a speaker model can embed.
+    bool modelAvailable = true;
     QList<std::shared_ptr<SpeculativeCall>> speculativeCalls;
 
     explicit ScriptedSpeakerVerifier(QObject *parent = nullptr)
@@ -30,6 +32,7 @@ public:
     }
 
     [[nodiscard]] bool isEnrolled() const override { return m_enrolled; }
+    [[nodiscard]] bool speakerModelAvailable() const override { return modelAvailable; }
     void setEnrolled(bool enrolled)
     {
         if (m_enrolled == enrolled)

@@ -6,6 +6,7 @@
 #include "Platform/Desktop/PreferredLanguages.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Platform/Workspace/Workspace.h"
+#include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
@@ -36,8 +37,7 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
             },
             [&queries] { return queries.effectiveCurrentInputIsBluetooth(); },
             [&queries] { return queries.currentInputVolumeScalar(); },
-            // The always-on low-volume warning joins here once it exists.
-            [] {},
+            [this] { continuousDictationCoordinator().checkAndWarnLowInputVolume(); },
             // Following the speakers' activity joins here once the output monitor offers it.
             [](bool) {},
             [this] {

@@ -1,13 +1,22 @@
-// What the listening-mode routing and sign-out drive of the always-on road: its master switch,
-// engaging it for the application in front, leaving it for a new route, and whether an utterance
-// is still being handed off.
+// What the listening-mode routing, sign-out, the island and the diagnostics see of the always-on
+// road: its master switch, engaging it for the application in front, leaving it for a new route,
+// whether an utterance is still being handed off, and the state it publishes.
 #pragma once
 
+#include "Voice/Routing/ContinuousDictationCounters.h"
+#include "Voice/Routing/ContinuousPipelineError.h"
+
 #include <QObject>
+
+#include <optional>
 
 class ContinuousDictationCoordinator : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool masterEnabled READ masterEnabled NOTIFY masterEnabledChanged)
+    Q_PROPERTY(bool isEngaged READ isEngaged NOTIFY engagedChanged)
+    Q_PROPERTY(bool isWarming READ isWarming NOTIFY warmingChanged)
+    Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY capturingChanged)
 
 public:
     using QObject::QObject;
@@ -16,8 +25,19 @@ public:
     [[nodiscard]] virtual bool masterEnabled() const = 0;
     // Always-on is engaged for the current route.
     [[nodiscard]] virtual bool isEngaged() const = 0;
+    // Engaged, but the ambient microphone does not deliver audio yet.
+    [[nodiscard]] virtual bool isWarming() const = 0;
+    // An utterance is being recorded now.
+    [[nodiscard]] virtual bool isCapturing() const = 0;
     // A capture runs, a flush is due, utterances are queued or still in flight.
     [[nodiscard]] virtual bool isCaptureHandoffBusy() const = 0;
+
+    [[nodiscard]] virtual ContinuousDictationCounters counters() const = 0;
+    // The reason of the last drop or block, or the last delivery's outcome line.
+    [[nodiscard]] virtual QString lastDropReason() const = 0;
+    [[nodiscard]] virtual std::optional<ContinuousPipelineError> lastError() const = 0;
+    // The user dismissed the error.
+    virtual void clearLastError() = 0;
 
     // Master switch on, then applyForCurrentFrontmost().
     virtual void reevaluateMode() = 0;
@@ -34,7 +54,14 @@ public:
     virtual void clearPendingFlushOnSignOut() = 0;
     virtual void disable() = 0;
 
+    // Turns an input level too low for recognition into an error the user sees.
+    virtual void checkAndWarnLowInputVolume() = 0;
+
 Q_SIGNALS:
     void masterEnabledChanged();
     void engagedChanged();
+    void warmingChanged();
+    void capturingChanged();
+    // Any counter, the drop reason or the error changed.
+    void statusChanged();
 };

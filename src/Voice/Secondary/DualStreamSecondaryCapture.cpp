@@ -105,7 +105,6 @@ QCoro::Task<std::optional<QString>> DualStreamSecondaryEngine::finalizeCapture()
     if (!m_isCapturing)
         co_return std::nullopt;
     const std::optional<QString> path = std::exchange(m_activePath, std::nullopt);
-    m_writerSlot.bumpGeneration();
     setCapturing(false);
 
     struct Outcome {
@@ -116,8 +115,10 @@ QCoro::Task<std::optional<QString>> DualStreamSecondaryEngine::finalizeCapture()
     QFuture<Outcome> done = promise->future();
     promise->start();
     // Queued behind every buffer the tap handed over before this call, which must still reach
-    // the file: the writer leaves the slot only once they have.
+    // the file, and behind the arm's install of the file with its pre-roll: the generation moves
+    // on only here, so an install still queued when the finalize came in is not overtaken by it.
     m_writerQueue.dispatch([this, promise] {
+        m_writerSlot.bumpGeneration();
         Outcome outcome{m_writerSlot.take()};
         outcome.completed = outcome.writer && outcome.writer->finalize();
         promise->addResult(outcome);
@@ -129,7 +130,7 @@ QCoro::Task<std::optional<QString>> DualStreamSecondaryEngine::finalizeCapture()
     if (!path)
         co_return std::nullopt;
     if (!writer) {
-        // The install job ran after this finalize moved the generation on and dropped its file.
+        // A stop or a new arm overtook the install, which dropped its file.
         removeQuietly(*path);
         co_return std::nullopt;
     }

@@ -215,15 +215,15 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(world.secondary.finalizeCapture()), std::nullopt);
         QCOMPARE(world.rig.payload(u"secondary_engine_stopped"_s).value(u"looked_idle_before_stop"_s), QVariant(false));
 
-        // Armed and finalized before any buffer: still the pre-roll, still a file.
+        // Armed and finalized at once, while a long buffer keeps the writer from installing the
+        // file: still the pre-roll, still a file.
         world.start();
         world.feed(rate * 3 / 2);
+        world.push(4'000'000, 4'000'000);
         QVERIFY(world.secondary.armCapture(path));
         const auto finalized = QCoro::waitFor(world.secondary.finalizeCapture());
-        if (finalized)
-            QCOMPARE(AudioFixtures::readFile(*finalized).size(), size_t(preRoll));
-        else
-            QVERIFY(!QFile::exists(path));
+        QCOMPARE(finalized, std::optional<QString>(path));
+        QCOMPARE(AudioFixtures::readFile(*finalized).size(), size_t(preRoll));
     }
 
     // Quitting while armed, with the file installed or its install still queued, takes the file

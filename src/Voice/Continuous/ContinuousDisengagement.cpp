@@ -1,0 +1,194 @@
+// Leaving always-on: at once, or deferred until the utterance in progress has been handed on, and
+// the points where a deferred disable completes or is called off.
+#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
+
+#include "Core/EventLog.h"
+#include "Voice/AmbientMicLeaseController.h"
+#include "Voice/Secondary/DualStreamSecondaryService.h"
+#include "Voice/Speaker/SessionTrustService.h"
+
+#include "Core/GuardedSleep.h"
+
+using namespace Qt::StringLiterals;
+
+void LiveContinuousDictationCoordinator::releaseAlwaysOnLease(const QString &reason, const QString &host)
+{
+    m_peers.leases.release(AmbientLease::backgroundAlwaysOn, reason, host);
+}
+
+void LiveContinuousDictationCoordinator::stopSecondaryWhenActive(const QString &reason)
+{
+    cancelDualStreamSecondaryStart();
+    if (m_peers.secondary.isRunning() || m_peers.secondary.isCapturing())
+        m_peers.secondary.stop(reason);
+}
+
+void LiveContinuousDictationCoordinator::disable()
+{
+    const QString host = liveFrontmost();
+    m_pendingDisableOnCaptureEnd = false;
+    clearClipboardOnlyDelivery();
+    if (!m_engaged)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
+        QObject::disconnect(connection);
+    m_subscriptions.clear();
+    setWarming(false, u"continuous coordinator disabled"_s, {});
+    cancelInflight();
+    if (m_capturing) {
+        // Never processed: its files go as soon as they are closed.
+        const QString secondaryPath = m_currentSecondaryPath.value_or(QString());
+        [[maybe_unused]] QCoro::Task<> deleting =
+            deleteWhenClosed(m_peers.ambient.endUtteranceCaptureAsync(),
+                             std::exchange(m_currentUtterancePath, std::nullopt).value_or(QString()),
+                             takeSecondaryFinalize(), secondaryPath);
+        m_captureStartedAt.reset();
+        setCapturing(false);
+    }
+    releaseAlwaysOnLease(u"continuous coordinator disabled"_s, host);
+    stopSystemAudioOutputMonitor(u"continuous coordinator disabled"_s);
+    cancelDualStreamSecondaryStart();
+    QPointer<LiveContinuousDictationCoordinator> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->m_peers.secondary.stop(u"continuous coordinator disabled (deferred)"_s);
+        },
+        Qt::QueuedConnection);
+    setEngaged(false);
+}
+
+void LiveContinuousDictationCoordinator::masterDisable()
+{
+    const QString host = liveFrontmost();
+    setMasterEnabled(false);
+    m_peers.sessionTrust.reset(u"continuous master disabled"_s);
+    m_pendingDisableOnCaptureEnd = false;
+    if (m_engaged)
+        disable();
+    stopSystemAudioOutputMonitor(u"continuous master disabled"_s);
+    releaseAlwaysOnLease(u"continuous master disabled safety reconcile"_s, host);
+    cancelDualStreamSecondaryStart();
+    m_peers.secondary.stop(u"continuous master disabled"_s);
+}
+
+void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QString &reason)
+{
+    const QString frontmost = liveFrontmost();
+    if (m_engaged) {
+        const bool pending = workPending();
+        if (m_capturing || pending) {
+            m_pendingDisableOnCaptureEnd = true;
+            markCurrentCaptureClipboardOnly();
+            // While recording, the lease stays so that the utterance can finish.
+            if (!m_capturing) {
+                releaseAlwaysOnLease(reason, frontmost);
+                stopSecondaryWhenActive(reason);
+            }
+            m_log.log(EventKind::gateDrop,
+                      u"effective route left always-on while utterance was active — deferring disable; will copy to NolvarClipboard after commit unless user returns"_s,
+                      frontmost,
+                      {{u"step"_s, u"deferred_disable"_s},
+                       {u"frontmost_new"_s, frontmost},
+                       {u"frontmost_capture"_s, m_captureHost},
+                       {u"is_capturing"_s, m_capturing},
+                       {u"pending_work"_s, pending},
+                       {u"reason"_s, reason}});
+            refreshWarmingStateAfterAmbientReconcile();
+            return;
+        }
+        disable();
+    } else {
+        releaseAlwaysOnLease(reason, frontmost);
+        stopSecondaryWhenActive(reason);
+    }
+    stopSystemAudioOutputMonitor(reason);
+    m_pendingDisableOnCaptureEnd = false;
+    clearClipboardOnlyDelivery();
+}
+
+void LiveContinuousDictationCoordinator::completeDeferredDisableIfIdle(const QString &reason,
+                                                                      bool allowingCurrentInflight)
+{
+    if (!m_pendingDisableOnCaptureEnd && !pendingClipboardOnlyOnCaptureEnd())
+        return;
+    if (m_capturing)
+        return;
+    const auto live = std::count_if(m_inflight.cbegin(), m_inflight.cend(),
+                                    [](const TaskRef &task) { return !task->isCancelled(); });
+    if (live != 0 && !(live == 1 && allowingCurrentInflight))
+        return;
+    pruneClipboardOnlyCaptureIDs();
+    if (!m_pending.isEmpty() || !m_pendingDisableOnCaptureEnd)
+        return;
+    if (cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(reason))
+        return;
+    m_pendingDisableOnCaptureEnd = false;
+    m_log.log(EventKind::gateDrop, u"deferred disable fired after dropped utterance — now stopping engine"_s, {},
+              {{u"step"_s, u"deferred_disable_after_drop"_s}, {u"reason"_s, reason}});
+    disable();
+}
+
+bool LiveContinuousDictationCoordinator::cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(const QString &reason)
+{
+    const QString frontmost = liveFrontmost();
+    if (modeOf(frontmost) != AlwaysListenMode::AlwaysOn || !m_masterEnabled)
+        return false;
+    m_pendingDisableOnCaptureEnd = false;
+    restoreClipboardDelivery(frontmost);
+    if (m_engaged)
+        ensureAlwaysOnRouteActive(u"deferred disable skipped: "_s + reason, frontmost);
+    else
+        enable();
+    m_log.log(EventKind::gateDrop, u"deferred disable skipped — current route is always-on"_s, frontmost,
+              {{u"step"_s, u"deferred_disable_skipped_current_always_on"_s},
+               {u"frontmost_now"_s, frontmost},
+               {u"effective_mode"_s, u"always_on"_s},
+               {u"reason"_s, reason}});
+    return true;
+}
+
+void LiveContinuousDictationCoordinator::cancelDeferredDisable(const QString &reason)
+{
+    if (m_pendingDisableOnCaptureEnd) {
+        m_pendingDisableOnCaptureEnd = false;
+        clearClipboardOnlyDelivery();
+        const QString frontmost = liveFrontmost();
+        if (m_masterEnabled && modeOf(frontmost) == AlwaysListenMode::AlwaysOn)
+            ensureAlwaysOnRouteActive(u"cancel deferred disable: "_s + reason, frontmost);
+        else
+            releaseAlwaysOnLease(u"cancel deferred disable: "_s + reason, frontmost);
+    } else if (pendingClipboardOnlyOnCaptureEnd()) {
+        clearClipboardOnlyDelivery();
+    }
+}
+
+QCoro::Task<> LiveContinuousDictationCoordinator::forceReset()
+{
+    const bool wasMasterEnabled = m_masterEnabled;
+    m_peers.sessionTrust.reset(u"continuous force reset"_s);
+    m_pendingDisableOnCaptureEnd = false;
+    if (m_engaged)
+        disable();
+    if (!co_await GuardedSleep(m_clock, 250, *this))
+        co_return;
+    if (wasMasterEnabled)
+        masterEnable();
+}
+
+void LiveContinuousDictationCoordinator::clearPendingFlushOnSignOut()
+{
+    const qsizetype count = m_pending.size();
+    m_pending.clear();
+    m_clock.cancel(std::exchange(m_flushTimer, 0));
+    if (m_counters.pendingInBuffer != 0) {
+        m_counters.pendingInBuffer = 0;
+        countersChanged();
+    }
+    if (count == 0)
+        return;
+    m_log.log(EventKind::gateDrop,
+              u"Continuous coordinator: dropped %1 pending utterance(s) on sign-out (no polish, no paste)"_s.arg(count),
+              {}, {{u"step"_s, u"pending_utterances_dropped_on_sign_out"_s}, {u"count"_s, int(count)}});
+}

@@ -1,0 +1,286 @@
+// Engaging always-on for the application in front: the voiceprint check, the always-on lease, the
+// subscriptions to the ambient microphone and the dictation phase, and the hand-over of an
+// utterance to the clipboard when the focus moves away.
+#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
+
+#include "AppState/AppState.h"
+#include "Core/EventLog.h"
+#include "TextDelivery/FocusedAppService.h"
+#include "TextDelivery/NolvarClipboardService.h"
+#include "Voice/AmbientMicLeaseController.h"
+#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Secondary/DualStreamSecondaryService.h"
+#include "Voice/SpeakerVerifierService.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+bool isOtherFlowActive(const DictationPhase &phase)
+{
+    return phase.is(DictationPhase::Kind::listening) || phase.is(DictationPhase::Kind::processing);
+}
+}
+
+void LiveContinuousDictationCoordinator::reevaluateMode()
+{
+    setMasterEnabled(true);
+    applyForCurrentFrontmost();
+}
+
+void LiveContinuousDictationCoordinator::masterEnable()
+{
+    reevaluateMode();
+}
+
+AlwaysListenMode LiveContinuousDictationCoordinator::modeOf(const QString &host) const
+{
+    return m_peers.modes.resolve(host);
+}
+
+bool LiveContinuousDictationCoordinator::workPending() const
+{
+    if (m_flushTimer != 0 || !m_pending.isEmpty())
+        return true;
+    return std::any_of(m_inflight.cbegin(), m_inflight.cend(), [](const TaskRef &task) { return !task->isCancelled(); });
+}
+
+void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
+{
+    if (!m_masterEnabled)
+        return;
+    const QString host = liveFrontmost();
+    const AlwaysListenMode mode = modeOf(host);
+    const bool pending = workPending();
+
+    if (mode != AlwaysListenMode::AlwaysOn) {
+        if (!m_engaged)
+            return;
+        if (!m_capturing && !pending) {
+            disable();
+            return;
+        }
+        m_pendingDisableOnCaptureEnd = true;
+        markCurrentCaptureClipboardOnly();
+        if (!m_capturing) {
+            const QString reason = u"focus left target app while processing pending utterance"_s;
+            m_peers.leases.release(AmbientLease::backgroundAlwaysOn, reason, host);
+            cancelDualStreamSecondaryStart();
+            m_peers.secondary.stop(reason);
+        }
+        m_log.log(EventKind::gateDrop,
+                  u"focus left target app while utterance was active — deferring disable; will copy to NolvarClipboard after commit"_s,
+                  host,
+                  {{u"step"_s, u"deferred_disable"_s},
+                   {u"frontmost_new"_s, host},
+                   {u"frontmost_capture"_s, m_captureHost},
+                   {u"is_capturing"_s, m_capturing},
+                   {u"pending_work"_s, pending}});
+        refreshWarmingStateAfterAmbientReconcile();
+        return;
+    }
+
+    const bool enrolled = m_peers.speakerVerifier.isEnrolled();
+    if (!enrolled || !m_peers.speakerVerifier.speakerModelAvailable()) {
+        blockForMissingVoiceprint(host, enrolled);
+        return;
+    }
+
+    if (host != m_captureHost && (m_capturing || pending)) {
+        markCurrentCaptureClipboardOnly();
+        m_log.log(EventKind::gateDrop,
+                  u"focus moved to another always-on host while utterance was active — current capture will commit to clipboard unless user returns"_s,
+                  host,
+                  {{u"step"_s, u"always_on_host_switched_mid_utterance"_s},
+                   {u"frontmost_new"_s, host},
+                   {u"frontmost_capture"_s, m_captureHost},
+                   {u"is_capturing"_s, m_capturing},
+                   {u"pending_work"_s, pending}});
+    }
+    if (m_engaged)
+        ensureAlwaysOnRouteActive(u"always-on route reconcile"_s, host);
+    else
+        enable();
+    restoreClipboardDelivery(host);
+    if (m_pendingDisableOnCaptureEnd) {
+        m_pendingDisableOnCaptureEnd = false;
+        const bool returned = host == m_captureHost;
+        if (returned)
+            restoreClipboardDelivery(host);
+        ensureAlwaysOnRouteActive(returned ? u"returned to original always-on capture host"_s
+                                           : u"entered always-on host while deferred disable pending"_s,
+                                  host);
+        m_log.log(EventKind::gateDrop,
+                  returned ? u"user returned to original always-on capture host — cancelling deferred disable, will paste normally"_s
+                           : u"user entered another always-on host — cancelling deferred engine stop; current utterance remains clipboard-only"_s,
+                  host,
+                  {{u"step"_s, u"deferred_disable_cancelled"_s},
+                   {u"frontmost_now"_s, host},
+                   {u"capture_host"_s, m_captureHost},
+                   {u"delivery"_s, returned ? u"original_host"_s : u"clipboard"_s}});
+    }
+}
+
+void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString &host, bool modelMissing)
+{
+    if (m_engaged)
+        disable();
+    const auto kind = modelMissing ? ContinuousPipelineError::Kind::speakerModelUnavailable
+                                   : ContinuousPipelineError::Kind::voiceprintMissing;
+    setWarming(false, modelMissing ? u"speaker model missing"_s : u"voiceprint missing"_s, {});
+    setLastDropReason(modelMissing ? u"speaker model unavailable — continuous mode blocked"_s
+                                   : u"voiceprint not enrolled — continuous mode blocked"_s);
+    // Each re-route asks again: the error and its log line stand once, not once per focus change.
+    if (m_lastError && m_lastError->kind == kind)
+        return;
+    if (modelMissing) {
+        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Speaker model missing"),
+                     QCoreApplication::translate("ContinuousDictation",
+                                                 "No speaker model is installed, so your voice cannot be told from "
+                                                 "others. Reinstall Nolvar before using continuous mode"));
+    } else {
+        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
+                     QCoreApplication::translate("ContinuousDictation",
+                                                 "Enroll in Settings → Voice → Voice profile before using continuous mode"));
+    }
+    m_log.log(EventKind::gateDrop,
+              modelMissing ? u"Continuous mode blocked: speaker model missing"_s
+                           : u"Continuous mode blocked: voiceprint missing"_s,
+              host,
+              {{u"mode"_s, u"always_on"_s},
+               {u"reason"_s, modelMissing ? u"speakerVerifier.speakerModelAvailable == false"_s
+                                          : u"speakerVerifier.isEnrolled == false"_s}});
+}
+
+void LiveContinuousDictationCoordinator::enable()
+{
+    enable(u"continuous coordinator enabled"_s, liveFrontmost());
+}
+
+void LiveContinuousDictationCoordinator::enable(const QString &reason, const QString &host)
+{
+    if (m_engaged)
+        return;
+    setEngaged(true);
+    const bool listening = m_peers.ambient.state().kind() == AmbientListenerState::Kind::listening;
+    if (listening)
+        setWarming(false, reason + u" on already-live ambient"_s, {});
+    else
+        setWarming(true, reason, {});
+
+    m_subscriptions.append(connect(&m_peers.ambient, &AmbientListenerService::activity, this,
+                                   &LiveContinuousDictationCoordinator::handleActivity));
+    m_lastOtherFlowActive = isOtherFlowActive(m_peers.appState.dictationPhase());
+    m_subscriptions.append(connect(&m_peers.appState, &AppState::dictationPhaseChanged, this,
+                                   [this](const DictationPhase &phase) {
+                                       const bool active = isOtherFlowActive(phase);
+                                       if (active == m_lastOtherFlowActive)
+                                           return;
+                                       m_lastOtherFlowActive = active;
+                                       otherFlowChanged(active);
+                                   }));
+    m_peers.leases.acquire(AmbientLease::backgroundAlwaysOn, reason, host);
+    refreshWarmingStateAfterAmbientReconcile();
+    m_subscriptions.append(connect(&m_peers.ambient, &AmbientListenerService::stateChanged, this,
+                                   &LiveContinuousDictationCoordinator::ambientStateChanged));
+    // Both subscriptions hear the current value once, as soon as the engagement has settled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_engaged)
+                return;
+            otherFlowChanged(m_lastOtherFlowActive);
+            ambientStateChanged(m_peers.ambient.state());
+        },
+        Qt::QueuedConnection);
+    if (listening)
+        reconcileBackgroundSystemAudioOutputMonitor(u"continuous coordinator enabled on already-live ambient"_s);
+}
+
+void LiveContinuousDictationCoordinator::ensureAlwaysOnRouteActive(const QString &reason, const QString &host)
+{
+    if (!m_masterEnabled || !m_engaged || m_pausedForOtherFlow)
+        return;
+    const bool listening = m_peers.ambient.state().kind() == AmbientListenerState::Kind::listening;
+    if (!holdsAlwaysOnLease())
+        m_peers.leases.acquire(AmbientLease::backgroundAlwaysOn, reason, host);
+    else if (!listening)
+        m_peers.leases.reconcile(reason, host);
+    refreshWarmingStateAfterAmbientReconcile();
+    if (m_peers.ambient.state().kind() == AmbientListenerState::Kind::listening)
+        reconcileBackgroundSystemAudioOutputMonitor(reason);
+    stopContinuousDualStreamSecondaryIfNeeded(reason);
+}
+
+void LiveContinuousDictationCoordinator::otherFlowChanged(bool active)
+{
+    if (!active) {
+        const bool wasPaused = std::exchange(m_pausedForOtherFlow, false);
+        if (wasPaused && m_masterEnabled)
+            applyForCurrentFrontmost();
+        else
+            refreshWarmingStateAfterAmbientReconcile();
+        return;
+    }
+    m_pausedForOtherFlow = true;
+    cancelDeferredDisable(u"other dictation flow became active"_s);
+    cancelInflight();
+    m_clock.cancel(std::exchange(m_flushTimer, 0));
+    moveQueueToClipboardHistory(u"other dictation flow became active"_s);
+    if (m_capturing) {
+        // The paused utterance is never processed: its files go as soon as they are closed.
+        const QString secondaryPath = m_currentSecondaryPath.value_or(QString());
+        [[maybe_unused]] QCoro::Task<> deleting =
+            deleteWhenClosed(m_peers.ambient.endUtteranceCaptureAsync(), m_currentUtterancePath.value_or(QString()),
+                             takeSecondaryFinalize(), secondaryPath);
+        setCapturing(false);
+    }
+}
+
+void LiveContinuousDictationCoordinator::moveQueueToClipboardHistory(const QString &reason)
+{
+    if (m_pending.isEmpty())
+        return;
+    // The text was spoken and transcribed: another flow taking the microphone must not lose it, so
+    // it waits in the clipboard history, where the user can paste it later.
+    const QList<PendingUtterance> queued = std::exchange(m_pending, {});
+    for (const PendingUtterance &utterance : queued)
+        m_peers.clipboardHistory.record(utterance.text, NolvarClipboardService::Source::dictation, utterance.host);
+    m_counters.pendingInBuffer = 0;
+    countersChanged();
+    m_log.log(EventKind::gateDrop,
+              u"Continuous coordinator: moved %1 queued utterance(s) to the clipboard history"_s.arg(queued.size()), {},
+              {{u"step"_s, u"pending_utterances_to_clipboard_history"_s},
+               {u"count"_s, int(queued.size())},
+               {u"reason"_s, reason}});
+}
+
+void LiveContinuousDictationCoordinator::ambientStateChanged(const AmbientListenerState &state)
+{
+    switch (state.kind()) {
+    case AmbientListenerState::Kind::idle: {
+        cancelDualStreamSecondaryStart();
+        if (m_peers.secondary.isRunning())
+            m_peers.secondary.stop(u"ambient state idle"_s);
+        refreshWarmingStateAfterAmbientReconcile();
+        return;
+    }
+    case AmbientListenerState::Kind::listening: {
+        setWarming(false, u"ambient state listening"_s, {});
+        if (m_lastError && m_lastError->kind == ContinuousPipelineError::Kind::ambientMicFailed)
+            clearLastError();
+        reconcileBackgroundSystemAudioOutputMonitor(u"ambient listener ready"_s);
+        stopContinuousDualStreamSecondaryIfNeeded(u"ambient listener ready"_s);
+        return;
+    }
+    case AmbientListenerState::Kind::error:
+        break;
+    }
+    setWarming(false, u"ambient state error"_s, {{u"ambient_error"_s, state.message()}});
+    setLastError(ContinuousPipelineError::Kind::ambientMicFailed,
+                 QCoreApplication::translate("ContinuousDictation", "Ambient mic failed"), state.message());
+}

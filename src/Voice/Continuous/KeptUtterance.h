@@ -1,0 +1,33 @@
+// A finished always-on capture long enough to be worth processing: its closed WAV file (which the
+// processing owns from then on), the secondary stream's copy when one was recorded, its length
+// without the pre-roll, its host and capture number.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+struct KeptUtterance {
+    QString audioPath;
+    // The echo-cancelled copy; the coordinator deletes it once processing returns.
+    std::optional<QString> secondaryPath;
+    double durationSeconds = 0;
+    QString host;
+    quint64 captureID = 0;
+    QDateTime captureStartedAt;
+};
+
+// The cancellation mark of one processing task. Cancelling only marks it: the processing looks at
+// the mark at its own checkpoints and still returns through its clean-up.
+class ProcessingTicket
+{
+public:
+    [[nodiscard]] bool isCancelled() const { return m_cancelled.load(); }
+    void cancel() { m_cancelled.store(true); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+};

@@ -1,0 +1,26 @@
+// Turns one kept always-on capture into a transcribed utterance for the join window: screening,
+// owner check and transcription. It owns the capture's primary file and deletes it; none means the
+// utterance was dropped (the processing has said why through the coordinator's drop reason).
+#pragma once
+
+#include "Voice/Continuous/KeptUtterance.h"
+#include "Voice/Continuous/PendingUtterance.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+class UtteranceProcessing
+{
+public:
+    virtual ~UtteranceProcessing() = default;
+
+    virtual QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
+                                                                 std::shared_ptr<const ProcessingTicket> ticket) = 0;
+
+protected:
+    UtteranceProcessing() = default;
+    UtteranceProcessing(const UtteranceProcessing &) = default;
+    UtteranceProcessing &operator=(const UtteranceProcessing &) = default;
+};

@@ -1,0 +1,62 @@
+// Always-on processing that holds each kept utterance until the test answers it: with a transcript
+// to queue, or with nothing (dropped). Like the real processing it owns the primary file and
+// deletes it when it answers.
+#pragma once
+
+#include "Voice/Continuous/UtteranceProcessing.h"
+
+#include <QFile>
+#include <QList>
+
+#include <coroutine>
+
+class ScriptedUtteranceProcessing final : public UtteranceProcessing
+{
+public:
+    struct Call {
+        KeptUtterance utterance;
+        std::shared_ptr<const ProcessingTicket> ticket;
+        bool answered = false;
+        std::optional<PendingUtterance> result;
+        std::coroutine_handle<> waiting;
+    };
+
+    QList<std::shared_ptr<Call>> calls;
+
+    QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
+                                                         std::shared_ptr<const ProcessingTicket> ticket) override
+    {
+        auto call = std::make_shared<Call>();
+        call->utterance = std::move(utterance);
+        call->ticket = std::move(ticket);
+        calls.append(call);
+        co_await Answered{*call};
+        QFile::remove(call->utterance.audioPath);
+        co_return call->result;
+    }
+
+    // The `index`th utterance comes out transcribed as `transcript`.
+    void queue(qsizetype index, const QString &transcript)
+    {
+        calls[index]->result = PendingUtterance{transcript, {}, 0, false, {}};
+        finish(index);
+    }
+    // The `index`th utterance is dropped.
+    void drop(qsizetype index) { finish(index); }
+
+private:
+    struct Answered {
+        Call &call;
+        [[nodiscard]] bool await_ready() const noexcept { return call.answered; }
+        void await_suspend(std::coroutine_handle<> handle) noexcept { call.waiting = handle; }
+        void await_resume() const noexcept { }
+    };
+
+    void finish(qsizetype index)
+    {
+        const std::shared_ptr<Call> call = calls[index];
+        call->answered = true;
+        if (auto handle = std::exchange(call->waiting, {}))
+            handle.resume();
+    }
+};
