@@ -4,13 +4,21 @@
 
 #include <QObject>
 
+class AmbientListenerService;
+class AmbientMicLeaseController;
 class AnalyticsSink;
 class AppState;
+class Clock;
 class DictationModeController;
 class EventLog;
+class HotkeyPreferenceService;
+class ModelContainer;
 class OnboardingAccount;
 class OnboardingVoiceprintSampleStore;
+class PermissionWatcherService;
 class SettingsStore;
+class SpeakerVerifierService;
+class SpokenLanguagesService;
 
 class OnboardingEnvironment final : public QObject
 {
@@ -25,6 +33,17 @@ public:
         OnboardingVoiceprintSampleStore &samples;
         OnboardingAccount &account;
         EventLog &eventLog;
+        // What the steps show and store: the permissions, the spoken languages, the profile and
+        // tone presets, the voiceprint's presence, the hotkey in force, and the ambient microphone
+        // the hands-on steps wait on.
+        PermissionWatcherService &permissions;
+        SpokenLanguagesService &languages;
+        ModelContainer &store;
+        SpeakerVerifierService &verifier;
+        HotkeyPreferenceService &hotkeys;
+        AmbientListenerService &ambient;
+        AmbientMicLeaseController &leases;
+        Clock &clock;
     };
 
     explicit OnboardingEnvironment(Services services, QObject *parent = nullptr)

@@ -121,9 +121,10 @@ Item {
             }
 
             function show(step) {
-                const component = step === 3 ? signUpStep : pendingStep
+                const built = [permissionsStep, languageStep, toneStep, signUpStep, null, modeStep]
+                const component = built[step] || pendingStep
                 const properties = { vm: flow.vm }
-                if (step !== 3)
+                if (component === pendingStep)
                     properties.stepIndex = step
                 if (depth === 0)
                     push(component, properties, StackView.Immediate)
@@ -142,8 +143,24 @@ Item {
     }
 
     Component {
+        id: permissionsStep
+        PermissionsStepView { readonly property int shownStep: 0 }
+    }
+    Component {
+        id: languageStep
+        LanguageStepView { readonly property int shownStep: 1 }
+    }
+    Component {
+        id: toneStep
+        ToneStepView { readonly property int shownStep: 2 }
+    }
+    Component {
         id: signUpStep
         SignUpStepView { readonly property int shownStep: 3 }
+    }
+    Component {
+        id: modeStep
+        InputModeStepView { readonly property int shownStep: 5 }
     }
     Component {
         id: pendingStep

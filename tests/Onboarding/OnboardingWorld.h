@@ -1,19 +1,30 @@
 // Everything the onboarding reaches, real where it runs here (settings in a file of the test's
-// own, the app state, the sample store in a private runtime folder) and played by the test where
-// the listening modes, the account, analytics and the voiceprint stand behind it.
+// own, the app state, the sample store in a private runtime folder, the permission watcher over a
+// scripted probe, the spoken languages over the test's desktop languages, the profile store on
+// disk, the hotkey choice) and played by the test where the listening modes, the account,
+// analytics, the voiceprint and the ambient microphone stand behind it.
 #pragma once
 
 #include "AppState/AppState.h"
 #include "Core/OnboardingSettings.h"
 #include "Core/SettingsStore.h"
 #include "Health/GlobalListenMode.h"
+#include "Health/PermissionWatcherService.h"
+#include "Health/ServiceHealthCoordinator.h"
+#include "Models/ModelContainer.h"
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
+#include "Voice/Context/SpokenLanguagesService.h"
+#include "support/ManualClock.h"
 #include "support/PrivateRuntimeFolder.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/RecordingEventLog.h"
+#include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedListeningModes.h"
 #include "support/ScriptedOnboardingAccount.h"
+#include "support/ScriptedPermissionProbe.h"
+#include "support/ScriptedSpeakerVerifier.h"
 #include "support/ScriptedVoiceprintEnrolment.h"
 
 #include <QTemporaryDir>
@@ -21,6 +32,7 @@
 struct OnboardingWorld {
     OnboardingWorld()
         : settings(dir.filePath(QStringLiteral("settings.conf")))
+        , store(ModelContainer::open(dir.filePath(QStringLiteral("store/nolvar.store"))))
     {
     }
     OnboardingWorld(const OnboardingWorld &) = delete;
@@ -42,5 +54,18 @@ struct OnboardingWorld {
     std::optional<QString> userId;
     OnboardingVoiceprintSampleStore samples{{settings, enrolment, analytics, log, [this] { return userId; }}};
     ScriptedOnboardingAccount account;
-    OnboardingEnvironment environment{{settings, analytics, modes, appState, samples, account, log}};
+    ManualClock clock;
+    ServiceHealthCoordinator health{clock};
+    ScriptedPermissionProbe probe;
+    RecordingEventLog watcherLog;
+    PermissionWatcherService permissions{probe, settings, clock, health, analytics, watcherLog};
+    // The desktop's languages, as the session's locale would list them.
+    QStringList systemLanguages;
+    SpokenLanguagesService languages{settings, [this] { return systemLanguages; }};
+    std::unique_ptr<ModelContainer> store;
+    ScriptedSpeakerVerifier verifier;
+    HotkeyPreferenceService hotkeys{settings};
+    ScriptedAmbientListener ambient;
+    OnboardingEnvironment environment{{settings, analytics, modes, appState, samples, account, log, permissions, languages,
+                                       *store, verifier, hotkeys, ambient, ambient, clock}};
 };

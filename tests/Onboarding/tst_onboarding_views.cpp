@@ -20,6 +20,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
@@ -28,10 +29,12 @@ namespace
 {
 using Step = OnboardingStep;
 
-// The onboarding's services set for as long as it lives, and the flow in a window.
+// The onboarding's services set for as long as it lives, and the flow in a window. Accessibility
+// is not granted, so the Permissions step waits for the test.
 struct FlowWindow {
     FlowWindow()
     {
+        world.probe.accessibility = false;
         ServiceSlot<UiEnvironment>::set(&environment);
         ServiceSlot<OnboardingEnvironment>::set(&world.environment);
     }
@@ -159,8 +162,16 @@ private Q_SLOTS:
         QVERIFY(back && back->opacity() == 0 && !back->isEnabled());
         QVERIFY(window.grab(u"permissions"_s) > 20);
 
-        for (int step = 0; step < 3; ++step) {
-            QTRY_COMPARE(shownStep(window), u"step:%1"_s.arg(step));
+        QTRY_COMPARE(shownStep(window), u"step:permissions"_s);
+        QTRY_COMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(),
+                     u"Grant all four to continue (3/4)"_s);
+        QVERIFY(!findInStep(window, u"primaryAction"_s)->isEnabled());
+        clickInStep(window, u"primaryAction"_s);
+        QCOMPARE(window.vm()->currentStep(), Step::permissions);
+        clickInStep(window, u"limitedSetup"_s);
+        for (const QString &step : {u"language"_s, u"tone"_s}) {
+            QTRY_COMPARE(shownStep(window), u"step:"_s + step);
+            QVERIFY(window.grab(step) > 20);
             clickInStep(window, u"primaryAction"_s);
         }
         QCOMPARE(window.vm()->currentStep(), Step::signUp);
@@ -195,12 +206,12 @@ private Q_SLOTS:
         QVERIFY(window.load());
         window.vm()->advance();
         window.vm()->advance();
-        QTRY_COMPARE(shownStep(window), u"step:2"_s);
+        QTRY_COMPARE(shownStep(window), u"step:tone"_s);
         if (backward)
             window.vm()->back();
         else
             window.vm()->advance();
-        const QString entering = backward ? u"step:1"_s : u"step:signUp"_s;
+        const QString entering = backward ? u"step:language"_s : u"step:signUp"_s;
         auto *stack = window.find(u"stepArea"_s)->childItems().constFirst();
         QQuickItem *item = stack->property("currentItem").value<QQuickItem *>();
         QVERIFY(item);
@@ -221,14 +232,14 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             window.vm()->advance();
         QCOMPARE(window.vm()->currentStep(), Step::mode);
-        QTRY_COMPARE(shownStep(window), u"step:5"_s);
+        QTRY_COMPARE(shownStep(window), u"step:mode"_s);
 
         window.click(u"segment:6"_s);
         QCOMPARE(window.vm()->currentStep(), Step::mode);
         window.click(u"segment:1"_s);
         QCOMPARE(window.vm()->currentStep(), Step::language);
         QVERIFY(window.vm()->lastNavigationWasBack());
-        QTRY_COMPARE(shownStep(window), u"step:1"_s);
+        QTRY_COMPARE(shownStep(window), u"step:language"_s);
         QVERIFY(window.grab(u"language-after-jump"_s) > 20);
     }
 
@@ -302,6 +313,57 @@ private Q_SLOTS:
         clickInStep(window, u"cardUseAnother"_s);
         QCOMPARE(window.world.account.calls.constLast(), u"signOut:keepData"_s);
         QTRY_VERIFY(findInStep(window, u"providerButtons"_s)->isVisible());
+    }
+
+    void permissionsMoveOnOnceTheLastIsGranted()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        QTRY_COMPARE(shownStep(window), u"step:permissions"_s);
+        QVERIFY(findInStep(window, u"limitedSetup"_s)->isVisible());
+        window.world.probe.accessibility = true;
+        window.world.permissions.forceRefresh();
+        QCOMPARE(window.vm()->currentStep(), Step::language);
+        QTRY_COMPARE(shownStep(window), u"step:language"_s);
+        // The chips: English picked and primary when the desktop names no language Nolvar offers.
+        QTRY_VERIFY(findInStep(window, u"language:en"_s));
+        QVERIFY(findInStep(window, u"primaryBadge"_s)->isVisible());
+        clickInStep(window, u"language:de"_s);
+        QCOMPARE(findInStep(window, u"languageGrid"_s)->property("count").toInt(), 28);
+    }
+
+    void modeCardsSwitchHoldOrExplain()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::mode);
+        QTRY_COMPARE(shownStep(window), u"step:mode"_s);
+        QVERIFY(findInStep(window, u"modeCard:keyboard"_s)->property("isSelected").toBool());
+        QVERIFY(!findInStep(window, u"modeError"_s)->isVisible());
+
+        // Refused: the controller's words, and the rows still missing.
+        window.world.modes.refusal = u"Accessibility permission is required before switching dictation modes."_s;
+        clickInStep(window, u"modeCard:wake_word"_s);
+        QTRY_VERIFY(findInStep(window, u"modeError"_s)->isVisible());
+        QCOMPARE(findInStep(window, u"modeErrorText"_s)->property("text").toString(), window.world.modes.refusal);
+        QVERIFY(findInStep(window, u"modeCard:keyboard"_s)->property("isSelected").toBool());
+        QVERIFY(window.grab(u"mode-refused"_s) > 20);
+
+        // Always On without a voiceprint, everything granted: held, with its banner.
+        window.world.probe.accessibility = true;
+        window.world.permissions.forceRefresh();
+        window.world.modes.refusal.clear();
+        clickInStep(window, u"modeCard:always_on"_s);
+        QTRY_VERIFY(findInStep(window, u"pendingBanner"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"modeError"_s)->isVisible());
+        QVERIFY(findInStep(window, u"modeCard:always_on"_s)->property("isSelected").toBool());
+        QCOMPARE(window.vm()->pendingModeChoice(), AlwaysListenMode::AlwaysOn);
+        QVERIFY(window.grab(u"mode-held"_s) > 20);
+
+        clickInStep(window, u"modeCard:wake_word"_s);
+        QCOMPARE(window.world.modes.mode, AlwaysListenMode::WakeWord);
+        QTRY_VERIFY(!findInStep(window, u"pendingBanner"_s)->isVisible());
+        QVERIFY(findInStep(window, u"modeCard:wake_word"_s)->property("isSelected").toBool());
     }
 
     void aReentryHasNoHeader()

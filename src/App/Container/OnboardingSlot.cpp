@@ -27,7 +27,9 @@ OnboardingEnvironment &Container::onboardingEnvironment()
         auto *account = new UserSessionAccount(userSession(), webAuthCoordinator());
         auto environment = std::make_unique<OnboardingEnvironment>(OnboardingEnvironment::Services{
             settings(), analyticsSink(), dictationModeController(), appState(), onboardingVoiceprintSampleStore(),
-            *account, eventLog()});
+            *account, eventLog(), permissionWatcherService(), spokenLanguagesService(), modelContainer(),
+            speakerVerifierService(), hotkeyPreferenceService(), ambientListenerService(), ambientMicLeaseController(),
+            clock()});
         account->setParent(environment.get());
         return environment;
     });

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+import Nolvar.Onboarding
+
+// The Language step: a searchable grid of the languages Nolvar dictates in, by their own names;
+// the first pick is the primary language. Continue stores the picks.
+OnboardingShell {
+    id: step
+
+    required property OnboardingViewModel vm
+
+    objectName: "step:language"
+    title: qsTr("Speak your language.")
+    bodyCopy: qsTr("Choose the languages you use. Your first choice becomes the default; you can add as many as you like.")
+    primaryActionTitle: qsTr("Continue")
+    canAdvance: language.selectedLanguages.length > 0
+    showsPrimaryAction: true
+    showsHero: true
+    bodyMaxWidth: 520
+    story: ({ kind: "language", codes: language.selectedLanguages })
+    horizontalPadding: 40
+    onPrimaryAction: language.persistAndAdvance()
+
+    LanguageStepModel {
+        id: language
+        vm: step.vm
+    }
+    Component.onCompleted: language.appeared()
+
+    Column {
+        width: Math.min(parent.width, 760)
+        spacing: 14
+
+        OnboardingSurface {
+            width: parent.width
+            height: search.implicitHeight + 32
+            TextField {
+                id: search
+                objectName: "languageSearch"
+                x: 16
+                y: 16
+                width: parent.width - 32
+                placeholderText: qsTr("Find a language")
+                placeholderTextColor: Theme.fg3
+                color: Theme.fg
+                font: OnboardingType.text(16, Font.Normal)
+                background: null
+                padding: 0
+                text: language.search
+                onTextEdited: language.search = text
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "languageGrid"
+            readonly property int columns: Math.max(1, Math.floor((width + 8) / (175 + 8)))
+            width: parent.width
+            height: 320
+            clip: true
+            cellWidth: width / columns
+            cellHeight: 58
+            boundsBehavior: Flickable.StopAtBounds
+            model: language.languages
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Item {
+                id: cell
+                required property var modelData
+                width: grid.cellWidth
+                height: grid.cellHeight
+                AbstractButton {
+                    id: chip
+                    objectName: "language:" + cell.modelData.id
+                    x: 4
+                    width: parent.width - 8
+                    height: 50
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: cell.modelData.label
+                    Accessible.checkable: true
+                    Accessible.checked: cell.modelData.isSelected
+                    onClicked: language.toggle(cell.modelData.id)
+                    contentItem: Item {
+                        Row {
+                            x: 16
+                            width: parent.width - 32
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                            Text {
+                                width: parent.width - (badge.visible ? badge.width + 8 : 0) - (check.visible ? check.width + 8 : 0)
+                                text: cell.modelData.label
+                                font: Theme.sans(14, Font.Medium)
+                                color: cell.modelData.isSelected ? Theme.fg : Theme.fg2
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                id: badge
+                                objectName: "primaryBadge"
+                                visible: cell.modelData.isSelected && cell.modelData.isPrimary
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("PRIMARY")
+                                font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.1, false)
+                                color: Theme.purple
+                            }
+                            SymbolIcon {
+                                id: check
+                                visible: cell.modelData.isSelected
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                symbol: "checkmark"
+                                color: Theme.purple
+                            }
+                        }
+                    }
+                    background: GlassCard {
+                        cornerRadius: 14
+                        fill: cell.modelData.isSelected ? Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.18) : Theme.surface
+                        tint: cell.modelData.isSelected ? Theme.purple : "transparent"
+                    }
+                }
+            }
+        }
+
+        Text {
+            text: qsTr("Your first pick is the primary dictation language.")
+            font: OnboardingType.text(14, Font.Normal)
+            color: Theme.fg3
+        }
+        Text {
+            objectName: "saveError"
+            visible: language.saveError !== ""
+            width: parent.width
+            text: language.saveError
+            font: OnboardingType.text(14, Font.Medium)
+            color: Theme.pink
+            wrapMode: Text.Wrap
+        }
+    }
+}
