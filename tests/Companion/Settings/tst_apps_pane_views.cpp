@@ -81,6 +81,7 @@ private Q_SLOTS:
         QVERIFY(window.load());
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Zulu"_s);
         QVERIFY(window.find(u"appRow:com.a"_s)->property("active").toBool());
+        window.grab(u"apps-list"_s);
         window.click(u"appRow:com.b"_s);
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Alpha"_s);
         QVERIFY(!window.find(u"appRow:com.a"_s)->property("active").toBool());
