@@ -112,7 +112,9 @@ int main(int argc, char *argv[])
                 container.onboardingEnvironment(),
                 container.serviceHealthCoordinator(), container.nolvarClipboardService(),
                 container.debugLogService(), container.webAuthCoordinator(), container.keychainStorage(),
-                container.openedUrlRouter(), container.snippetVariableSources()};
+                container.openedUrlRouter(), container.snippetVariableSources(),
+                container.perAppSettingsService(), container.installedAppsScanner(),
+                container.postActionResolver(), container.unifiedToneCatalog()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

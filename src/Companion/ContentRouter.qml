@@ -17,7 +17,8 @@ Item {
         "commands": commandsPage,
         "settings": settingsPage,
         "dictionary": dictionaryPage,
-        "snippets": snippetsPage
+        "snippets": snippetsPage,
+        "apps": appsPage
     })
 
     clip: true
@@ -41,4 +42,5 @@ Item {
     Component { id: settingsPage; SettingsRootView {} }
     Component { id: dictionaryPage; DictionaryListView {} }
     Component { id: snippetsPage; SnippetsListView {} }
+    Component { id: appsPage; AppsPane {} }
 }

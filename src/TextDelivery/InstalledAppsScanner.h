@@ -15,6 +15,8 @@ public:
         QString applicationID;
         QString displayName;
         QString bundleURL;
+        // The entry's Icon= value: a theme name or a file path; may be empty.
+        QString icon;
 
         [[nodiscard]] QString id() const { return applicationID; }
         friend bool operator==(const InstalledApp &, const InstalledApp &) = default;
@@ -25,15 +27,26 @@ public:
 
     // One complete scan on the calling thread; the list is replaced whole at its end.
     void refresh();
+    // The same scan on a worker thread, published here when it ends; a scan started later
+    // supersedes one still running, whose result is dropped.
+    void refreshInBackground();
     [[nodiscard]] const QList<InstalledApp> &apps() const { return m_apps; }
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
+
+    // What a scan of `folders` finds, sorted by name; touches nothing but the files.
+    [[nodiscard]] static QList<InstalledApp> scan(const QStringList &folders, const QString &locale);
 
 Q_SIGNALS:
     void appsChanged();
     void isLoadingChanged();
 
 private:
+    void setLoading(bool loading);
+    void publish(const QList<InstalledApp> &apps);
+    [[nodiscard]] QStringList folders() const;
+
     QStringList m_folders;
     QList<InstalledApp> m_apps;
     bool m_isLoading = false;
+    quint64 m_generation = 0;
 };

@@ -126,6 +126,64 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
     }
 
+    void backgroundScanPublishesTheSameListWithIcons()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(u"applications"_s);
+        writeEntry(folder, u"org.example.Editor.desktop"_s, application(u"Editor"_s, u"Icon=accessories-text-editor\n"_s));
+        writeEntry(folder, u"paint.desktop"_s, application(u"Paint"_s, u"Icon=/opt/paint/icon.png\n"_s));
+        InstalledAppsScanner scanner({folder});
+        QSignalSpy changed(&scanner, &InstalledAppsScanner::appsChanged);
+        scanner.refreshInBackground();
+        QVERIFY(scanner.isLoading());
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(!scanner.isLoading());
+        QCOMPARE(scanner.apps(), InstalledAppsScanner::scan({folder}, QString()));
+        QCOMPARE(scanner.apps().at(0).icon, u"accessories-text-editor"_s);
+        QCOMPARE(scanner.apps().at(1).icon, u"/opt/paint/icon.png"_s);
+
+        // Two scans in a row: the later one's list is the one that stays, published once.
+        writeEntry(folder, u"zz.desktop"_s, application(u"Zeta"_s));
+        scanner.refreshInBackground();
+        scanner.refresh();
+        QCOMPARE(scanner.apps().size(), 3);
+        writeEntry(folder, u"zzz.desktop"_s, application(u"Zeta 2"_s));
+        scanner.refreshInBackground();
+        QTRY_COMPARE(scanner.apps().size(), 4);
+        QTRY_VERIFY(!scanner.isLoading());
+        QCOMPARE(changed.count(), 3);
+    }
+
+    void oneEntryIsFoundByItsID_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the user's own copy wins") << u"org.example.Editor"_s << u"Editor (mine)"_s;
+        QTest::newRow("a system entry") << u"org.example.Mail"_s << u"Mail"_s;
+        QTest::newRow("kept out of menus, still installed") << u"helper"_s << u"Helper"_s;
+        QTest::newRow("hidden by the user") << u"removed"_s << QString();
+        QTest::newRow("not an application") << u"link"_s << QString();
+        QTest::newRow("not installed") << u"org.example.Missing"_s << QString();
+        QTest::newRow("reaching into another folder") << u"../user/applications/org.example.Editor"_s << QString();
+    }
+    void oneEntryIsFoundByItsID()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        const QString user = root.filePath(u"user/applications"_s);
+        const QString system = root.filePath(u"system/applications"_s);
+        writeEntry(user, u"org.example.Editor.desktop"_s, application(u"Editor (mine)"_s));
+        writeEntry(system, u"org.example.Editor.desktop"_s, application(u"Editor (system)"_s));
+        writeEntry(system, u"org.example.Mail.desktop"_s, application(u"Mail"_s));
+        writeEntry(system, u"helper.desktop"_s, application(u"Helper"_s, u"NoDisplay=true\n"_s));
+        writeEntry(user, u"removed.desktop"_s, application(u"Removed"_s, u"Hidden=true\n"_s));
+        writeEntry(system, u"removed.desktop"_s, application(u"Removed"_s));
+        writeEntry(system, u"link.desktop"_s, u"[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.com\n"_s);
+        const auto entry = DesktopApplications::find({user, system}, id, QString());
+        QCOMPARE(entry ? entry->name : QString(), name);
+    }
+
     void scannerReadsTheDesktopsOwnFolders()
     {
         QTemporaryDir root;

@@ -1,10 +1,12 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
+#include "Platform/Workspace/DesktopApplications.h"
 
 PerAppSettingsService &Container::perAppSettingsService()
 {
     return m_slots.slot<PerAppSettingsService>("perAppSettingsService", [this] {
-        return std::make_unique<PerAppSettingsService>(settings(), eventLog(), &workspace());
+        return std::make_unique<PerAppSettingsService>(settings(), eventLog(), &workspace(),
+                                                       &DesktopApplications::installedName);
     });
 }

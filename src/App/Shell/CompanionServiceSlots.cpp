@@ -52,6 +52,10 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<KeychainStorage>::set(&services.keychain);
     ServiceSlot<PromptInstallConsent>::set(&services.promptInstallConsent);
     ServiceSlot<SnippetVariableSources>::set(&m_snippetVariables);
+    ServiceSlot<PerAppSettingsService>::set(&services.perApp);
+    ServiceSlot<InstalledAppsScanner>::set(&services.installedApps);
+    ServiceSlot<PostActionResolver>::set(&services.postActions);
+    ServiceSlot<UnifiedToneCatalog>::set(&services.tones);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -83,4 +87,8 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<KeychainStorage>::set(nullptr);
     ServiceSlot<PromptInstallConsent>::set(nullptr);
     ServiceSlot<SnippetVariableSources>::set(nullptr);
+    ServiceSlot<PerAppSettingsService>::set(nullptr);
+    ServiceSlot<InstalledAppsScanner>::set(nullptr);
+    ServiceSlot<PostActionResolver>::set(nullptr);
+    ServiceSlot<UnifiedToneCatalog>::set(nullptr);
 }

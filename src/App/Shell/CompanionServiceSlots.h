@@ -15,6 +15,7 @@ class DebugLogService;
 class DictationModeController;
 class DictationRecordWriter;
 class HotkeyPreferenceService;
+class InstalledAppsScanner;
 class KeychainStorage;
 class NolvarClipboardService;
 class ServiceHealthCoordinator;
@@ -22,12 +23,15 @@ class DictionarySuggestionService;
 class EventLog;
 class ModelContainer;
 class PasteService;
+class PerAppSettingsService;
+class PostActionResolver;
 class OnboardingEnvironment;
 class PermissionWatcherService;
 class PromptInstallConsent;
 class SettingsStore;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
+class UnifiedToneCatalog;
 class UserSession;
 class VoiceCommandStore;
 class VoicePipeline;
@@ -60,6 +64,10 @@ struct CompanionWindowServices {
     KeychainStorage &keychain;
     PromptInstallConsent &promptInstallConsent;
     SnippetVariableSources snippetVariables;
+    PerAppSettingsService &perApp;
+    InstalledAppsScanner &installedApps;
+    PostActionResolver &postActions;
+    UnifiedToneCatalog &tones;
 };
 
 class CompanionServiceSlots

@@ -14,10 +14,17 @@ using namespace Qt::StringLiterals;
 
 PerAppSettingsService::PerAppSettingsService(SettingsStore &settings, EventLog &eventLog, Workspace *workspace,
                                              QObject *parent)
+    : PerAppSettingsService(settings, eventLog, workspace, {}, parent)
+{
+}
+
+PerAppSettingsService::PerAppSettingsService(SettingsStore &settings, EventLog &eventLog, Workspace *workspace,
+                                             InstalledName installedName, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_eventLog(eventLog)
     , m_workspace(workspace)
+    , m_installedName(std::move(installedName))
 {
     load();
 }
@@ -139,6 +146,10 @@ QString PerAppSettingsService::displayName(const QString &applicationID) const
         const auto running = m_workspace->runningApplication(applicationID);
         if (running && !running->displayName.isEmpty())
             return running->displayName;
+    }
+    if (m_installedName && !applicationID.isEmpty()) {
+        if (const QString installed = m_installedName(applicationID); !installed.isEmpty())
+            return installed;
     }
     return displayNameFromIdentifier(applicationID);
 }

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <functional>
+
 class EventLog;
 class SettingsStore;
 class Workspace;
@@ -17,9 +19,15 @@ class PerAppSettingsService : public QObject, public PerAppPostActionSource
     Q_OBJECT
 
 public:
-    // `workspace` names running applications; without it names come from the identifier.
+    // The name of the installed application with this identifier; empty when none is installed.
+    using InstalledName = std::function<QString(const QString &applicationID)>;
+
+    // `workspace` names running applications and `installedName` installed ones; without them
+    // names come from the identifier.
     PerAppSettingsService(SettingsStore &settings, EventLog &eventLog, Workspace *workspace = nullptr,
                           QObject *parent = nullptr);
+    PerAppSettingsService(SettingsStore &settings, EventLog &eventLog, Workspace *workspace,
+                          InstalledName installedName, QObject *parent = nullptr);
 
     [[nodiscard]] const QHash<QString, PerAppSettings> &allSettings() const { return m_all; }
     // Replaces the whole map and persists it.
@@ -44,7 +52,8 @@ public:
 
     [[nodiscard]] std::optional<PostAction> configuredPostAction(const QString &applicationID) const override;
 
-    // The running application's name, else the last dot-separated piece of the identifier.
+    // The running application's name, else the installed one's, else the last dot-separated
+    // piece of the identifier.
     [[nodiscard]] QString displayName(const QString &applicationID) const;
     [[nodiscard]] static QString displayNameFromIdentifier(const QString &applicationID);
 
@@ -59,6 +68,7 @@ private:
     SettingsStore &m_settings;
     EventLog &m_eventLog;
     Workspace *m_workspace = nullptr;
+    InstalledName m_installedName;
     QHash<QString, PerAppSettings> m_all;
     // Stored records that failed to decode, as stored: written back with every save.
     QJsonObject m_unreadable;

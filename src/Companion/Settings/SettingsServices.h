@@ -1,8 +1,10 @@
 // The services the settings panes reach besides the window's own (CompanionServices.h and
 // CompanionSharedServices.h): the hotkey choice, the input devices, the spoken languages, the owner
 // voiceprint, the service-health registry, the clipboard history, the event log, the account's
-// session, its browser sign-in and stored tokens, set by the host before its engine loads; each
-// may be unset in a test that does not need it, and the pane then shows what it shows without it.
+// session, its browser sign-in and stored tokens, the per-application settings with the installed
+// applications, the post-paste resolution and the tone list, set by the host before its engine
+// loads; each may be unset in a test that does not need it, and the pane then shows what it shows
+// without it.
 #pragma once
 
 #include "DesignSystem/ServiceSlot.h"
@@ -11,11 +13,15 @@ class AudioInputDeviceService;
 class DebugLogService;
 class EventLog;
 class HotkeyPreferenceService;
+class InstalledAppsScanner;
 class KeychainStorage;
 class NolvarClipboardService;
+class PerAppSettingsService;
+class PostActionResolver;
 class ServiceHealthCoordinator;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
+class UnifiedToneCatalog;
 class UserSession;
 class WebAuthCoordinator;
 
@@ -32,4 +38,8 @@ namespace SettingsServices
 [[nodiscard]] inline UserSession *userSession() { return ServiceSlot<UserSession>::instance(); }
 [[nodiscard]] inline WebAuthCoordinator *webAuth() { return ServiceSlot<WebAuthCoordinator>::instance(); }
 [[nodiscard]] inline KeychainStorage *keychain() { return ServiceSlot<KeychainStorage>::instance(); }
+[[nodiscard]] inline PerAppSettingsService *perApp() { return ServiceSlot<PerAppSettingsService>::instance(); }
+[[nodiscard]] inline InstalledAppsScanner *installedApps() { return ServiceSlot<InstalledAppsScanner>::instance(); }
+[[nodiscard]] inline PostActionResolver *postActions() { return ServiceSlot<PostActionResolver>::instance(); }
+[[nodiscard]] inline UnifiedToneCatalog *tones() { return ServiceSlot<UnifiedToneCatalog>::instance(); }
 }

@@ -1,6 +1,8 @@
 #include "Platform/Workspace/DesktopApplications.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -36,6 +38,33 @@ QList<DesktopEntry> DesktopApplications::scan(const QStringList &folders, const 
         }
     }
     return entries;
+}
+
+std::optional<DesktopEntry> DesktopApplications::find(const QStringList &folders, const QString &id,
+                                                      const QString &locale)
+{
+    // An id is a file name of its own: anything that would reach another folder is none.
+    if (id.isEmpty() || id.startsWith(u'.') || id.contains(u'/') || id.contains(u'\\'))
+        return std::nullopt;
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(id + u".desktop"_s);
+        if (!QFileInfo(path).isFile())
+            continue;
+        // The first folder holding the id decides, as in `scan`.
+        const auto entry = DesktopEntry::read(path, id, locale);
+        if (!entry)
+            continue;
+        if (!entry->isApplication || entry->hidden)
+            return std::nullopt;
+        return entry;
+    }
+    return std::nullopt;
+}
+
+QString DesktopApplications::installedName(const QString &id)
+{
+    const auto entry = find(folders(), id, QLocale().name());
+    return entry ? entry->name : QString();
 }
 
 std::optional<DesktopEntry> DesktopApplications::matchWindowClass(const QList<DesktopEntry> &entries,

@@ -16,6 +16,12 @@ enum class Listing { shownInMenus, everyApplication };
 // others). Hidden files are skipped.
 [[nodiscard]] QList<DesktopEntry> scan(const QStringList &folders, const QString &locale,
                                        Listing listing = Listing::shownInMenus);
+// The application entry of one desktop-file id as `scan` would list it (NoDisplay ones included),
+// reading only that id's file in each folder; none when no folder has it or the winner is Hidden.
+[[nodiscard]] std::optional<DesktopEntry> find(const QStringList &folders, const QString &id, const QString &locale);
+// The name, in the interface's locale, of the application installed under this id in the
+// desktop's own folders; empty when none is.
+[[nodiscard]] QString installedName(const QString &id);
 // The entry whose StartupWMClass, id or program matches an X11 window's class or instance name
 // (compared without regard to case); none when nothing matches.
 [[nodiscard]] std::optional<DesktopEntry> matchWindowClass(const QList<DesktopEntry> &entries,

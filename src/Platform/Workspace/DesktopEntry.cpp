@@ -62,6 +62,7 @@ std::optional<DesktopEntry> DesktopEntry::read(const QString &filePath, const QS
     entry.filePath = filePath;
     entry.name = localizedName(values, locale);
     entry.names = names;
+    entry.icon = values.value(u"Icon"_s);
     entry.startupWMClass = values.value(u"StartupWMClass"_s);
     entry.exec = values.value(u"Exec"_s);
     entry.noDisplay = isTrue(values.value(u"NoDisplay"_s));

@@ -13,6 +13,8 @@ struct DesktopEntry {
     QString name;
     // "Name" and then every "Name[xx]", in the file's order (the entry's name in every language).
     QStringList names;
+    // The Icon= value: a name in the icon theme, or a file path.
+    QString icon;
     QString startupWMClass;
     QString exec;
     bool noDisplay = false;

@@ -2,6 +2,7 @@
 // chooser without a window, over the companion world's real settings, store, permission watcher
 // and health registry.
 #include "SettingsWorld.h"
+#include "ChoiceRows.h"
 
 #include "Apps/PolishSettings.h"
 #include "Apps/Services/AppsSettings.h"
@@ -52,16 +53,6 @@ QVariantMap rowWhere(const QVariantList &rows, const QString &name, const QStrin
             return row.toMap();
     }
     return {};
-}
-
-QString selectedOf(const QVariantList &rows, const QString &name)
-{
-    QStringList selected;
-    for (const QVariant &row : rows) {
-        if (row.toMap().value(u"selected"_s).toBool())
-            selected << row.toMap().value(name).toString();
-    }
-    return selected.join(u',');
 }
 
 QList<std::shared_ptr<TonePreset>> storedPresets(ModelContainer &store)

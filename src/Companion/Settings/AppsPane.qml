@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+import Nolvar.Companion.Settings
+
+// The Apps destination: the applications with settings of their own, by name, and the editor of
+// the selected one beside them. Built anew on every visit, so it starts with the first selection
+// and the picker closed.
+SettingsPaneShell {
+    id: pane
+
+    readonly property AppListModel model: AppListModel {}
+
+    objectName: "appsPane"
+    title: qsTr("Apps")
+    subtitle: qsTr("Per-app writing style, translate target, and post-paste action. Defaults are sensible — touch only "
+                   + "what you want different in a specific app.")
+
+    Component.onCompleted: model.appear()
+
+    Row {
+        width: parent.width
+        spacing: 16
+
+        Column {
+            id: appList
+            objectName: "appList"
+            width: 240
+            spacing: 8
+
+            UITraceMount { name: "AppsPane"; width: 0; height: 0 }
+
+            Repeater {
+                model: pane.model
+                AppListRow {
+                    required applicationID
+                    required displayName
+                    required active
+                    objectName: "appRow:" + applicationID
+                    onClicked: pane.model.select(applicationID)
+                    onRemoveRequested: pane.model.removeApp(applicationID)
+                }
+            }
+            Item {
+                objectName: "appListDivider"
+                visible: pane.model.count > 0
+                width: parent.width
+                height: 9
+                Rectangle {
+                    y: 4
+                    width: parent.width
+                    height: 1
+                    color: Theme.rule
+                }
+            }
+            AbstractButton {
+                id: add
+                objectName: "addApp"
+                width: parent.width
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 8
+                bottomPadding: 8
+                text: qsTr("Add app…")
+                onClicked: picker.open()
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                contentItem: Row {
+                    spacing: 8
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        symbol: "plus.circle"
+                        color: Theme.fg2
+                    }
+                    Text {
+                        text: add.text
+                        color: Theme.fg2
+                        font: Nolvar.sans(13, Font.Medium)
+                    }
+                }
+                background: null
+            }
+        }
+
+        Column {
+            id: editorArea
+            width: parent.width - appList.width - parent.spacing
+
+            Repeater {
+                // One editor per selection: another application gets a fresh one.
+                model: pane.model.selectedID !== "" ? [pane.model.selectedID] : []
+                AppSettingsEditor {
+                    required property string modelData
+                    width: editorArea.width
+                    applicationID: modelData
+                    onRemoveRequested: pane.model.removeApp(modelData)
+                }
+            }
+            Text {
+                objectName: "selectAppHint"
+                visible: pane.model.selectedID === "" && pane.model.count > 0
+                width: parent.width
+                padding: 32
+                text: qsTr("Select an app on the left to edit its settings.")
+                color: Theme.fg2
+                font: Nolvar.sans(13, Font.Normal)
+                wrapMode: Text.WordWrap
+            }
+            Column {
+                objectName: "appsEmptyState"
+                visible: pane.model.selectedID === "" && pane.model.count === 0
+                width: parent.width
+                padding: 32
+                spacing: 6
+                Text {
+                    width: parent.width - 64
+                    text: qsTr("No apps configured yet.")
+                    color: Theme.fg
+                    font: Nolvar.sans(14, Font.DemiBold)
+                    wrapMode: Text.WordWrap
+                }
+                Text {
+                    width: parent.width - 64
+                    text: qsTr("Tap \"+ Add app\" on the left to pick which apps Nolvar should treat with custom "
+                               + "dictation behaviour.")
+                    color: Theme.fg2
+                    font: Nolvar.sans(13, Font.Normal)
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+
+    AppPickerSheet {
+        id: picker
+        onPicked: applicationID => {
+            pane.model.select(applicationID)
+            picker.close()
+        }
+        onCancelled: picker.close()
+    }
+}
