@@ -12,6 +12,7 @@
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 
 #include <QMetaObject>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -203,7 +204,12 @@ QString IslandStore::resultCaption()
 void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
 {
     AppState &app = m_inputs.appState;
-    setAnswerCardVisibleIfChanged(false);
+    // Hidden unless this pass shows an answer that did not land in a field; published once, at
+    // the end, so that a pass that ends as it began announces nothing.
+    bool answerCardVisible = false;
+    const auto publishAnswerCard = qScopeGuard([this, &answerCardVisible] {
+        setAnswerCardVisibleIfChanged(answerCardVisible);
+    });
 
     if (app.dictationPanelSuppressed()) {
         render(m_hoverIntent ? IslandState::hovered() : IslandState::idle());
@@ -264,19 +270,17 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         if (app.onboardingRetoneActive() && !polished.isEmpty()) {
             seedAnswerSessionIfNeeded(phase.transcript(), polished);
             render(IslandState::answer(polished, islandText("TAP A TONE TO RE-POLISH")));
-            setAnswerCardVisibleIfChanged(false);
             return;
         }
         if (app.lastDeliveryStatus() == AppState::DeliveryStatus::clipboardOnly && !polished.isEmpty()) {
             render(IslandState::pasteFailed(polished));
-            setAnswerCardVisibleIfChanged(false);
             seedAnswerSessionIfNeeded(phase.transcript(), polished);
             return;
         }
         const QString caption = resultCaption();
         seedAnswerSessionIfNeeded(phase.transcript(), polished);
         render(IslandState::answer(polished, caption));
-        setAnswerCardVisibleIfChanged(app.lastDeliveryStatus() != AppState::DeliveryStatus::pastedIntoField);
+        answerCardVisible = app.lastDeliveryStatus() != AppState::DeliveryStatus::pastedIntoField;
         return;
     }
     case DictationPhase::Kind::error:

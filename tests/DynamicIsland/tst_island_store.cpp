@@ -190,6 +190,27 @@ private Q_SLOTS:
         QCOMPARE(elapsed.count(), 3);
     }
 
+    void answerOutsideAFieldKeepsItsCardThroughRecomputations()
+    {
+        IslandWorld world;
+        world.build();
+        world.setPhase(DictationPhase::result(u"raw"_s, u"Polished."_s));
+        QCOMPARE(world.key(), u"answer"_s);
+        QCOMPARE(world.store->state().meta(), u"READY · CTRL+V TO PASTE"_s);
+        QVERIFY(world.store->answerCardVisible());
+        QSignalSpy card(world.store.get(), &IslandStore::answerCardVisibleChanged);
+        QSignalSpy state(world.store.get(), &IslandStore::stateChanged);
+        Q_EMIT world.modes.effectiveModeChanged();
+        world.store->inputDeviceChanged();
+        world.settle();
+        QCOMPARE(card.count(), 0);
+        QCOMPARE(state.count(), 0);
+        world.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        world.store->inputDeviceChanged();
+        QVERIFY(!world.store->answerCardVisible());
+        QCOMPARE(card.count(), 1);
+    }
+
     void pipelineLabelFollowsTheEventStream()
     {
         IslandWorld world;
