@@ -69,9 +69,10 @@ IslandStore &Container::islandStore()
         QObject::connect(&ambient, &LiveAmbientListener::speechGateChanged, island,
                          &IslandStore::speechGateSourceChanged, queued);
         QObject::connect(&debugLogService(), &DebugLogService::didLog, island, &IslandStore::debugEventLogged);
-        if (qGuiApp) {
-            island->applicationActiveChanged(qGuiApp->applicationState() == Qt::ApplicationActive);
-            QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, island,
+        // A process without a window system (tests, tools) has no application state to follow.
+        if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            island->applicationActiveChanged(gui->applicationState() == Qt::ApplicationActive);
+            QObject::connect(gui, &QGuiApplication::applicationStateChanged, island,
                              [island](Qt::ApplicationState state) {
                                  island->applicationActiveChanged(state == Qt::ApplicationActive);
                              });
