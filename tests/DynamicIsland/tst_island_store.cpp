@@ -833,8 +833,11 @@ private Q_SLOTS:
         world.build();
         world.store->flashNotRecognized(u"Voice not recognized"_s);
         QCOMPARE(world.key(), u"notRecognized"_s);
+        // Recomputations while the phase rests leave it up.
         Q_EMIT world.modes.effectiveModeChanged();
+        world.store->inputDeviceChanged();
         world.advance(1'000);
+        QCOMPARE(world.key(), u"notRecognized"_s);
         // A second flash replaces the message and restarts the wait.
         world.store->flashNotRecognized(u"Say it again"_s);
         world.advance(1'499);
