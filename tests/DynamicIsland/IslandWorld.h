@@ -49,6 +49,7 @@ struct IslandWorld {
     QString hotkeyName = u"Ctrl+Space"_s;
     std::function<QStringList()> retryEntries = [] { return QStringList(); };
     int micRestarts = 0;
+    std::function<QCoro::Task<QList<UnifiedTone>>(QString)> tones = {};
 
     std::unique_ptr<IslandStore> store;
 
@@ -64,7 +65,7 @@ struct IslandWorld {
             IslandStore::Inputs{appState, modes, ambient, hotkey, focused, continuous, perApp, listenModes,
                                 [this] { return signedIn; }, [this] { return stuck; }, [this] { return micLive; },
                                 [this] { return gate; }, [this] { return hotkeyName; },
-                                [this] { return retryEntries(); }, [this] { ++micRestarts; }},
+                                [this] { return retryEntries(); }, [this] { ++micRestarts; }, tones},
             clock, eventLog);
         settle();
         return *store;

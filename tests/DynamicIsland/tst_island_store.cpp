@@ -3,6 +3,7 @@
 // session with its history, cache and editor.
 #include "IslandWorld.h"
 
+#include "Apps/Services/TonePresetLocalization.h"
 #include "Models/DebugEvent.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "support/PrivateRuntimeFolder.h"
@@ -795,6 +796,37 @@ private Q_SLOTS:
         QCOMPARE(applied.first().hostBundleID, editorID);
         QVERIFY(!world.store->editingPolishDraft());
         QCOMPARE(world.key(), u"answer"_s);
+    }
+
+    void tonesAreLoadedOnceAndNamedInTheInterfaceLanguage()
+    {
+        IslandWorld world;
+        static int loads = 0;
+        static QList<UnifiedTone> catalog;
+        loads = 0;
+        catalog = {};
+        world.tones = [](QString) -> QCoro::Task<QList<UnifiedTone>> {
+            ++loads;
+            co_return catalog;
+        };
+        world.bringToFront(editorID, u"Text Editor"_s);
+        world.build();
+        // Nothing to offer yet: the next answer asks again.
+        showPastedResult(world, u"first"_s);
+        QVERIFY(world.store->editingPolishTones().isEmpty());
+        catalog = {{u"casual"_s, u"catalog name"_s, u"catalog caption"_s, UnifiedTone::Kind::builtin},
+                   {u"mine"_s, u"Pirate"_s, u"Arr"_s, UnifiedTone::Kind::custom}};
+        world.setPhase(DictationPhase::idle());
+        showPastedResult(world, u"second"_s);
+        QCOMPARE(loads, 2);
+        const QList<LocalizedTone> tones = world.store->editingPolishTones();
+        QCOMPARE(tones.size(), 2);
+        QCOMPARE(tones.at(0).display, TonePresetLocalization::displayName(u"casual"_s, u"catalog name"_s));
+        QVERIFY(tones.at(0).display != u"catalog name"_s);
+        QCOMPARE(tones.at(1).display, u"Pirate"_s);
+        QCOMPARE(tones.at(1).description, u"Arr"_s);
+        world.store->beginPolishEditing(u"x"_s, u"y"_s, editorID, PolishIntensity::Clean, u"casual"_s);
+        QCOMPARE(loads, 2);
     }
 
     void modePillsFollowTheApplicationsOverride_data()
