@@ -276,6 +276,47 @@ private Q_SLOTS:
         QCOMPARE(cleared.first().payload.value(u"label"_s), u"Transcribing"_s);
     }
 
+    void eachStepEventSetsItsLabel_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("clearsAfterMs");
+        QTest::newRow("gate drop") << int(EventKind::gateDrop) << u"Utterance dropped"_s << QString() << u"Skipped"_s
+                                   << 1200;
+        QTest::newRow("missing clipboard grab") << int(EventKind::gateDrop) << u"x"_s
+                                                << u"{\"step\":\"clipboard_hotkey_event_tap_unavailable\"}"_s
+                                                << u"Processing"_s << 0;
+        QTest::newRow("voice match") << int(EventKind::voiceMatch) << u"Owner voice"_s << QString()
+                                     << u"Verifying voice"_s << 0;
+        QTest::newRow("stitch") << int(EventKind::stitch) << u"Stitched"_s << QString() << u"Stitching"_s << 1200;
+        QTest::newRow("error") << int(EventKind::error) << u"Transcription failed"_s << QString() << QString() << 0;
+        QTest::newRow("not a pipeline step") << int(EventKind::wakeWord) << u"Wake"_s << QString() << u"Processing"_s
+                                             << 0;
+    }
+    void eachStepEventSetsItsLabel()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, payload);
+        QFETCH(QString, label);
+        QFETCH(int, clearsAfterMs);
+        IslandWorld world;
+        world.build();
+        log(world, EventKind::captureEnd, u"Utterance captured"_s, u"{\"capture_id\":\"c1\"}"_s);
+        world.store->debugEventLogged(std::make_shared<const DebugEvent>(
+            QUuid::createUuid(), world.clock.now(), EventKinds::rawValue(EventKind(kind)), message, payload, QString()));
+        world.settle();
+        QCOMPARE(world.store->pipelineLabel(), label);
+        if (clearsAfterMs > 0) {
+            world.advance(clearsAfterMs - 1);
+            QCOMPARE(world.store->pipelineLabel(), label);
+            world.advance(1);
+            QCOMPARE(world.key(), u"idle"_s);
+        }
+    }
+
     void alwaysOnCaptureEndShowsProcessingWhileIdle()
     {
         IslandWorld world;
