@@ -7,6 +7,7 @@
 #include <atomic>
 
 class AIService;
+class IslandStore;
 class AmbientListenerService;
 class AmbientMicLeaseController;
 class AmbientStream16kFeed;
@@ -415,6 +416,8 @@ public:
     // onboarding's views reach (the account, the listening modes, analytics).
     OnboardingVoiceprintSampleStore &onboardingVoiceprintSampleStore();
     OnboardingEnvironment &onboardingEnvironment();
+    // The island's state machine: what the island shows and offers for every input.
+    IslandStore &islandStore();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

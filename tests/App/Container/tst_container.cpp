@@ -1,4 +1,5 @@
 #include "App/Container/Container.h"
+#include "DynamicIsland/IslandStore.h"
 #include "Auth/AuthGate.h"
 #include "Auth/DiagnosticsUploadService.h"
 #include "Auth/UserSession.h"
@@ -267,6 +268,18 @@ private Q_SLOTS:
         QVERIFY(!verifier.hasPersonalBaseline(u"voice-owner"_s));
         QCOMPARE(container.cohortEmbeddingStoreService().count(u"ecapa"_s), 0);
         QVERIFY(!container.personalChannelStatsService().centroid(u"mic"_s, u"ecapa"_s));
+    }
+
+    // The island's store reads the session, the watchdog and the always-on road through the
+    // container; without a user it rests. Last: it builds much of the container.
+    void theIslandStoreRestsWithoutAUser()
+    {
+        Container &container = Container::shared();
+        IslandStore &island = container.islandStore();
+        QCOMPARE(&container.islandStore(), &island);
+        QCoreApplication::processEvents();
+        QCOMPARE(island.state(), IslandState::idle());
+        QCOMPARE(container.registry().builtSlotNames().count(u"islandStore"_s), 1);
     }
 };
 

@@ -1,0 +1,82 @@
+#include "App/Container/Container.h"
+
+#include "AppState/AppState.h"
+#include "Apps/Services/UnifiedToneCatalog.h"
+#include "Auth/UserSession.h"
+#include "Diagnostics/DebugLogService.h"
+#include "DynamicIsland/IslandContinuousCapture.h"
+#include "DynamicIsland/IslandStore.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
+#include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
+#include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Pipeline/DebugAudioRetentionService.h"
+
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The always-on road as the island reads it until its coordinator reports warming and capturing.
+class QuietContinuousCapture final : public IslandContinuousCapture
+{
+public:
+    using IslandContinuousCapture::IslandContinuousCapture;
+    [[nodiscard]] bool isWarming() const override { return false; }
+    [[nodiscard]] bool isCapturing() const override { return false; }
+};
+}
+
+IslandStore &Container::islandStore()
+{
+    return m_slots.slot<IslandStore>("islandStore", [this] {
+        UserSession &session = userSession();
+        AudioLivenessWatchdogService &liveness = audioLivenessWatchdog();
+        LiveAmbientListener &ambient = liveAmbientListener();
+        HotkeyPreferenceService &hotkeys = hotkeyPreferenceService();
+        DebugAudioRetentionService &retention = debugAudioRetentionService();
+        UnifiedToneCatalog &tones = unifiedToneCatalog();
+        auto *continuous = new QuietContinuousCapture();
+        auto store = std::make_unique<IslandStore>(
+            IslandStore::Inputs{
+                appState(), dictationModeController(), ambient, hotkeyCaptureService(), focusedAppService(),
+                *continuous, perAppSettingsService(), alwaysListenModeResolver(),
+                [&session] { return session.isSignedIn(); }, [&liveness] { return liveness.isStuck(); },
+                [&liveness] { return liveness.micIsCurrentlyLive(); },
+                [&ambient] { return ambient.speechGateSource(); },
+                [&hotkeys] { return hotkeys.current().displayName; },
+                [&retention] { return retention.listRetryCacheEntries(); },
+                [&ambient] {
+                    ambient.performMicRebuildWithFallback(u"island_restart_mic"_s,
+                                                          AmbientListenerService::MicRebuildFallbackMode::manualRestart);
+                },
+                [&tones](QString locale) { return tones.tones(std::move(locale)); }},
+            clock(), eventLog());
+        continuous->setParent(store.get());
+        IslandStore *island = store.get();
+        const auto queued = Qt::QueuedConnection;
+        QObject::connect(&session, &UserSession::currentUserChanged, island, &IslandStore::signedInChanged, queued);
+        QObject::connect(&liveness, &AudioLivenessWatchdogService::isStuckChanged, island, &IslandStore::micStuckChanged,
+                         queued);
+        MicModeDetectionService &micMode = micModeDetectionService();
+        QObject::connect(&micMode, &MicModeDetectionService::snapshotChanged, island,
+                         &IslandStore::micModeSnapshotDelivered, queued);
+        island->micModeSnapshotDelivered(micMode.snapshot());
+        QObject::connect(&audioInputDeviceService(), &AudioInputDeviceService::didChange, island,
+                         &IslandStore::inputDeviceChanged, queued);
+        QObject::connect(&ambient, &LiveAmbientListener::speechGateChanged, island,
+                         &IslandStore::speechGateSourceChanged, queued);
+        QObject::connect(&debugLogService(), &DebugLogService::didLog, island, &IslandStore::debugEventLogged);
+        // A process without a window system (tests, tools) has no application state to follow.
+        if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            island->applicationActiveChanged(gui->applicationState() == Qt::ApplicationActive);
+            QObject::connect(gui, &QGuiApplication::applicationStateChanged, island,
+                             [island](Qt::ApplicationState state) {
+                                 island->applicationActiveChanged(state == Qt::ApplicationActive);
+                             });
+        }
+        return store;
+    });
+}
