@@ -1,5 +1,6 @@
 #include "DictationRun.h"
 
+#include "AccessibilitySwitch.h"
 #include "DesktopSecretStore.h"
 
 #include "Core/AppleUser.h"
@@ -11,9 +12,6 @@
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "support/SpokenAudio.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -50,31 +48,6 @@ QByteArray sse(const QJsonObject &event)
     return "data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n";
 }
 
-// The switch the desktop's accessibility setting turns: assistive technologies (and our
-// focused-field reads) only work while it is on.
-QDBusMessage accessibilityStatus(const QString &method)
-{
-    return QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.freedesktop.DBus.Properties"_s,
-                                          method);
-}
-
-std::optional<bool> readAccessibilitySwitch()
-{
-    QDBusMessage call = accessibilityStatus(u"Get"_s);
-    call << u"org.a11y.Status"_s << u"IsEnabled"_s;
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
-}
-
-bool setAccessibilitySwitch(bool on)
-{
-    QDBusMessage call = accessibilityStatus(u"Set"_s);
-    call << u"org.a11y.Status"_s << u"IsEnabled"_s << QVariant::fromValue(QDBusVariant(on));
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
-}
-
 }
 
 std::optional<QString> DictationRun::missingFacility()
@@ -89,7 +62,7 @@ std::optional<QString> DictationRun::missingFacility()
         return u"needs flite and sox"_s;
     if (!QtKeychainSecretStore::providerReachable())
         return u"needs a secret store on the session bus"_s;
-    if (!readAccessibilitySwitch())
+    if (!AccessibilitySwitch::read())
         return u"needs the accessibility bus"_s;
     return std::nullopt;
 }
@@ -112,7 +85,7 @@ DictationRun::~DictationRun()
         // Other tests of the run share the secret store: nobody may find this user signed in.
         DesktopSecretStore::clearSignIn();
     if (m_accessibilityWas)
-        setAccessibilitySwitch(*m_accessibilityWas);
+        AccessibilitySwitch::set(*m_accessibilityWas);
     if (QTest::currentTestFailed())
         m_home.keep();
 }
@@ -151,8 +124,8 @@ bool DictationRun::prepare()
         settings.sync();
     }
     // The desktop's accessibility setting on, as it is for a user who dictates into other apps.
-    m_accessibilityWas = readAccessibilitySwitch();
-    if (!m_accessibilityWas || !setAccessibilitySwitch(true))
+    m_accessibilityWas = AccessibilitySwitch::read();
+    if (!m_accessibilityWas || !AccessibilitySwitch::set(true))
         return fail(u"the accessibility switch could not be turned on"_s);
 
     m_window = std::make_unique<QWidget>();

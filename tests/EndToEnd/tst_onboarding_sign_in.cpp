@@ -1,3 +1,4 @@
+#include "AccessibilitySwitch.h"
 #include "AccessibleButtons.h"
 #include "AppJournal.h"
 #include "DesktopSecretStore.h"
@@ -6,6 +7,7 @@
 #include "support/AppHome.h"
 #include "support/BackendHarness.h"
 #include "support/LoopbackBackend.h"
+#include "support/PulseTestServer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +17,8 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +29,9 @@ using Reply = LoopbackBackend::Reply;
 constexpr int stepTimeoutMs = 20000;
 const QString handoff = u"0d9e8f7a-6b5c-4d3e-9f1a-2b3c4d5e6f70"_s;
 const QString code = u"browser-code-41"_s;
-const QStringList stepsBeforeSignUp{u"permissions"_s, u"language"_s, u"tone"_s};
+// The steps before sign-up that wait for a press, with the button that moves each on. The
+// permissions step before them moves on by itself once everything is granted.
+const QList<std::pair<QString, QString>> pressedBeforeSignUp{{u"language"_s, u"Continue"_s}, {u"tone"_s, u"Next"_s}};
 }
 
 // A new user's first minutes with the real executable on a fresh home: the companion window opens
@@ -39,6 +45,9 @@ class OnboardingSignInTest : public QObject
 
     AppHome m_home;
     LoopbackBackend m_backend;
+    // The user's microphone: with it and the accessibility switch on, every permission is granted.
+    PulseTestServer m_sound;
+    std::optional<bool> m_accessibilityWas;
     QProcess m_app;
     QString m_openedLog;
     qsizetype m_journalMark = 0;
@@ -82,6 +91,7 @@ class OnboardingSignInTest : public QObject
         env.insert(u"NOLVAR_WEB_AUTH_URL"_s, m_backend.baseUrl().toString());
         env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
         env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        env.insert(u"PULSE_SERVER"_s, m_sound.address());
         m_journalMark = journal().events().size();
         m_app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
         m_app.setProcessEnvironment(env);
@@ -113,12 +123,14 @@ class OnboardingSignInTest : public QObject
 
     void walkToSignUp()
     {
-        for (qsizetype index = 0; index < stepsBeforeSignUp.size(); ++index) {
+        QVERIFY2(waitFor([this] { return stepsShown().contains(u"language"_s); }),
+                 "the permissions step did not move on with everything granted");
+        for (qsizetype index = 0; index < pressedBeforeSignUp.size(); ++index) {
             // A step changes with a transition: the leaving step's button is gone before the next press.
-            press(u"Continue"_s);
+            press(pressedBeforeSignUp.at(index).second);
             if (QTest::currentTestFailed())
                 return;
-            const QString next = index + 1 < stepsBeforeSignUp.size() ? stepsBeforeSignUp.at(index + 1) : u"signup"_s;
+            const QString next = index + 1 < pressedBeforeSignUp.size() ? pressedBeforeSignUp.at(index + 1).first : u"signup"_s;
             QVERIFY2(waitFor([&] { return stepsShown().contains(next); }), qPrintable(u"no step "_s + next));
         }
     }
@@ -144,8 +156,17 @@ private Q_SLOTS:
             QSKIP("needs an X display");
         if (!QtKeychainSecretStore::providerReachable())
             QSKIP("needs a secret store on the session bus");
+        m_accessibilityWas = AccessibilitySwitch::read();
+        if (!m_accessibilityWas)
+            QSKIP("needs the accessibility bus");
         QVERIFY(m_home.isValid());
         QVERIFY(m_backend.start());
+        QString error;
+        if (!m_sound.start(&error))
+            QSKIP(qPrintable(u"needs a sound server: "_s + error));
+        QVERIFY(m_sound.loadPipeSource(u"onboarding_mic"_s, u"device.form_factor=microphone device.bus=usb"_s));
+        QVERIFY(m_sound.pactl({u"set-default-source"_s, u"onboarding_mic"_s}));
+        QVERIFY(AccessibilitySwitch::set(true));
         m_backend.setReply("POST", u"/v1/auth/app/start"_s,
                            Reply::json(200, QJsonObject{{u"handoffId"_s, handoff}, {u"expiresIn"_s, 600}}));
         // Tokens good for the run, by the wall clock the application goes by.
@@ -171,6 +192,8 @@ private Q_SLOTS:
             m_app.waitForFinished(5000);
         }
         DesktopSecretStore::clearSignIn();
+        if (m_accessibilityWas)
+            AccessibilitySwitch::set(*m_accessibilityWas);
         if (QTest::currentTestFailed())
             m_home.keep();
     }

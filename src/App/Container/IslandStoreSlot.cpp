@@ -12,6 +12,7 @@
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/MicMode/MicModeDetectionService.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Routing/ContinuousDictationCoordinator.h"
 
 #include <QGuiApplication>
 
@@ -19,13 +20,23 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The always-on road as the island reads it until its coordinator reports warming and capturing.
-class QuietContinuousCapture final : public IslandContinuousCapture
+// What the island reads of the always-on coordinator.
+class CoordinatorContinuousCapture final : public IslandContinuousCapture
 {
 public:
-    using IslandContinuousCapture::IslandContinuousCapture;
-    [[nodiscard]] bool isWarming() const override { return false; }
-    [[nodiscard]] bool isCapturing() const override { return false; }
+    explicit CoordinatorContinuousCapture(ContinuousDictationCoordinator &coordinator)
+        : m_coordinator(coordinator)
+    {
+        connect(&coordinator, &ContinuousDictationCoordinator::warmingChanged, this,
+                &IslandContinuousCapture::isWarmingChanged);
+        connect(&coordinator, &ContinuousDictationCoordinator::capturingChanged, this,
+                &IslandContinuousCapture::isCapturingChanged);
+    }
+    [[nodiscard]] bool isWarming() const override { return m_coordinator.isWarming(); }
+    [[nodiscard]] bool isCapturing() const override { return m_coordinator.isCapturing(); }
+
+private:
+    ContinuousDictationCoordinator &m_coordinator;
 };
 }
 
@@ -38,7 +49,7 @@ IslandStore &Container::islandStore()
         HotkeyPreferenceService &hotkeys = hotkeyPreferenceService();
         DebugAudioRetentionService &retention = debugAudioRetentionService();
         UnifiedToneCatalog &tones = unifiedToneCatalog();
-        auto *continuous = new QuietContinuousCapture();
+        auto *continuous = new CoordinatorContinuousCapture(continuousDictationCoordinator());
         auto store = std::make_unique<IslandStore>(
             IslandStore::Inputs{
                 appState(), dictationModeController(), ambient, hotkeyCaptureService(), focusedAppService(),

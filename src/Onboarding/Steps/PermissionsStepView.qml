@@ -60,6 +60,8 @@ OnboardingShell {
             width: Math.min(640, parent.width)
             topPadding: 8
             focusPolicy: Qt.NoFocus
+            Accessible.name: qsTr("Continue with limited setup")
+            Accessible.onPressAction: clicked()
             onClicked: permissions.continueWithLimitedSetup()
             contentItem: Column {
                 spacing: 2
