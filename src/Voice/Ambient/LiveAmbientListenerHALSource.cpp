@@ -205,9 +205,11 @@ QCoro::Task<> LiveAmbientListener::runHFPFormatReadyThenStart(TaskToken token, Q
         return *token || m_state.kind() == AmbientListenerState::Kind::listening
             || m_ambientBusSessionGeneration != generation || !m_hfpStartAwaitingLease;
     };
+    // A newer wait owns the slot and the flag once this one was replaced.
     const auto endWait = [&] {
-        if (m_hfpReadyTask == token)
-            m_hfpReadyTask.reset();
+        if (m_hfpReadyTask != token)
+            return;
+        m_hfpReadyTask.reset();
         m_hfpStartAwaitingLease = false;
     };
     const auto elapsed = [&] { return beganAt.msecsTo(m_clock.now()); };

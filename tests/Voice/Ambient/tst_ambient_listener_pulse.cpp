@@ -16,14 +16,20 @@
 #include "Voice/AudioEngineTeardown.h"
 #include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/InputBus/BusFallbackBudget.h"
 #include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/InputBusSettings.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "support/KeyboardDictationMode.h"
 #include "support/ManualClock.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
+#include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 #include "support/ScriptedSoundClassifier.h"
 #include "support/SpokenAudio.h"
@@ -359,6 +365,46 @@ private Q_SLOTS:
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
         for (const int module : {*laptop, *headsetMic, *headset})
             QVERIFY(m_server.unloadModule(module));
+    }
+
+    // With the bus setting on, the listener hears the default source through the bus's raw lane
+    // instead of an engine of its own.
+    void onTheBusTheListenerHearsTheRawLane()
+    {
+        SoundServerWorld world(*m_hardware);
+        world.settings.set(InputBusSettings::singleBus, true);
+        ScriptedAmbientListener ambient;
+        KeyboardDictationMode modes;
+        AudioLivenessWatchdogService watchdog({ambient, ambient, modes, world.devices, [] { return true; }},
+                                              world.settings, Clock::system(), world.log, world.faults);
+        BusFallbackBudget fallbacks(Clock::system(), world.log);
+        AudioInputBusService bus({world.devices, world.teardown, watchdog, world.power, fallbacks, [] { return true; }},
+                                 std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.settings,
+                                 Clock::system(), world.log, world.faults);
+        ScriptedSoundClassifier classifier;
+        LiveAmbientListener::Neighbours neighbours = world.neighbours(classifier, [](bool) {});
+        neighbours.bus = [&bus]() -> AudioInputBusService & { return bus; };
+        LiveAmbientListener listener(std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(*m_hardware),
+                                     world.calls, world.settings, Clock::system(), world.log);
+        float loudest = -120;
+        connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
+                [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QCOMPARE(world.log.steps().count(u"ambient_bus_attached"_s), 1);
+        QCOMPARE(bus.subscriberCount(TapID::ambientRaw), 1);
+        for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
+            QVERIFY(m_server.feed(u"desk_mic"_s, toneChunk()));
+            QTest::qWait(100);
+        }
+        QVERIFY2(loudest > -30, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
+
+        listener.stop();
+        // The bus takes the cancelled subscription off its lane on its next turn.
+        QTRY_COMPARE_WITH_TIMEOUT(bus.subscriberCount(TapID::ambientRaw), 0, waitMs);
+        bus.shutdown(true);
     }
 
 private:
