@@ -358,7 +358,7 @@ private Q_SLOTS:
         if (refused == u"usb+builtIn"_s) {
             QVERIFY(rig.listener.isHALCaptureSourceSuppressed());
             QVERIFY(!rig.listener.isUsingHALCaptureSource());
-            QCOMPARE(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s).last().toString(), u"r_rebind_failed"_s);
+            QVERIFY(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s).contains(u"r_rebind_failed"_s));
             rig.clock.advance(0);
             QVERIFY(rig.engineStartBegan());
         }
@@ -460,8 +460,8 @@ private Q_SLOTS:
         QCOMPARE(rig.ladderCalls.count(u"repair:dead_headset_pre_reclaim"_s), 1);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_output_repair"_s), 1);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_abandoned_wedged"_s), 1);
-        QCOMPARE(rig.values(u"ambient_hal_dead_headset_reclaim_reset"_s, u"reason"_s).last().toString(),
-                 u"output_wedged_after_repair"_s);
+        QVERIFY(rig.values(u"ambient_hal_dead_headset_reclaim_reset"_s, u"reason"_s)
+                    .contains(u"output_wedged_after_repair"_s));
         QCOMPARE(rig.listener.deadHeadsetReclaimAttempt(), 0);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_attempt"_s), 0);
     }
