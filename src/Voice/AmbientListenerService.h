@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioFormat.h"
+#include "Voice/Ambient/AmbientAudioSourceDiscontinuity.h"
 #include "Voice/AmbientListenerState.h"
 
 #include <QCoro/QCoroTask>
@@ -120,6 +121,10 @@ public:
     // Fuses the neural voice-activity detector into the gate, once.
     virtual void enableSileroIfNeeded() = 0;
 
+    // The revision of the last source discontinuity sent (0 before any): the baseline of a
+    // consumer built later.
+    [[nodiscard]] virtual quint64 audioSourceDiscontinuityRevision() const { return 0; }
+
 Q_SIGNALS:
     void stateChanged(const AmbientListenerState &state);
     void audioLevelChanged(float level);
@@ -132,6 +137,8 @@ Q_SIGNALS:
     // Every captured buffer, emitted on the capture thread: connect with Qt::DirectConnection and
     // copy what you keep.
     void audioBufferCaptured(const AudioPcmBuffer &buffer);
+    // The capture source changed under the stream (a rebind), sent at that moment; never replayed.
+    void audioSourceDiscontinuity(const AmbientAudioSourceDiscontinuity &record);
 
 protected:
     explicit AmbientListenerService(QObject *parent = nullptr)

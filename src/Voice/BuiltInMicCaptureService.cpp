@@ -12,9 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-const AudioFormat &format16kMono()
+const AudioFormat &BuiltInMicCaptureService::format16kMono()
 {
     static const AudioFormat format = [] {
         const auto made = AudioFormat::float32(CaptureChunker::targetRate, 1, false);
@@ -23,7 +21,6 @@ const AudioFormat &format16kMono()
         return *made;
     }();
     return format;
-}
 }
 
 // What the capture procedure touches on the server's thread; never the service itself.

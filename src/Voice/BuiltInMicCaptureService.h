@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/EventLog.h"
+#include "Platform/Audio/AudioFormat.h"
 #include "Platform/Audio/AudioHardware.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 
@@ -37,6 +38,9 @@ public:
     using ChunkCallback = std::function<void(const AudioPcmBuffer &)>;
 
     static constexpr int formatReadTimeoutMs = 350;
+
+    // What every chunk carries: 16 kHz, one channel, 32-bit float, not interleaved.
+    [[nodiscard]] static const AudioFormat &format16kMono();
     static constexpr qint64 consumerIntervalMs = 25;
 
     BuiltInMicCaptureService(AudioDeviceQueries &queries, Clock &clock, EventLog &log, QObject *parent = nullptr);

@@ -9,6 +9,9 @@
 #include "Voice/Ambient/EngineCallPool.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/Ambient/LiveAmbientMicLeaseController.h"
+#include "Voice/ArmedSpeculativeEcapaService.h"
+#include "Voice/BuiltInMicCaptureService.h"
+#include "Voice/Devices/BluetoothOutputRepair.h"
 #include "Voice/DictationModeController.h"
 #include "Health/GlobalListenMode.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
@@ -93,6 +96,20 @@ LiveAmbientListener &Container::liveAmbientListener()
                     : watchdog.isInputDeadSilent();
             },
         };
+        neighbours.halCapture = &builtInMicCaptureService();
+        neighbours.makeProbeCapture = [this] {
+            return std::make_unique<BuiltInMicCaptureService>(audioDeviceQueries(), clock(), eventLog());
+        };
+        neighbours.repairWedgedBluetoothOutput = [this](const QString &reason) {
+            return bluetoothOutputRepair().repairWedgedBluetoothOutput(reason);
+        };
+        neighbours.resetSpeculativeVerifier = [this](const QString &reason) {
+            armedSpeculativeEcapaService().resetForAudioRouteBoundary(reason);
+        };
+        neighbours.forceLivenessUnrecoverable = [this](const QString &reason) {
+            audioLivenessWatchdog().forceUnrecoverable(reason);
+        };
+        neighbours.outputMonitor = &systemAudioOutputMonitor();
         auto listener = std::make_unique<LiveAmbientListener>(
             std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),
             clock(), eventLog());

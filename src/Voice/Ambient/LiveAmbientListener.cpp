@@ -7,6 +7,7 @@
 #include "Platform/Audio/AudioEngine.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Platform/Power/SleepWakeMonitor.h"
+#include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
 #include "Voice/Ambient/AudioTapGate.h"
 #include "Voice/Ambient/EngineBringUp.h"
@@ -69,6 +70,9 @@ LiveAmbientListener::~LiveAmbientListener()
         m_inflightStartTask->cancelled = true;
     if (m_busSubscription)
         m_busSubscription->cancel();
+    // The shared capture outlives this listener: it must not keep feeding it.
+    if (m_usingHALCaptureSource && m_peers.halCapture)
+        m_peers.halCapture->stop(u"ambient_listener_destroyed"_s);
     if (m_engine)
         m_engine->inputNode().removeTap(0);
 }
@@ -80,6 +84,11 @@ void LiveAmbientListener::installObservers()
     AudioInputDeviceService &devices = m_peers.devices;
     connect(&devices, &AudioInputDeviceService::routeChanged, this,
             [this] { handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false); }, Qt::QueuedConnection);
+    // The hardware-layer source follows a device that left and a headset whose microphone came up.
+    connect(&devices, &AudioInputDeviceService::deviceDisappeared, this,
+            [this] { handleHALRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
+    connect(&devices, &AudioInputDeviceService::inputStreamReady, this,
+            [this](const QString &) { handleHALRouteChange(u"input_stream_ready"_s, false); }, Qt::QueuedConnection);
     connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
         if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
             return;

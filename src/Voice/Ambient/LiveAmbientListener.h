@@ -38,6 +38,7 @@ class AudioEngineTeardown;
 class AudioInputBusService;
 class AudioInputDeviceService;
 class AudioTapGate;
+class BuiltInMicCaptureService;
 class EngineBringUp;
 class EngineCallPool;
 class EventLog;
@@ -47,6 +48,7 @@ class SettingsStore;
 class SileroVADService;
 class SleepWakeMonitor;
 class SoundClassifier;
+class SystemAudioOutputMonitorService;
 class TapSubscription;
 class WAVStreamWriter;
 struct AttemptEngine;
@@ -100,6 +102,19 @@ public:
         // The liveness watchdog's verdict after a rebuild: the input still needs the built-in
         // microphone (automatic: its fallback rule; manual: the input is dead).
         std::function<bool(MicRebuildFallbackMode mode)> inputStillNeedsBuiltInFallback = {};
+        // The hardware-layer capture of one input device at 16 kHz mono; unset bars that source.
+        BuiltInMicCaptureService *halCapture = nullptr;
+        // A second capture of that kind, for the headset probe during an utterance; unset: no probe.
+        std::function<std::unique_ptr<BuiltInMicCaptureService>()> makeProbeCapture = {};
+        // Switches a headset output left in its two-way profile back to stereo: none when nothing
+        // was attempted, else whether it plays stereo again.
+        std::function<QCoro::Task<std::optional<bool>>(const QString &reason)> repairWedgedBluetoothOutput = {};
+        // The speculative speaker verifier forgets what it heard on the old source.
+        std::function<void(const QString &reason)> resetSpeculativeVerifier = {};
+        // The liveness watchdog gives the input up and offers the reload.
+        std::function<void(const QString &reason)> forceLivenessUnrecoverable = {};
+        // What the computer plays; unset: nothing audible.
+        SystemAudioOutputMonitorService *outputMonitor = nullptr;
     };
 
     // One route-change request; merged requests join their triggers with "+".
@@ -370,6 +385,67 @@ public:
     // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
     void feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration);
 
+    // The hardware-layer source (LiveAmbientListenerHALSource.cpp): while the input or the output
+    // is Bluetooth, capture runs at 16 kHz mono on another microphone (normally the built-in one) so
+    // that the headset keeps its stereo profile; a just-connected headset is given 2.5 s, a headset
+    // whose format is not ready 20 s, a failing built-in start ten retries; a start is checked
+    // after 1.2 s and the stream watched every 5 s for a 15 s stall.
+    static constexpr qint64 btConnectQuarantineMs = 2500;
+    static constexpr qint64 hfpWaitMs = 20000;
+    static constexpr qint64 hfpPollMs = 500;
+    static constexpr qint64 formatProbeTimeoutMs = 350;
+    static constexpr qint64 builtInStartRetryDelayMs = 600;
+    static constexpr int builtInStartRetries = 10;
+    static constexpr qint64 halSelfVerifyDelayMs = 1200;
+    static constexpr qint64 halLivenessPollMs = 5000;
+    static constexpr qint64 halLivenessStallMs = 15000;
+    static constexpr qint64 deadHeadsetAvoidMs = 6000;
+    // The device the hardware-layer capture takes now.
+    [[nodiscard]] std::optional<AudioDeviceID> resolvedHALCaptureDeviceID() const;
+    // "idle", or the captured device's name followed by "/HAL" or "/engine".
+    [[nodiscard]] QString activeMicrophoneLabel() const;
+    [[nodiscard]] bool isHALCaptureSourceSuppressed() const { return m_halCaptureSourceSuppressed; }
+    [[nodiscard]] AudioDeviceID halBoundDeviceID() const { return m_halBoundDeviceID; }
+    [[nodiscard]] std::optional<QString> recentlyDeadHeadsetUID() const { return m_recentlyDeadHeadsetUID; }
+
+    // Rebinds (LiveAmbientListenerHALRebind.cpp): the capture moves to another device in place;
+    // a just-connected headset is deferred, a headset without a usable format waited for up to
+    // 20 s, a failed headset retried in 3 s, a failed wired device replaced by the built-in one.
+    static constexpr qint64 halRebindSelfIgnoreMs = 1500;
+    static constexpr qint64 halRebindSpacingMs = 3000;
+    static constexpr qint64 halRebindAudioQuarantineMs = 350;
+    void performHALRebind(AudioDeviceID target, const QString &reason, bool force);
+    [[nodiscard]] quint64 audioSourceDiscontinuityRevision() const override { return m_audioSourceDiscontinuityRevision; }
+
+    // The headset's way back (LiveAmbientListenerReclaim.cpp): timed re-claims 10, 30 and 90 s
+    // after a dead stream, a wedged output repaired once first; a check 5 s after the source was
+    // given up; and the return of the headset's output, tried three times.
+    static constexpr std::array<qint64, 3> deadHeadsetReclaimDelaysMs{10000, 30000, 90000};
+    static constexpr qint64 reclaimCaptureDeferMs = 3000;
+    static constexpr qint64 fallbackVerifyDelayMs = 5000;
+    static constexpr int outputReturnAttempts = 3;
+    static constexpr qint64 outputReturnLiveCheckMs = 1500;
+    static constexpr qint64 outputReturnRetryMs = 750;
+    [[nodiscard]] int deadHeadsetReclaimAttempt() const { return m_deadHeadsetReclaimAttempt; }
+    [[nodiscard]] bool hasOutputReturnRestore() const { return m_fallbackReleaseTask != nullptr; }
+    // Whether the system output carried sound in the last `lookbackSeconds`.
+    [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
+                                                     double lookbackSeconds, const QDateTime &now);
+
+    // The headset probe during an utterance (LiveAmbientListenerScopedProbe.cpp).
+    static constexpr float scopedProbeLivePeak = 0.0056234f;
+    static constexpr int scopedProbePromoteStreak = 3;
+    static constexpr qint64 scopedProbeTimeoutMs = 8000;
+    static constexpr qint64 scopedDemoteSilenceMs = 2000;
+    [[nodiscard]] bool scopedHFPHeadsetLive() const { return m_scopedHFPHeadsetLive; }
+    [[nodiscard]] bool hasScopedHFPProbe() const { return m_scopedHFPProbe != nullptr; }
+    [[nodiscard]] bool scopedHFPPolicyActive() const;
+    // An utterance capture began: the headset's microphone is probed when the policy applies.
+    void startScopedHFPProbeIfApplicable();
+    // It ended: the probe stops and a promoted headset goes back to stereo.
+    void releaseScopedHFPHeadsetAfterCapture();
+    [[nodiscard]] static float bufferPeak(const AudioPcmBuffer &buffer);
+
 Q_SIGNALS:
     void inputChannelCountChanged(int channels);
     void speechGateChanged();
@@ -495,6 +571,52 @@ private:
     void handleHALDeadStreamDetected();
     void demoteScopedHFPHeadset(const QString &reason);
     void resetDeadHeadsetReclaim(const QString &reason);
+
+    // One main-thread task that may wait more than once; cancelling it marks it, and it ends at
+    // its next check.
+    using TaskToken = std::shared_ptr<bool>;
+    static TaskToken renewTask(TaskToken &slot);
+    static void cancelTask(TaskToken &slot);
+    void cancelTimer(std::optional<Clock::TimerId> &timer);
+    void logHAL(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload = {});
+    // The headset's microphone is claimed by switching its card to the two-way profile, and
+    // released by switching back to stereo; a refused switch is reported, never taken as done.
+    void claimHeadsetMicrophone(AudioDeviceID device, const QString &reason);
+    void releaseHeadsetMicrophone(AudioDeviceID device, const QString &reason);
+    // A usable input format now: a rate and a channel; a headset only in its two-way profile.
+    QCoro::Task<bool> inputFormatReady(AudioDeviceID device);
+    [[nodiscard]] std::optional<qint64> bluetoothConnectQuarantineRemainingMs(AudioDeviceID device) const;
+    void scheduleHFPFormatReadyThenStart(const QString &reason);
+    QCoro::Task<> runHFPFormatReadyThenStart(TaskToken token, QString reason, quint64 generation, QDateTime beganAt);
+    void scheduleBuiltInStartRetry(const QString &reason);
+    void scheduleHALCaptureSelfVerify(quint64 sessionGeneration);
+    void scheduleHALLivenessWatchdog();
+    void halLivenessTick(quint64 generation);
+    void scheduleDeferredHALRebind(const QString &reason, qint64 delayMs);
+    void scheduleHFPFormatReadyThenRebind(std::optional<AudioDeviceID> target, const QString &reason);
+    QCoro::Task<> runHFPFormatReadyThenRebind(TaskToken token, std::optional<AudioDeviceID> target, QString reason,
+                                              quint64 generation);
+    // A rebind took effect: the binding, its time and what follows every move of the source.
+    void commitHALRebind(AudioDeviceID device, const QString &reason, bool resetContinuity, bool force,
+                         bool selfIgnore, AudioDeviceID previousID, const std::optional<QString> &previousUID);
+    void resetHALContinuityAfterRebind(const QString &reason, AudioDeviceID previousDeviceID,
+                                       const std::optional<QString> &previousUID, AudioDeviceID nextDeviceID,
+                                       const std::optional<QString> &nextUID, bool force);
+    void publishAudioSourceDiscontinuity(const QString &reason);
+    bool attemptHALRebindToReturnedOutput(AudioDeviceID device, const QString &reason);
+    void scheduleDeadHeadsetTimedReclaim(const std::optional<QString> &deadUID);
+    void attemptDeadHeadsetReclaim(const QString &deadUID);
+    void deferDeadHeadsetReclaim(const QString &deadUID, qint64 delayMs);
+    QCoro::Task<> repairThenReclaim(TaskToken token, QString deadUID);
+    void scheduleFallbackFailureVerify(const QString &reason);
+    void scheduleOutputReturnMicRestore(AudioDeviceID outputID, const QString &outputUID);
+    QCoro::Task<> restoreReturnedBluetoothMicAfterOutputReturn(TaskToken token, AudioDeviceID outputID,
+                                                               QString outputUID);
+    [[nodiscard]] bool returnedBluetoothMicIsLive(AudioDeviceID device) const;
+    void logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt);
+    void onScopedProbeChunk(const AudioPcmBuffer &buffer, quint64 generation, AudioDeviceID device);
+    void promoteScopedHFPHeadset(AudioDeviceID target, quint64 generation);
+    void stopScopedHFPProbe(const QString &reason);
     void resetLocalBluetoothSpeechGate();
 
     // The state machine (LiveAmbientListenerSpeechGate.cpp).
@@ -676,6 +798,29 @@ private:
     int m_halFeedDropState = 0;
     int m_halFeedDropGeneration = 0;
     int m_halFeedDropQuarantine = 0;
+    std::optional<Clock::TimerId> m_btConnectQuarantineStartTimer;
+    TaskToken m_hfpReadyTask;
+    std::optional<Clock::TimerId> m_builtInStartRetryTimer;
+    int m_builtInStartRetryCount = 0;
+    std::optional<Clock::TimerId> m_halCaptureSelfVerifyTimer;
+    std::optional<Clock::TimerId> m_halLivenessTimer;
+    QDateTime m_halLivenessProgressAt;
+    qint64 m_halLivenessFrames = 0;
+    std::optional<Clock::TimerId> m_deferredHALRebindTimer;
+    std::optional<QDateTime> m_lastHALRebindAt;
+    QDateTime m_halRebindSelfIgnoreUntil;
+    quint64 m_audioSourceDiscontinuityRevision = 0;
+    std::optional<Clock::TimerId> m_deadHeadsetReclaimTimer;
+    TaskToken m_deadHeadsetRepairTask;
+    int m_deadHeadsetReclaimAttempt = 0;
+    std::optional<QString> m_outputRepairAttemptedForUID;
+    std::optional<Clock::TimerId> m_fallbackFailureVerifyTimer;
+    TaskToken m_fallbackReleaseTask;
+    std::unique_ptr<BuiltInMicCaptureService> m_scopedHFPProbe;
+    AudioDeviceID m_scopedHFPProbeDevice = 0;
+    std::optional<Clock::TimerId> m_scopedHFPProbeTimeoutTimer;
+    quint64 m_scopedHFPProbeGeneration = 0;
+    int m_scopedHFPProbeLiveStreak = 0;
 
     // The off-main silence path: its state lives on its queue; the raw-result handler reaches this
     // listener through the gateway, which the destructor closes first.

@@ -101,8 +101,11 @@ std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString 
         if (count >= 1)
             writer->append(std::span<const float>(m_ring.data() + (m_ring.size() - count), count));
     }
-    QMutexLocker locker(&m_writerBox.lock);
-    m_writerBox.writer = std::move(writer);
+    {
+        QMutexLocker locker(&m_writerBox.lock);
+        m_writerBox.writer = std::move(writer);
+    }
+    startScopedHFPProbeIfApplicable();
     return std::nullopt;
 }
 
@@ -113,6 +116,7 @@ QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
         QMutexLocker locker(&m_writerBox.lock);
         writer = std::exchange(m_writerBox.writer, nullptr);
     }
+    releaseScopedHFPHeadsetAfterCapture();
     flushDeferredRouteChangeAfterCapture(u"utterance capture ended"_s);
     if (!writer)
         co_return;

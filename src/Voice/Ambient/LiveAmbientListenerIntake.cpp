@@ -96,8 +96,11 @@ void LiveAmbientListener::onBusTapInvalidated(const TapInvalidated &event, quint
 
 void LiveAmbientListener::startViaBus()
 {
-    if (m_busSubscription)
+    if (m_busSubscription) {
+        m_log.log(EventKind::perfStep, u"startViaBus: orphan bus subscription detected — healing"_s, {},
+                  {{u"step"_s, u"ambient_bus_orphan_subscription_healed"_s}, {u"state"_s, ambientStateDebugLabel()}});
         stopViaBus();
+    }
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
     m_voicedRunStart.reset();
@@ -112,11 +115,15 @@ void LiveAmbientListener::startViaBus()
     if (!subscribed) {
         if (!m_lastBusFallbackLogAt.isValid() || m_lastBusFallbackLogAt.msecsTo(now) >= 5000) {
             m_lastBusFallbackLogAt = now;
-            m_log.log(EventKind::gateDrop, u"Ambient listener: bus subscribe failed — falling back to own engine"_s, {},
-                      {{u"step"_s, u"ambient_bus_subscribe_failed_fallback"_s}, {u"error"_s, subscribed.errorDescription()}});
+            m_log.log(EventKind::gateDrop,
+                      u"Ambient bus subscription failed — falling back to legacy own-engine path: "_s
+                          + subscribed.errorDescription(),
+                      {}, {{u"step"_s, u"ambient_bus_subscribe_failed_fallback"_s}, {u"error"_s, subscribed.errorDescription()}});
         }
-        if (!bus.isPausedForSleep())
-            bus.recordBusFallback(u"ambient_subscribe_failed"_s);
+        // A bus paused for sleep (or mid-rebuild, which refuses the same way) has not failed.
+        const auto *refusal = std::get_if<BusError>(&subscribed.failure());
+        if (!refusal || refusal->kind() != BusError::Kind::busPausedForSleep)
+            bus.recordBusFallback(u"ambient_subscribe_failed: "_s + subscribed.errorDescription());
         start(0, true);
         return;
     }

@@ -1,41 +1,11 @@
-// The listener's meeting points with the sound classifier's supervision, the hardware-layer source,
-// the speech gate's decisions and the memory watchdog. Until the hardware-layer source is in place
-// capture on a Bluetooth route goes through the own engine on the device the pins allow.
+// The listener's meeting points with the liveness watchdog's route context, the user's restart of
+// voice detection and the memory watchdog.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 
 using namespace Qt::StringLiterals;
-
-void LiveAmbientListener::handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &)
-{
-    // Handing capture back to a returned headset comes with the hardware-layer source; until then an
-    // emergency fallback lasts until the listener stops.
-}
-
-void LiveAmbientListener::startWithHALCaptureSource()
-{
-    m_halCaptureSourceSuppressed = true;
-    start(0, false);
-}
-
-void LiveAmbientListener::stopHALCaptureSource(const QString &)
-{
-    m_usingHALCaptureSource = false;
-}
-
-void LiveAmbientListener::handleHALDeadStreamDetected()
-{
-}
-
-void LiveAmbientListener::demoteScopedHFPHeadset(const QString &)
-{
-}
-
-void LiveAmbientListener::resetDeadHeadsetReclaim(const QString &)
-{
-}
 
 LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
 {

@@ -178,6 +178,7 @@ void LiveAmbientListener::activateEmergencyBuiltInFallback(const QString &trigge
                {u"mode"_s, rawValue(mode)},
                {u"builtin_uid_present"_s, !builtInUID.isEmpty()},
                {u"release_target_present"_s, releaseTargetUID.has_value()}});
+    cancelTask(m_fallbackReleaseTask);
     m_preFallbackSelectedUID = m_peers.devices.selectedUID();
     m_fallbackReleaseTargetUID = releaseTargetUID;
     m_didFallbackPinBuiltIn = true;
@@ -232,6 +233,7 @@ void LiveAmbientListener::endRecoveryLadder()
         m_clock.cancel(*std::exchange(m_micColdRestartTimer, std::nullopt));
     m_micRecoveryStandDownUntil.reset();
     clearRebuildFallback();
+    cancelTask(m_fallbackReleaseTask);
     if (m_didFallbackPinBuiltIn)
         m_peers.devices.clearRuntimeOverride();
     m_didFallbackPinBuiltIn = false;

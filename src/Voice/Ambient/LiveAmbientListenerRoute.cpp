@@ -306,12 +306,6 @@ void LiveAmbientListener::requestHALRouteRebind(const QString &reason)
     handleHALRouteChange(reason, false);
 }
 
-void LiveAmbientListener::handleHALRouteChange(const QString &, bool)
-{
-    // The hardware-layer capture follows the route once it has a device binding of its own; until
-    // then there is nothing of it to rebind.
-}
-
 bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
 {
     if (m_state.kind() != AmbientListenerState::Kind::listening)

@@ -112,6 +112,14 @@ void LiveAmbientListener::stop()
     cancelRouteAndLivenessTimers();
     if (m_usingHALCaptureSource)
         stopHALCaptureSource(u"ambient_stop"_s);
+    // What the hardware-layer source left waiting would reopen or judge a closed microphone.
+    cancelTimer(m_btConnectQuarantineStartTimer);
+    cancelTimer(m_builtInStartRetryTimer);
+    m_builtInStartRetryCount = 0;
+    cancelTask(m_hfpReadyTask);
+    cancelTimer(m_fallbackFailureVerifyTimer);
+    resetDeadHeadsetReclaim(u"ambient_stop"_s);
+    stopScopedHFPProbe(u"ambient_stop"_s);
     m_halCaptureSourceSuppressed = false;
     if (m_busSubscription)
         stopViaBus();

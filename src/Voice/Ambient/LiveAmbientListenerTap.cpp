@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+#include "Voice/SystemAudioOutputMonitorService.h"
+
 using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<AmbientError>>
@@ -52,11 +54,10 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
         }
     }
 
-    // Echo cancellation would turn the passive microphone into a call: never on this engine. No
-    // system-output monitor runs here, so no audible output is ever seen.
+    // Echo cancellation would turn the passive microphone into a call: never on this engine.
     m_activeEngineHadVoiceProcessing = false;
-    const bool monitorRunning = false;
-    const bool audible = false;
+    const bool monitorRunning = m_peers.outputMonitor && m_peers.outputMonitor->isRunning();
+    const bool audible = hasAudibleSystemOutput(m_peers.outputMonitor, 1.0, m_clock.now());
     if (m_settings.get(VoiceTuningSettings::dualStreamRawAudio)) {
         m_log.log(EventKind::perfStep,
                   u"AEC: SKIPPED (dual-stream raw mode) — verifier sees clean harmonics; Whisper gets offline VPIO copy"_s,

@@ -1,12 +1,14 @@
 // The ambient listener over scripted engines on the manual clock: the scripted device world, the
 // real device service and engine teardown, a two-worker call pool, a scripted classifier and
-// Silero detector, and the sign-in, permission and app-state answers the test sets.
+// Silero detector, and the sign-in, permission and app-state answers the test sets; on request a
+// hardware-layer capture on the scripted hardware.
 #pragma once
 
 #include "Core/MemoryDiagnostics.h"
 #include "Voice/Ambient/EngineCallPool.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/AudioEngineTeardown.h"
+#include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "support/ScriptedAudioEngine.h"
 #include "support/ScriptedSileroVAD.h"
@@ -54,24 +56,47 @@ inline AudioPcmBuffer steadyBuffer(const AudioFormat &format, quint32 frames, fl
 }
 
 struct AmbientRig : AudioWorld {
-    AmbientRig()
-        : listener(
-              {devices, teardown, classifier, memory, power, [this] { return authorized; },
-               [this](const QString &) { return authorized; }, [this] { return micGranted; },
-               [this](bool listening) { listeningWrites.append(listening); }, [this] { ++livenessNotes; },
-               []() -> AudioInputBusService & { std::abort(); }, [this] { return dictationIdle; },
-               [this](QObject *, std::function<void(const VoiceActivityEvent &)> onEvent) -> SileroVADService & {
-                   ++silero.enables;
-                   silero.onEvent = std::move(onEvent);
-                   return silero;
-               },
-               [this] { return leasesWantAudio; }, [this](const QString &reason) { ladderCalls.append(QStringLiteral("reconcile:") + reason); },
-               [this] { return routingWantsCapture; },
-               [this](const QString &reason) { ladderCalls.append(QStringLiteral("reevaluate:") + reason); },
-               [this] { ladderCalls.append(QStringLiteral("manual_restart_noted")); },
-               [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }},
-              std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
+    // `withHALCapture`: the listener has a hardware-layer capture (and probes) on the scripted hardware.
+    explicit AmbientRig(bool withHALCapture = false)
+        : listener(neighbours(withHALCapture), std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
     {
+    }
+    LiveAmbientListener::Neighbours neighbours(bool withHALCapture)
+    {
+        LiveAmbientListener::Neighbours made{
+            devices, teardown, classifier, memory, power, [this] { return authorized; },
+            [this](const QString &) { return authorized; }, [this] { return micGranted; },
+            [this](bool listening) { listeningWrites.append(listening); }, [this] { ++livenessNotes; },
+            []() -> AudioInputBusService & { std::abort(); }, [this] { return dictationIdle; },
+            [this](QObject *, std::function<void(const VoiceActivityEvent &)> onEvent) -> SileroVADService & {
+                ++silero.enables;
+                silero.onEvent = std::move(onEvent);
+                return silero;
+            },
+            [this] { return leasesWantAudio; },
+            [this](const QString &reason) { ladderCalls.append(QStringLiteral("reconcile:") + reason); },
+            [this] { return routingWantsCapture; },
+            [this](const QString &reason) { ladderCalls.append(QStringLiteral("reevaluate:") + reason); },
+            [this] { ladderCalls.append(QStringLiteral("manual_restart_noted")); },
+            [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }};
+        if (!withHALCapture)
+            return made;
+        made.halCapture = &halCapture;
+        made.makeProbeCapture = [this] {
+            ++probesMade;
+            return std::make_unique<BuiltInMicCaptureService>(queries, clock, log);
+        };
+        made.repairWedgedBluetoothOutput = [this](const QString &reason) -> QCoro::Task<std::optional<bool>> {
+            ladderCalls.append(QStringLiteral("repair:") + reason);
+            co_return repairResult;
+        };
+        made.resetSpeculativeVerifier = [this](const QString &reason) {
+            ladderCalls.append(QStringLiteral("verifier_reset:") + reason);
+        };
+        made.forceLivenessUnrecoverable = [this](const QString &reason) {
+            ladderCalls.append(QStringLiteral("unrecoverable:") + reason);
+        };
+        return made;
     }
     ~AmbientRig()
     {
@@ -201,5 +226,9 @@ struct AmbientRig : AudioWorld {
     QStringList ladderCalls;
     QList<bool> listeningWrites;
     std::atomic<int> livenessNotes{0};
+    // The hardware-layer capture, the probes it made and what a wedged-output repair answers.
+    BuiltInMicCaptureService halCapture{queries, clock, log};
+    int probesMade = 0;
+    std::optional<bool> repairResult = false;
     LiveAmbientListener listener;
 };

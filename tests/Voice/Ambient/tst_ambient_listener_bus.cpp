@@ -19,6 +19,15 @@ struct ListenerOnBus : BusRig {
                                   [](const QString &) { return true; }, [] { return true; }, [](bool) {}, [] {},
                                   [this]() -> AudioInputBusService & { return bus; }},
                                  std::make_unique<ScriptedEngines>(), calls, world.settings, world.clock, world.log};
+
+    // Starts of the listener's own engine that began.
+    [[nodiscard]] int engineStarts() const
+    {
+        int began = 0;
+        for (const auto &entry : world.log.entries())
+            began += entry.payload.value(QStringLiteral("stage")) == QStringLiteral("created") ? 1 : 0;
+        return began;
+    }
 };
 }
 
@@ -63,6 +72,59 @@ private Q_SLOTS:
 
         rig.listener.stop();
         QCOMPARE(rig.count(u"ambient_bus_detached"_s), 1);
+    }
+
+    void aRefusedSubscriptionFallsBackToTheOwnEngine_data()
+    {
+        QTest::addColumn<bool>("asleep");
+        QTest::newRow("the bus is paused for sleep: not counted") << true;
+        QTest::newRow("the bus's engine will not start: counted") << false;
+    }
+    void aRefusedSubscriptionFallsBackToTheOwnEngine()
+    {
+        QFETCH(bool, asleep);
+        ListenerOnBus rig;
+        if (asleep)
+            rig.power.sleep();
+        else
+            rig.world.hardware.refuseCaptureStarts(AudioStatus{16, u"Device or resource busy"_s});
+        rig.deliver();
+
+        rig.listener.start(0, false);
+        rig.deliver();
+        QCOMPARE(rig.count(u"ambient_bus_subscribe_failed_fallback"_s), 1);
+        QCOMPARE(rig.engineStarts(), 1);
+        QStringList counted;
+        for (const auto &entry : rig.world.log.entries()) {
+            if (entry.payload.value(u"step"_s) == u"bus_fallback_cold_boot_grace"_s)
+                counted.append(entry.payload.value(u"reason"_s).toString());
+        }
+        QCOMPARE(counted.size(), asleep ? 0 : 1);
+        if (!asleep)
+            QVERIFY(counted.first().startsWith(u"ambient_subscribe_failed: "_s));
+
+        // A second refusal 2 s later falls back again without a second failure line.
+        rig.listener.stop();
+        rig.advance(2000);
+        rig.listener.start(0, false);
+        rig.deliver();
+        QCOMPARE(rig.count(u"ambient_bus_subscribe_failed_fallback"_s), 1);
+        QCOMPARE(rig.engineStarts(), 2);
+        rig.listener.stop();
+    }
+
+    void aShutDownBusHandsTheListenerToItsOwnEngine()
+    {
+        ListenerOnBus rig;
+        rig.listener.start(0, false);
+        rig.deliver();
+        QCOMPARE(rig.count(u"ambient_bus_attached"_s), 1);
+        rig.bus.shutdown(false);
+        rig.deliver();
+        QCOMPARE(rig.count(u"ambient_bus_tap_terminal_invalidation_failover"_s), 1);
+        QCOMPARE(rig.count(u"ambient_bus_detached"_s), 1);
+        QCOMPARE(rig.engineStarts(), 1);
+        rig.listener.stop();
     }
 };
 

@@ -14,15 +14,22 @@
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/AudioEngineTeardown.h"
+#include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/InputBus/BusFallbackBudget.h"
 #include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/InputBusSettings.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "support/KeyboardDictationMode.h"
 #include "support/ManualClock.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
+#include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedSleepWakeMonitor.h"
 #include "support/ScriptedSoundClassifier.h"
 #include "support/SpokenAudio.h"
@@ -309,6 +316,95 @@ private Q_SLOTS:
         listener.stop();
         QVERIFY(m_server.unloadModule(*first));
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
+    }
+
+    // A Bluetooth-looking default output with the built-in source selected: the listener captures
+    // the built-in source through the hardware layer at 16 kHz mono and never opens the headset's.
+    void aHeadsetOutputLeavesCaptureOnTheBuiltInSource()
+    {
+        const auto laptop = m_server.loadPipeSource(u"laptop_mic"_s, u"device.form_factor=internal"_s);
+        const auto headsetMic = m_server.loadPipeSource(u"headset_mic"_s, u"device.bus=bluetooth"_s);
+        // A null sink is virtual to the device layer: its name is what makes it look Bluetooth.
+        const auto headset = m_server.loadNullSink(u"bluetooth_headset_out"_s, u"device.bus=bluetooth"_s);
+        QVERIFY(laptop && headsetMic && headset);
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"headset_mic"_s}));
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"bluetooth_headset_out"_s}));
+        SoundServerWorld world(*m_hardware);
+        QTRY_VERIFY_WITH_TIMEOUT(world.queries.effectiveCurrentOutputIsBluetooth(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(world.queries.inputDeviceID(u"laptop_mic"_s).has_value(), waitMs);
+        world.devices.refresh();
+        world.devices.select(u"laptop_mic"_s, false);
+        ScriptedSoundClassifier classifier;
+        BuiltInMicCaptureService capture(world.queries, Clock::system(), world.log);
+        LiveAmbientListener::Neighbours neighbours = world.neighbours(classifier, [](bool) {});
+        neighbours.halCapture = &capture;
+        LiveAmbientListener listener(std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(*m_hardware),
+                                     world.calls, world.settings, Clock::system(), world.log);
+        float loudest = -120;
+        connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
+                [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QVERIFY(listener.isUsingHALCaptureSource());
+        QCOMPARE(listener.sampleRate(), 16000.0);
+        QCOMPARE(listener.inputChannelCount(), 1);
+        QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
+        for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
+            QVERIFY(m_server.feed(u"laptop_mic"_s, toneChunk()));
+            QTest::qWait(100);
+        }
+        QVERIFY2(loudest > -30, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
+        // No engine of its own was opened on the headset's source.
+        QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
+
+        listener.stop();
+        QVERIFY(!capture.isRunning());
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"desk_speakers"_s}));
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
+        for (const int module : {*laptop, *headsetMic, *headset})
+            QVERIFY(m_server.unloadModule(module));
+    }
+
+    // With the bus setting on, the listener hears the default source through the bus's raw lane
+    // instead of an engine of its own.
+    void onTheBusTheListenerHearsTheRawLane()
+    {
+        SoundServerWorld world(*m_hardware);
+        world.settings.set(InputBusSettings::singleBus, true);
+        ScriptedAmbientListener ambient;
+        KeyboardDictationMode modes;
+        AudioLivenessWatchdogService watchdog({ambient, ambient, modes, world.devices, [] { return true; }},
+                                              world.settings, Clock::system(), world.log, world.faults);
+        BusFallbackBudget fallbacks(Clock::system(), world.log);
+        AudioInputBusService bus({world.devices, world.teardown, watchdog, world.power, fallbacks, [] { return true; }},
+                                 std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.settings,
+                                 Clock::system(), world.log, world.faults);
+        ScriptedSoundClassifier classifier;
+        LiveAmbientListener::Neighbours neighbours = world.neighbours(classifier, [](bool) {});
+        neighbours.bus = [&bus]() -> AudioInputBusService & { return bus; };
+        LiveAmbientListener listener(std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(*m_hardware),
+                                     world.calls, world.settings, Clock::system(), world.log);
+        float loudest = -120;
+        connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
+                [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QCOMPARE(world.log.steps().count(u"ambient_bus_attached"_s), 1);
+        QCOMPARE(bus.subscriberCount(TapID::ambientRaw), 1);
+        for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
+            QVERIFY(m_server.feed(u"desk_mic"_s, toneChunk()));
+            QTest::qWait(100);
+        }
+        QVERIFY2(loudest > -30, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
+
+        listener.stop();
+        // The bus takes the cancelled subscription off its lane on its next turn.
+        QTRY_COMPARE_WITH_TIMEOUT(bus.subscriberCount(TapID::ambientRaw), 0, waitMs);
+        bus.shutdown(true);
     }
 
 private:
