@@ -24,6 +24,15 @@ struct LivenessRouteContext {
     bool isBluetoothInput = false;
 };
 
+// The capture source changed while the format stayed: what listens on the stream re-arms.
+struct AmbientAudioSourceDiscontinuity {
+    // Grows with every change.
+    quint64 revision = 0;
+    QString reason;
+    double sampleRate = 0;
+    int channelCount = 0;
+};
+
 class AmbientListenerService : public QObject
 {
     Q_OBJECT
@@ -120,6 +129,9 @@ public:
     // Fuses the neural voice-activity detector into the gate, once.
     virtual void enableSileroIfNeeded() = 0;
 
+    // The revision of the newest source discontinuity published; 0 before any.
+    [[nodiscard]] virtual quint64 audioSourceRevision() const { return 0; }
+
 Q_SIGNALS:
     void stateChanged(const AmbientListenerState &state);
     void audioLevelChanged(float level);
@@ -132,6 +144,8 @@ Q_SIGNALS:
     // Every captured buffer, emitted on the capture thread: connect with Qt::DirectConnection and
     // copy what you keep.
     void audioBufferCaptured(const AudioPcmBuffer &buffer);
+    // The capture source changed without a format change.
+    void audioSourceDiscontinuity(const AmbientAudioSourceDiscontinuity &discontinuity);
 
 protected:
     explicit AmbientListenerService(QObject *parent = nullptr)
