@@ -23,6 +23,8 @@ struct WakeWordDetectorWorld {
     RecordingEventLog log;
     ScriptedAmbientListener listener;
     ScriptedSpeechRecognizers *recognizers = new ScriptedSpeechRecognizers;
+    // Keeps the scripted recognisers when the detector runs over another factory.
+    std::unique_ptr<SpeechRecognizerFactory> unusedRecognizers;
     bool signedIn = true;
     PermissionSnapshot permissions{PermissionStatus::Granted, PermissionStatus::Granted, PermissionStatus::Granted,
                                    PermissionStatus::Granted};
@@ -36,9 +38,11 @@ struct WakeWordDetectorWorld {
     // Why the ambient listener is degraded; none while it runs.
     std::optional<QString> ambientDegraded;
     ScriptedOutputMonitor outputMonitor;
+    std::optional<SpeechLanguageModelConfiguration> languageModel;
     std::unique_ptr<WakeWordDetector> detector;
 
-    WakeWordDetectorWorld()
+    // Over `factory` when given, else over the scripted recognisers.
+    explicit WakeWordDetectorWorld(std::unique_ptr<SpeechRecognizerFactory> factory = nullptr)
     {
         WakeWordDetector::Neighbours neighbours{
             [this](const QString &source) { return signedIn && source == QStringLiteral("wake_word"); },
@@ -59,9 +63,12 @@ struct WakeWordDetectorWorld {
             [this] { return ambientDegraded; },
             &outputMonitor,
             {},
+            [this](const QString &, const QStringList &) { return languageModel; },
         };
+        if (factory)
+            unusedRecognizers.reset(recognizers);
         detector = std::make_unique<WakeWordDetector>(std::move(neighbours),
-                                                      std::unique_ptr<SpeechRecognizerFactory>(recognizers),
+                                                      factory ? std::move(factory) : std::unique_ptr<SpeechRecognizerFactory>(recognizers),
                                                       std::make_unique<AbsentWakeWordDetector>(), listener, settings,
                                                       clock, &log);
     }

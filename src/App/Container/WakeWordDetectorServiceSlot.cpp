@@ -16,9 +16,11 @@
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetectorHealth.h"
+#include "Voice/WakeWord/WakeWordLanguageModelService.h"
 #include "Voice/WakeWord/WakeWordLexiconSearch.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 
 WakeWordDetectorService &Container::wakeWordDetectorService()
 {
@@ -34,6 +36,9 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
         auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
                                                                     [] { return QLocale::system().uiLanguages(); });
         const WakeWordLexicon *lexicon = phraseLists->lexicon();
+        auto languageModels = std::make_shared<WakeWordLanguageModelService>(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nolvar/WakeWordLanguageModels"),
+            [factory](const QString &locale) { return factory->supportedPhones(locale); }, &eventLog());
         WakeWordDetector::Neighbours neighbours{
             [this](const QString &source) { return authGate().allowOrDeny(source); },
             [&permissions] { permissions.forceRefresh(); },
@@ -77,6 +82,9 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
             [lexicon, &store](const QString &text, WakeWordFuzzyMatchScope scope, qsizetype startToken) {
                 return WakeWordLexiconSearch::findWakeWordMatch(*lexicon, text, scope, startToken,
                                                                 WakeWordFuzzyThresholds::read(store));
+            },
+            [languageModels](const QString &locale, const QStringList &phrases) {
+                return languageModels->configuration(locale, phrases);
             },
         };
         auto detector = std::make_unique<WakeWordDetector>(std::move(neighbours), std::move(recognizers),

@@ -5,7 +5,9 @@
 #include <ckd_alloc.h>
 #include <pocketsphinx.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +45,9 @@ bool isFiller(const char *word)
 constexpr double frameSeconds = 0.01;
 // Alternative hearings reported for a closed utterance, the best one excluded.
 constexpr int maximumAlternatives = 4;
+// The n-best search grows steeply with the utterance: past this length (noise, music, long
+// dictation) there is nothing short like a wake phrase to hear another way.
+constexpr double maximumAlternativesUtteranceSeconds = 6.0;
 
 // The words `seg` walks through, placed `offsetSeconds` into the request's audio; with
 // `confident`, their posterior probabilities. Consumes the iterator.
@@ -106,6 +111,30 @@ QList<SpeechTranscription> alternativesOf(ps_decoder_t *ps, const QList<SpeechSe
     return alternatives;
 }
 
+// Teaches the decoder the words of a prepared vocabulary, each pronunciation of a word in turn;
+// a line the model cannot spell is passed over.
+void addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath)
+{
+    QFile vocabulary(vocabularyPath);
+    if (!vocabulary.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
+        return;
+    }
+    QHash<QByteArray, int> seen;
+    while (!vocabulary.atEnd()) {
+        const QByteArray line = vocabulary.readLine().simplified();
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            continue;
+        QByteArray word = line.left(space).toLower();
+        // The dictionary writes further pronunciations of a word as "word(2)", "word(3)"…
+        if (const int count = ++seen[word]; count > 1)
+            word += '(' + QByteArray::number(count) + ')';
+        if (ps_add_word(ps, word.constData(), line.mid(space + 1).constData(), TRUE) < 0)
+            qCWarning(lcSpeech) << "The model cannot spell" << line;
+    }
+}
+
 // What the decoder thread and the task handle share; the thread holds it until it ends.
 struct TaskShared {
     std::shared_ptr<SpeechRecognitionRequest> request;
@@ -128,7 +157,7 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     const QByteArray lm = QFile::encodeName(files.languageModel);
     const QByteArray dict = QFile::encodeName(files.dictionary);
     decoder.config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                                 dict.constData(), "-logfn", "/dev/null", nullptr);
+                                 dict.constData(), "-logfn", "/dev/null", "-remove_silence", "no", nullptr);
     if (decoder.config)
         decoder.ps = ps_init(decoder.config);
     if (!decoder.ps) {
@@ -136,6 +165,8 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
         return;
     }
     SpeechRecognitionRequest &request = *shared.request;
+    if (request.customizedLanguageModel)
+        addPronunciations(decoder.ps, request.customizedLanguageModel->vocabulary);
     for (const QString &phrase : request.contextualStrings) {
         for (const QString &word : phrase.split(u' ', Qt::SkipEmptyParts)) {
             const QByteArray spelled = word.toLower().toUtf8();
@@ -159,7 +190,10 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
         closed.append(segmentsOf(decoder.ps, utteranceOffset, true));
         lastReported = joined(closed);
         SpeechRecognitionResult result{lastReported, closed, {}, true};
-        result.alternatives = alternativesOf(decoder.ps, earlier, lastReported, utteranceOffset);
+        const double utteranceSeconds =
+            double(decodedSamples) / SpeechRecognitionRequest::sampleRate - utteranceOffset;
+        if (utteranceSeconds <= maximumAlternativesUtteranceSeconds)
+            result.alternatives = alternativesOf(decoder.ps, earlier, lastReported, utteranceOffset);
         shared.report(result, {});
     };
     ps_start_utt(decoder.ps);

@@ -429,13 +429,18 @@ void WakeWordDetector::runSetup(const QString &setupID)
              {u"active_text_lane"_s, hasActiveTextRecognizerLane()}});
         return;
     }
-    // No custom language model exists for the local recogniser: the wake phrases go in as context.
-    log(u"wake_word_detector_language_model_status"_s,
-        u"Wake-word custom language model unavailable; contextual vocabulary fallback active"_s,
-        {{u"setup_id"_s, setupID},
-         {u"locale"_s, m_recognizer->localeIdentifier()},
-         {u"on_device_requested"_s, m_cachedSupportsOnDeviceRecognition && !m_forceNetworkRecognition},
-         {u"configuration_available"_s, false}});
+    m_wakeWordLanguageModelConfiguration =
+        m_neighbours.languageModelConfiguration
+            ? m_neighbours.languageModelConfiguration(m_recognizer->localeIdentifier(), defaultWakeWords())
+            : std::nullopt;
+    // Without the model the recogniser cannot spell the name: the phrases only go in as context.
+    if (!m_wakeWordLanguageModelConfiguration)
+        log(u"wake_word_detector_language_model_status"_s,
+            u"Wake-word custom language model unavailable; contextual vocabulary fallback active"_s,
+            {{u"setup_id"_s, setupID},
+             {u"locale"_s, m_recognizer->localeIdentifier()},
+             {u"on_device_requested"_s, m_cachedSupportsOnDeviceRecognition && !m_forceNetworkRecognition},
+             {u"configuration_available"_s, false}});
     log(u"wake_word_detector_permissions_ok"_s, u"Wake-word detector permissions ok"_s, {{u"setup_id"_s, setupID}});
 
     if (const auto volume = m_neighbours.inputVolumeScalar()) {
@@ -572,6 +577,7 @@ void WakeWordDetector::stop()
     m_lastDebugLoggedPartial = kNoPartialYet;
     assignState({State::Kind::idle, {}});
     setUsingOnDeviceRecognition(false);
+    m_usingCustomizedLanguageModel = false;
     m_forceNetworkRecognition = m_preferNetworkRecognitionForSession;
     log(u"wake_word_detector_stop_end"_s, u"Wake-word detector stop end"_s);
 }
@@ -885,7 +891,10 @@ std::shared_ptr<SpeechRecognitionRequest> WakeWordDetector::makeRequest()
     request->requiresOnDeviceRecognition = onDevice;
     request->contextualStrings = currentWakeWords();
     request->addsPunctuation = false;
+    // Every request decodes on this machine, the relaxed one too: it keeps the taught vocabulary.
+    request->customizedLanguageModel = m_wakeWordLanguageModelConfiguration;
     setUsingOnDeviceRecognition(onDevice);
+    m_usingCustomizedLanguageModel = request->customizedLanguageModel.has_value();
     return request;
 }
 
@@ -1110,6 +1119,7 @@ void WakeWordDetector::cleanupRecognitionLoopAfterFailure()
     m_recognitionRequest.reset();
     m_currentRecognitionFormat.reset();
     setUsingOnDeviceRecognition(false);
+    m_usingCustomizedLanguageModel = false;
     m_activeRecognitionLoopID.reset();
     if (const auto generation = std::exchange(m_sfProducerGeneration, std::nullopt))
         cancelTextProducer(*generation);

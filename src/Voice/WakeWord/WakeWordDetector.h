@@ -71,6 +71,9 @@ public:
         std::function<std::optional<WakeWordMatch>(const QString &text, WakeWordFuzzyMatchScope scope,
                                                    qsizetype utteranceStartToken)>
             findWakeWordMatch;
+        // The wake phrases as a custom language model for the locale; none when it cannot be had.
+        std::function<std::optional<SpeechLanguageModelConfiguration>(const QString &locale, const QStringList &phrases)>
+            languageModelConfiguration;
     };
 
     using Match = WakeWordDetection;
@@ -147,6 +150,7 @@ public:
     [[nodiscard]] QString lastFirePath() const { return m_lastFirePath; }
     [[nodiscard]] QString lastHeard() const { return m_lastHeard; }
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_forceNetworkRecognition; }
+    [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_usingCustomizedLanguageModel; }
     [[nodiscard]] QList<RecentMatch> recentMatches() const { return m_recentMatches; }
 
     // The text-match commit path: holds `candidate` and runs the generation gate on it.
@@ -266,6 +270,8 @@ private:
     std::optional<QString> m_activeSetupID;
     std::unique_ptr<SpeechRecognizer> m_recognizer;
     bool m_cachedSupportsOnDeviceRecognition = false;
+    std::optional<SpeechLanguageModelConfiguration> m_wakeWordLanguageModelConfiguration;
+    bool m_usingCustomizedLanguageModel = false;
     bool m_forceNetworkRecognition = false;
     bool m_preferNetworkRecognitionForSession = false;
     // Read by the buffer feed on the capture thread.
