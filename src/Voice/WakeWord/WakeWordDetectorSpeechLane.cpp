@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr qint64 kLaneDebounceMs = 800;
 // Every fifth result of an utterance is matched against the whole fuzzy vocabulary.
 constexpr qsizetype kFullVocabularyStride = 5;
 constexpr int kPartialLogEvery = 25;
@@ -179,7 +178,7 @@ void WakeWordDetector::handleRecognition(const SpeechRecognitionResult &result,
         return;
     }
     setMatchCount(matchCount() + 1);
-    if (m_lastFiredAt.isValid() && m_lastFiredAt.msecsTo(m_clock.now()) < kLaneDebounceMs) {
+    if (withinDebounce()) {
         log(u"wake_word_detector_match_debounced"_s, u"Wake-word detector match debounced"_s,
             {{u"transcript_chars"_s, matchedText.size()}, {u"match_count"_s, matchCount()}});
         return;
