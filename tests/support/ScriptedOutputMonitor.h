@@ -18,10 +18,18 @@ public:
     QList<Played> played;
     std::optional<QString> error;
     bool activityTracking = false;
+    SystemOutputActivity activity = SystemOutputActivity::unavailable;
+    // Whether the speakers played at some time of a window asked about; none when untracked.
+    std::optional<bool> activeInHistory;
 
     [[nodiscard]] bool isRunning() const override { return running; }
     [[nodiscard]] std::optional<QString> lastError() const override { return error; }
     [[nodiscard]] bool isOutputActivityTracking() const override { return activityTracking; }
+    [[nodiscard]] SystemOutputActivity systemOutputActivity() const override { return activity; }
+    [[nodiscard]] std::optional<bool> systemOutputWasActive(const QDateTime &, const QDateTime &) const override
+    {
+        return activeInHistory;
+    }
     [[nodiscard]] std::vector<float> samples(const QDateTime &from, const QDateTime &to) const override
     {
         std::vector<float> found;

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <memory>
 
 class ScriptedSpeechRecognizers final : public SpeechRecognizerFactory
@@ -25,6 +27,8 @@ public:
     // Every recognition task started, the newest last.
     std::shared_ptr<QList<std::shared_ptr<Task>>> tasks = std::make_shared<QList<std::shared_ptr<Task>>>();
     QStringList createdFor;
+    // Called with each task as it starts, before the caller gets it back.
+    std::shared_ptr<std::function<void()>> onTaskStarted = std::make_shared<std::function<void()>>();
 
     [[nodiscard]] QStringList supportedLocales() const override { return locales; }
     [[nodiscard]] std::unique_ptr<SpeechRecognizer> create(const QString &locale) const override
@@ -32,7 +36,7 @@ public:
         const_cast<ScriptedSpeechRecognizers *>(this)->createdFor.append(locale);
         if (!locales.contains(locale))
             return nullptr;
-        return std::make_unique<Recognizer>(locale, available, onDevice, tasks, outage);
+        return std::make_unique<Recognizer>(locale, available, onDevice, tasks, outage, onTaskStarted);
     }
 
     // The newest task's handler, as the recogniser's thread would call it.
@@ -44,18 +48,22 @@ public:
             result.segments.append({word, word == words.last() ? lastConfidence : 1.0f});
         tasks->last()->handler(result, {});
     }
+    // The newest task reports `result` as it stands.
+    void deliver(const SpeechRecognitionResult &result) const { tasks->last()->handler(result, {}); }
+    void fail(const SpeechRecognitionError &error) const { tasks->last()->handler(std::nullopt, error); }
 
 private:
     class Recognizer final : public SpeechRecognizer
     {
     public:
         Recognizer(QString locale, bool available, bool onDevice, std::shared_ptr<QList<std::shared_ptr<Task>>> tasks,
-                   std::shared_ptr<bool> outage)
+                   std::shared_ptr<bool> outage, std::shared_ptr<std::function<void()>> onTaskStarted)
             : m_locale(std::move(locale))
             , m_available(available)
             , m_onDevice(onDevice)
             , m_tasks(std::move(tasks))
             , m_outage(std::move(outage))
+            , m_onTaskStarted(std::move(onTaskStarted))
         {
         }
         [[nodiscard]] QString localeIdentifier() const override { return m_locale; }
@@ -66,6 +74,8 @@ private:
         {
             auto task = std::make_shared<Task>(Task{std::move(request), std::move(handler), false});
             m_tasks->append(task);
+            if (*m_onTaskStarted)
+                (*m_onTaskStarted)();
             return std::make_unique<Handle>(task);
         }
 
@@ -75,6 +85,7 @@ private:
         bool m_onDevice;
         std::shared_ptr<QList<std::shared_ptr<Task>>> m_tasks;
         std::shared_ptr<bool> m_outage;
+        std::shared_ptr<std::function<void()>> m_onTaskStarted;
     };
 
     class Handle final : public SpeechRecognitionTask

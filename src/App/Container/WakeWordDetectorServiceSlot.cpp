@@ -1,6 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Auth/AuthGate.h"
+#include "Health/ManagedService.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Desktop/PreferredLanguages.h"
@@ -12,11 +13,15 @@
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/EndWord/RecognizerLocales.h"
+#include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetectorHealth.h"
+#include "Voice/WakeWord/WakeWordLanguageModelService.h"
+#include "Voice/WakeWord/WakeWordLexiconSearch.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 
 WakeWordDetectorService &Container::wakeWordDetectorService()
 {
@@ -26,6 +31,15 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
         SpokenLanguagesService &languages = spokenLanguagesService();
         auto recognizers = std::make_unique<PocketSphinxRecognizerFactory>();
         const PocketSphinxRecognizerFactory *factory = recognizers.get();
+        ManagedService &ambientHealth = ambientListenerHealth();
+        SystemAudioOutputMonitorService &outputMonitor = systemAudioOutputMonitor();
+        SettingsStore &store = settings();
+        auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
+                                                                    [] { return QLocale::system().uiLanguages(); });
+        const WakeWordLexicon *lexicon = phraseLists->lexicon();
+        auto languageModels = std::make_shared<WakeWordLanguageModelService>(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nolvar/WakeWordLanguageModels"),
+            [factory](const QString &locale) { return factory->supportedPhones(locale); }, &eventLog());
         WakeWordDetector::Neighbours neighbours{
             [this](const QString &source) { return authGate().allowOrDeny(source); },
             [&permissions] { permissions.forceRefresh(); },
@@ -38,8 +52,12 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
             [&queries] { return queries.effectiveCurrentInputIsBluetooth(); },
             [&queries] { return queries.currentInputVolumeScalar(); },
             [this] { continuousDictationCoordinator().checkAndWarnLowInputVolume(); },
-            // Following the speakers' activity joins here once the output monitor offers it.
-            [](bool) {},
+            [&outputMonitor](bool on) {
+                if (on)
+                    outputMonitor.startOutputActivityTracking();
+                else
+                    outputMonitor.stopOutputActivityTracking();
+            },
             [this] {
                 const auto front = workspace().frontmostApplication();
                 return front ? front->applicationID : QString();
@@ -55,9 +73,20 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                 return QString();
             },
             [this](AudioInputBusService::TapHandler handler) { return ambientStream16kFeed().subscribe(std::move(handler)); },
+            [&ambientHealth] {
+                const ServiceHealth health = ambientHealth.currentHealth();
+                return health.kind() == ServiceHealth::Kind::Degraded ? std::optional(health.text())
+                                                                      : std::nullopt;
+            },
+            &outputMonitor,
+            [lexicon, &store](const QString &text, WakeWordFuzzyMatchScope scope, qsizetype startToken) {
+                return WakeWordLexiconSearch::findWakeWordMatch(*lexicon, text, scope, startToken,
+                                                                WakeWordFuzzyThresholds::read(store));
+            },
+            [languageModels](const QString &locale, const QStringList &phrases) {
+                return languageModels->configuration(locale, phrases);
+            },
         };
-        auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
-                                                                    [] { return QLocale::system().uiLanguages(); });
         auto detector = std::make_unique<WakeWordDetector>(std::move(neighbours), std::move(recognizers),
                                                            std::move(phraseLists), ambientListenerService(), settings(),
                                                            clock(), &eventLog());

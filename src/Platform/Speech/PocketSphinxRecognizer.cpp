@@ -5,7 +5,9 @@
 #include <ckd_alloc.h>
 #include <pocketsphinx.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <atomic>
@@ -39,12 +41,20 @@ bool isFiller(const char *word)
     return word[0] == '<' || word[0] == '[' || word[0] == '+';
 }
 
-// The words of the current hypothesis; with `confident`, their posterior probabilities.
-QList<SpeechSegment> segmentsOf(ps_decoder_t *ps, bool confident)
+// The decoder counts 100 frames a second.
+constexpr double frameSeconds = 0.01;
+// Alternative hearings reported for a closed utterance, the best one excluded.
+constexpr int maximumAlternatives = 4;
+// The n-best search grows steeply with the utterance: past this length (noise, music, long
+// dictation) there is nothing short like a wake phrase to hear another way.
+constexpr double maximumAlternativesUtteranceSeconds = 6.0;
+
+// The words `seg` walks through, placed `offsetSeconds` into the request's audio; with
+// `confident`, their posterior probabilities. Consumes the iterator.
+QList<SpeechSegment> segmentsFrom(ps_seg_t *seg, logmath_t *math, double offsetSeconds, bool confident)
 {
     QList<SpeechSegment> segments;
-    logmath_t *math = ps_get_logmath(ps);
-    for (ps_seg_t *seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
+    for (; seg; seg = ps_seg_next(seg)) {
         const char *word = ps_seg_word(seg);
         if (!word || isFiller(word))
             continue;
@@ -57,9 +67,18 @@ QList<SpeechSegment> segmentsOf(ps_decoder_t *ps, bool confident)
             int32 acoustic = 0, language = 0, backoff = 0;
             confidence = float(logmath_exp(math, ps_seg_prob(seg, &acoustic, &language, &backoff)));
         }
-        segments.append({text, std::clamp(confidence, 0.0f, 1.0f)});
+        int startFrame = 0, endFrame = 0;
+        ps_seg_frames(seg, &startFrame, &endFrame);
+        segments.append({text, std::clamp(confidence, 0.0f, 1.0f), offsetSeconds + startFrame * frameSeconds,
+                         std::max(0, endFrame - startFrame + 1) * frameSeconds});
     }
     return segments;
+}
+
+// The words of the current hypothesis.
+QList<SpeechSegment> segmentsOf(ps_decoder_t *ps, double offsetSeconds, bool confident)
+{
+    return segmentsFrom(ps_seg_iter(ps), ps_get_logmath(ps), offsetSeconds, confident);
 }
 
 QString joined(const QList<SpeechSegment> &segments)
@@ -70,6 +89,52 @@ QString joined(const QList<SpeechSegment> &segments)
     return words.join(u' ');
 }
 
+// The other likely hearings of the utterance just closed, each after the words of the earlier
+// utterances, as a whole transcript.
+QList<SpeechTranscription> alternativesOf(ps_decoder_t *ps, const QList<SpeechSegment> &earlier, const QString &best,
+                                          double offsetSeconds)
+{
+    QList<SpeechTranscription> alternatives;
+    ps_nbest_t *nbest = ps_nbest(ps);
+    for (int seen = 0; nbest && alternatives.size() < maximumAlternatives && seen < 4 * maximumAlternatives; ++seen) {
+        QList<SpeechSegment> all = earlier;
+        all.append(segmentsFrom(ps_nbest_seg(nbest), ps_get_logmath(ps), offsetSeconds, false));
+        const QString text = joined(all);
+        const bool known = std::any_of(alternatives.cbegin(), alternatives.cend(),
+                                       [&text](const SpeechTranscription &t) { return t.formattedString == text; });
+        if (!text.isEmpty() && text != best && !known)
+            alternatives.append({text, all});
+        nbest = ps_nbest_next(nbest);
+    }
+    if (nbest)
+        ps_nbest_free(nbest);
+    return alternatives;
+}
+
+// Teaches the decoder the words of a prepared vocabulary, each pronunciation of a word in turn;
+// a line the model cannot spell is passed over.
+void addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath)
+{
+    QFile vocabulary(vocabularyPath);
+    if (!vocabulary.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
+        return;
+    }
+    QHash<QByteArray, int> seen;
+    while (!vocabulary.atEnd()) {
+        const QByteArray line = vocabulary.readLine().simplified();
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            continue;
+        QByteArray word = line.left(space).toLower();
+        // The dictionary writes further pronunciations of a word as "word(2)", "word(3)"…
+        if (const int count = ++seen[word]; count > 1)
+            word += '(' + QByteArray::number(count) + ')';
+        if (ps_add_word(ps, word.constData(), line.mid(space + 1).constData(), TRUE) < 0)
+            qCWarning(lcSpeech) << "The model cannot spell" << line;
+    }
+}
+
 // What the decoder thread and the task handle share; the thread holds it until it ends.
 struct TaskShared {
     std::shared_ptr<SpeechRecognitionRequest> request;
@@ -77,7 +142,7 @@ struct TaskShared {
     std::mutex reportLock;
     std::atomic<bool> cancelled{false};
 
-    void report(const std::optional<SpeechRecognitionResult> &result, const QString &error)
+    void report(const std::optional<SpeechRecognitionResult> &result, const SpeechRecognitionError &error)
     {
         std::lock_guard guard(reportLock);
         if (!cancelled)
@@ -92,14 +157,16 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     const QByteArray lm = QFile::encodeName(files.languageModel);
     const QByteArray dict = QFile::encodeName(files.dictionary);
     decoder.config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                                 dict.constData(), "-logfn", "/dev/null", nullptr);
+                                 dict.constData(), "-logfn", "/dev/null", "-remove_silence", "no", nullptr);
     if (decoder.config)
         decoder.ps = ps_init(decoder.config);
     if (!decoder.ps) {
-        shared.report(std::nullopt, u"the speech model could not be loaded"_s);
+        shared.report(std::nullopt, {SpeechRecognitionError::modelUnavailableCode, u"the speech model could not be loaded"_s});
         return;
     }
     SpeechRecognitionRequest &request = *shared.request;
+    if (request.customizedLanguageModel)
+        addPronunciations(decoder.ps, request.customizedLanguageModel->vocabulary);
     for (const QString &phrase : request.contextualStrings) {
         for (const QString &word : phrase.split(u' ', Qt::SkipEmptyParts)) {
             const QByteArray spelled = word.toLower().toUtf8();
@@ -113,6 +180,22 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     // Words of utterances already closed, with their confidence.
     QList<SpeechSegment> closed;
     QString lastReported;
+    // Samples decoded so far, and where the open utterance began: word times count from the
+    // request's first sample while the decoder counts frames from each utterance's start.
+    qint64 decodedSamples = 0;
+    double utteranceOffset = 0;
+    const auto closeUtterance = [&] {
+        ps_end_utt(decoder.ps);
+        const QList<SpeechSegment> earlier = closed;
+        closed.append(segmentsOf(decoder.ps, utteranceOffset, true));
+        lastReported = joined(closed);
+        SpeechRecognitionResult result{lastReported, closed, {}, true};
+        const double utteranceSeconds =
+            double(decodedSamples) / SpeechRecognitionRequest::sampleRate - utteranceOffset;
+        if (utteranceSeconds <= maximumAlternativesUtteranceSeconds)
+            result.alternatives = alternativesOf(decoder.ps, earlier, lastReported, utteranceOffset);
+        shared.report(result, {});
+    };
     ps_start_utt(decoder.ps);
     bool inUtterance = false;
     std::vector<qint16> samples;
@@ -122,34 +205,32 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
         for (size_t at = 0; at < samples.size() && !shared.cancelled; at += blockSamples) {
             const size_t count = std::min(blockSamples, samples.size() - at);
             ps_process_raw(decoder.ps, samples.data() + at, count, FALSE, FALSE);
+            decodedSamples += qint64(count);
             const bool inSpeech = ps_get_in_speech(decoder.ps);
             if (inSpeech)
                 inUtterance = true;
             if (inUtterance && !inSpeech) {
                 // A pause: the utterance is closed and its words get their confidence.
-                ps_end_utt(decoder.ps);
-                closed.append(segmentsOf(decoder.ps, true));
+                closeUtterance();
                 ps_start_utt(decoder.ps);
+                utteranceOffset = double(decodedSamples) / SpeechRecognitionRequest::sampleRate;
                 inUtterance = false;
-                lastReported = joined(closed);
-                shared.report(SpeechRecognitionResult{lastReported, closed}, {});
             }
         }
         if (!inUtterance || !request.shouldReportPartialResults)
             continue;
         QList<SpeechSegment> all = closed;
-        all.append(segmentsOf(decoder.ps, false));
+        all.append(segmentsOf(decoder.ps, utteranceOffset, false));
         const QString text = joined(all);
         if (text != lastReported) {
             lastReported = text;
-            shared.report(SpeechRecognitionResult{text, all}, {});
+            shared.report(SpeechRecognitionResult{text, all, {}, false}, {});
         }
     }
-    ps_end_utt(decoder.ps);
-    if (!shared.cancelled && inUtterance) {
-        closed.append(segmentsOf(decoder.ps, true));
-        shared.report(SpeechRecognitionResult{joined(closed), closed}, {});
-    }
+    if (!shared.cancelled && inUtterance)
+        closeUtterance();
+    else
+        ps_end_utt(decoder.ps);
 }
 
 class PocketSphinxTask final : public SpeechRecognitionTask

@@ -1,7 +1,8 @@
 // A recogniser over pocketsphinx with Debian's US English model: each task decodes on its own
 // thread, reports the growing transcript after every stretch of audio (words unconfirmed, at
-// confidence 0), and at each pause closes the utterance and reports its words with their
-// posterior confidence.
+// confidence 0), and at each pause closes the utterance and reports it as final: its words with
+// their posterior confidence, and for a short utterance the decoder's other likely hearings. Each
+// word carries its place in the request's audio. A request can teach it words its dictionary lacks.
 #pragma once
 
 #include "Platform/Speech/SpeechRecognizer.h"

@@ -8,4 +8,5 @@ class PocketSphinxRecognizerFactory final : public SpeechRecognizerFactory
 public:
     [[nodiscard]] QStringList supportedLocales() const override;
     [[nodiscard]] std::unique_ptr<SpeechRecognizer> create(const QString &localeIdentifier) const override;
+    [[nodiscard]] QSet<QString> supportedPhones(const QString &localeIdentifier) const override;
 };

@@ -2,11 +2,14 @@
 // may be appended from any thread (the capture thread); the task reads it on its own.
 #pragma once
 
+#include "Platform/Speech/SpeechLanguageModelConfiguration.h"
+
 #include <QStringList>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +23,8 @@ public:
     bool shouldReportPartialResults = true;
     bool requiresOnDeviceRecognition = true;
     bool addsPunctuation = false;
+    // Teaches the recogniser the words it would otherwise not know; honoured on this machine only.
+    std::optional<SpeechLanguageModelConfiguration> customizedLanguageModel;
 
     // 16 kHz mono float samples; ignored after endAudio().
     void append(std::span<const float> samples);

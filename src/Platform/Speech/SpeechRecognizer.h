@@ -28,8 +28,9 @@ protected:
 class SpeechRecognizer
 {
 public:
-    // A result, or an error text; called on the recogniser's own thread.
-    using ResultHandler = std::function<void(const std::optional<SpeechRecognitionResult> &result, const QString &error)>;
+    // A result, or an error; called on the recogniser's own thread.
+    using ResultHandler =
+        std::function<void(const std::optional<SpeechRecognitionResult> &result, const SpeechRecognitionError &error)>;
 
     virtual ~SpeechRecognizer() = default;
 

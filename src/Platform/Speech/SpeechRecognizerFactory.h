@@ -3,6 +3,7 @@
 
 #include "Platform/Speech/SpeechRecognizer.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -15,6 +16,12 @@ public:
     [[nodiscard]] virtual QStringList supportedLocales() const = 0;
     // None for a locale without a model.
     [[nodiscard]] virtual std::unique_ptr<SpeechRecognizer> create(const QString &localeIdentifier) const = 0;
+    // The phones the locale's model knows words by; empty without a model.
+    [[nodiscard]] virtual QSet<QString> supportedPhones(const QString &localeIdentifier) const
+    {
+        Q_UNUSED(localeIdentifier)
+        return {};
+    }
 
 protected:
     SpeechRecognizerFactory() = default;

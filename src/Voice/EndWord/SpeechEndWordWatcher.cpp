@@ -169,7 +169,7 @@ std::optional<EndWordError> SpeechEndWordWatcher::installRecognitionLoop()
     });
 
     m_task = m_recognizer->recognitionTask(
-        request, [self, loopID](const std::optional<SpeechRecognitionResult> &result, const QString &) {
+        request, [self, loopID](const std::optional<SpeechRecognitionResult> &result, const SpeechRecognitionError &) {
             // Errors are not acted upon: matching stops until a new loop is built.
             if (!result || !self)
                 return;

@@ -4,9 +4,12 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/AudioSafetySettings.h"
+#include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
+#include "Voice/WakeWord/WakeWordMatching.h"
+#include "Voice/WakeWord/WakeWordStaticBrandLexicon.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -26,6 +29,13 @@ constexpr qint64 kWarmingWatchdogMs = 25'000;
 constexpr qint64 kSilenceRecycleAfterPartialMs = 1'500;
 constexpr qint64 kSilenceRecycleAfterSwapMs = 30'000;
 constexpr qint64 kDebounceMs = 800;
+// How long a brand-phrase text match waits for the acoustic lane to confirm it.
+constexpr qint64 kAcousticPriorityWindowMs = 550;
+// How far back the speakers' activity counts against a text match.
+constexpr qint64 kReplayHistoryWindowMs = 2'000;
+// An acoustic fire alone must score this much; more while the speakers play.
+constexpr float kAcousticSoloBar = 0.3f;
+constexpr float kAcousticSoloBarWhileOutputActive = 0.5f;
 constexpr float kLowInputVolume = 0.25f;
 constexpr int kRearmMaximumAttempts = 2;
 constexpr double kRearmBaseDelay = 1.0;
@@ -102,6 +112,12 @@ struct WakeWordDetector::RequestSlot {
     }
 };
 
+std::optional<QDateTime> WakeWordDetector::requestAudioStartedAt() const
+{
+    std::lock_guard guard(m_requestSlot->lock);
+    return m_requestSlot->audioStartedAt;
+}
+
 WakeWordDetector::WakeWordDetector(Neighbours neighbours, std::unique_ptr<SpeechRecognizerFactory> recognizers,
                                    std::unique_ptr<WakeWordDetectorService> phraseLists,
                                    AmbientListenerService &listener, SettingsStore &settings, Clock &clock,
@@ -116,7 +132,10 @@ WakeWordDetector::WakeWordDetector(Neighbours neighbours, std::unique_ptr<Speech
     , m_log(log)
     , m_lastDebugLoggedPartial(kNoPartialYet)
     , m_requestSlot(std::make_shared<RequestSlot>())
+    , m_latestAudioSourceDiscontinuityRevision(listener.audioSourceDiscontinuityRevision())
 {
+    m_discontinuitySubscription = connect(&m_listener, &AmbientListenerService::audioSourceDiscontinuity, this,
+                                          &WakeWordDetector::scheduleTextEnsembleRearm);
 }
 
 WakeWordDetector::~WakeWordDetector()
@@ -410,13 +429,18 @@ void WakeWordDetector::runSetup(const QString &setupID)
              {u"active_text_lane"_s, hasActiveTextRecognizerLane()}});
         return;
     }
-    // No custom language model exists for the local recogniser: the wake phrases go in as context.
-    log(u"wake_word_detector_language_model_status"_s,
-        u"Wake-word custom language model unavailable; contextual vocabulary fallback active"_s,
-        {{u"setup_id"_s, setupID},
-         {u"locale"_s, m_recognizer->localeIdentifier()},
-         {u"on_device_requested"_s, m_cachedSupportsOnDeviceRecognition && !m_forceNetworkRecognition},
-         {u"configuration_available"_s, false}});
+    m_wakeWordLanguageModelConfiguration =
+        m_neighbours.languageModelConfiguration
+            ? m_neighbours.languageModelConfiguration(m_recognizer->localeIdentifier(), defaultWakeWords())
+            : std::nullopt;
+    // Without the model the recogniser cannot spell the name: the phrases only go in as context.
+    if (!m_wakeWordLanguageModelConfiguration)
+        log(u"wake_word_detector_language_model_status"_s,
+            u"Wake-word custom language model unavailable; contextual vocabulary fallback active"_s,
+            {{u"setup_id"_s, setupID},
+             {u"locale"_s, m_recognizer->localeIdentifier()},
+             {u"on_device_requested"_s, m_cachedSupportsOnDeviceRecognition && !m_forceNetworkRecognition},
+             {u"configuration_available"_s, false}});
     log(u"wake_word_detector_permissions_ok"_s, u"Wake-word detector permissions ok"_s, {{u"setup_id"_s, setupID}});
 
     if (const auto volume = m_neighbours.inputVolumeScalar()) {
@@ -452,8 +476,10 @@ void WakeWordDetector::runSetup(const QString &setupID)
             sfInstalled ? u"Wake-word detector listening (SF only)"_s
                         : u"Wake-word detector listening (AI active; SF recovery owned)"_s,
             {{u"setup_id"_s, setupID}, {u"path"_s, wakeWordPathLabel()}, {u"sf_recovery_owned"_s, bool(m_sfRearmTask)}});
-        if (sfInstalled)
+        if (sfInstalled) {
             installSilenceBoundaryRecycle(setupID);
+            scheduleSFDurationCapRecycle(setupID);
+        }
     } else if (m_sfRearmTask) {
         assignState({State::Kind::warming, {}});
         log(u"wake_word_detector_waiting_for_sf_recovery"_s,
@@ -512,7 +538,7 @@ SpeechRecognizer *WakeWordDetector::makeRecognizerIfNeeded()
 void WakeWordDetector::stop()
 {
     if (!m_setupTask && !m_activeSetupID && !m_recognitionTask && !m_recognitionRequest && !m_bufferSubscription
-        && !m_sfRearmTask && m_acousticLaneState == AcousticLaneState::idle && state().kind == State::Kind::idle) {
+        && !m_sfRearmTask && !m_audioSourceDiscontinuityRearmTask && m_acousticLaneState == AcousticLaneState::idle && state().kind == State::Kind::idle) {
         log(u"wake_word_detector_stop_noop"_s, u"Wake-word detector stop noop — already stopped"_s);
         return;
     }
@@ -526,6 +552,12 @@ void WakeWordDetector::stop()
     m_neighbours.trackOutputActivity(false);
     setAcousticLaneState(AcousticLaneState::idle);
     cancelTimer(m_warmingWatchdogTask);
+    cancelTimer(m_noPartialWatchdogTask);
+    cancelTimer(m_sfDurationCapTask);
+    cancelTimer(m_audioSourceDiscontinuityRearmTask);
+    m_audioSourceDiscontinuityRearmID.reset();
+    m_audioSourceDiscontinuityRearmInProgress = false;
+    m_latestAudioSourceDiscontinuity.reset();
     m_bufferSubscription.reset();
     disconnect(m_formatChangedSubscription);
     disconnect(m_silenceRecycleSubscription);
@@ -545,6 +577,7 @@ void WakeWordDetector::stop()
     m_lastDebugLoggedPartial = kNoPartialYet;
     assignState({State::Kind::idle, {}});
     setUsingOnDeviceRecognition(false);
+    m_usingCustomizedLanguageModel = false;
     m_forceNetworkRecognition = m_preferNetworkRecognitionForSession;
     log(u"wake_word_detector_stop_end"_s, u"Wake-word detector stop end"_s);
 }
@@ -705,24 +738,147 @@ void WakeWordDetector::attemptPendingTextCandidate(const QUuid &id)
     commitTextCandidate(candidate);
 }
 
+bool WakeWordDetector::withinDebounce() const
+{
+    return m_lastFiredAt.isValid() && m_lastFiredAt.msecsTo(m_clock.now()) < kDebounceMs;
+}
+
 void WakeWordDetector::commitTextCandidate(const PendingTextCandidate &candidate)
 {
-    // Nothing here can hear the speakers yet, so the replay check only records that it let the
-    // candidate through.
-    log(u"wake_text_system_replay_guard"_s, u"Text wake candidate passed the system-output replay guard"_s,
-        {{u"setup_id"_s, candidate.setupID}, {u"decision"_s, u"allow"_s}, {u"origin"_s, u"sfSpeech"_s}});
-    const QDateTime now = m_clock.now();
-    if (m_lastFiredAt.isValid() && m_lastFiredAt.msecsTo(now) < kDebounceMs)
+    textReplayGuardAllows(candidate.detectedAt, candidate.setupID, candidate.match.origin);
+    if (withinDebounce())
         return;
+    const QDateTime now = m_clock.now();
     m_lastFiredAt = now;
-    ++m_sfFireCount;
-    appendRecentMatch(candidate.word, u"sf"_s);
+    const bool analyser = candidate.match.origin == Match::Origin::appleIntelligence;
+    if (!analyser)
+        ++m_sfFireCount;
+    m_lastFirePath = analyser ? u"ai"_s : u"sfspeech"_s;
+    appendRecentMatch(candidate.match.matchedWord, analyser ? u"ai"_s : u"sf"_s);
     log(u"wake_text_trigger_committed"_s, u"Text wake-word trigger committed"_s, EventKind::wakeWord,
         {{u"setup_id"_s, candidate.setupID},
          {u"lane"_s, laneLabel(candidate.producerGeneration.lane)},
-         {u"origin"_s, u"sfSpeech"_s},
+         {u"origin"_s, Match::rawValue(candidate.match.origin)},
          {u"public_state"_s, stateLabel()}});
-    Q_EMIT didTrigger(candidate.word);
+    Q_EMIT didTrigger(candidate.match);
+}
+
+void WakeWordDetector::scheduleTextWakeWordCommit(const Match &match, const WakeWordTextProducerGeneration &generation)
+{
+    const auto phase = m_textProducerLifecycle.phase(generation);
+    if (!m_activeSetupID || *m_activeSetupID != generation.setupID
+        || phase == WakeWordTextProducerLifecycle::Phase::neither) {
+        log(u"wake_text_candidate_stale"_s, u"Text wake candidate ignored from stale producer generation"_s,
+            EventKind::gateDrop,
+            {{u"setup_id"_s, generation.setupID},
+             {u"generation_id"_s, generation.generationID},
+             {u"lane"_s, laneLabel(generation.lane)},
+             {u"reason"_s, u"stale_generation"_s}});
+        return;
+    }
+    QStringList brands = defaultWakeWords();
+    brands.append(extendedBrandWakeWords());
+    const bool isGlobalBrandMatch =
+        WakeWordMatching::deduplicated(brands).contains(WakeWordStaticBrandLexicon::normalise(match.matchedWord));
+    // Only a lane that can confirm the brand phrase acoustically is worth waiting for.
+    const bool wait = isGlobalBrandMatch && m_acousticLaneState == AcousticLaneState::ready;
+    const qint64 delayMs = wait ? kAcousticPriorityWindowMs : 0;
+    log(u"wake_word_detector_text_arbitration"_s,
+        wait ? u"Text wake candidate enters acoustic arbitration window"_s
+             : u"Text wake candidate commits without acoustic arbitration"_s,
+        {{u"setup_id"_s, generation.setupID},
+         {u"is_global_brand_match"_s, isGlobalBrandMatch},
+         {u"acoustic_lane_state"_s, label(m_acousticLaneState)},
+         {u"delay_ms"_s, delayMs},
+         {u"decision"_s, wait ? u"wait"_s : u"immediate"_s}});
+    PendingTextCandidate candidate;
+    candidate.match = match;
+    candidate.detectedAt = m_clock.now();
+    candidate.commitNotBefore = candidate.detectedAt.addMSecs(delayMs);
+    candidate.setupID = generation.setupID;
+    candidate.producerGeneration = generation;
+    candidate.producerWasReadyAtDetection = phase == WakeWordTextProducerLifecycle::Phase::active;
+    candidate.canFuseWithAcousticBrand = wait;
+    holdTextCandidate(candidate);
+}
+
+void WakeWordDetector::admitPendingCandidateForIntentionalHandoff(const WakeWordTextProducerGeneration &generation)
+{
+    if (m_pendingTextCandidate && m_pendingTextCandidate->producerGeneration == generation
+        && m_pendingTextCandidate->producerWasReadyAtDetection)
+        m_pendingTextCandidate->admittedForIntentionalHandoff = true;
+}
+
+// Advisory: a phrase the speakers just played is still let through, but the decision is kept.
+bool WakeWordDetector::textReplayGuardAllows(const QDateTime &detectedAt, const QString &setupID, Match::Origin origin)
+{
+    SystemAudioOutputMonitorService *monitor = m_neighbours.outputMonitor;
+    const std::optional<bool> history =
+        monitor ? monitor->systemOutputWasActive(detectedAt.addMSecs(-kReplayHistoryWindowMs), detectedAt) : std::nullopt;
+    std::optional<SystemOutputActivity> present;
+    if (!history)
+        present = monitor ? monitor->systemOutputActivity() : SystemOutputActivity::unavailable;
+    QString decision;
+    bool suggestsReplay = false;
+    if (history) {
+        decision = *history ? u"allowActiveHistoryAdvisory"_s : u"allowCleanHistory"_s;
+        suggestsReplay = *history;
+    } else if (*present == SystemOutputActivity::inactive) {
+        decision = u"allowInactiveFallback"_s;
+    } else if (*present == SystemOutputActivity::active) {
+        decision = u"allowActiveFallbackAdvisory"_s;
+        suggestsReplay = true;
+    } else {
+        decision = u"allowUnavailableAdvisory"_s;
+    }
+    const auto activityLabel = [](std::optional<SystemOutputActivity> activity) {
+        if (activity == SystemOutputActivity::active)
+            return u"active"_s;
+        if (activity == SystemOutputActivity::inactive)
+            return u"inactive"_s;
+        return u"unavailable"_s;
+    };
+    log(u"wake_text_replay_decision"_s,
+        suggestsReplay ? u"Text wake-word match allowed with active system output (advisory)"_s
+                       : u"Text wake-word replay guard accepted candidate"_s,
+        EventKind::wakeWord,
+        {{u"setup_id"_s, setupID},
+         {u"path"_s, Match::rawValue(origin)},
+         {u"decision"_s, decision},
+         {u"output_evidence_suggests_replay"_s, suggestsReplay},
+         {u"history_available"_s, history.has_value()},
+         {u"history_activity"_s,
+          history ? (*history ? u"active"_s : u"inactive"_s) : u"unavailable"_s},
+         {u"fallback_activity"_s, activityLabel(present)},
+         {u"monitor_running"_s, monitor && monitor->isRunning()},
+         {u"activity_history_tracking"_s, monitor && monitor->isOutputActivityTracking()},
+         {u"music_classifier_advisory"_s, false},
+         {u"history_window_ms"_s, kReplayHistoryWindowMs}});
+    return true;
+}
+
+void WakeWordDetector::commitAcousticV2Match(float score, const QString &setupID)
+{
+    if (!m_activeSetupID || *m_activeSetupID != setupID)
+        return;
+    const bool outputActive = m_neighbours.outputMonitor
+                              && m_neighbours.outputMonitor->systemOutputActivity() == SystemOutputActivity::active;
+    const float soloBar = outputActive ? kAcousticSoloBarWhileOutputActive : kAcousticSoloBar;
+    if (score < soloBar) {
+        log(u"acoustic_v2_gray_zone_hold"_s, u"Acoustic match below solo-wake bar — deferred to SF confirmation"_s,
+            EventKind::gateDrop,
+            {{u"score"_s, score}, {u"solo_bar"_s, double(soloBar)}, {u"output_active"_s, outputActive}});
+        return;
+    }
+    if (withinDebounce())
+        return;
+    m_lastFiredAt = m_clock.now();
+    ++m_acousticFireCount;
+    m_lastFirePath = u"acoustic_v2"_s;
+    appendRecentMatch(u"nolvar"_s, u"acoustic_v2"_s);
+    log(u"wake_word_detector_acoustic_v2_fired"_s, u"[AcousticV2] ▶▶▶ WAKE FIRED ◀◀◀"_s, EventKind::wakeWord,
+        {{u"setup_id"_s, setupID}, {u"score"_s, score}, {u"path"_s, u"acoustic_v2"_s}});
+    Q_EMIT didTrigger(Match{u"nolvar"_s, {}, u"nolvar"_s, Match::Origin::acousticBrandModel, std::nullopt});
 }
 
 // ---- Recognition loop ----
@@ -735,7 +891,10 @@ std::shared_ptr<SpeechRecognitionRequest> WakeWordDetector::makeRequest()
     request->requiresOnDeviceRecognition = onDevice;
     request->contextualStrings = currentWakeWords();
     request->addsPunctuation = false;
+    // Every request decodes on this machine, the relaxed one too: it keeps the taught vocabulary.
+    request->customizedLanguageModel = m_wakeWordLanguageModelConfiguration;
     setUsingOnDeviceRecognition(onDevice);
+    m_usingCustomizedLanguageModel = request->customizedLanguageModel.has_value();
     return request;
 }
 
@@ -760,6 +919,7 @@ std::optional<WakeWordError> WakeWordDetector::installRecognitionLoop()
     if (!m_activeSetupID)
         return WakeWordError{WakeWordError::Code::engineFailed, u"missing active setup generation"_s};
 
+    cancelTimer(m_noPartialWatchdogTask);
     if (m_recognitionRequest)
         m_recognitionRequest->endAudio();
     if (m_recognitionTask)
@@ -834,34 +994,39 @@ std::optional<WakeWordError> WakeWordDetector::installRecognitionLoop()
     m_formatChangedSubscription = connect(&m_listener, &AmbientListenerService::audioFormatChanged, this,
                                           &WakeWordDetector::handleFormatChange);
     scheduleWarmingWatchdog(loopID);
-    m_recognitionTask = startRecognitionTask(request, loopID, generation);
+    m_recognitionTask = startRecognitionTask(request, loopID, generation, false);
     activateTextProducer(generation);
     return std::nullopt;
 }
 
 std::unique_ptr<SpeechRecognitionTask> WakeWordDetector::startRecognitionTask(
     const std::shared_ptr<SpeechRecognitionRequest> &request, const QString &loopID,
-    const WakeWordTextProducerGeneration &generation)
+    const WakeWordTextProducerGeneration &generation, bool fromHotSwap)
 {
     QPointer<WakeWordDetector> self(this);
     return m_recognizer->recognitionTask(
-        request, [self, loopID, generation](const std::optional<SpeechRecognitionResult> &result, const QString &error) {
+        request, [self, loopID, generation, fromHotSwap](const std::optional<SpeechRecognitionResult> &result,
+                                                         const SpeechRecognitionError &error) {
             // The recogniser reports on its own thread; the detector is only touched on its own.
             QMetaObject::invokeMethod(
-                self.data(), [self, loopID, generation, result, error] {
+                self.data(), [self, loopID, generation, result, error, fromHotSwap] {
                     if (self)
-                        self->handleCallback(loopID, generation, result, error);
+                        self->handleCallback(loopID, generation, result, error, fromHotSwap);
                 },
                 Qt::AutoConnection);
         });
 }
 
 void WakeWordDetector::handleCallback(const QString &loopID, const WakeWordTextProducerGeneration &generation,
-                                      const std::optional<SpeechRecognitionResult> &result, const QString &error)
+                                      const std::optional<SpeechRecognitionResult> &result,
+                                      const SpeechRecognitionError &error, bool fromHotSwap)
 {
     const auto phase = m_textProducerLifecycle.phase(generation);
     if (m_activeRecognitionLoopID != loopID || m_activeSetupID != generation.setupID
         || phase == WakeWordTextProducerLifecycle::Phase::neither || !m_recognitionTask) {
+        // A swapped-out request keeps talking until it ends: that is expected, not news.
+        if (fromHotSwap)
+            return;
         log(u"wake_word_detector_callback_ignored_stale_loop"_s,
             u"Wake-word recognition callback ignored after loop changed"_s,
             {{u"setup_id"_s, generation.setupID},
@@ -874,16 +1039,10 @@ void WakeWordDetector::handleCallback(const QString &loopID, const WakeWordTextP
     }
     if (result) {
         m_consecutiveErrors = 0;
-        m_lastPartialAt = m_clock.now();
-        m_sfUtteranceRecognitionTracker.beginResult(result->formattedString);
-        setPartialCount(partialCount() + 1);
-        return;
+        handleRecognition(*result, generation);
     }
-    ++m_consecutiveErrors;
-    log(u"wake_word_detector_recognition_error"_s, u"Wake-word recognition error: "_s + error, EventKind::error,
-        {{u"error"_s, error}, {u"consecutive_errors"_s, m_consecutiveErrors}});
-    cleanupRecognitionLoopAfterFailure();
-    scheduleSFSpeechRearm(generation.setupID, 1.0, u"recognition_error"_s);
+    if (!error.isEmpty())
+        handleRecognitionError(error, generation);
 }
 
 void WakeWordDetector::reportFeedProgress(quint64 sfBufferCount)
@@ -895,6 +1054,7 @@ void WakeWordDetector::reportFeedProgress(quint64 sfBufferCount)
     m_firstBufferLoggedLoopID = m_activeRecognitionLoopID;
     cancelTimer(m_warmingWatchdogTask);
     log(u"wake_word_detector_first_buffer"_s, u"Wake-word detector received first audio buffer"_s);
+    scheduleNoPartialWatchdog(m_activeSetupID, *m_activeRecognitionLoopID);
 }
 
 void WakeWordDetector::scheduleWarmingWatchdog(const QString &loopID)
@@ -904,6 +1064,17 @@ void WakeWordDetector::scheduleWarmingWatchdog(const QString &loopID)
         m_warmingWatchdogTask.reset();
         if (m_activeRecognitionLoopID != loopID || m_firstBufferLoggedLoopID == loopID)
             return;
+        // A listener still bringing its microphone up gets more time; the verdict waits with it.
+        if (const auto reason = m_neighbours.ambientDegradedReason ? m_neighbours.ambientDegradedReason() : std::nullopt) {
+            log(u"wake_word_detector_warming_timeout_deferred"_s,
+                u"Wake-word detector warming timeout deferred — ambient is still waiting for first tap frame"_s,
+                {{u"setup_id"_s, m_activeSetupID.value_or(QString())},
+                 {u"loop_id"_s, loopID},
+                 {u"watchdog_seconds"_s, kWarmingWatchdogMs / 1000.0},
+                 {u"ambient_health"_s, *reason}});
+            scheduleWarmingWatchdog(loopID);
+            return;
+        }
         log(u"wake_word_detector_warming_watchdog_no_audio"_s, noAmbientBufferWarmupErrorMessage(), EventKind::error,
             {{u"loop_id"_s, loopID}});
         assignState({State::Kind::error, noAmbientBufferWarmupErrorMessage()});
@@ -936,6 +1107,8 @@ void WakeWordDetector::cleanupRecognitionLoopAfterFailure()
     m_bufferSubscription.reset();
     disconnect(m_formatChangedSubscription);
     disconnect(m_silenceRecycleSubscription);
+    cancelTimer(m_sfDurationCapTask);
+    cancelTimer(m_noPartialWatchdogTask);
     cancelTimer(m_warmingWatchdogTask);
     if (m_recognitionTask)
         m_recognitionTask->cancel();
@@ -946,6 +1119,7 @@ void WakeWordDetector::cleanupRecognitionLoopAfterFailure()
     m_recognitionRequest.reset();
     m_currentRecognitionFormat.reset();
     setUsingOnDeviceRecognition(false);
+    m_usingCustomizedLanguageModel = false;
     m_activeRecognitionLoopID.reset();
     if (const auto generation = std::exchange(m_sfProducerGeneration, std::nullopt))
         cancelTextProducer(*generation);
@@ -963,6 +1137,7 @@ std::optional<WakeWordError> WakeWordDetector::hotSwapRequest(const QString &pre
     m_lastHotSwapAt = m_clock.now();
     const QString loopID = newID();
     m_activeRecognitionLoopID = loopID;
+    scheduleNoPartialWatchdog(m_activeSetupID, loopID);
     resetLoopCounters();
     log(u"wake_word_detector_hot_swap_begin"_s, u"Wake-word detector hot-swap re-arm begin"_s,
         {{u"prev_loop_id"_s, previousLoopID}, {u"new_loop_id"_s, loopID}});
@@ -972,7 +1147,7 @@ std::optional<WakeWordError> WakeWordDetector::hotSwapRequest(const QString &pre
     // From here the capture thread feeds the new request; the old one ends only afterwards, so no
     // buffer falls between them.
     m_requestSlot->set(request);
-    m_recognitionTask = startRecognitionTask(request, loopID, generation);
+    m_recognitionTask = startRecognitionTask(request, loopID, generation, true);
     activateTextProducer(generation);
     if (previous && *previous != generation)
         cancelTextProducer(*previous);
@@ -1017,6 +1192,7 @@ void WakeWordDetector::runSFSpeechRearm(const QUuid &rearmID, const QString &set
     if (!error) {
         m_sfRearmAttempts = 0;
         installSilenceBoundaryRecycle(setupID);
+        scheduleSFDurationCapRecycle(setupID);
         refreshPublishedLaneState();
         log(u"wake_sf_rearm_ready"_s, u"SFSpeech producer re-arm completed"_s,
             {{u"setup_id"_s, setupID},
@@ -1035,7 +1211,8 @@ void WakeWordDetector::runSFSpeechRearm(const QUuid &rearmID, const QString &set
          {u"acoustic_lane_state"_s, label(m_acousticLaneState)},
          {u"active_text_lane"_s, hasActiveTextRecognizerLane()},
          {u"failed_attempts"_s, failed},
-         {u"recovery_action"_s, action.exhausted ? u"exhausted"_s : u"retry"_s}});
+         {u"recovery_action"_s,
+          action.exhausted ? u"exhausted"_s : u"retry(after: %1)"_s.arg(action.delaySeconds, 0, 'f', 1)}});
     if (!action.exhausted) {
         scheduleSFSpeechRearm(setupID, action.delaySeconds, reason);
         return;

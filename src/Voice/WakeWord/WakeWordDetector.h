@@ -6,8 +6,11 @@
 #pragma once
 
 #include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/WakeWord/WakeWordDetection.h"
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordError.h"
+#include "Voice/WakeWord/WakeWordFuzzyCadencePolicy.h"
+#include "Voice/WakeWord/WakeWordMatch.h"
 #include "Voice/WakeWord/WakeWordTextProducerLifecycle.h"
 #include "Voice/WakeWord/WakeWordUtteranceRecognitionTracker.h"
 
@@ -30,6 +33,7 @@
 
 class EventLog;
 class SettingsStore;
+class SystemAudioOutputMonitorService;
 class TapSubscription;
 
 class WakeWordDetector final : public WakeWordDetectorService
@@ -58,18 +62,34 @@ public:
         std::function<QString()> recognizerLocale;
         // The ambient stream at 16 kHz mono, delivered until the subscription goes.
         std::function<std::unique_ptr<TapSubscription>(AudioInputBusService::TapHandler)> subscribeBuffers;
+        // Why the ambient listener is degraded (still bringing the microphone up); none otherwise.
+        std::function<std::optional<QString>()> ambientDegradedReason;
+        // Whether the speakers play; may be null, and then their activity is unknown.
+        SystemAudioOutputMonitorService *outputMonitor = nullptr;
+        // A current wake phrase in `text`, searched with the fuzzy scope from the word where the
+        // utterance starts; when empty, only exact occurrences of the current phrases count.
+        std::function<std::optional<WakeWordMatch>(const QString &text, WakeWordFuzzyMatchScope scope,
+                                                   qsizetype utteranceStartToken)>
+            findWakeWordMatch;
+        // The wake phrases as a custom language model for the locale; none when it cannot be had.
+        std::function<std::optional<SpeechLanguageModelConfiguration>(const QString &locale, const QStringList &phrases)>
+            languageModelConfiguration;
     };
+
+    using Match = WakeWordDetection;
 
     // A text match held back until its producer is confirmed and its hold window has passed.
     struct PendingTextCandidate {
         QUuid id = QUuid::createUuid();
-        QString word;
+        Match match;
         QDateTime detectedAt;
         QDateTime commitNotBefore;
         QString setupID;
         WakeWordTextProducerGeneration producerGeneration;
         bool producerWasReadyAtDetection = false;
         bool admittedForIntentionalHandoff = false;
+        // Held for the acoustic lane's confirmation of the brand phrase.
+        bool canFuseWithAcousticBrand = false;
     };
 
     struct RecentMatch {
@@ -81,6 +101,7 @@ public:
     };
 
     static constexpr int fallbackWatchdogMaximumAttempts = 3;
+    static constexpr int maximumConsecutiveErrors = 3;
     static constexpr int recentMatchLimit = 5;
 
     // `phraseLists` answers the phrase lists; `log` may be null, and then no detector event is written.
@@ -125,10 +146,31 @@ public:
         return m_sfProducerGeneration;
     }
     [[nodiscard]] int sfFireCount() const { return m_sfFireCount; }
+    [[nodiscard]] int acousticFireCount() const { return m_acousticFireCount; }
+    [[nodiscard]] QString lastFirePath() const { return m_lastFirePath; }
+    [[nodiscard]] QString lastHeard() const { return m_lastHeard; }
+    [[nodiscard]] bool forcesNetworkRecognition() const { return m_forceNetworkRecognition; }
+    [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_usingCustomizedLanguageModel; }
     [[nodiscard]] QList<RecentMatch> recentMatches() const { return m_recentMatches; }
 
     // The text-match commit path: holds `candidate` and runs the generation gate on it.
     void holdTextCandidate(const PendingTextCandidate &candidate);
+    // A text lane's match from `generation`: arbitrated against the acoustic lane, then held.
+    void scheduleTextWakeWordCommit(const Match &match, const WakeWordTextProducerGeneration &generation);
+    // Lets the held candidate of `generation` commit though its lane re-arms right after.
+    void admitPendingCandidateForIntentionalHandoff(const WakeWordTextProducerGeneration &generation);
+    // The acoustic keyword lane's fire, for the setup it was started in.
+    void commitAcousticV2Match(float score, const QString &setupID);
+    // The ambient source changed without a format change: re-arms the running text lanes, the
+    // newest change of a burst only.
+    void scheduleTextEnsembleRearm(const AmbientAudioSourceDiscontinuity &discontinuity);
+
+    // When the phrase ended in the audio: the start of the request's audio plus the latest end of
+    // the words of `transcription` that overlap the match; none without a start or an overlap.
+    [[nodiscard]] static std::optional<QDateTime> keywordEndedAt(const SpeechTranscription &transcription,
+                                                                 const WakeWordRange &matchRangeInLowered,
+                                                                 const QString &loweredText,
+                                                                 const std::optional<QDateTime> &audioStartedAt);
     // Replaces the running request and task without a gap in the audio; the error when it could not.
     std::optional<WakeWordError> hotSwapRequest(const QString &loopID);
 
@@ -139,7 +181,8 @@ Q_SIGNALS:
     void acousticLaneStateChanged();
     void recentMatchesChanged();
     // One accepted wake-phrase detection.
-    void didTrigger(const QString &word);
+    void didTrigger(const WakeWordDetection &match);
+    void lastHeardChanged();
 
 private:
     struct RequestSlot;
@@ -173,6 +216,7 @@ private:
     void markTextLaneFailure(const QString &reason);
     void attemptPendingTextCandidate(const QUuid &id);
     void commitTextCandidate(const PendingTextCandidate &candidate);
+    [[nodiscard]] bool withinDebounce() const;
 
     // Recognition loop.
     [[nodiscard]] std::optional<WakeWordError> installRecognitionLoop();
@@ -180,9 +224,24 @@ private:
     std::shared_ptr<SpeechRecognitionRequest> makeRequest();
     std::unique_ptr<SpeechRecognitionTask> startRecognitionTask(const std::shared_ptr<SpeechRecognitionRequest> &request,
                                                                 const QString &loopID,
-                                                                const WakeWordTextProducerGeneration &generation);
+                                                                const WakeWordTextProducerGeneration &generation,
+                                                                bool fromHotSwap);
     void handleCallback(const QString &loopID, const WakeWordTextProducerGeneration &generation,
-                        const std::optional<SpeechRecognitionResult> &result, const QString &error);
+                        const std::optional<SpeechRecognitionResult> &result, const SpeechRecognitionError &error,
+                        bool fromHotSwap);
+    void handleRecognition(const SpeechRecognitionResult &result, const WakeWordTextProducerGeneration &generation);
+    void handleRecognitionError(const SpeechRecognitionError &error, const WakeWordTextProducerGeneration &generation);
+    void rearmAfterMatch();
+    [[nodiscard]] std::optional<QDateTime> requestAudioStartedAt() const;
+    void switchToNetworkRecognition(const QString &reason, const std::optional<QString> &error);
+    [[nodiscard]] std::optional<WakeWordMatch> findWakeWordMatch(const QString &text, WakeWordFuzzyMatchScope scope,
+                                                                 qsizetype utteranceStartToken) const;
+    [[nodiscard]] QVariantMap bluetoothRoutePayload() const;
+    void scheduleNoPartialWatchdog(const std::optional<QString> &setupID, const QString &loopID);
+    void scheduleSFDurationCapRecycle(const QString &setupID);
+    void runSFDurationCapRecycle(const QString &setupID);
+    void runTextEnsembleRearm(const QUuid &rearmID, const QString &setupID);
+    bool textReplayGuardAllows(const QDateTime &detectedAt, const QString &setupID, Match::Origin origin);
     void resetLoopCounters();
     void reportFeedProgress(quint64 sfBufferCount);
     void handleFormatChange(const AudioFormat &format);
@@ -211,6 +270,8 @@ private:
     std::optional<QString> m_activeSetupID;
     std::unique_ptr<SpeechRecognizer> m_recognizer;
     bool m_cachedSupportsOnDeviceRecognition = false;
+    std::optional<SpeechLanguageModelConfiguration> m_wakeWordLanguageModelConfiguration;
+    bool m_usingCustomizedLanguageModel = false;
     bool m_forceNetworkRecognition = false;
     bool m_preferNetworkRecognitionForSession = false;
     // Read by the buffer feed on the capture thread.
@@ -229,6 +290,9 @@ private:
     std::optional<Clock::TimerId> m_pendingTextFireTask;
     QDateTime m_lastFiredAt;
     int m_sfFireCount = 0;
+    int m_acousticFireCount = 0;
+    QString m_lastFirePath;
+    QString m_lastHeard;
     QList<RecentMatch> m_recentMatches;
 
     // Recognition loop.
@@ -247,7 +311,18 @@ private:
     std::shared_ptr<FeedCounters> m_feed = std::make_shared<FeedCounters>();
     WakeWordUtteranceRecognitionTracker m_sfUtteranceRecognitionTracker;
     std::optional<Clock::TimerId> m_warmingWatchdogTask;
+    std::optional<Clock::TimerId> m_noPartialWatchdogTask;
+    std::optional<Clock::TimerId> m_sfDurationCapTask;
+    int m_fastBenignRejectStreak = 0;
     std::optional<Clock::TimerId> m_sfRearmTask;
     std::optional<QUuid> m_sfRearmID;
     int m_sfRearmAttempts = 0;
+
+    // Source-change re-arm.
+    QMetaObject::Connection m_discontinuitySubscription;
+    quint64 m_latestAudioSourceDiscontinuityRevision = 0;
+    std::optional<AmbientAudioSourceDiscontinuity> m_latestAudioSourceDiscontinuity;
+    std::optional<Clock::TimerId> m_audioSourceDiscontinuityRearmTask;
+    std::optional<QUuid> m_audioSourceDiscontinuityRearmID;
+    bool m_audioSourceDiscontinuityRearmInProgress = false;
 };

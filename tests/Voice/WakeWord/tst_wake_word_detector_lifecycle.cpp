@@ -6,10 +6,7 @@
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
-#include "support/ManualClock.h"
-#include "support/RecordingEventLog.h"
-#include "support/ScriptedAmbientListener.h"
-#include "support/ScriptedSpeechRecognizers.h"
+#include "support/WakeWordDetectorWorld.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,86 +18,7 @@ namespace
 {
 using Kind = WakeWordDetectorService::State::Kind;
 using Lane = WakeWordDetector::AcousticLaneState;
-
-// A detector over a scripted recogniser, microphone and clock, with the neighbours' answers the
-// test sets and the ambient stream it feeds by hand.
-struct DetectorWorld {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath(u"nolvar.conf"_s)};
-    ManualClock clock;
-    RecordingEventLog log;
-    ScriptedAmbientListener listener;
-    ScriptedSpeechRecognizers *recognizers = new ScriptedSpeechRecognizers;
-    bool signedIn = true;
-    PermissionSnapshot permissions{PermissionStatus::Granted, PermissionStatus::Granted, PermissionStatus::Granted,
-                                   PermissionStatus::Granted};
-    bool bluetooth = false;
-    std::optional<float> volume;
-    int lowVolumeWarnings = 0;
-    QList<bool> outputTracking;
-    QString locale = u"en-US"_s;
-    AudioInputBusService::TapHandler feed;
-    int subscriptions = 0;
-    std::unique_ptr<WakeWordDetector> detector;
-
-    DetectorWorld()
-    {
-        WakeWordDetector::Neighbours neighbours{
-            [this](const QString &source) { return signedIn && source == u"wake_word"_s; },
-            [] {},
-            [this] { return permissions; },
-            [this] { return bluetooth; },
-            [this] { return volume; },
-            [this] { ++lowVolumeWarnings; },
-            [this](bool on) { outputTracking.append(on); },
-            [] { return u"org.gnome.TextEditor"_s; },
-            [this] { return locale; },
-            [this](AudioInputBusService::TapHandler handler) {
-                feed = std::move(handler);
-                ++subscriptions;
-                return std::make_unique<TapSubscription>(QUuid::createUuid(), TapID::ambient16k,
-                                                         [this](const QUuid &, TapID) { feed = nullptr; });
-            },
-        };
-        detector = std::make_unique<WakeWordDetector>(std::move(neighbours),
-                                                      std::unique_ptr<SpeechRecognizerFactory>(recognizers),
-                                                      std::make_unique<AbsentWakeWordDetector>(), listener, settings,
-                                                      clock, &log);
-    }
-
-    void startAndSettle()
-    {
-        detector->start();
-        clock.advance(0);
-    }
-    // One 100 ms buffer of the 16 kHz stream whose every sample is `value`.
-    void play(float value)
-    {
-        auto buffer = AudioPcmBuffer::make(*AudioFormat::float32(16000, 1, false), 1600);
-        buffer->setFrameLength(1600);
-        for (quint32 frame = 0; frame < 1600; ++frame)
-            buffer->setSampleAt(frame, 0, value);
-        if (feed)
-            feed(*buffer, 0, BusRouteContext{});
-    }
-    [[nodiscard]] QList<RecordingEventLog::Entry> events(const QString &step) const
-    {
-        QList<RecordingEventLog::Entry> found;
-        for (const auto &entry : log.entries()) {
-            if (entry.payload.value(u"step"_s).toString() == step)
-                found.append(entry);
-        }
-        return found;
-    }
-    [[nodiscard]] QList<qint64> rearmDelays() const
-    {
-        QList<qint64> delays;
-        for (const auto &entry : events(u"wake_sf_rearm_scheduled"_s))
-            delays.append(entry.payload.value(u"delay_ms"_s).toLongLong());
-        return delays;
-    }
-    [[nodiscard]] std::shared_ptr<ScriptedSpeechRecognizers::Task> task() const { return recognizers->tasks->last(); }
-};
+using DetectorWorld = WakeWordDetectorWorld;
 
 // Every sample the request holds, drained.
 std::vector<qint16> drained(SpeechRecognitionRequest &request)
@@ -116,7 +34,7 @@ std::vector<qint16> drained(SpeechRecognitionRequest &request)
 WakeWordDetector::PendingTextCandidate candidateOf(const WakeWordDetector &detector)
 {
     WakeWordDetector::PendingTextCandidate candidate;
-    candidate.word = u"hey nolvar"_s;
+    candidate.match.matchedWord = u"hey nolvar"_s;
     candidate.setupID = detector.activeSetupID().value_or(QString());
     candidate.producerGeneration = *detector.sfProducerGeneration();
     candidate.producerWasReadyAtDetection = true;
@@ -479,7 +397,7 @@ void WakeWordDetectorLifecycleTest::generationGateCommitsHoldsAndDropsStaleMatch
     QCOMPARE(triggers.count(), fires ? 1 : 0);
     QCOMPARE(world.detector->sfFireCount(), fires ? 1 : 0);
     // The replay check records its verdict before every fire.
-    QCOMPARE(world.events(u"wake_text_system_replay_guard"_s).size(), fires ? 1 : 0);
+    QCOMPARE(world.events(u"wake_text_replay_decision"_s).size(), fires ? 1 : 0);
     QCOMPARE(world.events(u"wake_text_trigger_committed"_s).size(), fires ? 1 : 0);
 }
 
@@ -507,7 +425,7 @@ void WakeWordDetectorLifecycleTest::firesWithinTheDebounceAreDroppedAndFiveNewes
     for (int i = 0; i < 5; ++i) {
         world.clock.advance(1000);
         auto next = candidateOf(*world.detector);
-        next.word = u"phrase %1"_s.arg(i);
+        next.match.matchedWord = u"phrase %1"_s.arg(i);
         world.detector->holdTextCandidate(next);
     }
     const auto recent = world.detector->recentMatches();

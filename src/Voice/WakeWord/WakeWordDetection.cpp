@@ -1,0 +1,25 @@
+#include "Voice/WakeWord/WakeWordDetection.h"
+
+using namespace Qt::StringLiterals;
+
+QString WakeWordDetection::rawValue(Origin origin)
+{
+    switch (origin) {
+    case Origin::sfSpeech:
+        return u"sfSpeech"_s;
+    case Origin::appleIntelligence:
+        return u"appleIntelligence"_s;
+    case Origin::acousticBrandModel:
+        break;
+    }
+    return u"acousticBrandModel"_s;
+}
+
+std::optional<WakeWordDetection::Origin> WakeWordDetection::originFromRawValue(const QString &raw)
+{
+    for (const Origin origin : {Origin::sfSpeech, Origin::appleIntelligence, Origin::acousticBrandModel}) {
+        if (rawValue(origin) == raw)
+            return origin;
+    }
+    return std::nullopt;
+}
