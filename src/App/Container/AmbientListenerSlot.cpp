@@ -13,6 +13,8 @@
 #include "Health/GlobalListenMode.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
+#include "Platform/ProcessMetrics/ProcessMetricsProbe.h"
+#include "Voice/Monitors/MemoryWatchdogService.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 
 AmbientMicLeaseController &Container::ambientMicLeaseController()
@@ -50,6 +52,7 @@ LiveAmbientListener &Container::liveAmbientListener()
         std::atomic<AudioLivenessWatchdogService *> &watchdog = ambientLivenessTarget();
         AppState &state = appState();
         AuthGate &gate = authGate();
+        ProcessMetricsProbe &metrics = processMetricsProbe();
         LiveAmbientListener::Neighbours neighbours{
             audioInputDeviceService(),
             audioEngineTeardown(),
@@ -92,12 +95,16 @@ LiveAmbientListener &Container::liveAmbientListener()
                     ? watchdog.shouldAutomaticallyFallbackToBuiltIn()
                     : watchdog.isInputDeadSilent();
             },
+            [&metrics] { return metrics.memorySnapshot(); },
         };
         auto listener = std::make_unique<LiveAmbientListener>(
             std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),
             clock(), eventLog());
         // Owned by the listener, as its child.
         new AmbientListenerHealth(*listener);
+        // The memory watchdog only asks; the listener decides whether its capture restarts.
+        QObject::connect(&memoryWatchdogService(), &MemoryWatchdogService::softRestartRequested, listener.get(),
+                         &LiveAmbientListener::onMemorySoftRestartRequested);
         return listener;
     });
 }
