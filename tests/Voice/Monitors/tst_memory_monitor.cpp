@@ -82,6 +82,9 @@ private Q_SLOTS:
         QTest::newRow("a trigger in the cooldown is dropped")
             << QList<Reading>{Reading{100, 100}, Reading{100, 100}, Reading{100, 100}} << QVariantMap() << QByteArray()
             << QStringList{u"system_free_low"_s, u""_s, u"system_free_low"_s};
+        QTest::newRow("growth over exactly the window") << QList<Reading>{calm, footprint(120), footprint(150)}
+                                                       << QVariantMap() << QByteArray()
+                                                       << QStringList{u""_s, u""_s, u"process_spike"_s};
         QTest::newRow("growth older than the window") << QList<Reading>{calm, footprint(120), footprint(140), footprint(160)}
                                                      << QVariantMap() << QByteArray()
                                                      << QStringList{u""_s, u""_s, u""_s, u""_s};
