@@ -13,7 +13,7 @@
 #include "Health/GlobalListenMode.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
-#include "Platform/ProcessMetrics/ProcessMetricsProbe.h"
+#include "Voice/Monitors/MemoryMonitorService.h"
 #include "Voice/Monitors/MemoryWatchdogService.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 
@@ -52,7 +52,7 @@ LiveAmbientListener &Container::liveAmbientListener()
         std::atomic<AudioLivenessWatchdogService *> &watchdog = ambientLivenessTarget();
         AppState &state = appState();
         AuthGate &gate = authGate();
-        ProcessMetricsProbe &metrics = processMetricsProbe();
+        const MemoryMonitorService &memoryMonitor = memoryMonitorService();
         LiveAmbientListener::Neighbours neighbours{
             audioInputDeviceService(),
             audioEngineTeardown(),
@@ -95,7 +95,7 @@ LiveAmbientListener &Container::liveAmbientListener()
                     ? watchdog.shouldAutomaticallyFallbackToBuiltIn()
                     : watchdog.isInputDeadSilent();
             },
-            [&metrics] { return metrics.memorySnapshot(); },
+            [&memoryMonitor] { return memoryMonitor.snapshot(); },
         };
         auto listener = std::make_unique<LiveAmbientListener>(
             std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),
