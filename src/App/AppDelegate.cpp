@@ -32,6 +32,10 @@
 #include "Voice/ArmedSpeculativeEcapaService.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
+#include "Voice/Monitors/CPUSpikeMonitorService.h"
+#include "Voice/Monitors/MainThreadStallMonitor.h"
+#include "Voice/Monitors/MemoryMonitorService.h"
+#include "Voice/Monitors/MemoryWatchdogService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 #include "Voice/DictationModeController.h"
@@ -252,8 +256,11 @@ void AppDelegate::didFinishLaunching()
 
     step("liveness_watchdog");
     // The debug-audio archive is swept now and every half hour; the CPU and memory monitors and
-    // the memory watchdog start here, before the liveness watchdog, once they exist.
+    // the memory watchdog start before the liveness watchdog.
     c.debugAudioRetentionService().start();
+    c.cpuSpikeMonitorService().start();
+    c.memoryMonitorService().start();
+    c.memoryWatchdogService().start();
     c.audioLivenessWatchdog().start();
 
     QPointer<AppDelegate> self(this);
@@ -261,7 +268,7 @@ void AppDelegate::didFinishLaunching()
         if (self)
             self->runBootstrap();
     });
-    // The main-thread stall monitor starts here once it exists.
+    c.mainThreadStallMonitor().start();
     step("updater");
     c.appUpdateService().start();
     step("forced_update_gate");
@@ -455,8 +462,11 @@ void AppDelegate::willTerminate()
         c.dictionarySuggestionService().stopPeriodicScan();
         finalStep("environment_monitor");
         c.environmentMonitorService().stop();
-        // The CPU and memory monitors and the memory watchdog stop here once they exist.
+        // The stall monitor has no stop: it watches until the process exits.
         finalStep("liveness_watchdog");
+        c.cpuSpikeMonitorService().stop();
+        c.memoryMonitorService().stop();
+        c.memoryWatchdogService().stop();
         c.audioLivenessWatchdog().stop();
         // A debounced template write still waiting would be lost with the process.
         c.speakerVerifierService().persistVoiceTemplatesNow();

@@ -5,6 +5,8 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <optional>
+
 // A setting that reads as `builtIn` while it is absent.
 template <typename T>
 struct Setting {
@@ -26,12 +28,15 @@ struct BoundedSetting {
     [[nodiscard]] QString name() const { return QString::fromLatin1(key); }
 };
 
-// A performance tunable: the setting, then the environment variable, then `builtIn`; a value
-// that is absent, unparseable or not positive moves on to the next source.
+// A performance tunable: the setting, then the environment variable, then `builtIn`. Without a
+// `floor`, a value that is absent, unparseable or not positive moves on to the next source. With
+// a `floor`, a stored value is used (text that is no number as 0) and a parsed environment value
+// too, each raised to the floor; an infinite or not-a-number value gives `builtIn`.
 struct TunableSetting {
     const char *key;
     const char *environmentName;
     double builtIn;
+    std::optional<double> floor = std::nullopt;
 
     [[nodiscard]] QString name() const { return QString::fromLatin1(key); }
 };

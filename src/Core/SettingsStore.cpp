@@ -155,6 +155,24 @@ double SettingsStore::tunable(const QString &key, const char *environmentName, d
     return builtIn;
 }
 
+double SettingsStore::get(const TunableSetting &setting) const
+{
+    if (!setting.floor)
+        return tunable(setting.name(), setting.environmentName, setting.builtIn);
+    const auto floored = [&](double value) {
+        return std::isfinite(value) ? std::max(value, *setting.floor) : setting.builtIn;
+    };
+    if (contains(setting.name()))
+        return floored(real(setting.name()));
+    if (setting.environmentName) {
+        bool ok = false;
+        const double fromEnvironment = qEnvironmentVariable(setting.environmentName).trimmed().toDouble(&ok);
+        if (ok)
+            return floored(fromEnvironment);
+    }
+    return setting.builtIn;
+}
+
 void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
     {

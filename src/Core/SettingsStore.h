@@ -51,10 +51,7 @@ public:
     [[nodiscard]] T get(const Setting<T> &setting) const;
     template <typename T>
     [[nodiscard]] T get(const BoundedSetting<T> &setting) const;
-    [[nodiscard]] double get(const TunableSetting &setting) const
-    {
-        return tunable(setting.name(), setting.environmentName, setting.builtIn);
-    }
+    [[nodiscard]] double get(const TunableSetting &setting) const;
     template <typename S>
     [[nodiscard]] bool isSet(const S &setting) const { return contains(setting.name()); }
     template <typename T>

@@ -95,6 +95,8 @@ public:
 
     [[nodiscard]] const std::optional<LatestVerifyResult> &latestVerifyResult() const { return m_latest; }
     [[nodiscard]] bool isInferenceInFlight() const { return m_inFlight; }
+    // A speculative check waits for its arm timer.
+    [[nodiscard]] bool isArmed() const { return m_armTimer.has_value(); }
     [[nodiscard]] const std::optional<QDateTime> &reverifyScheduledAt() const { return m_reverifyAt; }
 
     // The configured delay when it lies strictly between 0.5 and 20 s, else 4 s.

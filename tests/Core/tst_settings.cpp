@@ -126,6 +126,43 @@ private Q_SLOTS:
         QCOMPARE(m_store->tunable(key, "NOLVAR_CPU_SPIKE_THRESHOLD_PCT", 85.0), 85.0);
     }
 
+    // A floored tunable uses whatever the setting holds, raised to its floor, before it looks at
+    // the environment; what is not finite gives the built-in value.
+    void flooredTunablesRaiseWhatIsStored_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("nothing") << QVariant() << QByteArray() << 50.0;
+        QTest::newRow("environment") << QVariant() << QByteArray("70") << 70.0;
+        QTest::newRow("environment below the floor") << QVariant() << QByteArray("0.5") << 1.0;
+        QTest::newRow("environment junk") << QVariant() << QByteArray("abc") << 50.0;
+        QTest::newRow("environment infinite") << QVariant() << QByteArray("inf") << 50.0;
+        QTest::newRow("setting beats environment") << QVariant(60) << QByteArray("70") << 60.0;
+        QTest::newRow("stored 0") << QVariant(0) << QByteArray("70") << 1.0;
+        QTest::newRow("stored negative") << QVariant(-3) << QByteArray() << 1.0;
+        QTest::newRow("stored text") << QVariant(u"abc"_s) << QByteArray("70") << 1.0;
+        QTest::newRow("stored infinite") << QVariant(u"inf"_s) << QByteArray("70") << 50.0;
+        QTest::newRow("stored not a number") << QVariant(u"nan"_s) << QByteArray() << 50.0;
+    }
+    void flooredTunablesRaiseWhatIsStored()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QByteArray, environment);
+        QFETCH(double, expected);
+        static constexpr TunableSetting threshold{"nolvar.test.thresholdPercent", "NOLVAR_TEST_THRESHOLD_PERCENT", 50, 1};
+        if (stored.isValid())
+            m_store->setValue(threshold.name(), stored);
+        else
+            m_store->remove(threshold.name());
+        if (environment.isNull())
+            qunsetenv(threshold.environmentName);
+        else
+            qputenv(threshold.environmentName, environment);
+        QCOMPARE(m_store->get(threshold), expected);
+        qunsetenv(threshold.environmentName);
+    }
+
     void declaredSettingsReadTheirBuiltInUntilWritten()
     {
         static constexpr Setting<bool> flag{"nolvar.test.flag", true};

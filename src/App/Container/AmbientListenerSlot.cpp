@@ -16,6 +16,8 @@
 #include "Health/GlobalListenMode.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/Monitors/MemoryMonitorService.h"
+#include "Voice/Monitors/MemoryWatchdogService.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
 
 AmbientMicLeaseController &Container::ambientMicLeaseController()
@@ -53,6 +55,7 @@ LiveAmbientListener &Container::liveAmbientListener()
         std::atomic<AudioLivenessWatchdogService *> &watchdog = ambientLivenessTarget();
         AppState &state = appState();
         AuthGate &gate = authGate();
+        const MemoryMonitorService &memoryMonitor = memoryMonitorService();
         LiveAmbientListener::Neighbours neighbours{
             audioInputDeviceService(),
             audioEngineTeardown(),
@@ -95,6 +98,7 @@ LiveAmbientListener &Container::liveAmbientListener()
                     ? watchdog.shouldAutomaticallyFallbackToBuiltIn()
                     : watchdog.isInputDeadSilent();
             },
+            [&memoryMonitor] { return memoryMonitor.snapshot(); },
         };
         neighbours.halCapture = &builtInMicCaptureService();
         neighbours.makeProbeCapture = [this] {
@@ -115,6 +119,9 @@ LiveAmbientListener &Container::liveAmbientListener()
             clock(), eventLog());
         // Owned by the listener, as its child.
         new AmbientListenerHealth(*listener);
+        // The memory watchdog only asks; the listener decides whether its capture restarts.
+        QObject::connect(&memoryWatchdogService(), &MemoryWatchdogService::softRestartRequested, listener.get(),
+                         &LiveAmbientListener::onMemorySoftRestartRequested);
         return listener;
     });
 }

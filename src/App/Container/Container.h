@@ -178,6 +178,13 @@ class AutocompleteSettingsService;
 // The onboarding: its voice samples and the services its views reach.
 class OnboardingEnvironment;
 class OnboardingVoiceprintSampleStore;
+// The resource monitors and the figures they read.
+class CPUSpikeMonitorService;
+class MainThreadStallMonitor;
+class MemoryMonitorService;
+class MemoryWatchdogService;
+class ProcessMetricsProbe;
+class VoiceRuntimeContext;
 
 class Container final
 {
@@ -418,6 +425,14 @@ public:
     OnboardingEnvironment &onboardingEnvironment();
     // The island's state machine: what the island shows and offers for every input.
     IslandStore &islandStore();
+    // The kernel's figures of this process and the machine, the voice machinery's state written
+    // beside them, and the monitors of processor load, memory and the GUI thread's stalls.
+    ProcessMetricsProbe &processMetricsProbe();
+    VoiceRuntimeContext &voiceRuntimeContext();
+    CPUSpikeMonitorService &cpuSpikeMonitorService();
+    MemoryMonitorService &memoryMonitorService();
+    MemoryWatchdogService &memoryWatchdogService();
+    MainThreadStallMonitor &mainThreadStallMonitor();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

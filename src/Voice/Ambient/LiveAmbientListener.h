@@ -7,6 +7,7 @@
 #include "Health/ServiceHealth.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Audio/AudioTypes.h"
+#include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
@@ -115,6 +116,8 @@ public:
         std::function<void(const QString &reason)> forceLivenessUnrecoverable = {};
         // What the computer plays; unset: nothing audible.
         SystemAudioOutputMonitorService *outputMonitor = nullptr;
+        // The memory figures a failed classifier start is logged with; unset or none leaves them out.
+        std::function<std::optional<MemorySnapshot>()> memorySnapshot = {};
     };
 
     // One route-change request; merged requests join their triggers with "+".
@@ -223,6 +226,8 @@ public:
     [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
     // Buffers published so far; any thread.
     [[nodiscard]] quint64 audioBufferSequence() const { return m_audioBufferSequence.load(); }
+    // What the ring of recent audio holds, in bytes.
+    [[nodiscard]] qsizetype ringBufferBytes() const { return qsizetype(m_ring.size() * sizeof(float)); }
 
     // Health as the registry shows it, from the state and the two first-frame flags.
     [[nodiscard]] ServiceHealth currentHealth() const;

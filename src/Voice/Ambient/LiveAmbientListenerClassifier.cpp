@@ -158,23 +158,30 @@ void LiveAmbientListener::logClassifierStartFailure(const AudioFormat &inputForm
 {
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     const bool inputIsBluetooth = queries.effectiveCurrentInputIsBluetooth();
-    // No memory figures are measured here, so their keys are left out; this system reports no
-    // thermal state and no low-power mode.
-    m_log.log(EventKind::gateDrop, u"VAD: sound classifier init failed — falling back to dBFS threshold"_s, {},
-              {{u"step"_s, u"vad_engine"_s},
-               {u"engine"_s, u"rms_fallback"_s},
-               {u"reason"_s, reason},
-               {u"input_sample_rate"_s, inputFormat.sampleRate()},
-               {u"input_channels"_s, int(inputFormat.channelCount())},
-               {u"input_common_format"_s, commonFormatRawValue(inputFormat.sampleType())},
-               {u"input_interleaved"_s, inputFormat.isInterleaved()},
-               {u"route_uses_bluetooth"_s, inputIsBluetooth || queries.effectiveCurrentOutputIsBluetooth()},
-               {u"input_is_bluetooth"_s, inputIsBluetooth},
-               {u"consecutive_failures"_s, m_consecutiveClassifierRestartFailures},
-               {u"tier1_failure_count"_s, m_classifierTier1FailureCount},
-               {u"next_retry_seconds"_s, backoffInterval(m_consecutiveClassifierRestartFailures)},
-               {u"thermal_state"_s, u"unknown"_s},
-               {u"low_power_mode"_s, false}});
+    // This system reports no thermal state and no low-power mode.
+    QVariantMap payload{{u"step"_s, u"vad_engine"_s},
+                        {u"engine"_s, u"rms_fallback"_s},
+                        {u"reason"_s, reason},
+                        {u"input_sample_rate"_s, inputFormat.sampleRate()},
+                        {u"input_channels"_s, int(inputFormat.channelCount())},
+                        {u"input_common_format"_s, commonFormatRawValue(inputFormat.sampleType())},
+                        {u"input_interleaved"_s, inputFormat.isInterleaved()},
+                        {u"route_uses_bluetooth"_s, inputIsBluetooth || queries.effectiveCurrentOutputIsBluetooth()},
+                        {u"input_is_bluetooth"_s, inputIsBluetooth},
+                        {u"consecutive_failures"_s, m_consecutiveClassifierRestartFailures},
+                        {u"tier1_failure_count"_s, m_classifierTier1FailureCount},
+                        {u"next_retry_seconds"_s, backoffInterval(m_consecutiveClassifierRestartFailures)},
+                        {u"thermal_state"_s, u"unknown"_s},
+                        {u"low_power_mode"_s, false}};
+    if (const std::optional<MemorySnapshot> memory =
+            m_peers.memorySnapshot ? m_peers.memorySnapshot() : std::optional<MemorySnapshot>()) {
+        payload.insert(u"mem_phys_footprint_mb"_s, qint64(memory->physFootprintMB));
+        payload.insert(u"mem_resident_mb"_s, qint64(memory->residentMB));
+        payload.insert(u"mem_system_free_mb"_s, qint64(memory->systemFreeMB));
+        payload.insert(u"mem_swap_used_mb"_s, qint64(memory->swapUsedMB));
+        payload.insert(u"mem_compressor_mb"_s, qint64(memory->systemCompressorMB));
+    }
+    m_log.log(EventKind::gateDrop, u"VAD: sound classifier init failed — falling back to dBFS threshold"_s, {}, payload);
 }
 
 bool LiveAmbientListener::engageAppleSoundClassifier(const AudioFormat &inputFormat, const QString &reason)
