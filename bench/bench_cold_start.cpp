@@ -73,6 +73,8 @@ struct Launch {
 Launch launchOnce(const QString &program, bool measureIdle)
 {
     AppHome home;
+    // The idle application of a returning user: in the tray, no window.
+    home.markOnboardingFinished();
     QProcess app;
     app.setProgram(program);
     // On X11 the entry chooses the platform by itself, from DISPLAY.

@@ -1,13 +1,10 @@
 #include "support/AppHome.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSettings>
 #include <QTest>
 
 #include <csignal>
@@ -256,12 +253,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
 
         AppHome home;
-        {
-            // A user past onboarding: the window opens only when the tray asks for it.
-            QDir().mkpath(QFileInfo(home.settingsPath()).absolutePath());
-            QSettings seeded(home.settingsPath(), QSettings::IniFormat);
-            seeded.setValue(u"nolvar.onboardingCompleted"_s, true);
-        }
+        // The window opens only when the tray asks for it.
+        home.markOnboardingFinished();
         QProcess app;
         app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
         app.setProcessEnvironment(home.environment(QString()));

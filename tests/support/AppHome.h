@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 
 class AppHome
@@ -32,6 +33,13 @@ public:
     [[nodiscard]] QString path(const char *folder) const { return m_dir.filePath(QString::fromLatin1(folder)); }
 
     [[nodiscard]] QString settingsPath() const { return path("config") + QStringLiteral("/nolvar/nolvar.conf"); }
+    // A user past onboarding: the application starts in the tray, its window opens only when asked.
+    void markOnboardingFinished() const
+    {
+        QDir().mkpath(path("config") + QStringLiteral("/nolvar"));
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("nolvar.onboardingCompleted"), true);
+    }
     [[nodiscard]] QString journalPath() const { return path("runtime") + QStringLiteral("/nolvar/nolvar-debug.jsonl"); }
     // The history store and the files SQLite keeps beside it.
     [[nodiscard]] QString historyStorePath() const { return path("data") + QStringLiteral("/nolvar/nolvar.sqlite"); }
