@@ -28,6 +28,7 @@ public:
     [[nodiscard]] bool isEngaged() const override { return m_engaged; }
     [[nodiscard]] bool isWarming() const override { return false; }
     [[nodiscard]] bool isCapturing() const override { return false; }
+    [[nodiscard]] int inflightTaskCount() const override { return 0; }
     [[nodiscard]] bool isCaptureHandoffBusy() const override { return busy; }
     [[nodiscard]] ContinuousDictationCounters counters() const override { return {}; }
     [[nodiscard]] QString lastDropReason() const override { return {}; }

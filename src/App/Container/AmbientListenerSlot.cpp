@@ -98,8 +98,8 @@ LiveAmbientListener &Container::liveAmbientListener()
                     ? watchdog.shouldAutomaticallyFallbackToBuiltIn()
                     : watchdog.isInputDeadSilent();
             },
-            [&memoryMonitor] { return memoryMonitor.snapshot(); },
         };
+        neighbours.memorySnapshot = [&memoryMonitor] { return memoryMonitor.snapshot(); };
         neighbours.halCapture = &builtInMicCaptureService();
         neighbours.makeProbeCapture = [this] {
             return std::make_unique<BuiltInMicCaptureService>(audioDeviceQueries(), clock(), eventLog());

@@ -32,6 +32,8 @@ VoiceRuntimeContext &Container::voiceRuntimeContext()
             [this] { return appState().dictationPhase(); },
             [&store] { return GlobalListenMode::current(store); },
             [this] { return continuousDictationCoordinator().isEngaged(); },
+            [this] { return continuousDictationCoordinator().isCapturing(); },
+            [this] { return continuousDictationCoordinator().inflightTaskCount(); },
             [this] { return liveAmbientListener().state(); },
             [this] { return liveAmbientListener().ringBufferBytes(); },
             [this] { return soundClassifier().isRunning(); },

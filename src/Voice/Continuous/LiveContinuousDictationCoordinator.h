@@ -100,7 +100,7 @@ public:
     QCoro::Task<> forceReset();
 
     // Processing tasks not yet removed, finished or not.
-    [[nodiscard]] int inflightTaskCount() const { return int(m_inflight.size()); }
+    [[nodiscard]] int inflightTaskCount() const override { return int(m_inflight.size()); }
     [[nodiscard]] bool isPausedForOtherFlow() const { return m_pausedForOtherFlow; }
     [[nodiscard]] bool pendingDisableOnCaptureEnd() const { return m_pendingDisableOnCaptureEnd; }
     [[nodiscard]] QString captureHost() const { return m_captureHost; }

@@ -49,6 +49,8 @@ QVariantMap VoiceRuntimeContext::common() const
         {u"dictation_phase"_s, phaseName(read(m_sources.dictationPhase))},
         {u"always_listen_mode"_s, rawValue(read(m_sources.listenMode, AlwaysListenMode::Keyboard))},
         {u"continuous_engaged"_s, read(m_sources.continuousEngaged, false)},
+        {u"continuous_capturing"_s, read(m_sources.continuousCapturing, false)},
+        {u"continuous_inflight_tasks"_s, read(m_sources.continuousInflightTasks, 0)},
         {u"ambient_state"_s, ambientStateText(ambient)},
     };
 }

@@ -18,6 +18,8 @@ public:
         std::function<DictationPhase()> dictationPhase;
         std::function<AlwaysListenMode()> listenMode;
         std::function<bool()> continuousEngaged;
+        std::function<bool()> continuousCapturing;
+        std::function<int()> continuousInflightTasks;
         std::function<AmbientListenerState()> ambientState;
         std::function<qsizetype()> ambientRingBufferBytes;
         std::function<bool()> soundClassifierRunning;

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] virtual bool isCapturing() const = 0;
     // A capture runs, a flush is due, utterances are queued or still in flight.
     [[nodiscard]] virtual bool isCaptureHandoffBusy() const = 0;
+    // Kept utterances still being processed.
+    [[nodiscard]] virtual int inflightTaskCount() const = 0;
 
     [[nodiscard]] virtual ContinuousDictationCounters counters() const = 0;
     // The reason of the last drop or block, or the last delivery's outcome line.

@@ -22,10 +22,14 @@ struct MonitorRig {
     DictationPhase phase;
     AmbientListenerState ambient;
     bool continuousEngaged = false;
+    bool continuousCapturing = false;
+    int continuousInflightTasks = 0;
     VoiceRuntimeContext context{{
         [this] { return phase; },
         [this] { return GlobalListenMode::current(settings); },
         [this] { return continuousEngaged; },
+        [this] { return continuousCapturing; },
+        [this] { return continuousInflightTasks; },
         [this] { return ambient; },
         [] { return qsizetype(64000); },
         [] { return true; },

@@ -105,6 +105,8 @@ private Q_SLOTS:
         rig.phase = DictationPhase::result(u"dear doctor my rash"_s, u"Dear doctor, my rash"_s);
         rig.ambient = AmbientListenerState::error(u"no input"_s);
         rig.continuousEngaged = true;
+        rig.continuousCapturing = true;
+        rig.continuousInflightTasks = 2;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::WakeWord);
         CPUSpikeMonitorService monitor(rig.probe, rig.context, rig.settings, rig.clock, rig.log);
         monitor.start();
@@ -123,6 +125,8 @@ private Q_SLOTS:
         QCOMPARE(payload.value(u"dictation_phase"_s).toString(), u"result"_s);
         QCOMPARE(payload.value(u"always_listen_mode"_s).toString(), u"wake_word"_s);
         QCOMPARE(payload.value(u"continuous_engaged"_s).toBool(), true);
+        QCOMPARE(payload.value(u"continuous_capturing"_s).toBool(), true);
+        QCOMPARE(payload.value(u"continuous_inflight_tasks"_s).toInt(), 2);
         QCOMPARE(payload.value(u"ambient_state"_s).toString(), u"error(\"no input\")"_s);
         // What was dictated stays out of the diagnostics.
         for (const QVariant &value : payload)
