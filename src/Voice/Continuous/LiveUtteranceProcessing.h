@@ -92,6 +92,8 @@ private:
     void transcriptionFailed(Utterance &u, const std::exception_ptr &error);
     bool guardedOut(Utterance &u, const QString &cleaned, const VoiceTranscribeResult &result);
     void learnLanguage(const QString &cleaned, const VoiceTranscribeResult &result, QVariantMap &payload);
+    // The session's state under "session_" keys.
+    static void appendSessionTrustSnapshot(QVariantMap &payload, const SessionTrustService::Snapshot &snapshot);
     void reject(Utterance &u, SessionTrustService::RejectReason reason, std::optional<double> score);
     [[nodiscard]] QString micUID(const Utterance &u) const;
     void log(EventKind kind, const QString &message, const Utterance &u, const QVariantMap &payload);

@@ -45,15 +45,6 @@ QString notAVoiceAnnotation(const VerifyResult &r)
     return {};
 }
 
-void appendSession(QVariantMap &payload, const SessionTrustService::Snapshot &snapshot)
-{
-    payload.insert(u"session_state"_s, SessionTrustService::rawValue(snapshot.state));
-    payload.insert(u"session_trust_score"_s, snapshot.trustScore);
-    payload.insert(u"session_success_streak"_s, snapshot.successStreak);
-    payload.insert(u"session_strong_success_streak"_s, snapshot.strongSuccessStreak);
-    payload.insert(u"session_failure_streak"_s, snapshot.failureStreak);
-}
-
 // The owner's numbers every owner-voice event carries.
 QVariantMap voicePayload(const VerifyResult &r, const OwnerVoiceGate::Outcome &g, double base, double durationSeconds)
 {
@@ -195,7 +186,7 @@ void LiveUtteranceProcessing::dropNotOwner(Utterance &u)
     payload.insert(u"cold_baseline"_s, g.coldBaseline);
     payload.insert(u"verify_ms"_s, u.verifyMs);
     if (u.trust)
-        appendSession(payload, *u.trust);
+        appendSessionTrustSnapshot(payload, *u.trust);
     if (u.archived)
         payload.insert(u"audio_archive_path"_s, *u.archived);
     // The copy outlives this utterance's files, so the drop can be sent again with the gate bypassed.
@@ -221,6 +212,16 @@ void LiveUtteranceProcessing::dropNotOwner(Utterance &u)
     log(EventKind::gateDrop, message, u, payload);
 }
 
+void LiveUtteranceProcessing::appendSessionTrustSnapshot(QVariantMap &payload,
+                                                         const SessionTrustService::Snapshot &snapshot)
+{
+    payload.insert(u"session_state"_s, SessionTrustService::rawValue(snapshot.state));
+    payload.insert(u"session_trust_score"_s, snapshot.trustScore);
+    payload.insert(u"session_success_streak"_s, snapshot.successStreak);
+    payload.insert(u"session_strong_success_streak"_s, snapshot.strongSuccessStreak);
+    payload.insert(u"session_failure_streak"_s, snapshot.failureStreak);
+}
+
 QCoro::Task<bool> LiveUtteranceProcessing::awaitAccepted(Utterance &u)
 {
     static const QString nextArrived = u"Pipeline cancelled (next utterance arrived while this one was still processing)"_s;
@@ -244,7 +245,7 @@ QCoro::Task<bool> LiveUtteranceProcessing::awaitAccepted(Utterance &u)
         payload.insert(u"skip_apple_combined"_s, OwnerVoiceGate::percent(g.effectiveScore) >= 80);
         payload.insert(u"skip_apple_session_trust"_s, skipByTrust);
         payload.insert(u"verify_ms"_s, u.verifyMs);
-        appendSession(payload, m_peers.sessionTrust.snapshot(m_clock.now()));
+        appendSessionTrustSnapshot(payload, m_peers.sessionTrust.snapshot(m_clock.now()));
         log(EventKind::voiceMatch, u"High-confidence speaker (%1%) — skipping Apple gate"_s.arg(pct(r.mfccCosine)), u,
             payload);
     }

@@ -66,16 +66,6 @@ double msSince(const QDateTime &start, const QDateTime &now)
 {
     return start.isValid() ? double(start.msecsTo(now)) : 0.0;
 }
-
-void appendSession(QVariantMap &payload, const std::optional<SessionTrustService::Snapshot> &snapshot)
-{
-    if (!snapshot)
-        return;
-    payload.insert(u"session_state"_s, SessionTrustService::rawValue(snapshot->state));
-    payload.insert(u"session_trust_score"_s, snapshot->trustScore);
-    payload.insert(u"session_success_streak"_s, snapshot->successStreak);
-    payload.insert(u"session_failure_streak"_s, snapshot->failureStreak);
-}
 }
 
 std::optional<PendingUtterance> LiveUtteranceProcessing::finish(Utterance &u)
@@ -129,7 +119,8 @@ std::optional<PendingUtterance> LiveUtteranceProcessing::finish(Utterance &u)
                       {u"verify_ms"_s, u.verifyMs},
                       {u"used_ecapa"_s, g.usedEmbedding},
                       {u"session_prestarted_whisper"_s, u.prestarted}};
-    appendSession(match, u.trust);
+    if (u.trust)
+        appendSessionTrustSnapshot(match, *u.trust);
     if (u.archived)
         match.insert(u"audio_archive_path"_s, *u.archived);
     log(EventKind::voiceMatch,
@@ -156,7 +147,8 @@ std::optional<PendingUtterance> LiveUtteranceProcessing::finish(Utterance &u)
     transcribed.insert(u"whisper_ms"_s, totalMs);
     transcribed.insert(u"whisper_wait_ms"_s, waitMs);
     transcribed.insert(u"whisper_total_ms"_s, totalMs);
-    appendSession(transcribed, u.trust);
+    if (u.trust)
+        appendSessionTrustSnapshot(transcribed, *u.trust);
     if (u.archived)
         transcribed.insert(u"audio_archive_path"_s, *u.archived);
     log(EventKind::transcribe,
@@ -188,7 +180,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
         QVariantMap payload{{u"audio_seconds"_s, u.kept.durationSeconds},
                             {u"language_hint"_s, u.hint.value_or(u"auto"_s)},
                             {u"whisper_language"_s, result.language.value_or(u"?"_s)}};
-        appendSession(payload, u.trust);
+        if (u.trust)
+        appendSessionTrustSnapshot(payload, *u.trust);
         log(EventKind::gateDrop, u"Whisper returned EMPTY (likely silence or bad mic)"_s, u, payload);
         return true;
     }
@@ -197,7 +190,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
         setDropReason(u"hallucination filtered"_s);
         reject(u, Reject::hallucination, score);
         QVariantMap payload{{u"audio_seconds"_s, u.kept.durationSeconds}, {u"transcript_chars"_s, characters}};
-        appendSession(payload, u.trust);
+        if (u.trust)
+        appendSessionTrustSnapshot(payload, *u.trust);
         log(EventKind::gateDrop, u"Whisper hallucination filtered (%1 chars)"_s.arg(characters), u, payload);
         return true;
     }
@@ -217,7 +211,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
                         {u"words_per_second"_s, wordsPerSecond},
                         {u"hnr_db"_s, hnr},
                         {u"step"_s, u"hallucination_density_guard"_s}};
-    appendSession(payload, u.trust);
+    if (u.trust)
+        appendSessionTrustSnapshot(payload, *u.trust);
     log(EventKind::gateDrop,
         u"Hallucination guard (density): %1 words in %2s = %3 wps on %4 dB HNR — likely Whisper hallucination on noise"_s
             .arg(QString::number(words), QString::number(u.kept.durationSeconds, 'f', 1),
@@ -263,7 +258,8 @@ void LiveUtteranceProcessing::transcriptionFailed(Utterance &u, const std::excep
                         {u"whisper_ms"_s, totalMs},
                         {u"whisper_wait_ms"_s, msSince(u.waitStart, now)},
                         {u"whisper_total_ms"_s, totalMs}};
-    appendSession(payload, u.trust);
+    if (u.trust)
+        appendSessionTrustSnapshot(payload, *u.trust);
     if (kept) {
         payload.insert(u"retry_action"_s, u"transcribe"_s);
         payload.insert(u"audio_path"_s, *kept);

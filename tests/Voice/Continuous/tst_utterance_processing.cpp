@@ -221,6 +221,49 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(kept.audioPath));
     }
 
+    void trustedSessionSendsTheEchoCancelledCopyAhead_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<bool>("secondary");
+        QTest::addColumn<bool>("prestarted");
+
+        QTest::newRow("trusted with a copy") << true << true << true;
+        QTest::newRow("trusted without a copy") << true << false << false;
+        QTest::newRow("warming with a copy") << false << true << false;
+    }
+    void trustedSessionSendsTheEchoCancelledCopyAhead()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(bool, secondary);
+        QFETCH(bool, prestarted);
+        UtteranceProcessingWorld world;
+        const int strong = trusted ? SessionTrustService::strongUtterancesToTrust : 1;
+        for (int i = 0; i < strong; ++i)
+            world.trust.recordAcceptedUtterance({0.95, 0.74, 2.0, QStringLiteral("builtin"), false, false, 0, 0, 12},
+                                                world.clock.now());
+        QCOMPARE(world.trust.state() == SessionTrustService::State::trusted, trusted);
+        world.spoken.set({QStringLiteral("de")});
+        world.verifier.fileResults = {UtteranceProcessingWorld::verification(0.90)};
+        KeptUtterance kept = world.utterance(2.0);
+        if (secondary)
+            kept.secondaryPath = world.recording(2.0);
+        QVERIFY(world.process(kept));
+
+        const auto ahead = world.withMessage(QStringLiteral("Session-trust prestarted Whisper"));
+        QCOMPARE(ahead.size(), prestarted ? 1 : 0);
+        if (prestarted) {
+            QCOMPARE(ahead.first().payload.value(QStringLiteral("language_hint")).toString(), QStringLiteral("de"));
+            QCOMPARE(ahead.first().payload.value(QStringLiteral("session_state")).toString(), QStringLiteral("trusted"));
+        }
+        // One request either way, with the single candidate as its hint; the verifier hears the original.
+        QCOMPARE(world.transcribeRequests, 1);
+        const QJsonObject input = world.ai.backend.requests().constLast().json().value(QStringLiteral("input")).toObject();
+        QCOMPARE(input.value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+        QCOMPARE(world.verifier.verifiedFiles, QStringList{kept.audioPath});
+        const auto started = world.withMessage(QStringLiteral("Speculative Whisper kicked off"));
+        QCOMPARE(started.first().payload.value(QStringLiteral("session_prestarted_whisper")).toBool(), prestarted);
+    }
+
     void languageCandidates_data()
     {
         QTest::addColumn<QStringList>("user");
