@@ -432,6 +432,7 @@ private Q_SLOTS:
         }
         QCOMPARE(coordinator.counters().pendingInBuffer, 30);
         QCOMPARE(coordinator.pendingUtterances().constFirst().text, QStringLiteral("utterance number 1 was spoken"));
+        QCOMPARE(world.history.items().size(), 1);
         QCOMPARE(world.history.items().constFirst().text, QStringLiteral("utterance number 0 was spoken"));
         const auto overflow = world.withMessage(QStringLiteral("pendingUtterances overflow — evicted 1 oldest"));
         QCOMPARE(overflow.size(), 1);
