@@ -199,6 +199,40 @@ private Q_SLOTS:
         QVERIFY(!other.live.rejectEarly(resend));
     }
 
+    void exitsBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<bool>("enrolled");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QList<Drop>>("drops");
+        QTest::addColumn<QString>("event");
+
+        QTest::newRow("no voiceprint") << false << false << QList<Drop>{Drop::notEnrolled}
+                                       << "VOICEPRINT MISSING — re-enroll required";
+        QTest::newRow("cancelled") << true << true << QList<Drop>{}
+                                   << "Pipeline cancelled before audio gain normalisation";
+    }
+    void exitsBeforeAnythingIsSent()
+    {
+        QFETCH(bool, enrolled);
+        QFETCH(bool, cancelled);
+        QFETCH(QString, event);
+        UtteranceProcessingWorld world;
+        world.verifier.setEnrolled(enrolled);
+        auto ticket = std::make_shared<ProcessingTicket>();
+        if (cancelled)
+            ticket->cancel();
+        const KeptUtterance kept = world.utterance(2.0);
+        QVERIFY(!world.process(kept, ticket));
+        QTEST(world.reports.drops, "drops");
+        QCOMPARE(world.messagesStartingWith(event), 1);
+        QCOMPARE(world.reports.error.has_value(), !enrolled);
+        if (!enrolled)
+            QCOMPARE(world.reports.error->kind, ContinuousPipelineError::Kind::voiceprintMissing);
+        QCOMPARE(world.transcribeRequests, 0);
+        QVERIFY(world.verifier.verifiedFiles.isEmpty());
+        QVERIFY(!QFileInfo::exists(kept.audioPath));
+    }
+
     void acceptedUtteranceIsTranscribedAndHandedBack()
     {
         UtteranceProcessingWorld world;
