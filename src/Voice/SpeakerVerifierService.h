@@ -108,8 +108,9 @@ public:
     // --- Scoring an utterance. Each returns nothing without templates or audio. `capture` is
     // where the utterance was recorded: a speculative embedding is used only when its audio lies
     // inside it.
-    // A recorded utterance: up to 16 s of voiced audio embedded, its first 4 s described.
-    QCoro::Task<std::optional<VerifyResult>> verify(QString audioFile, std::optional<CaptureSpan> capture = {});
+    // A recorded utterance: up to 16 s of voiced audio embedded, its first 4 s described. Virtual
+    // so that a stand-in can answer it.
+    virtual QCoro::Task<std::optional<VerifyResult>> verify(QString audioFile, std::optional<CaptureSpan> capture = {});
     // 16 kHz samples, scored on the thread pool.
     QCoro::Task<std::optional<VerifyResult>> verifyAsync(std::vector<float> samples,
                                                          std::optional<CaptureSpan> capture = {});

@@ -22,6 +22,14 @@ public:
     // Whether the speakers played at some time of a window asked about; none when untracked.
     std::optional<bool> activeInHistory;
 
+    // What a replay measurement answers; none: nothing could be measured.
+    std::optional<double> correlation;
+
+    [[nodiscard]] std::optional<double> measuredCorrelationWith(const std::vector<float> &, const QDateTime &,
+                                                                const QDateTime &) const override
+    {
+        return correlation;
+    }
     [[nodiscard]] bool isRunning() const override { return running; }
     [[nodiscard]] std::optional<QString> lastError() const override { return error; }
     [[nodiscard]] bool isOutputActivityTracking() const override { return activityTracking; }

@@ -51,10 +51,10 @@ public:
         return bool(m_handler);
     }
 
-    void addTick(const QDateTime &timestamp, float confidence)
+    void addTick(const QDateTime &timestamp, float confidence, float synthesizer = 0, float singing = 0)
     {
         QMutexLocker locker(&m_lock);
-        m_ticks.append(SoundConfidenceTick{timestamp, confidence, 0, 0, std::nullopt});
+        m_ticks.append(SoundConfidenceTick{timestamp, confidence, synthesizer, singing, std::nullopt});
     }
 
     bool start(const AudioFormat &) override
@@ -96,13 +96,19 @@ public:
         if (ticks.isEmpty())
             return stats;
         float sum = 0;
+        float synthesizer = 0;
+        float singing = 0;
         stats.speechMin = 1;
         for (const auto &tick : ticks) {
             sum += tick.rawConfidence;
+            synthesizer += tick.synthesizerConfidence;
+            singing += tick.singingConfidence;
             stats.speechMin = std::min(stats.speechMin, tick.rawConfidence);
         }
         stats.tickCount = int(ticks.size());
         stats.speechMean = sum / float(ticks.size());
+        stats.synthesizerMean = synthesizer / float(ticks.size());
+        stats.singingMean = singing / float(ticks.size());
         return stats;
     }
     [[nodiscard]] QList<SoundConfidenceTick> confidenceTimeline(const QDateTime &from,

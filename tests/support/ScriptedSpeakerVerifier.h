@@ -25,6 +25,9 @@ public:
     // Whether a speaker model can embed.
     bool modelAvailable = true;
     QList<std::shared_ptr<SpeculativeCall>> speculativeCalls;
+    // What each verification of a recorded file answers, oldest first; once empty, nothing.
+    QList<std::optional<VerifyResult>> fileResults;
+    QStringList verifiedFiles;
 
     explicit ScriptedSpeakerVerifier(QObject *parent = nullptr)
         : SpeakerVerifierService(parent)
@@ -42,6 +45,12 @@ public:
     }
 
     [[nodiscard]] std::vector<VoiceTemplate> snapshotTemplatesForDiagnostics() const override { return templates; }
+
+    QCoro::Task<std::optional<VerifyResult>> verify(QString audioFile, std::optional<CaptureSpan>) override
+    {
+        verifiedFiles.append(audioFile);
+        co_return fileResults.isEmpty() ? std::nullopt : fileResults.takeFirst();
+    }
 
     QCoro::Task<std::optional<VerifyResult>> verifySpeculativeAsync(std::vector<float> samples) override
     {

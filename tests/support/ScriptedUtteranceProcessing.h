@@ -38,7 +38,9 @@ public:
     // The `index`th utterance comes out transcribed as `transcript`.
     void queue(qsizetype index, const QString &transcript)
     {
-        calls[index]->result = PendingUtterance{transcript, {}, 0, false, {}};
+        PendingUtterance transcribed;
+        transcribed.text = transcript;
+        calls[index]->result = transcribed;
         finish(index);
     }
     // The `index`th utterance is dropped.

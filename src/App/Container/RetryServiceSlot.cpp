@@ -1,6 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Services/EffectivePolishResolver.h"
+#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Retry/RetryService.h"
 
@@ -8,7 +9,6 @@ RetryService &Container::retryService()
 {
     return m_slots.slot<RetryService>("retryService", [this] {
         EffectivePolishResolver *resolver = &effectivePolishResolver();
-        // Force-sending a dropped utterance waits for the hands-free road; until then, none.
         RetryService::Peers peers{aiService(),
                                   pasteService(),
                                   hostActivation(),
@@ -18,7 +18,10 @@ RetryService &Container::retryService()
                                   voiceProfileLoader(),
                                   dictationDelivery(),
                                   voicePipeline(),
-                                  [] { return static_cast<CachedUtteranceForceSender *>(nullptr); }};
+                                  [this]() -> CachedUtteranceForceSender * {
+                                      return static_cast<LiveContinuousDictationCoordinator *>(
+                                          &continuousDictationCoordinator());
+                                  }};
         return std::make_unique<RetryService>(std::move(peers), clock(), eventLog(), faultReporter());
     });
 }

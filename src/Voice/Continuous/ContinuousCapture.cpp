@@ -284,6 +284,16 @@ QCoro::Task<> LiveContinuousDictationCoordinator::runProcessing(
     QCoro::Task<> primaryFinalize, std::optional<QCoro::Task<std::optional<QString>>> secondaryFinalize,
     TaskRef ticket)
 {
+    // The screen reads only what the classifier heard, so it decides before the file is closed.
+    if (self && processing.rejectEarly(utterance)) {
+        self->untrackActiveCapture(utterance.captureID, utterance.host);
+        const QString secondaryPath = utterance.secondaryPath.value_or(QString());
+        co_await deleteWhenClosed(std::move(primaryFinalize), utterance.audioPath, std::move(secondaryFinalize),
+                                  secondaryPath);
+        if (self)
+            self->processingEnded(ticket, utterance, std::nullopt);
+        co_return;
+    }
     co_await primaryFinalize;
     if (secondaryFinalize)
         utterance.secondaryPath = co_await *secondaryFinalize;
@@ -323,9 +333,7 @@ void LiveContinuousDictationCoordinator::processingEnded(const TaskRef &ticket, 
         queued->captureID = utterance.captureID;
         queued->host = utterance.host;
         queued->forceClipboardDelivery = m_clipboardOnly.contains(utterance.captureID);
-        m_pending.append(*queued);
-        m_counters.pendingInBuffer = int(m_pending.size());
-        countersChanged();
+        enqueue(std::move(*queued));
     }
     untrackActiveCapture(utterance.captureID, utterance.host);
     m_inflight.removeAll(ticket);

@@ -17,7 +17,10 @@ struct KeptUtterance {
     double durationSeconds = 0;
     QString host;
     quint64 captureID = 0;
+    // Invalid for a resend of a kept copy.
     QDateTime captureStartedAt;
+    // A resend the user asked for: no enrolment, classifier or owner-voice check stops it.
+    bool bypassSpeakerGate = false;
 };
 
 // The cancellation mark of one processing task. Cancelling only marks it: the processing looks at

@@ -10,6 +10,8 @@
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Continuous/KeptUtterance.h"
 #include "Voice/Continuous/PendingUtterance.h"
+#include "Voice/Continuous/UtteranceProcessingReports.h"
+#include "Voice/Retry/CachedUtteranceForceSender.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 
 #include <QHash>
@@ -38,7 +40,9 @@ class SpeakerVerifierService;
 class SystemAudioOutputMonitorService;
 class UtteranceProcessing;
 
-class LiveContinuousDictationCoordinator final : public ContinuousDictationCoordinator
+class LiveContinuousDictationCoordinator final : public ContinuousDictationCoordinator,
+                                                 public UtteranceProcessingReports,
+                                                 public CachedUtteranceForceSender
 {
     Q_OBJECT
 
@@ -70,6 +74,7 @@ public:
     static constexpr double staleUtteranceHours = 4.0;
     static constexpr qint64 cleanupPeriodMs = 30LL * 60 * 1000;
     static constexpr float lowInputVolume = 0.25f;
+    static constexpr int pendingCap = 30;
 
     // Removes stale utterance files once now and every 30 minutes after.
     LiveContinuousDictationCoordinator(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
@@ -94,6 +99,15 @@ public:
     void clearPendingFlushOnSignOut() override;
     void disable() override;
     void checkAndWarnLowInputVolume() override;
+
+    // UtteranceProcessingReports
+    void countDrop(Drop drop) override;
+    void setLastDropReason(const QString &reason) override;
+    void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail) override;
+
+    // CachedUtteranceForceSender: runs a copy of the kept recording through the processing with
+    // the owner-voice gate bypassed, as one more in-flight utterance; the kept file is only read.
+    void forceSendCachedUtterance(const QUrl &audioURL, const QString &host) override;
 
     // Resets session trust, disables, and after a quarter second engages again when the master
     // switch was on.
@@ -155,6 +169,7 @@ private:
     void processingEnded(const TaskRef &ticket, const KeptUtterance &utterance,
                          std::optional<PendingUtterance> queued);
     void captureDropped(const QString &reason);
+    void enqueue(PendingUtterance utterance);
 
     // Bookkeeping.
     void trackActiveCapture(quint64 id, const QString &host);
@@ -205,8 +220,6 @@ private:
     // Housekeeping and state.
     void runCleanup();
     void logCleanup(const CleanupResult &result);
-    void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail);
-    void setLastDropReason(const QString &reason);
     void setCapturing(bool capturing);
     void setEngaged(bool engaged);
     void setMasterEnabled(bool enabled);

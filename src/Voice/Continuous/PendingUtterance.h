@@ -1,9 +1,14 @@
 // One transcribed always-on utterance waiting for the join window: its text, the application that
-// had focus when it began, its capture number and whether it must go to the clipboard only.
+// had focus when it began, its capture number and whether it must go to the clipboard only, with
+// what the owner check measured (a delivered batch's best utterance teaches the voiceprint).
 #pragma once
+
+#include "Voice/Speaker/VerifyResult.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 struct PendingUtterance {
     QString text;
@@ -12,4 +17,11 @@ struct PendingUtterance {
     quint64 captureID = 0;
     bool forceClipboardDelivery = false;
     QDateTime endedAt;
+    double durationSeconds = 0;
+    // The language the transcriber reported, as it reported it.
+    std::optional<QString> language;
+    // None when the verifier gave nothing.
+    std::optional<VerifyResult> verification;
+    QString micUID;
+    std::optional<QString> archivedAudioPath;
 };

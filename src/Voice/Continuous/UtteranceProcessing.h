@@ -5,6 +5,7 @@
 
 #include "Voice/Continuous/KeptUtterance.h"
 #include "Voice/Continuous/PendingUtterance.h"
+#include "Voice/Continuous/UtteranceProcessingReports.h"
 
 #include <QCoro/QCoroTask>
 
@@ -15,6 +16,16 @@ class UtteranceProcessing
 {
 public:
     virtual ~UtteranceProcessing() = default;
+
+    // Where drops, the status text and errors are reported; set once by the coordinator.
+    virtual void attach(UtteranceProcessingReports *reports) { Q_UNUSED(reports); }
+    // Screens a capture as soon as it ends, before its file is closed; true when it was dropped
+    // (the processing has counted and logged it, and never sees it again).
+    virtual bool rejectEarly(const KeptUtterance &utterance)
+    {
+        Q_UNUSED(utterance);
+        return false;
+    }
 
     virtual QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
                                                                  std::shared_ptr<const ProcessingTicket> ticket) = 0;
