@@ -190,6 +190,7 @@ private Q_SLOTS:
             QVERIFY2(tray.start(), "trayer did not come up");
 
         AppHome home;
+        home.markOnboardingFinished();
         QProcess app;
         app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
         // On X11 the entry chooses the platform by itself, from DISPLAY.
@@ -328,6 +329,8 @@ private Q_SLOTS:
         QVERIFY(after.start());
 
         AppHome home;
+        // A window of its own opening at launch would take the front from the test's.
+        home.markOnboardingFinished();
         QProcessEnvironment environment = home.environment(QString());
         environment.insert(u"QT_LOGGING_RULES"_s, u"nolvar.workspace.debug=true"_s);
         bool counted = false;

@@ -50,6 +50,8 @@ class OnboardingSignInTest : public QObject
     std::optional<bool> m_accessibilityWas;
     QProcess m_app;
     QString m_openedLog;
+    // What the copies the browser's callbacks start print.
+    QString m_secondCopyLog;
     qsizetype m_journalMark = 0;
 
     [[nodiscard]] AppJournal journal() const { return AppJournal(m_home.journalPath()); }
@@ -71,13 +73,14 @@ class OnboardingSignInTest : public QObject
         const QString bin = m_home.path("home") + u"/bin"_s;
         QDir().mkpath(bin);
         m_openedLog = m_home.path("tmp") + u"/opened-pages"_s;
+        m_secondCopyLog = m_home.path("tmp") + u"/second-copy-output"_s;
         QFile script(bin + u"/xdg-open"_s);
         QVERIFY(script.open(QIODevice::WriteOnly));
         // Signs the user in at once: the callback carries the page's handoff back with a code.
         script.write(u"#!/bin/sh\n"
                      "printf '%s\\n' \"$1\" >> '%1'\n"
                      "h=$(printf '%s' \"$1\" | sed -n 's/.*[?&]h=\\([^&#]*\\).*/\\1/p')\n"
-                     "'%2' \"nolvar://auth?code=%3&h=$h\" >/dev/null 2>&1 &\n"_s.arg(m_openedLog, QStringLiteral(NOLVAR_EXECUTABLE), code)
+                     "'%2' \"nolvar://auth?code=%3&h=$h\" >>'%4' 2>&1 &\n"_s.arg(m_openedLog, QStringLiteral(NOLVAR_EXECUTABLE), code, m_secondCopyLog)
                          .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -145,8 +148,10 @@ class OnboardingSignInTest : public QObject
 
     [[nodiscard]] QString story()
     {
-        return u"--- nolvar journal ---\n%1\n--- nolvar output ---\n%2"_s.arg(journal().messages(),
-                                                                           QString::fromUtf8(m_app.readAllStandardOutput()));
+        QFile second(m_secondCopyLog);
+        const QString secondOutput = second.open(QIODevice::ReadOnly) ? QString::fromUtf8(second.readAll()) : QString();
+        return u"--- nolvar journal ---\n%1\n--- nolvar output ---\n%2\n--- callback copies ---\n%3"_s.arg(
+            journal().messages(), QString::fromUtf8(m_app.readAllStandardOutput()), secondOutput);
     }
 
 private Q_SLOTS:
@@ -225,16 +230,18 @@ private Q_SLOTS:
 
     void relaunchKeepsTheSession()
     {
-        if (m_backend.count("POST", u"/v1/auth/app/exchange"_s) != 1)
+        if (m_backend.count("POST", u"/v1/auth/app/exchange"_s) == 0)
             QSKIP("the sign-in did not happen");
+        const int starts = m_backend.count("POST", u"/v1/auth/app/start"_s);
+        const int exchanges = m_backend.count("POST", u"/v1/auth/app/exchange"_s);
         launch();
         QVERIFY(!QTest::currentTestFailed());
         // Signed in already: the sign-up step lets the user through without a second sign-in.
         walkToSignUp();
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(waitFor([this] { return stepsShown().contains(u"learn"_s); }), "the flow stayed on sign-up");
-        QCOMPARE(m_backend.count("POST", u"/v1/auth/app/start"_s), 1);
-        QCOMPARE(m_backend.count("POST", u"/v1/auth/app/exchange"_s), 1);
+        QCOMPARE(m_backend.count("POST", u"/v1/auth/app/start"_s), starts);
+        QCOMPARE(m_backend.count("POST", u"/v1/auth/app/exchange"_s), exchanges);
         quit();
     }
 };

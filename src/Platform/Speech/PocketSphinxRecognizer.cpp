@@ -156,8 +156,9 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     const QByteArray hmm = QFile::encodeName(files.acousticModel);
     const QByteArray lm = QFile::encodeName(files.languageModel);
     const QByteArray dict = QFile::encodeName(files.dictionary);
+    const char *removeSilence = shared.request->timesWordsOnTheAudio ? "no" : "yes";
     decoder.config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                                 dict.constData(), "-logfn", "/dev/null", "-remove_silence", "no", nullptr);
+                                 dict.constData(), "-logfn", "/dev/null", "-remove_silence", removeSilence, nullptr);
     if (decoder.config)
         decoder.ps = ps_init(decoder.config);
     if (!decoder.ps) {

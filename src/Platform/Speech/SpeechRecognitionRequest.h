@@ -23,6 +23,9 @@ public:
     bool shouldReportPartialResults = true;
     bool requiresOnDeviceRecognition = true;
     bool addsPunctuation = false;
+    // Word times must fall on the request's own audio: the recogniser then keeps the silences it
+    // would otherwise cut, which costs time and hears short words after a pause less well.
+    bool timesWordsOnTheAudio = false;
     // Teaches the recogniser the words it would otherwise not know; honoured on this machine only.
     std::optional<SpeechLanguageModelConfiguration> customizedLanguageModel;
 

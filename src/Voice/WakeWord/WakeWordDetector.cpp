@@ -891,6 +891,8 @@ std::shared_ptr<SpeechRecognitionRequest> WakeWordDetector::makeRequest()
     request->requiresOnDeviceRecognition = onDevice;
     request->contextualStrings = currentWakeWords();
     request->addsPunctuation = false;
+    // The command after the phrase is cut at the phrase's end time.
+    request->timesWordsOnTheAudio = true;
     // Every request decodes on this machine, the relaxed one too: it keeps the taught vocabulary.
     request->customizedLanguageModel = m_wakeWordLanguageModelConfiguration;
     setUsingOnDeviceRecognition(onDevice);

@@ -261,6 +261,8 @@ class TestAppInstances : public QObject
 
     QProcessEnvironment environmentFor(const AppHome &home) const
     {
+        // Returning users: no copy opens its window by itself, so only a launch's request does.
+        home.markOnboardingFinished();
         // On X11 the entry picks the platform itself; without a display, offscreen.
         QProcessEnvironment env = home.environment(qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : QString());
         env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address);

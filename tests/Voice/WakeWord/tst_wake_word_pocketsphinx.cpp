@@ -88,6 +88,8 @@ void WakeWordPocketSphinxTest::taughtRecogniserHearsOnlyTheName()
 
     auto request = std::make_shared<SpeechRecognitionRequest>();
     request->customizedLanguageModel = model;
+    // As the wake lane asks it.
+    request->timesWordsOnTheAudio = true;
     auto heard = std::make_shared<Heard>();
     auto task = PocketSphinxRecognizer(PocketSphinxRecognizer::englishModel())
                     .recognitionTask(request, [heard](const std::optional<SpeechRecognitionResult> &result,
