@@ -23,7 +23,6 @@ double referenceSeconds(const QDateTime &at)
 {
     return double(at.toMSecsSinceEpoch()) / 1000.0;
 }
-
 }
 
 QString LiveWakeWordCoordinator::reasonCode(RecognizerRecoverySource source)

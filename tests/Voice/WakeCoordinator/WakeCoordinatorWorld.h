@@ -26,6 +26,8 @@ struct WakeCoordinatorWorld : RoutingWorld {
     QStringList garbles;
     bool pipelineAccepts = true;
     QList<VoicePipeline::StartRequest> starts;
+    // The detector the coordinator drives; the scripted one unless a test brings a real one.
+    WakeWordDetectorService *liveDetector = nullptr;
     std::unique_ptr<LiveWakeWordCoordinator> coordinator;
 
     WakeCoordinatorWorld()
@@ -68,7 +70,7 @@ struct WakeCoordinatorWorld : RoutingWorld {
     LiveWakeWordCoordinator &make()
     {
         LiveWakeWordCoordinator::Peers peers{
-            detector,
+            liveDetector ? *liveDetector : detector,
             ambient,
             ambientHealth,
             ambient,

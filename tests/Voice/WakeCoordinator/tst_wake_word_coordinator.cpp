@@ -552,6 +552,30 @@ private Q_SLOTS:
         QCOMPARE(c.runtimeStatusForCurrentRoute(), WakeWordRuntimeStatus::healthy);
     }
 
+    void noBufferCircuitBreakerPausesRebuildsForAnIncident()
+    {
+        WakeCoordinatorWorld w;
+        QVERIFY(w.startBackend());
+        LiveWakeWordCoordinator &c = w.engaged();
+        const auto fail = [&w] { w.detector.publishState({Kind::error, noBufferError}); };
+        // Two rebuilds in each of three windows, never 300 s apart: six in a row.
+        for (int window = 0; window < 3; ++window) {
+            fail();
+            w.clock.advance(1500);
+            fail();
+            w.clock.advance(1500);
+            w.clock.advance(180000 - 3000);
+        }
+        QCOMPARE(w.withStep(u"wake_word_detector_no_ambient_buffers_recover"_s).size(), 6);
+        fail();
+        QCOMPARE(w.withStep(u"wake_word_detector_no_ambient_buffers_circuit_breaker"_s).size(), 1);
+        QCOMPARE(w.withStep(u"wake_word_detector_no_ambient_buffers_recover"_s).size(), 6);
+        w.clock.advance(300000 - 1);
+        QCOMPARE(c.runtimeStatusForCurrentRoute(), WakeWordRuntimeStatus::recovering);
+        w.clock.advance(1);
+        QCOMPARE(c.runtimeStatusForCurrentRoute(), WakeWordRuntimeStatus::needsRepair);
+    }
+
     void noBufferRecoveryWaitsForAFailedAmbientListener()
     {
         WakeCoordinatorWorld w;
