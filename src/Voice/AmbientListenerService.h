@@ -88,6 +88,8 @@ public:
     }
     // The capture rate in Hz as last published.
     [[nodiscard]] virtual double sampleRate() const = 0;
+    // Buffers captured since launch; a standing value while listening means no audio arrives.
+    [[nodiscard]] virtual quint64 audioBufferSequence() const { return 0; }
     // 0…1.
     [[nodiscard]] virtual float audioLevel() const = 0;
     // dBFS of the latest buffer, never below -120; -70 once the listener stops.

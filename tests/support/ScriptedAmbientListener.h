@@ -49,6 +49,7 @@ public:
     // Listener facts; setState() and publishActivity() also emit.
     AmbientListenerState listenerState;
     bool startTaskInFlight = false;
+    quint64 bufferSequence = 0;
     bool hfpAwaitingLease = false;
     std::optional<AudioFormat> format;
     double publishedSampleRate = 0;
@@ -148,6 +149,7 @@ public:
     [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const override { return startSnapshot; }
     [[nodiscard]] AmbientListenerState state() const override { return listenerState; }
     [[nodiscard]] bool hasInflightStartTask() const override { return startTaskInFlight; }
+    [[nodiscard]] quint64 audioBufferSequence() const override { return bufferSequence; }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return hfpAwaitingLease; }
     [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return format; }
     [[nodiscard]] double sampleRate() const override { return publishedSampleRate; }

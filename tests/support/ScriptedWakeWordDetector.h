@@ -16,6 +16,20 @@ public:
     QStringList defaults;
     QStringList extended;
     QHash<QString, QStringList> perApp;
+    // What the coordinator supervises.
+    bool readyLane = false;
+    bool pendingLaneRecovery = false;
+    bool textLaneActive = false;
+    bool sfOperational = false;
+    qint64 recognizerProgress = 0;
+    quint64 textFeed = 0;
+    quint64 textGeneration = 0;
+    quint64 starvationStreak = 0;
+    QDateTime partialAt;
+    // "start" and "stop" as they are asked; a start listens with a ready text lane when
+    // `startListens` is set.
+    QStringList lifecycleCalls;
+    bool startListens = true;
 
     [[nodiscard]] QStringList currentWakeWords() const override { return current; }
     [[nodiscard]] QStringList defaultWakeWords() const override { return defaults; }
@@ -25,6 +39,31 @@ public:
         return perApp.value(applicationID);
     }
 
+    void start() override
+    {
+        lifecycleCalls.append(QStringLiteral("start"));
+        if (!startListens)
+            return;
+        readyLane = textLaneActive = sfOperational = true;
+        setState({State::Kind::listening, {}});
+    }
+    void stop() override
+    {
+        lifecycleCalls.append(QStringLiteral("stop"));
+        readyLane = textLaneActive = sfOperational = false;
+        setState({});
+    }
+    [[nodiscard]] bool hasReadyWakeLane() const override { return readyLane; }
+    [[nodiscard]] bool hasPendingLaneRecovery() const override { return pendingLaneRecovery; }
+    [[nodiscard]] bool hasActiveTextRecognizerLane() const override { return textLaneActive; }
+    [[nodiscard]] bool isSFSpeechProducerOperational() const override { return sfOperational; }
+    [[nodiscard]] qint64 recognizerProgressCount() const override { return recognizerProgress; }
+    [[nodiscard]] quint64 textInputProgressCount() const override { return textFeed; }
+    [[nodiscard]] quint64 textInputGenerationRevision() const override { return textGeneration; }
+    [[nodiscard]] quint64 sfSlotStarvationStreak() const override { return starvationStreak; }
+    [[nodiscard]] QDateTime lastPartialAt() const override { return partialAt; }
+
+    void detect(const WakeWordDetection &match) { Q_EMIT didTrigger(match); }
     void publishState(const State &state) { setState(state); }
     void publishLocale(const QString &identifier) { setLocaleIdentifier(identifier); }
     void publishOnDevice(bool onDevice) { setUsingOnDeviceRecognition(onDevice); }

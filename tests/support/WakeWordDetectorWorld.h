@@ -88,6 +88,19 @@ struct WakeWordDetectorWorld {
         if (feed)
             feed(*buffer, 0, BusRouteContext{});
     }
+    // 16 kHz samples in the listener's 100 ms buffers, handed over at once as a backlog would be.
+    void feedSamples(const std::vector<float> &samples)
+    {
+        for (size_t at = 0; at < samples.size(); at += 1600) {
+            const size_t count = std::min<size_t>(1600, samples.size() - at);
+            auto buffer = AudioPcmBuffer::make(*AudioFormat::float32(16000, 1, false), quint32(count));
+            buffer->setFrameLength(quint32(count));
+            for (size_t i = 0; i < count; ++i)
+                buffer->setSampleAt(quint32(i), 0, samples[at + i]);
+            if (feed)
+                feed(*buffer, 0, BusRouteContext{});
+        }
+    }
     [[nodiscard]] QList<RecordingEventLog::Entry> events(const QString &step) const
     {
         QList<RecordingEventLog::Entry> found;

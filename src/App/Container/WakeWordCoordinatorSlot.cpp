@@ -1,9 +1,49 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Routing/AbsentWakeWordCoordinator.h"
+#include "Auth/AuthGate.h"
+#include "Auth/UserSession.h"
+#include "Voice/SpeakerVerifierService.h"
+#include "Voice/WakeCoordinator/LiveWakeWordCoordinator.h"
+#include "Voice/WakeWord/WakeWordLexicon.h"
+#include "Voice/WakeWord/WakeWordLexiconSearch.h"
+
+#include <QLocale>
 
 WakeWordCoordinator &Container::wakeWordCoordinator()
 {
-    return m_slots.slot<WakeWordCoordinator>("wakeWordCoordinator",
-                                             [] { return std::make_unique<AbsentWakeWordCoordinator>(); });
+    return m_slots.slot<LiveWakeWordCoordinator>("wakeWordCoordinator", [this] {
+        SpeakerVerifierService &verifier = speakerVerifierService();
+        VoicePipeline &pipeline = voicePipeline();
+        UserSession &session = userSession();
+        AuthGate &auth = authGate();
+        SettingsStore &store = settings();
+        // The brand lists only: a garble is a misheard product name, whatever the application.
+        auto lexicon = std::make_shared<WakeWordLexicon>(store, [] { return QLocale::system().uiLanguages(); });
+        LiveWakeWordCoordinator::Peers peers{
+            wakeWordDetectorService(),
+            ambientListenerService(),
+            ambientListenerHealth(),
+            ambientMicLeaseController(),
+            appState(),
+            aiService(),
+            focusedAppService(),
+            alwaysListenModeResolver(),
+            permissionWatcherService(),
+            audioInputDeviceService(),
+            systemAudioOutputMonitor(),
+            [&auth] { return auth.isAuthorized(); },
+            [&session] { return session.isSignedIn(); },
+            LiveWakeWordCoordinator::OwnerVoice{
+                [&verifier] { return verifier.isEnrolled(); },
+                [&verifier](const QString &mic) { return verifier.templateCountForMic(mic); },
+                [&verifier](std::span<const float> samples, double rate) { return verifier.score(samples, rate); },
+                [&verifier] { return verifier.defaultThreshold(); },
+            },
+            [lexicon, &store](const QString &phrase) {
+                return WakeWordLexiconSearch::isBrandGarble(*lexicon, phrase, WakeWordFuzzyThresholds::read(store));
+            },
+            [&pipeline](const VoicePipeline::StartRequest &request) { return pipeline.start(request); },
+        };
+        return std::make_unique<LiveWakeWordCoordinator>(std::move(peers), store, clock(), eventLog());
+    });
 }

@@ -225,7 +225,7 @@ public:
     [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_tapHasDeliveredFrame; }
     [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
     // Buffers published so far; any thread.
-    [[nodiscard]] quint64 audioBufferSequence() const { return m_audioBufferSequence.load(); }
+    [[nodiscard]] quint64 audioBufferSequence() const override { return m_audioBufferSequence.load(); }
     // What the ring of recent audio holds, in bytes.
     [[nodiscard]] qsizetype ringBufferBytes() const { return qsizetype(m_ring.size() * sizeof(float)); }
 

@@ -127,13 +127,13 @@ public:
     [[nodiscard]] static QString label(AcousticLaneState state);
     using WakeWordDetectorService::label;
     [[nodiscard]] QString stateLabel() const { return label(state()); }
-    [[nodiscard]] bool isSFSpeechProducerOperational() const;
-    [[nodiscard]] bool hasActiveTextRecognizerLane() const { return isSFSpeechProducerOperational(); }
-    [[nodiscard]] bool hasReadyWakeLane() const;
-    [[nodiscard]] bool hasPendingLaneRecovery() const;
+    [[nodiscard]] bool isSFSpeechProducerOperational() const override;
+    [[nodiscard]] bool hasActiveTextRecognizerLane() const override { return isSFSpeechProducerOperational(); }
+    [[nodiscard]] bool hasReadyWakeLane() const override;
+    [[nodiscard]] bool hasPendingLaneRecovery() const override;
     [[nodiscard]] bool hasPendingFallbackRecovery() const;
-    [[nodiscard]] qint64 recognizerProgressCount() const;
-    [[nodiscard]] QString wakeWordPathLabel() const;
+    [[nodiscard]] qint64 recognizerProgressCount() const override;
+    [[nodiscard]] QString wakeWordPathLabel() const override;
     [[nodiscard]] int fallbackWatchdogAttempts() const { return m_fallbackWatchdogAttempts; }
     [[nodiscard]] int consecutiveErrors() const { return m_consecutiveErrors; }
     [[nodiscard]] quint64 textProducerGenerationRevision() const { return m_textProducerGenerationRevision; }
@@ -148,7 +148,11 @@ public:
     [[nodiscard]] int sfFireCount() const { return m_sfFireCount; }
     [[nodiscard]] int acousticFireCount() const { return m_acousticFireCount; }
     [[nodiscard]] QString lastFirePath() const { return m_lastFirePath; }
-    [[nodiscard]] QString lastHeard() const { return m_lastHeard; }
+    [[nodiscard]] QString lastHeard() const override { return m_lastHeard; }
+    [[nodiscard]] quint64 textInputProgressCount() const override { return textFeedBufferCount(); }
+    [[nodiscard]] quint64 textInputGenerationRevision() const override { return m_textProducerGenerationRevision; }
+    [[nodiscard]] quint64 sfSlotStarvationStreak() const override { return sfAppendFailStreak(); }
+    [[nodiscard]] QDateTime lastPartialAt() const override { return m_lastPartialAt; }
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_forceNetworkRecognition; }
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_usingCustomizedLanguageModel; }
     [[nodiscard]] QList<RecentMatch> recentMatches() const { return m_recentMatches; }
@@ -180,8 +184,6 @@ public:
 Q_SIGNALS:
     void acousticLaneStateChanged();
     void recentMatchesChanged();
-    // One accepted wake-phrase detection.
-    void didTrigger(const WakeWordDetection &match);
     void lastHeardChanged();
 
 private:

@@ -2,6 +2,9 @@
 // counters it publishes. The text helpers that work on those phrases live in WakeWordMatching.
 #pragma once
 
+#include "Voice/WakeWord/WakeWordDetection.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -55,7 +58,25 @@ public:
     // Recognition results since the detector last started: each increase means speech was heard.
     [[nodiscard]] qint64 partialCount() const { return m_partialCount; }
 
+    // What the wake-word coordinator supervises; a detector without lanes has nothing to report.
+    [[nodiscard]] virtual bool hasReadyWakeLane() const { return false; }
+    [[nodiscard]] virtual bool hasPendingLaneRecovery() const { return false; }
+    [[nodiscard]] virtual bool hasActiveTextRecognizerLane() const { return false; }
+    [[nodiscard]] virtual bool isSFSpeechProducerOperational() const { return false; }
+    [[nodiscard]] virtual qint64 recognizerProgressCount() const { return 0; }
+    // Buffers the text lanes accepted, and the revision of their set of producers.
+    [[nodiscard]] virtual quint64 textInputProgressCount() const { return 0; }
+    [[nodiscard]] virtual quint64 textInputGenerationRevision() const { return 0; }
+    // Appends to the speech request that failed in a row.
+    [[nodiscard]] virtual quint64 sfSlotStarvationStreak() const { return 0; }
+    // Invalid before the first recognition result.
+    [[nodiscard]] virtual QDateTime lastPartialAt() const { return {}; }
+    [[nodiscard]] virtual QString wakeWordPathLabel() const { return QStringLiteral("none"); }
+    [[nodiscard]] virtual QString lastHeard() const { return {}; }
+
 Q_SIGNALS:
+    // One accepted wake-phrase detection.
+    void didTrigger(const WakeWordDetection &match);
     void stateChanged();
     void localeIdentifierChanged();
     void usingOnDeviceRecognitionChanged();

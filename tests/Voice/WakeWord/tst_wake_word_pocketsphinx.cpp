@@ -155,15 +155,7 @@ void WakeWordPocketSphinxTest::spokenPhraseGivesOneMatch()
     QVERIFY(spoken);
     const std::vector<float> samples = SpokenAudio::toFloat(*spoken);
     const QDateTime startedAt = world.clock.now();
-    // In the listener's 100 ms buffers, handed over at once as a backlog would be.
-    for (size_t at = 0; at < samples.size(); at += 1600) {
-        const size_t count = std::min<size_t>(1600, samples.size() - at);
-        auto buffer = AudioPcmBuffer::make(*AudioFormat::float32(16000, 1, false), quint32(count));
-        buffer->setFrameLength(quint32(count));
-        for (size_t i = 0; i < count; ++i)
-            buffer->setSampleAt(quint32(i), 0, samples[at + i]);
-        world.feed(*buffer, 0, BusRouteContext{});
-    }
+    world.feedSamples(samples);
     const QDateTime endedAt = startedAt.addMSecs(qint64(samples.size() / 16));
 
     QTRY_VERIFY2_WITH_TIMEOUT(triggers.count() == 1,
