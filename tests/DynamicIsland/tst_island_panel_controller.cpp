@@ -149,7 +149,7 @@ private Q_SLOTS:
         const QRectF full = expectedFrame(primary.frame, primary.frame);
 
         // The answer cached at the start holds for its lifetime; the third tick asks again.
-        world.island.workspace.activePlacement = WindowPlacement{QRect(0, 0, 1920, 1080), true, 77};
+        world.island.workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 1920, 1080), true, 77};
         world.advance(IslandFullscreenProbe::cacheMs - 1);
         QCOMPARE(world.frame(), normal);
         world.advance(1);

@@ -152,48 +152,48 @@ private Q_SLOTS:
 
     void fullscreen_data()
     {
-        QTest::addColumn<std::optional<WindowPlacement>>("active");
-        QTest::addColumn<QList<WindowPlacement>>("stacked");
+        QTest::addColumn<std::optional<WorkspaceWindow>>("active");
+        QTest::addColumn<QList<WorkspaceWindow>>("stacked");
         QTest::addColumn<QRectF>("screen");
         QTest::addColumn<bool>("expected");
         const qint64 app = 77;
-        const auto flagged = [&](QRect frame) { return std::optional(WindowPlacement{frame, true, app}); };
-        const auto plain = [&](QRect frame) { return std::optional(WindowPlacement{frame, false, app}); };
+        const auto flagged = [&](QRect frame) { return std::optional(WorkspaceWindow{frame, true, app}); };
+        const auto plain = [&](QRect frame) { return std::optional(WorkspaceWindow{frame, false, app}); };
         const QRect onSecond(1920, 0, 2560, 1440);
-        QTest::newRow("flagged on the primary") << flagged(QRect(0, 0, 1920, 1080)) << QList<WindowPlacement>()
+        QTest::newRow("flagged on the primary") << flagged(QRect(0, 0, 1920, 1080)) << QList<WorkspaceWindow>()
                                                 << primary.frame << true;
         // Both are compared in one space: the second monitor answers exactly like the primary.
         QTest::newRow("flagged on the second, asked for the second")
-            << flagged(onSecond) << QList<WindowPlacement>() << second.frame << true;
+            << flagged(onSecond) << QList<WorkspaceWindow>() << second.frame << true;
         QTest::newRow("flagged on the second, asked for the primary")
-            << flagged(onSecond) << QList<WindowPlacement>() << primary.frame << false;
+            << flagged(onSecond) << QList<WorkspaceWindow>() << primary.frame << false;
         QTest::newRow("unflagged but covering the second") << plain(onSecond.adjusted(0, 10, 0, 0))
-                                                           << QList<WindowPlacement>() << second.frame << true;
+                                                           << QList<WorkspaceWindow>() << second.frame << true;
         QTest::newRow("a maximised window under a top panel")
-            << plain(QRect(0, 28, 1920, 1052)) << QList<WindowPlacement>{{QRect(0, 28, 1920, 1052), false, app}}
+            << plain(QRect(0, 28, 1920, 1052)) << QList<WorkspaceWindow>{{QRect(0, 28, 1920, 1052), false, app}}
             << primary.frame << false;
         QTest::newRow("two halves of the application in front")
             << plain(QRect(0, 0, 960, 1080))
-            << QList<WindowPlacement>{{QRect(0, 0, 960, 1080), false, app}, {QRect(960, 0, 960, 1080), false, app}}
+            << QList<WorkspaceWindow>{{QRect(0, 0, 960, 1080), false, app}, {QRect(960, 0, 960, 1080), false, app}}
             << primary.frame << true;
         QTest::newRow("a half of another application does not count")
             << plain(QRect(0, 0, 960, 1080))
-            << QList<WindowPlacement>{{QRect(0, 0, 960, 1080), false, app}, {QRect(960, 0, 960, 1080), false, 9}}
+            << QList<WorkspaceWindow>{{QRect(0, 0, 960, 1080), false, app}, {QRect(960, 0, 960, 1080), false, 9}}
             << primary.frame << false;
         QTest::newRow("maximised under a bottom panel") << plain(QRect(0, 0, 1920, 1040))
-                                                        << QList<WindowPlacement>{{QRect(0, 0, 1920, 1040), false, app}}
+                                                        << QList<WorkspaceWindow>{{QRect(0, 0, 1920, 1040), false, app}}
                                                         << primary.frame << false;
         QTest::newRow("a flagged window of the application in front, not active")
             << plain(QRect(0, 0, 10, 10))
-            << QList<WindowPlacement>{{QRect(0, 0, 1920, 1080), true, app}, {QRect(0, 0, 10, 10), false, app}}
+            << QList<WorkspaceWindow>{{QRect(0, 0, 1920, 1080), true, app}, {QRect(0, 0, 10, 10), false, app}}
             << primary.frame << true;
         QTest::newRow("nothing active, nothing stacked")
-            << std::optional<WindowPlacement>() << QList<WindowPlacement>() << primary.frame << false;
+            << std::optional<WorkspaceWindow>() << QList<WorkspaceWindow>() << primary.frame << false;
     }
     void fullscreen()
     {
-        QFETCH(std::optional<WindowPlacement>, active);
-        QFETCH(QList<WindowPlacement>, stacked);
+        QFETCH(std::optional<WorkspaceWindow>, active);
+        QFETCH(QList<WorkspaceWindow>, stacked);
         QFETCH(QRectF, screen);
         QFETCH(bool, expected);
         ScriptedWorkspace workspace;
@@ -211,7 +211,7 @@ private Q_SLOTS:
         ScriptedWorkspace workspace;
         ManualClock clock;
         IslandFullscreenProbe probe(workspace, clock, ownPid);
-        workspace.activePlacement = WindowPlacement{QRect(0, 0, 1920, 1080), true, 77};
+        workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 1920, 1080), true, 77};
         QVERIFY(probe.hasFullscreenWindow(primary.frame));
 
         workspace.activePlacement.reset();
@@ -221,17 +221,17 @@ private Q_SLOTS:
         QVERIFY(!probe.hasFullscreenWindow(primary.frame));
 
         // Our own window in front: the last answer carries on while it is young enough.
-        workspace.activePlacement = WindowPlacement{QRect(0, 0, 1920, 1080), true, 77};
+        workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 1920, 1080), true, 77};
         probe.invalidate();
         QVERIFY(probe.hasFullscreenWindow(primary.frame));
-        workspace.activePlacement = WindowPlacement{QRect(0, 0, 100, 100), false, ownPid};
+        workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 100, 100), false, ownPid};
         clock.advance(IslandFullscreenProbe::cacheMs);
         QVERIFY(probe.hasFullscreenWindow(primary.frame));
         clock.advance(IslandFullscreenProbe::ownApplicationCacheMs);
         QVERIFY(!probe.hasFullscreenWindow(primary.frame));
 
         // Another screen does not read the first one's answer.
-        workspace.activePlacement = WindowPlacement{QRect(0, 0, 1920, 1080), true, 77};
+        workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 1920, 1080), true, 77};
         probe.invalidate();
         QVERIFY(probe.hasFullscreenWindow(primary.frame));
         QVERIFY(!probe.hasFullscreenWindow(second.frame));

@@ -253,7 +253,7 @@ private Q_SLOTS:
         m_below->showFullScreen();
         QVERIFY(QTest::qWaitFor([&] {
             m_x11->sync();
-            const auto active = m_workspace->activeWindowPlacement();
+            const auto active = m_workspace->activeWindowFrame();
             return active && active->fullscreen && QRectF(active->frame) == screenFrame();
         }, 5000));
         const QRectF expected = Geometry::bottomTargetFrame(screenFrame(), screenFrame(), Geometry::panelSize, {});
@@ -269,7 +269,7 @@ private Q_SLOTS:
         m_below->showNormal();
         QVERIFY(QTest::qWaitFor([&] {
             m_x11->sync();
-            const auto active = m_workspace->activeWindowPlacement();
+            const auto active = m_workspace->activeWindowFrame();
             return active && !active->fullscreen;
         }, 5000));
         m_fullscreen->invalidate();

@@ -42,13 +42,13 @@ bool IslandFullscreenProbe::hasFullscreenWindow(const QRectF &screen)
         return *answer;
     if (const auto answer = activeWindowAnswer(screen))
         return remember(screen, *answer);
-    const auto active = m_workspace.activeWindowPlacement();
+    const auto active = m_workspace.activeWindowFrame();
     return remember(screen, stackingAnswer(screen, active ? std::optional(active->processID) : std::nullopt));
 }
 
 std::optional<bool> IslandFullscreenProbe::activeWindowAnswer(const QRectF &screen)
 {
-    const auto active = m_workspace.activeWindowPlacement();
+    const auto active = m_workspace.activeWindowFrame();
     if (!active)
         return std::nullopt;
     if (active->processID != 0 && active->processID == m_ownProcessID)
@@ -65,7 +65,7 @@ bool IslandFullscreenProbe::stackingAnswer(const QRectF &screen, std::optional<q
 {
     // Several full-height windows of the application in front, side by side, count together.
     double accumulated = 0;
-    for (const WindowPlacement &window : m_workspace.stackedWindowPlacements()) {
+    for (const WorkspaceWindow &window : m_workspace.stackedWindowFrames()) {
         if (frontProcess && *frontProcess != 0 && window.processID != 0 && window.processID != *frontProcess)
             continue;
         const QRectF covered = QRectF(window.frame).intersected(screen);

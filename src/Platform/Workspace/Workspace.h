@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Platform/Workspace/RunningApplication.h"
-#include "Platform/Workspace/WindowPlacement.h"
+#include "Platform/Workspace/WorkspaceWindow.h"
 
 #include <QList>
 #include <QObject>
@@ -26,9 +26,9 @@ public:
     // Un-minimises, activates and raises the application's window; false when it could not be asked.
     virtual bool activate(const RunningApplication &application) = 0;
     // The active window's placement; none when no window is active or it cannot be read.
-    [[nodiscard]] virtual std::optional<WindowPlacement> activeWindowPlacement() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<WorkspaceWindow> activeWindowFrame() { return std::nullopt; }
     // The viewable application windows, bottom to top.
-    [[nodiscard]] virtual QList<WindowPlacement> stackedWindowPlacements() { return {}; }
+    [[nodiscard]] virtual QList<WorkspaceWindow> stackedWindowFrames() { return {}; }
 
 Q_SIGNALS:
     // A window became active; its application may have an empty id.

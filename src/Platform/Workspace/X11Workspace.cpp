@@ -191,7 +191,7 @@ bool X11Workspace::activate(const RunningApplication &application)
     return true;
 }
 
-std::optional<WindowPlacement> X11Workspace::placement(quint64 window) const
+std::optional<WorkspaceWindow> X11Workspace::placement(quint64 window) const
 {
     Display *display = m_connection.display();
     if (display == nullptr || window == 0)
@@ -205,7 +205,7 @@ std::optional<WindowPlacement> X11Workspace::placement(quint64 window) const
     int rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, m_connection.rootWindow(), 0, 0, &rootX, &rootY, &child);
-    WindowPlacement result;
+    WorkspaceWindow result;
     result.frame = QRect(rootX, rootY, attributes.width, attributes.height);
     const unsigned long fullscreenAtom = m_connection.atom("_NET_WM_STATE_FULLSCREEN");
     result.fullscreen = m_connection.cardinals(window, m_connection.atom("_NET_WM_STATE"), XA_ATOM).contains(fullscreenAtom);
@@ -214,14 +214,14 @@ std::optional<WindowPlacement> X11Workspace::placement(quint64 window) const
     return result;
 }
 
-std::optional<WindowPlacement> X11Workspace::activeWindowPlacement()
+std::optional<WorkspaceWindow> X11Workspace::activeWindowFrame()
 {
     return placement(activeWindow());
 }
 
-QList<WindowPlacement> X11Workspace::stackedWindowPlacements()
+QList<WorkspaceWindow> X11Workspace::stackedWindowFrames()
 {
-    QList<WindowPlacement> placements;
+    QList<WorkspaceWindow> placements;
     if (m_connection.display() == nullptr)
         return placements;
     for (unsigned long window :

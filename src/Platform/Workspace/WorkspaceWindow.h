@@ -5,9 +5,9 @@
 #include <QRect>
 #include <QtGlobal>
 
-struct WindowPlacement {
+struct WorkspaceWindow {
     QRect frame;
     bool fullscreen = false;
     qint64 processID = 0;
-    friend bool operator==(const WindowPlacement &, const WindowPlacement &) = default;
+    friend bool operator==(const WorkspaceWindow &, const WorkspaceWindow &) = default;
 };
