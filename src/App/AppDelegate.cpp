@@ -19,6 +19,7 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/SentryMonitoringService.h"
+#include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Health/GlobalListenMode.h"
 #include "Health/NetworkReachabilityService.h"
@@ -246,7 +247,8 @@ void AppDelegate::didFinishLaunching()
     c.dictationModeController().startAtLaunch();
     step("dictation_readiness");
     c.dictationReadinessBinding().bind();
-    // The island panel starts here once it exists.
+    step("island_panel");
+    c.islandPanelController().start();
     step("dictation_coordinator");
     c.dictationCoordinator().start();
     step("clipboard_hotkeys");
@@ -354,7 +356,7 @@ void AppDelegate::startSessionBoundRuntime()
     c.permissionWatcherService().start();
     c.dictationModeController().reevaluate(u"user signed in"_s);
     c.appState().recomputeDictationReadiness();
-    // The island panel restarts here once it exists.
+    c.islandPanelController().start();
     c.dictationCoordinator().start();
     c.nolvarClipboardHotkeyService().start();
     // The sign-out stopped the daily suggestion scan; signed in again, it runs as after launch.
@@ -385,8 +387,7 @@ void AppDelegate::hardStopVoiceRuntimeOnSignOut()
     c.audioInputBusService().shutdown(false);
     // No scan of the dictation history runs while nobody is signed in.
     c.dictionarySuggestionService().stopPeriodicScan();
-    // The island resets for the session end here once it exists; the panel state resets now.
-    c.appState().resetDictationPanel();
+    c.islandPanelController().resetForSessionEnd(true);
     c.eventLog().log(EventKind::perfStep, u"Voice runtime hard-stopped on sign-out"_s, {},
                      {{u"step"_s, u"voice_runtime_hard_stop_on_sign_out"_s}});
     // A relayed callback acknowledged for this user must never be acknowledged for the next one.
@@ -451,7 +452,8 @@ void AppDelegate::willTerminate()
         c.endWordWatcherService().stop();
         finalStep("clipboard_hotkeys");
         c.nolvarClipboardHotkeyService().stop();
-        // The island stops here once it exists; then the ambient listener, then run-time diagnostics.
+        finalStep("island");
+        c.islandPanelController().stop();
         finalStep("ambient_listener");
         c.liveAmbientListener().stop();
         finalStep("input_bus");

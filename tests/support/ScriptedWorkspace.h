@@ -23,6 +23,11 @@ public:
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
     [[nodiscard]] QList<RunningApplication> runningApplications() override { return m_applications; }
     bool activate(const RunningApplication &application) override;
+    [[nodiscard]] std::optional<WorkspaceWindow> activeWindowFrame() override { return activePlacement; }
+    [[nodiscard]] QList<WorkspaceWindow> stackedWindowFrames() override { return stackedPlacements; }
+
+    std::optional<WorkspaceWindow> activePlacement;
+    QList<WorkspaceWindow> stackedPlacements;
 
 private:
     QList<RunningApplication> m_applications;

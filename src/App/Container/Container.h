@@ -8,6 +8,7 @@
 
 class AIService;
 class IslandStore;
+class IslandPanelController;
 class AmbientListenerService;
 class AmbientMicLeaseController;
 class AmbientStream16kFeed;
@@ -425,6 +426,8 @@ public:
     OnboardingEnvironment &onboardingEnvironment();
     // The island's state machine: what the island shows and offers for every input.
     IslandStore &islandStore();
+    // The island on screen: its window, its place at the bottom centre and its hover.
+    IslandPanelController &islandPanelController();
     // The kernel's figures of this process and the machine, the voice machinery's state written
     // beside them, and the monitors of processor load, memory and the GUI thread's stalls.
     ProcessMetricsProbe &processMetricsProbe();

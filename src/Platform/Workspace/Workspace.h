@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Workspace/RunningApplication.h"
+#include "Platform/Workspace/WorkspaceWindow.h"
 
 #include <QList>
 #include <QObject>
@@ -24,8 +25,14 @@ public:
     [[nodiscard]] virtual QList<RunningApplication> runningApplications() = 0;
     // Un-minimises, activates and raises the application's window; false when it could not be asked.
     virtual bool activate(const RunningApplication &application) = 0;
+    // The active window's placement; none when no window is active or it cannot be read.
+    [[nodiscard]] virtual std::optional<WorkspaceWindow> activeWindowFrame() { return std::nullopt; }
+    // The viewable application windows, bottom to top.
+    [[nodiscard]] virtual QList<WorkspaceWindow> stackedWindowFrames() { return {}; }
 
 Q_SIGNALS:
     // A window became active; its application may have an empty id.
     void applicationActivated(const RunningApplication &application);
+    // The user switched to another virtual desktop.
+    void currentDesktopChanged();
 };

@@ -38,9 +38,15 @@ X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, 
     XFlush(display);
     m_lastActive = activeWindow();
     const Atom activeAtom = m_connection.atom("_NET_ACTIVE_WINDOW");
-    m_handler = m_connection.addHandler([this, activeAtom](const XEvent &event) {
-        if (event.type != PropertyNotify || event.xproperty.atom != activeAtom
-            || event.xproperty.window != m_connection.rootWindow())
+    const Atom desktopAtom = m_connection.atom("_NET_CURRENT_DESKTOP");
+    m_handler = m_connection.addHandler([this, activeAtom, desktopAtom](const XEvent &event) {
+        if (event.type != PropertyNotify || event.xproperty.window != m_connection.rootWindow())
+            return;
+        if (event.xproperty.atom == desktopAtom) {
+            Q_EMIT currentDesktopChanged();
+            return;
+        }
+        if (event.xproperty.atom != activeAtom)
             return;
         const quint64 window = activeWindow();
         if (window == 0)
@@ -183,4 +189,45 @@ bool X11Workspace::activate(const RunningApplication &application)
     XSendEvent(display, m_connection.rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
     return true;
+}
+
+std::optional<WorkspaceWindow> X11Workspace::placement(quint64 window) const
+{
+    Display *display = m_connection.display();
+    if (display == nullptr || window == 0)
+        return std::nullopt;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+        return std::nullopt;
+    // The client's own position, not its frame's: a reparenting window manager puts the client
+    // inside a decoration whose origin says nothing about what the client covers.
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, m_connection.rootWindow(), 0, 0, &rootX, &rootY, &child);
+    WorkspaceWindow result;
+    result.frame = QRect(rootX, rootY, attributes.width, attributes.height);
+    const unsigned long fullscreenAtom = m_connection.atom("_NET_WM_STATE_FULLSCREEN");
+    result.fullscreen = m_connection.cardinals(window, m_connection.atom("_NET_WM_STATE"), XA_ATOM).contains(fullscreenAtom);
+    const auto pids = m_connection.cardinals(window, m_connection.atom("_NET_WM_PID"), XA_CARDINAL);
+    result.processID = pids.isEmpty() ? 0 : qint64(pids.first());
+    return result;
+}
+
+std::optional<WorkspaceWindow> X11Workspace::activeWindowFrame()
+{
+    return placement(activeWindow());
+}
+
+QList<WorkspaceWindow> X11Workspace::stackedWindowFrames()
+{
+    QList<WorkspaceWindow> placements;
+    if (m_connection.display() == nullptr)
+        return placements;
+    for (unsigned long window :
+         m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW)) {
+        if (const auto found = placement(window))
+            placements.append(*found);
+    }
+    return placements;
 }

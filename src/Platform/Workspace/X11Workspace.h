@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
     [[nodiscard]] QList<RunningApplication> runningApplications() override;
     bool activate(const RunningApplication &application) override;
+    [[nodiscard]] std::optional<WorkspaceWindow> activeWindowFrame() override;
+    [[nodiscard]] QList<WorkspaceWindow> stackedWindowFrames() override;
 
     // Re-reads the desktop entries (after applications were installed or removed).
     void reloadDesktopEntries();
@@ -30,6 +32,7 @@ private:
     [[nodiscard]] quint64 activeWindow() const;
     [[nodiscard]] RunningApplication describe(quint64 window) const;
     [[nodiscard]] QList<quint64> clientWindows() const;
+    [[nodiscard]] std::optional<WorkspaceWindow> placement(quint64 window) const;
 
     X11Connection &m_connection;
     QString m_ownApplicationID;

@@ -123,3 +123,11 @@ QList<unsigned long> X11Connection::cardinals(unsigned long window, unsigned lon
         XFree(data);
     return values;
 }
+
+bool X11Connection::compositorRunning() const
+{
+    if (m_display == nullptr)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
+    return XGetSelectionOwner(m_display, atom(name.constData())) != 0;
+}

@@ -31,6 +31,9 @@ public:
     // the window has no such property.
     [[nodiscard]] QList<unsigned long> cardinals(unsigned long window, unsigned long property, unsigned long type) const;
 
+    // A compositing manager owns the default screen's _NET_WM_CM_S<n> selection.
+    [[nodiscard]] bool compositorRunning() const;
+
     // Every event read from the display goes to every handler, in registration order.
     HandlerId addHandler(EventHandler handler);
     void removeHandler(HandlerId id);

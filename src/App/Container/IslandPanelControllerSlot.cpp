@@ -1,0 +1,72 @@
+#include "App/Container/Container.h"
+
+#include "Auth/AuthGate.h"
+#include "DynamicIsland/Panel/IslandFullscreenProbe.h"
+#include "DynamicIsland/Panel/IslandPanelController.h"
+#include "Platform/Workspace/Workspace.h"
+#include "Platform/X11/X11Connection.h"
+#include "Triggers/Hotkey/HotkeyPreferenceService.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Nolvar_DynamicIslandPlugin)
+
+namespace
+{
+QList<IslandPanelGeometry::Screen> desktopScreens()
+{
+    QList<IslandPanelGeometry::Screen> screens;
+    for (QScreen *screen : QGuiApplication::screens())
+        screens.append({QRectF(screen->geometry()), QRectF(screen->availableGeometry())});
+    return screens;
+}
+
+// Every change of the screens' number, arrangement, size or free area re-anchors the island.
+void followScreens(IslandPanelController &controller)
+{
+    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (gui == nullptr)
+        return;
+    const auto follow = [&controller](QScreen *screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, &controller, &IslandPanelController::screensChanged);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &controller,
+                         &IslandPanelController::screensChanged);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        follow(screen);
+    QObject::connect(gui, &QGuiApplication::screenAdded, &controller, [&controller, follow](QScreen *screen) {
+        follow(screen);
+        controller.screensChanged();
+    });
+    QObject::connect(gui, &QGuiApplication::screenRemoved, &controller, &IslandPanelController::screensChanged);
+    QObject::connect(gui, &QGuiApplication::primaryScreenChanged, &controller, &IslandPanelController::screensChanged);
+}
+}
+
+IslandPanelController &Container::islandPanelController()
+{
+    return m_slots.slot<IslandPanelController>("islandPanelController", [this] {
+        Workspace &desktop = workspace();
+        X11Connection &x11 = x11Connection();
+        AuthGate &gate = authGate();
+        HotkeyPreferenceService &hotkeys = hotkeyPreferenceService();
+        auto *fullscreen = new IslandFullscreenProbe(desktop, clock(), QCoreApplication::applicationPid());
+        auto controller = std::make_unique<IslandPanelController>(
+            islandStore(), appState(), *fullscreen, settings(), clock(), eventLog(), faultReporter(),
+            IslandPanelController::Desktop{
+                [&gate] { return gate.isAuthorized(); }, [] { return QPointF(QCursor::pos()); }, &desktopScreens,
+                [] {
+                    return int(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()));
+                },
+                [&x11] { return x11.compositorRunning(); }, [&hotkeys] { return hotkeys.current().displayName; }});
+        // The probe lives as long as the controller that asks it.
+        QObject::connect(controller.get(), &QObject::destroyed, [fullscreen] { delete fullscreen; });
+        followScreens(*controller);
+        QObject::connect(&desktop, &Workspace::currentDesktopChanged, controller.get(),
+                         &IslandPanelController::desktopChanged);
+        return controller;
+    });
+}

@@ -1,0 +1,42 @@
+// The size of the island's pill in every state, computed from text alone (one single-line
+// measurement per label) so that the pill can morph before its content is laid out.
+#pragma once
+
+#include "DynamicIsland/IslandState.h"
+
+#include <QFont>
+#include <QSizeF>
+#include <QStringList>
+
+namespace IslandPillMetrics
+{
+// Streamed text wider than this scrolls instead of widening the thinking pill further.
+inline constexpr double marqueeThreshold = 360;
+
+// What the chip rows of the answer and the polish editor show, in order.
+struct ChipLabels {
+    QStringList answer;
+    QStringList editingPolish;
+};
+
+[[nodiscard]] QSizeF pillSize(const IslandState &state, const ChipLabels &chips = {});
+
+// The fonts the pill's texts are drawn with; sizes in logical pixels.
+[[nodiscard]] QFont systemFont(double pixels, QFont::Weight weight);
+[[nodiscard]] QFont monospacedFont(double pixels, QFont::Weight weight);
+[[nodiscard]] QFont geistFont(double pixels, QFont::Weight weight);
+
+// The typographic width of `text` on one line, rounded up.
+[[nodiscard]] double measuredWidth(const QString &text, const QFont &font);
+
+[[nodiscard]] double pasteFailedTextWidth(const QString &text);
+[[nodiscard]] double pausedPillWidth(const QString &message);
+[[nodiscard]] double thinkingPillWidth(const QString &label);
+[[nodiscard]] double errorPillWidth(const QString &message);
+[[nodiscard]] double sansMedium11Width(const QString &text);
+// 12.6 per emoji scalar, 6.3 per other scalar: a flag counts twice.
+[[nodiscard]] double estimatedLabelWidth(const QString &label);
+[[nodiscard]] bool isEmojiScalar(char32_t scalar);
+[[nodiscard]] double chipRowNaturalWidth(const QStringList &labels, double chipPadding, double spacing, double outerPadding);
+[[nodiscard]] double measuredChipRowWidth(const QStringList &labels, double chipPadding, double spacing, double outerPadding);
+}

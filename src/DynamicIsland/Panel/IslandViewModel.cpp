@@ -1,0 +1,228 @@
+#include "DynamicIsland/Panel/IslandViewModel.h"
+
+#include "DesignSystem/Theme.h"
+#include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/Panel/IslandPanelGeometry.h"
+#include "DynamicIsland/Panel/IslandPillMetrics.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString typeName(Satellite::Kind::Type type)
+{
+    switch (type) {
+    case Satellite::Kind::Type::app:
+        return u"app"_s;
+    case Satellite::Kind::Type::icon:
+        return u"icon"_s;
+    case Satellite::Kind::Type::symbol:
+        return u"symbol"_s;
+    }
+    return u"icon"_s;
+}
+
+QVariantList describe(const QList<Satellite> &satellites)
+{
+    QVariantList list;
+    for (const Satellite &satellite : satellites) {
+        list.append(QVariantMap{
+            {u"id"_s, satellite.id},
+            {u"type"_s, typeName(satellite.kind.type)},
+            {u"text"_s, satellite.kind.text},
+            {u"tint"_s, satellite.kind.tint},
+            {u"active"_s, satellite.kind.active},
+            {u"glow"_s, satellite.kind.glow},
+            {u"caption"_s, satellite.caption.value_or(QString())},
+            {u"tooltip"_s, satellite.tooltip.value_or(QString())},
+            {u"tappable"_s, bool(satellite.onTap)},
+        });
+    }
+    return list;
+}
+
+// The store's chip labels as the answer row and the polish editor show them.
+IslandPillMetrics::ChipLabels chipLabels(const IslandStore &store)
+{
+    IslandPillMetrics::ChipLabels labels;
+    for (const LocalizedTone &tone : store.editingPolishTones()) {
+        if (!tone.key.isEmpty())
+            labels.answer.append(tone.display);
+    }
+    labels.editingPolish = labels.answer;
+    return labels;
+}
+}
+
+IslandViewModel::IslandViewModel(IslandStore &store, std::function<QString()> hotkeyName, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_hotkeyName(std::move(hotkeyName))
+{
+    refreshPill();
+    connect(&store, &IslandStore::stateChanged, this, [this] {
+        refreshPill();
+        Q_EMIT stateChanged();
+    });
+    connect(&store, &IslandStore::editingPolishTonesChanged, this, [this] {
+        refreshPill();
+        Q_EMIT stateChanged();
+    });
+    connect(&store, &IslandStore::isAppActiveChanged, this, &IslandViewModel::appActiveChanged);
+    connect(&store, &IslandStore::modeOptionsChanged, this, &IslandViewModel::modeOptionsChanged);
+    for (auto signal : {&IslandStore::leftSatellitesChanged, &IslandStore::rightSatellitesChanged}) {
+        connect(&store, signal, this, [this] {
+            Q_EMIT satellitesChanged();
+            Q_EMIT interactiveRectChanged();
+        });
+    }
+}
+
+void IslandViewModel::refreshPill()
+{
+    const QSizeF pill = IslandPillMetrics::pillSize(m_store.state(), chipLabels(m_store));
+    if (pill == m_pill)
+        return;
+    m_pill = pill;
+    Q_EMIT interactiveRectChanged();
+}
+
+QString IslandViewModel::kind() const
+{
+    return transitionKey().section(u'.', 0, 0);
+}
+
+QString IslandViewModel::transitionKey() const
+{
+    return m_store.state().transitionKey();
+}
+
+QString IslandViewModel::text() const
+{
+    return m_store.state().text();
+}
+
+QString IslandViewModel::streamingText() const
+{
+    const IslandState &state = m_store.state();
+    return state.is(IslandState::Kind::thinking) ? state.streamingText().value_or(QString()) : QString();
+}
+
+bool IslandViewModel::hasPartial() const
+{
+    const IslandState &state = m_store.state();
+    return state.is(IslandState::Kind::listening) && state.partial().has_value();
+}
+
+QString IslandViewModel::partial() const
+{
+    return hasPartial() ? *m_store.state().partial() : QString();
+}
+
+bool IslandViewModel::hasActionLabel() const
+{
+    const IslandState &state = m_store.state();
+    return state.is(IslandState::Kind::micAdvisory) && state.actionLabel().has_value();
+}
+
+QString IslandViewModel::actionLabel() const
+{
+    return hasActionLabel() ? *m_store.state().actionLabel() : QString();
+}
+
+QColor IslandViewModel::glow() const
+{
+    return m_store.state().glow().value_or(QColor(Qt::transparent));
+}
+
+QColor IslandViewModel::outerGlow() const
+{
+    if (!m_store.state().is(IslandState::Kind::warming))
+        return Qt::transparent;
+    QColor halo = Theme::pink();
+    halo.setAlphaF(0.18f);
+    return halo;
+}
+
+double IslandViewModel::outerGlowRadius() const
+{
+    return m_store.state().is(IslandState::Kind::warming) ? 18 : 0;
+}
+
+bool IslandViewModel::appActive() const
+{
+    return m_store.isAppActive();
+}
+
+QVariantList IslandViewModel::modeOptions() const
+{
+    QVariantList list;
+    for (const IslandModeOption &option : m_store.modeOptions())
+        list.append(QVariantMap{{u"id"_s, option.id}, {u"label"_s, option.label}, {u"selected"_s, option.isSelected}});
+    return list;
+}
+
+QVariantList IslandViewModel::leftSatellites() const
+{
+    return describe(m_store.leftSatellites());
+}
+
+QVariantList IslandViewModel::rightSatellites() const
+{
+    return describe(m_store.rightSatellites());
+}
+
+IslandLevelStore *IslandViewModel::levels() const
+{
+    return &m_store.levels();
+}
+
+QRectF IslandViewModel::interactiveRect() const
+{
+    return IslandPanelGeometry::arcRowRect(m_pill, int(m_store.leftSatellites().size()),
+                                           int(m_store.rightSatellites().size()));
+}
+
+void IslandViewModel::speak()
+{
+    m_store.onSpeakRequested();
+}
+
+void IslandViewModel::selectMode(const QString &id)
+{
+    m_store.onModeRequested(id);
+}
+
+void IslandViewModel::tapPaused()
+{
+    m_store.requestActiveReadinessFix();
+}
+
+void IslandViewModel::tapError()
+{
+    m_store.requestErrorAction();
+}
+
+void IslandViewModel::tapPasteFailed()
+{
+    m_store.onPasteFailedCopyRequested();
+}
+
+void IslandViewModel::dismissAdvisory()
+{
+    m_store.userDismissMicAdvisory();
+}
+
+void IslandViewModel::tapSatellite(const QString &id)
+{
+    for (const QList<Satellite> *side : {&m_store.leftSatellites(), &m_store.rightSatellites()}) {
+        for (const Satellite &satellite : *side) {
+            if (satellite.id == id && satellite.onTap) {
+                // The tap may replace the list it came from.
+                const auto tap = satellite.onTap;
+                tap();
+                return;
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import Nolvar.DesignSystem
+import Nolvar.DynamicIsland
+
+// The content of the pill for the island's current state; each fades in when its state arrives.
+Item {
+    id: content
+
+    required property IslandViewModel model
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: {
+            switch (content.model.kind) {
+            case "idle": return idle
+            case "warming": return warming
+            case "hovered": return hovered
+            case "listening": return listening
+            case "thinking": return thinking
+            case "alwaysOnArmed": return armed
+            case "paused": return paused
+            case "pasteFailed": return pasteFailed
+            case "error": return error
+            case "notRecognized": return notRecognized
+            case "micAdvisory": return advisory
+            default: return null
+            }
+        }
+        onLoaded: fade.restart()
+        NumberAnimation { id: fade; target: loader.item; property: "opacity"; from: 0; to: 1; duration: 180 }
+    }
+
+    Component {
+        id: idle
+        IdleGlow { period: 5 }
+    }
+    Component {
+        id: warming
+        IdleGlow { period: 2 }
+    }
+    Component {
+        id: hovered
+        HoveredContent { model: content.model }
+    }
+    Component {
+        id: listening
+        VoiceWave { level: content.model.levels.listeningLevel; bars: 28 }
+    }
+    Component {
+        id: armed
+        VoiceWave { level: content.model.levels.armedLevel; bars: 12 }
+    }
+    Component {
+        id: thinking
+        ThinkingContent { model: content.model }
+    }
+    Component {
+        id: paused
+        MessageContent {
+            text: content.model.text
+            mono: true
+            accent: Theme.amber
+            onTapped: content.model.tapPaused()
+        }
+    }
+    Component {
+        id: error
+        MessageContent {
+            text: content.model.text
+            accent: Theme.pink
+            onTapped: content.model.tapError()
+        }
+    }
+    Component {
+        id: notRecognized
+        MessageContent { text: content.model.text; accent: Theme.fg3 }
+    }
+    Component {
+        id: pasteFailed
+        PasteFailedContent { model: content.model }
+    }
+    Component {
+        id: advisory
+        AdvisoryContent { model: content.model }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import Nolvar.DesignSystem
+
+// One round side button: an app badge, a glyph or a symbol in a 34 circle, its caption hanging
+// below; clickable when it has an action.
+Item {
+    id: view
+
+    required property var satellite
+    property real arcScale: 1
+    property real arcLift: 0
+    signal tapped()
+
+    readonly property bool active: view.satellite.active
+    readonly property color tint: view.satellite.tint
+
+    width: 34
+    height: 34
+    transform: [
+        Scale {
+            origin.x: 17
+            origin.y: 34
+            xScale: view.arcScale * (press.pressed ? 0.92 : press.containsMouse ? 1.05 : 1)
+            yScale: xScale
+        },
+        Translate { y: view.arcLift }
+    ]
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: view.satellite.type !== "app" && view.active ? view.tint : "black"
+        border.width: view.active ? 1 : 0.5
+        border.color: view.active ? Qt.rgba(view.tint.r, view.tint.g, view.tint.b, 0.85)
+                                       : Qt.rgba(1, 1, 1, press.containsMouse ? 0.3 : 0.12)
+
+        Text {
+            anchors.centerIn: parent
+            text: view.satellite.text
+            color: view.satellite.type === "app" ? Qt.rgba(1, 1, 1, 0.92)
+                   : view.active ? "white" : view.tint
+            font.pointSize: 13 * 0.75
+            font.weight: view.satellite.type === "app" ? Font.Bold : Font.Medium
+        }
+    }
+
+    Text {
+        visible: view.satellite.caption !== ""
+        width: 38
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.bottom
+        anchors.topMargin: 22 - implicitHeight
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: view.satellite.caption.toUpperCase()
+        color: Qt.rgba(1, 1, 1, 0.55)
+        font.family: Nolvar.mono(8.5, Font.DemiBold).family
+        font.pointSize: 8.5 * 0.75
+        font.letterSpacing: 0.8
+    }
+
+    MouseArea {
+        id: press
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: view.satellite.tappable
+        onClicked: view.tapped()
+    }
+
+    Tooltip {
+        text: view.satellite.tooltip
+        visible: view.satellite.tooltip !== ""
+    }
+}

@@ -1,0 +1,317 @@
+// The island's panel controller over a real store and a real (offscreen) window on a manual
+// clock: it shows only when signed in, sits at the bottom centre of the pointer's screen, follows
+// screens and full-screen windows, turns the pointer into hover on time, keeps quiet while a
+// dictation hands over to processing, and remembers a Ctrl-drag for the next start.
+#include "Core/SettingsStore.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "DynamicIsland/IslandWorld.h"
+#include "DynamicIsland/Panel/IslandFullscreenProbe.h"
+#include "DynamicIsland/Panel/IslandPanel.h"
+#include "DynamicIsland/Panel/IslandPanelController.h"
+#include "DynamicIsland/Panel/IslandSettings.h"
+#include "DynamicIsland/Panel/IslandViewModel.h"
+#include "support/RecordingFaultReporter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_DynamicIslandPlugin)
+
+using namespace Qt::StringLiterals;
+namespace Geometry = IslandPanelGeometry;
+
+namespace
+{
+// A 1920 × 1080 monitor with a 40 px panel at its bottom, and a second one to its right.
+const Geometry::Screen primary{QRectF(0, 0, 1920, 1080), QRectF(0, 0, 1920, 1040)};
+const Geometry::Screen second{QRectF(1920, 0, 1280, 1024), QRectF(1920, 0, 1280, 1024)};
+
+struct PanelWorld {
+    IslandWorld island;
+    bool authorized = true;
+    QPointF pointer{100, 100};
+    QList<Geometry::Screen> screens{primary, second};
+    IslandFullscreenProbe fullscreen{island.workspace, island.clock, 4242};
+    std::unique_ptr<IslandPanelController> controller;
+
+    PanelWorld()
+    {
+        island.build();
+        controller = std::make_unique<IslandPanelController>(
+            *island.store, island.appState, fullscreen, island.settings, island.clock, island.eventLog,
+            island.faults,
+            IslandPanelController::Desktop{[this] { return authorized; }, [this] { return pointer; },
+                                           [this] { return screens; }, [] { return 0; }, [] { return false; },
+                                           [] { return u"Ctrl+Space"_s; }});
+    }
+    [[nodiscard]] QRectF frame() const { return controller->panel()->frame(); }
+    // The pointer on the idle pill's strip, just above its bottom line.
+    [[nodiscard]] QPointF onPill() const
+    {
+        const QRectF f = frame();
+        return {f.center().x(), f.bottom() - Geometry::bottomLineInset - 4};
+    }
+    void advance(qint64 ms) { island.advance(ms); }
+    void start()
+    {
+        controller->start();
+        startedAt = island.clock.monotonicMs();
+    }
+    // Up to the hover timer's next tick, which sees where the pointer is now.
+    void toNextHoverTick()
+    {
+        const qint64 interval = IslandPanelController::hoverIntervalMs;
+        advance(interval - (island.clock.monotonicMs() - startedAt) % interval);
+    }
+    qint64 startedAt = 0;
+};
+
+QQuickItem *find(QQuickItem *from, const QString &name)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QRectF expectedFrame(const QRectF &anchor, const QRectF &screen, Geometry::Offsets offsets = {})
+{
+    return Geometry::bottomTargetFrame(anchor, screen, Geometry::panelSize, offsets);
+}
+}
+
+class TestIslandPanelController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { NolvarFonts::registerBundled(); }
+
+    void showsOnlyWhenSignedIn()
+    {
+        PanelWorld world;
+        world.authorized = false;
+        world.controller->start();
+        QVERIFY(!world.controller->panel());
+        QVERIFY(!world.controller->isShowing());
+        QVERIFY(!world.island.settings.contains(IslandSettings::dynamicIslandEnabled.name()));
+
+        world.authorized = true;
+        world.controller->start();
+        IslandPanel *panel = world.controller->panel();
+        QVERIFY(panel);
+        QVERIFY2(panel->isReady(), qPrintable(panel->errors()));
+        QVERIFY(panel->window()->isVisible());
+        QVERIFY(panel->window()->flags() & Qt::BypassWindowManagerHint);
+        QVERIFY(panel->window()->flags() & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(world.island.settings.get(IslandSettings::dynamicIslandEnabled));
+        world.controller->start();
+        QCOMPARE(world.controller->panel(), panel);
+
+        world.controller->stop();
+        QVERIFY(!world.controller->panel());
+        QVERIFY(!world.island.settings.get(IslandSettings::dynamicIslandEnabled));
+    }
+
+    void sitsAtTheBottomCentreOfThePointersScreen()
+    {
+        PanelWorld world;
+        world.controller->start();
+        QCOMPARE(world.frame(), expectedFrame(primary.available, primary.frame));
+        QCOMPARE(world.frame().size(), Geometry::panelSize);
+
+        // The pointer moves to the other monitor: the next anchor tick jumps there.
+        world.pointer = {2500, 500};
+        world.advance(IslandPanelController::anchorIntervalMs);
+        QCOMPARE(world.frame(), expectedFrame(second.frame, second.frame));
+
+        // The second monitor goes away: the panel returns to the primary at once.
+        world.screens = {primary};
+        world.controller->screensChanged();
+        QCOMPARE(world.frame(), expectedFrame(primary.available, primary.frame));
+    }
+
+    // A full-screen window moves the island down to the screen's frame with a glide; when it
+    // ends, the move up waits until the same target has held for a moment.
+    void followsFullScreenWindows()
+    {
+        PanelWorld world;
+        world.controller->start();
+        const QRectF normal = expectedFrame(primary.available, primary.frame);
+        const QRectF full = expectedFrame(primary.frame, primary.frame);
+
+        // The answer cached at the start holds for its lifetime; the third tick asks again.
+        world.island.workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 1920, 1080), true, 77};
+        world.advance(IslandFullscreenProbe::cacheMs - 1);
+        QCOMPARE(world.frame(), normal);
+        world.advance(1);
+        QVERIFY(world.frame() != full);
+        world.advance(IslandPanel::glideMs + 20);
+        QCOMPARE(world.frame(), full);
+
+        // The cached answer expires at the sixth tick; the move up waits for the seventh.
+        world.island.workspace.activePlacement.reset();
+        world.advance(IslandFullscreenProbe::cacheMs);
+        QCOMPARE(world.frame(), full);
+        world.advance(IslandPanelController::anchorIntervalMs + IslandPanel::glideMs + 20);
+        QCOMPARE(world.frame(), normal);
+    }
+
+    void hoverFollowsThePointerOnTime()
+    {
+        PanelWorld world;
+        world.start();
+        QCOMPARE(world.island.key(), u"idle"_s);
+
+        world.pointer = world.onPill();
+        world.toNextHoverTick();
+        world.advance(IslandStore::hoverEnterMs - 1);
+        QCOMPARE(world.island.key(), u"idle"_s);
+        world.advance(1);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+
+        // Within the grown zone it stays; outside it, hover ends 200 ms later.
+        world.pointer = world.onPill() + QPointF(200, -40);
+        world.advance(IslandPanelController::hoverIntervalMs * 3);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+        world.pointer = {100, 100};
+        world.toNextHoverTick();
+        world.advance(IslandStore::hoverExitMs - 1);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+        world.advance(1);
+        QCOMPARE(world.island.key(), u"idle"_s);
+    }
+
+    // For a moment after a dictation enters processing the pointer is not looked at.
+    void quietWhileHandingOverToProcessing()
+    {
+        PanelWorld world;
+        world.controller->start();
+        world.island.setPhase(DictationPhase::processing());
+        world.island.setPhase(DictationPhase::idle());
+        QCOMPARE(world.island.key(), u"idle"_s);
+        world.pointer = world.onPill();
+        world.advance(IslandStore::hoverEnterMs + 2 * IslandPanelController::hoverIntervalMs);
+        QCOMPARE(world.island.key(), u"idle"_s);
+        world.advance(IslandPanelController::quietWindowMs);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+    }
+
+    // Stopping with the pointer on the island sends no hover exit.
+    void stopLeavesHoverAlone()
+    {
+        PanelWorld world;
+        world.controller->start();
+        world.pointer = world.onPill();
+        world.advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverEnterMs);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+        world.controller->stop();
+        world.pointer = {100, 100};
+        world.advance(1'000);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+    }
+
+    void ctrlDragStoresOffsetsForTheNextStart()
+    {
+        PanelWorld world;
+        world.controller->start();
+        const QRectF before = world.frame();
+        IslandViewModel *model = world.controller->viewModel();
+        const QPointF grab = world.onPill();
+        model->beginDrag(grab);
+        model->dragTo(grab + QPointF(-150, -30));
+        model->dragTo(grab + QPointF(-300, -60));
+        model->endDrag();
+        const QRectF dropped = before.translated(-300, -60);
+        QCOMPARE(world.frame(), dropped);
+        QCOMPARE(world.island.settings.get(IslandSettings::xOffsetFromCenter).toDouble(), -300.0);
+        QCOMPARE(world.island.settings.get(IslandSettings::yOffsetFromBottom).toDouble(), 72.0);
+        // The anchor timer leaves it where it was dropped.
+        world.advance(IslandPanelController::anchorIntervalMs * 2);
+        QCOMPARE(world.frame(), dropped);
+
+        world.controller->stop();
+        world.controller->start();
+        QCOMPARE(world.frame(), dropped);
+
+        // Dragged past the screen's bottom: held 42 below it, saved as offset 0.
+        model = world.controller->viewModel();
+        model->beginDrag(grab);
+        model->dragTo(grab + QPointF(0, 5000));
+        model->endDrag();
+        QCOMPARE(world.frame().bottom(), primary.frame.bottom() + Geometry::bottomLineInset);
+        QCOMPARE(world.island.settings.get(IslandSettings::yOffsetFromBottom).toDouble(), 0.0);
+    }
+
+    // Stored text that is no number counts as absent.
+    void unreadableOffsetsAreIgnored()
+    {
+        PanelWorld world;
+        world.island.settings.set(IslandSettings::xOffsetFromCenter, QVariant(u"left"_s));
+        world.island.settings.set(IslandSettings::yOffsetFromBottom, QVariant(u"-"_s));
+        world.controller->start();
+        QCOMPARE(world.frame(), expectedFrame(primary.available, primary.frame));
+    }
+
+    // Each state's pill springs to the size its text asks for and draws black on its bottom
+    // line; the picture stays in the test's build folder.
+    void drawsEveryState_data()
+    {
+        QTest::addColumn<DictationPhase>("phase");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("idle") << DictationPhase::idle() << u"idle"_s;
+        QTest::newRow("listening") << DictationPhase::listening(2, 0.7f) << u"listening"_s;
+        QTest::newRow("thinking") << DictationPhase::processing() << u"thinking"_s;
+        QTest::newRow("error") << DictationPhase::error(u"The backend did not answer in time"_s) << u"error"_s;
+    }
+    void drawsEveryState()
+    {
+        QFETCH(DictationPhase, phase);
+        QFETCH(QString, key);
+        PanelWorld world;
+        world.controller->start();
+        world.island.setPhase(phase);
+        QCOMPARE(world.island.key(), key);
+        IslandViewModel *model = world.controller->viewModel();
+        QQuickView *window = world.controller->panel()->window();
+        QQuickItem *pill = find(window->rootObject(), u"morphingPill"_s);
+        QVERIFY(pill);
+        QVERIFY(QTest::qWaitFor([&] {
+            return qAbs(pill->width() - model->pillWidth()) < 0.5 && qAbs(pill->height() - model->pillHeight()) < 0.5;
+        }, 5000));
+        const QImage picture = window->grabWindow();
+        QVERIFY(picture.save(u"island-%1-%2.png"_s.arg(key, QGuiApplication::platformName())));
+        // Inside the capsule's left end, where no content draws; on the bottom line.
+        const QPointF end = pill->mapToScene(QPointF(pill->height() / 2, pill->height() / 2));
+        QCOMPARE(pill->mapToScene(QPointF(0, pill->height())).y(),
+                 Geometry::panelSize.height() - Geometry::bottomLineInset);
+        const QColor fill = picture.pixelColor((end * picture.devicePixelRatio()).toPoint());
+        QVERIFY2(fill.alpha() > 200, qPrintable(fill.name(QColor::HexArgb)));
+        QVERIFY2(fill.lightness() < 140, qPrintable(fill.name(QColor::HexArgb)));
+    }
+
+    void sessionEndResetsButKeepsShowing()
+    {
+        PanelWorld world;
+        world.controller->start();
+        world.island.setPhase(DictationPhase::listening(1, 0.3f));
+        QCOMPARE(world.island.key(), u"listening"_s);
+        world.island.signedIn = false;
+        world.controller->resetForSessionEnd(true);
+        world.island.settle();
+        QCOMPARE(world.island.appState.dictationPhase(), DictationPhase::idle());
+        QCOMPARE(world.island.key(), u"idle"_s);
+        QVERIFY(world.controller->isShowing());
+    }
+};
+
+QTEST_MAIN(TestIslandPanelController)
+#include "tst_island_panel_controller.moc"
