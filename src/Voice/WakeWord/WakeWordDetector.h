@@ -148,7 +148,6 @@ public:
     [[nodiscard]] int sfFireCount() const { return m_sfFireCount; }
     [[nodiscard]] int acousticFireCount() const { return m_acousticFireCount; }
     [[nodiscard]] QString lastFirePath() const { return m_lastFirePath; }
-    [[nodiscard]] QString lastHeard() const { return m_lastHeard; }
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_forceNetworkRecognition; }
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_usingCustomizedLanguageModel; }
     [[nodiscard]] QList<RecentMatch> recentMatches() const { return m_recentMatches; }
@@ -182,7 +181,6 @@ Q_SIGNALS:
     void recentMatchesChanged();
     // One accepted wake-phrase detection.
     void didTrigger(const WakeWordDetection &match);
-    void lastHeardChanged();
 
 private:
     struct RequestSlot;
@@ -292,7 +290,6 @@ private:
     int m_sfFireCount = 0;
     int m_acousticFireCount = 0;
     QString m_lastFirePath;
-    QString m_lastHeard;
     QList<RecentMatch> m_recentMatches;
 
     // Recognition loop.

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] qint64 matchCount() const { return m_matchCount; }
     // Recognition results since the detector last started: each increase means speech was heard.
     [[nodiscard]] qint64 partialCount() const { return m_partialCount; }
+    // The newest recognition result, lower-cased; what a live test of a phrase watches.
+    [[nodiscard]] QString lastHeard() const { return m_lastHeard; }
 
 Q_SIGNALS:
     void stateChanged();
@@ -62,6 +64,7 @@ Q_SIGNALS:
     void bufferCountChanged();
     void matchCountChanged();
     void partialCountChanged();
+    void lastHeardChanged();
 
 protected:
     // Each publishes the value and signals only when it changed.
@@ -71,6 +74,7 @@ protected:
     void setBufferCount(qint64 count);
     void setMatchCount(qint64 count);
     void setPartialCount(qint64 count);
+    void setLastHeard(const QString &heard);
 
 private:
     template <typename T>
@@ -88,4 +92,5 @@ private:
     qint64 m_bufferCount = 0;
     qint64 m_matchCount = 0;
     qint64 m_partialCount = 0;
+    QString m_lastHeard;
 };
