@@ -114,7 +114,8 @@ int main(int argc, char *argv[])
                 container.debugLogService(), container.webAuthCoordinator(), container.keychainStorage(),
                 container.openedUrlRouter(), container.snippetVariableSources(),
                 container.perAppSettingsService(), container.installedAppsScanner(),
-                container.postActionResolver(), container.unifiedToneCatalog()};
+                container.postActionResolver(), container.unifiedToneCatalog(),
+                container.wakeWordDetectorService(), container.appProfileService()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

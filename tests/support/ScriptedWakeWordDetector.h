@@ -70,6 +70,12 @@ public:
     void feedBuffer() { setBufferCount(bufferCount() + 1); }
     void reportMatch() { setMatchCount(matchCount() + 1); }
     void recogniseResult() { setPartialCount(partialCount() + 1); }
+    // One recognition result with its text, as the running detector publishes it.
+    void hear(const QString &text)
+    {
+        recogniseResult();
+        setLastHeard(text);
+    }
     // The detector starting again: its recognition results count from zero.
     void restart() { setPartialCount(0); }
 };

@@ -56,6 +56,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<InstalledAppsScanner>::set(&services.installedApps);
     ServiceSlot<PostActionResolver>::set(&services.postActions);
     ServiceSlot<UnifiedToneCatalog>::set(&services.tones);
+    ServiceSlot<WakeWordDetectorService>::set(&services.wakeWordDetector);
+    ServiceSlot<AppProfileService>::set(&services.appProfiles);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -91,4 +93,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<InstalledAppsScanner>::set(nullptr);
     ServiceSlot<PostActionResolver>::set(nullptr);
     ServiceSlot<UnifiedToneCatalog>::set(nullptr);
+    ServiceSlot<WakeWordDetectorService>::set(nullptr);
+    ServiceSlot<AppProfileService>::set(nullptr);
 }

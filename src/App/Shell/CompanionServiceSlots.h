@@ -7,6 +7,7 @@
 #include "App/Shell/UserSessionSignedInUser.h"
 #include "Voice/Text/SnippetVariableSources.h"
 
+class AppProfileService;
 class AppState;
 class AppUpdateService;
 class AppVersionGateService;
@@ -35,6 +36,7 @@ class UnifiedToneCatalog;
 class UserSession;
 class VoiceCommandStore;
 class VoicePipeline;
+class WakeWordDetectorService;
 class WebAuthCoordinator;
 
 struct CompanionWindowServices {
@@ -68,6 +70,8 @@ struct CompanionWindowServices {
     InstalledAppsScanner &installedApps;
     PostActionResolver &postActions;
     UnifiedToneCatalog &tones;
+    WakeWordDetectorService &wakeWordDetector;
+    AppProfileService &appProfiles;
 };
 
 class CompanionServiceSlots

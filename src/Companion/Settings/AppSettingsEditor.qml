@@ -3,8 +3,9 @@ import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
 
-// Everything that can differ for one application: its polish, the key after a paste with its
-// delay, its pause windows. Every choice is stored as it is made; there is nothing to save.
+// Everything that can differ for one application: its listening mode and wake words, its polish,
+// the key after a paste with its delay, its pause windows, its voice commands. Every choice is
+// stored as it is made; there is nothing to save.
 Column {
     id: editor
 
@@ -217,6 +218,16 @@ Column {
         }
     }
 
+    AppListenModeSection {
+        width: parent.width
+        editorModel: editor.model
+    }
+
+    AppWakeWordsSection {
+        width: parent.width
+        editorModel: editor.model
+    }
+
     SettingsRowGroup {
         objectName: "pauseWindowsGroup"
         title: qsTr("Pause windows")
@@ -374,6 +385,11 @@ Column {
                 background: null
             }
         }
+    }
+
+    AppVoiceCommandsSection {
+        width: parent.width
+        editorModel: editor.model
     }
 
     Item {

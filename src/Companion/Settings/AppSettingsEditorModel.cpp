@@ -124,6 +124,9 @@ AppSettingsEditorModel::AppSettingsEditorModel(PerAppSettingsService *perApp, Po
                 || key == DeliverySettings::postPasteAction.name() || key == DeliverySettings::autoEnterAfterPaste.name()
                 || key == DeliverySettings::postPasteActionDelayMs.name())
                 Q_EMIT postActionChanged();
+            // The effective listening mode of an application that follows the global one moves with it.
+            if (key == GlobalListenMode::setting.name())
+                Q_EMIT settingsChanged();
         });
     }
     if (LocalizationController *localization = CompanionServices::localization()) {
@@ -195,14 +198,19 @@ void AppSettingsEditorModel::edit(const std::function<void(PerAppSettings &)> &c
 
     if (before.alwaysListenModeOverride == m_copy.alwaysListenModeOverride || !m_modes)
         return;
-    const AlwaysListenMode global =
-        m_settings ? GlobalListenMode::current(*m_settings) : AlwaysListenMode::Keyboard;
-    const auto resolved = [global](const PerAppSettings &record) {
-        return alwaysListenModeFromStored(record.alwaysListenModeOverride).value_or(global);
-    };
     // The routing reads the override from the store, which holds it by now.
-    if (resolved(before) != resolved(m_copy))
+    if (resolvedListenMode(before) != resolvedListenMode(m_copy))
         m_modes->reevaluate(rerouteReason);
+}
+
+AlwaysListenMode AppSettingsEditorModel::globalListenMode() const
+{
+    return m_settings ? GlobalListenMode::current(*m_settings) : AlwaysListenMode::Keyboard;
+}
+
+AlwaysListenMode AppSettingsEditorModel::resolvedListenMode(const PerAppSettings &record) const
+{
+    return alwaysListenModeFromStored(record.alwaysListenModeOverride).value_or(globalListenMode());
 }
 
 bool AppSettingsEditorModel::isConfigured() const

@@ -8,6 +8,7 @@
 
 #include "Apps/Services/PerAppSettings.h"
 #include "Apps/Services/UnifiedTone.h"
+#include "Health/AlwaysListenMode.h"
 
 #include <QObject>
 #include <QPointer>
@@ -74,6 +75,11 @@ public:
     [[nodiscard]] const PerAppSettings &settings() const { return m_copy; }
     // The one road by which the sections change the working copy: applies `change` and saves.
     void edit(const std::function<void(PerAppSettings &)> &change);
+    // The mode `record` listens in: its own override when that names a mode, else the global one.
+    [[nodiscard]] AlwaysListenMode resolvedListenMode(const PerAppSettings &record) const;
+    [[nodiscard]] AlwaysListenMode effectiveListenMode() const { return resolvedListenMode(m_copy); }
+    // The global mode as stored now.
+    [[nodiscard]] AlwaysListenMode globalListenMode() const;
 
     [[nodiscard]] QVariantList intensityRows() const;
     [[nodiscard]] QVariantList toneRows() const;

@@ -2,13 +2,14 @@
 // CompanionSharedServices.h): the hotkey choice, the input devices, the spoken languages, the owner
 // voiceprint, the service-health registry, the clipboard history, the event log, the account's
 // session, its browser sign-in and stored tokens, the per-application settings with the installed
-// applications, the post-paste resolution and the tone list, set by the host before its engine
-// loads; each may be unset in a test that does not need it, and the pane then shows what it shows
-// without it.
+// applications, the post-paste resolution, the tone list, the wake-word detector and the application
+// profiles, set by the host before its engine loads; each may be unset in a test that does not need
+// it, and the pane then shows what it shows without it.
 #pragma once
 
 #include "DesignSystem/ServiceSlot.h"
 
+class AppProfileService;
 class AudioInputDeviceService;
 class DebugLogService;
 class EventLog;
@@ -23,6 +24,7 @@ class SpeakerVerifierService;
 class SpokenLanguagesService;
 class UnifiedToneCatalog;
 class UserSession;
+class WakeWordDetectorService;
 class WebAuthCoordinator;
 
 namespace SettingsServices
@@ -42,4 +44,9 @@ namespace SettingsServices
 [[nodiscard]] inline InstalledAppsScanner *installedApps() { return ServiceSlot<InstalledAppsScanner>::instance(); }
 [[nodiscard]] inline PostActionResolver *postActions() { return ServiceSlot<PostActionResolver>::instance(); }
 [[nodiscard]] inline UnifiedToneCatalog *tones() { return ServiceSlot<UnifiedToneCatalog>::instance(); }
+[[nodiscard]] inline WakeWordDetectorService *wakeWordDetector()
+{
+    return ServiceSlot<WakeWordDetectorService>::instance();
+}
+[[nodiscard]] inline AppProfileService *appProfiles() { return ServiceSlot<AppProfileService>::instance(); }
 }

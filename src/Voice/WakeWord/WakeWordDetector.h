@@ -148,7 +148,6 @@ public:
     [[nodiscard]] int sfFireCount() const { return m_sfFireCount; }
     [[nodiscard]] int acousticFireCount() const { return m_acousticFireCount; }
     [[nodiscard]] QString lastFirePath() const { return m_lastFirePath; }
-    [[nodiscard]] QString lastHeard() const override { return m_lastHeard; }
     [[nodiscard]] quint64 textInputProgressCount() const override { return textFeedBufferCount(); }
     [[nodiscard]] quint64 textInputGenerationRevision() const override { return m_textProducerGenerationRevision; }
     [[nodiscard]] quint64 sfSlotStarvationStreak() const override { return sfAppendFailStreak(); }
@@ -184,7 +183,6 @@ public:
 Q_SIGNALS:
     void acousticLaneStateChanged();
     void recentMatchesChanged();
-    void lastHeardChanged();
 
 private:
     struct RequestSlot;
@@ -294,7 +292,6 @@ private:
     int m_sfFireCount = 0;
     int m_acousticFireCount = 0;
     QString m_lastFirePath;
-    QString m_lastHeard;
     QList<RecentMatch> m_recentMatches;
 
     // Recognition loop.

@@ -41,6 +41,11 @@ void WakeWordDetectorService::setPartialCount(qint64 count)
     publish(m_partialCount, count, &WakeWordDetectorService::partialCountChanged);
 }
 
+void WakeWordDetectorService::setLastHeard(const QString &heard)
+{
+    publish(m_lastHeard, heard, &WakeWordDetectorService::lastHeardChanged);
+}
+
 QString WakeWordDetectorService::label(const State &state)
 {
     switch (state.kind) {

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] qint64 matchCount() const { return m_matchCount; }
     // Recognition results since the detector last started: each increase means speech was heard.
     [[nodiscard]] qint64 partialCount() const { return m_partialCount; }
+    // The newest recognition result, lower-cased; what a live test of a phrase watches.
+    [[nodiscard]] QString lastHeard() const { return m_lastHeard; }
 
     // What the wake-word coordinator supervises; a detector without lanes has nothing to report.
     [[nodiscard]] virtual bool hasReadyWakeLane() const { return false; }
@@ -72,7 +74,6 @@ public:
     // Invalid before the first recognition result.
     [[nodiscard]] virtual QDateTime lastPartialAt() const { return {}; }
     [[nodiscard]] virtual QString wakeWordPathLabel() const { return QStringLiteral("none"); }
-    [[nodiscard]] virtual QString lastHeard() const { return {}; }
 
 Q_SIGNALS:
     // One accepted wake-phrase detection.
@@ -83,6 +84,7 @@ Q_SIGNALS:
     void bufferCountChanged();
     void matchCountChanged();
     void partialCountChanged();
+    void lastHeardChanged();
 
 protected:
     // Each publishes the value and signals only when it changed.
@@ -92,6 +94,7 @@ protected:
     void setBufferCount(qint64 count);
     void setMatchCount(qint64 count);
     void setPartialCount(qint64 count);
+    void setLastHeard(const QString &heard);
 
 private:
     template <typename T>
@@ -109,4 +112,5 @@ private:
     qint64 m_bufferCount = 0;
     qint64 m_matchCount = 0;
     qint64 m_partialCount = 0;
+    QString m_lastHeard;
 };

@@ -86,10 +86,7 @@ void WakeWordDetector::handleRecognition(const SpeechRecognitionResult &result,
     const quint64 ordinal = m_sfUtteranceRecognitionTracker.beginResult(best);
     m_lastPartialAt = m_clock.now();
     const QString lowered = best.toLower();
-    if (m_lastHeard != lowered) {
-        m_lastHeard = lowered;
-        Q_EMIT lastHeardChanged();
-    }
+    setLastHeard(lowered);
     if (partialCount() == 1 || partialCount() % kPartialLogEvery == 0) {
         log(u"wake_word_detector_partial"_s, u"Wake-word detector partial transcript"_s,
             {{u"partial_count"_s, partialCount()},

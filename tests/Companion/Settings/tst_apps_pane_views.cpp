@@ -4,8 +4,10 @@
 #include "AppsWorld.h"
 #include "SettingsWindow.h"
 
+#include "Apps/Services/AppProfileService.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "support/ScriptedWakeWordDetector.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -85,6 +87,56 @@ private Q_SLOTS:
         window.click(u"appRow:com.b"_s);
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Alpha"_s);
         QVERIFY(!window.find(u"appRow:com.a"_s)->property("active").toBool());
+    }
+
+    void wakeWordsAreAddedTestedAndHiddenWithTheirMode()
+    {
+        AppsWorld world;
+        ScriptedWakeWordDetector detector;
+        detector.defaults = {u"hey nolvar"_s};
+        detector.publishState({WakeWordDetectorService::State::Kind::listening, {}});
+        AppProfile chat = AppProfile::claudeDesktop();
+        chat.applicationID = u"org.example.Chat"_s;
+        AppProfileService profiles(world.settings, {chat});
+        ServiceSlot<WakeWordDetectorService>::set(&detector);
+        ServiceSlot<AppProfileService>::set(&profiles);
+        PerAppSettings stored = PerAppSettings::defaults(u"org.example.Chat"_s, u"Chat"_s);
+        stored.alwaysListenModeOverride = u"wake_word"_s;
+        world.perApp.save(stored);
+        {
+            SettingsWindow window;
+            QVERIFY(window.load());
+            QTRY_COMPARE(window.text(u"editorTitle"_s), u"Chat"_s);
+            QVERIFY(window.shows(u"wakeWordsGroup"_s));
+            QVERIFY(window.shows(u"wakeWordsEmpty"_s));
+            QVERIFY(window.find(u"listenMode:wake_word"_s)->property("selected").toBool());
+
+            window.click(u"wakeWordDraft"_s);
+            for (const char key : {'H', 'i', ',', ' ', 'C', 'h', 'a', 't', '!'})
+                QTest::keyClick(&window.view, key);
+            QTest::keyClick(&window.view, Qt::Key_Return);
+            QTRY_VERIFY(window.shows(u"wakeWord:hi chat"_s));
+            QCOMPARE(world.perApp.settings(u"org.example.Chat"_s).wakeWordsOverride, QStringList{u"hi chat"_s});
+            QTRY_VERIFY(window.shows(u"wakeTestStrip"_s));
+            QCOMPARE(window.text(u"wakeWordDraft"_s), QString());
+            detector.hear(u"well hi chat"_s);
+            QTRY_COMPARE(window.text(u"wakeTestLabel"_s), u"Detected!"_s);
+            QVERIFY(window.shows(u"wakeTestLanguage"_s));
+            QVERIFY(window.shows(u"voiceCommandsGroup"_s));
+            QVERIFY(window.find(u"capability:chat_switch"_s)->property("checked").toBool());
+            QVERIFY(window.shows(u"customTriggers"_s));
+            window.grab(u"apps-editor-wake-words"_s);
+
+            window.click(u"capability:chat_switch"_s);
+            QTRY_VERIFY(!profiles.isEnabled(CapabilityKind::chatSwitch, u"org.example.Chat"_s));
+            QTRY_VERIFY(!window.shows(u"customTriggers"_s));
+            window.click(u"listenMode:keyboard"_s);
+            QTRY_VERIFY(!window.shows(u"wakeWordsGroup"_s));
+            QVERIFY(window.find(u"listenMode:global"_s)->property("selected").toBool());
+            QCOMPARE(world.perApp.settings(u"org.example.Chat"_s).alwaysListenModeOverride, QString());
+        }
+        ServiceSlot<WakeWordDetectorService>::set(nullptr);
+        ServiceSlot<AppProfileService>::set(nullptr);
     }
 };
 
