@@ -21,14 +21,15 @@ const QStringList launchSteps{
     u"observers"_s,               u"permission_watcher"_s,       u"mic_mode_detection"_s,
     u"network_reachability"_s,    u"autocomplete_switch"_s,      u"settings_migrations"_s,
     u"listening_mode_routing"_s,
-    u"dictation_readiness"_s,     u"dictation_coordinator"_s,    u"clipboard_hotkeys"_s,
+    u"dictation_readiness"_s,     u"island_panel"_s,             u"dictation_coordinator"_s,
+    u"clipboard_hotkeys"_s,
     u"liveness_watchdog"_s,       u"updater"_s,                  u"forced_update_gate"_s,
     u"speaker_model_warmup"_s,    u"dictionary"_s,               u"environment_mode_home"_s,
 };
 const QStringList terminationSteps{
     u"autocomplete"_s,          u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
-    u"clipboard_hotkeys"_s,     u"ambient_listener"_s,       u"input_bus"_s,           u"environment_monitor"_s,
-    u"liveness_watchdog"_s,
+    u"clipboard_hotkeys"_s,     u"island"_s,                 u"ambient_listener"_s,    u"input_bus"_s,
+    u"environment_monitor"_s,   u"liveness_watchdog"_s,
 };
 
 struct Journal {

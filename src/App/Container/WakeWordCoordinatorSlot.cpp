@@ -13,7 +13,6 @@ WakeWordCoordinator &Container::wakeWordCoordinator()
 {
     return m_slots.slot<LiveWakeWordCoordinator>("wakeWordCoordinator", [this] {
         SpeakerVerifierService &verifier = speakerVerifierService();
-        VoicePipeline &pipeline = voicePipeline();
         UserSession &session = userSession();
         AuthGate &auth = authGate();
         SettingsStore &store = settings();
@@ -42,7 +41,9 @@ WakeWordCoordinator &Container::wakeWordCoordinator()
             [lexicon, &store](const QString &phrase) {
                 return WakeWordLexiconSearch::isBrandGarble(*lexicon, phrase, WakeWordFuzzyThresholds::read(store));
             },
-            [&pipeline](const VoicePipeline::StartRequest &request) { return pipeline.start(request); },
+            // The pipeline is asked for at the first start: building it here would close a ring
+            // through the routing, the liveness watchdog and the audio bus.
+            [this](const VoicePipeline::StartRequest &request) { return voicePipeline().start(request); },
         };
         return std::make_unique<LiveWakeWordCoordinator>(std::move(peers), store, clock(), eventLog());
     });

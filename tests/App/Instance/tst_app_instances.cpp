@@ -247,8 +247,8 @@ QStringList terminationSteps(const QString &journalPath)
 
 const QStringList orderlyTermination{
     u"autocomplete"_s,          u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
-    u"clipboard_hotkeys"_s,     u"ambient_listener"_s,       u"input_bus"_s,           u"environment_monitor"_s,
-    u"liveness_watchdog"_s,
+    u"clipboard_hotkeys"_s,     u"island"_s,                 u"ambient_listener"_s,    u"input_bus"_s,
+    u"environment_monitor"_s,   u"liveness_watchdog"_s,
 };
 }
 
