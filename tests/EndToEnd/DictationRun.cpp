@@ -5,11 +5,9 @@
 
 #include "Core/AppleUser.h"
 #include "Core/Clock.h"
-#include "Core/SettingsStore.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
-#include "Voice/Pipeline/PipelineSettings.h"
 #include "support/SpokenAudio.h"
 
 #include <QFile>
@@ -117,12 +115,8 @@ bool DictationRun::prepare()
     scriptBackend();
     if (!startSoundServer() || !seedSession())
         return false;
-    {
-        // A user who dictates into other applications has finished onboarding.
-        SettingsStore settings(m_home.settingsPath());
-        settings.set(PipelineSettings::onboardingCompleted, true);
-        settings.sync();
-    }
+    // A user who dictates into other applications has finished onboarding.
+    m_home.markOnboardingFinished();
     // The desktop's accessibility setting on, as it is for a user who dictates into other apps.
     m_accessibilityWas = AccessibilitySwitch::read();
     if (!m_accessibilityWas || !AccessibilitySwitch::set(true))
