@@ -88,7 +88,10 @@ struct CompanionWorld {
             return false;
         }
         view.show();
-        return QTest::qWaitForWindowExposed(&view);
+        // Typed keys reach only the focused field of an active window; on a busy X server the
+        // activation lands well after the first frame.
+        view.requestActivate();
+        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitForWindowActive(&view);
     }
 
     QStringList traceMessages() const
