@@ -46,6 +46,7 @@ private Q_SLOTS:
         window.grab(u"apps-picker"_s);
 
         // The search field has the focus when the sheet opens.
+        QTRY_VERIFY(window.find(u"pickerSearch"_s)->hasActiveFocus());
         for (const char key : {'C', 'A', 'L', 'C'})
             QTest::keyClick(&window.view, key);
         QTRY_VERIFY(!window.find(u"pickerApp:org.example.Red"_s));
