@@ -39,10 +39,14 @@ struct WakeWordDetectorWorld {
     std::optional<QString> ambientDegraded;
     ScriptedOutputMonitor outputMonitor;
     std::optional<SpeechLanguageModelConfiguration> languageModel;
+    // Makes the acoustic keyword lane when set; without it the detector has none.
+    std::function<std::unique_ptr<AcousticV2WakeService>()> makeAcousticLane;
     std::unique_ptr<WakeWordDetector> detector;
 
-    // Over `factory` when given, else over the scripted recognisers.
-    explicit WakeWordDetectorWorld(std::unique_ptr<SpeechRecognizerFactory> factory = nullptr)
+    // Over `factory` when given, else over the scripted recognisers; `monitor` replaces the scripted
+    // speakers when given.
+    explicit WakeWordDetectorWorld(std::unique_ptr<SpeechRecognizerFactory> factory = nullptr,
+                                   SystemAudioOutputMonitorService *monitor = nullptr)
     {
         WakeWordDetector::Neighbours neighbours{
             [this](const QString &source) { return signedIn && source == QStringLiteral("wake_word"); },
@@ -61,9 +65,10 @@ struct WakeWordDetectorWorld {
                                                          [this](const QUuid &, TapID) { feed = nullptr; });
             },
             [this] { return ambientDegraded; },
-            &outputMonitor,
+            monitor ? monitor : &outputMonitor,
             {},
             [this](const QString &, const QStringList &) { return languageModel; },
+            [this] { return makeAcousticLane ? makeAcousticLane() : nullptr; },
         };
         if (factory)
             unusedRecognizers.reset(recognizers);

@@ -5,6 +5,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Desktop/PreferredLanguages.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
@@ -85,6 +86,10 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
             },
             [languageModels](const QString &locale, const QStringList &phrases) {
                 return languageModels->configuration(locale, phrases);
+            },
+            [this] {
+                return std::make_unique<AcousticV2WakeService>(ambientListenerService(), settings(), clock(),
+                                                               eventLog(), SpeakerModelFolder::path());
             },
         };
         auto detector = std::make_unique<WakeWordDetector>(std::move(neighbours), std::move(recognizers),

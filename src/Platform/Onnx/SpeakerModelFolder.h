@@ -1,4 +1,5 @@
-// Where the user places speaker models: <XDG data>/nolvar/models. Nothing ships or is downloaded.
+// Where the user places on-device models (speaker embedders, the acoustic keyword spotter):
+// <XDG data>/nolvar/models. Nothing ships or is downloaded.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 
 #include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
+#include "Voice/WakeWord/WakeWordSettings.h"
 
 #include <QtGlobal>
 
@@ -22,5 +23,5 @@ inline constexpr Setting<bool> keepDebugAudio{"nolvar.keepDebugAudio", false};
 // a command.
 inline constexpr BoundedSetting<qint64> longUtteranceFastPathSec{"nolvar.voice.longUtteranceFastPathSec", 8, 5, 30};
 // The acoustic wake lane's firing threshold, reported when a fire is suppressed.
-inline constexpr BoundedSetting<double> acousticWakeThreshold{"nolvar.acousticV2.threshold", 0.2, 0.0, 1.0};
+using WakeWordSettings::acousticWakeThreshold;
 }

@@ -213,12 +213,13 @@ bool WakeWordDetector::hasPendingFallbackRecovery() const
 
 qint64 WakeWordDetector::recognizerProgressCount() const
 {
-    return WakeWordRecognizerProgressPolicy::aggregate(partialCount(), {}, matchCount());
+    return WakeWordRecognizerProgressPolicy::aggregate(partialCount(), {quint64(aiResultsProgressCount())},
+                                                       matchCount());
 }
 
 QString WakeWordDetector::wakeWordPathLabel() const
 {
-    return WakeWordTextEnsemblePolicy::pathLabel(false, 0, isSFSpeechProducerOperational(),
+    return WakeWordTextEnsemblePolicy::pathLabel(isPrimaryAIProducerOperational(), 0, isSFSpeechProducerOperational(),
                                                  m_acousticLaneState == AcousticLaneState::ready);
 }
 
@@ -454,6 +455,8 @@ void WakeWordDetector::runSetup(const QString &setupID)
             m_neighbours.warnLowInputVolume();
     }
 
+    startAcousticV2IfEnabled(setupID);
+
     bool sfInstalled = false;
     if (const auto error = installRecognitionLoop()) {
         cleanupRecognitionLoopAfterFailure();
@@ -493,6 +496,22 @@ void WakeWordDetector::runSetup(const QString &setupID)
              {u"acoustic_lane_state"_s, label(m_acousticLaneState)},
              {u"active_text_lane"_s, hasActiveTextRecognizerLane()}});
     }
+}
+
+void WakeWordDetector::startAcousticV2IfEnabled(const QString &setupID)
+{
+    if (!m_neighbours.makeAcousticV2Lane || !AcousticV2WakeService::isEnabled(m_settings))
+        return;
+    if (!m_acousticV2Service)
+        m_acousticV2Service = m_neighbours.makeAcousticV2Lane();
+    if (!m_acousticV2Service)
+        return;
+    QPointer<WakeWordDetector> self(this);
+    m_acousticV2Service->onMatch = [self, setupID](float score) {
+        if (self)
+            self->commitAcousticV2Match(score, setupID);
+    };
+    m_acousticV2Service->start();
 }
 
 std::optional<WakeWordError> WakeWordDetector::ensurePermissions()
@@ -549,6 +568,8 @@ void WakeWordDetector::stop()
     m_sfRearmAttempts = 0;
     cancelTimer(m_pendingTextFireTask);
     m_pendingTextCandidate.reset();
+    if (m_acousticV2Service)
+        m_acousticV2Service->stop();
     m_neighbours.trackOutputActivity(false);
     setAcousticLaneState(AcousticLaneState::idle);
     cancelTimer(m_warmingWatchdogTask);
@@ -877,7 +898,10 @@ void WakeWordDetector::commitAcousticV2Match(float score, const QString &setupID
     m_lastFirePath = u"acoustic_v2"_s;
     appendRecentMatch(u"nolvar"_s, u"acoustic_v2"_s);
     log(u"wake_word_detector_acoustic_v2_fired"_s, u"[AcousticV2] ▶▶▶ WAKE FIRED ◀◀◀"_s, EventKind::wakeWord,
-        {{u"setup_id"_s, setupID}, {u"score"_s, score}, {u"path"_s, u"acoustic_v2"_s}});
+        {{u"setup_id"_s, setupID},
+         {u"score"_s, score},
+         {u"threshold"_s, AcousticV2WakeService::currentThreshold(m_settings)},
+         {u"path"_s, u"acoustic_v2"_s}});
     Q_EMIT didTrigger(Match{u"nolvar"_s, {}, u"nolvar"_s, Match::Origin::acousticBrandModel, std::nullopt});
 }
 

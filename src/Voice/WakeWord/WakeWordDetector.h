@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/WakeWord/AcousticV2WakeService.h"
 #include "Voice/WakeWord/WakeWordDetection.h"
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordError.h"
@@ -74,6 +75,9 @@ public:
         // The wake phrases as a custom language model for the locale; none when it cannot be had.
         std::function<std::optional<SpeechLanguageModelConfiguration>(const QString &locale, const QStringList &phrases)>
             languageModelConfiguration;
+        // A new acoustic keyword lane, made at the first start that finds it switched on; may be
+        // null, and then the detector has none.
+        std::function<std::unique_ptr<AcousticV2WakeService>()> makeAcousticV2Lane;
     };
 
     using Match = WakeWordDetection;
@@ -128,7 +132,10 @@ public:
     using WakeWordDetectorService::label;
     [[nodiscard]] QString stateLabel() const { return label(state()); }
     [[nodiscard]] bool isSFSpeechProducerOperational() const override;
-    [[nodiscard]] bool hasActiveTextRecognizerLane() const override { return isSFSpeechProducerOperational(); }
+    [[nodiscard]] bool hasActiveTextRecognizerLane() const override
+    {
+        return isPrimaryAIProducerOperational() || isSFSpeechProducerOperational();
+    }
     [[nodiscard]] bool hasReadyWakeLane() const override;
     [[nodiscard]] bool hasPendingLaneRecovery() const override;
     [[nodiscard]] bool hasPendingFallbackRecovery() const;
@@ -155,6 +162,8 @@ public:
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_forceNetworkRecognition; }
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_usingCustomizedLanguageModel; }
     [[nodiscard]] QList<RecentMatch> recentMatches() const { return m_recentMatches; }
+    // The acoustic keyword lane once a start has made it; null before.
+    [[nodiscard]] const AcousticV2WakeService *acousticV2Lane() const { return m_acousticV2Service.get(); }
 
     // The text-match commit path: holds `candidate` and runs the generation gate on it.
     void holdTextCandidate(const PendingTextCandidate &candidate);
@@ -204,6 +213,7 @@ private:
     [[nodiscard]] bool shouldSuspendForBluetoothRoute();
     [[nodiscard]] SpeechRecognizer *makeRecognizerIfNeeded();
     void clearSetupIfOwned(const QString &setupID);
+    void startAcousticV2IfEnabled(const QString &setupID);
     void resetTextProducers();
     void cancelTimer(std::optional<Clock::TimerId> &timer);
 
@@ -269,6 +279,7 @@ private:
     std::optional<Clock::TimerId> m_setupTask;
     std::optional<QString> m_activeSetupID;
     std::unique_ptr<SpeechRecognizer> m_recognizer;
+    std::unique_ptr<AcousticV2WakeService> m_acousticV2Service;
     bool m_cachedSupportsOnDeviceRecognition = false;
     std::optional<SpeechLanguageModelConfiguration> m_wakeWordLanguageModelConfiguration;
     bool m_usingCustomizedLanguageModel = false;

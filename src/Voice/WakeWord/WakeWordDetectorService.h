@@ -75,6 +75,14 @@ public:
     [[nodiscard]] virtual QDateTime lastPartialAt() const { return {}; }
     [[nodiscard]] virtual QString wakeWordPathLabel() const { return QStringLiteral("none"); }
 
+    // The speech-analyser phrase lanes (a primary phrase module, secondary modules per spoken
+    // language, their recycles, retries and asset downloads) need a platform speech analyser with
+    // per-locale phrase assets, which Linux has not: they never start, so what they would report
+    // reads at rest.
+    [[nodiscard]] bool isPrimaryAIProducerOperational() const { return false; }
+    [[nodiscard]] int aiFireCount() const { return 0; }
+    [[nodiscard]] qint64 aiResultsProgressCount() const { return 0; }
+
 Q_SIGNALS:
     // One accepted wake-phrase detection.
     void didTrigger(const WakeWordDetection &match);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace WakeWordSettings
 {
 // Jaro-Winkler similarity a heard phrase needs; the "short" values apply to phrases of at most
@@ -29,4 +31,8 @@ inline constexpr Setting<bool> wakeWordsMigrationV2Done{"nolvar.wakeWordsMigrati
 inline constexpr Setting<bool> acousticLaneEnabled{"nolvar.acousticV2.enabled", true};
 inline const Setting<QString> acousticLaneQuarantinedBuild{"nolvar.acousticV2.quarantinedBuild", {}};
 inline constexpr Setting<bool> acousticLaneLegacyQuarantineMigrated{"nolvar.acousticV2.legacyQuarantineMigrated", false};
+// The acoustic lane's score that reports a match; read at every use, with no upper bound: a
+// value no score reaches silences the lane without switching it off.
+inline constexpr BoundedSetting<double> acousticWakeThreshold{"nolvar.acousticV2.threshold", 0.2, 0.0,
+                                                              std::numeric_limits<double>::infinity()};
 }
