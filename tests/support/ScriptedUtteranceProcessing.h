@@ -43,6 +43,12 @@ public:
         calls[index]->result = transcribed;
         finish(index);
     }
+    // The same with what else the processing found (its end, language, owner score).
+    void queue(qsizetype index, const PendingUtterance &transcribed)
+    {
+        calls[index]->result = transcribed;
+        finish(index);
+    }
     // The `index`th utterance is dropped.
     void drop(qsizetype index) { finish(index); }
 

@@ -1,7 +1,11 @@
 #include "App/Container/Container.h"
 
+#include "Apps/Services/EffectivePolishResolver.h"
+#include "Health/PermissionWatcherService.h"
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
+#include "Voice/Continuous/LiveFlushDelivery.h"
 #include "Voice/Continuous/LiveUtteranceProcessing.h"
+#include "Voice/Delivery/DictationDelivery.h"
 
 ContinuousDictationCoordinator &Container::continuousDictationCoordinator()
 {
@@ -23,6 +27,34 @@ ContinuousDictationCoordinator &Container::continuousDictationCoordinator()
                 return std::make_unique<LiveUtteranceProcessing>(peers, settings(), clock(), eventLog(),
                                                                  faultReporter());
             });
+        FlushDelivery &delivery = m_slots.slot<LiveFlushDelivery>("continuousFlushDelivery", [this] {
+            EffectivePolishResolver *resolver = &effectivePolishResolver();
+            PermissionWatcherService *permissions = &permissionWatcherService();
+            LiveFlushDelivery::Peers peers{
+                aiService(),
+                [resolver](QString host, std::optional<QString> displayName) {
+                    return resolver->resolve(std::move(host), std::move(displayName));
+                },
+                perAppSettingsService(),
+                focusedAppService(),
+                spokenLanguagesService(),
+                dictationTextPreprocessor(),
+                voiceProfileLoader(),
+                pasteService(),
+                hostActivation(),
+                postActionResolver(),
+                workspace(),
+                dictationRecordWriter(),
+                appContextService(),
+                dictionaryAutoLearnService(),
+                appState(),
+                nolvarClipboardService(),
+                [permissions] { return permissions->accessibilityGrantedNow(); },
+                // Asked at its use: the dictation session is not built for the always-on road.
+                [this](const QList<SnippetHit> &hits) { dictationDelivery().recordSnippetUse(hits); },
+            };
+            return std::make_unique<LiveFlushDelivery>(std::move(peers), clock(), eventLog(), faultReporter());
+        });
         LiveContinuousDictationCoordinator::Peers peers{
             appState(),
             ambientListenerService(),
@@ -37,6 +69,8 @@ ContinuousDictationCoordinator &Container::continuousDictationCoordinator()
             nolvarClipboardService(),
             audioDeviceQueries(),
             processing,
+            voiceCommandRouter(),
+            delivery,
         };
         return std::make_unique<LiveContinuousDictationCoordinator>(peers, settings(), clock(), eventLog(),
                                                                     faultReporter());

@@ -197,7 +197,7 @@ std::optional<QCoro::Task<std::optional<QString>>> LiveContinuousDictationCoordi
 
 void LiveContinuousDictationCoordinator::captureDropped(const QString &reason)
 {
-    // Until the join window schedules flushes, a dropped utterance has no flush to move.
+    rescheduleFlushAfterDroppedUtterance(m_captureHost, reason);
     completeDeferredDisableIfIdle(reason, false);
 }
 
@@ -305,6 +305,13 @@ QCoro::Task<> LiveContinuousDictationCoordinator::runProcessing(
         QFile::remove(utterance.audioPath);
     if (secondaryPath)
         QFile::remove(*secondaryPath);
+    // The queue holds one host at a time: another host's utterances go out before this one
+    // joins. A flush waits, so an utterance of yet another host may have been queued meanwhile.
+    while (self && queued && !ticket->isCancelled() && !self->m_pending.isEmpty()
+           && self->m_pending.constFirst().host != utterance.host) {
+        QCoro::Task<> flushing = flushPendingNow(self, ticket);
+        co_await std::move(flushing);
+    }
     if (self)
         self->processingEnded(ticket, utterance, std::move(queued));
 }
@@ -329,7 +336,8 @@ QCoro::Task<> LiveContinuousDictationCoordinator::deleteWhenClosed(
 void LiveContinuousDictationCoordinator::processingEnded(const TaskRef &ticket, const KeptUtterance &utterance,
                                                          std::optional<PendingUtterance> queued)
 {
-    if (queued && !ticket->isCancelled()) {
+    const bool kept = queued && !ticket->isCancelled();
+    if (kept) {
         queued->captureID = utterance.captureID;
         queued->host = utterance.host;
         queued->forceClipboardDelivery = m_clipboardOnly.contains(utterance.captureID);
@@ -339,5 +347,10 @@ void LiveContinuousDictationCoordinator::processingEnded(const TaskRef &ticket, 
     m_inflight.removeAll(ticket);
     if (m_inflightTask == ticket)
         m_inflightTask.reset();
+    if (kept)
+        scheduleFlush();
+    else
+        rescheduleFlushAfterDroppedUtterance(
+            utterance.host, m_lastDropReason.isEmpty() ? u"utterance exited before enqueue"_s : m_lastDropReason);
     completeDeferredDisableIfIdle(m_lastDropReason, false);
 }

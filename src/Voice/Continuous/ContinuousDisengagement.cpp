@@ -57,6 +57,16 @@ void LiveContinuousDictationCoordinator::disable()
         },
         Qt::QueuedConnection);
     setEngaged(false);
+    // Words already transcribed are still delivered.
+    if (!m_pending.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self)
+                    self->startFlush({});
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void LiveContinuousDictationCoordinator::masterDisable()

@@ -8,6 +8,7 @@
 #include "Core/Clock.h"
 #include "Health/AlwaysListenMode.h"
 #include "Voice/AmbientListenerService.h"
+#include "Voice/Continuous/FlushDelivery.h"
 #include "Voice/Continuous/KeptUtterance.h"
 #include "Voice/Continuous/PendingUtterance.h"
 #include "Voice/Continuous/UtteranceProcessingReports.h"
@@ -39,6 +40,7 @@ class SettingsStore;
 class SpeakerVerifierService;
 class SystemAudioOutputMonitorService;
 class UtteranceProcessing;
+class VoiceCommandRouter;
 
 class LiveContinuousDictationCoordinator final : public ContinuousDictationCoordinator,
                                                  public UtteranceProcessingReports,
@@ -62,6 +64,10 @@ public:
         NolvarClipboardService &clipboardHistory;
         AudioDeviceQueries &deviceQueries;
         UtteranceProcessing &processing;
+        // Offered each joined text first, as hands-free speech.
+        VoiceCommandRouter &router;
+        // Polishes and delivers what the router left.
+        FlushDelivery &delivery;
     };
 
     static constexpr int preRollMs = 1800;
@@ -132,6 +138,9 @@ public:
     static CleanupResult cleanupStaleUtterances(const QString &folder, const QDateTime &now, double maxAgeHours);
     // The private utterance folder, created on demand; empty when it cannot be made safe.
     [[nodiscard]] static QString utteranceFolder();
+    // The join window in milliseconds from an application's own window (0 or below: none) and
+    // the stored global one (0: unset).
+    [[nodiscard]] static qint64 joinWindowMs(qint64 appOverrideMs, qint64 storedGlobalMs);
 
 private:
     using TaskRef = std::shared_ptr<ProcessingTicket>;
@@ -170,6 +179,19 @@ private:
                          std::optional<PendingUtterance> queued);
     void captureDropped(const QString &reason);
     void enqueue(PendingUtterance utterance);
+
+    // Join window and flush.
+    void scheduleFlush();
+    void rescheduleFlushAfterDroppedUtterance(const QString &host, const QString &reason);
+    void startFlush(std::shared_ptr<const ProcessingTicket> cancel);
+    // Runs until the batch is delivered; a cancelled `cancel` stops its polish.
+    static QCoro::Task<> flushPendingNow(QPointer<LiveContinuousDictationCoordinator> self,
+                                         std::shared_ptr<const ProcessingTicket> cancel);
+    [[nodiscard]] bool isClipboardDeliveryForced(const QList<PendingUtterance> &batch) const;
+    void trackDeliveryCaptures(const QSet<quint64> &ids, const QString &host);
+    void untrackDeliveryCaptures(const QSet<quint64> &ids, const QString &host);
+    void commitFlush(const FlushBatch &batch, const FlushDelivery::Delivered &delivered);
+    void endFlush(const FlushBatch &batch);
 
     // Bookkeeping.
     void trackActiveCapture(quint64 id, const QString &host);

@@ -39,13 +39,13 @@ int wordCount(const QString &text)
     return int(text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts).size());
 }
 
-struct FailureText {
+struct TranscribeFailure {
     QString description;
     bool emptyOrQuiet = false;
     bool quiet = false;
 };
 
-FailureText describe(const std::exception_ptr &error)
+TranscribeFailure describe(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -235,7 +235,7 @@ void LiveUtteranceProcessing::learnLanguage(const QString &cleaned, const VoiceT
 
 void LiveUtteranceProcessing::transcriptionFailed(Utterance &u, const std::exception_ptr &error)
 {
-    const FailureText failure = describe(error);
+    const TranscribeFailure failure = describe(error);
     count(Drop::transcribeFail);
     setDropReason(u"transcribe: "_s + failure.description);
     std::optional<QString> kept;

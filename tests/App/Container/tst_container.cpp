@@ -24,6 +24,7 @@
 #include "Networking/BackendClient.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Routing/ContinuousDictationCoordinator.h"
 #include "Voice/Preflight/DictationPreflightService.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
@@ -242,6 +243,22 @@ private Q_SLOTS:
             QCOMPARE(built.count(name), 1);
         // Nothing is scanned or started before a command asks.
         QVERIFY(executor.shortcutCandidates(10).isEmpty());
+    }
+
+    // The always-on road hands its joined text to one delivery, and to the shared command router.
+    void theAlwaysOnRoadBuildsItsDeliveryOnce()
+    {
+        Container &container = Container::shared();
+        ContinuousDictationCoordinator &coordinator = container.continuousDictationCoordinator();
+        QCOMPARE(&container.continuousDictationCoordinator(), &coordinator);
+        QVERIFY(!coordinator.isEngaged());
+        const QStringList built = container.registry().builtSlotNames();
+        for (const QString &name : {u"continuousDictationCoordinator"_s, u"continuousFlushDelivery"_s,
+                                    u"voiceCommandRouter"_s, u"dictationRecordWriter"_s, u"pasteService"_s})
+            QCOMPARE(built.count(name), 1);
+        QVERIFY(built.indexOf(u"continuousFlushDelivery"_s) < built.indexOf(u"continuousDictationCoordinator"_s));
+        // The dictation session is not built for it.
+        QCOMPARE(built.count(u"voicePipeline"_s), 0);
     }
 
     // What was recorded of the voice before signing in follows the account that signs in; a

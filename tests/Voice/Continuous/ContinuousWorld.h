@@ -11,6 +11,8 @@
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
 #include "Voice/Speaker/SessionTrustService.h"
 #include "support/PrivateRuntimeFolder.h"
+#include "support/ScriptedCommandRouter.h"
+#include "support/ScriptedFlushDelivery.h"
 #include "support/ScriptedUtteranceProcessing.h"
 
 #include <QFile>
@@ -21,6 +23,8 @@ struct ContinuousWorld : RoutingWorld {
     SessionTrustService trust{audio.settings};
     NolvarClipboardService history{audio.settings, audio.clock, audio.log, audio.faults};
     ScriptedUtteranceProcessing processing;
+    ScriptedCommandRouter router;
+    ScriptedFlushDelivery delivery;
     std::unique_ptr<LiveContinuousDictationCoordinator> coordinator;
 
     ContinuousWorld()
@@ -46,7 +50,8 @@ struct ContinuousWorld : RoutingWorld {
     {
         coordinator = std::make_unique<LiveContinuousDictationCoordinator>(
             LiveContinuousDictationCoordinator::Peers{appState, ambient, ambient, *focused, resolver, perApp, verifier,
-                                                      trust, secondary, output, history, audio.queries, processing},
+                                                      trust, secondary, output, history, audio.queries, processing, router,
+                                                      delivery},
             audio.settings, audio.clock, audio.log, audio.faults);
         return *coordinator;
     }

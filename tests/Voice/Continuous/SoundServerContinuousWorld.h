@@ -28,6 +28,8 @@
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/ScriptedAmbientListener.h"
+#include "support/ScriptedCommandRouter.h"
+#include "support/ScriptedFlushDelivery.h"
 #include "support/ScriptedOutputMonitor.h"
 #include "support/ScriptedSecondaryStream.h"
 #include "support/ScriptedSleepWakeMonitor.h"
@@ -90,8 +92,10 @@ struct SoundServerContinuousWorld {
     AppState appState;
     NolvarClipboardService history{settings, Clock::system(), log, faults};
     ScriptedUtteranceProcessing processing;
+    ScriptedCommandRouter router;
+    ScriptedFlushDelivery delivery;
     LiveContinuousDictationCoordinator coordinator{
         {appState, listener, leases, focused, resolver, perApp, verifier, trust, secondary, output, history, queries,
-         processing},
+         processing, router, delivery},
         settings, Clock::system(), log, faults};
 };

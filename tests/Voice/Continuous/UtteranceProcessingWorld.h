@@ -99,7 +99,8 @@ struct UtteranceProcessingWorld : ContinuousWorld {
         live.attach(nullptr);
         coordinator = std::make_unique<LiveContinuousDictationCoordinator>(
             LiveContinuousDictationCoordinator::Peers{appState, ambient, ambient, *focused, resolver, perApp, verifier,
-                                                      trust, secondary, output, history, audio.queries, live},
+                                                      trust, secondary, output, history, audio.queries, live, router,
+                                                      delivery},
             audio.settings, audio.clock, audio.log, audio.faults);
         coordinator->reevaluateMode();
         settle();
