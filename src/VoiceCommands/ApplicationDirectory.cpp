@@ -47,10 +47,9 @@ QList<VoiceCommandInstalledAppCandidate> ApplicationDirectory::installedApplicat
             if (!title.isEmpty())
                 all.append({title, running.applicationID.isEmpty() ? std::nullopt : std::optional(running.applicationID), {}});
         }
-        for (const DesktopEntry &entry : m_scan()) {
-            const QStringList names = namesOf(entry);
-            const QString title = names.value(0, entry.id);
-            all.append({title, std::optional(entry.id), names.mid(1, maxAliases)});
+        for (const Installed &item : installed()) {
+            const QString title = item.names.value(0, item.entry.id);
+            all.append({title, std::optional(item.entry.id), item.names.mid(1, maxAliases)});
         }
         // A running application hides its own entry; an application is listed once.
         QList<VoiceCommandInstalledAppCandidate> unique;
@@ -72,19 +71,34 @@ QList<VoiceCommandInstalledAppCandidate> ApplicationDirectory::installedApplicat
     return m_cache->second.mid(0, std::max<qsizetype>(limit, 0));
 }
 
-std::optional<DesktopEntry> ApplicationDirectory::installedEntry(const QString &key) const
+const QList<ApplicationDirectory::Installed> &ApplicationDirectory::installed()
+{
+    const qint64 now = m_clock.monotonicMs();
+    if (!m_installed || now - m_installed->first >= freshnessMs) {
+        QList<Installed> scanned;
+        for (const DesktopEntry &entry : m_scan()) {
+            Installed item{entry, namesOf(entry), {}};
+            for (const QString &name : item.names)
+                item.keys.append(VoiceCommandStore::normalize(name));
+            scanned.append(std::move(item));
+        }
+        m_installed = std::pair{now, std::move(scanned)};
+    }
+    return m_installed->second;
+}
+
+std::optional<DesktopEntry> ApplicationDirectory::installedEntry(const QString &key)
 {
     std::optional<DesktopEntry> partial;
-    for (const DesktopEntry &entry : m_scan()) {
+    for (const Installed &item : installed()) {
         bool contains = false;
-        for (const QString &name : namesOf(entry)) {
-            const QString normalized = VoiceCommandStore::normalize(name);
+        for (const QString &normalized : item.keys) {
             if (normalized == key)
-                return entry;
+                return item.entry;
             contains = contains || normalized.contains(key) || key.contains(normalized);
         }
         if (!partial && contains)
-            partial = entry;
+            partial = item.entry;
     }
     return partial;
 }

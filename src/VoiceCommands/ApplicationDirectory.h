@@ -41,8 +41,17 @@ private:
         // The desktop entry's file; empty for a running application without one.
         QString desktopFile;
     };
+    // One scanned entry with its names and their normalised forms, in the same order.
+    struct Installed {
+        DesktopEntry entry;
+        QStringList names;
+        QStringList keys;
+    };
     [[nodiscard]] std::optional<Target> resolve(const QString &name);
-    [[nodiscard]] std::optional<DesktopEntry> installedEntry(const QString &key) const;
+    [[nodiscard]] std::optional<DesktopEntry> installedEntry(const QString &key);
+    // The scanned entries, rescanned at most every `freshnessMs`: resolving a spoken name reads
+    // no desktop file again.
+    [[nodiscard]] const QList<Installed> &installed();
     // The entry's names: its name in the interface language, then every other, then its id.
     [[nodiscard]] static QStringList namesOf(const DesktopEntry &entry);
 
@@ -51,4 +60,5 @@ private:
     Clock &m_clock;
     Scan m_scan;
     std::optional<std::pair<qint64, QList<VoiceCommandInstalledAppCandidate>>> m_cache;
+    std::optional<std::pair<qint64, QList<Installed>>> m_installed;
 };

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QVERIFY(model.index(7).data(BuiltInCommandsModel::PurpleRole).toBool());
         const QVariantMap first = capture.data(BuiltInCommandsModel::CommandsRole).toList().constFirst().toMap();
         QCOMPARE(first.value(u"title"_s).toString(), u"Screenshot"_s);
-        QCOMPARE(first.value(u"detail"_s).toString(), u"Ctrl+Shift+5, Return"_s);
+        QCOMPARE(first.value(u"detail"_s).toString(), u"Print, Return"_s);
     }
 
     // Create, switch off, edit, delete: each through the store, which keeps it across a restart.

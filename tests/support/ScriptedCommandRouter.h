@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <exception>
 #include <stdexcept>
 
 class ScriptedCommandRouter final : public VoiceCommandRouter
@@ -15,6 +16,8 @@ public:
     RouteResult matchAnswer;
     // Non-empty: the dispatch throws this text.
     QString failure;
+    // Set: the dispatch throws this error instead.
+    std::exception_ptr thrown;
     QStringList resolvedTexts;
     QStringList matchedTexts;
     QStringList foregroundIDs;
@@ -41,6 +44,8 @@ public:
     {
         matchedTexts.append(transcript);
         foregroundIDs.append(foreground);
+        if (thrown)
+            std::rethrow_exception(thrown);
         if (!failure.isEmpty())
             throw std::runtime_error(failure.toStdString());
         co_return matchAnswer;

@@ -2,7 +2,6 @@
 
 #include "Apps/Capabilities/CapabilityDispatcher.h"
 #include "Voice/Pipeline/CapabilityAvailability.h"
-#include "Voice/Pipeline/PassThroughCommandRouter.h"
 
 namespace
 {
@@ -26,10 +25,4 @@ CapabilityAvailability &Container::capabilityAvailability()
     return m_slots.slot<DispatcherCapabilities>("capabilityAvailability", [this] {
         return std::make_unique<DispatcherCapabilities>(capabilityDispatcher());
     });
-}
-
-VoiceCommandRouter &Container::voiceCommandRouter()
-{
-    return m_slots.slot<PassThroughCommandRouter>("voiceCommandRouter",
-                                                  [] { return std::make_unique<PassThroughCommandRouter>(); });
 }

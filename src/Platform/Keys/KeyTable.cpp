@@ -17,6 +17,9 @@ constexpr quint32 xkBackSpace = 0xff08;
 constexpr quint32 xkEscape = 0xff1b;
 constexpr quint32 xkBracketLeft = 0x005b;
 constexpr quint32 xkBracketRight = 0x005d;
+constexpr quint32 xkPrior = 0xff55;
+constexpr quint32 xkNext = 0xff56;
+constexpr quint32 xkPrint = 0xff61;
 constexpr quint32 xkShiftL = 0xffe1;
 constexpr quint32 xkShiftR = 0xffe2;
 constexpr quint32 xkControlL = 0xffe3;
@@ -30,7 +33,7 @@ constexpr quint32 xf86MonBrightnessUp = 0x1008ff02;
 constexpr quint32 xf86MonBrightnessDown = 0x1008ff03;
 
 // The ANSI layout's virtual key codes: letters and digits map to their lower-case keysyms.
-constexpr std::array<std::pair<quint16, quint32>, 59> keys{{
+constexpr std::array<std::pair<quint16, quint32>, 62> keys{{
     {0, 'a'}, {11, 'b'}, {8, 'c'}, {2, 'd'}, {14, 'e'}, {3, 'f'}, {5, 'g'}, {4, 'h'}, {34, 'i'},
     {38, 'j'}, {40, 'k'}, {37, 'l'}, {46, 'm'}, {45, 'n'}, {31, 'o'}, {35, 'p'}, {12, 'q'}, {15, 'r'},
     {1, 's'}, {17, 't'}, {32, 'u'}, {9, 'v'}, {13, 'w'}, {7, 'x'}, {16, 'y'}, {6, 'z'},
@@ -47,6 +50,9 @@ constexpr std::array<std::pair<quint16, quint32>, 59> keys{{
     {VirtualKey::rightArrow, xkRight},
     {125, xkDown},
     {126, xkUp},
+    {VirtualKey::pageUp, xkPrior},
+    {VirtualKey::pageDown, xkNext},
+    {VirtualKey::printScreen, xkPrint},
 }};
 
 // Command and Control both hold Control: listed once each, de-duplicated below.

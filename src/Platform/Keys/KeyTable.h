@@ -20,6 +20,10 @@ inline constexpr quint16 rightArrow = 124;
 inline constexpr quint16 space = 49;
 inline constexpr quint16 f5 = 96;
 inline constexpr quint16 f6 = 97;
+inline constexpr quint16 pageUp = 116;
+inline constexpr quint16 pageDown = 121;
+// F13's code, which a PC keyboard's Print Screen key sends on the other desktop.
+inline constexpr quint16 printScreen = 105;
 }
 
 namespace KeyFlag

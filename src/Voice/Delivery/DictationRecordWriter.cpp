@@ -24,6 +24,8 @@ struct DictationRecordWriter::Pending {
     QDateTime createdAt;
     qint64 wordCount = 0;
     double durationSeconds = 0.0;
+    // A command's record: no day usage, no announcement, no report of a failed save.
+    bool command = false;
 };
 
 DictationRecordWriter::DictationRecordWriter(ModelContainer &container, Clock &clock, EventLog &eventLog,
@@ -58,6 +60,16 @@ void DictationRecordWriter::persistDictation(const QString &transcript, const QS
     m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
 }
 
+void DictationRecordWriter::persistCommand(const QString &transcript, const QString &summary)
+{
+    const QString shown = summary.trimmed();
+    if (shown.isEmpty())
+        return;
+    Pending pending{transcript.trimmed(), shown, u"command"_s, QString(), AppIdentity::qualified(u"command"_s),
+                    m_clock.now(), 0, 0.0, true};
+    m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
+}
+
 void DictationRecordWriter::waitUntilIdle()
 {
     m_queue.waitUntilIdle();
@@ -69,7 +81,8 @@ void DictationRecordWriter::write(const Pending &pending)
     context->insert(std::make_shared<KeyboardDictation>(QUuid::createUuid(), pending.transcript, pending.polishedText,
                                                         pending.host, pending.tone, pending.language, pending.createdAt,
                                                         pending.wordCount, pending.durationSeconds));
-    KeyboardUsageDay::upsertUsage(*context, pending.createdAt, pending.wordCount, pending.durationSeconds, m_calendar);
+    if (!pending.command)
+        KeyboardUsageDay::upsertUsage(*context, pending.createdAt, pending.wordCount, pending.durationSeconds, m_calendar);
 
     // Another writer of the store (the main thread's context) can still hold it for a moment.
     StoreError error;
@@ -79,6 +92,10 @@ void DictationRecordWriter::write(const Pending &pending)
         saved = context->save(&error);
         if (!saved && attempt < saveAttempts)
             QThread::msleep(saveRetryDelayMs);
+    }
+    if (!saved && pending.command) {
+        qCDebug(lcDelivery) << "command history record not saved:" << error.message;
+        return;
     }
     if (!saved) {
         qCWarning(lcDelivery) << "dictation record not saved:" << error.message;
@@ -92,5 +109,6 @@ void DictationRecordWriter::write(const Pending &pending)
                                 {{u"in_memory_store"_s, m_container.isInMemory()}});
         return;
     }
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT dictationDidPersist(); }, Qt::QueuedConnection);
+    if (!pending.command)
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT dictationDidPersist(); }, Qt::QueuedConnection);
 }

@@ -34,6 +34,10 @@ public:
     // nothing.
     void persistDictation(const QString &transcript, const QString &polishedText, const QString &tone,
                           const QString &language, const QString &host, double durationSeconds);
+    // A voice command that ran, for the history only ("app.nolvar.Nolvar.command", tone "command",
+    // no words, no audio): no day usage and no announcement, and a failed save is dropped quietly,
+    // since the command itself already happened. Nothing for an empty summary.
+    void persistCommand(const QString &transcript, const QString &summary);
 
     // Waits until every save queued so far has ended (the announcements follow on the main thread).
     void waitUntilIdle();

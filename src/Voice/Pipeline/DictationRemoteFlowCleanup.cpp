@@ -1,4 +1,6 @@
 #include "Voice/Pipeline/DictationRemoteFlow.h"
+#include "Apps/Capabilities/CapabilityDispatcher.h"
+#include "Apps/Capabilities/ChatSwitchExecutor.h"
 
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
@@ -219,6 +221,11 @@ QCoro::Task<DictationRemoteFlow::CommandRouting> DictationRemoteFlow::routeVoice
                 m_peers.commandRouter.dispatchIfMatch(dispatchText, flow.contextHost, source);
             result = co_await std::move(matched);
         }
+    } catch (const CapabilityDispatcher::DispatchError &error) {
+        // The capability's errors name their type in what(): the user reads their own text.
+        failure = error.errorDescription();
+    } catch (const ChatSwitchExecutor::ExecutionError &error) {
+        failure = error.errorDescription();
     } catch (const std::exception &error) {
         failure = QString::fromLocal8Bit(error.what());
     } catch (...) {

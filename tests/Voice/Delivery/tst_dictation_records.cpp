@@ -181,6 +181,53 @@ private Q_SLOTS:
         // The record and its day totals go together, or not at all.
         QVERIFY(store.container().mainContext().fetch<KeyboardUsageDay>().isEmpty());
     }
+    // A command that ran is history only: no day totals, no announcement, and a save the store
+    // refuses is dropped without a report.
+    void commandRecordsAreHistoryOnly_data()
+    {
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("storeRefuses");
+        QTest::addColumn<int>("records");
+        QTest::newRow("stored") << u" Close tab "_s << false << 1;
+        QTest::newRow("empty summary") << u"  "_s << false << 0;
+        QTest::newRow("store refuses") << u"Close tab"_s << true << 0;
+    }
+    void commandRecordsAreHistoryOnly()
+    {
+        QFETCH(QString, summary);
+        QFETCH(bool, storeRefuses);
+        QFETCH(int, records);
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        if (storeRefuses) {
+            QSqlQuery refuse(store.container().connectionForCurrentThread());
+            QVERIFY(refuse.exec(u"CREATE TRIGGER refuse_dictations BEFORE INSERT ON \"KeyboardDictation\" "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s));
+        }
+        DictationRecordWriter writer(store.container(), m_clock, m_eventLog, m_faults, UserCalendar(QTimeZone::utc()));
+        QSignalSpy persisted(&writer, &DictationRecordWriter::dictationDidPersist);
+        writer.persistCommand(u" Nolvar, close tab "_s, summary);
+        writer.waitUntilIdle();
+        QTest::qWait(50);
+
+        QCOMPARE(persisted.size(), 0);
+        QVERIFY(m_eventLog.entries().isEmpty());
+        QVERIFY(m_faults.captures().isEmpty());
+        QVERIFY(store.container().mainContext().fetch<KeyboardUsageDay>().isEmpty());
+        const auto dictations = store.container().mainContext().fetch<KeyboardDictation>();
+        QCOMPARE(dictations.size(), records);
+        if (records == 0)
+            return;
+        const KeyboardDictation &record = *dictations.first();
+        QCOMPARE(record.transcript(), u"Nolvar, close tab"_s);
+        QCOMPARE(record.polishedText(), u"Close tab"_s);
+        QCOMPARE(record.hostApplicationID(), u"app.nolvar.Nolvar.command"_s);
+        QCOMPARE(record.tone(), u"command"_s);
+        QCOMPARE(record.language(), QString());
+        QCOMPARE(record.createdAt(), m_clock.now());
+        QCOMPARE(record.wordCount(), 0);
+        QCOMPARE(record.audioDurationSeconds(), 0.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDictationRecords)

@@ -1,6 +1,7 @@
 // From the checked recording to the text handed to delivery, against the loopback backend: the
 // polish ladder (server polish, stream, batch, plain transcript), the plain road, the clean-up of
 // the transcript, voice-command routing, and what a long or failed transcription leaves behind.
+#include "Apps/Capabilities/CapabilityDispatcher.h"
 #include "support/PipelineFixture.h"
 #include "Models/DebugEvent.h"
 #include "Models/ModelContext.h"
@@ -369,6 +370,20 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return f->phase() == phase; }, 10000));
         QCOMPARE(f->router.matchedTexts, QStringList{u"hello world"_s});
         QCOMPARE(f->router.foregroundIDs, QStringList{QString::fromLatin1(PipelineFixture::kHost)});
+        settleFor();
+        QVERIFY(f->delivery.delivered.isEmpty());
+    }
+    // A capability that failed shows its own message, not its type's name.
+    void capabilityFailureShowsItsText()
+    {
+        f->router.thrown = std::make_exception_ptr(
+            CapabilityDispatcher::DispatchError(CapabilityDispatcher::DispatchError::Case::emptyQueryAfterExtraction));
+        QVERIFY(f->recordAndRelease(2.0));
+        const QString text = CapabilityDispatcher::DispatchError(
+                                 CapabilityDispatcher::DispatchError::Case::emptyQueryAfterExtraction)
+                                 .errorDescription();
+        QVERIFY(!text.contains(u"DispatchError"_s));
+        QVERIFY(QTest::qWaitFor([&] { return f->phase() == DictationPhase::error(text); }, 10000));
         settleFor();
         QVERIFY(f->delivery.delivered.isEmpty());
     }
