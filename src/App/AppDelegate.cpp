@@ -37,6 +37,7 @@
 #include "Voice/Monitors/MainThreadStallMonitor.h"
 #include "Voice/Monitors/MemoryMonitorService.h"
 #include "Voice/Monitors/MemoryWatchdogService.h"
+#include "Voice/Diagnostics/RuntimeDiagnosticsService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 #include "Voice/DictationModeController.h"
@@ -233,6 +234,8 @@ void AppDelegate::didFinishLaunching()
     c.networkReachabilityService().start();
     observeSessionLifetime();
     // Run-time diagnostics start here when a usable backend session exists.
+    if (session.hasUsableBackendSession())
+        c.runtimeDiagnosticsService().start();
     step("autocomplete_switch");
     observeAutocompleteSettings();
 
@@ -332,8 +335,10 @@ void AppDelegate::observeAutocompleteSettings()
 
 void AppDelegate::observeSessionLifetime()
 {
-    // Run-time diagnostics would start on a token exchange here; the hard stop follows every
-    // session end.
+    // Run-time diagnostics start on every token exchange (a second start changes nothing); the
+    // hard stop follows every session end.
+    connect(&m_container.backendNotifications(), &BackendNotifications::userSessionDidExchangeTokens, this,
+            [this] { m_container.runtimeDiagnosticsService().start(); });
     connect(&m_container.backendNotifications(), &BackendNotifications::userSessionDidEnd, this,
             &AppDelegate::hardStopVoiceRuntimeOnSignOut);
 }
@@ -370,6 +375,7 @@ void AppDelegate::startSessionBoundRuntime()
 void AppDelegate::hardStopVoiceRuntimeOnSignOut()
 {
     Container &c = m_container;
+    c.runtimeDiagnosticsService().stop();
     c.dictationCoordinator().stop();
     c.nolvarClipboardHotkeyService().stop();
     c.voicePipeline().cancel();
@@ -435,6 +441,8 @@ void AppDelegate::willTerminate()
     log.log(EventKind::perfStep, u"App termination audio cleanup begin"_s, {},
             {{u"step"_s, u"app_termination_audio_cleanup_begin"_s}});
     if (m_launched) {
+        // No snapshot describes the machinery while it is being taken apart.
+        c.runtimeDiagnosticsService().stop();
         finalStep("autocomplete");
         c.autocompleteCoordinator().disable();
         finalStep("dictation_coordinator");

@@ -186,6 +186,9 @@ class MemoryMonitorService;
 class MemoryWatchdogService;
 class ProcessMetricsProbe;
 class VoiceRuntimeContext;
+// The bug report and the run-time snapshots of the voice machinery.
+class BugReportService;
+class RuntimeDiagnosticsService;
 
 class Container final
 {
@@ -436,6 +439,10 @@ public:
     MemoryMonitorService &memoryMonitorService();
     MemoryWatchdogService &memoryWatchdogService();
     MainThreadStallMonitor &mainThreadStallMonitor();
+    // The bug report of the last fifteen minutes (the heads-up display's report button sends it),
+    // and the snapshots of the listening machinery written while a user is signed in.
+    BugReportService &bugReportService();
+    RuntimeDiagnosticsService &runtimeDiagnosticsService();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }
