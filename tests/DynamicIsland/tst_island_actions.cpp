@@ -1,3 +1,4 @@
+#include "DynamicIsland/Panel/IslandViewModel.h"
 #include "IslandActionsWorld.h"
 
 #include <QTest>
@@ -97,6 +98,21 @@ private Q_SLOTS:
         for (const RecordingEventLog::Entry &entry : w->eventLog.entries())
             logged = logged || entry.message == u"Unhandled island answer action: share";
         QVERIFY(logged);
+    }
+
+    // The answer card's buttons reach the answer's actions through the view model.
+    void answerCardButtonsReachTheirActions()
+    {
+        w->showAnswer(u"hello world"_s, u"Hello world."_s);
+        IslandViewModel view(*w->store);
+        QCOMPARE(view.answerActions().size(), w->store->answerActions().size());
+        view.tapAnswerAction(u"copy"_s);
+        QCOMPARE(w->calls, QStringList{u"copy:Hello world.|"_s + hostID()});
+        view.tapAnswerAction(u"no such button"_s);
+        QCOMPARE(w->calls.size(), 1);
+        view.tapAnswerAction(u"insert"_s);
+        QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::idle));
+        QVERIFY(!view.answerCardVisible());
     }
 
     void readinessFixesOpenTheirPlaces()

@@ -69,7 +69,7 @@ Rectangle {
                         id: label
                         anchors.centerIn: parent
                         text: parent.modelData.label
-                        font.pixelSize: 10.5
+                        font.pixelSize: 11
                         font.weight: Font.DemiBold
                         color: parent.primary ? "black" : Qt.rgba(1, 1, 1, 0.62)
                     }

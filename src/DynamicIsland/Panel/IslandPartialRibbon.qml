@@ -1,12 +1,12 @@
 import QtQuick
 import Nolvar.DesignSystem
-import Nolvar.DynamicIsland
 
 // Above a listening pill: the time spent listening and the newest words of the live partial.
 Rectangle {
     id: ribbon
 
-    property IslandLevelStore levels
+    // The level store: listeningElapsed in seconds.
+    property QtObject levels
     property string partial
 
     // "m:ss" of whole seconds; minutes are not capped.
