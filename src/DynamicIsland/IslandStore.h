@@ -123,6 +123,8 @@ public:
     [[nodiscard]] std::optional<FixAction> activeReadinessFix() const { return m_activeReadinessFix; }
     [[nodiscard]] QString pipelineLabel() const { return m_pipelineLabel; }
     [[nodiscard]] bool pipelineActive() const { return m_pipelineActive; }
+    // The application the shown answer was pasted into; none when it went to the clipboard only.
+    [[nodiscard]] std::optional<QString> pastedHostBundleID() const { return m_pastedHostBundleID; }
 
     [[nodiscard]] bool canGoBackInPolishHistory() const;
     [[nodiscard]] bool canGoForwardInPolishHistory() const;

@@ -1,7 +1,7 @@
 // A small window for the delivery tests to paste into: a plain field and a password field.
 // It reports every change on stdout ("plain:<text>", "password:<text>", "enter") and takes
 // "focus plain" / "focus password" on stdin. Key presses with Control or Alt held, Tab and Escape
-// are reported ("key:<sequence>"), and "set <text>" / "select all" fill and select the plain field; "hide plain"
+// are reported ("key:<sequence>"), and "set <text>" / "select all" / "clear" fill, select and empty the plain field; "hide plain"
 // turns the plain field into a password field where it stands. "slow paste
 // <ms>" keeps the window busy for that long when Control+V comes, as a window still settling in is.
 // "focused" comes once the window holds the keyboard focus: keys posted before that can go astray.
@@ -70,6 +70,8 @@ int main(int argc, char **argv)
             pasteBusyMs = command.mid(11).toInt();
         else if (command.startsWith(u"set "_s))
             plain->setText(command.mid(4));
+        else if (command == u"clear"_s)
+            plain->clear();
         else if (command == u"select all"_s) {
             plain->selectAll();
             // A programmatic selection does not own PRIMARY the way a mouse selection does.

@@ -9,6 +9,7 @@
 class AIService;
 class IslandStore;
 class IslandPanelController;
+class IslandActions;
 class AmbientListenerService;
 class AmbientMicLeaseController;
 class AmbientStream16kFeed;
@@ -431,6 +432,8 @@ public:
     IslandStore &islandStore();
     // The island on screen: its window, its place at the bottom centre and its hover.
     IslandPanelController &islandPanelController();
+    // What the island's taps do; built with the panel's controller, which shows the taps.
+    IslandActions &islandActions();
     // The kernel's figures of this process and the machine, the voice machinery's state written
     // beside them, and the monitors of processor load, memory and the GUI thread's stalls.
     ProcessMetricsProbe &processMetricsProbe();

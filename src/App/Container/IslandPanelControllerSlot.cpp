@@ -49,6 +49,7 @@ void followScreens(IslandPanelController &controller)
 IslandPanelController &Container::islandPanelController()
 {
     return m_slots.slot<IslandPanelController>("islandPanelController", [this] {
+        islandActions();
         Workspace &desktop = workspace();
         X11Connection &x11 = x11Connection();
         AuthGate &gate = authGate();

@@ -21,6 +21,26 @@ Item {
         anchors.bottomMargin: 42
     }
 
+    // The top stack: the answer card or the listening ribbon, right above the pill.
+    IslandAnswerCard {
+        visible: root.model.answerCardVisible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: row.top
+        anchors.bottomMargin: 8
+        text: root.model.text
+        meta: root.model.answerMeta
+        actions: root.model.answerActions
+        onAction: (id) => root.model.tapAnswerAction(id)
+    }
+    IslandPartialRibbon {
+        visible: root.model.hasPartial
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: row.top
+        anchors.bottomMargin: 8
+        levels: root.model.levels
+        partial: root.model.partial
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton

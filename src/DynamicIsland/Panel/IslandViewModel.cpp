@@ -69,6 +69,9 @@ IslandViewModel::IslandViewModel(IslandStore &store, std::function<QString()> ho
         Q_EMIT stateChanged();
     });
     connect(&store, &IslandStore::isAppActiveChanged, this, &IslandViewModel::appActiveChanged);
+    for (auto signal : {&IslandStore::stateChanged, &IslandStore::answerCardVisibleChanged,
+                        &IslandStore::answerActionsChanged})
+        connect(&store, signal, this, &IslandViewModel::answerCardChanged);
     connect(&store, &IslandStore::modeOptionsChanged, this, &IslandViewModel::modeOptionsChanged);
     for (auto signal : {&IslandStore::leftSatellitesChanged, &IslandStore::rightSatellitesChanged}) {
         connect(&store, signal, this, [this] {
@@ -117,6 +120,34 @@ bool IslandViewModel::hasPartial() const
 QString IslandViewModel::partial() const
 {
     return hasPartial() ? *m_store.state().partial() : QString();
+}
+
+bool IslandViewModel::answerCardVisible() const
+{
+    return m_store.state().is(IslandState::Kind::answer) && m_store.answerCardVisible();
+}
+
+QString IslandViewModel::answerMeta() const
+{
+    return m_store.state().is(IslandState::Kind::answer) ? m_store.state().meta() : QString();
+}
+
+QVariantList IslandViewModel::answerActions() const
+{
+    QVariantList list;
+    for (const AnswerAction &action : m_store.answerActions())
+        list.append(QVariantMap{{u"id"_s, action.id}, {u"label"_s, action.label}, {u"primary"_s, action.primary}});
+    return list;
+}
+
+void IslandViewModel::tapAnswerAction(const QString &id)
+{
+    for (const AnswerAction &action : m_store.answerActions()) {
+        if (action.id == id) {
+            m_store.onAnswerActionRequested(action);
+            return;
+        }
+    }
 }
 
 bool IslandViewModel::hasActionLabel() const

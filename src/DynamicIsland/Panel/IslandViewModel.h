@@ -32,6 +32,11 @@ class IslandViewModel final : public QObject
     Q_PROPERTY(bool hasPartial READ hasPartial NOTIFY stateChanged)
     Q_PROPERTY(QString partial READ partial NOTIFY stateChanged)
     Q_PROPERTY(bool hasActionLabel READ hasActionLabel NOTIFY stateChanged)
+    // The answer card above the pill: shown with an answer while the store wants it.
+    Q_PROPERTY(bool answerCardVisible READ answerCardVisible NOTIFY answerCardChanged)
+    Q_PROPERTY(QString answerMeta READ answerMeta NOTIFY stateChanged)
+    // Each: id, label, primary.
+    Q_PROPERTY(QVariantList answerActions READ answerActions NOTIFY answerCardChanged)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY stateChanged)
     Q_PROPERTY(double pillWidth READ pillWidth NOTIFY stateChanged)
     Q_PROPERTY(double pillHeight READ pillHeight NOTIFY stateChanged)
@@ -59,6 +64,9 @@ public:
     [[nodiscard]] bool hasPartial() const;
     [[nodiscard]] QString partial() const;
     [[nodiscard]] bool hasActionLabel() const;
+    [[nodiscard]] bool answerCardVisible() const;
+    [[nodiscard]] QString answerMeta() const;
+    [[nodiscard]] QVariantList answerActions() const;
     [[nodiscard]] QString actionLabel() const;
     [[nodiscard]] double pillWidth() const { return m_pill.width(); }
     [[nodiscard]] double pillHeight() const { return m_pill.height(); }
@@ -81,6 +89,7 @@ public:
     Q_INVOKABLE void tapPasteFailed();
     Q_INVOKABLE void dismissAdvisory();
     Q_INVOKABLE void tapSatellite(const QString &id);
+    Q_INVOKABLE void tapAnswerAction(const QString &id);
 
     // The Ctrl-drag of the panel, in global pointer positions.
     Q_INVOKABLE void beginDrag(QPointF globalPointer) { Q_EMIT dragBegan(globalPointer); }
@@ -92,6 +101,7 @@ Q_SIGNALS:
     void appActiveChanged();
     void modeOptionsChanged();
     void satellitesChanged();
+    void answerCardChanged();
     void interactiveRectChanged();
     void dragBegan(QPointF globalPointer);
     void dragMoved(QPointF globalPointer);

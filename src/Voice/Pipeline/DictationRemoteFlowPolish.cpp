@@ -8,6 +8,7 @@
 #include "Networking/BackendError.h"
 #include "Networking/FailureText.h"
 #include "Networking/PolishStream.h"
+#include "Networking/PolishStreamReading.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/Pipeline/RemoteFlow.h"
@@ -15,64 +16,12 @@
 #include "Voice/Text/DictationTextPreprocessor.h"
 #include "Voice/Text/DictionaryPolishBuilder.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-// What a streamed polish yielded up to its end, or up to its first error element.
-struct StreamReading {
-    QString deltas;
-    std::optional<QString> doneText;
-    std::optional<QString> error;
-    std::optional<qint64> firstChunkMs;
-    bool leftLoop = false;
-};
-
-// Collects the stream's elements in arrival order; returns when the stream has ended. An error
-// element ends the reading at once: nothing after it is read.
-QCoro::Task<> readPolishStream(std::shared_ptr<PolishStream> stream, std::shared_ptr<StreamReading> reading,
-                               Clock *clock)
-{
-    std::weak_ptr<PolishStream> weak = stream;
-    QObject::connect(stream.get(), &PolishStream::chunkReceived, stream.get(),
-                     [reading, weak, clock](const PolishStreamChunk &chunk) {
-                         if (reading->leftLoop)
-                             return;
-                         if (!reading->firstChunkMs)
-                             reading->firstChunkMs = clock->monotonicMs();
-                         switch (chunk.kind) {
-                         case PolishStreamChunk::Kind::Delta:
-                             reading->deltas += chunk.text;
-                             break;
-                         case PolishStreamChunk::Kind::Done:
-                             if (!chunk.text.isEmpty())
-                                 reading->doneText = chunk.text;
-                             break;
-                         case PolishStreamChunk::Kind::Error:
-                             reading->error = chunk.text;
-                             reading->leftLoop = true;
-                             // Out of the stream's own delivery loop.
-                             QMetaObject::invokeMethod(
-                                 weak.lock().get(),
-                                 [weak] {
-                                     if (const std::shared_ptr<PolishStream> live = weak.lock())
-                                         live->cancel();
-                                 },
-                                 Qt::QueuedConnection);
-                             break;
-                         }
-                     });
-    if (stream->state() == PolishStream::State::Running)
-        co_await qCoro(stream.get(), &PolishStream::ended);
-    if (!reading->error && stream->state() == PolishStream::State::Failed) {
-        const std::optional<BackendError> &failure = stream->error();
-        reading->error = failure ? failure->errorDescription() : u"stream failed"_s;
-    }
-}
-
 // The twelve keys that let the event log run the polish again.
 QVariantMap polishRetrySet(const RemoteFlow &flow, const QString &script,
                            const std::optional<QString> &detectedLanguage)
@@ -207,10 +156,7 @@ QCoro::Task<std::optional<DictationRemoteFlow::Polished>> DictationRemoteFlow::p
          {u"chars_out"_s, reading->doneText ? reading->doneText->size() : reading->deltas.size()},
          {u"chars_in"_s, prepared.polishInputText.size()}});
 
-    // A done text wins even after a failure; deltas count only from a stream that did not fail.
-    std::optional<QString> polished = reading->doneText;
-    if (!polished && !reading->error && !reading->deltas.isEmpty())
-        polished = reading->deltas;
+    std::optional<QString> polished = reading->chosenText();
     if (!polished) {
         const QString reason = reading->error.value_or(u"no_deltas"_s);
         log(EventKind::error, u"Initial polish stream returned no deltas, falling back to batch: "_s + reason, host,
