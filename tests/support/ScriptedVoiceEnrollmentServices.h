@@ -42,7 +42,7 @@ public:
     StoppedRecording stopRecording() override
     {
         if (!recording)
-            return {QStringLiteral("No active recording session.")};
+            return StoppedRecording::failed(QStringLiteral("No active recording session."));
         recording = false;
         const QString path = QDir(m_folder).filePath(QStringLiteral("recording_%1.wav").arg(++m_made));
         QFile file(path);

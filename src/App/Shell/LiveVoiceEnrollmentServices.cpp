@@ -40,7 +40,7 @@ VoiceEnrollmentServices::StoppedRecording LiveVoiceEnrollmentServices::stopRecor
 {
     const RecorderResult<RecordedFile> stopped = m_recorder.stop();
     if (!stopped)
-        return {stopped.error().description()};
+        return StoppedRecording::failed(stopped.error().description());
     return {std::nullopt, stopped.value().path, stopped.value().durationSeconds, m_recorder.everAudible()};
 }
 

@@ -26,6 +26,13 @@ public:
         double seconds = 0;
         // Whether any of it rose above the recorder's loudness floor.
         bool audible = false;
+
+        [[nodiscard]] static StoppedRecording failed(QString reason)
+        {
+            StoppedRecording stopped;
+            stopped.error = std::move(reason);
+            return stopped;
+        }
     };
 
     using QObject::QObject;

@@ -17,7 +17,7 @@ using Events = QList<std::shared_ptr<DebugEvent>>;
 
 namespace
 {
-std::shared_ptr<DebugEvent> event(const QString &raw, const QString &message = {})
+std::shared_ptr<DebugEvent> makeEvent(const QString &raw, const QString &message = {})
 {
     return std::make_shared<DebugEvent>(QUuid::createUuid(), QDateTime::currentDateTimeUtc(), raw, message, QString(),
                                         QString());
@@ -29,7 +29,7 @@ Events store(int count, int stride, int from = 0)
 {
     Events events;
     for (int i = 0; i < count; ++i)
-        events.append(event(i >= from && (i - from) % stride == 0 ? u"transcribe"_s : u"perf.cpu"_s));
+        events.append(makeEvent(i >= from && (i - from) % stride == 0 ? u"transcribe"_s : u"perf.cpu"_s));
     return events;
 }
 }
@@ -263,9 +263,10 @@ private Q_SLOTS:
     void ribbonPills()
     {
         ManualClock clock;
-        Events all{event(u"stitch.flush"_s), event(u"no.such.kind"_s, u"line one\nline two"_s), event(u"bug.report"_s)};
+        Events all{makeEvent(u"stitch.flush"_s), makeEvent(u"no.such.kind"_s, u"line one\nline two"_s),
+                   makeEvent(u"bug.report"_s)};
         for (int i = 0; i < 8; ++i)
-            all.append(event(u"paste"_s));
+            all.append(makeEvent(u"paste"_s));
         VoiceLabEventRibbonModel ribbon([&](int limit) { return all.mid(0, limit); }, clock);
         QVERIFY(ribbon.pills().isEmpty());
         QCOMPARE(VoiceLabEventRibbonModel::placeholders().size(), 4);
@@ -297,7 +298,7 @@ private Q_SLOTS:
             },
             clock);
         for (int i = 0; i < 6; ++i)
-            all.append(event(u"transcribe"_s));
+            all.append(makeEvent(u"transcribe"_s));
         ribbon.announced();
         clock.advance(100);
         ribbon.announced();
