@@ -115,7 +115,10 @@ int main(int argc, char *argv[])
                 container.openedUrlRouter(), container.snippetVariableSources(),
                 container.perAppSettingsService(), container.installedAppsScanner(),
                 container.postActionResolver(), container.unifiedToneCatalog(),
-                container.wakeWordDetectorService(), container.appProfileService()};
+                container.wakeWordDetectorService(), container.appProfileService(),
+                container.audioRecorder(), container.micCalibrationService(), container.analyticsSink(),
+                container.ambientListenerService(), container.sileroVoiceActivityService(),
+                container.continuousDictationCoordinator()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

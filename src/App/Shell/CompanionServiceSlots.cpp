@@ -24,6 +24,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     , m_updates(services.updater, services.gate)
     , m_signedInUser(services.session)
     , m_snippetVariables(services.snippetVariables)
+    , m_enrollment(services.recorder, services.verifier, services.calibration, services.analytics, services.session)
 {
     ServiceSlot<AppState>::set(&services.appState);
     ServiceSlot<SessionAvailability>::set(&m_session);
@@ -58,6 +59,10 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<UnifiedToneCatalog>::set(&services.tones);
     ServiceSlot<WakeWordDetectorService>::set(&services.wakeWordDetector);
     ServiceSlot<AppProfileService>::set(&services.appProfiles);
+    ServiceSlot<VoiceEnrollmentServices>::set(&m_enrollment);
+    ServiceSlot<AmbientListenerService>::set(&services.ambient);
+    ServiceSlot<SileroVoiceActivityService>::set(&services.speechActivity);
+    ServiceSlot<ContinuousDictationCoordinator>::set(&services.continuous);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -95,4 +100,8 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<UnifiedToneCatalog>::set(nullptr);
     ServiceSlot<WakeWordDetectorService>::set(nullptr);
     ServiceSlot<AppProfileService>::set(nullptr);
+    ServiceSlot<VoiceEnrollmentServices>::set(nullptr);
+    ServiceSlot<AmbientListenerService>::set(nullptr);
+    ServiceSlot<SileroVoiceActivityService>::set(nullptr);
+    ServiceSlot<ContinuousDictationCoordinator>::set(nullptr);
 }

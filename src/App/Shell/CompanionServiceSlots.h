@@ -3,15 +3,20 @@
 #pragma once
 
 #include "App/Shell/CompanionUpdatesBridge.h"
+#include "App/Shell/LiveVoiceEnrollmentServices.h"
 #include "App/Shell/UserSessionAvailability.h"
 #include "App/Shell/UserSessionSignedInUser.h"
 #include "Voice/Text/SnippetVariableSources.h"
 
 class AppProfileService;
+class AmbientListenerService;
+class AnalyticsSink;
 class AppState;
 class AppUpdateService;
 class AppVersionGateService;
 class AudioInputDeviceService;
+class AudioRecorderService;
+class ContinuousDictationCoordinator;
 class DebugLogService;
 class DictationModeController;
 class DictationRecordWriter;
@@ -30,6 +35,7 @@ class OnboardingEnvironment;
 class PermissionWatcherService;
 class PromptInstallConsent;
 class SettingsStore;
+class SileroVoiceActivityService;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
 class UnifiedToneCatalog;
@@ -72,6 +78,12 @@ struct CompanionWindowServices {
     UnifiedToneCatalog &tones;
     WakeWordDetectorService &wakeWordDetector;
     AppProfileService &appProfiles;
+    AudioRecorderService &recorder;
+    MicCalibrationService &calibration;
+    AnalyticsSink &analytics;
+    AmbientListenerService &ambient;
+    SileroVoiceActivityService &speechActivity;
+    ContinuousDictationCoordinator &continuous;
 };
 
 class CompanionServiceSlots
@@ -87,4 +99,5 @@ private:
     CompanionUpdatesBridge m_updates;
     UserSessionSignedInUser m_signedInUser;
     SnippetVariableSources m_snippetVariables;
+    LiveVoiceEnrollmentServices m_enrollment;
 };

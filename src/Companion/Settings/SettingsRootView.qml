@@ -14,7 +14,8 @@ Item {
         "polish": polishPane,
         "afterPaste": afterPastePane,
         "system": systemPane,
-        "account": accountPane
+        "account": accountPane,
+        "voiceLab": voiceLabPane
     })
 
     objectName: "settingsRoot"
@@ -92,6 +93,7 @@ Item {
     Component { id: afterPastePane; AfterPastePane {} }
     Component { id: systemPane; SystemPane {} }
     Component { id: accountPane; AccountPane {} }
+    Component { id: voiceLabPane; VoiceLabPane {} }
     Component {
         id: paneOnItsWay
         PaneOnItsWay {

@@ -3,14 +3,17 @@
 // voiceprint, the service-health registry, the clipboard history, the event log, the account's
 // session, its browser sign-in and stored tokens, the per-application settings with the installed
 // applications, the post-paste resolution, the tone list, the wake-word detector and the application
-// profiles, set by the host before its engine loads; each may be unset in a test that does not need
+// profiles, the enrolment wizard's services and the live voice runtime (ambient microphone, speech
+// activity, always-on road), set by the host before its engine loads; each may be unset in a test that does not need
 // it, and the pane then shows what it shows without it.
 #pragma once
 
 #include "DesignSystem/ServiceSlot.h"
 
+class AmbientListenerService;
 class AppProfileService;
 class AudioInputDeviceService;
+class ContinuousDictationCoordinator;
 class DebugLogService;
 class EventLog;
 class HotkeyPreferenceService;
@@ -20,10 +23,12 @@ class NolvarClipboardService;
 class PerAppSettingsService;
 class PostActionResolver;
 class ServiceHealthCoordinator;
+class SileroVoiceActivityService;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
 class UnifiedToneCatalog;
 class UserSession;
+class VoiceEnrollmentServices;
 class WakeWordDetectorService;
 class WebAuthCoordinator;
 
@@ -49,4 +54,14 @@ namespace SettingsServices
     return ServiceSlot<WakeWordDetectorService>::instance();
 }
 [[nodiscard]] inline AppProfileService *appProfiles() { return ServiceSlot<AppProfileService>::instance(); }
+[[nodiscard]] inline VoiceEnrollmentServices *enrollment() { return ServiceSlot<VoiceEnrollmentServices>::instance(); }
+[[nodiscard]] inline AmbientListenerService *ambientListener() { return ServiceSlot<AmbientListenerService>::instance(); }
+[[nodiscard]] inline SileroVoiceActivityService *speechActivity()
+{
+    return ServiceSlot<SileroVoiceActivityService>::instance();
+}
+[[nodiscard]] inline ContinuousDictationCoordinator *continuous()
+{
+    return ServiceSlot<ContinuousDictationCoordinator>::instance();
+}
 }

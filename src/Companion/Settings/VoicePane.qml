@@ -16,12 +16,13 @@ SettingsPaneShell {
 
     SettingsRowGroup {
         title: qsTr("VOICE PROFILE")
-        // The enrolment wizard has not landed: the row tells the state and opens nothing.
         SettingsRow {
             objectName: "profileRow"
             title: pane.model.profileTitle
             subtitle: pane.model.profileSubtitle
             trailing: pane.model.profileTrailing
+            actionable: true
+            onClicked: enrollmentSheet.open()
         }
     }
 
@@ -173,6 +174,7 @@ SettingsPaneShell {
 
     MicrophonePickerSheet { id: microphoneSheet }
     SpokenLanguagesSheet { id: languagesSheet }
+    VoiceEnrollmentSheet { id: enrollmentSheet }
 
     SettingsSheet {
         id: resetConfirm

@@ -1,0 +1,88 @@
+#include "Companion/Settings/VoiceLabStrings.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VoiceLabStrings", text);
+}
+}
+
+namespace VoiceLabStrings
+{
+QString keyboardBlurb(const QString &hotkeyName)
+{
+    return tr("Hold %1 to dictate. Mic stays off the rest of the time.").arg(hotkeyName);
+}
+
+QString wakeWordBlurb(const QStringList &wakeWords, bool onDeviceRecognition)
+{
+    if (!wakeWords.isEmpty() && !wakeWords.constFirst().isEmpty()) {
+        const QString phrase = u"“"_s + wakeWords.constFirst() + u"”"_s;
+        return onDeviceRecognition
+            ? tr("Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it "
+                 "triggers.").arg(phrase)
+            : tr("Say %1 to start dictating. Only listens for your wake-word — transcription uses an online speech "
+                 "service.").arg(phrase);
+    }
+    return onDeviceRecognition
+        ? tr("Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no "
+             "audio leaves the device until it triggers.")
+        : tr("Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — "
+             "transcription uses an online speech service.");
+}
+
+QString alwaysOnBlurb()
+{
+    return tr("Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.");
+}
+
+QString systemDefaultDevice()
+{
+    return tr("System default");
+}
+
+QString unknownDevice()
+{
+    return tr("Unknown device");
+}
+
+QString hearingSpeech()
+{
+    return tr("Hearing speech");
+}
+
+QString maybeSpeech()
+{
+    return tr("Maybe speech");
+}
+
+QString quiet()
+{
+    return tr("Quiet");
+}
+
+QString phaseIdle()
+{
+    return tr("Idle");
+}
+
+QString phaseRecording(qint64 seconds)
+{
+    return tr("Recording (%1s)").arg(seconds);
+}
+
+QString phaseProcessing()
+{
+    return tr("Processing");
+}
+
+QString phaseDone()
+{
+    return tr("Done");
+}
+}
