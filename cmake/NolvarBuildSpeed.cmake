@@ -103,6 +103,15 @@ function(nolvar_write_batch target file content)
     set_source_files_properties(${file} PROPERTIES SKIP_AUTOGEN ON)
 endfunction()
 
+# The views' QML is compiled to C++ ahead of time, one compilation per file. The test trees load
+# it as source instead (NOLVAR_QML_CACHEGEN=OFF): that is a fifth of their libraries' build, and
+# the engine compiles the same files when a test loads them, failing the test on an error.
+option(NOLVAR_QML_CACHEGEN "Compile the views' QML ahead of time" ON)
+set(NOLVAR_QML_MODULE_OPTIONS "")
+if(NOT NOLVAR_QML_CACHEGEN)
+    set(NOLVAR_QML_MODULE_OPTIONS NO_CACHEGEN)
+endif()
+
 # Every target shares one precompiled header (Qt, QCoro and the standard library), built once.
 # A shared precompiled header must be used with the flags and macros it was built with: the
 # libraries' position-independent code is used by the programs too, and _REENTRANT (which some
