@@ -12,13 +12,18 @@ class Clock;
 class DictationModeController;
 class EventLog;
 class HotkeyPreferenceService;
+class InstalledAppsScanner;
 class ModelContainer;
 class OnboardingAccount;
 class OnboardingVoiceprintSampleStore;
+class PerAppSettingsService;
 class PermissionWatcherService;
+class PostActionResolver;
+class SandboxedDictation;
 class SettingsStore;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
+class WakeWordDetectorService;
 
 class OnboardingEnvironment final : public QObject
 {
@@ -44,6 +49,13 @@ public:
         AmbientListenerService &ambient;
         AmbientMicLeaseController &leases;
         Clock &clock;
+        // What the First App step picks from, writes and tries: the installed applications, their
+        // settings and post-paste flags, the wake phrases that work everywhere, try-it dictation.
+        InstalledAppsScanner &installedApps;
+        PerAppSettingsService &perApp;
+        PostActionResolver &postActions;
+        WakeWordDetectorService &wakeWords;
+        SandboxedDictation &sandboxedDictation;
     };
 
     explicit OnboardingEnvironment(Services services, QObject *parent = nullptr)

@@ -121,7 +121,7 @@ Item {
             }
 
             function show(step) {
-                const built = [permissionsStep, languageStep, toneStep, signUpStep, null, modeStep]
+                const built = [permissionsStep, languageStep, toneStep, signUpStep, null, modeStep, null, firstAppStep]
                 const component = built[step] || pendingStep
                 const properties = { vm: flow.vm }
                 if (component === pendingStep)
@@ -161,6 +161,10 @@ Item {
     Component {
         id: modeStep
         InputModeStepView { readonly property int shownStep: 5 }
+    }
+    Component {
+        id: firstAppStep
+        FirstAppStepView { readonly property int shownStep: 7 }
     }
     Component {
         id: pendingStep
