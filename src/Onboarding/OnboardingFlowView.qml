@@ -181,7 +181,7 @@ Item {
         sourceComponent: OnboardingPreviewToolbar {
             step: flow.vm.currentStep
             onBack: flow.navigateBack()
-            onNext: flow.vm.advance()
+            onNext: flow.vm.currentStep === 7 ? flow.vm.requestFirstAppNext() : flow.vm.advance()
             onExit: flow.exitPreview()
         }
     }

@@ -126,6 +126,7 @@ OnboardingShell {
                             id: row
                             required property var modelData
                             required property int index
+                            objectName: "appRow:" + modelData.applicationID
                             width: appList.width
                             height: 50
                             hoverEnabled: true
@@ -199,6 +200,7 @@ OnboardingShell {
             spacing: 16
 
             GlassCard {
+                objectName: "panelPlaceholder"
                 visible: firstApp.selectedAppID === "" || firstApp.activeStage < 0
                 width: parent.width
                 height: placeholder.height + 40
