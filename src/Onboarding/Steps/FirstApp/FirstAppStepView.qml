@@ -80,7 +80,8 @@ OnboardingShell {
             GlassCard {
                 width: parent.width
                 height: pickerColumn.height
-                radius: 16
+                cornerRadius: 16
+                fill: Qt.rgba(0, 0, 0, 0.22)
 
                 Column {
                     id: pickerColumn
@@ -204,7 +205,8 @@ OnboardingShell {
                 visible: firstApp.selectedAppID === "" || firstApp.activeStage < 0
                 width: parent.width
                 height: placeholder.height + 40
-                radius: 16
+                cornerRadius: 16
+                fill: Qt.rgba(0, 0, 0, 0.22)
                 Column {
                     id: placeholder
                     x: 20
