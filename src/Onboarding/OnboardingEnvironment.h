@@ -6,6 +6,7 @@
 
 class AmbientListenerService;
 class AmbientMicLeaseController;
+class AlwaysListenModeResolver;
 class AnalyticsSink;
 class AppState;
 class Clock;
@@ -56,6 +57,8 @@ public:
         PostActionResolver &postActions;
         WakeWordDetectorService &wakeWords;
         SandboxedDictation &sandboxedDictation;
+        // Where the island's mode options hand a pick to the application being set up.
+        AlwaysListenModeResolver &modeResolver;
     };
 
     explicit OnboardingEnvironment(Services services, QObject *parent = nullptr)

@@ -21,6 +21,7 @@
 #include "TextDelivery/PostActionResolver.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Routing/AlwaysListenModeResolver.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "support/ManualClock.h"
 #include "support/PrivateRuntimeFolder.h"
@@ -79,7 +80,8 @@ struct OnboardingWorld {
     PostActionResolver postActions{settings, perApp};
     AbsentWakeWordDetector wakeWords;
     ScriptedSandboxedDictation tryIt;
+    AlwaysListenModeResolver modeResolver{settings, perApp};
     OnboardingEnvironment environment{{settings, analytics, modes, appState, samples, account, log, permissions, languages,
                                        *store, verifier, hotkeys, ambient, ambient, clock, installedApps, perApp,
-                                       postActions, wakeWords, tryIt}};
+                                       postActions, wakeWords, tryIt, modeResolver}};
 };

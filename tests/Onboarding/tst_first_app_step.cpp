@@ -574,6 +574,27 @@ private Q_SLOTS:
         QVERIFY(!world.modes.onboardingContext);
     }
 
+    void islandModePickReachesTheOpenPanelOnly()
+    {
+        FirstAppWorld world;
+        world.step->selectApp(u"org.example.Notes"_s);
+        const QUuid owner = world.modes.onboardingContext->owner;
+        const auto pick = [&](const QUuid &from, std::optional<AlwaysListenMode> mode) {
+            Q_EMIT world.modeResolver.onboardingModeSelectionRequested({from, mode});
+        };
+        pick(QUuid::createUuid(), AlwaysListenMode::AlwaysOn);
+        QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::global);
+        pick(owner, AlwaysListenMode::WakeWord);
+        QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::wakeWord);
+        QCOMPARE(world.modes.onboardingContext->mode, AlwaysListenMode::WakeWord);
+        pick(owner, std::nullopt);
+        QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::global);
+        // With the panel closed the pick is not this step's to take.
+        world.step->goBack();
+        pick(owner, AlwaysListenMode::Keyboard);
+        QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::global);
+    }
+
     void previewOnlyNavigates()
     {
         FirstAppWorld world(true);

@@ -16,6 +16,7 @@
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
 #include "Voice/DictationModeController.h"
+#include "Voice/Routing/AlwaysListenModeResolver.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -54,6 +55,16 @@ FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment *environment, QObject
         if (hasRealOnboarding())
             handleAppSamplePhaseChange(phase);
     });
+    connect(&services.modeResolver, &AlwaysListenModeResolver::onboardingModeSelectionRequested, this,
+            [this](const AlwaysListenModeResolver::OnboardingModeSelection &selection) {
+                // Only this step's own context is answered, and only while its panel is open and
+                // free to change.
+                if (selection.owner != m_modeContextOwner || !m_activeStage || isLocked())
+                    return;
+                setModeSelection(FirstAppChoices::selectionFromOverride(selection.mode ? rawValue(*selection.mode)
+                                                                                       : QString()));
+                setValidationError(std::nullopt);
+            });
     connect(&services.modes, &DictationModeController::effectiveModeChanged, this, [this] {
         syncAppModeContext();
         Q_EMIT changed();
