@@ -277,6 +277,8 @@ private Q_SLOTS:
         QCOMPARE(findInStep(window, u"sampleAction"_s)->property("text").toString(), u"Start recording"_s);
         QCOMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(), u"Save app setup"_s);
         QVERIFY(!findInStep(window, u"primaryAction"_s)->isEnabled());
+        // The opened stage is brought into sight.
+        QTRY_VERIFY(findInStep(window, u"shellScroll"_s)->property("contentY").toReal() > 100);
         QVERIFY(window.grab(u"first-app-%1"_s.arg(width)) > 20);
 
         // The flow's Back walks the stages back, then closes the panel.
