@@ -6,19 +6,25 @@
 
 class AmbientListenerService;
 class AmbientMicLeaseController;
+class AlwaysListenModeResolver;
 class AnalyticsSink;
 class AppState;
 class Clock;
 class DictationModeController;
 class EventLog;
 class HotkeyPreferenceService;
+class InstalledAppsScanner;
 class ModelContainer;
 class OnboardingAccount;
 class OnboardingVoiceprintSampleStore;
+class PerAppSettingsService;
 class PermissionWatcherService;
+class PostActionResolver;
+class SandboxedDictation;
 class SettingsStore;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
+class WakeWordDetectorService;
 
 class OnboardingEnvironment final : public QObject
 {
@@ -44,6 +50,15 @@ public:
         AmbientListenerService &ambient;
         AmbientMicLeaseController &leases;
         Clock &clock;
+        // What the First App step picks from, writes and tries: the installed applications, their
+        // settings and post-paste flags, the wake phrases that work everywhere, try-it dictation.
+        InstalledAppsScanner &installedApps;
+        PerAppSettingsService &perApp;
+        PostActionResolver &postActions;
+        WakeWordDetectorService &wakeWords;
+        SandboxedDictation &sandboxedDictation;
+        // Where the island's mode options hand a pick to the application being set up.
+        AlwaysListenModeResolver &modeResolver;
     };
 
     explicit OnboardingEnvironment(Services services, QObject *parent = nullptr)

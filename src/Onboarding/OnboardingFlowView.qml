@@ -121,7 +121,7 @@ Item {
             }
 
             function show(step) {
-                const built = [permissionsStep, languageStep, toneStep, signUpStep, null, modeStep]
+                const built = [permissionsStep, languageStep, toneStep, signUpStep, null, modeStep, null, firstAppStep]
                 const component = built[step] || pendingStep
                 const properties = { vm: flow.vm }
                 if (component === pendingStep)
@@ -163,6 +163,10 @@ Item {
         InputModeStepView { readonly property int shownStep: 5 }
     }
     Component {
+        id: firstAppStep
+        FirstAppStepView { readonly property int shownStep: 7 }
+    }
+    Component {
         id: pendingStep
         PendingStepView { readonly property int shownStep: stepIndex }
     }
@@ -177,7 +181,7 @@ Item {
         sourceComponent: OnboardingPreviewToolbar {
             step: flow.vm.currentStep
             onBack: flow.navigateBack()
-            onNext: flow.vm.advance()
+            onNext: flow.vm.currentStep === 7 ? flow.vm.requestFirstAppNext() : flow.vm.advance()
             onExit: flow.exitPreview()
         }
     }

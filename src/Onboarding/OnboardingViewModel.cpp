@@ -239,11 +239,25 @@ void OnboardingViewModel::applyPendingModeChoiceIfPossible()
         setPendingModeRefusal({});
         return;
     }
-    m_environment->services().eventLog.log(EventKind::gateDrop, u"Onboarding held mode refused: "_s + outcome.refusal(), {},
+    noteHeldModeRefused(mode, outcome.refusal());
+}
+
+void OnboardingViewModel::refusePendingModeChoice(const QString &reason)
+{
+    if (!hasEffects() || !m_pendingModeChoice)
+        return;
+    const AlwaysListenMode mode = *m_pendingModeChoice;
+    setPendingModeChoice(std::nullopt);
+    noteHeldModeRefused(mode, reason);
+}
+
+void OnboardingViewModel::noteHeldModeRefused(AlwaysListenMode mode, const QString &reason)
+{
+    m_environment->services().eventLog.log(EventKind::gateDrop, u"Onboarding held mode refused: "_s + reason, {},
                                            {{u"step"_s, u"onboarding_pending_mode_refused"_s},
                                             {u"mode"_s, rawValue(mode)},
-                                            {u"reason"_s, outcome.refusal()}});
-    setPendingModeRefusal(outcome.refusal());
+                                            {u"reason"_s, reason}});
+    setPendingModeRefusal(reason);
 }
 
 void OnboardingViewModel::advanceAfterInteractiveSignInIfNeeded(bool hasSession)

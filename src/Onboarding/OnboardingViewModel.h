@@ -72,6 +72,8 @@ public:
     [[nodiscard]] QStringList learnCompletedLessonIDList() const;
     void setLearnCompletedLessonIDList(const QStringList &ids);
     [[nodiscard]] bool didMakeExplicitModeChoice() const { return m_didMakeExplicitModeChoice; }
+    // The global mode picked at the Mode step; none until one is picked (never in preview).
+    [[nodiscard]] std::optional<AlwaysListenMode> selectedGlobalMode() const { return m_selectedGlobalModeForAnalytics; }
     [[nodiscard]] static int stepCount();
 
     Q_INVOKABLE void advance();
@@ -86,6 +88,8 @@ public:
     Q_INVOKABLE void recordGlobalModeSelection(const QString &rawMode);
     void recordFirstAppConfiguration(const QString &bundleID, AlwaysListenMode appMode, bool usesOverride);
     Q_INVOKABLE void applyPendingModeChoiceIfPossible();
+    // Drops the held mode choice without trying it, for `reason` (said like any other refusal).
+    void refusePendingModeChoice(const QString &reason);
     Q_INVOKABLE void advanceAfterInteractiveSignInIfNeeded(bool hasSession);
     Q_INVOKABLE void autoAdvanceFromStoredSignInIfNeeded(bool hasSession);
     void enforceKeyboardModeBeforeExplicitModeChoice();
@@ -113,6 +117,7 @@ private:
     void setLastNavigationWasBack(bool back);
     void emitStepViewed(OnboardingStep step);
     void setPendingModeRefusal(const QString &refusal);
+    void noteHeldModeRefused(AlwaysListenMode mode, const QString &reason);
     [[nodiscard]] QString globalModeForAnalytics() const;
 
     QPointer<OnboardingEnvironment> m_environment;

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUuid>
 
 class DictationModeController : public QObject
 {
@@ -37,6 +38,16 @@ public:
     virtual void toggleHandsFree(bool activateDefaultIfKeyboard) = 0;
     // Stops watching activations and turns every hands-free road off; the pause stays as stored.
     virtual void shutdownForAppTermination() = 0;
+    // While the onboarding sets up an application, this application's own window listens in the
+    // mode chosen for it; only the owner that set the context can give it back. A controller that
+    // routes nothing ignores both.
+    virtual void setOnboardingAppMode(const QUuid &owner, AlwaysListenMode mode, bool usesGlobalMode)
+    {
+        Q_UNUSED(owner);
+        Q_UNUSED(mode);
+        Q_UNUSED(usesGlobalMode);
+    }
+    virtual void clearOnboardingAppMode(const QUuid &owner) { Q_UNUSED(owner); }
 
 signals:
     void effectiveModeChanged();

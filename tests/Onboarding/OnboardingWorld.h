@@ -1,10 +1,13 @@
 // Everything the onboarding reaches, real where it runs here (settings in a file of the test's
 // own, the app state, the sample store in a private runtime folder, the permission watcher over a
 // scripted probe, the spoken languages over the test's desktop languages, the profile store on
-// disk, the hotkey choice) and played by the test where the listening modes, the account,
-// analytics, the voiceprint and the ambient microphone stand behind it.
+// disk, the hotkey choice, the installed applications of a folder of the test's, the per-app
+// settings and post-paste flags, the built-in wake phrases) and played by the test where the
+// listening modes, the account, analytics, the voiceprint, the ambient microphone and try-it
+// dictation stand behind it.
 #pragma once
 
+#include "Apps/Services/PerAppSettingsService.h"
 #include "AppState/AppState.h"
 #include "Core/OnboardingSettings.h"
 #include "Core/SettingsStore.h"
@@ -14,8 +17,12 @@
 #include "Models/ModelContainer.h"
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
+#include "TextDelivery/InstalledAppsScanner.h"
+#include "TextDelivery/PostActionResolver.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "support/ManualClock.h"
 #include "support/PrivateRuntimeFolder.h"
 #include "support/RecordingAnalyticsSink.h"
@@ -24,6 +31,7 @@
 #include "support/ScriptedListeningModes.h"
 #include "support/ScriptedOnboardingAccount.h"
 #include "support/ScriptedPermissionProbe.h"
+#include "support/ScriptedSandboxedDictation.h"
 #include "support/ScriptedSpeakerVerifier.h"
 #include "support/ScriptedVoiceprintEnrolment.h"
 
@@ -66,6 +74,14 @@ struct OnboardingWorld {
     ScriptedSpeakerVerifier verifier;
     HotkeyPreferenceService hotkeys{settings};
     ScriptedAmbientListener ambient;
+    QTemporaryDir applicationsFolder;
+    InstalledAppsScanner installedApps{{applicationsFolder.path()}};
+    PerAppSettingsService perApp{settings, log};
+    PostActionResolver postActions{settings, perApp};
+    AbsentWakeWordDetector wakeWords;
+    ScriptedSandboxedDictation tryIt;
+    AlwaysListenModeResolver modeResolver{settings, perApp};
     OnboardingEnvironment environment{{settings, analytics, modes, appState, samples, account, log, permissions, languages,
-                                       *store, verifier, hotkeys, ambient, ambient, clock}};
+                                       *store, verifier, hotkeys, ambient, ambient, clock, installedApps, perApp,
+                                       postActions, wakeWords, tryIt, modeResolver}};
 };

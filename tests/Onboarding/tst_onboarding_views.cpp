@@ -10,6 +10,8 @@
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedUiEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlEngine>
@@ -241,6 +243,50 @@ private Q_SLOTS:
         QVERIFY(window.vm()->lastNavigationWasBack());
         QTRY_COMPARE(shownStep(window), u"step:language"_s);
         QVERIFY(window.grab(u"language-after-jump"_s) > 20);
+    }
+
+    void firstAppStepPicksAndWalksItsStages_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("side by side") << 1280;
+        QTest::newRow("stacked") << 900;
+    }
+    void firstAppStepPicksAndWalksItsStages()
+    {
+        QFETCH(int, width);
+        FlowWindow window;
+        QFile entry(QDir(window.world.applicationsFolder.path()).filePath(u"org.example.Notes.desktop"_s));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Notes\nExec=notes\n");
+        entry.close();
+        QVERIFY(window.load(width));
+        window.vm()->setCurrentStep(Step::firstApp);
+        QTRY_COMPARE(shownStep(window), u"step:firstApp"_s);
+        QVERIFY(!findInStep(window, u"primaryAction"_s)->isEnabled());
+        QTRY_VERIFY(findInStep(window, u"appRow:org.example.Notes"_s));
+        QVERIFY(findInStep(window, u"panelPlaceholder"_s)->isVisible());
+
+        clickInStep(window, u"appRow:org.example.Notes"_s);
+        QTRY_VERIFY(!findInStep(window, u"panelPlaceholder"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"appSearch"_s)->isEnabled());
+        for (int stage = 1; stage <= 3; ++stage) {
+            QTRY_VERIFY(findInStep(window, u"primaryAction"_s)->isEnabled());
+            clickInStep(window, u"primaryAction"_s);
+        }
+        QTRY_VERIFY(findInStep(window, u"sampleAction"_s));
+        QCOMPARE(findInStep(window, u"sampleAction"_s)->property("text").toString(), u"Start recording"_s);
+        QCOMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(), u"Save app setup"_s);
+        QVERIFY(!findInStep(window, u"primaryAction"_s)->isEnabled());
+        // The opened stage is brought into sight.
+        QTRY_VERIFY(findInStep(window, u"shellScroll"_s)->property("contentY").toReal() > 100);
+        QVERIFY(window.grab(u"first-app-%1"_s.arg(width)) > 20);
+
+        // The flow's Back walks the stages back, then closes the panel.
+        for (int stage = 0; stage < 4; ++stage)
+            window.click(u"backButton"_s);
+        QTRY_VERIFY(findInStep(window, u"panelPlaceholder"_s)->isVisible());
+        QCOMPARE(window.vm()->currentStep(), Step::firstApp);
+        QVERIFY(findInStep(window, u"appSearch"_s)->isEnabled());
     }
 
     void progressBarKeepsTheCurrentStepCentred()

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class ScriptedListeningModes final : public DictationModeController
 {
     Q_OBJECT
@@ -36,6 +38,19 @@ public:
         Q_EMIT pausedChanged();
     }
     void shutdownForAppTermination() override { calls.append(QStringLiteral("shutdown")); }
+    // The onboarding's application context, kept per owner as the real controller keeps it.
+    void setOnboardingAppMode(const QUuid &owner, AlwaysListenMode appMode, bool usesGlobalMode) override
+    {
+        onboardingContext = OnboardingContext{owner, appMode, usesGlobalMode};
+        calls.append(QStringLiteral("onboardingAppMode:") + rawValue(appMode));
+    }
+    void clearOnboardingAppMode(const QUuid &owner) override
+    {
+        if (!onboardingContext || onboardingContext->owner != owner)
+            return;
+        onboardingContext.reset();
+        calls.append(QStringLiteral("onboardingAppModeEnded"));
+    }
 
     void setSuspended(bool value)
     {
@@ -43,8 +58,15 @@ public:
         Q_EMIT backgroundAmbientSafetySuspendedChanged();
     }
 
+    struct OnboardingContext {
+        QUuid owner;
+        AlwaysListenMode mode;
+        bool usesGlobalMode;
+    };
+
     AlwaysListenMode mode = AlwaysListenMode::Keyboard;
     bool paused = false;
+    std::optional<OnboardingContext> onboardingContext;
     bool suspended = false;
     // When set, every switch is refused with it and nothing changes.
     QString refusal;

@@ -77,8 +77,8 @@ public:
     void pauseHandsFree();
     void resumeHandsFree(bool activateDefaultIfKeyboard);
     // The onboarding screen shows this application's own window with `mode`.
-    void setOnboardingAppMode(const QUuid &owner, AlwaysListenMode mode, bool usesGlobalMode);
-    void clearOnboardingAppMode(const QUuid &owner);
+    void setOnboardingAppMode(const QUuid &owner, AlwaysListenMode mode, bool usesGlobalMode) override;
+    void clearOnboardingAppMode(const QUuid &owner) override;
 
     // The message that blocks a switch to `target`, or none. A missing permission also starts its
     // prompt, or opens the desktop's settings where it is granted.
