@@ -113,7 +113,10 @@ private Q_SLOTS:
         rig.authorized = signedIn;
         std::optional<std::optional<QString>> answer;
         QCoro::Task<> waiting = awaitReady(&rig.listener, timeout, &answer);
-        QVERIFY2(answer.has_value() == answersAtOnce, qPrintable(answer ? answer->value_or(u"ready"_s) : u"waiting"_s));
+        // A restart may answer before the wait first looks (its engine call can finish on the worker
+        // first), so only the refusals must be there at once.
+        if (answersAtOnce)
+            QVERIFY(answer.has_value());
         QVERIFY(QTest::qWaitFor([&] {
             if (!answer)
                 rig.clock.advance(25);
