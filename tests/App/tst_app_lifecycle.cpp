@@ -1,4 +1,5 @@
 #include "support/AppHome.h"
+#include "support/AppLaunchOrder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,25 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The steps a launch takes, in the order it takes them, and the order things stop in.
-const QStringList launchSteps{
-    u"crash_reporting"_s,         u"acoustic_lane_quarantine"_s, u"user_binding_and_analytics"_s,
-    u"session_restore"_s,         u"diagnostics_upload"_s,       u"process_start_time"_s,
-    u"health_registration"_s,     u"silence_setting_migration"_s, u"dictation_preflight"_s,
-    u"observers"_s,               u"permission_watcher"_s,       u"mic_mode_detection"_s,
-    u"network_reachability"_s,    u"autocomplete_switch"_s,      u"settings_migrations"_s,
-    u"listening_mode_routing"_s,
-    u"dictation_readiness"_s,     u"island_panel"_s,             u"dictation_coordinator"_s,
-    u"clipboard_hotkeys"_s,
-    u"liveness_watchdog"_s,       u"updater"_s,                  u"forced_update_gate"_s,
-    u"speaker_model_warmup"_s,    u"dictionary"_s,               u"environment_mode_home"_s,
-};
-const QStringList terminationSteps{
-    u"autocomplete"_s,          u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
-    u"clipboard_hotkeys"_s,     u"island"_s,                 u"ambient_listener"_s,    u"input_bus"_s,
-    u"environment_monitor"_s,   u"liveness_watchdog"_s,
-};
-
 struct Journal {
     QStringList launch;
     QStringList termination;
@@ -217,8 +199,8 @@ private Q_SLOTS:
         QVERIFY2(output.contains("[Nolvar] stopping"), output.constData());
 
         const Journal journal = readJournal(home.journalPath());
-        QCOMPARE(journal.launch, launchSteps);
-        QCOMPARE(journal.termination, terminationSteps);
+        QCOMPARE(journal.launch, AppLaunchOrder::launchSteps);
+        QCOMPARE(journal.termination, AppLaunchOrder::terminationSteps);
         const auto begin = journal.messages.indexOf(u"App termination audio cleanup begin"_s);
         const auto end = journal.messages.indexOf(u"App termination audio cleanup end"_s);
         QVERIFY(begin >= 0 && end > begin);
@@ -302,7 +284,7 @@ private Q_SLOTS:
         QVERIFY2(app.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("[Nolvar] quitting from the tray menu"), output.constData());
         const Journal journal = readJournal(home.journalPath());
-        QCOMPARE(journal.termination, terminationSteps);
+        QCOMPARE(journal.termination, AppLaunchOrder::terminationSteps);
         QCOMPARE(journal.messages.last(), u"App termination audio cleanup end"_s);
 
         watcher.kill();

@@ -10,6 +10,7 @@
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 #include "support/BackendHarness.h"
 #include "support/AppHome.h"
+#include "support/AppLaunchOrder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -244,12 +245,6 @@ QStringList terminationSteps(const QString &journalPath)
     }
     return steps;
 }
-
-const QStringList orderlyTermination{
-    u"autocomplete"_s,          u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
-    u"clipboard_hotkeys"_s,     u"island"_s,                 u"ambient_listener"_s,    u"input_bus"_s,
-    u"environment_monitor"_s,   u"liveness_watchdog"_s,
-};
 }
 
 class TestAppInstances : public QObject
@@ -340,7 +335,7 @@ private Q_SLOTS:
         QVERIFY2(old.waitForExit(), old.output.constData());
         QVERIFY2(old.exitCode() == 0, old.printed().constData());
         QVERIFY2(old.output.contains("[Nolvar] asked to quit by another copy"), old.output.constData());
-        QCOMPARE(terminationSteps(staleHome.journalPath()), orderlyTermination);
+        QCOMPARE(terminationSteps(staleHome.journalPath()), AppLaunchOrder::terminationSteps);
         // It went by itself, well inside the grace: nothing had to be killed.
         QVERIFY(!fresh.output.contains("did not quit"));
 
