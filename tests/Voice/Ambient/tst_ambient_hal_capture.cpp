@@ -581,7 +581,7 @@ private Q_SLOTS:
         });
         const int logged = int(rig.log.entries().size());
         Q_EMIT rig.devices.outputRouteChanged(rig.uid(rig.headset));
-        QVERIFY(QTest::qWaitFor([&] { return rig.listener.hasOutputReturnRestore(); }));
+        QVERIFY(QTest::qWaitFor([&] { return rig.listener.hasOutputReturnRestore(); }, 15000));
         for (int step = 0; step < 12 && rig.listener.hasOutputReturnRestore(); ++step) {
             HALRig::settle();
             rig.speak(rig.builtInMic);

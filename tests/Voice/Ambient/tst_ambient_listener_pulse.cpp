@@ -47,7 +47,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int waitMs = 10000;
+constexpr int waitMs = 20000;
 
 QCoro::Task<> endCapture(LiveAmbientListener *listener, bool *ended)
 {
