@@ -141,6 +141,19 @@ QString IslandAnswerActions::fieldText(const Answer &answer) const
     return answer.polished;
 }
 
+QCoro::Task<IslandAnswerActions::BatchPolish> IslandAnswerActions::batchPolish(PolishRequest polish)
+{
+    BatchPolish result;
+    try {
+        QCoro::Task<MessageGenerationResult> batch = m_peers.ai.polish(std::move(polish));
+        const MessageGenerationResult polished = co_await std::move(batch);
+        result.text = polished.polishedText;
+    } catch (...) {
+        result.failure = FailureText::of(std::current_exception(), u"polish failed"_s);
+    }
+    co_return result;
+}
+
 QCoro::Task<IslandAnswerActions::Commit> IslandAnswerActions::commit(IslandRewriteQueue::Token token, Answer answer,
                                                                      QString next, QString step)
 {
@@ -295,17 +308,13 @@ QCoro::Task<> IslandAnswerActions::streamRewrite(IslandRewriteQueue::Token token
                   {{u"step"_s, u"answer_chip_retone_stream_failed"_s},
                    {u"tone_key"_s, toneKey},
                    {u"error"_s, reading->error.value_or(u"no_deltas"_s)}});
-        std::exception_ptr failure;
-        try {
-            QCoro::Task<MessageGenerationResult> batch = m_peers.ai.polish(polish);
-            chosen = (co_await std::move(batch)).polishedText;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        QCoro::Task<BatchPolish> batch = batchPolish(polish);
+        const BatchPolish polished = co_await std::move(batch);
         if (!self || token.cancelled())
             co_return;
-        if (failure) {
-            const QString reason = FailureText::of(failure, u"polish failed"_s);
+        chosen = polished.text;
+        if (!chosen) {
+            const QString &reason = polished.failure;
             m_log.log(EventKind::error, u"Answer chip retone batch fallback failed: "_s + reason, answer.host,
                       {{u"step"_s, u"answer_chip_retone_fallback_failed"_s},
                        {u"tone_key"_s, toneKey},
@@ -460,17 +469,12 @@ QCoro::Task<> IslandAnswerActions::editorRewrite(IslandRewriteQueue::Token token
                                        samples);
         polish.dictionary = prepared.dictionary;
         polish.snippetExpansions = prepared.snippetExpansions;
-        std::exception_ptr failure;
-        try {
-            QCoro::Task<MessageGenerationResult> batch = m_peers.ai.polish(polish);
-            text = (co_await std::move(batch)).polishedText;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        QCoro::Task<BatchPolish> batch = batchPolish(polish);
+        const BatchPolish polished = co_await std::move(batch);
         if (!self || token.cancelled())
             co_return;
-        if (failure) {
-            const QString reason = FailureText::of(failure, u"polish failed"_s);
+        if (!polished.text) {
+            const QString &reason = polished.failure;
             m_log.log(EventKind::error, u"polish-editor apply failed: "_s + reason, host,
                       {{u"step"_s, u"polish_editor_apply_failed"_s},
                        {u"intensity"_s, intensityName},
@@ -482,6 +486,7 @@ QCoro::Task<> IslandAnswerActions::editorRewrite(IslandRewriteQueue::Token token
             showAnswer(draft.rawTranscript, draft.originalPolished);
             co_return;
         }
+        text = *polished.text;
     }
     const QString final = m_peers.preprocessor.finalize(text, prepared.snippetExpansions);
     const Answer answer{draft.rawTranscript, draft.originalPolished, host};

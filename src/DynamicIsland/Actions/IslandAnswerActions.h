@@ -91,6 +91,14 @@ private:
     void showAnswer(const QString &transcript, const QString &text);
     void setChipHighlight(const QString &toneKey, PolishStyleSource styleSource);
 
+    // One batch polish: its text, or the reason it failed (never thrown, so the caller looks at its
+    // own cancellation before anything else).
+    struct BatchPolish {
+        std::optional<QString> text;
+        QString failure;
+    };
+    QCoro::Task<BatchPolish> batchPolish(PolishRequest polish);
+
     // Puts `next` in place of the text in the host's field and, unless a later generation has taken
     // over, reports a refused replacement on the island with the answer left as it was.
     QCoro::Task<Commit> commit(IslandRewriteQueue::Token token, Answer answer, QString next, QString step);
