@@ -51,6 +51,15 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
 
     bool rewritesEnd() { return QTest::qWaitFor([&] { return m_answers->rewrites().isIdle(); }, 15000); }
     QString shown() const { return m_appState.dictationPhase().polished(); }
+    // A replacement touches the field only while its caret stands right after the text pasted last;
+    // on a busy display the field can report its new text a moment after the paste arrived.
+    bool fieldReadsUpToCaret(const QString &host, const QString &text)
+    {
+        return QTest::qWaitFor([&] {
+            const FocusedElementSnapshot field = m_paste->focusedElementSnapshot(host);
+            return LastPasteReplacer::caretFollowsText(field.value, field.caretOffset, text);
+        }, 10000);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -112,12 +121,14 @@ private Q_SLOTS:
         QTRY_VERIFY(m_store->state().is(IslandState::Kind::answer));
 
         // A tone chip streams a new version into the field.
+        QVERIFY(fieldReadsUpToCaret(host, u"Hello world."_s));
         m_answers->retoneCurrentAnswer(u"formal"_s, PolishStyleSource::Tone, false);
         QVERIFY(rewritesEnd());
         QVERIFY2(target.waitForLine(u"plain:formal: hello world"_s), qPrintable(target.lines.join(u" | "_s)));
         QCOMPARE(shown(), u"formal: hello world"_s);
 
         // A version already obtained comes back without a request.
+        QVERIFY(fieldReadsUpToCaret(host, u"formal: hello world"_s));
         target.lines.clear();
         m_answers->retoneCurrentAnswer(u"casual"_s, PolishStyleSource::Tone, false);
         QVERIFY(rewritesEnd());
@@ -125,12 +136,14 @@ private Q_SLOTS:
         QCOMPARE(m_streams, 1);
 
         // Revert, then back through the history.
+        QVERIFY(fieldReadsUpToCaret(host, u"Hello world."_s));
         target.lines.clear();
         m_answers->revertCurrentAnswerToRaw();
         QVERIFY(rewritesEnd());
         QVERIFY2(target.waitForLine(u"plain:hello world"_s), qPrintable(target.lines.join(u" | "_s)));
         const std::optional<PolishStep> back = m_store->goBackInPolishHistory();
         QVERIFY(back);
+        QVERIFY(fieldReadsUpToCaret(host, u"hello world"_s));
         target.lines.clear();
         m_answers->applyHistoryStep(*back);
         QVERIFY(rewritesEnd());

@@ -150,6 +150,18 @@ class TestX11IslandPanel : public QObject
         m_island->advance(ms);
         QCoreApplication::processEvents();
     }
+    // The window manager may report a window's new state before its new frame, so the probe is
+    // asked afresh on every anchor tick until the panel has glided to where it belongs. The answer
+    // cached before the change is not waited out here.
+    bool settlesAt(const QRectF &target)
+    {
+        return QTest::qWaitFor([&] {
+            m_fullscreen->invalidate();
+            advance(IslandPanelController::anchorIntervalMs);
+            advance(IslandPanel::glideMs + 20);
+            return panelFrame() == target;
+        }, 10000);
+    }
     // Up to the hover timer's next tick, which sees where the pointer is now.
     void toNextHoverTick()
     {
@@ -257,11 +269,7 @@ private Q_SLOTS:
             return active && active->fullscreen && QRectF(active->frame) == screenFrame();
         }, 5000));
         const QRectF expected = Geometry::bottomTargetFrame(screenFrame(), screenFrame(), Geometry::panelSize, {});
-        // The answer cached before the window went full screen is not waited out here.
-        m_fullscreen->invalidate();
-        advance(IslandPanelController::anchorIntervalMs);
-        advance(IslandPanel::glideMs + 20);
-        QVERIFY(QTest::qWaitFor([&] { return panelFrame() == expected; }, 3000));
+        QVERIFY(settlesAt(expected));
         m_x11->sync();
         const QList<unsigned long> stack = rootStack();
         QVERIFY(stack.indexOf(m_controller->panel()->window()->winId()) > stack.indexOf(topLevelOf(m_below->winId())));
@@ -272,11 +280,7 @@ private Q_SLOTS:
             const auto active = m_workspace->activeWindowFrame();
             return active && !active->fullscreen;
         }, 5000));
-        m_fullscreen->invalidate();
-        advance(IslandPanelController::anchorIntervalMs);
-        advance(IslandPanelController::anchorIntervalMs + IslandPanel::glideMs + 20);
-        const QRectF normal = Geometry::bottomTargetFrame(screenArea(), screenFrame(), Geometry::panelSize, {});
-        QVERIFY(QTest::qWaitFor([&] { return panelFrame() == normal; }, 3000));
+        QVERIFY(settlesAt(Geometry::bottomTargetFrame(screenArea(), screenFrame(), Geometry::panelSize, {})));
     }
 
     void aDesktopSwitchKeepsIt()

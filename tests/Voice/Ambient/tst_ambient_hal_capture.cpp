@@ -7,6 +7,8 @@
 #include "Health/GlobalListenMode.h"
 #include "support/ScriptedOutputMonitor.h"
 
+#include <algorithm>
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -581,7 +583,15 @@ private Q_SLOTS:
         });
         const int logged = int(rig.log.entries().size());
         Q_EMIT rig.devices.outputRouteChanged(rig.uid(rig.headset));
-        QVERIFY(QTest::qWaitFor([&] { return rig.listener.hasOutputReturnRestore(); }, 15000));
+        // A ready microphone can be restored within one pass of the event loop, before the flag is
+        // ever seen raised: the logged start says the restore ran.
+        const auto restoreStarted = [&] {
+            const auto entries = rig.log.entries().mid(logged);
+            return std::any_of(entries.begin(), entries.end(), [](const auto &entry) {
+                return entry.payload.value(u"step"_s).toString() == u"output_route_returned_restore_started"_s;
+            });
+        };
+        QVERIFY(QTest::qWaitFor([&] { return rig.listener.hasOutputReturnRestore() || restoreStarted(); }, 15000));
         for (int step = 0; step < 12 && rig.listener.hasOutputReturnRestore(); ++step) {
             HALRig::settle();
             rig.speak(rig.builtInMic);
