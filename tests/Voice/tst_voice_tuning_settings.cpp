@@ -106,6 +106,8 @@ private Q_SLOTS:
         }
         const auto lowSnapshot = VoiceTuningSettings::Snapshot::fresh(low);
         const auto highSnapshot = VoiceTuningSettings::Snapshot::fresh(high);
+        // In force before the reader starts: what an earlier case left must not count as torn.
+        VoiceTuningSettings::refresh(low);
         std::atomic<bool> done{false};
         std::atomic<int> torn{0};
         std::thread reader([&] {
@@ -115,7 +117,6 @@ private Q_SLOTS:
                     ++torn;
             }
         });
-        VoiceTuningSettings::refresh(low);
         for (int i = 0; i < 200; ++i)
             VoiceTuningSettings::refresh(i % 2 ? low : high);
         done = true;

@@ -434,6 +434,8 @@ private Q_SLOTS:
         };
         QCOMPARE(carrying(u"signal"_s), 0);
         QVERIFY(carrying(u"method call"_s) >= 1);
+        // The runtime starts once the exchanged session is stored, a while after the exchange.
+        QTRY_VERIFY_WITH_TIMEOUT(journalOf(home).contains("Voice runtime started on sign-in"), 30000);
 
         first.terminate();
         QVERIFY(first.waitForExit());
