@@ -1,6 +1,7 @@
 // The answer's chips and the polish editor's chips drawn in the island's panel (offscreen) over a
 // real store: a click on a chip reaches the store's re-work request or changes the editor's draft,
-// the chip of what is applied is the highlighted one, and the row fits inside its pill.
+// the chip of what is applied is the highlighted one, the row fits inside its pill, and the undo and
+// redo beside it draw their symbols.
 #include "DesignSystem/NolvarFonts.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/IslandPanel.h"
@@ -40,6 +41,7 @@ struct ChipsWorld {
             requests.append(u"style:"_s + PolishStyleSources::rawValue(source));
         };
         store.onAnswerRevertToRaw = [this] { requests.append(u"raw"_s); };
+        store.onAnswerStepBack = [this](const PolishStep &step) { requests.append(u"back:"_s + step.text); };
         model = std::make_unique<IslandViewModel>(store);
         panel = std::make_unique<IslandPanel>(*model, island.clock, false);
         panel->show();
@@ -77,9 +79,21 @@ struct ChipsWorld {
             collect(child, found);
         }
     }
-    bool click(const QString &chip)
+    // The drawn symbol of a satellite; none when no satellite shows it.
+    [[nodiscard]] QQuickItem *symbol(const QString &name, QQuickItem *from = nullptr) const
     {
-        QQuickItem *item = find(u"chip:"_s + chip);
+        for (QQuickItem *child : (from ? from : window()->rootObject())->childItems()) {
+            if (child->objectName() == u"satelliteSymbol"_s && child->isVisible()
+                && child->property("symbol").toString() == name)
+                return child;
+            if (QQuickItem *found = symbol(name, child))
+                return found;
+        }
+        return nullptr;
+    }
+    bool click(const QString &chip) { return clickOn(find(u"chip:"_s + chip)); }
+    bool clickOn(QQuickItem *item)
+    {
         if (!item)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -130,6 +144,15 @@ private Q_SLOTS:
             QVERIFY(world.click(chip));
         QCOMPARE(world.requests, (QStringList{u"tone:punchy"_s, u"raw"_s, u"style:samples"_s,
                                               u"style:custom_prompt"_s}));
+
+        // Undo and redo beside the pill draw their symbols; undo steps back to the transcript.
+        for (const QString &name : {u"arrow.uturn.backward"_s, u"arrow.uturn.forward"_s, u"wand.and.stars"_s, u"globe"_s}) {
+            QQuickItem *drawn = world.symbol(name);
+            QVERIFY2(drawn && drawn->property("known").toBool(), qPrintable(name));
+        }
+        world.requests.clear();
+        QVERIFY(world.clickOn(world.symbol(u"arrow.uturn.backward"_s)));
+        QCOMPARE(world.requests, QStringList{u"back:see you soon"_s});
 
         // The highlight follows what the answer now is.
         world.island.store->applyChipHighlight(PolishStep{PolishStyleSource::Tone, u"__raw__"_s, u"see you soon"_s});
