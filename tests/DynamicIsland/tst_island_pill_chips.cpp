@@ -154,6 +154,12 @@ private Q_SLOTS:
         QVERIFY(world.clickOn(world.symbol(u"arrow.uturn.backward"_s)));
         QCOMPARE(world.requests, QStringList{u"back:see you soon"_s});
 
+        // A variant obtained in the background leaves the chips as they are (the pointer stays on its chip).
+        QQuickItem *formal = world.find(u"chip:tone:formal"_s);
+        world.island.store->cacheStyleVariant(u"Formal text."_s, PolishStyleSource::Tone, u"formal"_s, u"en"_s);
+        world.island.settle();
+        QCOMPARE(world.find(u"chip:tone:formal"_s), formal);
+
         // The highlight follows what the answer now is.
         world.island.store->applyChipHighlight(PolishStep{PolishStyleSource::Tone, u"__raw__"_s, u"see you soon"_s});
         QTRY_COMPARE(world.chips().first(), u"raw:*"_s);
