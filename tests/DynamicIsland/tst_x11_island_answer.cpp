@@ -1,11 +1,14 @@
 // An answer pasted into a real window on the run's display: the island's rewrites change the
 // window's field in place through the accessibility bus and synthetic keys, the polish comes from
-// the loopback backend, and emptying the field ends the answer.
+// the loopback backend, the polish editor and the language menu re-work it, and emptying the field
+// or pressing Return there ends the answer.
 #include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "DynamicIsland/Actions/EmptyFieldWatch.h"
+#include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
+#include "Platform/RawInput/X11RawInputObserver.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
@@ -14,14 +17,20 @@
 #include "support/ManualClock.h"
 #include "support/PipelineFixture.h"
 #include "support/ScriptedAmbientListener.h"
+#include "support/ScriptedContinuousCoordinator.h"
 #include "support/ScriptedHotkeyCapture.h"
 #include "support/ScriptedIslandContinuousCapture.h"
 #include "support/ScriptedListeningModes.h"
-#include "support/ScriptedRawInput.h"
 #include "support/X11DeliveryStack.h"
+#include "support/Xdotool.h"
 
+#include <QApplication>
 #include <QCoro/QCoroTask>
+#include <QCursor>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +45,8 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
     ScriptedAmbientListener m_ambient;
     std::unique_ptr<ScriptedHotkeyCapture> m_hotkey;
     ScriptedIslandContinuousCapture m_continuous;
-    ScriptedRawInput m_rawKeys;
+    ScriptedContinuousCoordinator m_continuousDictation;
+    std::unique_ptr<X11RawInputObserver> m_rawKeys;
     std::unique_ptr<FocusedAppService> m_focused;
     std::unique_ptr<PerAppSettingsService> m_perApp;
     std::unique_ptr<AlwaysListenModeResolver> m_listenModes;
@@ -45,7 +55,9 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
     std::unique_ptr<LastPasteReplacer> m_replacer;
     std::unique_ptr<EmptyFieldWatch> m_watch;
     std::unique_ptr<IslandAnswerActions> m_answers;
+    std::unique_ptr<IslandActions> m_actions;
     int m_streams = 0;
+    QStringList m_streamLanguages;
 
     static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
 
@@ -61,6 +73,34 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
         }, 10000);
     }
 
+    // Pastes `polished` into the target's plain field and shows it as the island's answer; the
+    // target's id, empty when any step did not get there.
+    QString showAnswerIn(Target &target, const QString &transcript, const QString &polished)
+    {
+        const QString host = openTarget(target);
+        if (host.isEmpty()
+            || !QCoro::waitFor(m_paste->pasteIntoFocusedField(polished, host, NolvarClipboardService::Source::dictation))
+                    .shouldTreatAsDelivered()
+            || !target.waitForLine(u"plain:"_s + polished)
+            || !QTest::qWaitFor([&] { return m_focused->snapshot() == host; }, 5000))
+            return {};
+        m_appState.setLastDetectedLanguage(u"en"_s);
+        m_appState.setLastPolishToneKey(u"casual"_s);
+        m_appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        m_appState.setDictationPhase(DictationPhase::result(transcript, polished));
+        if (!QTest::qWaitFor([&] { return m_store->state().is(IslandState::Kind::answer); }, 5000)
+            || !fieldReadsUpToCaret(host, polished))
+            return {};
+        return host;
+    }
+    // The plain field's changes the target reported.
+    static QStringList fieldChanges(const Target &target)
+    {
+        QStringList changes = target.lines;
+        changes.removeIf([](const QString &line) { return !line.startsWith(u"plain:"_s); });
+        return changes;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -71,6 +111,7 @@ private Q_SLOTS:
         m_backend.ai.backend.setHandler("POST", u"/v2/ai/stream"_s, [this](const LoopbackBackend::Request &request) {
             ++m_streams;
             const QJsonObject input = request.json().value(u"input"_s).toObject();
+            m_streamLanguages.append(input.value(u"requestedLanguageHint"_s).toString());
             return PipelineFixture::streamOf({PipelineFixture::doneEvent(
                 input.value(u"tone"_s).toString() + u": "_s + input.value(u"inputText"_s).toString())});
         });
@@ -89,39 +130,52 @@ private Q_SLOTS:
         const PasteService::Gates gates{[] { return true; }, [] { return true; }};
         m_replacer = std::make_unique<LastPasteReplacer>(*m_paste, *m_activation, *m_keys, *m_workspace, gates,
                                                          Clock::system(), m_eventLog);
+        m_rawKeys = std::make_unique<X11RawInputObserver>(*m_connection);
         m_watch = std::make_unique<EmptyFieldWatch>(
-            EmptyFieldWatch::Peers{*m_store, m_appState, *m_focused, *m_workspace, *m_accessibility, m_rawKeys, {}},
+            EmptyFieldWatch::Peers{*m_store, m_appState, *m_focused, *m_workspace, *m_accessibility, *m_rawKeys, {}},
             m_clock, m_eventLog);
         m_watch->followIsland();
         m_answers = std::make_unique<IslandAnswerActions>(
             IslandAnswerActions::Peers{*m_store, m_appState, *m_focused, *m_perApp, *m_backend.ai.service,
-                                       *m_backend.preprocessor, *m_watch, [] { return u"{}"_s; }, {},
+                                       *m_backend.preprocessor, *m_watch, [] { return u"{}"_s; },
+                                       [](QString) -> QCoro::Task<EffectivePolishSettings> {
+                                           co_return EffectivePolishSettings{PolishIntensity::Clean, u"casual"_s};
+                                       },
                                        [this](QString previous, QString next, QString host) {
                                            return m_replacer->replacePreviouslyPasted(std::move(previous),
                                                                                       std::move(next), std::move(host));
                                        },
                                        {}, {}},
             m_clock, m_eventLog);
+        // The editor and the language menu are reached through the store's callbacks, as the
+        // island's taps reach them; the menu is the real one, at the pointer.
+        IslandActions::Effects effects;
+        effects.spokenLanguages = [] { return QStringList{u"en"_s, u"de"_s}; };
+        effects.pickLanguage = &IslandLanguageMenu::present;
+        m_actions = std::make_unique<IslandActions>(
+            IslandActions::Peers{*m_store, m_appState, *m_focused, *m_perApp, *m_listenModes, m_modes,
+                                 m_continuousDictation, *m_history, *m_answers, *m_settings},
+            std::move(effects), m_clock, m_eventLog);
+        m_actions->wireStoreCallbacks();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(rewritesEnd());
+        m_appState.resetDictationPanel();
+        m_backend.requestedSchemas.clear();
+        m_backend.requestInputs.clear();
+        m_streams = 0;
+        m_streamLanguages.clear();
     }
 
     void answerRewritesTheFieldItWasPastedInto()
     {
         Target target(u"nolvar-island-answer"_s, targetProgram());
-        const QString host = openTarget(target);
+        const QString host = showAnswerIn(target, u"hello world"_s, u"Hello world."_s);
         QVERIFY(!host.isEmpty());
-        QVERIFY(QCoro::waitFor(m_paste->pasteIntoFocusedField(u"Hello world."_s, host,
-                                                               NolvarClipboardService::Source::dictation))
-                    .shouldTreatAsDelivered());
-        QVERIFY(target.waitForLine(u"plain:Hello world."_s));
-        QVERIFY(QTest::qWaitFor([&] { return m_focused->snapshot() == host; }, 5000));
-        m_appState.setLastDetectedLanguage(u"en"_s);
-        m_appState.setLastPolishToneKey(u"casual"_s);
-        m_appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
-        m_appState.setDictationPhase(DictationPhase::result(u"hello world"_s, u"Hello world."_s));
-        QTRY_VERIFY(m_store->state().is(IslandState::Kind::answer));
 
         // A tone chip streams a new version into the field.
-        QVERIFY(fieldReadsUpToCaret(host, u"Hello world."_s));
         m_answers->retoneCurrentAnswer(u"formal"_s, PolishStyleSource::Tone, false);
         QVERIFY(rewritesEnd());
         QVERIFY2(target.waitForLine(u"plain:formal: hello world"_s), qPrintable(target.lines.join(u" | "_s)));
@@ -169,6 +223,100 @@ private Q_SLOTS:
         m_watch->tick();
         m_watch->tick();
         QVERIFY(m_appState.dictationPhase().is(DictationPhase::Kind::idle));
+    }
+
+    // Return sends the message in the window the answer went to: the answer ends. Shift+Return
+    // only breaks a line there and keeps it.
+    void returnInItsWindowEndsTheAnswer()
+    {
+        Target target(u"nolvar-island-return"_s, targetProgram());
+        QVERIFY(!showAnswerIn(target, u"see you soon"_s, u"See you soon."_s).isEmpty());
+        QVERIFY(m_rawKeys->isObserving());
+        QSignalSpy keys(m_rawKeys.get(), &RawInputObserver::keyPressed);
+        const auto returnArrived = [&](qsizetype count) {
+            return QTest::qWaitFor([&] { return keys.count(QList<QVariant>{EmptyFieldWatch::keyReturn}) >= count; }, 5000);
+        };
+
+        xdotool({u"key"_s, u"shift+Return"_s});
+        QVERIFY(returnArrived(1));
+        QVERIFY(m_store->state().is(IslandState::Kind::answer));
+
+        target.lines.clear();
+        xdotool({u"key"_s, u"Return"_s});
+        QVERIFY(returnArrived(2));
+        QVERIFY(target.waitForLine(u"enter"_s));
+        QTRY_VERIFY(m_appState.dictationPhase().is(DictationPhase::Kind::idle));
+        QVERIFY(!m_watch->isRunning());
+    }
+
+    // The editor's choice is saved for the window's application and polishes the transcript once
+    // more, replacing the answer in the field with one change.
+    void editorSavesTheChoiceAndReplacesOnce()
+    {
+        Target target(u"nolvar-island-editor"_s, targetProgram());
+        const QString host = showAnswerIn(target, u"meet at noon"_s, u"Meet at noon."_s);
+        QVERIFY(!host.isEmpty());
+        m_store->onAnswerActionRequested(AnswerAction{u"adjust"_s, u"Adjust"_s, false});
+        QTRY_VERIFY(m_store->state().is(IslandState::Kind::editingPolish));
+        QCOMPARE(m_store->state().draft().intensity, PolishIntensity::Clean);
+        QCOMPARE(m_store->state().draft().hostBundleID, host);
+        m_store->setEditingPolishIntensity(PolishIntensity::Tidy);
+        m_store->advancePolishEditingStep();
+        m_store->setEditingPolishToneKey(u"formal"_s);
+        target.lines.clear();
+        m_store->advancePolishEditingStep();
+
+        QVERIFY(rewritesEnd());
+        QVERIFY2(target.waitForLine(u"plain:Batch: meet at noon"_s), qPrintable(target.lines.join(u" | "_s)));
+        QCOMPARE(fieldChanges(target), QStringList{u"plain:Batch: meet at noon"_s});
+        QCOMPARE(m_backend.requestedSchemas, QStringList{u"message_generation"_s});
+        QCOMPARE(m_backend.requestInputs.first().value(u"tone"_s).toString(), u"formal"_s);
+        QCOMPARE(m_backend.requestInputs.first().value(u"polish_intensity"_s).toString(), u"tidy"_s);
+        QCOMPARE(m_appState.dictationPhase(), DictationPhase::result(u"meet at noon"_s, u"Batch: meet at noon"_s));
+        const PerAppSettings saved = m_perApp->settings(host);
+        QCOMPARE(saved.polishIntensity, PolishIntensity::Tidy);
+        QCOMPARE(saved.tonePresetOverride, u"formal"_s);
+        QCOMPARE(m_store->lastAppliedChipToneKey(), u"formal"_s);
+    }
+
+    // The language menu opens at the pointer; a language picked with the keyboard polishes the
+    // answer again in that language, and the Return that picks it is the menu's, not the window's.
+    // Its last entry goes back to automatic detection.
+    void languageMenuRepolishesInTheChosenLanguage()
+    {
+        Target target(u"nolvar-island-language"_s, targetProgram());
+        const QString host = showAnswerIn(target, u"good morning"_s, u"Good morning."_s);
+        QVERIFY(!host.isEmpty());
+        xdotool({u"mousemove"_s, u"400"_s, u"300"_s});
+
+        // Entries: heading, English, German, automatic; the keys pass the disabled heading.
+        const auto pickWithKeys = [](QStringList keys) {
+            QTimer::singleShot(0, qApp, [keys] {
+                QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 5000));
+                QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(QTest::qWaitForWindowExposed(menu->windowHandle()));
+                QVERIFY(menu->geometry().contains(QCursor::pos()));
+                xdotool(QStringList{u"key"_s} + keys);
+            });
+        };
+        pickWithKeys({u"Down"_s, u"Down"_s, u"Return"_s});
+        target.lines.clear();
+        m_store->onAnswerLanguagePickerRequested();
+        QCOMPARE(m_appState.currentLanguageOverride(), u"de"_s);
+        QVERIFY(rewritesEnd());
+        QVERIFY2(target.waitForLine(u"plain:casual: good morning"_s), qPrintable(target.lines.join(u" | "_s)));
+        QCOMPARE(m_streamLanguages, QStringList{u"de"_s});
+        QVERIFY(!target.lines.contains(u"enter"_s));
+        QCOMPARE(m_appState.dictationPhase(), DictationPhase::result(u"good morning"_s, u"casual: good morning"_s));
+
+        // Back to automatic: the variant is polished again, not taken from the cache.
+        QVERIFY(fieldReadsUpToCaret(host, u"casual: good morning"_s));
+        pickWithKeys({u"Up"_s, u"Return"_s});
+        m_store->onAnswerLanguagePickerRequested();
+        QCOMPARE(m_appState.currentLanguageOverride(), std::nullopt);
+        QVERIFY(rewritesEnd());
+        QTRY_COMPARE(m_streamLanguages, (QStringList{u"de"_s, QString()}));
+        QCOMPARE(m_appState.dictationPhase(), DictationPhase::result(u"good morning"_s, u"casual: good morning"_s));
     }
 };
 

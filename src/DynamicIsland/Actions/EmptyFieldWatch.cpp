@@ -8,6 +8,8 @@
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/FocusedAppService.h"
 
+#include <QApplication>
+
 using namespace Qt::StringLiterals;
 
 EmptyFieldWatch::EmptyFieldWatch(Peers peers, Clock &clock, EventLog &log, QObject *parent)
@@ -163,6 +165,10 @@ void EmptyFieldWatch::keyPressed(quint32 keysym)
     const bool isReturn = keysym == keyReturn || keysym == keyKeypadEnter;
     const bool isDelete = keysym == keyBackSpace || keysym == keyDelete;
     if (!isReturn && !isDelete)
+        return;
+    // Raw keys include the ones our own menu takes while it holds the keyboard (the Return that
+    // picks a language): those never reached the host's field.
+    if (QApplication::activePopupWidget())
         return;
     QString host;
     if (!isInPastedHost(&host))

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Theme.h"
 #include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/Panel/IslandChipRows.h"
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandPillMetrics.h"
 
@@ -41,15 +42,51 @@ QVariantList describe(const QList<Satellite> &satellites)
     return list;
 }
 
+QString actionName(IslandChip::Action action)
+{
+    switch (action) {
+    case IslandChip::Action::revertToRaw:
+        return u"raw"_s;
+    case IslandChip::Action::tone:
+        return u"tone"_s;
+    case IslandChip::Action::styleSource:
+        return u"style"_s;
+    case IslandChip::Action::intensity:
+        return u"intensity"_s;
+    }
+    return u"tone"_s;
+}
+
+QVariantList describe(const QList<IslandChip> &chips)
+{
+    QVariantList list;
+    for (const IslandChip &chip : chips) {
+        list.append(QVariantMap{
+            {u"action"_s, actionName(chip.action)},
+            {u"key"_s, chip.key},
+            {u"label"_s, chip.label},
+            {u"tooltip"_s, chip.tooltip},
+            {u"accessibleName"_s, chip.accessibleName.isEmpty() ? chip.label : chip.accessibleName},
+            {u"selected"_s, chip.selected},
+        });
+    }
+    return list;
+}
+
+QList<IslandChip> answerRow(const IslandStore &store)
+{
+    return IslandAnswerChips::row(store.editingPolishTones(), store.lastAppliedChipToneKey(),
+                                  store.lastAppliedChipStyleSource(), store.editingPolishHasSamples(),
+                                  store.editingPolishHasCustomPrompt());
+}
+
 // The store's chip labels as the answer row and the polish editor show them.
 IslandPillMetrics::ChipLabels chipLabels(const IslandStore &store)
 {
     IslandPillMetrics::ChipLabels labels;
-    for (const LocalizedTone &tone : store.editingPolishTones()) {
-        if (!tone.key.isEmpty())
-            labels.answer.append(tone.display);
-    }
-    labels.editingPolish = labels.answer;
+    labels.answer = IslandChips::labels(answerRow(store));
+    if (store.state().is(IslandState::Kind::editingPolish))
+        labels.editingPolish = IslandEditPolishChips::measuredLabels(store.state().draft(), store.editingPolishTones());
     return labels;
 }
 }
@@ -67,7 +104,14 @@ IslandViewModel::IslandViewModel(IslandStore &store, std::function<QString()> ho
     connect(&store, &IslandStore::editingPolishTonesChanged, this, [this] {
         refreshPill();
         Q_EMIT stateChanged();
+        Q_EMIT chipsChanged();
     });
+    // The highlight, and whether the samples and custom-prompt chips show, follow the session.
+    connect(&store, &IslandStore::answerSessionChanged, this, [this] {
+        refreshPill();
+        Q_EMIT chipsChanged();
+    });
+    connect(&store, &IslandStore::stateChanged, this, &IslandViewModel::chipsChanged);
     connect(&store, &IslandStore::isAppActiveChanged, this, &IslandViewModel::appActiveChanged);
     for (auto signal : {&IslandStore::stateChanged, &IslandStore::answerCardVisibleChanged,
                         &IslandStore::answerActionsChanged})
@@ -191,6 +235,50 @@ QVariantList IslandViewModel::modeOptions() const
     for (const IslandModeOption &option : m_store.modeOptions())
         list.append(QVariantMap{{u"id"_s, option.id}, {u"label"_s, option.label}, {u"selected"_s, option.isSelected}});
     return list;
+}
+
+QVariantList IslandViewModel::answerChips() const
+{
+    return describe(answerRow(m_store));
+}
+
+QVariantList IslandViewModel::editorChips() const
+{
+    const IslandState &state = m_store.state();
+    if (!state.is(IslandState::Kind::editingPolish))
+        return {};
+    return describe(IslandEditPolishChips::row(state.draft(), m_store.editingPolishTones()));
+}
+
+QString IslandViewModel::editorStep() const
+{
+    const IslandState &state = m_store.state();
+    return state.is(IslandState::Kind::editingPolish) ? PolishEditSteps::rawValue(state.draft().step) : QString();
+}
+
+void IslandViewModel::tapAnswerChip(const QString &action, const QString &key)
+{
+    if (action == u"raw"_s) {
+        m_store.onAnswerRevertToRaw();
+    } else if (action == u"tone"_s) {
+        m_store.onAnswerToneRetone(key);
+    } else if (action == u"style"_s) {
+        if (const auto source = PolishStyleSources::fromRawValue(key))
+            m_store.onAnswerStyleRetone(*source);
+    }
+}
+
+void IslandViewModel::tapEditorChip(const QString &action, const QString &key)
+{
+    if (action == u"intensity"_s) {
+        if (const auto intensity = PolishIntensities::fromRawValue(key))
+            m_store.setEditingPolishIntensity(*intensity);
+    } else if (action == u"tone"_s) {
+        m_store.setEditingPolishToneKey(key);
+    } else if (action == u"style"_s) {
+        if (const auto source = PolishStyleSources::fromRawValue(key))
+            m_store.setEditingPolishStyleSource(*source);
+    }
 }
 
 QVariantList IslandViewModel::leftSatellites() const

@@ -45,6 +45,12 @@ class IslandViewModel final : public QObject
     Q_PROPERTY(double outerGlowRadius READ outerGlowRadius NOTIFY stateChanged)
     Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged)
     Q_PROPERTY(QVariantList modeOptions READ modeOptions NOTIFY modeOptionsChanged)
+    // The chips in the pill of an answer and of the polish editor. Each: action ("raw", "tone",
+    // "style", "intensity"), key, label, tooltip, accessibleName, selected.
+    Q_PROPERTY(QVariantList answerChips READ answerChips NOTIFY chipsChanged)
+    Q_PROPERTY(QVariantList editorChips READ editorChips NOTIFY chipsChanged)
+    // The editor's step, "intensity" or "tone"; empty outside the editor.
+    Q_PROPERTY(QString editorStep READ editorStep NOTIFY stateChanged)
     // Each: id, type ("app", "icon", "symbol"), text, tint, active, glow, caption, tooltip, tappable.
     Q_PROPERTY(QVariantList leftSatellites READ leftSatellites NOTIFY satellitesChanged)
     Q_PROPERTY(QVariantList rightSatellites READ rightSatellites NOTIFY satellitesChanged)
@@ -75,6 +81,9 @@ public:
     [[nodiscard]] double outerGlowRadius() const;
     [[nodiscard]] bool appActive() const;
     [[nodiscard]] QVariantList modeOptions() const;
+    [[nodiscard]] QVariantList answerChips() const;
+    [[nodiscard]] QVariantList editorChips() const;
+    [[nodiscard]] QString editorStep() const;
     [[nodiscard]] QVariantList leftSatellites() const;
     [[nodiscard]] QVariantList rightSatellites() const;
     [[nodiscard]] IslandLevelStore *levels() const;
@@ -90,6 +99,9 @@ public:
     Q_INVOKABLE void dismissAdvisory();
     Q_INVOKABLE void tapSatellite(const QString &id);
     Q_INVOKABLE void tapAnswerAction(const QString &id);
+    // A chip of the answer's row or of the editor's row, by its action and key.
+    Q_INVOKABLE void tapAnswerChip(const QString &action, const QString &key);
+    Q_INVOKABLE void tapEditorChip(const QString &action, const QString &key);
 
     // The Ctrl-drag of the panel, in global pointer positions.
     Q_INVOKABLE void beginDrag(QPointF globalPointer) { Q_EMIT dragBegan(globalPointer); }
@@ -102,6 +114,7 @@ Q_SIGNALS:
     void modeOptionsChanged();
     void satellitesChanged();
     void answerCardChanged();
+    void chipsChanged();
     void interactiveRectChanged();
     void dragBegan(QPointF globalPointer);
     void dragMoved(QPointF globalPointer);

@@ -20,6 +20,8 @@ Item {
             case "thinking": return thinking
             case "alwaysOnArmed": return armed
             case "paused": return paused
+            case "answer": return answer
+            case "editingPolish": return editingPolish
             case "pasteFailed": return pasteFailed
             case "error": return error
             case "notRecognized": return notRecognized
@@ -75,6 +77,14 @@ Item {
     Component {
         id: notRecognized
         MessageContent { text: content.model.text; accent: Theme.fg3 }
+    }
+    Component {
+        id: answer
+        AnswerChipsContent { model: content.model }
+    }
+    Component {
+        id: editingPolish
+        EditPolishContent { model: content.model }
     }
     Component {
         id: pasteFailed

@@ -1,8 +1,8 @@
 import QtQuick
 import Nolvar.DesignSystem
 
-// One round side button: an app badge, a glyph or a symbol in a 34 circle, its caption hanging
-// below; clickable when it has an action.
+// One round side button: an app badge, a glyph or a symbol of the icon table in a 34 circle, its
+// caption hanging below; clickable when it has an action.
 Item {
     id: view
 
@@ -34,8 +34,18 @@ Item {
         border.color: view.active ? Qt.rgba(view.tint.r, view.tint.g, view.tint.b, 0.85)
                                        : Qt.rgba(1, 1, 1, press.containsMouse ? 0.3 : 0.12)
 
+        SymbolIcon {
+            objectName: "satelliteSymbol"
+            anchors.centerIn: parent
+            width: 15
+            height: 15
+            visible: view.satellite.type === "symbol"
+            symbol: visible ? view.satellite.text : ""
+            color: view.active ? "white" : view.tint
+        }
         Text {
             anchors.centerIn: parent
+            visible: view.satellite.type !== "symbol"
             text: view.satellite.text
             color: view.satellite.type === "app" ? Qt.rgba(1, 1, 1, 0.92)
                    : view.active ? "white" : view.tint

@@ -1,0 +1,150 @@
+#include "DynamicIsland/Panel/IslandChipRows.h"
+
+#include "Core/PolishIntensity.h"
+#include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/IslandText.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+LocalizedTone tone(const QString &key, const QString &display)
+{
+    LocalizedTone item;
+    item.key = key;
+    item.display = display;
+    return item;
+}
+
+bool hasText(const QString &text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+IslandChip styleChip(PolishStyleSource source, bool selected)
+{
+    const bool samples = source == PolishStyleSource::Samples;
+    IslandChip chip;
+    chip.action = IslandChip::Action::styleSource;
+    chip.key = PolishStyleSources::rawValue(source);
+    chip.label = samples ? IslandAnswerChips::samplesLabel() : IslandAnswerChips::customPromptLabel();
+    chip.tooltip = samples ? islandText("Polish in the voice of messages you've written in this app")
+                           : islandText("Polish using your own free-form instruction for this app");
+    chip.accessibleName = samples ? islandText("Polish using my samples") : islandText("Polish using my custom prompt");
+    chip.selected = selected;
+    return chip;
+}
+
+IslandChip toneChip(const LocalizedTone &tone, bool selected)
+{
+    return {IslandChip::Action::tone, tone.key, tone.display, tone.description, {}, selected};
+}
+}
+
+namespace IslandAnswerChips
+{
+QString rawLabel()
+{
+    return QCoreApplication::translate("IslandStore", "Raw", "Chip: revert to unpolished transcript");
+}
+
+QString samplesLabel()
+{
+    return u"✨ "_s + islandText("My samples");
+}
+
+QString customPromptLabel()
+{
+    return u"📝 "_s + islandText("Custom");
+}
+
+QList<LocalizedTone> fallbackTones()
+{
+    return {tone(u"casual"_s, islandText("Casual")), tone(u"formal"_s, islandText("Formal")),
+            tone(u"work_casual"_s, islandText("Work")), tone(u"punchy"_s, islandText("Punchy"))};
+}
+
+QList<LocalizedTone> displayedTones(const QList<LocalizedTone> &tones)
+{
+    QList<LocalizedTone> shown = tones.isEmpty() ? fallbackTones() : tones;
+    shown.removeIf([](const LocalizedTone &item) { return item.key.isEmpty(); });
+    return shown;
+}
+
+QList<IslandChip> row(const QList<LocalizedTone> &tones, const std::optional<QString> &activeKey,
+                      PolishStyleSource activeStyleSource, bool hasSamples, bool hasCustomPrompt)
+{
+    const bool toneApplied = activeStyleSource == PolishStyleSource::Tone;
+    QList<IslandChip> chips{{IslandChip::Action::revertToRaw, {}, rawLabel(),
+                             islandText("Revert to the unpolished transcribed text"), {},
+                             toneApplied && activeKey == QLatin1StringView(IslandStore::rawToneKey)}};
+    for (const LocalizedTone &item : displayedTones(tones))
+        chips.append(toneChip(item, toneApplied && activeKey == item.key));
+    if (hasSamples)
+        chips.append(styleChip(PolishStyleSource::Samples, activeStyleSource == PolishStyleSource::Samples));
+    if (hasCustomPrompt)
+        chips.append(styleChip(PolishStyleSource::CustomPrompt, activeStyleSource == PolishStyleSource::CustomPrompt));
+    return chips;
+}
+}
+
+namespace IslandEditPolishChips
+{
+LocalizedTone offTone()
+{
+    LocalizedTone off = tone(QString(), u"—"_s);
+    off.description = islandText("No specific tone — model uses a neutral register.");
+    return off;
+}
+
+QList<LocalizedTone> fallbackTones()
+{
+    return {tone(u"casual"_s, islandText("Casual")), tone(u"work_casual"_s, islandText("Work")),
+            tone(u"formal"_s, islandText("Formal")), tone(u"punchy"_s, islandText("Punchy"))};
+}
+
+QList<IslandChip> row(const PolishEditDraft &draft, const QList<LocalizedTone> &tones)
+{
+    QList<IslandChip> chips;
+    if (draft.step == PolishEditStep::intensity) {
+        for (PolishIntensity intensity : PolishIntensities::all())
+            chips.append({IslandChip::Action::intensity, PolishIntensities::rawValue(intensity),
+                          PolishIntensities::label(intensity), {}, {}, intensity == draft.intensity});
+        return chips;
+    }
+    const bool toneSource = draft.polishStyleSource == PolishStyleSource::Tone;
+    QList<LocalizedTone> shown{offTone()};
+    for (const LocalizedTone &item : tones.isEmpty() ? fallbackTones() : tones) {
+        if (!item.key.isEmpty())
+            shown.append(item);
+    }
+    for (const LocalizedTone &item : shown)
+        chips.append(toneChip(item, toneSource && draft.toneKey == item.key));
+    if (std::any_of(draft.sampleMessages.cbegin(), draft.sampleMessages.cend(), hasText))
+        chips.append(styleChip(PolishStyleSource::Samples, draft.polishStyleSource == PolishStyleSource::Samples));
+    if (hasText(draft.customPrompt))
+        chips.append(styleChip(PolishStyleSource::CustomPrompt, draft.polishStyleSource == PolishStyleSource::CustomPrompt));
+    return chips;
+}
+
+QStringList measuredLabels(const PolishEditDraft &draft, const QList<LocalizedTone> &tones)
+{
+    QStringList labels = IslandChips::labels(row(draft, tones));
+    if (draft.step == PolishEditStep::tone)
+        labels.first() = u"(off)"_s;
+    return labels;
+}
+}
+
+namespace IslandChips
+{
+QStringList labels(const QList<IslandChip> &chips)
+{
+    QStringList list;
+    for (const IslandChip &chip : chips)
+        list.append(chip.label);
+    return list;
+}
+}
