@@ -63,6 +63,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<AmbientListenerService>::set(&services.ambient);
     ServiceSlot<SileroVoiceActivityService>::set(&services.speechActivity);
     ServiceSlot<ContinuousDictationCoordinator>::set(&services.continuous);
+    ServiceSlot<AutocompleteSettingsService>::set(&services.autocompleteSettings);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -104,4 +105,5 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<AmbientListenerService>::set(nullptr);
     ServiceSlot<SileroVoiceActivityService>::set(nullptr);
     ServiceSlot<ContinuousDictationCoordinator>::set(nullptr);
+    ServiceSlot<AutocompleteSettingsService>::set(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "Voice/Text/SnippetVariableSources.h"
 
 class AppProfileService;
+class AutocompleteSettingsService;
 class AmbientListenerService;
 class AnalyticsSink;
 class AppState;
@@ -84,6 +85,7 @@ struct CompanionWindowServices {
     AmbientListenerService &ambient;
     SileroVoiceActivityService &speechActivity;
     ContinuousDictationCoordinator &continuous;
+    AutocompleteSettingsService &autocompleteSettings;
 };
 
 class CompanionServiceSlots

@@ -100,6 +100,11 @@ void AppPickerModel::refresh()
         m_scanner->refreshInBackground();
 }
 
+bool AppPickerModel::isLocked(const QString &) const
+{
+    return false;
+}
+
 QString AppPickerModel::pick(int row)
 {
     if (row < 0 || row >= m_rows.size())

@@ -45,7 +45,9 @@ public:
     // The sheet came on screen: the applications are scanned again, off this thread.
     Q_INVOKABLE void refresh();
     // Returns the picked identifier (empty for a row that is not there) after `picked`.
-    Q_INVOKABLE QString pick(int row);
+    Q_INVOKABLE virtual QString pick(int row);
+    // Whether the application's row carries the locked badge; none does here.
+    Q_INVOKABLE virtual bool isLocked(const QString &applicationID) const;
 
     void classBegin() override;
     void componentComplete() override {}

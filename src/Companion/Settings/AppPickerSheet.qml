@@ -6,11 +6,13 @@ import Nolvar.Companion.Settings
 
 // The installed applications to add one to the Apps list: searched by name or identifier, read
 // afresh each time the sheet opens. A pick makes sure the application has settings and hands its
-// identifier on; the sheet never closes itself.
+// identifier on; the sheet never closes itself. Another list (the Smart Typing pane's) brings its
+// own model and title; an application its model calls locked carries a badge.
 Popup {
     id: sheet
 
-    readonly property AppPickerModel model: AppPickerModel {}
+    property string title: qsTr("Add an app")
+    property AppPickerModel model: AppPickerModel {}
 
     signal picked(string applicationID)
     signal cancelled()
@@ -53,7 +55,7 @@ Popup {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Add an app")
+                text: sheet.title
                 color: Theme.fg
                 font: Nolvar.sans(15, Font.DemiBold)
             }
@@ -136,13 +138,25 @@ Popup {
                     Text {
                         anchors.left: icon.right
                         anchors.leftMargin: 10
-                        anchors.right: identifier.left
+                        anchors.right: locked.left
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: app.displayName
                         color: Theme.fg
                         font: Nolvar.sans(13, Font.Medium)
                         elide: Text.ElideRight
+                    }
+                    Text {
+                        id: locked
+                        objectName: "pickerLocked"
+                        visible: sheet.model.isLocked(app.applicationID)
+                        anchors.right: identifier.left
+                        anchors.rightMargin: visible ? 10 : 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: visible ? implicitWidth : 0
+                        text: qsTr("LOCKED")
+                        color: Qt.rgba(Nolvar.danger.r, Nolvar.danger.g, Nolvar.danger.b, 0.7)
+                        font: Nolvar.sans(10, Font.DemiBold)
                     }
                     Text {
                         id: identifier

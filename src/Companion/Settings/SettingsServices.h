@@ -3,15 +3,16 @@
 // voiceprint, the service-health registry, the clipboard history, the event log, the account's
 // session, its browser sign-in and stored tokens, the per-application settings with the installed
 // applications, the post-paste resolution, the tone list, the wake-word detector and the application
-// profiles, the enrolment wizard's services and the live voice runtime (ambient microphone, speech
-// activity, always-on road), set by the host before its engine loads; each may be unset in a test that does not need
-// it, and the pane then shows what it shows without it.
+// profiles, the enrolment wizard's services, the live voice runtime (ambient microphone, speech
+// activity, always-on road) and the autocomplete settings, set by the host before its engine loads;
+// each may be unset in a test that does not need it, and the pane then shows what it shows without it.
 #pragma once
 
 #include "DesignSystem/ServiceSlot.h"
 
 class AmbientListenerService;
 class AppProfileService;
+class AutocompleteSettingsService;
 class AudioInputDeviceService;
 class ContinuousDictationCoordinator;
 class DebugLogService;
@@ -63,5 +64,9 @@ namespace SettingsServices
 [[nodiscard]] inline ContinuousDictationCoordinator *continuous()
 {
     return ServiceSlot<ContinuousDictationCoordinator>::instance();
+}
+[[nodiscard]] inline AutocompleteSettingsService *autocompleteSettings()
+{
+    return ServiceSlot<AutocompleteSettingsService>::instance();
 }
 }
