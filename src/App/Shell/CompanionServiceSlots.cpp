@@ -63,6 +63,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<AmbientListenerService>::set(&services.ambient);
     ServiceSlot<SileroVoiceActivityService>::set(&services.speechActivity);
     ServiceSlot<ContinuousDictationCoordinator>::set(&services.continuous);
+    ServiceSlot<MicModeDetectionService>::set(&services.micMode);
+    ServiceSlot<EchoCanceller>::set(&services.echoCanceller);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -104,4 +106,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<AmbientListenerService>::set(nullptr);
     ServiceSlot<SileroVoiceActivityService>::set(nullptr);
     ServiceSlot<ContinuousDictationCoordinator>::set(nullptr);
+    ServiceSlot<MicModeDetectionService>::set(nullptr);
+    ServiceSlot<EchoCanceller>::set(nullptr);
 }

@@ -44,6 +44,8 @@ class VoiceCommandStore;
 class VoicePipeline;
 class WakeWordDetectorService;
 class WebAuthCoordinator;
+class MicModeDetectionService;
+class EchoCanceller;
 
 struct CompanionWindowServices {
     AppState &appState;
@@ -84,6 +86,8 @@ struct CompanionWindowServices {
     AmbientListenerService &ambient;
     SileroVoiceActivityService &speechActivity;
     ContinuousDictationCoordinator &continuous;
+    MicModeDetectionService &micMode;
+    EchoCanceller &echoCanceller;
 };
 
 class CompanionServiceSlots
