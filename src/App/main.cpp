@@ -118,7 +118,8 @@ int main(int argc, char *argv[])
                 container.wakeWordDetectorService(), container.appProfileService(),
                 container.audioRecorder(), container.micCalibrationService(), container.analyticsSink(),
                 container.ambientListenerService(), container.sileroVoiceActivityService(),
-                container.continuousDictationCoordinator(), container.autocompleteSettingsService()};
+                container.continuousDictationCoordinator(), container.autocompleteSettingsService(),
+                container.micModeDetectionService(), container.echoCanceller()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -69,8 +69,10 @@ struct PipelineFixture {
 
     using Reply = LoopbackBackend::Reply;
 
-    // `normalizerOverride` replaces the scripted normaliser (benchmarks measure the real one).
-    [[nodiscard]] bool start(AudioGainNormalizing *normalizerOverride = nullptr)
+    // `normalizerOverride` replaces the scripted normaliser (benchmarks measure the real one);
+    // `deliveryOverride` the recording delivery (a test of real pastes brings its own).
+    [[nodiscard]] bool start(AudioGainNormalizing *normalizerOverride = nullptr,
+                             DictationDelivery *deliveryOverride = nullptr)
     {
         if (!dir.isValid() || !store.isOpen() || !ai.startService())
             return false;
@@ -102,9 +104,10 @@ struct PipelineFixture {
         profile = std::make_unique<VoiceProfileLoader>(container, settings, ai.clock);
         appContexts = std::make_unique<AppContextService>(container, ai.clock);
         spoken = std::make_unique<SpokenLanguagesService>(settings, [] { return QStringList(); });
+        DictationDelivery &deliveringWith = deliveryOverride ? *deliveryOverride : delivery;
         remoteFlow = std::make_unique<DictationRemoteFlow>(
             DictationRemoteFlow::Peers{*ai.service, *focused,     workspace,     *perApp, endWords, peers,  retention,
-                                       delivery,    *profile,     polish,        *appContexts, *snippets, *preprocessor,
+                                       deliveringWith, *profile,  polish,        *appContexts, *snippets, *preprocessor,
                                        hints,       *spoken,      router,        wake,
                                        QString::fromLatin1(AppIdentity::bundleIdentifier)},
             settings, ai.clock, events, faults);
@@ -112,7 +115,7 @@ struct PipelineFixture {
             VoicePipeline::Peers{appState,     recorder,       *ai.service,   *focused,     workspace,  *permissions,
                                  *perApp,      endWords,       ambient,       peers,        peers,      peers,
                                  peers,        normalizerOverride ? *normalizerOverride : normalizer,
-                                 retention,    delivery,       *remoteFlow,
+                                 retention,    deliveringWith, *remoteFlow,
                                  [this] { return bluetooth; }, QString::fromLatin1(AppIdentity::bundleIdentifier)},
             settings, ai.clock, events, faults);
         return true;

@@ -64,6 +64,8 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<SileroVoiceActivityService>::set(&services.speechActivity);
     ServiceSlot<ContinuousDictationCoordinator>::set(&services.continuous);
     ServiceSlot<AutocompleteSettingsService>::set(&services.autocompleteSettings);
+    ServiceSlot<MicModeDetectionService>::set(&services.micMode);
+    ServiceSlot<EchoCanceller>::set(&services.echoCanceller);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -106,4 +108,6 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<SileroVoiceActivityService>::set(nullptr);
     ServiceSlot<ContinuousDictationCoordinator>::set(nullptr);
     ServiceSlot<AutocompleteSettingsService>::set(nullptr);
+    ServiceSlot<MicModeDetectionService>::set(nullptr);
+    ServiceSlot<EchoCanceller>::set(nullptr);
 }

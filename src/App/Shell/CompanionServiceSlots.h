@@ -45,6 +45,8 @@ class VoiceCommandStore;
 class VoicePipeline;
 class WakeWordDetectorService;
 class WebAuthCoordinator;
+class MicModeDetectionService;
+class EchoCanceller;
 
 struct CompanionWindowServices {
     AppState &appState;
@@ -86,6 +88,8 @@ struct CompanionWindowServices {
     SileroVoiceActivityService &speechActivity;
     ContinuousDictationCoordinator &continuous;
     AutocompleteSettingsService &autocompleteSettings;
+    MicModeDetectionService &micMode;
+    EchoCanceller &echoCanceller;
 };
 
 class CompanionServiceSlots

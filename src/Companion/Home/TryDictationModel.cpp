@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Companion/CompanionServices.h"
+#include "Companion/Shared/TryItStateLabel.h"
 #include "Companion/Home/HomeServices.h"
 #include "DesignSystem/Nolvar.h"
 #include "Voice/Pipeline/VoicePipeline.h"
@@ -32,19 +33,7 @@ DictationPhase TryDictationModel::phase() const
 
 QString TryDictationModel::stateLabel() const
 {
-    switch (phase().kind()) {
-    case Kind::idle:
-        return tr("READY");
-    case Kind::listening:
-        return tr("LISTENING");
-    case Kind::processing:
-        return tr("POLISHING");
-    case Kind::result:
-        return tr("DONE");
-    case Kind::error:
-        return tr("FAILED");
-    }
-    return {};
+    return TryItStateLabel::of(phase().kind());
 }
 
 QColor TryDictationModel::stateTint() const

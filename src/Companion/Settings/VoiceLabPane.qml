@@ -3,8 +3,9 @@ import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
 
 // The Voice Lab: the global listening mode, switched only through the listening-mode controller
-// (a refusal shows its reason under the description and leaves the mode as it was), and what the
-// voice runtime does in that mode right now. Further sections follow the live one.
+// (a refusal shows its reason under the description and leaves the mode as it was), what the voice
+// runtime does in that mode right now, a test dictation in it, its tuning, and the power-user
+// limits of voice verification behind a disclosure.
 SettingsPaneShell {
     id: pane
 
@@ -69,6 +70,32 @@ SettingsPaneShell {
             width: parent.width
             mode: pane.modes.listenMode
             model: pane.live
+        }
+    }
+
+    SettingsRowGroup {
+        objectName: "tryIt"
+        title: qsTr("TRY IT")
+        VoiceLabTryItRow {
+            width: parent.width
+            mode: pane.modes.listenMode
+        }
+    }
+
+    VoiceLabModeTuning {
+        id: modeTuning
+        mode: pane.modes.listenMode
+    }
+
+    SettingsRowGroup {
+        objectName: "advancedSection"
+        VoiceLabDisclosure {
+            symbol: "wrench.and.screwdriver"
+            label: qsTr("Advanced")
+            badge: qsTr("Power-user")
+            content: VoiceLabAdvancedContent {
+                model: modeTuning.model
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -84,5 +86,24 @@ QString phaseProcessing()
 QString phaseDone()
 {
     return tr("Done");
+}
+
+QString fires(qint64 count)
+{
+    return tr("%1 fires").arg(count);
+}
+
+std::optional<QString> ago(const QDateTime &firedAt, const QDateTime &now)
+{
+    if (!firedAt.isValid())
+        return std::nullopt;
+    const qint64 seconds = std::max<qint64>(0, firedAt.secsTo(now));
+    if (seconds < 60)
+        return tr("%1s ago").arg(seconds);
+    if (seconds < 3600)
+        return tr("%1m ago").arg(seconds / 60);
+    if (seconds < 86400)
+        return tr("%1h ago").arg(seconds / 3600);
+    return tr("%1d ago").arg(seconds / 86400);
 }
 }

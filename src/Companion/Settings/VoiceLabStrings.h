@@ -1,9 +1,13 @@
 // The Voice Lab's texts composed in code, in the interface language of the moment: the mode
-// descriptions built from the hotkey and wake phrase in force, and the live labels of the dashboard.
+// descriptions built from the hotkey and wake phrase in force, the live labels of the dashboard and
+// the wake-word engines' fire counts.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace VoiceLabStrings
 {
@@ -23,4 +27,10 @@ namespace VoiceLabStrings
 [[nodiscard]] QString phaseRecording(qint64 seconds);
 [[nodiscard]] QString phaseProcessing();
 [[nodiscard]] QString phaseDone();
+
+// "3 fires", for any count.
+[[nodiscard]] QString fires(qint64 count);
+// How long before `now` a wake phrase last fired: "42s ago", "5m ago", "3h ago", "2d ago"; a time
+// after `now` counts as 0 s; none before the first fire.
+[[nodiscard]] std::optional<QString> ago(const QDateTime &firedAt, const QDateTime &now);
 }

@@ -58,6 +58,56 @@ private Q_SLOTS:
         window.grab(u"voicelab-wake"_s);
     }
 
+    // The tuning shows the values in force without writing them, a chosen device can be unpinned,
+    // and the verification limits open behind their disclosure and reset only after confirmation.
+    void tuningShowsTheValuesInForceAndResetsBehindAConfirmation()
+    {
+        SettingsWorld world;
+        world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
+        GlobalListenMode::setCurrent(world.settings, AlwaysListenMode::AlwaysOn);
+        world.settings.setValue(u"nolvar.tuning.hnrLow.auto"_s, 4.5);
+        const QStringList before = world.settings.keys();
+        SettingsWindow window;
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"alwaysOnTuning"_s));
+        QVERIFY(window.shows(u"tryItRow"_s));
+        QVERIFY(window.shows(u"wakeRecognition"_s));
+        QVERIFY(!window.shows(u"keyboardTuning"_s));
+        QCOMPARE(window.text(u"sliderValue:nolvar.vad.appleThreshold"_s), u"0.30"_s);
+        QCOMPARE(window.text(u"sliderValue:nolvar.voicedFloorDb"_s), u"-42 dB"_s);
+        QCOMPARE(window.text(u"sliderValue:nolvar.voice.recognizerStallTimeoutSec"_s), u"12 s"_s);
+        QCOMPARE(window.text(u"sliderValue:nolvar.speakerThreshold"_s), u"0.74"_s);
+        QCOMPARE(window.text(u"micSourceDevice"_s), u"System default"_s);
+        QVERIFY(!window.shows(u"micSourceUnpin"_s));
+        QVERIFY(!window.find(u"advancedContent"_s));
+        window.grab(u"voicelab-always-on-tuning"_s);
+
+        window.click(u"disclosure:Advanced"_s);
+        QTRY_VERIFY(window.shows(u"advancedContent"_s));
+        QCOMPARE(window.text(u"sliderValue:nolvar.tuning.hnrLow"_s), u"4.5 dB"_s);
+        QCOMPARE(world.settings.keys(), before);
+
+        world.settings.setValue(u"nolvar.tuning.hnrLow"_s, 2.0);
+        QTRY_COMPARE(window.text(u"sliderValue:nolvar.tuning.hnrLow"_s), u"2.0 dB"_s);
+        window.click(u"resetAdvanced"_s);
+        QTRY_VERIFY(window.shows(u"resetAdvancedCancel"_s));
+        window.click(u"resetAdvancedCancel"_s);
+        QTRY_VERIFY(!window.shows(u"resetAdvancedCancel"_s));
+        QCOMPARE(world.settings.real(u"nolvar.tuning.hnrLow"_s), 2.0);
+        window.click(u"resetAdvanced"_s);
+        QTRY_VERIFY(window.shows(u"resetAdvancedConfirm"_s));
+        window.click(u"resetAdvancedConfirm"_s);
+        QTRY_VERIFY(!world.settings.contains(u"nolvar.tuning.hnrLow"_s));
+        QTRY_COMPARE(window.text(u"sliderValue:nolvar.tuning.hnrLow"_s), u"4.5 dB"_s);
+
+        // A device chosen in the picker carries no pin; Unpin still hands capture back to the default.
+        world.devices.select(u"alsa_input.usb-Blue_Yeti"_s, true);
+        QTRY_COMPARE(window.text(u"micSourceDevice"_s), u"Yeti USB Microphone"_s);
+        window.click(u"micSourceUnpin"_s);
+        QTRY_VERIFY(!window.shows(u"micSourceUnpin"_s));
+        QCOMPARE(window.text(u"micSourceDevice"_s), u"System default"_s);
+    }
+
     void wizardBuildsAVoiceprintFromTheVoicePane()
     {
         SettingsWorld world;

@@ -1,0 +1,106 @@
+#include "Companion/Settings/VoiceLabRecognitionModel.h"
+
+#include "Companion/Settings/SettingsServices.h"
+#include "Companion/Settings/VoiceLabStrings.h"
+#include "Core/Clock.h"
+#include "Voice/WakeWord/WakeWordDetector.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+using LaneState = WakeWordDetector::AcousticLaneState;
+
+namespace
+{
+const WakeWordDetector *lanes(WakeWordDetectorService *detector)
+{
+    return qobject_cast<const WakeWordDetector *>(detector);
+}
+}
+
+VoiceLabRecognitionModel::VoiceLabRecognitionModel(QObject *parent)
+    : VoiceLabRecognitionModel(SettingsServices::wakeWordDetector(), Clock::system(), parent)
+{
+}
+
+VoiceLabRecognitionModel::VoiceLabRecognitionModel(WakeWordDetectorService *detector, Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_detector(detector)
+    , m_clock(clock)
+{
+    if (auto *detectorWithLanes = qobject_cast<WakeWordDetector *>(detector)) {
+        connect(detectorWithLanes, &WakeWordDetector::acousticLaneStateChanged, this, &VoiceLabRecognitionModel::changed);
+        // Every fire adds a recent match.
+        connect(detectorWithLanes, &WakeWordDetector::recentMatchesChanged, this, &VoiceLabRecognitionModel::changed);
+    }
+}
+
+QList<VoiceLabRecognitionModel::EngineLine> VoiceLabRecognitionModel::lines(const Fires &fires, const QDateTime &now)
+{
+    QList<EngineLine> result;
+    const auto add = [&](const QString &label, int count, const QString &path) {
+        if (count <= 0)
+            return;
+        const bool mostRecent = fires.lastFirePath == path;
+        QString detail = VoiceLabStrings::fires(count);
+        if (mostRecent) {
+            if (const auto age = VoiceLabStrings::ago(fires.lastFireAt, now))
+                detail += u" \u00b7 "_s + *age;
+        }
+        result.append({label, detail, mostRecent});
+    };
+    add(u"Sound model"_s, fires.acoustic, u"acoustic"_s);
+    add(QCoreApplication::translate("VoiceLabRecognitionModel", "AI"), fires.ai, u"ai"_s);
+    add(QCoreApplication::translate("VoiceLabRecognitionModel", "SF"), fires.sf, u"sfspeech"_s);
+    return result;
+}
+
+QString VoiceLabRecognitionModel::soundModelText() const
+{
+    const LaneState state = lanes(m_detector) ? lanes(m_detector)->acousticLaneState() : LaneState::idle;
+    QString label = u"Off"_s;
+    switch (state) {
+    case LaneState::idle:
+        break;
+    case LaneState::loading:
+        label = u"Loading"_s;
+        break;
+    case LaneState::ready:
+        label = u"Ready"_s;
+        break;
+    case LaneState::unavailable:
+        label = u"Unavailable"_s;
+        break;
+    }
+    return QCoreApplication::translate("VoiceLabRecognitionModel", "Nolvar sound model \u00b7 %1").arg(label);
+}
+
+QString VoiceLabRecognitionModel::soundModelColor() const
+{
+    switch (lanes(m_detector) ? lanes(m_detector)->acousticLaneState() : LaneState::idle) {
+    case LaneState::idle:
+        return u"fg3"_s;
+    case LaneState::loading:
+        return u"amber"_s;
+    case LaneState::ready:
+        return u"success"_s;
+    case LaneState::unavailable:
+        return u"danger"_s;
+    }
+    return u"fg3"_s;
+}
+
+QVariantList VoiceLabRecognitionModel::engineLines() const
+{
+    Fires fires;
+    if (const WakeWordDetector *detector = lanes(m_detector)) {
+        // Every fire puts a match at the head of the recent list, stamped when it fired.
+        const auto recent = detector->recentMatches();
+        fires = {detector->acousticFireCount(), detector->aiFireCount(), detector->sfFireCount(),
+                 detector->lastFirePath(), recent.isEmpty() ? QDateTime() : recent.first().at};
+    }
+    QVariantList result;
+    for (const EngineLine &line : lines(fires, m_clock.now()))
+        result.append(QVariantMap{{u"label"_s, line.label}, {u"detail"_s, line.detail}, {u"mostRecent"_s, line.mostRecent}});
+    return result;
+}
