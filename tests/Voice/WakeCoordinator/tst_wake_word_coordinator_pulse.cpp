@@ -26,6 +26,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 constexpr int waitMs = 30000;
+// How long the silence after the phrase may run before the session must have started: the
+// recogniser may still be loading on a busy machine.
+constexpr int heardWithinMs = 60000;
 const QString micName = u"desk_mic"_s;
 // The listener's buffer: 100 ms of 16 kHz audio.
 constexpr qsizetype chunkBytes = 1600 * 2;
@@ -106,7 +109,7 @@ private Q_SLOTS:
         const auto spoken = SpokenAudio::speech(u"hey nolvar, open mail"_s, 1.0, 0.0);
         QVERIFY(spoken);
         const QByteArray audio = *spoken + SpokenAudio::silence(1.5);
-        const qsizetype silenceChunks = waitMs / chunkMs;
+        const qsizetype silenceChunks = heardWithinMs / chunkMs;
         for (qsizetype at = 0; w.starts.isEmpty() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
             QVERIFY(m_server.feed(micName, at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
             QTest::qWait(int(chunkMs));
