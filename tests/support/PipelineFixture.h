@@ -184,8 +184,11 @@ struct PipelineFixture {
     // recorder keeps recording through the hand-off delay, so the release comes that much earlier.
     [[nodiscard]] bool recordAndRelease(double seconds, VoicePipeline::StartRequest request = {})
     {
-        if (!startSession(std::move(request)))
-            return false;
+        return startSession(std::move(request)) && releaseAfter(seconds);
+    }
+    // The second half of recordAndRelease, for a session something else started.
+    [[nodiscard]] bool releaseAfter(double seconds)
+    {
         settle();
         if (!recorder.isRecording())
             return false;

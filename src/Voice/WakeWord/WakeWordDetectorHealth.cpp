@@ -4,6 +4,11 @@
 #include "Voice/WakeWord/WakeWordDetector.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
+#include <coroutine>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -14,20 +19,30 @@ ServiceHealth healthOf(const WakeWordDetectorService::State &state)
     case Kind::blocked:
     case Kind::error:
         return ServiceHealth::failed(state.detail);
-    case Kind::warming:
-        return ServiceHealth::degraded(QCoreApplication::translate("WakeWordDetector", "Starting"));
     case Kind::idle:
+        return ServiceHealth::notStarted();
+    case Kind::warming:
+        return ServiceHealth::degraded(u"wake_word_producer_warming"_s);
     case Kind::listening:
         break;
     }
     return ServiceHealth::running();
 }
+
+// Resumes on the next turn of the main thread's event loop, so that work queued by the stop runs
+// before the start. The application object outlives every restart, so the resume always comes.
+struct NextTurn {
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept { }
+};
 }
 
 WakeWordDetectorHealth::WakeWordDetectorHealth(WakeWordDetector &detector)
-    : ManagedService(QCoreApplication::translate("WakeWordDetector", "Wake word"),
-                     QCoreApplication::translate("WakeWordDetector", "Starts a dictation when you say the wake phrase."),
-                     &detector)
+    : ManagedService(&detector)
     , m_detector(detector)
 {
     setCurrentHealth(healthOf(detector.state()));
@@ -40,13 +55,29 @@ QString WakeWordDetectorHealth::serviceID() const
     return QString::fromLatin1(ServiceID::wakeWordDetector);
 }
 
+QString WakeWordDetectorHealth::displayName() const
+{
+    return QCoreApplication::translate("WakeWordDetector", "Wake-word recogniser");
+}
+
+QString WakeWordDetectorHealth::displayDescription() const
+{
+    return QCoreApplication::translate(
+        "WakeWordDetector",
+        "On-device speech recognition listening for your wake words. Required only in wake-word listen mode.");
+}
+
 QCoro::Task<> WakeWordDetectorHealth::restart()
 {
-    // Only a failed detector is restarted: an idle one is off because nobody asked it to listen.
-    const auto kind = m_detector.state().kind;
-    if (kind == WakeWordDetectorService::State::Kind::error || kind == WakeWordDetectorService::State::Kind::blocked) {
-        m_detector.stop();
-        m_detector.start();
-    }
-    co_return;
+    if (m_restartInFlight)
+        co_return;
+    m_restartInFlight = true;
+    QPointer<WakeWordDetectorHealth> self(this);
+    m_detector.stop();
+    co_await NextTurn{};
+    if (!self)
+        co_return;
+    m_detector.start();
+    // Released a turn after the restart returned: a second request made in between is this one.
+    QMetaObject::invokeMethod(this, [this] { m_restartInFlight = false; }, Qt::QueuedConnection);
 }

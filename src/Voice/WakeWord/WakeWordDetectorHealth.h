@@ -1,5 +1,7 @@
-// The wake-word detector as the service-health registry sees it: running while it listens or is
-// simply off, degraded while it warms up, failed with its message while it is blocked or errored.
+// The wake-word detector as the service-health registry sees it: not started while idle, degraded
+// while its lanes warm up, running while it listens, failed with its message while it is blocked
+// or errored. Wake-word readiness reads this, so an idle detector in wake-word mode counts as still
+// starting: the coordinator keeps it running whenever that mode can take a dictation.
 #pragma once
 
 #include "Health/ManagedService.h"
@@ -15,9 +17,16 @@ public:
     explicit WakeWordDetectorHealth(WakeWordDetector &detector);
 
     [[nodiscard]] QString serviceID() const override;
-    // A blocked or failed detector is stopped and started again.
+    // Looked up at every read, so they follow a change of interface language.
+    [[nodiscard]] QString displayName() const override;
+    [[nodiscard]] QString displayDescription() const override;
+    // Stops the detector and starts it on the next turn; the detector's own start decides whether
+    // anything listens. A restart asked for while one is in flight (until a turn after it
+    // returned) is the same restart and touches nothing.
     QCoro::Task<> restart() override;
+    [[nodiscard]] bool isRestartInFlight() const { return m_restartInFlight; }
 
 private:
     WakeWordDetector &m_detector;
+    bool m_restartInFlight = false;
 };

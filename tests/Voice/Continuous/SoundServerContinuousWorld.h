@@ -6,50 +6,27 @@
 #include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/AppIdentity.h"
-#include "Core/MemoryDiagnostics.h"
-#include "Core/SettingsStore.h"
 #include "Health/GlobalListenMode.h"
-#include "Platform/Audio/CaptureAudioEngine.h"
-#include "Platform/Audio/PulseAudioHardware.h"
-#include "Platform/Onnx/SileroModel.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/NolvarClipboardService.h"
-#include "Voice/Ambient/EngineCallPool.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/AudioEngineTeardown.h"
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
-#include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "Voice/Speaker/SessionTrustService.h"
-#include "support/PrivateRuntimeFolder.h"
-#include "support/RecordingEventLog.h"
-#include "support/RecordingFaultReporter.h"
 #include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedCommandRouter.h"
 #include "support/ScriptedFlushDelivery.h"
 #include "support/ScriptedOutputMonitor.h"
 #include "support/ScriptedSecondaryStream.h"
-#include "support/ScriptedSleepWakeMonitor.h"
 #include "support/ScriptedSpeakerVerifier.h"
 #include "support/ScriptedUtteranceProcessing.h"
 #include "support/ScriptedWorkspace.h"
+#include "support/SoundServerAmbient.h"
 
-#include <QTemporaryDir>
-
-#include <cstdlib>
-
-struct SoundServerContinuousWorld {
+struct SoundServerContinuousWorld : SoundServerAmbient {
     static inline const QString editorID = QStringLiteral("org.gnome.TextEditor");
 
     explicit SoundServerContinuousWorld(PulseAudioHardware &hardware)
-        : queries(hardware, settings, Clock::system())
-        , listener({devices, teardown, classifier, memory, power, [] { return true; },
-                    [](const QString &) { return true; }, [] { return true; }, [](bool) {}, [] {},
-                    []() -> AudioInputBusService & { std::abort(); }},
-                   std::make_unique<CaptureAudioEngineFactory>(hardware), calls, settings, Clock::system(), log)
+        : SoundServerAmbient(hardware)
     {
         GlobalListenMode::setCurrent(settings, AlwaysListenMode::AlwaysOn);
         workspace.addApplication({editorID, QStringLiteral("Text Editor"), 100, 1});
@@ -64,22 +41,6 @@ struct SoundServerContinuousWorld {
     SoundServerContinuousWorld(const SoundServerContinuousWorld &) = delete;
     SoundServerContinuousWorld &operator=(const SoundServerContinuousWorld &) = delete;
 
-    PrivateRuntimeFolder runtime;
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath(QStringLiteral("nolvar.conf"))};
-    RecordingEventLog log;
-    RecordingFaultReporter faults;
-    AudioDeviceQueries queries;
-    AudioInputDeviceService devices{queries, settings, Clock::system(), log, faults};
-    AudioEngineTeardown teardown{queries, Clock::system(), log};
-    MemoryDiagnostics memory;
-    ScriptedSleepWakeMonitor power;
-    EngineCallPool calls;
-    AppleSoundClassifierService classifier{
-        std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
-        {[this] { return listener.offMainClassifierSmoothedConfidence(); }, [] {}},
-        settings, Clock::system(), log};
-    LiveAmbientListener listener;
     ScriptedWorkspace workspace;
     FocusedAppService focused{workspace, QString::fromLatin1(AppIdentity::bundleIdentifier), log, faults};
     PerAppSettingsService perApp{settings, log};

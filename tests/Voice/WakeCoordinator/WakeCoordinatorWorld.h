@@ -28,6 +28,14 @@ struct WakeCoordinatorWorld : RoutingWorld {
     QList<VoicePipeline::StartRequest> starts;
     // The detector the coordinator drives; the scripted one unless a test brings a real one.
     WakeWordDetectorService *liveDetector = nullptr;
+    // The microphone it listens through, with its health; the scripted one unless a test brings
+    // a real one. The leases stay scripted.
+    AmbientListenerService *liveAmbient = nullptr;
+    ManagedService *liveAmbientHealth = nullptr;
+    // A real pipeline's start and the state it runs in, when a test brings them; the starts are
+    // recorded either way.
+    std::function<bool(const VoicePipeline::StartRequest &)> livePipelineStart;
+    AppState *liveAppState = nullptr;
     std::unique_ptr<LiveWakeWordCoordinator> coordinator;
 
     WakeCoordinatorWorld()
@@ -71,10 +79,10 @@ struct WakeCoordinatorWorld : RoutingWorld {
     {
         LiveWakeWordCoordinator::Peers peers{
             liveDetector ? *liveDetector : detector,
+            liveAmbient ? *liveAmbient : ambient,
+            liveAmbientHealth ? *liveAmbientHealth : ambientHealth,
             ambient,
-            ambientHealth,
-            ambient,
-            appState,
+            liveAppState ? *liveAppState : appState,
             *backend.service,
             *focused,
             resolver,
@@ -92,7 +100,7 @@ struct WakeCoordinatorWorld : RoutingWorld {
             [this](const QString &phrase) { return garbles.contains(phrase); },
             [this](const VoicePipeline::StartRequest &request) {
                 starts.append(request);
-                return pipelineAccepts;
+                return livePipelineStart ? livePipelineStart(request) : pipelineAccepts;
             },
         };
         coordinator = std::make_unique<LiveWakeWordCoordinator>(std::move(peers), audio.settings, audio.clock,

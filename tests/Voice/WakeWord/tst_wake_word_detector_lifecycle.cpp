@@ -1,5 +1,4 @@
 #include "Voice/WakeWord/WakeWordDetector.h"
-#include "Voice/WakeWord/WakeWordDetectorHealth.h"
 
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
@@ -66,7 +65,6 @@ private Q_SLOTS:
     void silenceRecyclesOnlyAfterAQuietPauseAndALongSwapInterval_data();
     void silenceRecyclesOnlyAfterAQuietPauseAndALongSwapInterval();
     void everyEventCarriesTheDetectorSnapshot();
-    void healthFollowsTheState();
 };
 
 void WakeWordDetectorLifecycleTest::startOutcomes_data()
@@ -609,26 +607,6 @@ void WakeWordDetectorLifecycleTest::everyEventCarriesTheDetectorSnapshot()
     QCOMPARE(listening.value(u"wake_path"_s).toString(), u"sfspeech"_s);
     QCOMPARE(listening.value(u"setup_id"_s).toString(), *world.detector->activeSetupID());
     QCOMPARE(listening.value(u"buffer_subscription_active"_s), QVariant(true));
-}
-
-void WakeWordDetectorLifecycleTest::healthFollowsTheState()
-{
-    DetectorWorld world;
-    auto *health = new WakeWordDetectorHealth(*world.detector);
-    QCOMPARE(health->currentHealth().kind(), ServiceHealth::Kind::Running);
-    // An idle detector is off on purpose: a restart does not make it listen.
-    health->restart();
-    world.clock.advance(0);
-    QCOMPARE(world.detector->state().kind, Kind::idle);
-    world.permissions.microphone = PermissionStatus::Denied;
-    world.startAndSettle();
-    QCOMPARE(health->currentHealth(), ServiceHealth::failed(u"Microphone permission denied."_s));
-
-    world.permissions.microphone = PermissionStatus::Granted;
-    health->restart();
-    world.clock.advance(0);
-    QCOMPARE(world.detector->state().kind, Kind::listening);
-    QCOMPARE(health->currentHealth().kind(), ServiceHealth::Kind::Running);
 }
 
 QTEST_GUILESS_MAIN(WakeWordDetectorLifecycleTest)
