@@ -9,6 +9,7 @@
 class AIService;
 class IslandStore;
 class IslandPanelController;
+class AmbientGlowController;
 class IslandActions;
 class AmbientListenerService;
 class AmbientMicLeaseController;
@@ -446,6 +447,8 @@ public:
     // and the snapshots of the listening machinery written while a user is signed in.
     BugReportService &bugReportService();
     RuntimeDiagnosticsService &runtimeDiagnosticsService();
+    // The glow strip along the top of the screen.
+    AmbientGlowController &ambientGlowController();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

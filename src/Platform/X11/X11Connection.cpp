@@ -131,3 +131,36 @@ bool X11Connection::compositorRunning() const
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
     return XGetSelectionOwner(m_display, atom(name.constData())) != 0;
 }
+
+bool X11Connection::primaryButtonDown() const
+{
+    if (m_display == nullptr)
+        return false;
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    if (XQueryPointer(m_display, rootWindow(), &root, &child, &rootX, &rootY, &x, &y, &mask) == 0)
+        return false;
+    return (mask & Button1Mask) != 0;
+}
+
+void X11Connection::addWindowState(unsigned long window, const char *state) const
+{
+    if (m_display == nullptr)
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_WM_STATE");
+    event.xclient.format = 32;
+    // 1: add; 1 again: a request from an ordinary application.
+    event.xclient.data.l[0] = 1;
+    event.xclient.data.l[1] = long(atom(state));
+    event.xclient.data.l[3] = 1;
+    XSendEvent(m_display, rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(m_display);
+}
