@@ -45,6 +45,7 @@
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "Dictation/Overlays/AmbientGlowController.h"
+#include "Dictation/Overlays/GeekHUDController.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Recording/AudioRecorderService.h"
@@ -260,7 +261,8 @@ void AppDelegate::didFinishLaunching()
     c.armedSpeculativeEcapaService().start();
     if (settings.get(LaunchSettings::ambientGlowEnabled))
         c.ambientGlowController().start();
-    // The heads-up display, when its setting is on, starts here once it exists.
+    if (settings.get(LaunchSettings::geekHUDEnabled))
+        c.geekHUDController().start();
 
     step("liveness_watchdog");
     // The debug-audio archive is swept now and every half hour; the CPU and memory monitors and

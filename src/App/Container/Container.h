@@ -10,6 +10,7 @@ class AIService;
 class IslandStore;
 class IslandPanelController;
 class AmbientGlowController;
+class GeekHUDController;
 class IslandActions;
 class AmbientListenerService;
 class AmbientMicLeaseController;
@@ -449,6 +450,8 @@ public:
     RuntimeDiagnosticsService &runtimeDiagnosticsService();
     // The glow strip along the top of the screen.
     AmbientGlowController &ambientGlowController();
+    // The diagnostic heads-up display.
+    GeekHUDController &geekHUDController();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -25,6 +25,8 @@ GeekHUDController::GeekHUDController(std::unique_ptr<GeekHUDModel> model, Settin
 {
 }
 
+GeekHUDController::~GeekHUDController() = default;
+
 Placement::Layout GeekHUDController::currentLayout() const
 {
     return Placement::layout(m_settings.get(OverlaySettings::geekHUDDevMode),
@@ -63,9 +65,9 @@ void GeekHUDController::start()
     }
     window->setGeometry(QRect(restored.topLeft, size));
     m_window = std::move(window);
+    // The window manager takes the request once it manages the window: at its first exposure.
+    m_window->installEventFilter(this);
     m_window->show();
-    if (m_desktop.makeSticky)
-        m_desktop.makeSticky(m_window.get());
     m_settings.set(OverlaySettings::geekHUDEnabled, true);
 
     connect(m_window.get(), &QWindow::xChanged, this, &GeekHUDController::schedulePositionPersist);
@@ -75,6 +77,16 @@ void GeekHUDController::start()
     if (QQuickItem *root = m_window->rootObject())
         connect(root, &QQuickItem::implicitHeightChanged, this, &GeekHUDController::scheduleResize);
     applySize();
+}
+
+bool GeekHUDController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_window && watched == m_window.get() && event->type() == QEvent::Expose && m_window->isExposed()) {
+        m_window->removeEventFilter(this);
+        if (m_desktop.makeSticky)
+            m_desktop.makeSticky(m_window.get());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GeekHUDController::resizeIfLayoutChanged()

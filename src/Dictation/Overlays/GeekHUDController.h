@@ -44,13 +44,16 @@ public:
     // The model is built by the caller and owned by the controller from here on.
     GeekHUDController(std::unique_ptr<GeekHUDModel> model, SettingsStore &settings, Clock &clock, EventLog &log,
                       FaultReporter &faults, Desktop desktop, QObject *parent = nullptr);
-    ~GeekHUDController() override = default;
+    ~GeekHUDController() override;
 
     // Shows the display and stores the switch on; nothing once shown.
     void start();
     [[nodiscard]] bool isShowing() const { return m_window != nullptr; }
     [[nodiscard]] QQuickView *window() const { return m_window.get(); }
     [[nodiscard]] GeekHUDModel *model() const { return m_model.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] GeekHUDPlacement::Layout currentLayout() const;

@@ -148,19 +148,24 @@ bool X11Connection::primaryButtonDown() const
     return (mask & Button1Mask) != 0;
 }
 
-void X11Connection::addWindowState(unsigned long window, const char *state) const
+void X11Connection::showOnAllDesktops(unsigned long window) const
 {
     if (m_display == nullptr)
         return;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom("_NET_WM_STATE");
-    event.xclient.format = 32;
-    // 1: add; 1 again: a request from an ordinary application.
-    event.xclient.data.l[0] = 1;
-    event.xclient.data.l[1] = long(atom(state));
-    event.xclient.data.l[3] = 1;
-    XSendEvent(m_display, rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // The sticky state, and the desktop number that means all of them; window managers honour
+    // one or the other. The source indication 1 is an ordinary application's.
+    const auto send = [this, window](const char *type, long first, long second) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = atom(type);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = first;
+        event.xclient.data.l[1] = second;
+        event.xclient.data.l[3] = 1;
+        XSendEvent(m_display, rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    };
+    send("_NET_WM_STATE", 1, long(atom("_NET_WM_STATE_STICKY")));
+    send("_NET_WM_DESKTOP", 0xFFFFFFFFL, 1);
     XFlush(m_display);
 }

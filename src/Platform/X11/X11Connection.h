@@ -36,8 +36,8 @@ public:
     // The primary pointer button is held now, wherever the pointer is (also while the window
     // manager holds the pointer for a move).
     [[nodiscard]] bool primaryButtonDown() const;
-    // Asks the window manager to add `state` (a _NET_WM_STATE_* name) to a mapped window.
-    void addWindowState(unsigned long window, const char *state) const;
+    // Asks the window manager to keep a mapped window on every desktop.
+    void showOnAllDesktops(unsigned long window) const;
 
     // Every event read from the display goes to every handler, in registration order.
     HandlerId addHandler(EventHandler handler);
