@@ -23,6 +23,7 @@
 #include "support/Xdotool.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRasterWindow>
@@ -119,6 +120,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // A test that failed while the button was held must not leave it held for the next.
+        if (m_x11.primaryButtonDown())
+            QProcess::execute(u"xdotool"_s, {u"mouseup"_s, u"1"_s});
         m_hud.reset();
         m_debugLog.reset();
         m_settings.reset();
