@@ -44,6 +44,8 @@
 #include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
+#include "Dictation/Overlays/AmbientGlowController.h"
+#include "Dictation/Overlays/GeekHUDController.h"
 #include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Recording/AudioRecorderService.h"
@@ -257,7 +259,10 @@ void AppDelegate::didFinishLaunching()
     step("clipboard_hotkeys");
     c.nolvarClipboardHotkeyService().start();
     c.armedSpeculativeEcapaService().start();
-    // The glow and the heads-up display, when their settings are on, start here once they exist.
+    if (settings.get(LaunchSettings::ambientGlowEnabled))
+        c.ambientGlowController().start();
+    if (settings.get(LaunchSettings::geekHUDEnabled))
+        c.geekHUDController().start();
 
     step("liveness_watchdog");
     // The debug-audio archive is swept now and every half hour; the CPU and memory monitors and

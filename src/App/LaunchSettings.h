@@ -3,6 +3,7 @@
 
 #include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
+#include "Dictation/Overlays/OverlaySettings.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
 
 #include <QString>
@@ -18,6 +19,6 @@ inline const Setting<QVariant> speakerThreshold{"nolvar.speakerThreshold", {}};
 // The hands-free switch of older versions; false meant keyboard only.
 inline constexpr Setting<bool> legacyHandsFreeEnabled{"nolvar.handsFreeMasterEnabled", true};
 using OnboardingSettings::onboardingCompleted;
-inline constexpr Setting<bool> ambientGlowEnabled{"nolvar.ambientGlowEnabled", false};
-inline constexpr Setting<bool> geekHUDEnabled{"nolvar.geekHUDEnabled", false};
+using OverlaySettings::ambientGlowEnabled;
+using OverlaySettings::geekHUDEnabled;
 }

@@ -22,15 +22,18 @@ public:
     bool master = false;
     bool busy = false;
     bool engageOnApply = true;
+    bool warming = false;
+    int inflight = 0;
+    ContinuousDictationCounters counts;
     QStringList calls;
 
     [[nodiscard]] bool masterEnabled() const override { return master; }
     [[nodiscard]] bool isEngaged() const override { return m_engaged; }
-    [[nodiscard]] bool isWarming() const override { return false; }
+    [[nodiscard]] bool isWarming() const override { return warming; }
     [[nodiscard]] bool isCapturing() const override { return false; }
-    [[nodiscard]] int inflightTaskCount() const override { return 0; }
+    [[nodiscard]] int inflightTaskCount() const override { return inflight; }
     [[nodiscard]] bool isCaptureHandoffBusy() const override { return busy; }
-    [[nodiscard]] ContinuousDictationCounters counters() const override { return {}; }
+    [[nodiscard]] ContinuousDictationCounters counters() const override { return counts; }
     [[nodiscard]] QString lastDropReason() const override { return {}; }
     [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return std::nullopt; }
     void clearLastError() override { }

@@ -9,6 +9,8 @@
 class AIService;
 class IslandStore;
 class IslandPanelController;
+class AmbientGlowController;
+class GeekHUDController;
 class IslandActions;
 class AmbientListenerService;
 class AmbientMicLeaseController;
@@ -446,6 +448,10 @@ public:
     // and the snapshots of the listening machinery written while a user is signed in.
     BugReportService &bugReportService();
     RuntimeDiagnosticsService &runtimeDiagnosticsService();
+    // The glow strip along the top of the screen.
+    AmbientGlowController &ambientGlowController();
+    // The diagnostic heads-up display.
+    GeekHUDController &geekHUDController();
 
     // Which services exist, in the order they were built (diagnostics and tests).
     [[nodiscard]] const SlotRegistry &registry() const { return m_slots; }

@@ -1,5 +1,6 @@
 #include "App/Container/Container.h"
 
+#include "App/Container/ScreenChanges.h"
 #include "Auth/AuthGate.h"
 #include "DynamicIsland/Panel/IslandFullscreenProbe.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
@@ -23,27 +24,6 @@ QList<IslandPanelGeometry::Screen> desktopScreens()
         screens.append({QRectF(screen->geometry()), QRectF(screen->availableGeometry())});
     return screens;
 }
-
-// Every change of the screens' number, arrangement, size or free area re-anchors the island.
-void followScreens(IslandPanelController &controller)
-{
-    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (gui == nullptr)
-        return;
-    const auto follow = [&controller](QScreen *screen) {
-        QObject::connect(screen, &QScreen::geometryChanged, &controller, &IslandPanelController::screensChanged);
-        QObject::connect(screen, &QScreen::availableGeometryChanged, &controller,
-                         &IslandPanelController::screensChanged);
-    };
-    for (QScreen *screen : QGuiApplication::screens())
-        follow(screen);
-    QObject::connect(gui, &QGuiApplication::screenAdded, &controller, [&controller, follow](QScreen *screen) {
-        follow(screen);
-        controller.screensChanged();
-    });
-    QObject::connect(gui, &QGuiApplication::screenRemoved, &controller, &IslandPanelController::screensChanged);
-    QObject::connect(gui, &QGuiApplication::primaryScreenChanged, &controller, &IslandPanelController::screensChanged);
-}
 }
 
 IslandPanelController &Container::islandPanelController()
@@ -65,7 +45,8 @@ IslandPanelController &Container::islandPanelController()
                 [&x11] { return x11.compositorRunning(); }, [&hotkeys] { return hotkeys.current().displayName; }});
         // The probe lives as long as the controller that asks it.
         QObject::connect(controller.get(), &QObject::destroyed, [fullscreen] { delete fullscreen; });
-        followScreens(*controller);
+        IslandPanelController *anchored = controller.get();
+        followScreens(anchored, [anchored] { anchored->screensChanged(); });
         QObject::connect(&desktop, &Workspace::currentDesktopChanged, controller.get(),
                          &IslandPanelController::desktopChanged);
         return controller;

@@ -131,3 +131,41 @@ bool X11Connection::compositorRunning() const
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
     return XGetSelectionOwner(m_display, atom(name.constData())) != 0;
 }
+
+bool X11Connection::primaryButtonDown() const
+{
+    if (m_display == nullptr)
+        return false;
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    if (XQueryPointer(m_display, rootWindow(), &root, &child, &rootX, &rootY, &x, &y, &mask) == 0)
+        return false;
+    return (mask & Button1Mask) != 0;
+}
+
+void X11Connection::showOnAllDesktops(unsigned long window) const
+{
+    if (m_display == nullptr)
+        return;
+    // The sticky state, and the desktop number that means all of them; window managers honour
+    // one or the other. The source indication 1 is an ordinary application's.
+    const auto send = [this, window](const char *type, long first, long second) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = atom(type);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = first;
+        event.xclient.data.l[1] = second;
+        event.xclient.data.l[3] = 1;
+        XSendEvent(m_display, rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    };
+    send("_NET_WM_STATE", 1, long(atom("_NET_WM_STATE_STICKY")));
+    send("_NET_WM_DESKTOP", 0xFFFFFFFFL, 1);
+    XFlush(m_display);
+}

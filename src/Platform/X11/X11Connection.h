@@ -33,6 +33,11 @@ public:
 
     // A compositing manager owns the default screen's _NET_WM_CM_S<n> selection.
     [[nodiscard]] bool compositorRunning() const;
+    // The primary pointer button is held now, wherever the pointer is (also while the window
+    // manager holds the pointer for a move).
+    [[nodiscard]] bool primaryButtonDown() const;
+    // Asks the window manager to keep a mapped window on every desktop.
+    void showOnAllDesktops(unsigned long window) const;
 
     // Every event read from the display goes to every handler, in registration order.
     HandlerId addHandler(EventHandler handler);

@@ -1,0 +1,311 @@
+// What the heads-up display shows and does, over scripted always-on and listening-mode services,
+// a scripted /proc reading, the real debug log and a bug report sent to the loopback backend.
+#include "AppState/AppState.h"
+#include "Core/SettingsStore.h"
+#include "DesignSystem/Theme.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Diagnostics/EventJournal.h"
+#include "Dictation/Overlays/GeekHUDModel.h"
+#include "Dictation/Overlays/OverlaySettings.h"
+#include "Health/GlobalListenMode.h"
+#include "Models/DebugEvent.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContext.h"
+#include "Voice/Diagnostics/BugReportService.h"
+#include "support/BackendHarness.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingLoggedEventReporter.h"
+#include "support/ScriptedContinuousCoordinator.h"
+#include "support/ScriptedListeningModes.h"
+#include "support/ScriptedProcessMetricsProbe.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString kBugReport = u"/v2/bug-report"_s;
+const QColor amber(0xF2, 0xC9, 0x4C);
+const QColor green(0x6F, 0xCF, 0x97);
+const QColor red(0xEB, 0x57, 0x57);
+
+enum class Readiness { ready, warming, failed };
+}
+
+class TestGeekHUDModel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BackendHarness> h;
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ModelContainer> m_store;
+    RecordingLoggedEventReporter m_crash;
+    std::unique_ptr<DebugLogService> m_debugLog;
+    std::unique_ptr<BugReportService> m_reports;
+    RecordingEventLog m_log;
+    std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<ScriptedContinuousCoordinator> m_continuous;
+    std::unique_ptr<ScriptedListeningModes> m_modes;
+    ScriptedProcessMetricsProbe m_metrics;
+    int m_retries = 0;
+    std::unique_ptr<GeekHUDModel> m_model;
+
+    void build()
+    {
+        m_model = std::make_unique<GeekHUDModel>(
+            *m_appState, *m_continuous, *m_modes, *m_settings, m_metrics, *m_debugLog, h->clock, m_log,
+            GeekHUDModel::Actions{[] { return u"org.gnome.TextEditor"_s; },
+                                  [this](const DebugEvent &) -> QCoro::Task<> {
+                                      ++m_retries;
+                                      co_await sleepFor(h->clock, 1000);
+                                  },
+                                  [this] { return m_reports->sendRecentReport(); }, [] { return 0; }});
+    }
+    void store(const std::shared_ptr<DebugEvent> &event)
+    {
+        ModelContext &context = m_store->mainContext();
+        context.insert(event);
+        QVERIFY(context.save());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<BackendHarness>();
+        QVERIFY(h->start());
+        h->tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(u"settings.conf"_s));
+        m_settings->remove(OverlaySettings::geekHUDCompact.name());
+        m_settings->remove(OverlaySettings::geekHUDDevMode.name());
+        m_settings->remove(GlobalListenMode::setting.name());
+        m_store = ModelContainer::openInMemory();
+        QVERIFY(m_store);
+        m_debugLog = std::make_unique<DebugLogService>(*m_store, h->clock, *m_settings, nullptr, m_crash);
+        m_reports = std::make_unique<BugReportService>(*h->client, *m_debugLog, h->clock,
+                                                       [] { return BugReportReadings{}; });
+        m_appState = std::make_unique<AppState>();
+        m_appState->setDictationReadiness(DictationReadiness::ready());
+        m_continuous = std::make_unique<ScriptedContinuousCoordinator>();
+        m_modes = std::make_unique<ScriptedListeningModes>();
+        m_metrics.cpuSeconds = 0.0;
+        m_retries = 0;
+        build();
+    }
+    void cleanup()
+    {
+        m_model.reset();
+        m_reports.reset();
+        m_debugLog.reset();
+        m_store.reset();
+        h.reset();
+    }
+
+    void stateWord_data()
+    {
+        QTest::addColumn<Readiness>("readiness");
+        QTest::addColumn<bool>("warming");
+        QTest::addColumn<bool>("headset");
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<DictationPhase::Kind>("phase");
+        QTest::addColumn<bool>("ambient");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("colour");
+        using K = DictationPhase::Kind;
+        QTest::newRow("failed wins over warming") << Readiness::failed << true << false << 0 << K::idle << false
+                                                  << u"FAILED · ENGINE STOPPED"_s << Theme::pink();
+        QTest::newRow("warming") << Readiness::warming << true << true << 1 << K::listening << false << u"WARMING…"_s
+                                 << amber;
+        QTest::newRow("headset, idle") << Readiness::ready << false << true << 0 << K::idle << true
+                                       << u"HEADSET · SAFE MIC"_s << Theme::fg3();
+        QTest::newRow("headset, listening") << Readiness::ready << false << true << 0 << K::listening << false
+                                            << u"HEADSET · SAFE MIC"_s << Theme::pink();
+        QTest::newRow("stitching") << Readiness::ready << false << false << 1 << K::processing << false
+                                   << u"STITCHING"_s << Theme::cyan();
+        QTest::newRow("listening") << Readiness::ready << false << false << 0 << K::listening << false
+                                   << u"LISTENING"_s << Theme::pink();
+        QTest::newRow("polishing") << Readiness::ready << false << false << 0 << K::processing << false
+                                   << u"POLISHING"_s << Theme::cyan();
+        QTest::newRow("done") << Readiness::ready << false << false << 0 << K::result << false << u"DONE"_s
+                              << Theme::purple();
+        QTest::newRow("failed phase") << Readiness::ready << false << false << 0 << K::error << false << u"FAILED"_s
+                                      << Theme::pink();
+        QTest::newRow("ready") << Readiness::ready << false << false << 0 << K::idle << true << u"READY"_s
+                               << Theme::fg3();
+        QTest::newRow("off") << Readiness::ready << false << false << 0 << K::idle << false << u"OFF"_s
+                             << Theme::fg3();
+    }
+    void stateWord()
+    {
+        QFETCH(Readiness, readiness);
+        QFETCH(bool, warming);
+        QFETCH(bool, headset);
+        QFETCH(int, pending);
+        QFETCH(DictationPhase::Kind, phase);
+        QFETCH(bool, ambient);
+        if (readiness == Readiness::failed)
+            m_appState->setDictationReadiness(DictationReadiness::failed(u"engine"_s, u"engine stopped"_s, true));
+        m_continuous->warming = warming;
+        m_modes->suspended = headset;
+        m_continuous->counts.pendingInBuffer = pending;
+        m_appState->setAmbientListening(ambient);
+        switch (phase) {
+        case DictationPhase::Kind::listening:
+            m_appState->setDictationPhase(DictationPhase::listening(0, 0));
+            break;
+        case DictationPhase::Kind::processing:
+            m_appState->setDictationPhase(DictationPhase::processing());
+            break;
+        case DictationPhase::Kind::result:
+            m_appState->setDictationPhase(DictationPhase::result(u"a"_s, u"A"_s));
+            break;
+        case DictationPhase::Kind::error:
+            m_appState->setDictationPhase(DictationPhase::error(u"x"_s));
+            break;
+        case DictationPhase::Kind::idle:
+            break;
+        }
+        QTEST(m_model->stateLabel(), "label");
+        QTEST(m_model->stateColor(), "colour");
+    }
+
+    // Green only while hands-free listens in a listening mode; keyboard and paused are grey.
+    void modeBadge()
+    {
+        m_modes->mode = AlwaysListenMode::AlwaysOn;
+        m_settings->set(GlobalListenMode::setting, u"always_on"_s);
+        QCOMPARE(m_model->modeText(), u"ALWAYS"_s);
+        QCOMPARE(m_model->modeColor(), green);
+        m_settings->set(GlobalListenMode::setting, u"keyboard"_s);
+        QCOMPARE(m_model->modeText(), u"KEY"_s);
+        QCOMPARE(m_model->modeColor(), Theme::fg3());
+        m_settings->set(GlobalListenMode::setting, u"wake_word"_s);
+        m_model->togglePower();
+        QCOMPARE(m_modes->calls, QStringList{u"toggleHandsFree:false"_s});
+        QCOMPARE(m_model->modeText(), u"OFF"_s);
+        QCOMPARE(m_model->modeColor(), Theme::fg3());
+    }
+
+    // Compact wins over the developer setting; the expand button writes the setting before it
+    // says so, once.
+    void layoutFollowsTheSettings()
+    {
+        QSignalSpy layouts(m_model.get(), &GeekHUDModel::layoutChanged);
+        QCOMPARE(m_model->layout(), u"user"_s);
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        QCOMPARE(m_model->layout(), u"developer"_s);
+        QCOMPARE(m_model->counters().size(), 4);
+        bool compactWhenSaid = false;
+        connect(m_model.get(), &GeekHUDModel::modeDidChange, this,
+                [&] { compactWhenSaid = m_settings->get(OverlaySettings::geekHUDCompact); });
+        QSignalSpy said(m_model.get(), &GeekHUDModel::modeDidChange);
+        m_model->toggleCompact();
+        QCOMPARE(said.size(), 1);
+        QVERIFY(compactWhenSaid);
+        QCOMPARE(m_model->layout(), u"compact"_s);
+        QCOMPARE(layouts.size(), 2);
+    }
+
+    // CPU is the processor time used between two ticks over the time between them.
+    void readoutsFollowProc()
+    {
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        struct Step {
+            double cpuSeconds;
+            QString text;
+            QColor colour;
+        };
+        // 14.9 %, 20 %, 65.1 %, two busy cores, then exactly 50 %.
+        const QList<Step> steps{{0.2235, u"15%"_s, green}, {0.5235, u"20%"_s, amber}, {1.5, u"65%"_s, red},
+                                {4.5, u"200%"_s, red}, {5.25, u"50%"_s, red}};
+        for (const Step &step : steps) {
+            m_metrics.cpuSeconds = step.cpuSeconds;
+            h->clock.advance(GeekHUDModel::tickMs);
+            QCOMPARE(m_model->cpuText(), step.text);
+            QCOMPARE(m_model->cpuColor(), step.colour);
+        }
+        QCOMPARE(m_model->memText(), u"100 MB"_s);
+        m_settings->set(OverlaySettings::geekHUDCompact, true);
+        QCOMPARE(m_model->memText(), u"100"_s);
+        m_metrics.memory.reset();
+        m_metrics.cpuSeconds.reset();
+        m_continuous->inflight = 4;
+        h->clock.advance(GeekHUDModel::tickMs);
+        QCOMPARE(m_model->memoryMB(), 0.0);
+        QCOMPARE(m_model->cpuPercent(), 0.0);
+        QCOMPARE(m_model->tasksColor(), red);
+        QCOMPARE(m_model->focusLabel(), u"org.gnome.TextEditor"_s);
+    }
+
+    // The feed shows the log newest first with paired openers; a second click while a retry runs
+    // starts nothing.
+    void retryRunsOnce()
+    {
+        const QDateTime now = h->clock.now();
+        store(std::make_shared<DebugEvent>(QUuid::createUuid(), now.addSecs(-3), u"capture.begin"_s, u"begin"_s,
+                                           uR"({"session_id":"s"})"_s, u"a"_s));
+        store(std::make_shared<DebugEvent>(QUuid::createUuid(), now.addSecs(-2), u"transcribe"_s, u"heard"_s,
+                                           u"{}"_s, u"a"_s));
+        auto failed = std::make_shared<DebugEvent>(QUuid::createUuid(), now.addSecs(-1), u"polish"_s, u"polish failed"_s,
+                                                   u"{}"_s, u"a"_s, uR"({"retry_action":"polish","transcript":"hi"})"_s);
+        store(failed);
+        store(std::make_shared<DebugEvent>(QUuid::createUuid(), now, u"capture.end"_s, u"end"_s,
+                                           uR"({"session_id":"s"})"_s, u"a"_s));
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        QStringList messages;
+        for (const auto &row : m_model->rows())
+            messages.append(row.message);
+        QCOMPARE(messages, (QStringList{u"end"_s, u"begin"_s, u"polish failed"_s, u"heard"_s}));
+
+        const QString id = failed->id().toString(QUuid::WithoutBraces);
+        m_model->retry(id);
+        m_model->retry(id);
+        QCOMPARE(m_retries, 1);
+        QVERIFY(m_model->isRetrying(failed->id()));
+        h->clock.advance(1000);
+        QVERIFY(QTest::qWaitFor([&] { return !m_model->isRetrying(failed->id()); }, 10000));
+        m_model->retry(id);
+        QCOMPARE(m_retries, 2);
+        h->clock.advance(1000);
+        QVERIFY(QTest::qWaitFor([&] { return !m_model->isRetrying(failed->id()); }, 10000));
+    }
+
+    // One report however often the button is pressed; its outcome replaces the sending line.
+    void reportReachesTheBackend()
+    {
+        h->backend.setReply("POST", kBugReport,
+                            LoopbackBackend::Reply::json(200, QJsonObject{{u"ok"_s, true},
+                                                                          {u"reportId"_s, u"0123456789ab"_s},
+                                                                          {u"stored"_s, true}}));
+        m_model->sendBugReport();
+        m_model->sendBugReport();
+        QCOMPARE(m_model->reportStatus(), u"Sending 15 min report..."_s);
+        QVERIFY(m_model->sendingReport());
+        QVERIFY(QTest::qWaitFor([&] { return !m_model->sendingReport(); }, 20000));
+        QCOMPARE(m_model->reportStatus(), u"Report sent 01234567 · stored yes"_s);
+        QCOMPARE(h->backend.count("POST", kBugReport), 1);
+    }
+
+    void failedReportIsShownAndLogged()
+    {
+        h->backend.setReply("POST", kBugReport, LoopbackBackend::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
+        m_model->sendBugReport();
+        QVERIFY(QTest::qWaitFor([&] { return !m_model->sendingReport(); }, 20000));
+        QVERIFY2(m_model->reportStatus().startsWith(u"Report failed: "_s), qPrintable(m_model->reportStatus()));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                h->clock.advance(DebugLogService::storeDelayMs);
+                const auto events = m_debugLog->recent(5);
+                return std::any_of(events.begin(), events.end(), [](const auto &event) {
+                    return event->kind() == EventKind::error && event->message().startsWith(u"Bug report FAILED: "_s);
+                });
+            },
+            10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeekHUDModel)
+#include "tst_geek_hud_model.moc"

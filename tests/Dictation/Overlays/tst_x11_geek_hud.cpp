@@ -1,0 +1,209 @@
+// The heads-up display on the run's X server and window manager: it opens where it was left (or
+// at the default corner when that is off every screen), is on every desktop, resizes for a new
+// layout only once the primary button is released, keeping its top-right corner, and its power
+// button acts without taking the active window.
+#include "AppState/AppState.h"
+#include "Core/SettingsStore.h"
+#include "Diagnostics/DebugLogService.h"
+#include "Diagnostics/EventJournal.h"
+#include "Dictation/Overlays/GeekHUDController.h"
+#include "Dictation/Overlays/GeekHUDModel.h"
+#include "Dictation/Overlays/GeekHUDPlacement.h"
+#include "Dictation/Overlays/OverlaySettings.h"
+#include "Models/ModelContainer.h"
+#include "Platform/X11/X11Connection.h"
+#include "support/ManualClock.h"
+#include "support/QuickItemSearch.h"
+#include "support/RecordingEventLog.h"
+#include "support/RecordingFaultReporter.h"
+#include "support/RecordingLoggedEventReporter.h"
+#include "support/ScriptedContinuousCoordinator.h"
+#include "support/ScriptedListeningModes.h"
+#include "support/ScriptedProcessMetricsProbe.h"
+#include "support/Xdotool.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+
+Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Dictation_OverlaysPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+class PlainWindow final : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
+}
+
+class TestX11GeekHUD : public QObject
+{
+    Q_OBJECT
+
+    X11Connection m_x11;
+    QTemporaryDir m_dir;
+    ManualClock m_clock;
+    RecordingEventLog m_log;
+    RecordingFaultReporter m_faults;
+    RecordingLoggedEventReporter m_crash;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ModelContainer> m_store;
+    std::unique_ptr<DebugLogService> m_debugLog;
+    AppState m_appState;
+    ScriptedContinuousCoordinator m_continuous;
+    ScriptedListeningModes m_modes;
+    ScriptedProcessMetricsProbe m_metrics;
+    std::unique_ptr<GeekHUDController> m_hud;
+
+    [[nodiscard]] QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    void startHUD()
+    {
+        auto model = std::make_unique<GeekHUDModel>(
+            m_appState, m_continuous, m_modes, *m_settings, m_metrics, *m_debugLog, m_clock, m_log,
+            GeekHUDModel::Actions{[] { return QString(); }, nullptr, nullptr, [] { return 0; }});
+        m_hud = std::make_unique<GeekHUDController>(
+            std::move(model), *m_settings, m_clock, m_log, m_faults,
+            GeekHUDController::Desktop{[] { return std::optional<QRect>(QGuiApplication::primaryScreen()->geometry()); },
+                                       [this] { return QList<QRect>{available()}; },
+                                       [this] { return m_x11.primaryButtonDown(); },
+                                       [this](QWindow *window) { m_x11.showOnAllDesktops(window->winId()); }});
+        m_hud->start();
+        QVERIFY2(m_hud->isShowing(), qPrintable(m_log.entries(EventKind::error).isEmpty()
+                                                    ? QString()
+                                                    : m_log.entries(EventKind::error).last().payload.value(u"error"_s).toString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_hud->window(), 20000));
+    }
+    // Runs the controller's waits until `done` holds.
+    [[nodiscard]] bool settle(const std::function<bool()> &done)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_clock.advance(GeekHUDController::mousePollMs);
+                return done();
+            },
+            20000);
+    }
+    [[nodiscard]] unsigned long activeWindow() const
+    {
+        const auto items = m_x11.cardinals(m_x11.rootWindow(), m_x11.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+        return items.isEmpty() ? 0 : items.first();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_x11.isOpen());
+        m_store = ModelContainer::openInMemory();
+        QVERIFY(m_store);
+    }
+    void init()
+    {
+        // A fresh settings file per test.
+        static int run = 0;
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(u"nolvar-%1.conf"_s.arg(++run)));
+        m_debugLog = std::make_unique<DebugLogService>(*m_store, m_clock, *m_settings, nullptr, m_crash);
+        m_modes.calls.clear();
+    }
+    void cleanup()
+    {
+        // A test that failed while the button was held must not leave it held for the next.
+        if (m_x11.primaryButtonDown())
+            QProcess::execute(u"xdotool"_s, {u"mouseup"_s, u"1"_s});
+        m_hud.reset();
+        m_debugLog.reset();
+        m_settings.reset();
+    }
+
+    // Opens where it was left, and stays on every desktop.
+    void opensAtItsSavedPlace()
+    {
+        m_settings->set(OverlaySettings::geekHUDPosition, u"{200, 150}"_s);
+        startHUD();
+        QVERIFY(settle([this] { return m_hud->window()->position() == QPoint(200, 150); }));
+        QCOMPARE(m_settings->get(OverlaySettings::geekHUDEnabled), true);
+        const unsigned long sticky = m_x11.atom("_NET_WM_STATE_STICKY");
+        const unsigned long window = m_hud->window()->winId();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                // Xlib widens the 32-bit "all desktops" number with its sign.
+                const auto desktop = m_x11.cardinals(window, m_x11.atom("_NET_WM_DESKTOP"), XA_CARDINAL);
+                return m_x11.cardinals(window, m_x11.atom("_NET_WM_STATE"), XA_ATOM).contains(sticky)
+                       || (desktop.size() == 1 && (desktop.first() & 0xFFFFFFFFUL) == 0xFFFFFFFFUL);
+            },
+            20000));
+    }
+
+    // A place on a screen that is gone: the default corner, and the place is forgotten.
+    void offScreenPlaceFallsBackToTheCorner()
+    {
+        m_settings->set(OverlaySettings::geekHUDPosition, u"{5000, 4000}"_s);
+        startHUD();
+        const QSize size = m_hud->window()->size();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(m_hud->window()->position().x(), screen.right() + 1 - 24 - size.width());
+        QVERIFY(!m_settings->contains(OverlaySettings::geekHUDPosition.name()));
+    }
+
+    // A new layout waits for the button to come up, then grows with the top-right corner fixed;
+    // the new place is saved once the button is up.
+    void resizesOnlyAfterRelease()
+    {
+        m_settings->set(OverlaySettings::geekHUDPosition, u"{300, 60}"_s);
+        startHUD();
+        QVERIFY(settle([this] { return m_hud->window()->width() == 360; }));
+        const QPoint topRight = m_hud->window()->geometry().topRight();
+
+        xdotool({u"mousemove"_s, u"20"_s, QString::number(available().bottom() - 20), u"mousedown"_s, u"1"_s});
+        QVERIFY(QTest::qWaitFor([this] { return m_x11.primaryButtonDown(); }, 20000));
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        for (int i = 0; i < 30; ++i)
+            m_clock.advance(GeekHUDController::mousePollMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_hud->window()->width(), 360);
+
+        xdotool({u"mouseup"_s, u"1"_s});
+        QVERIFY(settle([this] { return m_hud->window()->width() == 400; }));
+        QCOMPARE(m_hud->window()->geometry().topRight(), topRight);
+        QVERIFY(m_hud->window()->height() >= GeekHUDPlacement::minimumHeight(GeekHUDPlacement::Layout::developer));
+        const QString saved = GeekHUDPlacement::formatPosition(m_hud->window()->position());
+        QVERIFY(settle([&] { return m_settings->get(OverlaySettings::geekHUDPosition) == saved; }));
+    }
+
+    // The power button switches hands-free listening; the application being dictated into keeps
+    // the focus.
+    void powerButtonKeepsTheActiveWindow()
+    {
+        PlainWindow focused;
+        focused.setGeometry(100, 100, 300, 200);
+        focused.show();
+        focused.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&focused, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == focused.winId(); }, 20000));
+
+        startHUD();
+        QQuickItem *power = findQuickItem(m_hud->window()->rootObject(), u"powerButton"_s);
+        QVERIFY(power);
+        QVERIFY(settle([&] { return power->width() > 0 && m_hud->window()->isExposed(); }));
+        const QPoint at = m_hud->window()->mapToGlobal(power->mapToScene(QPointF(power->width() / 2, power->height() / 2)).toPoint());
+        xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
+        QVERIFY(QTest::qWaitFor([this] { return m_modes.calls.contains(u"toggleHandsFree:false"_s); }, 20000));
+        QCOMPARE(activeWindow(), focused.winId());
+    }
+};
+
+QTEST_MAIN(TestX11GeekHUD)
+#include "tst_x11_geek_hud.moc"
