@@ -33,6 +33,7 @@
 #include "support/ScriptedPermissionProbe.h"
 #include "support/ScriptedSandboxedDictation.h"
 #include "support/ScriptedSpeakerVerifier.h"
+#include "support/ScriptedWakeWordCoordinator.h"
 #include "support/ScriptedVoiceprintEnrolment.h"
 
 #include <QTemporaryDir>
@@ -81,7 +82,8 @@ struct OnboardingWorld {
     AbsentWakeWordDetector wakeWords;
     ScriptedSandboxedDictation tryIt;
     AlwaysListenModeResolver modeResolver{settings, perApp};
+    ScriptedWakeWordCoordinator wakeCoordinator{&ambient};
     OnboardingEnvironment environment{{settings, analytics, modes, appState, samples, account, log, permissions, languages,
                                        *store, verifier, hotkeys, ambient, ambient, clock, installedApps, perApp,
-                                       postActions, wakeWords, tryIt, modeResolver}};
+                                       postActions, wakeWords, tryIt, modeResolver, wakeCoordinator}};
 };
