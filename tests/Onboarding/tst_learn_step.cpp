@@ -36,18 +36,9 @@ struct LearnWorld : OnboardingWorld {
     ~LearnWorld() { step.reset(); }
 
     void show() { step->appeared(); }
-    // A recording of the running session reaching the store, then its texts.
     void finishSession(const QString &source, const QString &transcript, const QString &polished = {})
     {
-        appState.setDictationPhase(DictationPhase::processing());
-        const QString path = recordings.filePath(u"take-%1.wav"_s.arg(++takes));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("RIFF....WAVE");
-        file.close();
-        samples.capture({path, source, 2.0, true});
-        samples.captureResult(transcript, polished, source);
-        appState.setDictationPhase(DictationPhase::result(transcript, polished));
+        finishTryIt(source, transcript, polished);
         appState.setDictationPhase(DictationPhase::idle());
     }
     // A session someone else started (the hotkey, the coordinator) begins listening.
@@ -59,8 +50,6 @@ struct LearnWorld : OnboardingWorld {
     void matchWakeWord() { Q_EMIT wakeWords.didTrigger(WakeWordDetection{}); }
     [[nodiscard]] bool completed(const QString &id) const { return vm.learnCompletedLessonIDs().contains(id); }
 
-    QTemporaryDir recordings;
-    int takes = 0;
     OnboardingViewModel vm;
     std::unique_ptr<LearnStepModel> step;
 };

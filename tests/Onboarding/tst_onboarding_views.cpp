@@ -350,7 +350,7 @@ private Q_SLOTS:
         window.world.account.setUsable(true);
         window.world.account.setPhase({WebAuthPhase::Kind::Success, {}});
         QCOMPARE(window.vm()->currentStep(), Step::learn);
-        QTRY_COMPARE(shownStep(window), u"step:4"_s);
+        QTRY_COMPARE(shownStep(window), u"step:learn"_s);
 
         // Back on Sign Up the card shows.
         window.click(u"backButton"_s);

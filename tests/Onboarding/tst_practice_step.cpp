@@ -35,23 +35,8 @@ struct PracticeWorld : OnboardingWorld {
 
     void show() { step->appeared(); }
     void listen() { appState.setDictationPhase(DictationPhase::listening(0.8, 0.5f)); }
-    // The running session's recording reaches the store, then its texts.
-    void finishSession(const QString &source, const QString &transcript, const QString &polished = {})
-    {
-        appState.setDictationPhase(DictationPhase::processing());
-        const QString path = recordings.filePath(u"take-%1.wav"_s.arg(++takes));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("RIFF....WAVE");
-        file.close();
-        samples.capture({path, source, 2.0, true});
-        samples.captureResult(transcript, polished, source);
-        appState.setDictationPhase(DictationPhase::result(transcript, polished));
-    }
     void matchWakeWord() { Q_EMIT wakeWords.didTrigger(WakeWordDetection{}); }
 
-    QTemporaryDir recordings;
-    int takes = 0;
     OnboardingViewModel vm;
     std::unique_ptr<PracticeStepModel> step;
 };
@@ -122,7 +107,7 @@ private Q_SLOTS:
             world.step->releaseHoldButton();
             QCOMPARE(world.tryIt.stops, 1);
         }
-        world.finishSession(world.tryIt.starts[0].activationSource, u"ok so quick update"_s,
+        world.finishTryIt(world.tryIt.starts[0].activationSource, u"ok so quick update"_s,
                             u"Quick update: it's done."_s);
         QVERIFY(world.step->practiceComplete());
         QCOMPARE(world.step->resultText(), u"Quick update: it's done."_s);
@@ -170,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(world.step->statusText(), u"Waiting for wake word"_s);
         QCOMPARE(world.step->primaryActionTitle(), u"Waiting for the wake word…"_s);
         QCOMPARE(world.step->listeningLevel(), 0.0);
-        world.finishSession(u"wake_word"_s, u"the thing is done"_s, u"The thing is done."_s);
+        world.finishTryIt(u"wake_word"_s, u"the thing is done"_s, u"The thing is done."_s);
         QVERIFY(world.step->practiceComplete());
         QCOMPARE(world.samples.sampleCount(), 1);
         QVERIFY(world.ambient.leaseCalls.contains(u"release:background_wake_word:onboarding_practice_wake_exit"_s));
@@ -192,7 +177,7 @@ private Q_SLOTS:
         world.show();
         world.tryIt.source = source;
         world.listen();
-        world.finishSession(source, u"Something from the television"_s);
+        world.finishTryIt(source, u"Something from the television"_s);
         QVERIFY(!world.step->practiceComplete());
         QVERIFY(world.step->resultText().isEmpty());
         QCOMPARE(world.samples.sampleCount(), 0);
@@ -215,7 +200,7 @@ private Q_SLOTS:
         world.show();
         world.step->startCapture();
         world.listen();
-        world.finishSession(world.tryIt.starts[0].activationSource, u" "_s, u"\n"_s);
+        world.finishTryIt(world.tryIt.starts[0].activationSource, u" "_s, u"\n"_s);
         QVERIFY(!world.step->practiceComplete());
         QCOMPARE(world.samples.sampleCount(), 0);
         QVERIFY(!world.step->inlineErrorText().isEmpty());

@@ -7,7 +7,6 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/SandboxedDictation.h"
-#include "Onboarding/Steps/ListeningElapsedText.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
@@ -84,30 +83,10 @@ LearnStepModel::LearnStepModel(OnboardingEnvironment &environment, OnboardingVie
 }
 
 LearnStepModel::LearnStepModel(OnboardingEnvironment *environment, QObject *parent)
-    : OnboardingStepModel(environment, parent)
+    : HandsOnStepModel(environment,
+                       OnboardingWakeStack::Reasons{u"onboarding_learn_wake_lesson"_s, u"onboarding_learn_wake_lesson_exit"_s},
+                       parent)
 {
-    OnboardingEnvironment *env = this->environment();
-    if (!env)
-        return;
-    const OnboardingEnvironment::Services &services = env->services();
-    m_wakeStack = std::make_unique<OnboardingWakeStack>(
-        services.wakeCoordinator, services.wakeWords, services.leases,
-        OnboardingWakeStack::Reasons{u"onboarding_learn_wake_lesson"_s, u"onboarding_learn_wake_lesson_exit"_s});
-    m_speechGate = std::make_unique<OnboardingAmbientSpeechGate>(services.ambient, services.leases);
-    m_claim = std::make_unique<OnboardingSessionClaim>(services.sandboxedDictation, services.appState, services.clock, this);
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::lastResultChanged, this, [this] {
-        if (m_shown && hasRealOnboarding())
-            consumeSandboxResultIfAvailable();
-    });
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::samplesChanged, this, &LearnStepModel::changed);
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::isCommittingChanged, this, &LearnStepModel::changed);
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::lastCommitErrorChanged, this, &LearnStepModel::changed);
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::permissionSkipsChanged, this, &LearnStepModel::changed);
-    connect(&services.appState, &AppState::dictationPhaseChanged, this, [this](const DictationPhase &phase) {
-        if (m_shown && hasRealOnboarding())
-            handlePhaseChange(phase);
-        Q_EMIT changed();
-    });
 }
 
 LearnStepModel::~LearnStepModel()
@@ -119,16 +98,6 @@ void LearnStepModel::followVm(OnboardingViewModel &vm)
 {
     connect(&vm, &OnboardingViewModel::learnCompletedLessonIDsChanged, this, &LearnStepModel::changed);
     connect(&vm, &OnboardingViewModel::isPreviewChanged, this, &LearnStepModel::changed);
-}
-
-bool LearnStepModel::isPreview() const
-{
-    return !vm() || vm()->isPreview();
-}
-
-DictationPhase LearnStepModel::currentPhase() const
-{
-    return environment() ? environment()->services().appState.dictationPhase() : DictationPhase::idle();
 }
 
 const LearnStepModel::Lesson &LearnStepModel::lesson() const
@@ -181,11 +150,6 @@ bool LearnStepModel::isCurrentComplete() const
     return isComplete(lesson().id);
 }
 
-bool LearnStepModel::ownsSession() const
-{
-    return m_claim && m_claim->owns();
-}
-
 bool LearnStepModel::isRecording() const
 {
     return ownsSession() && currentPhase().is(DictationPhase::Kind::listening);
@@ -210,16 +174,6 @@ QString LearnStepModel::resolvedWakeDisplayWord() const
     return displayWakeWord(environment() ? environment()->services().wakeWords.currentWakeWords() : QStringList());
 }
 
-int LearnStepModel::sampleCount() const
-{
-    return environment() ? environment()->services().samples.sampleCount() : 0;
-}
-
-int LearnStepModel::minimumSamples() const
-{
-    return environment() ? environment()->services().samples.effectiveMinimumSamples() : 5;
-}
-
 QString LearnStepModel::messageError() const
 {
     if (environment()) {
@@ -227,11 +181,6 @@ QString LearnStepModel::messageError() const
             return *commitError;
     }
     return errorText();
-}
-
-bool LearnStepModel::wakeStackEngaged() const
-{
-    return m_wakeStack && m_wakeStack->engagedCoordinator();
 }
 
 // Primary button.
@@ -314,7 +263,7 @@ void LearnStepModel::setLessonIndex(int index)
 {
     const QString before = lesson().id;
     m_lessonIndex = std::clamp(index, 0, lessonCount() - 1);
-    if (lesson().id != before && m_shown && hasRealOnboarding()) {
+    if (lesson().id != before && isLive()) {
         prepareCurrentLesson();
         consumeSandboxResultIfAvailable();
     }
@@ -416,11 +365,6 @@ QString LearnStepModel::demoCaption() const
     return {};
 }
 
-QString LearnStepModel::elapsedText() const
-{
-    return ListeningElapsedText::of(currentPhase());
-}
-
 // Lifecycle.
 
 void LearnStepModel::appeared()
@@ -503,7 +447,7 @@ void LearnStepModel::armCurrentLesson()
 
 void LearnStepModel::startCurrentLessonCapture()
 {
-    if (hasRealOnboarding() && m_shown)
+    if (isLive())
         startPipeline(lesson());
 }
 

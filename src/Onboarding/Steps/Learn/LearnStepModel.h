@@ -9,20 +9,16 @@
 #pragma once
 
 #include "AppState/DictationPhase.h"
-#include "Onboarding/Steps/OnboardingStepModel.h"
+#include "Onboarding/Steps/HandsOnStepModel.h"
 #include "Platform/Permissions/Permission.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 
-class OnboardingAmbientSpeechGate;
-class OnboardingSessionClaim;
-class OnboardingWakeStack;
 
-class LearnStepModel : public OnboardingStepModel
+class LearnStepModel : public HandsOnStepModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +37,6 @@ class LearnStepModel : public OnboardingStepModel
     Q_PROPERTY(QString runState READ runStateName NOTIFY changed)
     Q_PROPERTY(bool isCurrentComplete READ isCurrentComplete NOTIFY changed)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
-    Q_PROPERTY(bool ownsSession READ ownsSession NOTIFY changed)
     Q_PROPERTY(bool permissionBlocked READ currentLessonPermissionBlocked NOTIFY changed)
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY changed)
@@ -52,9 +47,6 @@ class LearnStepModel : public OnboardingStepModel
     Q_PROPERTY(QString statusTint READ statusTint NOTIFY changed)
     Q_PROPERTY(QString demoHeadline READ demoHeadline NOTIFY changed)
     Q_PROPERTY(QString demoCaption READ demoCaption NOTIFY changed)
-    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY changed)
-    Q_PROPERTY(int sampleCount READ sampleCount NOTIFY changed)
-    Q_PROPERTY(int minimumSamples READ minimumSamples NOTIFY changed)
     Q_PROPERTY(QString messageError READ messageError NOTIFY changed)
 
 public:
@@ -105,7 +97,6 @@ public:
     [[nodiscard]] bool isLastLesson() const { return m_lessonIndex >= lessonCount() - 1; }
     [[nodiscard]] bool isCurrentComplete() const;
     [[nodiscard]] bool isRecording() const;
-    [[nodiscard]] bool ownsSession() const;
     [[nodiscard]] bool currentLessonPermissionBlocked() const;
     [[nodiscard]] const std::optional<QString> &error() const { return m_error; }
     [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
@@ -118,12 +109,8 @@ public:
     [[nodiscard]] QString statusTint() const;
     [[nodiscard]] QString demoHeadline() const;
     [[nodiscard]] QString demoCaption() const;
-    [[nodiscard]] QString elapsedText() const;
-    [[nodiscard]] int sampleCount() const;
-    [[nodiscard]] int minimumSamples() const;
     // The commit's error when there is one, else the lesson's.
     [[nodiscard]] QString messageError() const;
-    [[nodiscard]] bool wakeStackEngaged() const;
 
     Q_INVOKABLE void primaryAction();
     Q_INVOKABLE void skipBlockedLesson();
@@ -135,21 +122,16 @@ public:
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void disappeared();
 
-Q_SIGNALS:
-    void changed();
-
 protected:
     void followVm(OnboardingViewModel &vm) override;
 
 private:
     LearnStepModel(OnboardingEnvironment *environment, QObject *parent);
-    [[nodiscard]] bool isPreview() const;
     [[nodiscard]] bool isComplete(const QString &lessonID) const;
-    [[nodiscard]] DictationPhase currentPhase() const;
     void setLessonIndex(int index);
     void prepareCurrentLesson();
-    bool consumeSandboxResultIfAvailable();
-    void handlePhaseChange(const DictationPhase &phase);
+    bool consumeSandboxResultIfAvailable() override;
+    void handlePhaseChange(const DictationPhase &phase) override;
     void cleanupLiveSessionIfOwned();
     void armCurrentLesson();
     void startPipeline(const Lesson &lesson);
@@ -165,13 +147,9 @@ private:
     void dropSession();
 
     const QList<Lesson> m_lessons = allLessons();
-    std::unique_ptr<OnboardingWakeStack> m_wakeStack;
-    std::unique_ptr<OnboardingAmbientSpeechGate> m_speechGate;
-    std::unique_ptr<OnboardingSessionClaim> m_claim;
     int m_lessonIndex = 0;
     RunState m_runState = RunState::idle;
     QString m_draftText;
     std::optional<QString> m_error;
     std::optional<QString> m_activeLessonID;
-    bool m_shown = false;
 };

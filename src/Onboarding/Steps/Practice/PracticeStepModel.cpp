@@ -13,7 +13,6 @@
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/SandboxedDictation.h"
 #include "Onboarding/Steps/Learn/LearnStepModel.h"
-#include "Onboarding/Steps/ListeningElapsedText.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
@@ -74,30 +73,11 @@ PracticeStepModel::PracticeStepModel(OnboardingEnvironment &environment, Onboard
 }
 
 PracticeStepModel::PracticeStepModel(OnboardingEnvironment *environment, QObject *parent)
-    : OnboardingStepModel(environment, parent)
+    : HandsOnStepModel(environment,
+                       OnboardingWakeStack::Reasons{u"onboarding_practice_wake"_s, u"onboarding_practice_wake_exit"_s},
+                       parent)
     , m_selectedToneLabel(tr("Casual"))
 {
-    OnboardingEnvironment *env = this->environment();
-    if (!env)
-        return;
-    const OnboardingEnvironment::Services &services = env->services();
-    m_wakeStack = std::make_unique<OnboardingWakeStack>(
-        services.wakeCoordinator, services.wakeWords, services.leases,
-        OnboardingWakeStack::Reasons{u"onboarding_practice_wake"_s, u"onboarding_practice_wake_exit"_s});
-    m_speechGate = std::make_unique<OnboardingAmbientSpeechGate>(services.ambient, services.leases);
-    m_claim = std::make_unique<OnboardingSessionClaim>(services.sandboxedDictation, services.appState, services.clock, this);
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::lastResultChanged, this, [this] {
-        if (m_shown && hasRealOnboarding())
-            consumeSandboxResultIfAvailable();
-    });
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::samplesChanged, this, &PracticeStepModel::changed);
-    connect(&services.samples, &OnboardingVoiceprintSampleStore::permissionSkipsChanged, this,
-            &PracticeStepModel::changed);
-    connect(&services.appState, &AppState::dictationPhaseChanged, this, [this](const DictationPhase &phase) {
-        if (m_shown && hasRealOnboarding())
-            handlePhaseChange(phase);
-        Q_EMIT changed();
-    });
 }
 
 PracticeStepModel::~PracticeStepModel()
@@ -109,16 +89,6 @@ void PracticeStepModel::followVm(OnboardingViewModel &vm)
 {
     connect(&vm, &OnboardingViewModel::pendingModeChoiceChanged, this, &PracticeStepModel::changed);
     connect(&vm, &OnboardingViewModel::isPreviewChanged, this, &PracticeStepModel::changed);
-}
-
-bool PracticeStepModel::isPreview() const
-{
-    return !vm() || vm()->isPreview();
-}
-
-DictationPhase PracticeStepModel::currentPhase() const
-{
-    return environment() ? environment()->services().appState.dictationPhase() : DictationPhase::idle();
 }
 
 AlwaysListenMode PracticeStepModel::mainMode() const
@@ -136,11 +106,6 @@ QString PracticeStepModel::mainModeName() const
 QString PracticeStepModel::modeDisplayName() const
 {
     return displayName(mainMode());
-}
-
-bool PracticeStepModel::ownsSession() const
-{
-    return m_claim && m_claim->owns();
 }
 
 QString PracticeStepModel::runStateName() const
@@ -269,29 +234,9 @@ QString PracticeStepModel::statusTint() const
     return u"fg3"_s;
 }
 
-QString PracticeStepModel::elapsedText() const
-{
-    return ListeningElapsedText::of(currentPhase());
-}
-
 double PracticeStepModel::listeningLevel() const
 {
     return isRecording() ? double(currentPhase().level()) : 0.0;
-}
-
-int PracticeStepModel::sampleCount() const
-{
-    return environment() ? environment()->services().samples.sampleCount() : 0;
-}
-
-int PracticeStepModel::minimumSamples() const
-{
-    return environment() ? environment()->services().samples.effectiveMinimumSamples() : 5;
-}
-
-bool PracticeStepModel::wakeStackEngaged() const
-{
-    return m_wakeStack && m_wakeStack->engagedCoordinator();
 }
 
 bool PracticeStepModel::speechGateArmed() const
@@ -424,7 +369,7 @@ void PracticeStepModel::handleWakeTrigger()
 
 void PracticeStepModel::startCapture()
 {
-    if (!m_claim || !m_shown || !hasRealOnboarding())
+    if (!m_claim || !isLive())
         return;
     m_claim->cancelPendingStart();
     if (ownsSession() || m_practiceComplete)

@@ -9,25 +9,20 @@
 
 #include "AppState/DictationPhase.h"
 #include "Health/AlwaysListenMode.h"
-#include "Onboarding/Steps/OnboardingStepModel.h"
+#include "Onboarding/Steps/HandsOnStepModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 
-class OnboardingAmbientSpeechGate;
-class OnboardingSessionClaim;
-class OnboardingWakeStack;
 
-class PracticeStepModel : public OnboardingStepModel
+class PracticeStepModel : public HandsOnStepModel
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString mainMode READ mainModeName NOTIFY changed)
     Q_PROPERTY(QString modeName READ modeDisplayName NOTIFY changed)
     Q_PROPERTY(QString runState READ runStateName NOTIFY changed)
-    Q_PROPERTY(bool ownsSession READ ownsSession NOTIFY changed)
     Q_PROPERTY(bool holdingKeyboardButton READ holdingKeyboardButton NOTIFY changed)
     Q_PROPERTY(bool practiceComplete READ practiceComplete NOTIFY changed)
     Q_PROPERTY(QString resultText READ resultText NOTIFY changed)
@@ -43,10 +38,7 @@ class PracticeStepModel : public OnboardingStepModel
     Q_PROPERTY(bool canUsePrimaryAction READ canUsePrimaryAction NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString statusTint READ statusTint NOTIFY changed)
-    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY changed)
     Q_PROPERTY(double listeningLevel READ listeningLevel NOTIFY changed)
-    Q_PROPERTY(int sampleCount READ sampleCount NOTIFY changed)
-    Q_PROPERTY(int minimumSamples READ minimumSamples NOTIFY changed)
 
 public:
     enum class RunState { idle, waitingForWakeWord, waitingForSpeech, complete };
@@ -64,7 +56,6 @@ public:
     [[nodiscard]] QString modeDisplayName() const;
     [[nodiscard]] RunState runState() const { return m_runState; }
     [[nodiscard]] QString runStateName() const;
-    [[nodiscard]] bool ownsSession() const;
     [[nodiscard]] bool holdingKeyboardButton() const { return m_holdingKeyboardButton; }
     [[nodiscard]] bool practiceComplete() const { return m_practiceComplete; }
     [[nodiscard]] QString resultText() const { return m_resultText; }
@@ -81,11 +72,7 @@ public:
     [[nodiscard]] bool canUsePrimaryAction() const;
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString statusTint() const;
-    [[nodiscard]] QString elapsedText() const;
     [[nodiscard]] double listeningLevel() const;
-    [[nodiscard]] int sampleCount() const;
-    [[nodiscard]] int minimumSamples() const;
-    [[nodiscard]] bool wakeStackEngaged() const;
     [[nodiscard]] bool speechGateArmed() const;
 
     Q_INVOKABLE void primaryAction();
@@ -99,16 +86,11 @@ public:
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void disappeared();
 
-Q_SIGNALS:
-    void changed();
-
 protected:
     void followVm(OnboardingViewModel &vm) override;
 
 private:
     PracticeStepModel(OnboardingEnvironment *environment, QObject *parent);
-    [[nodiscard]] bool isPreview() const;
-    [[nodiscard]] DictationPhase currentPhase() const;
     void loadSelectedToneLabel();
     void prepareForMode();
     void stopCaptureIfListening();
@@ -117,21 +99,17 @@ private:
     void engageSpeechGateForAlwaysOn();
     void handleAlwaysOnSpeechOnset();
     void handleWakeTrigger();
-    void handlePhaseChange(const DictationPhase &phase);
-    bool consumeSandboxResultIfAvailable();
+    void handlePhaseChange(const DictationPhase &phase) override;
+    bool consumeSandboxResultIfAvailable() override;
     void completePractice(const QString &text);
     void heardNothing();
     void resetRunStateAfterCaptureEnd();
     void cleanupLiveSessionIfOwned();
 
-    std::unique_ptr<OnboardingWakeStack> m_wakeStack;
-    std::unique_ptr<OnboardingAmbientSpeechGate> m_speechGate;
-    std::unique_ptr<OnboardingSessionClaim> m_claim;
     RunState m_runState = RunState::idle;
     bool m_holdingKeyboardButton = false;
     QString m_resultText;
     bool m_practiceComplete = false;
     std::optional<QString> m_inlineError;
     QString m_selectedToneLabel;
-    bool m_shown = false;
 };
