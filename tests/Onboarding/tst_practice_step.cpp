@@ -165,16 +165,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<AlwaysListenMode>("mode");
         QTest::addColumn<QString>("source");
-        QTest::newRow("hotkey in hold mode") << AlwaysListenMode::Keyboard << u"hotkey"_s;
-        QTest::newRow("hotkey in wake mode") << AlwaysListenMode::WakeWord << u"hotkey"_s;
-        QTest::newRow("wake word in Always On") << AlwaysListenMode::AlwaysOn << u"wake_word"_s;
+        QTest::addColumn<bool>("afterMatch");
+        QTest::newRow("hotkey in hold mode") << AlwaysListenMode::Keyboard << u"hotkey"_s << false;
+        QTest::newRow("hotkey in wake mode") << AlwaysListenMode::WakeWord << u"hotkey"_s << false;
+        QTest::newRow("hotkey right after a wake match") << AlwaysListenMode::WakeWord << u"hotkey"_s << true;
+        QTest::newRow("wake word in Always On") << AlwaysListenMode::AlwaysOn << u"wake_word"_s << false;
     }
     void sessionsTheStepDidNotStartAreDropped()
     {
         QFETCH(AlwaysListenMode, mode);
         QFETCH(QString, source);
+        QFETCH(bool, afterMatch);
         PracticeWorld world(mode);
         world.show();
+        if (afterMatch)
+            world.matchWakeWord();
         world.tryIt.source = source;
         world.listen();
         world.finishTryIt(source, u"Something from the television"_s);
