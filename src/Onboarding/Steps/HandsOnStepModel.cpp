@@ -73,3 +73,43 @@ bool HandsOnStepModel::wakeStackEngaged() const
 {
     return m_wakeStack && m_wakeStack->engagedCoordinator();
 }
+
+bool HandsOnStepModel::consumeSandboxResultIfAvailable()
+{
+    OnboardingVoiceprintSampleStore &samples = environment()->services().samples;
+    const std::optional<OnboardingVoiceprintSampleStore::CapturedResult> result = samples.lastResult();
+    if (!result)
+        return false;
+    if (!m_claim->keeps()) {
+        // Not a session of this step: neither its text nor its voice is kept.
+        samples.reject(result->id);
+        return true;
+    }
+    if (isDone()) {
+        m_claim->disown();
+        resultAfterDone();
+        samples.consume(result->id);
+        Q_EMIT changed();
+        return true;
+    }
+    const QString text = result->preferredText();
+    if (text.isEmpty()) {
+        samples.reject(result->id);
+        heardNothing();
+        return true;
+    }
+    accept(text);
+    samples.consume(result->id);
+    return true;
+}
+
+void HandsOnStepModel::takeResult(const DictationPhase &result)
+{
+    if (consumeSandboxResultIfAvailable() || !ownsSession())
+        return;
+    const QString text = result.polished().trimmed().isEmpty() ? result.transcript() : result.polished();
+    if (text.trimmed().isEmpty())
+        heardNothing();
+    else
+        accept(text);
+}

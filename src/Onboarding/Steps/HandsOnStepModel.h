@@ -46,9 +46,19 @@ protected:
     // The step is on screen in a real onboarding: it follows results and phases.
     [[nodiscard]] bool isLive() const { return m_shown && hasRealOnboarding(); }
 
-    // A result reached the store; true when one was taken.
-    virtual bool consumeSandboxResultIfAvailable() = 0;
+    // Takes the store's pending result: a result of a session that is not the step's, or one that
+    // heard nothing, is dropped with its sample; true when there was one.
+    bool consumeSandboxResultIfAvailable();
+    // The island shows a result: the store's when it has one, else the owned session's own.
+    void takeResult(const DictationPhase &result);
     virtual void handlePhaseChange(const DictationPhase &phase) = 0;
+
+    // The step has its text already; a later result of its session changes nothing.
+    [[nodiscard]] virtual bool isDone() const = 0;
+    virtual void resultAfterDone() {}
+    virtual void accept(const QString &text) = 0;
+    // The session heard nothing: the step asks again.
+    virtual void heardNothing() = 0;
 
     std::unique_ptr<OnboardingWakeStack> m_wakeStack;
     std::unique_ptr<OnboardingAmbientSpeechGate> m_speechGate;

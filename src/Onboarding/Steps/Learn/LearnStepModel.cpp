@@ -540,15 +540,7 @@ void LearnStepModel::handlePhaseChange(const DictationPhase &phase)
     case DictationPhase::Kind::processing:
         break;
     case DictationPhase::Kind::result:
-        if (consumeSandboxResultIfAvailable())
-            break;
-        if (ownsSession() && m_activeLessonID) {
-            const QString text = phase.polished().trimmed().isEmpty() ? phase.transcript() : phase.polished();
-            if (text.trimmed().isEmpty())
-                heardNothing();
-            else
-                completeLesson(*m_activeLessonID, text);
-        }
+        takeResult(phase);
         break;
     case DictationPhase::Kind::error:
         if (ownsSession())
@@ -568,34 +560,15 @@ void LearnStepModel::handlePhaseChange(const DictationPhase &phase)
     Q_EMIT changed();
 }
 
-bool LearnStepModel::consumeSandboxResultIfAvailable()
+void LearnStepModel::resultAfterDone()
 {
-    OnboardingVoiceprintSampleStore &samples = environment()->services().samples;
-    const std::optional<OnboardingVoiceprintSampleStore::CapturedResult> result = samples.lastResult();
-    if (!result)
-        return false;
-    if (!m_claim->keeps()) {
-        // Not a session of this lesson: neither its text nor its voice is kept.
-        samples.reject(result->id);
-        return true;
-    }
-    if (isCurrentComplete()) {
-        m_claim->disown();
-        m_activeLessonID.reset();
-        m_runState = RunState::complete;
-        samples.consume(result->id);
-        Q_EMIT changed();
-        return true;
-    }
-    const QString text = result->preferredText();
-    if (text.isEmpty()) {
-        samples.reject(result->id);
-        heardNothing();
-        return true;
-    }
+    m_activeLessonID.reset();
+    m_runState = RunState::complete;
+}
+
+void LearnStepModel::accept(const QString &text)
+{
     completeLesson(m_activeLessonID.value_or(lesson().id), text);
-    samples.consume(result->id);
-    return true;
 }
 
 void LearnStepModel::heardNothing()

@@ -130,8 +130,10 @@ private:
     [[nodiscard]] bool isComplete(const QString &lessonID) const;
     void setLessonIndex(int index);
     void prepareCurrentLesson();
-    bool consumeSandboxResultIfAvailable() override;
     void handlePhaseChange(const DictationPhase &phase) override;
+    [[nodiscard]] bool isDone() const override { return isCurrentComplete(); }
+    void resultAfterDone() override;
+    void accept(const QString &text) override;
     void cleanupLiveSessionIfOwned();
     void armCurrentLesson();
     void startPipeline(const Lesson &lesson);
@@ -141,7 +143,7 @@ private:
     void disengageSpeechGate();
     void handleAlwaysOnSpeechOnset();
     void handleLessonWakeTrigger();
-    void heardNothing();
+    void heardNothing() override;
     void completeLesson(const QString &lessonID, const QString &text);
     void appendToDraft(const QString &text);
     void dropSession();

@@ -420,15 +420,7 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
     case DictationPhase::Kind::processing:
         break;
     case DictationPhase::Kind::result:
-        if (consumeSandboxResultIfAvailable())
-            break;
-        if (ownsSession()) {
-            const QString text = phase.polished().trimmed().isEmpty() ? phase.transcript() : phase.polished();
-            if (text.trimmed().isEmpty())
-                heardNothing();
-            else
-                completePractice(text);
-        }
+        takeResult(phase);
         break;
     case DictationPhase::Kind::error:
         if (ownsSession())
@@ -445,34 +437,6 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
     }
     }
     Q_EMIT changed();
-}
-
-bool PracticeStepModel::consumeSandboxResultIfAvailable()
-{
-    OnboardingVoiceprintSampleStore &samples = environment()->services().samples;
-    const std::optional<OnboardingVoiceprintSampleStore::CapturedResult> result = samples.lastResult();
-    if (!result)
-        return false;
-    if (!m_claim->keeps()) {
-        // Not a session of this step: neither its text nor its voice is kept.
-        samples.reject(result->id);
-        return true;
-    }
-    if (m_practiceComplete) {
-        m_claim->disown();
-        samples.consume(result->id);
-        Q_EMIT changed();
-        return true;
-    }
-    const QString text = result->preferredText();
-    if (text.isEmpty()) {
-        samples.reject(result->id);
-        heardNothing();
-        return true;
-    }
-    completePractice(text);
-    samples.consume(result->id);
-    return true;
 }
 
 void PracticeStepModel::completePractice(const QString &text)

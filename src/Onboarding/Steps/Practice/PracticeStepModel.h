@@ -100,9 +100,10 @@ private:
     void handleAlwaysOnSpeechOnset();
     void handleWakeTrigger();
     void handlePhaseChange(const DictationPhase &phase) override;
-    bool consumeSandboxResultIfAvailable() override;
+    [[nodiscard]] bool isDone() const override { return m_practiceComplete; }
+    void accept(const QString &text) override { completePractice(text); }
     void completePractice(const QString &text);
-    void heardNothing();
+    void heardNothing() override;
     void resetRunStateAfterCaptureEnd();
     void cleanupLiveSessionIfOwned();
 
