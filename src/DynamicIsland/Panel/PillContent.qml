@@ -45,11 +45,11 @@ Item {
     }
     Component {
         id: listening
-        VoiceWave { level: content.model.levels.listeningLevel; bars: 28 }
+        ListeningContent { model: content.model }
     }
     Component {
         id: armed
-        VoiceWave { level: content.model.levels.armedLevel; bars: 12 }
+        VoiceWave { level: content.model.levels.armedLevel }
     }
     Component {
         id: thinking

@@ -34,7 +34,17 @@ Item {
         border.color: view.active ? Qt.rgba(view.tint.r, view.tint.g, view.tint.b, 0.85)
                                        : Qt.rgba(1, 1, 1, press.containsMouse ? 0.3 : 0.12)
 
+        // A symbol is drawn from the icon table; its name is never shown.
+        SymbolIcon {
+            visible: view.satellite.type === "symbol"
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            symbol: visible ? view.satellite.text : ""
+            color: view.active ? "white" : view.tint
+        }
         Text {
+            visible: view.satellite.type !== "symbol"
             anchors.centerIn: parent
             text: view.satellite.text
             color: view.satellite.type === "app" ? Qt.rgba(1, 1, 1, 0.92)
