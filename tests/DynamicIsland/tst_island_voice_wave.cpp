@@ -2,8 +2,9 @@
 // on the first frame, a stall caught up six steps a frame with nothing lost), lets a steady hum
 // sink into its noise floor without ever losing a loud voice, and shrugs off levels that are out
 // of range or not a number; the painted wave lies flat at silence and stays inside its canvas.
-// Beside the wave, the time so far.
+// Beside the wave, the time so far; and the always-on pill's line, which never lies quite still.
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
+#include "DynamicIsland/Panel/IslandArmedLine.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "DynamicIsland/Panel/VoiceLevel.h"
 
@@ -267,6 +268,33 @@ private Q_SLOTS:
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(IslandViewModel::elapsedText(seconds), text);
+    }
+
+    void theArmedLineSwings_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<double>("slow");
+        QTest::addColumn<double>("fast");
+        QTest::newRow("silence") << 0.0 << 1.0 << 0.0;
+        QTest::newRow("full") << 1.0 << 4.325 << 8.075;
+        QTest::newRow("negative") << -0.5 << 1.0 << 0.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 0.0;
+    }
+    void theArmedLineSwings()
+    {
+        QFETCH(double, level);
+        QFETCH(double, slow);
+        QFETCH(double, fast);
+        const IslandArmedLine::Swing swing = IslandArmedLine::swing(24, level);
+        QCOMPARE(swing.slow, slow);
+        QCOMPARE(swing.fast, fast);
+        const QPolygonF line = IslandArmedLine::line(QSizeF(88, 24), 3.7, level);
+        QCOMPARE(line.size(), IslandArmedLine::pointCount);
+        double widest = 0;
+        for (const QPointF &point : line)
+            widest = std::max(widest, std::abs(point.y() - 12));
+        QVERIFY(widest <= slow + fast + 1e-9);
+        QVERIFY(widest > 0.5);
     }
 
     void theGlowIgnoresTheLevelAndTheWaveIgnoresTheSpeed()

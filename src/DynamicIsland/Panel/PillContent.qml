@@ -49,7 +49,7 @@ Item {
     }
     Component {
         id: armed
-        VoiceWave { level: content.model.levels.armedLevel }
+        ArmedContent { model: content.model }
     }
     Component {
         id: thinking
