@@ -82,6 +82,20 @@ QQuickItem *find(QQuickItem *from, const QString &name)
     return nullptr;
 }
 
+// Every visible item under `from` whose `property` reads `value`.
+QList<QQuickItem *> visibleWith(QQuickItem *from, const char *property, const QString &value)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property(property).toString() == value)
+            found.append(child);
+        found += visibleWith(child, property, value);
+    }
+    return found;
+}
+
 QRectF expectedFrame(const QRectF &anchor, const QRectF &screen, Geometry::Offsets offsets = {})
 {
     return Geometry::bottomTargetFrame(anchor, screen, Geometry::panelSize, offsets);
@@ -290,12 +304,50 @@ private Q_SLOTS:
         const QImage picture = window->grabWindow();
         QVERIFY(picture.save(u"island-%1-%2.png"_s.arg(key, QGuiApplication::platformName())));
         // Inside the capsule's left end, where no content draws; on the bottom line.
-        const QPointF end = pill->mapToScene(QPointF(pill->height() / 2, pill->height() / 2));
+        const QPointF end = pill->mapToScene(QPointF(pill->height() / 4, pill->height() / 2));
         QCOMPARE(pill->mapToScene(QPointF(0, pill->height())).y(),
                  Geometry::panelSize.height() - Geometry::bottomLineInset);
         const QColor fill = picture.pixelColor((end * picture.devicePixelRatio()).toPoint());
         QVERIFY2(fill.alpha() > 200, qPrintable(fill.name(QColor::HexArgb)));
         QVERIFY2(fill.lightness() < 140, qPrintable(fill.name(QColor::HexArgb)));
+    }
+
+    void aPasteFailedTextScrollsOnlyWhenTooWide_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("short") << u"Polished words."_s << false;
+        QTest::newRow("long") << QString(u"Polished words that go on. "_s).repeated(4) << true;
+    }
+    void aPasteFailedTextScrollsOnlyWhenTooWide()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, scrolls);
+        PanelWorld world;
+        world.controller->start();
+        world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+        world.island.setPhase(DictationPhase::result(u"raw"_s, text));
+        QCOMPARE(world.island.key(), u"pasteFailed"_s);
+        QQuickItem *marquee = find(world.controller->panel()->window()->rootObject(), u"pasteFailedText"_s);
+        QVERIFY(marquee);
+        QCOMPARE(marquee->property("scrolling").toBool(), scrolls);
+        if (scrolls)
+            QVERIFY(QTest::qWaitFor([&] { return marquee->property("time").toDouble() > 0.1; }, 5000));
+    }
+
+    // The answer's side buttons name their symbols; the icon is drawn, the name never shown.
+    void symbolSatellitesDrawTheirIcon()
+    {
+        PanelWorld world;
+        world.controller->start();
+        world.island.setPhase(DictationPhase::result(u"raw"_s, u"Polished."_s));
+        QCOMPARE(world.island.key(), u"answer"_s);
+        QVERIFY(world.island.satellite(u"answer.adjust"_s));
+        QQuickItem *root = world.controller->panel()->window()->rootObject();
+        const QList<QQuickItem *> icons = visibleWith(root, "symbol", u"wand.and.stars"_s);
+        QCOMPARE(icons.size(), 1);
+        QVERIFY(icons.constFirst()->property("known").toBool());
+        QVERIFY(visibleWith(root, "text", u"wand.and.stars"_s).isEmpty());
     }
 
     void sessionEndResetsButKeepsShowing()

@@ -90,6 +90,23 @@ private Q_SLOTS:
                  shorter);
     }
 
+    // The pill stops growing at 460 with 100 of room for the key hint: a text that would need more
+    // than 360 scrolls, one that fits exactly stands still.
+    void pasteFailedTextScrollsOnlyPast360()
+    {
+        QString text = u"Polished"_s;
+        QString last;
+        while (Metrics::pasteFailedTextWidth(text) <= Metrics::marqueeThreshold) {
+            last = text;
+            text += (text.size() % 3 == 0) ? u" i"_s : u"l"_s;
+        }
+        QVERIFY(!Metrics::pasteFailedTextScrolls(last));
+        QVERIFY(Metrics::pasteFailedTextScrolls(text));
+        QVERIFY(Metrics::pasteFailedTextWidth(text) - Metrics::pasteFailedTextWidth(last) < 10);
+        QCOMPARE(Metrics::pillSize(IslandState::pasteFailed(text)).width(), 460.0);
+        QVERIFY(!Metrics::pasteFailedTextScrolls(QString()));
+    }
+
     void advisoryActionRoom()
     {
         const QString headline = u"Your microphone sounds very quiet today, check it"_s;

@@ -2,23 +2,30 @@
 // 40 px: after sign-in it sits at the bottom centre without taking the active window, lets a
 // click beside the pill through to the window below, moves down to the screen's frame over a
 // full-screen window and stays above it, survives a desktop switch, turns the pointer into hover
-// on the manual clock, and keeps a Ctrl-drag for the next start.
+// on the manual clock, keeps a Ctrl-drag for the next start, and shows every state as the screen
+// has it with and without a compositing manager.
 #include "DesignSystem/NolvarFonts.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/IslandFullscreenProbe.h"
 #include "DynamicIsland/Panel/IslandPanel.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "DynamicIsland/Panel/IslandSettings.h"
+#include "DynamicIsland/Panel/IslandViewModel.h"
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/QuickItemSearch.h"
 #include "support/Xdotool.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QRasterWindow>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -35,16 +42,22 @@ namespace
 {
 constexpr int strutHeight = 40;
 
-// An ordinary application window that counts the presses it receives.
+// An ordinary application window in one flat colour that counts the presses it receives.
 class BelowWindow final : public QRasterWindow
 {
 public:
+    static inline const QColor colour{0x2e, 0x6f, 0xb0};
     int presses = 0;
 
 protected:
-    void paintEvent(QPaintEvent *) override { }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), colour); }
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
+
+bool nearly(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
 
 QRectF screenFrame()
 {
@@ -68,6 +81,8 @@ class TestX11IslandPanel : public QObject
     std::unique_ptr<IslandFullscreenProbe> m_fullscreen;
     std::unique_ptr<IslandPanelController> m_controller;
     std::unique_ptr<BelowWindow> m_below;
+    QProcess m_compositor;
+    bool m_panelComposited = false;
 
     // A dock along the bottom edge that reserves room, as a desktop's panel does.
     void reserveBottomStrut()
@@ -168,6 +183,69 @@ class TestX11IslandPanel : public QObject
         const qint64 interval = IslandPanelController::hoverIntervalMs;
         advance(interval - (m_island->clock.monotonicMs() - m_startedAt) % interval);
     }
+    void setCompositing(bool on)
+    {
+        if (on && m_compositor.state() == QProcess::NotRunning) {
+            m_compositor.start(u"xcompmgr"_s, QStringList());
+            QVERIFY2(m_compositor.waitForStarted(5000), qPrintable(m_compositor.errorString()));
+        } else if (!on && m_compositor.state() != QProcess::NotRunning) {
+            m_compositor.terminate();
+            QVERIFY(m_compositor.waitForFinished(5000));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return m_x11->compositorRunning() == on; }, 5000));
+    }
+    // What the screen shows where the panel is.
+    QImage onScreen() const
+    {
+        m_x11->sync();
+        const QRect frame = panelFrame().toRect();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Each state from a resting island: keyboard mode, ready, no dictation, the pointer away.
+    // "answer+card": an answer that reached only the clipboard, with its card above the pill.
+    void show(const QString &setup)
+    {
+        const QString key = setup.section(u'+', 0, 0);
+        m_island->appState.setDictationReadiness(DictationReadiness::ready());
+        m_island->appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        m_island->setMode(AlwaysListenMode::Keyboard);
+        m_island->setPhase(DictationPhase::idle());
+        pointerTo(QPoint(20, 20));
+        toNextHoverTick();
+        m_island->advance(IslandStore::hoverExitMs);
+        if (key == u"warming"_s)
+            m_island->appState.setDictationReadiness(DictationReadiness::warming(WarmingReason::AudioEngineStartup));
+        else if (key == u"hovered"_s) {
+            pointerTo(onPill());
+            toNextHoverTick();
+            advance(IslandStore::hoverEnterMs);
+        } else if (key == u"alwaysOnArmed"_s)
+            m_island->setMode(AlwaysListenMode::AlwaysOn);
+        else if (key == u"listening"_s)
+            m_island->setPhase(DictationPhase::listening(63, 0.7f));
+        else if (key == u"thinking"_s)
+            m_island->setPhase(DictationPhase::processing());
+        else if (key == u"paused"_s)
+            m_island->appState.setDictationReadiness(DictationReadiness::unavailable(BlockReason::MicDenied));
+        else if (key == u"pasteFailed"_s) {
+            m_island->appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+            m_island->setPhase(DictationPhase::result(
+                u"raw"_s, u"This polished message is far too long to stand still in the island's pill, so it scrolls."_s));
+        } else if (key == u"error"_s)
+            m_island->setPhase(DictationPhase::error(u"The backend did not answer in time"_s));
+        else if (key == u"notRecognized"_s)
+            m_island->store->flashNotRecognized(u"Voice not recognized"_s);
+        else if (setup == u"answer+card"_s) {
+            m_island->appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+            m_island->setPhase(DictationPhase::result(u"raw words"_s, QString()));
+        } else if (key == u"answer"_s)
+            m_island->setPhase(DictationPhase::result(u"raw words"_s, u"Polished words."_s));
+        m_island->settle();
+    }
+
     void buildController()
     {
         m_controller = std::make_unique<IslandPanelController>(
@@ -210,6 +288,10 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_controller.reset();
+        if (m_compositor.state() != QProcess::NotRunning) {
+            m_compositor.terminate();
+            m_compositor.waitForFinished(5000);
+        }
         if (m_dock != 0) {
             XDestroyWindow(m_x11->display(), m_dock);
             XFlush(m_x11->display());
@@ -319,6 +401,71 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_controller->panel()->window()));
         QCOMPARE(panelFrame(), before.translated(-250, -100));
         m_controller->stop();
+    }
+
+    // Each state as the screen shows it, kept as a picture in the test's build folder. Without a
+    // compositor only the pill and its satellites cover the window below; with one the panel is
+    // see-through around them and the warming pill's halo tints what lies beneath.
+    void drawsEveryStateWithAndWithoutACompositor_data()
+    {
+        QTest::addColumn<bool>("compositing");
+        QTest::addColumn<QString>("setup");
+        const QStringList keys{u"idle"_s,   u"warming"_s, u"hovered"_s,      u"alwaysOnArmed"_s,
+                               u"listening"_s, u"thinking"_s, u"paused"_s,    u"pasteFailed"_s,
+                               u"error"_s,  u"notRecognized"_s, u"answer"_s, u"answer+card"_s};
+        for (const bool compositing : {false, true}) {
+            for (const QString &key : keys)
+                QTest::addRow("%s, %s", compositing ? "composited" : "plain", qPrintable(key)) << compositing << key;
+        }
+    }
+    void drawsEveryStateWithAndWithoutACompositor()
+    {
+        QFETCH(bool, compositing);
+        QFETCH(QString, setup);
+        const QString key = setup.section(u'+', 0, 0);
+        if (!m_controller->isShowing() || m_panelComposited != compositing) {
+            m_controller->stop();
+            setCompositing(compositing);
+            m_controller->start();
+            m_startedAt = m_island->clock.monotonicMs();
+            m_panelComposited = compositing;
+            QVERIFY(QTest::qWaitForWindowExposed(m_controller->panel()->window()));
+        }
+        show(setup);
+        QCOMPARE(m_island->key(), key);
+
+        QQuickView *window = m_controller->panel()->window();
+        IslandViewModel *model = m_controller->viewModel();
+        QQuickItem *pill = findQuickItem(window->contentItem(), u"morphingPill"_s);
+        QVERIFY(pill);
+        QVERIFY(QTest::qWaitFor([&] {
+            return qAbs(pill->width() - model->pillWidth()) < 0.5 && qAbs(pill->height() - model->pillHeight()) < 0.5;
+        }, 5000));
+        // Inside the capsule's left end above its middle line, beside the pill's left end (inside
+        // the halo) and the panel's top left corner, far from everything it draws.
+        const QPoint capsule = pill->mapToScene(QPointF(pill->height() / 4, pill->height() * 0.3)).toPoint();
+        const QPoint beside = pill->mapToScene(QPointF(-8, pill->height() / 2)).toPoint();
+        const QPoint corner(8, 8);
+        // The answer card above the pill, beside its text.
+        QQuickItem *card = findQuickItem(window->contentItem(), u"answerCard"_s);
+        QVERIFY(card);
+        QCOMPARE(card->isVisible(), setup == u"answer+card"_s);
+        const QPoint cardEdge = card->mapToScene(QPointF(6, card->height() / 2)).toPoint();
+        // A frame of this state has reached the X server; a compositor shows it a little later.
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(QTest::qWaitFor([&] { return swapped.count() > 0; }, 5000));
+        // Only the warming pill has a halo, and no satellites beside it.
+        const bool halo = key == u"warming"_s;
+        QImage picture;
+        const bool drawn = QTest::qWaitFor([&] {
+            picture = onScreen();
+            return picture.pixelColor(capsule).lightness() < 140 && nearly(picture.pixelColor(corner), BelowWindow::colour)
+                && (!card->isVisible() || picture.pixelColor(cardEdge).lightness() < 60)
+                && (!halo || nearly(picture.pixelColor(beside), BelowWindow::colour) != compositing);
+        }, 5000);
+        QVERIFY(picture.save(u"island-x11-%1-%2.png"_s.arg(QString(setup).replace(u'+', u'-'), compositing ? u"composited"_s : u"plain"_s)));
+        QVERIFY2(drawn, qPrintable(picture.pixelColor(beside).name()));
     }
 };
 

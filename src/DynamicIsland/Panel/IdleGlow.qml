@@ -1,28 +1,17 @@
 import QtQuick
-import Nolvar.DesignSystem
+import Nolvar.DynamicIsland
 
-// A soft light sweeping along the resting pill once every `period` seconds.
-Item {
+// A soft warm light drifting along the resting pill; a shorter `period` (warming) drifts faster.
+BrandVoiceWave {
     id: glow
 
     property real period: 5
-    property real phase: 0
+
+    bold: false
+    speed: Math.max(5 / period, 0.7)
 
     FrameAnimation {
         running: glow.visible
-        onTriggered: glow.phase = (glow.phase + frameTime / glow.period) % 1
-    }
-
-    Rectangle {
-        width: parent.width * 0.6
-        height: parent.height
-        radius: height / 2
-        x: (parent.width + width) * glow.phase - width
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.22) }
-            GradientStop { position: 1; color: "transparent" }
-        }
+        onTriggered: glow.time += frameTime
     }
 }

@@ -70,6 +70,11 @@ double pasteFailedTextWidth(const QString &text)
     return measuredWidth(text, systemFont(11.5, QFont::Medium));
 }
 
+bool pasteFailedTextScrolls(const QString &text)
+{
+    return pasteFailedTextWidth(text) > marqueeThreshold;
+}
+
 double pausedPillWidth(const QString &message)
 {
     const double width = QFontMetricsF(monospacedFont(10.5, QFont::Bold)).horizontalAdvance(message);

@@ -10,7 +10,8 @@
 
 namespace IslandPillMetrics
 {
-// Streamed text wider than this scrolls instead of widening the thinking pill further.
+// A paste-failed text wider than this scrolls: the pill has stopped growing and the key hint
+// takes the rest.
 inline constexpr double marqueeThreshold = 360;
 
 // What the chip rows of the answer and the polish editor show, in order.
@@ -30,6 +31,7 @@ struct ChipLabels {
 [[nodiscard]] double measuredWidth(const QString &text, const QFont &font);
 
 [[nodiscard]] double pasteFailedTextWidth(const QString &text);
+[[nodiscard]] bool pasteFailedTextScrolls(const QString &text);
 [[nodiscard]] double pausedPillWidth(const QString &message);
 [[nodiscard]] double thinkingPillWidth(const QString &label);
 [[nodiscard]] double errorPillWidth(const QString &message);

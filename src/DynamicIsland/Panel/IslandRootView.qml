@@ -23,6 +23,8 @@ Item {
 
     // The top stack: the answer card or the listening ribbon, right above the pill.
     IslandAnswerCard {
+        id: card
+        objectName: "answerCard"
         visible: root.model.answerCardVisible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: row.top
@@ -33,12 +35,23 @@ Item {
         onAction: (id) => root.model.tapAnswerAction(id)
     }
     IslandPartialRibbon {
+        id: ribbon
+        objectName: "partialRibbon"
         visible: root.model.hasPartial
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: row.top
         anchors.bottomMargin: 8
         levels: root.model.levels
         partial: root.model.partial
+    }
+
+    // The panel shows and takes the pointer only where something is drawn: the top stack too.
+    Binding {
+        target: root.model
+        property: "topStackRect"
+        value: card.visible ? Qt.rect(card.x, card.y, card.width, card.height)
+             : ribbon.visible ? Qt.rect(ribbon.x, ribbon.y, ribbon.width, ribbon.height)
+             : Qt.rect(0, 0, 0, 0)
     }
 
     MouseArea {

@@ -6,6 +6,8 @@
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandPillMetrics.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -155,6 +157,18 @@ QString IslandViewModel::streamingText() const
     return state.is(IslandState::Kind::thinking) ? state.streamingText().value_or(QString()) : QString();
 }
 
+QString IslandViewModel::elapsedText(double seconds)
+{
+    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(seconds) : 0;
+    return u"%1:%2"_s.arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool IslandViewModel::textScrolls() const
+{
+    const IslandState &state = m_store.state();
+    return state.is(IslandState::Kind::pasteFailed) && IslandPillMetrics::pasteFailedTextScrolls(state.text());
+}
+
 bool IslandViewModel::hasPartial() const
 {
     const IslandState &state = m_store.state();
@@ -298,8 +312,17 @@ IslandLevelStore *IslandViewModel::levels() const
 
 QRectF IslandViewModel::interactiveRect() const
 {
-    return IslandPanelGeometry::arcRowRect(m_pill, int(m_store.leftSatellites().size()),
-                                           int(m_store.rightSatellites().size()));
+    const QRectF row = IslandPanelGeometry::arcRowRect(m_pill, int(m_store.leftSatellites().size()),
+                                                       int(m_store.rightSatellites().size()));
+    return m_topStack.isEmpty() ? row : row.united(m_topStack);
+}
+
+void IslandViewModel::setTopStackRect(const QRectF &rect)
+{
+    if (rect == m_topStack)
+        return;
+    m_topStack = rect;
+    Q_EMIT interactiveRectChanged();
 }
 
 void IslandViewModel::speak()

@@ -28,6 +28,8 @@ class IslandViewModel final : public QObject
     // Message, label, text or headline of the state.
     Q_PROPERTY(QString text READ text NOTIFY stateChanged)
     Q_PROPERTY(QString streamingText READ streamingText NOTIFY stateChanged)
+    // The paste-failed text is too wide to stand still.
+    Q_PROPERTY(bool textScrolls READ textScrolls NOTIFY stateChanged)
     // The ribbon above a listening pill shows whenever a partial exists, even an empty one.
     Q_PROPERTY(bool hasPartial READ hasPartial NOTIFY stateChanged)
     Q_PROPERTY(QString partial READ partial NOTIFY stateChanged)
@@ -59,6 +61,9 @@ class IslandViewModel final : public QObject
     Q_PROPERTY(QString hotkeyName READ hotkeyName NOTIFY stateChanged)
     // The part of the panel that takes the pointer, in the panel's space.
     Q_PROPERTY(QRectF interactiveRect READ interactiveRect NOTIFY interactiveRectChanged)
+    // The answer card or the ribbon above the pill as the root view lays it out, in the panel's
+    // space; empty while neither shows. Part of the interactive area.
+    Q_PROPERTY(QRectF topStackRect READ topStackRect WRITE setTopStackRect NOTIFY interactiveRectChanged)
 
 public:
     explicit IslandViewModel(IslandStore &store, std::function<QString()> hotkeyName = {}, QObject *parent = nullptr);
@@ -67,6 +72,7 @@ public:
     [[nodiscard]] QString transitionKey() const;
     [[nodiscard]] QString text() const;
     [[nodiscard]] QString streamingText() const;
+    [[nodiscard]] bool textScrolls() const;
     [[nodiscard]] bool hasPartial() const;
     [[nodiscard]] QString partial() const;
     [[nodiscard]] bool hasActionLabel() const;
@@ -89,6 +95,8 @@ public:
     [[nodiscard]] IslandLevelStore *levels() const;
     [[nodiscard]] QString hotkeyName() const { return m_hotkeyName ? m_hotkeyName() : QString(); }
     [[nodiscard]] QRectF interactiveRect() const;
+    [[nodiscard]] QRectF topStackRect() const { return m_topStack; }
+    void setTopStackRect(const QRectF &rect);
 
     // Taps of the views.
     Q_INVOKABLE void speak();
@@ -102,6 +110,9 @@ public:
     // A chip of the answer's row or of the editor's row, by its action and key.
     Q_INVOKABLE void tapAnswerChip(const QString &action, const QString &key);
     Q_INVOKABLE void tapEditorChip(const QString &action, const QString &key);
+
+    // "m:ss" of whole seconds, minutes not folded into hours; anything but a positive number is 0.
+    Q_INVOKABLE static QString elapsedText(double seconds);
 
     // The Ctrl-drag of the panel, in global pointer positions.
     Q_INVOKABLE void beginDrag(QPointF globalPointer) { Q_EMIT dragBegan(globalPointer); }
@@ -126,4 +137,5 @@ private:
     IslandStore &m_store;
     std::function<QString()> m_hotkeyName;
     QSizeF m_pill;
+    QRectF m_topStack;
 };

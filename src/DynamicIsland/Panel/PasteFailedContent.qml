@@ -14,9 +14,10 @@ Item {
         width: parent.width - 32
         spacing: 1
         Marquee {
+            objectName: "pasteFailedText"
             width: parent.width
-            height: 16
             text: failed.model.text
+            scrolling: failed.model.textScrolls
             color: Theme.fg
             font.pointSize: 11.5 * 0.75
             font.weight: Font.Medium

@@ -47,11 +47,11 @@ Item {
     }
     Component {
         id: listening
-        VoiceWave { level: content.model.levels.listeningLevel; bars: 28 }
+        ListeningContent { model: content.model }
     }
     Component {
         id: armed
-        VoiceWave { level: content.model.levels.armedLevel; bars: 12 }
+        ArmedContent { model: content.model }
     }
     Component {
         id: thinking

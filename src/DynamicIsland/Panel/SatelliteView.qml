@@ -34,6 +34,7 @@ Item {
         border.color: view.active ? Qt.rgba(view.tint.r, view.tint.g, view.tint.b, 0.85)
                                        : Qt.rgba(1, 1, 1, press.containsMouse ? 0.3 : 0.12)
 
+        // A symbol is drawn from the icon table; its name is never shown.
         SymbolIcon {
             objectName: "satelliteSymbol"
             anchors.centerIn: parent

@@ -3,7 +3,7 @@ import Nolvar.DesignSystem
 import Nolvar.DynamicIsland
 
 // The label with three pulsing dots while the text is worked on; once polished text streams in it
-// replaces the label, scrolling when it is wider than the pill can grow.
+// replaces the label, cut at its start so the newest words stay in sight.
 Item {
     id: thinking
 
@@ -23,13 +23,17 @@ Item {
         }
     }
 
-    Marquee {
+    Text {
         visible: thinking.streaming
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
+        verticalAlignment: Text.AlignVCenter
         text: thinking.model.streamingText
         font.pointSize: 11 * 0.75
-        color: Theme.fg
+        font.weight: Font.Medium
+        color: Qt.rgba(1, 1, 1, 0.92)
+        maximumLineCount: 1
+        elide: Text.ElideLeft
     }
 }

@@ -1,0 +1,323 @@
+// The island's voice wave: its smoother steps at a fixed 30 Hz whatever the frame rate (one step
+// on the first frame, a stall caught up six steps a frame with nothing lost), lets a steady hum
+// sink into its noise floor without ever losing a loud voice, and shrugs off levels that are out
+// of range or not a number; the painted wave lies flat at silence and stays inside its canvas.
+// Beside the wave, the time so far; and the always-on pill's line, which never lies quite still.
+#include "DynamicIsland/Panel/BrandVoiceWave.h"
+#include "DynamicIsland/Panel/IslandArmedLine.h"
+#include "DynamicIsland/Panel/IslandViewModel.h"
+#include "DynamicIsland/Panel/VoiceLevel.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr double hz = 30;
+constexpr double step = 1.0 / hz;
+// Seconds since 2001 on a day in 2027: frame times as the views see them, with little precision
+// to spare.
+constexpr double dated = 8.5e8 + 0.123;
+
+// What one step from the resting state gives for a level held at `raw`.
+double afterOneStep(double raw)
+{
+    const double floor = 0.12 + (raw - 0.12) * (0.12 > raw ? 0.08 : 0.006);
+    const double g = VoiceLevel::gated(raw, floor);
+    return g * (g > 0 ? 0.92 : 0.26);
+}
+
+// The rows of `picture` where anything is drawn.
+QPair<int, int> inkedRows(const QImage &picture)
+{
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 8) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+QImage painted(BrandVoiceWave &wave)
+{
+    QImage picture(wave.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    wave.paint(&painter);
+    return picture;
+}
+
+// A wave of the listening pill's size that has run `frames` frames at 60 Hz with `level`.
+void run(BrandVoiceWave &wave, double level, int frames, double from = 0)
+{
+    wave.setSize(QSizeF(200, 28));
+    wave.setBold(true);
+    wave.setLevel(level);
+    for (int i = 1; i <= frames; ++i)
+        wave.setTime(from + i / 60.0);
+}
+}
+
+class TestIslandVoiceWave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstFrameRunsExactlyOneStep_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::newRow("early") << 0.5;
+        QTest::newRow("a date") << dated;
+    }
+    void theFirstFrameRunsExactlyOneStep()
+    {
+        QFETCH(double, time);
+        VoiceLevel level;
+        QCOMPARE(level.advance(0.3, time, hz), 1);
+        QCOMPARE(level.value(), afterOneStep(0.3));
+        // The same frame again has nothing left to do; the next one, a step later, one step.
+        QCOMPARE(level.advance(0.3, time, hz), 0);
+        QCOMPARE(level.advance(0.3, time + step, hz), 1);
+    }
+
+    void aStallIsCaughtUpOverLaterFramesWithNothingLost_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::newRow("early") << 1.0;
+        QTest::newRow("a date") << dated;
+    }
+    void aStallIsCaughtUpOverLaterFramesWithNothingLost()
+    {
+        QFETCH(double, start);
+        // One smoother sees every 30 Hz frame; the other stalls for two seconds of a rising voice.
+        VoiceLevel steady;
+        VoiceLevel stalled;
+        steady.advance(0.6, start, hz);
+        stalled.advance(0.6, start, hz);
+        for (int i = 1; i <= 60; ++i)
+            steady.advance(0.6, start + i * step, hz);
+        const double resumed = start + 60 * step;
+        QList<int> perFrame;
+        for (int frame = 0; frame < 11; ++frame)
+            perFrame.append(stalled.advance(0.6, resumed, hz));
+        QCOMPARE(perFrame, QList<int>({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 0}));
+        QCOMPARE(stalled.value(), steady.value());
+        QCOMPARE(stalled.floor(), steady.floor());
+    }
+
+    void aSteadyHumSinksIntoTheFloorAndComesBackAtOnce()
+    {
+        VoiceLevel level;
+        double t = 10;
+        level.advance(0.3, t, hz);
+        // (0.155 / 0.18)^0.62 before the floor has moved.
+        QVERIFY2(level.value() > 0.92 * 0.90 && level.value() < 0.92 * 0.92, qPrintable(QString::number(level.value())));
+        // Two more steps bring it up to the gated level; from there it only fades.
+        level.advance(0.3, t += step, hz);
+        level.advance(0.3, t += step, hz);
+        double previous = level.value();
+        QVERIFY(previous > 0.89);
+        // The floor creeps up with a time constant of about 167 steps: the wave fades, never jumps.
+        for (int i = 0; i < 165; ++i) {
+            level.advance(0.3, t += step, hz);
+            QVERIFY(level.value() <= previous);
+            QVERIFY(previous - level.value() < 0.01);
+            previous = level.value();
+        }
+        const double gap = 0.3 - level.floor();
+        QVERIFY2(std::abs(gap / 0.18 - std::exp(-1)) < 0.01, qPrintable(QString::number(gap / 0.18)));
+        // Silence: the floor falls by 8 % of the way per step.
+        const double floor = level.floor();
+        level.advance(0, t += step, hz);
+        QCOMPARE(level.floor(), floor * 0.92);
+        // Speech over a lowered floor shows at once.
+        for (int i = 0; i < 60; ++i)
+            level.advance(0, t += step, hz);
+        level.advance(0.5, t += step, hz);
+        QVERIFY2(level.value() > 0.85, qPrintable(QString::number(level.value())));
+    }
+
+    void aLoudVoiceNeverSinksIntoTheFloor()
+    {
+        VoiceLevel level;
+        double t = 0;
+        for (int i = 0; i < 30 * 60; ++i)
+            level.advance(1, t += step, hz);
+        QCOMPARE(level.floor(), 0.5);
+        QCOMPARE(level.value(), 1.0);
+    }
+
+    void theLevelFallsSlowerThanItRises()
+    {
+        VoiceLevel level;
+        level.advance(1, 1, hz);
+        QCOMPARE(level.value(), 0.92);
+        level.advance(0, 1 + step, hz);
+        QCOMPARE(level.value(), 0.92 * (1 - 0.26));
+    }
+
+    void levelsOutOfRangeAreHeldAtTheNearerEnd_data()
+    {
+        QTest::addColumn<double>("raw");
+        QTest::addColumn<double>("clamped");
+        QTest::newRow("above one") << 1.7 << 1.0;
+        QTest::newRow("negative") << -0.2 << 0.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1.0;
+        QTest::newRow("inside") << 0.4 << 0.4;
+    }
+    void levelsOutOfRangeAreHeldAtTheNearerEnd()
+    {
+        QFETCH(double, raw);
+        QFETCH(double, clamped);
+        QCOMPARE(BrandVoiceWave::clampedLevel(raw), clamped);
+    }
+
+    // A level that is not a number counts as silence and leaves nothing behind in the smoother.
+    void aMeterGlitchLeavesNoTrace()
+    {
+        BrandVoiceWave wave;
+        run(wave, std::numeric_limits<double>::quiet_NaN(), 10);
+        QCOMPARE(wave.smoother().value(), 0.0);
+        QVERIFY(wave.smoother().floor() < 0.12 && wave.smoother().floor() > 0);
+        run(wave, 0.8, 10, 10 / 60.0);
+        QVERIFY(std::isfinite(wave.smoother().value()));
+        QVERIFY(wave.smoother().value() > 0.9);
+        VoiceLevel direct;
+        QCOMPARE(direct.advance(std::numeric_limits<double>::quiet_NaN(), 1, hz), 0);
+        QCOMPARE(direct.advance(0.8, std::numeric_limits<double>::infinity(), hz), 0);
+        QCOMPARE(direct.advance(0.8, 1, hz), 1);
+        QVERIFY(direct.value() > 0.8);
+    }
+
+    void theSwingStaysInsideTheCanvas_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("bound");
+        QTest::newRow("the listening pill's wave") << 28.0 << 12.5;
+        QTest::newRow("lower than five") << 4.0 << 1.0;
+        QTest::newRow("flat") << 0.0 << 1.0;
+    }
+    void theSwingStaysInsideTheCanvas()
+    {
+        QFETCH(double, height);
+        QFETCH(double, bound);
+        QCOMPARE(BrandVoiceWave::amplitudeBound(height), bound);
+        const QSizeF size(200, height);
+        double widest = 0;
+        for (double t = 0; t < 3; t += 0.05) {
+            for (int i = 0; i < BrandVoiceWave::strandCount; ++i) {
+                const QPolygonF points = BrandVoiceWave::strand(i, size, t, 1.0);
+                QCOMPARE(points.size(), BrandVoiceWave::pointsPerStrand);
+                QCOMPARE(points.constFirst().x(), 0.0);
+                QCOMPARE(points.constLast().x(), 200.0);
+                for (const QPointF &point : points)
+                    widest = std::max(widest, std::abs(point.y() - height / 2));
+            }
+        }
+        QVERIFY2(widest <= bound + 1e-9, qPrintable(QString::number(widest)));
+        QVERIFY2(widest > 0.8 * bound, qPrintable(QString::number(widest)));
+    }
+
+    void silenceDrawsAFlatLineAndAVoiceSpreadsIt()
+    {
+        BrandVoiceWave quiet;
+        run(quiet, 0, 30);
+        QCOMPARE(quiet.smoother().value(), 0.0);
+        const auto [quietTop, quietBottom] = inkedRows(painted(quiet));
+        QVERIFY2(quietTop >= 12 && quietBottom <= 15, qPrintable(u"%1..%2"_s.arg(quietTop).arg(quietBottom)));
+
+        BrandVoiceWave loud;
+        run(loud, 0.8, 30);
+        const QImage picture = painted(loud);
+        const auto [top, bottom] = inkedRows(picture);
+        QVERIFY2(bottom - top > 14, qPrintable(u"%1..%2"_s.arg(top).arg(bottom)));
+        // Loud strands take the accent colour instead of white.
+        const QColor accent = BrandVoiceWave::strandColour(loud.smoother().value());
+        QCOMPARE(accent, BrandVoiceWave::strandColour(1));
+        QVERIFY(accent.blueF() < 0.5f);
+        QCOMPARE(BrandVoiceWave::strandColour(0), QColor(Qt::white));
+    }
+
+    void theElapsedTime_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << 0.0 << u"0:00"_s;
+        QTest::newRow("just short of a minute") << 59.9 << u"0:59"_s;
+        QTest::newRow("a minute") << 60.0 << u"1:00"_s;
+        QTest::newRow("past an hour") << 3725.0 << u"62:05"_s;
+        QTest::newRow("negative") << -3.0 << u"0:00"_s;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << u"0:00"_s;
+    }
+    void theElapsedTime()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(IslandViewModel::elapsedText(seconds), text);
+    }
+
+    void theArmedLineSwings_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<double>("slow");
+        QTest::addColumn<double>("fast");
+        QTest::newRow("silence") << 0.0 << 1.0 << 0.0;
+        QTest::newRow("full") << 1.0 << 4.325 << 8.075;
+        QTest::newRow("negative") << -0.5 << 1.0 << 0.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 0.0;
+    }
+    void theArmedLineSwings()
+    {
+        QFETCH(double, level);
+        QFETCH(double, slow);
+        QFETCH(double, fast);
+        const IslandArmedLine::Swing swing = IslandArmedLine::swing(24, level);
+        QCOMPARE(swing.slow, slow);
+        QCOMPARE(swing.fast, fast);
+        const QPolygonF line = IslandArmedLine::line(QSizeF(88, 24), 3.7, level);
+        QCOMPARE(line.size(), IslandArmedLine::pointCount);
+        double widest = 0;
+        for (const QPointF &point : line)
+            widest = std::max(widest, std::abs(point.y() - 12));
+        QVERIFY(widest <= slow + fast + 1e-9);
+        QVERIFY(widest > 0.5);
+    }
+
+    void theGlowIgnoresTheLevelAndTheWaveIgnoresTheSpeed()
+    {
+        const auto glow = [](double level) {
+            BrandVoiceWave wave;
+            wave.setSize(QSizeF(40, 9));
+            wave.setLevel(level);
+            wave.setTime(12.3);
+            return painted(wave);
+        };
+        QCOMPARE(glow(0), glow(1));
+        QVERIFY(inkedRows(glow(0)).second >= 0);
+
+        const auto wave = [](double speed) {
+            BrandVoiceWave item;
+            item.setSpeed(speed);
+            run(item, 0.6, 20);
+            return painted(item);
+        };
+        QCOMPARE(wave(1), wave(2.5));
+    }
+};
+
+QTEST_MAIN(TestIslandVoiceWave)
+#include "tst_island_voice_wave.moc"
