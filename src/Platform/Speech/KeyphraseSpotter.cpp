@@ -78,8 +78,8 @@ std::optional<KeyphraseSpotter::Spot> KeyphraseSpotter::process(std::span<const 
     m_fedSamples += qint64(samples.size());
     if (!ps_get_hyp(m_decoder.get(), nullptr))
         return std::nullopt;
-    // Several phrases may end on the same frame ("nolvar" inside "hey nolvar"): the one that
-    // started first covers the others. The search numbers its frames on across utterances in a way
+    // Several phrases may end on the same frame ("nolvar" inside "hey nolvar"): the longest
+    // covers the others. The search numbers its frames on across utterances in a way
     // that cannot be followed, but it reports a phrase on the frame the phrase ends: the span is
     // placed back from the last frame searched.
     const double searchedUntil = m_offsetSeconds + ps_get_n_frames(m_decoder.get()) * PocketSphinxDecoder::frameSeconds;
