@@ -5,6 +5,7 @@
 #include "Platform/Onnx/SileroModel.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/VAD/SileroVoiceActivityService.h"
+#include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 
 #include <QCoreApplication>
@@ -31,18 +32,8 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-void report(const QString &name, double value, const QString &unit, const QString &goal)
-{
-    const QJsonObject line{{u"name"_s, name}, {u"value"_s, qRound(value * 1000) / 1000.0}, {u"unit"_s, unit}, {u"goal"_s, goal}};
-    std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
-}
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using BenchFigures::cpuSeconds;
+using BenchFigures::report;
 
 // CPU share of one core (percent) for streaming `samples` through the service in bus-sized buffers.
 double listeningShare(SileroVoiceActivityService &service, const std::vector<float> &samples)

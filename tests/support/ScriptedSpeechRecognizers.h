@@ -22,6 +22,9 @@ public:
     QStringList locales{QStringLiteral("en-US")};
     bool available = true;
     bool onDevice = true;
+    // Locales whose recognisers need a server, and ones whose recognisers are unavailable.
+    QStringList serverOnlyLocales;
+    QStringList unavailableLocales;
     // Set, every recogniser already made turns unavailable too, as when the recognition service dies.
     std::shared_ptr<bool> outage = std::make_shared<bool>(false);
     // Every recognition task started, the newest last.
@@ -36,7 +39,9 @@ public:
         const_cast<ScriptedSpeechRecognizers *>(this)->createdFor.append(locale);
         if (!locales.contains(locale))
             return nullptr;
-        return std::make_unique<Recognizer>(locale, available, onDevice, tasks, outage, onTaskStarted);
+        return std::make_unique<Recognizer>(locale, available && !unavailableLocales.contains(locale),
+                                            onDevice && !serverOnlyLocales.contains(locale), tasks, outage,
+                                            onTaskStarted);
     }
 
     // The newest task's handler, as the recogniser's thread would call it.

@@ -29,6 +29,8 @@ struct WakeWordDetectorWorld {
     PermissionSnapshot permissions{PermissionStatus::Granted, PermissionStatus::Granted, PermissionStatus::Granted,
                                    PermissionStatus::Granted};
     bool bluetooth = false;
+    // The output side and the transports of the route.
+    WakeWordDetector::AudioRouteFacts route;
     std::optional<float> volume;
     int lowVolumeWarnings = 0;
     QList<bool> outputTracking;
@@ -69,6 +71,7 @@ struct WakeWordDetectorWorld {
             {},
             [this](const QString &, const QStringList &) { return languageModel; },
             [this] { return makeAcousticLane ? makeAcousticLane() : nullptr; },
+            [this] { return route; },
         };
         if (factory)
             unusedRecognizers.reset(recognizers);

@@ -13,13 +13,14 @@
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/EndWord/RecognizerLocales.h"
+#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetectorHealth.h"
 #include "Voice/WakeWord/WakeWordLanguageModelService.h"
 #include "Voice/WakeWord/WakeWordLexiconSearch.h"
+#include "Voice/WakeWord/WakeWordRecognizerLocales.h"
 
 #include <QLocale>
 #include <QStandardPaths>
@@ -36,7 +37,8 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
         SystemAudioOutputMonitorService &outputMonitor = systemAudioOutputMonitor();
         SettingsStore &store = settings();
         auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
-                                                                    [] { return QLocale::system().uiLanguages(); });
+                                                                    [] { return QLocale::system().uiLanguages(); },
+                                                                    clock());
         const WakeWordLexicon *lexicon = phraseLists->lexicon();
         auto languageModels = std::make_shared<WakeWordLanguageModelService>(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nolvar/WakeWordLanguageModels"),
@@ -63,15 +65,11 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                 const auto front = workspace().frontmostApplication();
                 return front ? front->applicationID : QString();
             },
-            [&languages, factory] {
-                const QStringList supported = factory->supportedLocales();
-                const QStringList candidates =
-                    RecognizerLocales::candidates(languages.languages(), supported, PreferredLanguages::ofSession());
-                for (const QString &candidate : candidates) {
-                    if (supported.contains(candidate))
-                        return candidate;
-                }
-                return QString();
+            [lexicon, factory] {
+                const QStringList candidates = WakeWordRecognizerLocales::recognizerLocaleIdentifiers(
+                    lexicon->storedWakeWordPreferredLanguage(), lexicon->storedSpokenLanguages(),
+                    factory->supportedLocales(), PreferredLanguages::ofSession());
+                return WakeWordRecognizerLocales::chooseRecognizerLocale(*factory, candidates).value_or(QString());
             },
             [this](AudioInputBusService::TapHandler handler) { return ambientStream16kFeed().subscribe(std::move(handler)); },
             [&ambientHealth] {
@@ -91,6 +89,11 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                 return std::make_unique<AcousticV2WakeService>(ambientListenerService(), settings(), clock(),
                                                                eventLog(), SpeakerModelFolder::path());
             },
+            [&queries] {
+                return WakeWordDetector::AudioRouteFacts{queries.effectiveCurrentOutputIsBluetooth(),
+                                                         queries.effectiveCurrentTransportType().value_or(0),
+                                                         queries.effectiveCurrentOutputTransportType().value_or(0)};
+            },
         };
         auto detector = std::make_unique<WakeWordDetector>(std::move(neighbours), std::move(recognizers),
                                                            std::move(phraseLists), ambientListenerService(), settings(),
@@ -100,6 +103,10 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                          [raw](const QString &code) { raw->restartForLocaleChange(code); });
         QObject::connect(&audioInputDeviceService(), &AudioInputDeviceService::routeChanged, raw,
                          [raw] { raw->restartAfterInputRouteChange(); }, Qt::QueuedConnection);
+        AppleSoundClassifierService &classifier = appleSoundClassifierService();
+        QObject::connect(&classifier, &AppleSoundClassifierService::musicSuppressingChanged, raw,
+                         [raw](bool suppressing) { raw->noteMusicClassification(suppressing); });
+        raw->noteMusicClassification(classifier.isMusicSuppressing());
         serviceHealthCoordinator().registerService(*new WakeWordDetectorHealth(*raw));
         return detector;
     });

@@ -2,17 +2,20 @@
 
 #include "Platform/Speech/SpeechLogging.h"
 
-#include <ckd_alloc.h>
+#include "Platform/Speech/KeyphraseSpotter.h"
+#include "Platform/Speech/PocketSphinxDecoder.h"
+#include "Platform/Speech/SpeechActivityGate.h"
+
 #include <pocketsphinx.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -22,63 +25,19 @@ namespace
 constexpr int idleWaitMs = 100;
 // 100 ms of 16 kHz audio.
 constexpr size_t blockSamples = 1600;
-
-struct Decoder {
-    cmd_ln_t *config = nullptr;
-    ps_decoder_t *ps = nullptr;
-    ~Decoder()
-    {
-        if (ps)
-            ps_free(ps);
-        if (config)
-            cmd_ln_free_r(config);
-    }
-};
-
-bool isFiller(const char *word)
-{
-    // Silences, breaths and noises the model marks as <s>, </s>, <sil>, [NOISE], ++NOISE++…
-    return word[0] == '<' || word[0] == '[' || word[0] == '+';
-}
-
-// The decoder counts 100 frames a second.
-constexpr double frameSeconds = 0.01;
 // Alternative hearings reported for a closed utterance, the best one excluded.
 constexpr int maximumAlternatives = 4;
 // The n-best search grows steeply with the utterance: past this length (noise, music, long
 // dictation) there is nothing short like a wake phrase to hear another way.
 constexpr double maximumAlternativesUtteranceSeconds = 6.0;
-
-// The words `seg` walks through, placed `offsetSeconds` into the request's audio; with
-// `confident`, their posterior probabilities. Consumes the iterator.
-QList<SpeechSegment> segmentsFrom(ps_seg_t *seg, logmath_t *math, double offsetSeconds, bool confident)
-{
-    QList<SpeechSegment> segments;
-    for (; seg; seg = ps_seg_next(seg)) {
-        const char *word = ps_seg_word(seg);
-        if (!word || isFiller(word))
-            continue;
-        QString text = QString::fromUtf8(word);
-        // Alternative pronunciations are written "word(2)".
-        if (const qsizetype paren = text.indexOf(u'('); paren > 0)
-            text.truncate(paren);
-        float confidence = 0;
-        if (confident) {
-            int32 acoustic = 0, language = 0, backoff = 0;
-            confidence = float(logmath_exp(math, ps_seg_prob(seg, &acoustic, &language, &backoff)));
-        }
-        int startFrame = 0, endFrame = 0;
-        ps_seg_frames(seg, &startFrame, &endFrame);
-        segments.append({text, std::clamp(confidence, 0.0f, 1.0f), offsetSeconds + startFrame * frameSeconds,
-                         std::max(0, endFrame - startFrame + 1) * frameSeconds});
-    }
-    return segments;
-}
+// A spotted phrase counts only with speech heard this close to it.
+constexpr qint64 spotSpeechMarginSamples = 4000;
 
 // The words of the current hypothesis.
 QList<SpeechSegment> segmentsOf(ps_decoder_t *ps, double offsetSeconds, bool confident)
 {
-    return segmentsFrom(ps_seg_iter(ps), ps_get_logmath(ps), offsetSeconds, confident);
+    return PocketSphinxDecoder::segmentsFrom(ps_seg_iter(ps), ps_get_logmath(ps), offsetSeconds,
+                                             PocketSphinxDecoder::utteranceFirstFrame(ps), confident);
 }
 
 QString joined(const QList<SpeechSegment> &segments)
@@ -95,10 +54,12 @@ QList<SpeechTranscription> alternativesOf(ps_decoder_t *ps, const QList<SpeechSe
                                           double offsetSeconds)
 {
     QList<SpeechTranscription> alternatives;
+    const int firstFrame = PocketSphinxDecoder::utteranceFirstFrame(ps);
     ps_nbest_t *nbest = ps_nbest(ps);
     for (int seen = 0; nbest && alternatives.size() < maximumAlternatives && seen < 4 * maximumAlternatives; ++seen) {
         QList<SpeechSegment> all = earlier;
-        all.append(segmentsFrom(ps_nbest_seg(nbest), ps_get_logmath(ps), offsetSeconds, false));
+        all.append(PocketSphinxDecoder::segmentsFrom(ps_nbest_seg(nbest), ps_get_logmath(ps), offsetSeconds,
+                                                     firstFrame, false));
         const QString text = joined(all);
         const bool known = std::any_of(alternatives.cbegin(), alternatives.cend(),
                                        [&text](const SpeechTranscription &t) { return t.formattedString == text; });
@@ -109,30 +70,6 @@ QList<SpeechTranscription> alternativesOf(ps_decoder_t *ps, const QList<SpeechSe
     if (nbest)
         ps_nbest_free(nbest);
     return alternatives;
-}
-
-// Teaches the decoder the words of a prepared vocabulary, each pronunciation of a word in turn;
-// a line the model cannot spell is passed over.
-void addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath)
-{
-    QFile vocabulary(vocabularyPath);
-    if (!vocabulary.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
-        return;
-    }
-    QHash<QByteArray, int> seen;
-    while (!vocabulary.atEnd()) {
-        const QByteArray line = vocabulary.readLine().simplified();
-        const qsizetype space = line.indexOf(' ');
-        if (space <= 0)
-            continue;
-        QByteArray word = line.left(space).toLower();
-        // The dictionary writes further pronunciations of a word as "word(2)", "word(3)"…
-        if (const int count = ++seen[word]; count > 1)
-            word += '(' + QByteArray::number(count) + ')';
-        if (ps_add_word(ps, word.constData(), line.mid(space + 1).constData(), TRUE) < 0)
-            qCWarning(lcSpeech) << "The model cannot spell" << line;
-    }
 }
 
 // What the decoder thread and the task handle share; the thread holds it until it ends.
@@ -150,88 +87,213 @@ struct TaskShared {
     }
 };
 
-void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
+// The transcribing decoder over one request: the words of the utterances it closed, the open
+// one, and the phrases the spotter heard, put in place of what it transcribed over them.
+class Transcriber
 {
-    Decoder decoder;
-    const QByteArray hmm = QFile::encodeName(files.acousticModel);
-    const QByteArray lm = QFile::encodeName(files.languageModel);
-    const QByteArray dict = QFile::encodeName(files.dictionary);
-    const char *removeSilence = shared.request->timesWordsOnTheAudio ? "no" : "yes";
-    decoder.config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                                 dict.constData(), "-logfn", "/dev/null", "-remove_silence", removeSilence, nullptr);
-    if (decoder.config)
-        decoder.ps = ps_init(decoder.config);
-    if (!decoder.ps) {
-        shared.report(std::nullopt, {SpeechRecognitionError::modelUnavailableCode, u"the speech model could not be loaded"_s});
-        return;
+public:
+    Transcriber(ps_decoder_t *ps, TaskShared &shared)
+        : m_ps(ps)
+        , m_shared(shared)
+    {
     }
-    SpeechRecognitionRequest &request = *shared.request;
-    if (request.customizedLanguageModel)
-        addPronunciations(decoder.ps, request.customizedLanguageModel->vocabulary);
-    for (const QString &phrase : request.contextualStrings) {
-        for (const QString &word : phrase.split(u' ', Qt::SkipEmptyParts)) {
-            const QByteArray spelled = word.toLower().toUtf8();
-            char *pronunciation = ps_lookup_word(decoder.ps, spelled.constData());
-            if (!pronunciation)
-                qCDebug(lcSpeech) << "Not in the English dictionary, cannot be favoured:" << word;
-            ckd_free(pronunciation);
+
+    // The next sample fed is `position` samples into the request's audio.
+    void begin(qint64 position)
+    {
+        ps_start_utt(m_ps);
+        m_position = position;
+        m_utteranceOffset = seconds(position);
+        m_inUtterance = false;
+        m_started = true;
+    }
+
+    void feed(std::span<const qint16> samples)
+    {
+        // In small blocks: the speech/silence state is read after each, and a backlog taken in
+        // one go must not hide the pause that closes an utterance.
+        for (size_t at = 0; at < samples.size() && !m_shared.cancelled; at += blockSamples) {
+            const size_t count = std::min(blockSamples, samples.size() - at);
+            ps_process_raw(m_ps, samples.data() + at, count, FALSE, FALSE);
+            m_position += qint64(count);
+            const bool inSpeech = ps_get_in_speech(m_ps);
+            if (inSpeech)
+                m_inUtterance = true;
+            if (m_inUtterance && !inSpeech) {
+                // A pause: the utterance is closed and its words get their confidence.
+                closeUtterance();
+                begin(m_position);
+            }
         }
     }
 
-    // Words of utterances already closed, with their confidence.
-    QList<SpeechSegment> closed;
-    QString lastReported;
-    // Samples decoded so far, and where the open utterance began: word times count from the
-    // request's first sample while the decoder counts frames from each utterance's start.
-    qint64 decodedSamples = 0;
-    double utteranceOffset = 0;
-    const auto closeUtterance = [&] {
-        ps_end_utt(decoder.ps);
-        const QList<SpeechSegment> earlier = closed;
-        closed.append(segmentsOf(decoder.ps, utteranceOffset, true));
-        lastReported = joined(closed);
-        SpeechRecognitionResult result{lastReported, closed, {}, true};
-        const double utteranceSeconds =
-            double(decodedSamples) / SpeechRecognitionRequest::sampleRate - utteranceOffset;
-        if (utteranceSeconds <= maximumAlternativesUtteranceSeconds)
-            result.alternatives = alternativesOf(decoder.ps, earlier, lastReported, utteranceOffset);
-        shared.report(result, {});
-    };
-    ps_start_utt(decoder.ps);
-    bool inUtterance = false;
-    std::vector<qint16> samples;
-    while (!shared.cancelled && request.take(samples, idleWaitMs)) {
-        // In small blocks: the speech/silence state is read after each, and a backlog taken in
-        // one go must not hide the pause that closes an utterance.
-        for (size_t at = 0; at < samples.size() && !shared.cancelled; at += blockSamples) {
-            const size_t count = std::min(blockSamples, samples.size() - at);
-            ps_process_raw(decoder.ps, samples.data() + at, count, FALSE, FALSE);
-            decodedSamples += qint64(count);
-            const bool inSpeech = ps_get_in_speech(decoder.ps);
-            if (inSpeech)
-                inUtterance = true;
-            if (inUtterance && !inSpeech) {
-                // A pause: the utterance is closed and its words get their confidence.
-                closeUtterance();
-                ps_start_utt(decoder.ps);
-                utteranceOffset = double(decodedSamples) / SpeechRecognitionRequest::sampleRate;
-                inUtterance = false;
+    // The audio stops here for a while, or for good.
+    void end()
+    {
+        if (!m_started)
+            return;
+        m_started = false;
+        if (!m_shared.cancelled && m_inUtterance)
+            closeUtterance();
+        else
+            ps_end_utt(m_ps);
+        m_inUtterance = false;
+    }
+
+    void addSpot(const KeyphraseSpotter::Spot &spot) { m_spots.append(spot); }
+
+    // The growing transcript, when it says something new.
+    void reportPartial()
+    {
+        if (!m_inUtterance && m_spots.size() == m_reportedSpots)
+            return;
+        QList<SpeechSegment> current = m_inUtterance ? segmentsOf(m_ps, m_utteranceOffset, false) : QList<SpeechSegment>{};
+        const QList<SpeechSegment> all = spotted(m_closed + current);
+        const QString text = joined(all);
+        m_reportedSpots = m_spots.size();
+        if (text == m_lastReported)
+            return;
+        m_lastReported = text;
+        m_shared.report(SpeechRecognitionResult{text, all, {}, false}, {});
+    }
+
+private:
+    static double seconds(qint64 samples) { return double(samples) / SpeechRecognitionRequest::sampleRate; }
+
+    QList<SpeechSegment> spotted(const QList<SpeechSegment> &words) const
+    {
+        if (m_spots.isEmpty())
+            return words;
+        // A phrase over closed words is as sure as they are; over open ones, as unconfirmed.
+        QList<KeyphraseSpotter::Spot> closedSpots, openSpots;
+        for (const KeyphraseSpotter::Spot &spot : m_spots)
+            (spot.end <= m_utteranceOffset ? closedSpots : openSpots).append(spot);
+        return withSpottedPhrases(withSpottedPhrases(words, closedSpots, 1.0f), openSpots, 0.0f);
+    }
+
+    void closeUtterance()
+    {
+        ps_end_utt(m_ps);
+        const QList<SpeechSegment> earlier = m_closed;
+        m_closed.append(segmentsOf(m_ps, m_utteranceOffset, true));
+        const double closedAt = seconds(m_position);
+        // Every phrase heard so far lies in the closed words now.
+        const double openedAt = std::exchange(m_utteranceOffset, closedAt);
+        const QList<SpeechSegment> all = spotted(m_closed);
+        m_lastReported = joined(all);
+        m_reportedSpots = m_spots.size();
+        SpeechRecognitionResult result{m_lastReported, all, {}, true};
+        if (closedAt - openedAt <= maximumAlternativesUtteranceSeconds) {
+            for (SpeechTranscription alternative : alternativesOf(m_ps, earlier, m_lastReported, openedAt)) {
+                alternative.segments = spotted(alternative.segments);
+                alternative.formattedString = joined(alternative.segments);
+                if (alternative.formattedString != m_lastReported)
+                    result.alternatives.append(alternative);
             }
         }
-        if (!inUtterance || !request.shouldReportPartialResults)
-            continue;
-        QList<SpeechSegment> all = closed;
-        all.append(segmentsOf(decoder.ps, utteranceOffset, false));
-        const QString text = joined(all);
-        if (text != lastReported) {
-            lastReported = text;
-            shared.report(SpeechRecognitionResult{text, all, {}, false}, {});
-        }
+        m_shared.report(result, {});
     }
-    if (!shared.cancelled && inUtterance)
-        closeUtterance();
-    else
-        ps_end_utt(decoder.ps);
+
+    ps_decoder_t *m_ps;
+    TaskShared &m_shared;
+    QList<SpeechSegment> m_closed;
+    QList<KeyphraseSpotter::Spot> m_spots;
+    qsizetype m_reportedSpots = 0;
+    QString m_lastReported;
+    // Where the next sample fed lies in the request's audio, and where the open utterance began:
+    // word times count from the request's first sample, the decoder's frames from the utterance's.
+    qint64 m_position = 0;
+    double m_utteranceOffset = 0;
+    bool m_inUtterance = false;
+    bool m_started = false;
+};
+
+std::shared_ptr<SileroModel> loadSpeechGate(const QString &path)
+{
+    auto model = SileroModel::load(path);
+    if (!model) {
+        qCWarning(lcSpeech) << "No speech gate, every sample is decoded:" << model.error();
+        return nullptr;
+    }
+    return std::move(model).value();
+}
+
+void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
+{
+    SpeechRecognitionRequest &request = *shared.request;
+    const PocketSphinxDecoder::Files decoderFiles{files.acousticModel, files.languageModel, files.dictionary};
+    const PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(decoderFiles, request.timesWordsOnTheAudio);
+    if (!decoder) {
+        shared.report(std::nullopt, {SpeechRecognitionError::modelUnavailableCode, u"the speech model could not be loaded"_s});
+        return;
+    }
+    const QString vocabulary = request.customizedLanguageModel ? request.customizedLanguageModel->vocabulary : QString();
+    if (!vocabulary.isEmpty())
+        PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary);
+    for (const QString &phrase : request.contextualStrings) {
+        if (!PocketSphinxDecoder::canSpell(decoder.get(), phrase))
+            qCDebug(lcSpeech) << "Not all in the English dictionary, cannot be favoured:" << phrase;
+    }
+
+    Transcriber transcriber(decoder.get(), shared);
+    if (!request.spotsKeyphrases) {
+        transcriber.begin(0);
+        std::vector<qint16> samples;
+        while (!shared.cancelled && request.take(samples, idleWaitMs)) {
+            transcriber.feed(samples);
+            if (request.shouldReportPartialResults)
+                transcriber.reportPartial();
+        }
+        transcriber.end();
+        return;
+    }
+
+    std::optional<KeyphraseSpotter> spotter =
+        KeyphraseSpotter::create(decoderFiles, request.contextualStrings, vocabulary);
+    if (!spotter)
+        qCWarning(lcSpeech) << "No keyphrase can be spotted, only the transcript is searched";
+    std::unique_ptr<SpeechActivityGate> gate;
+    gate = std::make_unique<SpeechActivityGate>(
+        loadSpeechGate(files.speechGateModel),
+        SpeechActivityGate::Sink{
+            [&](qint64 position) {
+                transcriber.begin(position);
+                if (spotter)
+                    spotter->begin(double(position) / SpeechRecognitionRequest::sampleRate);
+            },
+            [&](std::span<const qint16> samples) {
+                for (size_t at = 0; at < samples.size() && !shared.cancelled; at += blockSamples) {
+                    const auto block = samples.subspan(at, std::min(blockSamples, samples.size() - at));
+                    // The spotter first: a phrase it hears goes into the utterance before a pause
+                    // in the same block closes it.
+                    if (const auto spot = spotter ? spotter->process(block) : std::nullopt) {
+                        const auto sample = [](double s) { return qint64(s * SpeechRecognitionRequest::sampleRate); };
+                        if (gate->heardSpeechBetween(sample(spot->start) - spotSpeechMarginSamples,
+                                                     sample(spot->end) + spotSpeechMarginSamples))
+                            transcriber.addSpot(*spot);
+                        else
+                            qCDebug(lcSpeech) << "A phrase spotted without speech around it is passed over:" << spot->phrase;
+                    }
+                    transcriber.feed(block);
+                }
+            },
+            [&] {
+                transcriber.end();
+                if (spotter)
+                    spotter->end();
+            },
+        });
+    std::vector<qint16> samples;
+    while (!shared.cancelled && request.take(samples, idleWaitMs)) {
+        gate->push(samples);
+        if (request.shouldReportPartialResults && gate->isOpen())
+            transcriber.reportPartial();
+    }
+    if (!shared.cancelled)
+        gate->finish();
+    transcriber.end();
+    if (spotter)
+        spotter->end();
 }
 
 class PocketSphinxTask final : public SpeechRecognitionTask
@@ -266,7 +328,8 @@ private:
 PocketSphinxRecognizer::ModelFiles PocketSphinxRecognizer::englishModel()
 {
     const QString root = QStringLiteral(NOLVAR_POCKETSPHINX_MODELDIR) + u"/en-us"_s;
-    return {root + u"/en-us"_s, root + u"/en-us.lm.bin"_s, root + u"/cmudict-en-us.dict"_s};
+    return {root + u"/en-us"_s, root + u"/en-us.lm.bin"_s, root + u"/cmudict-en-us.dict"_s,
+            SileroModel::defaultModelPath()};
 }
 
 PocketSphinxRecognizer::PocketSphinxRecognizer(ModelFiles files)

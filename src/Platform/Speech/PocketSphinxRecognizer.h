@@ -3,6 +3,9 @@
 // confidence 0), and at each pause closes the utterance and reports it as final: its words with
 // their posterior confidence, and for a short utterance the decoder's other likely hearings. Each
 // word carries its place in the request's audio. A request can teach it words its dictionary lacks.
+// A request that spots keyphrases has a second decoder listen for its contextual strings, puts a
+// phrase it hears in place of what the transcript says over the same audio, and decodes only the
+// stretches a speech gate hears as speech: noise and music neither fire the spotter nor cost time.
 #pragma once
 
 #include "Platform/Speech/SpeechRecognizer.h"
@@ -14,6 +17,8 @@ public:
         QString acousticModel;
         QString languageModel;
         QString dictionary;
+        // The Silero network that gates a keyphrase-spotting request; without it all is decoded.
+        QString speechGateModel;
     };
     // Debian's US English files; none of them may be missing for the recogniser to be available.
     [[nodiscard]] static ModelFiles englishModel();

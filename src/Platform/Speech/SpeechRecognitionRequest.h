@@ -26,6 +26,9 @@ public:
     // Word times must fall on the request's own audio: the recogniser then keeps the silences it
     // would otherwise cut, which costs time and hears short words after a pause less well.
     bool timesWordsOnTheAudio = false;
+    // The contextual strings are phrases to spot, and only the audio around speech is decoded:
+    // for a listener that is always on.
+    bool spotsKeyphrases = false;
     // Teaches the recogniser the words it would otherwise not know; honoured on this machine only.
     std::optional<SpeechLanguageModelConfiguration> customizedLanguageModel;
 

@@ -84,10 +84,11 @@ QStringList RecognizerLocales::deduplicated(const QStringList &identifiers)
     return out;
 }
 
-QStringList RecognizerLocales::forLanguageCode(const QString &code, const QStringList &supported)
+QStringList RecognizerLocales::forLanguageCode(const QString &code, const QStringList &supported,
+                                               std::span<const LanguageLocales> table)
 {
     QStringList list;
-    for (const LanguageLocales &entry : localesByLanguage) {
+    for (const LanguageLocales &entry : table) {
         if (code == QLatin1StringView(entry.code)) {
             for (const char *locale : entry.locales)
                 list.append(QString::fromLatin1(locale));

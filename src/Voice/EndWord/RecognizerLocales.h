@@ -15,7 +15,8 @@ struct LanguageLocales {
 // 32 languages and the locales tried first for each.
 [[nodiscard]] std::span<const LanguageLocales> preferredRecognizerLocalesByLanguage();
 // The table's locales, then the supported ones of that language, then the code itself; de-duplicated.
-[[nodiscard]] QStringList forLanguageCode(const QString &code, const QStringList &supported);
+[[nodiscard]] QStringList forLanguageCode(const QString &code, const QStringList &supported,
+                                          std::span<const LanguageLocales> table = preferredRecognizerLocalesByLanguage());
 // For every spoken language in order; without any, the desktop's languages and then "en-US".
 [[nodiscard]] QStringList candidates(const QStringList &spokenLanguages, const QStringList &supported,
                                      const QStringList &systemLanguages);

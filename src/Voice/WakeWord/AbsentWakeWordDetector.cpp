@@ -11,22 +11,42 @@ AbsentWakeWordDetector::AbsentWakeWordDetector(QObject *parent)
 
 AbsentWakeWordDetector::AbsentWakeWordDetector(SettingsStore &settings, PerAppSettingsService &perApp,
                                                SpokenLanguagesService &languages,
-                                               std::function<QStringList()> systemLanguages, QObject *parent)
+                                               std::function<QStringList()> systemLanguages, Clock &clock,
+                                               QObject *parent)
     : WakeWordDetectorService(parent)
     , m_lexicon(std::make_unique<WakeWordLexicon>(settings, std::move(systemLanguages)))
+    , m_clock(&clock)
 {
     m_lexicon->performLegacyMigrationIfNeeded();
     m_lexicon->ensureWakeWordPreferredLanguagePinned();
     m_lexicon->setPerAppWakeWords(WakeWordLexicon::perAppWakeWords(perApp));
     connect(&perApp, &PerAppSettingsService::allSettingsChanged, this, [this, &perApp] {
-        m_lexicon->setPerAppWakeWords(WakeWordLexicon::perAppWakeWords(perApp));
-        m_lexicon->invalidateWakeWordsCache();
+        debounce(m_perAppSettle, [this, &perApp] {
+            m_lexicon->setPerAppWakeWords(WakeWordLexicon::perAppWakeWords(perApp));
+            m_lexicon->invalidateWakeWordsCache();
+        });
     });
     connect(&languages, &SpokenLanguagesService::languagesChanged, this,
-            [this] { m_lexicon->invalidateWakeWordsCache(); });
+            [this] { debounce(m_languagesSettle, [this] { m_lexicon->invalidateWakeWordsCache(); }); });
 }
 
-AbsentWakeWordDetector::~AbsentWakeWordDetector() = default;
+void AbsentWakeWordDetector::debounce(std::optional<Clock::TimerId> &timer, std::function<void()> refresh)
+{
+    if (timer)
+        m_clock->cancel(*timer);
+    timer = m_clock->schedule(changeSettleMs, this, [&timer, refresh = std::move(refresh)] {
+        timer.reset();
+        refresh();
+    });
+}
+
+AbsentWakeWordDetector::~AbsentWakeWordDetector()
+{
+    for (const std::optional<Clock::TimerId> &timer : {m_languagesSettle, m_perAppSettle}) {
+        if (timer)
+            m_clock->cancel(*timer);
+    }
+}
 
 QStringList AbsentWakeWordDetector::currentWakeWords() const
 {

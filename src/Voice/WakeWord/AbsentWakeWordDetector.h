@@ -5,8 +5,11 @@
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordLexicon.h"
 
+#include "Core/Clock.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PerAppSettingsService;
 class SettingsStore;
@@ -20,10 +23,10 @@ public:
     // Without settings: the base phrases of the name only, nothing per application.
     explicit AbsentWakeWordDetector(QObject *parent = nullptr);
     // Runs the one-time migration and pins the wake language; the lists follow the spoken
-    // languages and the per-application settings. `systemLanguages` gives the desktop's
-    // preferred languages.
+    // languages and the per-application settings, half a second after a burst of changes ends.
+    // `systemLanguages` gives the desktop's preferred languages.
     AbsentWakeWordDetector(SettingsStore &settings, PerAppSettingsService &perApp, SpokenLanguagesService &languages,
-                           std::function<QStringList()> systemLanguages, QObject *parent = nullptr);
+                           std::function<QStringList()> systemLanguages, Clock &clock, QObject *parent = nullptr);
     ~AbsentWakeWordDetector() override;
 
     [[nodiscard]] QStringList currentWakeWords() const override;
@@ -34,6 +37,14 @@ public:
     // The lexicon the lists come from; none without settings.
     [[nodiscard]] const WakeWordLexicon *lexicon() const { return m_lexicon.get(); }
 
+    static constexpr qint64 changeSettleMs = 500;
+
 private:
+    // Runs `refresh` once the changes have settled, replacing one that still waits.
+    void debounce(std::optional<Clock::TimerId> &timer, std::function<void()> refresh);
+
     std::unique_ptr<WakeWordLexicon> m_lexicon;
+    Clock *m_clock = nullptr;
+    std::optional<Clock::TimerId> m_languagesSettle;
+    std::optional<Clock::TimerId> m_perAppSettle;
 };

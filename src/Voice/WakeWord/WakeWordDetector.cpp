@@ -917,6 +917,8 @@ std::shared_ptr<SpeechRecognitionRequest> WakeWordDetector::makeRequest()
     request->addsPunctuation = false;
     // The command after the phrase is cut at the phrase's end time.
     request->timesWordsOnTheAudio = true;
+    // The phrases are spotted where they are said, and a quiet or noisy room is not decoded.
+    request->spotsKeyphrases = true;
     // Every request decodes on this machine, the relaxed one too: it keeps the taught vocabulary.
     request->customizedLanguageModel = m_wakeWordLanguageModelConfiguration;
     setUsingOnDeviceRecognition(onDevice);
@@ -1323,6 +1325,20 @@ void WakeWordDetector::log(const QString &step, const QString &message, EventKin
     };
     payload.insert(extra);
     m_log->log(kind, message, m_neighbours.frontmostApplicationID(), payload);
+}
+
+void WakeWordDetector::noteMusicClassification(bool classified)
+{
+    m_musicClassified.store(classified);
+    if (!m_log)
+        return;
+    // Outside the lane decisions: a plain note, without the detector's snapshot.
+    if (classified)
+        m_log->log(EventKind::perfStep, u"Wake-word: music classified; text lanes remain fed"_s, {},
+                   {{u"step"_s, u"wake_word_music_advisory_entered"_s}, {u"text_lanes_suspended"_s, false}});
+    else
+        m_log->log(EventKind::perfStep, u"Wake-word: music advisory cleared"_s, {},
+                   {{u"step"_s, u"wake_word_music_advisory_cleared"_s}, {u"text_lanes_suspended"_s, false}});
 }
 
 void WakeWordDetector::appendRecentMatch(const QString &word, const QString &path)

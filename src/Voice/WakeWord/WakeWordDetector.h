@@ -44,6 +44,13 @@ class WakeWordDetector final : public WakeWordDetectorService
 public:
     enum class AcousticLaneState { idle, loading, ready, unavailable };
 
+    struct AudioRouteFacts {
+        bool outputIsBluetooth = false;
+        // The devices' transport types; 0 when unknown.
+        quint32 inputTransport = 0;
+        quint32 outputTransport = 0;
+    };
+
     // What the detector asks of the rest of the system.
     struct Neighbours {
         // The sign-in gate, asked with the activation source "wake_word".
@@ -78,6 +85,9 @@ public:
         // A new acoustic keyword lane, made at the first start that finds it switched on; may be
         // null, and then the detector has none.
         std::function<std::unique_ptr<AcousticV2WakeService>()> makeAcousticV2Lane;
+        // The output side of the route and both devices' transports, for the route fields of the
+        // detector's events; may be null, and then only the input's Bluetooth flag is known.
+        std::function<AudioRouteFacts()> audioRoute;
     };
 
     using Match = WakeWordDetection;
@@ -186,6 +196,11 @@ public:
     // Replaces the running request and task without a gap in the audio; the error when it could not.
     std::optional<WakeWordError> hotSwapRequest(const QString &loopID);
 
+    // The sound classifier's music advisory: noted in the log; the text lanes stay fed through music.
+    void noteMusicClassification(bool classified);
+    // Any thread.
+    [[nodiscard]] bool musicClassified() const { return m_musicClassified.load(); }
+
     // The text the no-audio watchdog puts into its error; the coordinator recovers that one itself.
     [[nodiscard]] static QString noAmbientBufferWarmupErrorMessage();
 
@@ -292,6 +307,7 @@ private:
     int m_fallbackWatchdogAttempts = 0;
     int m_consecutiveErrors = 0;
     QString m_lastDebugLoggedPartial;
+    std::atomic<bool> m_musicClassified{false};
 
     // Text producers.
     WakeWordTextProducerLifecycle m_textProducerLifecycle;

@@ -53,11 +53,12 @@ std::optional<WakeWordMatch> WakeWordDetector::findWakeWordMatch(const QString &
 QVariantMap WakeWordDetector::bluetoothRoutePayload() const
 {
     const bool input = m_neighbours.inputIsBluetooth();
-    return {{u"route_uses_bluetooth"_s, input},
+    const AudioRouteFacts route = m_neighbours.audioRoute ? m_neighbours.audioRoute() : AudioRouteFacts{};
+    return {{u"route_uses_bluetooth"_s, input || route.outputIsBluetooth},
             {u"input_is_bluetooth"_s, input},
-            {u"output_is_bluetooth"_s, false},
-            {u"input_transport"_s, 0},
-            {u"output_transport"_s, 0}};
+            {u"output_is_bluetooth"_s, route.outputIsBluetooth},
+            {u"input_transport"_s, route.inputTransport},
+            {u"output_transport"_s, route.outputTransport}};
 }
 
 std::optional<QDateTime> WakeWordDetector::keywordEndedAt(const SpeechTranscription &transcription,

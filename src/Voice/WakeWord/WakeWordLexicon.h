@@ -52,6 +52,9 @@ public:
     void ensureWakeWordPreferredLanguagePinned();
     // Once: an older release's phrase list becomes the extended forms; its keys go.
     void performLegacyMigrationIfNeeded();
+    // The spoken languages as stored, normalised; the wake language trimmed and lower-cased.
+    [[nodiscard]] QStringList storedSpokenLanguages() const;
+    [[nodiscard]] std::optional<QString> storedWakeWordPreferredLanguage() const;
 
 private:
     struct CachedList {
@@ -62,8 +65,6 @@ private:
     [[nodiscard]] QStringList cached(CachedList &cache, const std::function<QStringList()> &build) const;
     [[nodiscard]] QStringList sanitiseCustomWakeWords(const QStringList &phrases) const;
     [[nodiscard]] QStringList defaultLanguageCodes() const;
-    [[nodiscard]] QStringList storedSpokenLanguages() const;
-    [[nodiscard]] std::optional<QString> storedWakeWordPreferredLanguage() const;
 
     SettingsStore &m_settings;
     std::function<QStringList()> m_systemLanguages;

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void silenceRecyclesOnlyAfterAQuietPauseAndALongSwapInterval_data();
     void silenceRecyclesOnlyAfterAQuietPauseAndALongSwapInterval();
     void everyEventCarriesTheDetectorSnapshot();
+    void musicIsNotedWhileTheLaneStaysFed();
+    void blockedRearmNamesTheWholeRoute();
 };
 
 void WakeWordDetectorLifecycleTest::startOutcomes_data()
@@ -469,6 +471,53 @@ void WakeWordDetectorLifecycleTest::hotSwapLosesNoBufferAndIgnoresTheOldLoop()
     world.recognizers->hear(u"hey"_s, 0.5f);
     QCOMPARE(world.detector->partialCount(), 1);
     QCOMPARE(world.detector->state().kind, Kind::listening);
+}
+
+void WakeWordDetectorLifecycleTest::musicIsNotedWhileTheLaneStaysFed()
+{
+    DetectorWorld world;
+    world.startAndSettle();
+    world.detector->noteMusicClassification(true);
+    QVERIFY(world.detector->musicClassified());
+    world.play(0.2f);
+    world.play(0.2f);
+    QCOMPARE(world.detector->textFeedBufferCount(), quint64(2));
+    world.detector->noteMusicClassification(false);
+    QVERIFY(!world.detector->musicClassified());
+
+    const auto entered = world.events(u"wake_word_music_advisory_entered"_s);
+    const auto cleared = world.events(u"wake_word_music_advisory_cleared"_s);
+    QCOMPARE(entered.size(), 1);
+    QCOMPARE(cleared.size(), 1);
+    QCOMPARE(entered[0].message, u"Wake-word: music classified; text lanes remain fed"_s);
+    QCOMPARE(cleared[0].message, u"Wake-word: music advisory cleared"_s);
+    for (const auto &note : {entered[0], cleared[0]}) {
+        QCOMPARE(note.kind, EventKind::perfStep);
+        QCOMPARE(note.payload.value(u"text_lanes_suspended"_s), QVariant(false));
+        // A note, not a lane decision: no detector snapshot.
+        QVERIFY(!note.payload.contains(u"state"_s));
+    }
+}
+
+// A match under the speech suspension stops the lane, and the event says how the route ran:
+// the output side and both transports too.
+void WakeWordDetectorLifecycleTest::blockedRearmNamesTheWholeRoute()
+{
+    DetectorWorld world;
+    world.route = {true, 7, 9};
+    world.startAndSettle();
+    world.settings.set(AudioSafetySettings::forceSuspendCoreSpeech, true);
+    world.recognizers->hear(u"hey nolvar open mail"_s, 0.9f);
+
+    const auto blocked = world.events(u"wake_word_detector_rearm_blocked_bluetooth_route"_s);
+    QCOMPARE(blocked.size(), 1);
+    const QVariantMap route = blocked[0].payload;
+    QCOMPARE(route.value(u"route_uses_bluetooth"_s), QVariant(true));
+    QCOMPARE(route.value(u"input_is_bluetooth"_s), QVariant(false));
+    QCOMPARE(route.value(u"output_is_bluetooth"_s), QVariant(true));
+    QCOMPARE(route.value(u"input_transport"_s).toUInt(), 7u);
+    QCOMPARE(route.value(u"output_transport"_s).toUInt(), 9u);
+    QCOMPARE(world.detector->state().kind, Kind::idle);
 }
 
 void WakeWordDetectorLifecycleTest::failedLaneRearmsAfterOneThenTwoSecondsThenFails()

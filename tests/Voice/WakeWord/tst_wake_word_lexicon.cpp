@@ -6,6 +6,7 @@
 #include "Voice/WakeWord/WakeWordLexicon.h"
 #include "Voice/WakeWord/WakeWordLexiconSearch.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
+#include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 
 #include <QJsonArray>
@@ -256,19 +257,28 @@ void WakeWordLexiconTest::detectorListsFollowTheSettingsServices()
     RecordingEventLog eventLog;
     PerAppSettingsService perApp(settings, eventLog);
     SpokenLanguagesService languages(settings, [] { return QStringList(); });
-    AbsentWakeWordDetector detector(settings, perApp, languages, [] { return QStringList(); });
+    ManualClock clock;
+    AbsentWakeWordDetector detector(settings, perApp, languages, [] { return QStringList(); }, clock);
 
     // Construction migrated the old list and pinned the wake language.
     QCOMPARE(detector.extendedBrandWakeWords(), QStringList{u"computer"_s});
     QCOMPARE(settings.get(ContextSettings::wakeWordPreferredLanguage), u"en"_s);
     QVERIFY(!detector.currentWakeWords().contains(u"nolwar"_s));
 
+    // A burst of changes is taken in once it has settled for half a second.
+    languages.add(u"fr"_s);
+    clock.advance(AbsentWakeWordDetector::changeSettleMs - 100);
     languages.add(u"de"_s);
+    clock.advance(AbsentWakeWordDetector::changeSettleMs - 1);
+    QVERIFY(!detector.currentWakeWords().contains(u"hey nolwar"_s));
+    clock.advance(1);
     QVERIFY(detector.currentWakeWords().contains(u"hey nolwar"_s));
 
     PerAppSettings slack = PerAppSettings::defaults(u"slack"_s, u"Slack"_s);
     slack.wakeWordsOverride = {u"Hey Buddy"_s};
     perApp.save(slack);
+    QVERIFY(!detector.currentWakeWords().contains(u"hey buddy"_s));
+    clock.advance(AbsentWakeWordDetector::changeSettleMs);
     QVERIFY(detector.currentWakeWords().contains(u"hey buddy"_s));
     QCOMPARE(detector.loadPerAppWakeWords(u"slack"_s), QStringList{u"hey buddy"_s});
     QCOMPARE(detector.lexicon()->anchoredUserAndBrandWakeWordsSortedByLengthDesc().first(), u"hey buddy"_s);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 // Generous: the decoder runs under the sanitizers on a shared machine.
-constexpr int kDecodeTimeoutMs = 30'000;
+constexpr int kDecodeTimeoutMs = 60'000;
 
 std::optional<SpeechLanguageModelConfiguration> englishModel(const QTemporaryDir &dir)
 {
@@ -50,6 +50,7 @@ private Q_SLOTS:
     void taughtRecogniserHearsOnlyTheName();
     void spokenPhraseGivesOneMatch_data();
     void spokenPhraseGivesOneMatch();
+    void phraseSaidTwiceFiresOnce();
 };
 
 void WakeWordPocketSphinxTest::init()
@@ -66,7 +67,9 @@ void WakeWordPocketSphinxTest::taughtRecogniserHearsOnlyTheName_data()
     QTest::addColumn<QString>("noise");
 
     QTest::newRow("a request without the name") << u"please open the mail"_s << QString();
-    QTest::newRow("noise") << QString() << u"pinknoise"_s;
+    QTest::newRow("a minute of noise") << QString() << u"pinknoise"_s;
+    // A swept chord with a beat: steady tones, pitch movement and rhythm, as music has.
+    QTest::newRow("a minute of music") << QString() << u"square 110 sine 440-880 sine 660 tremolo 3 80"_s;
 }
 
 // Everything before a closing "hey nolvar" is decoded first: once the closing phrase is heard, the
@@ -79,10 +82,8 @@ void WakeWordPocketSphinxTest::taughtRecogniserHearsOnlyTheName()
     QTemporaryDir dir;
     const auto model = englishModel(dir);
     QVERIFY(model);
-    const auto before = sentence.isEmpty()
-                            ? SpokenAudio::synth(20, QStringList{noise},
-                                                 0.3)
-                            : SpokenAudio::speech(sentence, 0.5, 1.5);
+    const auto before = sentence.isEmpty() ? SpokenAudio::synth(60, noise.split(u' '), 0.3)
+                                           : SpokenAudio::speech(sentence, 0.5, 1.5);
     const auto closing = SpokenAudio::speech(u"hey nolvar"_s, 1.0, 1.5);
     QVERIFY(before && closing);
 
@@ -90,6 +91,8 @@ void WakeWordPocketSphinxTest::taughtRecogniserHearsOnlyTheName()
     request->customizedLanguageModel = model;
     // As the wake lane asks it.
     request->timesWordsOnTheAudio = true;
+    request->spotsKeyphrases = true;
+    request->contextualStrings = WakeWordVocabulary::baseWakeWords();
     auto heard = std::make_shared<Heard>();
     auto task = PocketSphinxRecognizer(PocketSphinxRecognizer::englishModel())
                     .recognitionTask(request, [heard](const std::optional<SpeechRecognitionResult> &result,
@@ -172,6 +175,29 @@ void WakeWordPocketSphinxTest::spokenPhraseGivesOneMatch()
     QVERIFY(match.keywordEndedAt);
     QVERIFY(*match.keywordEndedAt > startedAt);
     QVERIFY(*match.keywordEndedAt < endedAt);
+}
+
+// The second "hey nolvar" follows the first within the debounce: the user asked once.
+void WakeWordPocketSphinxTest::phraseSaidTwiceFiresOnce()
+{
+    QTemporaryDir dir;
+    WakeWordDetectorWorld world(std::make_unique<PocketSphinxRecognizerFactory>());
+    world.languageModel = englishModel(dir);
+    QVERIFY(world.languageModel);
+    world.startAndSettle();
+    QSignalSpy triggers(world.detector.get(), &WakeWordDetector::didTrigger);
+
+    const auto phrase = SpokenAudio::speech(u"hey nolvar"_s, 1.0, 1.0);
+    QVERIFY(phrase);
+    world.feedSamples(SpokenAudio::toFloat(*phrase));
+    QTRY_VERIFY_WITH_TIMEOUT(triggers.count() == 1, kDecodeTimeoutMs);
+
+    // Said again right away, into the request the lane re-armed with.
+    world.clock.advance(500);
+    world.feedSamples(SpokenAudio::toFloat(*phrase));
+    QTRY_VERIFY2_WITH_TIMEOUT(!world.events(u"wake_word_detector_match_debounced"_s).isEmpty(),
+                              qPrintable(world.detector->lastHeard()), kDecodeTimeoutMs);
+    QCOMPARE(triggers.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(WakeWordPocketSphinxTest)

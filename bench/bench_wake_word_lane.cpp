@@ -1,0 +1,160 @@
+// What the wake lane's decoding costs: the real-time factor of the transcribing decoder and of the
+// keyphrase spotter (seconds of work per second of audio), and the share of one core the whole
+// lane takes while listening (speech gate, spotter and transcriber, as a request runs them) over
+// a minute of silence and a minute of spoken sentences with pauses between them.
+#include "Platform/Speech/KeyphraseSpotter.h"
+#include "Platform/Speech/PocketSphinxDecoder.h"
+#include "Platform/Speech/PocketSphinxRecognizer.h"
+#include "Platform/Speech/SpeechActivityGate.h"
+#include "support/BenchFigures.h"
+#include "support/SpokenAudio.h"
+
+#include <pocketsphinx.h>
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr size_t kBlock = 1600;
+const QStringList kPhrases{u"hey nolvar"_s, u"okay nolvar"_s, u"nolvar"_s};
+
+using BenchFigures::cpuSeconds;
+using BenchFigures::report;
+
+std::vector<qint16> samplesOf(const QByteArray &raw)
+{
+    const auto *values = reinterpret_cast<const qint16 *>(raw.constData());
+    return {values, values + raw.size() / 2};
+}
+
+double seconds(const std::vector<qint16> &samples)
+{
+    return double(samples.size()) / SpeechRecognitionRequest::sampleRate;
+}
+
+// How the name is said, in the model's phones, as the wake lane teaches it.
+QString vocabulary()
+{
+    static QTemporaryFile file;
+    if (!file.isOpen() && file.open()) {
+        file.write("nolvar N OW L V AA R\nnolvar N OW L V ER\n");
+        file.flush();
+    }
+    return file.fileName();
+}
+
+PocketSphinxDecoder::Files files()
+{
+    const auto model = PocketSphinxRecognizer::englishModel();
+    return {model.acousticModel, model.languageModel, model.dictionary};
+}
+
+// Seconds of work per second of audio for the transcribing decoder, closing an utterance at each
+// pause as the recogniser does.
+double transcriberFactor(const std::vector<qint16> &audio)
+{
+    const PocketSphinxDecoder::Handle ps = PocketSphinxDecoder::open(files(), true);
+    PocketSphinxDecoder::addPronunciations(ps.get(), vocabulary());
+    const double before = cpuSeconds();
+    ps_start_utt(ps.get());
+    bool inUtterance = false;
+    for (size_t at = 0; at < audio.size(); at += kBlock) {
+        ps_process_raw(ps.get(), audio.data() + at, std::min(kBlock, audio.size() - at), FALSE, FALSE);
+        const bool inSpeech = ps_get_in_speech(ps.get());
+        inUtterance = inUtterance || inSpeech;
+        if (inUtterance && !inSpeech) {
+            ps_end_utt(ps.get());
+            ps_start_utt(ps.get());
+            inUtterance = false;
+        }
+    }
+    ps_end_utt(ps.get());
+    return (cpuSeconds() - before) / seconds(audio);
+}
+
+double spotterFactor(const std::vector<qint16> &audio)
+{
+    auto spotter = KeyphraseSpotter::create(files(), kPhrases, vocabulary());
+    const double before = cpuSeconds();
+    spotter->begin(0);
+    for (size_t at = 0; at < audio.size(); at += kBlock)
+        (void)spotter->process(std::span(audio).subspan(at, std::min(kBlock, audio.size() - at)));
+    spotter->end();
+    return (cpuSeconds() - before) / seconds(audio);
+}
+
+// Percent of one core: the gate hears every buffer, the decoders only what it lets through.
+double laneShare(const std::vector<qint16> &audio, const std::shared_ptr<SileroModel> &model)
+{
+    const PocketSphinxDecoder::Handle ps = PocketSphinxDecoder::open(files(), true);
+    PocketSphinxDecoder::addPronunciations(ps.get(), vocabulary());
+    auto spotter = KeyphraseSpotter::create(files(), kPhrases, vocabulary());
+    const double before = cpuSeconds();
+    SpeechActivityGate gate(model, {[&](qint64 position) {
+                                        ps_start_utt(ps.get());
+                                        spotter->begin(double(position) / SpeechRecognitionRequest::sampleRate);
+                                    },
+                                    [&](std::span<const qint16> samples) {
+                                        (void)spotter->process(samples);
+                                        ps_process_raw(ps.get(), samples.data(), samples.size(), FALSE, FALSE);
+                                    },
+                                    [&] {
+                                        ps_end_utt(ps.get());
+                                        spotter->end();
+                                    }});
+    for (size_t at = 0; at < audio.size(); at += kBlock)
+        gate.push(std::span(audio).subspan(at, std::min(kBlock, audio.size() - at)));
+    gate.finish();
+    return (cpuSeconds() - before) / seconds(audio) * 100.0;
+}
+}
+
+int main()
+{
+    if (!PocketSphinxRecognizer(PocketSphinxRecognizer::englishModel()).isAvailable()) {
+        std::fprintf(stderr, "the US English speech model is not installed\n");
+        return 1;
+    }
+    auto model = SileroModel::load(SileroModel::defaultModelPath());
+    if (!model) {
+        std::fprintf(stderr, "no Silero model: %s\n", qPrintable(model.error()));
+        return 1;
+    }
+    // A minute of sentences, each with a pause after it, as someone speaking near the microphone.
+    std::vector<qint16> speech;
+    const QStringList sentences{u"The weather is lovely today, and I would like to walk down to the harbour."_s,
+                                u"Hey nolvar, open mail."_s,
+                                u"Please remind me to call the garage tomorrow morning about the brakes."_s,
+                                u"We should plan the trip carefully, because the trains are often full in summer."_s};
+    for (qsizetype i = 0; seconds(speech) < 60; ++i) {
+        const auto raw = SpokenAudio::speech(sentences[i % sentences.size()], 0.0, 1.0);
+        if (!raw) {
+            std::fprintf(stderr, "flite or sox is missing\n");
+            return 1;
+        }
+        const std::vector<qint16> part = samplesOf(*raw);
+        speech.insert(speech.end(), part.begin(), part.end());
+    }
+    speech.resize(size_t(60 * SpeechRecognitionRequest::sampleRate));
+    const auto hum = SpokenAudio::synth(60, {u"pinknoise"_s}, 0.005);
+    if (!hum) {
+        std::fprintf(stderr, "sox is missing\n");
+        return 1;
+    }
+    const std::vector<qint16> silence = samplesOf(*hum);
+
+    report(u"wake_transcriber_real_time_factor"_s, transcriberFactor(speech), u"x"_s, u"<= 0.5"_s);
+    report(u"wake_keyphrase_spotter_real_time_factor"_s, spotterFactor(speech), u"x"_s, u"<= 0.2"_s);
+    report(u"wake_lane_cpu_share_silence"_s, laneShare(silence, model.value()), u"%"_s, u"<= 2"_s);
+    report(u"wake_lane_cpu_share_speech"_s, laneShare(speech, model.value()), u"%"_s, u"<= 5"_s);
+    return 0;
+}

@@ -1,0 +1,116 @@
+#include "Platform/Speech/PocketSphinxDecoder.h"
+
+#include "Platform/Speech/SpeechLogging.h"
+
+#include <ckd_alloc.h>
+#include <pocketsphinx.h>
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+
+namespace
+{
+bool isFiller(const char *word)
+{
+    // Silences, breaths and noises the model marks as <s>, </s>, <sil>, [NOISE], ++NOISE++…
+    return word[0] == '<' || word[0] == '[' || word[0] == '+';
+}
+}
+
+void PocketSphinxDecoder::Deleter::operator()(ps_decoder_t *ps) const
+{
+    ps_free(ps);
+}
+
+PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool keepSilence)
+{
+    const QByteArray hmm = QFile::encodeName(files.acousticModel);
+    const QByteArray lm = QFile::encodeName(files.languageModel);
+    const QByteArray dict = QFile::encodeName(files.dictionary);
+    const char *removeSilence = keepSilence ? "no" : "yes";
+    cmd_ln_t *config = files.languageModel.isEmpty()
+                           ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                         "-logfn", "/dev/null", "-remove_silence", removeSilence, nullptr)
+                           : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
+                                         "-dict", dict.constData(), "-logfn", "/dev/null", "-remove_silence",
+                                         removeSilence, nullptr);
+    if (!config)
+        return nullptr;
+    Handle decoder(ps_init(config));
+    // The decoder holds its own reference to the configuration.
+    cmd_ln_free_r(config);
+    return decoder;
+}
+
+void PocketSphinxDecoder::addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath)
+{
+    QFile vocabulary(vocabularyPath);
+    if (!vocabulary.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
+        return;
+    }
+    QHash<QByteArray, int> seen;
+    while (!vocabulary.atEnd()) {
+        const QByteArray line = vocabulary.readLine().simplified();
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            continue;
+        QByteArray word = line.left(space).toLower();
+        // The dictionary writes further pronunciations of a word as "word(2)", "word(3)"…
+        if (const int count = ++seen[word]; count > 1)
+            word += '(' + QByteArray::number(count) + ')';
+        if (ps_add_word(ps, word.constData(), line.mid(space + 1).constData(), TRUE) < 0)
+            qCWarning(lcSpeech) << "The model cannot spell" << line;
+    }
+}
+
+bool PocketSphinxDecoder::canSpell(ps_decoder_t *ps, const QString &phrase)
+{
+    const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+    return !words.isEmpty() && std::all_of(words.cbegin(), words.cend(), [ps](const QString &word) {
+        const QByteArray spelled = word.toLower().toUtf8();
+        char *pronunciation = ps_lookup_word(ps, spelled.constData());
+        ckd_free(pronunciation);
+        return pronunciation != nullptr;
+    });
+}
+
+int PocketSphinxDecoder::utteranceFirstFrame(ps_decoder_t *ps)
+{
+    // The hypothesis, silences included, runs to the last frame searched.
+    int lastFrame = -1;
+    for (ps_seg_t *seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
+        int startFrame = 0, endFrame = 0;
+        ps_seg_frames(seg, &startFrame, &endFrame);
+        lastFrame = std::max(lastFrame, endFrame);
+    }
+    return lastFrame < 0 ? 0 : std::max(0, lastFrame + 1 - ps_get_n_frames(ps));
+}
+
+QList<SpeechSegment> PocketSphinxDecoder::segmentsFrom(ps_seg_t *seg, logmath_t *math, double offsetSeconds,
+                                                       int firstFrame, bool confident)
+{
+    QList<SpeechSegment> segments;
+    for (; seg; seg = ps_seg_next(seg)) {
+        const char *word = ps_seg_word(seg);
+        if (!word || isFiller(word))
+            continue;
+        QString text = QString::fromUtf8(word);
+        // Alternative pronunciations are written "word(2)".
+        if (const qsizetype paren = text.indexOf(u'('); paren > 0)
+            text.truncate(paren);
+        float confidence = 0;
+        if (confident) {
+            int32 acoustic = 0, language = 0, backoff = 0;
+            confidence = float(logmath_exp(math, ps_seg_prob(seg, &acoustic, &language, &backoff)));
+        }
+        int startFrame = 0, endFrame = 0;
+        ps_seg_frames(seg, &startFrame, &endFrame);
+        segments.append({text, std::clamp(confidence, 0.0f, 1.0f),
+                         offsetSeconds + (startFrame - firstFrame) * frameSeconds,
+                         std::max(0, endFrame - startFrame + 1) * frameSeconds});
+    }
+    return segments;
+}

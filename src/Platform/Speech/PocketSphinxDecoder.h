@@ -1,0 +1,47 @@
+// What the pocketsphinx decoders of one recognition task share: opening a decoder on the model's
+// files, teaching it a prepared vocabulary, and reading its words with their place in the audio.
+#pragma once
+
+#include "Platform/Speech/SpeechRecognitionResult.h"
+
+#include <QString>
+
+#include <memory>
+
+typedef struct ps_decoder_s ps_decoder_t;
+typedef struct ps_seg_s ps_seg_t;
+typedef struct logmath_s logmath_t;
+
+namespace PocketSphinxDecoder
+{
+// The decoder counts 100 frames a second.
+constexpr double frameSeconds = 0.01;
+
+struct Files {
+    QString acousticModel;
+    // Empty for a decoder that only spots keyphrases.
+    QString languageModel;
+    QString dictionary;
+};
+
+struct Deleter {
+    void operator()(ps_decoder_t *ps) const;
+};
+using Handle = std::unique_ptr<ps_decoder_t, Deleter>;
+
+// Null when the model cannot be loaded. `keepSilence` keeps the pauses in the decoded audio, so
+// word times fall on the audio as fed.
+[[nodiscard]] Handle open(const Files &files, bool keepSilence);
+// Teaches the decoder the words of a prepared vocabulary, each pronunciation of a word in turn; a
+// line the model cannot spell is passed over.
+void addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath);
+// Whether every word of `phrase` is in the decoder's dictionary.
+[[nodiscard]] bool canSpell(ps_decoder_t *ps, const QString &phrase);
+// The frame number the decoder gives the first frame of its current utterance: it does not
+// always count from zero after an utterance ends.
+[[nodiscard]] int utteranceFirstFrame(ps_decoder_t *ps);
+// The words `seg` walks through, placed `offsetSeconds` into the request's audio, where frame
+// `firstFrame` lies; with `confident`, their posterior probabilities. Consumes the iterator.
+[[nodiscard]] QList<SpeechSegment> segmentsFrom(ps_seg_t *seg, logmath_t *math, double offsetSeconds, int firstFrame,
+                                                bool confident);
+}

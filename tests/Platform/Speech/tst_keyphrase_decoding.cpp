@@ -1,0 +1,127 @@
+#include "Platform/Speech/KeyphraseSpotter.h"
+#include "Platform/Speech/SpeechActivityGate.h"
+
+#include "support/SpokenAudio.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+using Words = QList<SpeechSegment>;
+
+QString textOf(const Words &words)
+{
+    QStringList parts;
+    for (const SpeechSegment &word : words)
+        parts.append(word.substring);
+    return parts.join(u' ');
+}
+
+std::vector<qint16> samplesOf(const QByteArray &raw)
+{
+    const auto *values = reinterpret_cast<const qint16 *>(raw.constData());
+    return {values, values + raw.size() / 2};
+}
+}
+
+class KeyphraseDecodingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void spottedPhraseReplacesWhatWasTranscribed_data();
+    void spottedPhraseReplacesWhatWasTranscribed();
+    void gateDecodesOnlyAroundSpeech();
+};
+
+void KeyphraseDecodingTest::spottedPhraseReplacesWhatWasTranscribed_data()
+{
+    QTest::addColumn<Words>("words");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<double>("phraseEnd");
+
+    // "hey nolvar, open mail" as the general model hears it.
+    const Words heard{{u"hay"_s, 0.9f, 0.50, 0.20}, {u"no"_s, 0.4f, 0.72, 0.15}, {u"far"_s, 0.3f, 0.90, 0.25},
+                      {u"open"_s, 0.8f, 1.40, 0.30}, {u"mail"_s, 0.8f, 1.75, 0.30}};
+    QTest::newRow("in the middle") << heard << u"hey nolvar open mail"_s << 1.20;
+    QTest::newRow("after everything transcribed so far")
+        << heard.mid(0, 0) << u"hey nolvar"_s << 1.20;
+    QTest::newRow("words outside the span stay")
+        << Words{{u"well"_s, 0.9f, 0.0, 0.3}} + heard.mid(3) << u"well hey nolvar open mail"_s << 1.20;
+}
+
+void KeyphraseDecodingTest::spottedPhraseReplacesWhatWasTranscribed()
+{
+    QFETCH(Words, words);
+    QFETCH(QString, expected);
+    QFETCH(double, phraseEnd);
+
+    const Words out = withSpottedPhrases(words, {{u"hey nolvar"_s, 0.48, phraseEnd}}, 1.0f);
+    QCOMPARE(textOf(out), expected);
+    // The phrase's words lie in its span, in order, and carry the spotter's confidence.
+    const qsizetype first = expected.split(u' ').indexOf(u"hey"_s);
+    QCOMPARE(out[first + 1].substring, u"nolvar"_s);
+    QCOMPARE(out[first].timestamp, 0.48);
+    QVERIFY(out[first + 1].timestamp > out[first].timestamp);
+    QCOMPARE(out[first + 1].timestamp + out[first + 1].duration, phraseEnd);
+    QCOMPARE(out[first + 1].confidence, 1.0f);
+    // Word times stay ordered.
+    for (qsizetype i = 1; i < out.size(); ++i)
+        QVERIFY(out[i].timestamp >= out[i - 1].timestamp);
+}
+
+// Silence, a sentence, silence: the decoders get the sentence with half a second before it and a
+// second after it, at its true place in the stream, and nothing of the quiet minutes around it.
+void KeyphraseDecodingTest::gateDecodesOnlyAroundSpeech()
+{
+    if (!SpokenAudio::toolsPresent())
+        QSKIP("flite and sox are needed to speak the test sentence");
+    if (!QFileInfo::exists(SileroModel::defaultModelPath()))
+        QSKIP("the Silero model is not installed");
+    const auto model = SileroModel::load(SileroModel::defaultModelPath());
+    QVERIFY(model);
+    const auto sentence = SpokenAudio::speech(u"please open the mail"_s, 0, 0);
+    const auto hum = SpokenAudio::synth(20, {u"pinknoise"_s}, 0.02);
+    QVERIFY(sentence && hum);
+    const std::vector<qint16> quiet = samplesOf(*hum);
+    const std::vector<qint16> speech = samplesOf(*sentence);
+
+    QList<qint64> openedAt;
+    qint64 passed = 0;
+    int closed = 0;
+    SpeechActivityGate gate(model.value(), {[&](qint64 position) { openedAt.append(position); },
+                                            [&](std::span<const qint16> samples) { passed += qint64(samples.size()); },
+                                            [&] { ++closed; }});
+    // In the listener's 100 ms buffers.
+    const auto push = [&gate](const std::vector<qint16> &samples) {
+        for (size_t at = 0; at < samples.size(); at += 1600)
+            gate.push(std::span(samples).subspan(at, std::min<size_t>(1600, samples.size() - at)));
+    };
+    push(quiet);
+    QVERIFY(openedAt.isEmpty());
+    QCOMPARE(passed, 0);
+    push(speech);
+    push(quiet);
+    gate.finish();
+
+    QCOMPARE(openedAt.size(), 1);
+    QCOMPARE(closed, 1);
+    const qint64 speechStart = qint64(quiet.size());
+    const qint64 speechEnd = speechStart + qint64(speech.size());
+    // Opened within the pre-roll before the speech, and not before the quiet it follows.
+    QVERIFY2(openedAt[0] >= speechStart - SpeechActivityGate::preRollSamples && openedAt[0] <= speechStart + 8000,
+             qPrintable(QString::number(openedAt[0])));
+    // The speech, its pre-roll and its hangover; the 40 s of hum around it stay out.
+    QVERIFY2(passed >= qint64(speech.size()) && passed <= qint64(speech.size()) + SpeechActivityGate::preRollSamples
+                                                              + SpeechActivityGate::hangoverSamples + 16000,
+             qPrintable(QString::number(passed)));
+    QVERIFY(gate.heardSpeechBetween(speechStart, speechEnd));
+    QVERIFY(!gate.heardSpeechBetween(0, speechStart - 8000));
+    QVERIFY(!gate.heardSpeechBetween(speechEnd + 16000, speechEnd + qint64(quiet.size())));
+}
+
+QTEST_GUILESS_MAIN(KeyphraseDecodingTest)
+#include "tst_keyphrase_decoding.moc"
