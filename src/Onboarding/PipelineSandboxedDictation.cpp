@@ -7,11 +7,9 @@ PipelineSandboxedDictation::PipelineSandboxedDictation(std::function<VoicePipeli
 {
 }
 
-bool PipelineSandboxedDictation::start(const QString &activationSource, bool endsAtPause,
-                                       const QString &wakeWordMatchedWord)
+bool PipelineSandboxedDictation::start(const QString &activationSource, bool endsAtPause)
 {
     VoicePipeline::StartRequest request;
-    request.wakeWordMatchedWord = wakeWordMatchedWord;
     request.activationSource = activationSource;
     request.completionPolicy =
         endsAtPause ? VoicePipeline::CompletionPolicy::endOfUtterance : VoicePipeline::CompletionPolicy::manualReleaseOnly;
@@ -32,9 +30,4 @@ void PipelineSandboxedDictation::cancel()
 bool PipelineSandboxedDictation::isSandboxedSession() const
 {
     return m_pipeline().isSandboxedTryIt();
-}
-
-QString PipelineSandboxedDictation::sessionActivationSource() const
-{
-    return m_pipeline().sessionActivationSource();
 }

@@ -34,7 +34,7 @@ OnboardingEnvironment &Container::onboardingEnvironment()
             *account, eventLog(), permissionWatcherService(), spokenLanguagesService(), modelContainer(),
             speakerVerifierService(), hotkeyPreferenceService(), ambientListenerService(), ambientMicLeaseController(),
             clock(), installedAppsScanner(), perAppSettingsService(), postActionResolver(), wakeWordDetectorService(),
-            tryIt, alwaysListenModeResolver(), wakeWordCoordinator()});
+            tryIt, alwaysListenModeResolver()});
         account->setParent(environment.get());
         return environment;
     });
