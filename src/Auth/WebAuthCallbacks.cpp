@@ -14,13 +14,8 @@
 #include "Networking/AuthService.h"
 #include "Platform/Desktop/DesktopShell.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QUrlQuery>
-
-#include <cerrno>
-
-#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,22 +64,6 @@ std::optional<CallbackParts> callbackParts(const QUrl &given)
 WebAuthCallbackHandling outcome(WebAuthCallbackHandling::Kind kind, const WebAuthCallbackIdentity &identity)
 {
     return {kind, identity.codeFingerprint, identity.handoffID};
-}
-
-bool processIsRunning(qint32 processID)
-{
-    return processID > 0 && (::kill(pid_t(processID), 0) == 0 || errno == EPERM);
-}
-
-// A relayed delivery reaches the copy it was sent to and, when no acknowledgement comes back in
-// time, is run again by the copy that sent it, under the same identifier. Only one of them may
-// exchange the code: the other is refused while the claimant runs, and for good once the
-// exchange is done. The claim of a copy that ended mid-exchange may be taken over.
-bool heldByAnotherCopy(const WebAuthCallbackDeliveryState &record, qint32 ownProcessID)
-{
-    if (!record.claimedByProcessID || *record.claimedByProcessID == ownProcessID)
-        return false;
-    return record.phase == WebAuthCallbackDeliveryPhase::Completed || processIsRunning(*record.claimedByProcessID);
 }
 }
 
@@ -275,19 +254,11 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
     }
     const std::optional<WebAuthCallbackDeliveryState> record =
         *stored ? WebAuthCallbackDeliveryState::fromJson(**stored) : std::nullopt;
-    const qint32 ownProcessID = qint32(QCoreApplication::applicationPid());
     if (record) {
         if (record->isUsable(now)) {
-            if (!record->matches(deliveryID, identity) || heldByAnotherCopy(*record, ownProcessID))
+            if (!record->matches(deliveryID, identity))
                 return false;
-            WebAuthCallbackDeliveryState held = *record;
-            // Taken over from a copy that ended mid-exchange: the claim is this copy's now.
-            if (held.claimedByProcessID && *held.claimedByProcessID != ownProcessID) {
-                held.claimedByProcessID = ownProcessID;
-                if (!persistCallbackDelivery(held))
-                    return false;
-            }
-            m_callbackDeliveryState = held;
+            m_callbackDeliveryState = record;
             m_activeCallbackDeliveryID = deliveryID;
             return true;
         }
@@ -298,8 +269,8 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
     const std::optional<WebAuthPendingState> pending = loadPendingState(true);
     if (!pending || !pending->isUsable(now) || (identity.handoffID && *identity.handoffID != pending->handoffId))
         return false;
-    const WebAuthCallbackDeliveryState claim{deliveryID, identity.codeFingerprint, identity.handoffID,
-                                             pending->expiresAt, WebAuthCallbackDeliveryPhase::Exchanging, ownProcessID};
+    const WebAuthCallbackDeliveryState claim{deliveryID, identity.codeFingerprint, identity.handoffID, pending->expiresAt,
+                                             WebAuthCallbackDeliveryPhase::Exchanging};
     if (!persistCallbackDelivery(claim))
         return false;
     m_callbackDeliveryState = claim;

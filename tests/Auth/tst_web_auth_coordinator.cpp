@@ -400,7 +400,7 @@ private Q_SLOTS:
         startWaiting();
         const QString deliveryItem = QString::fromLatin1(KeychainItem::webAuthCallbackDelivery);
         const WebAuthCallbackDeliveryState claim{QUuid::createUuid(), u"fingerprint"_s, kHandoff,
-                                                 f->harness.clock.now().addSecs(600), WebAuthCallbackDeliveryPhase::Exchanging, std::nullopt};
+                                                 f->harness.clock.now().addSecs(600), WebAuthCallbackDeliveryPhase::Exchanging};
         bool lockHeld = false;
         f->store.setAfterRead([&](const QString &account) {
             if (account != deliveryItem || f->stored(KeychainItem::webAuthCallbackDelivery))

@@ -142,6 +142,8 @@ class OnboardingSignInTest : public QObject
     {
         ::kill(pid_t(m_app.processId()), SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.state() == QProcess::NotRunning, stepTimeoutMs);
+        if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
+            qWarning().noquote() << story();
         QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_app.exitCode(), 0);
     }
