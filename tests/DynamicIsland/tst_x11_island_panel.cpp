@@ -276,7 +276,14 @@ private Q_SLOTS:
         m_below->show();
         m_below->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_below.get()));
-        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == m_below->winId(); }, 5000));
+        // Asked again while waiting: a window another program closed meanwhile can leave the
+        // focus elsewhere.
+        QVERIFY(QTest::qWaitFor([&] {
+            if (activeWindow() == m_below->winId())
+                return true;
+            m_below->requestActivate();
+            return false;
+        }, 10000));
 
         m_island = std::make_unique<IslandWorld>();
         m_island->build();
