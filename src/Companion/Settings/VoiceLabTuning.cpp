@@ -6,6 +6,7 @@
 #include "Core/SettingsStore.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
 #include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/Pipeline/VoicePipeline.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/SpeakerVerifierSettings.h"
 #include "Voice/WakeCoordinator/WakeWordCoordinatorSettings.h"
@@ -88,7 +89,8 @@ QList<VoiceLabTuning::Slider> timingSliders()
                 text("Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. "
                      "Lower = more permissive; higher = only loud, clean speech."),
                 double(BusinessConfig::RmsRejectFloorSettings::minimumDb),
-                double(BusinessConfig::RmsRejectFloorSettings::maximumDb), 1, -50, Rule::nonZeroOrBuiltIn, -1,
+                double(BusinessConfig::RmsRejectFloorSettings::maximumDb), 1,
+                VoicePipeline::defaultTranscribeFloorDb, Rule::nonZeroOrBuiltIn, -1,
                 u" dBFS"_s}),
         timing({PipelineSettings::longUtteranceFastPathSec.name(), text("Long-utterance fast-path"),
                 text("Utterances longer than this skip the command-router round-trip and paste directly (5\u201330 "
