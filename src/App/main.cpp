@@ -119,7 +119,8 @@ int main(int argc, char *argv[])
                 container.audioRecorder(), container.micCalibrationService(), container.analyticsSink(),
                 container.ambientListenerService(), container.sileroVoiceActivityService(),
                 container.continuousDictationCoordinator(), container.autocompleteSettingsService(),
-                container.micModeDetectionService(), container.echoCanceller()};
+                container.micModeDetectionService(), container.echoCanceller(),
+                container.ambientGlowController()};
     });
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });

@@ -25,6 +25,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     , m_signedInUser(services.session)
     , m_snippetVariables(services.snippetVariables)
     , m_enrollment(services.recorder, services.verifier, services.calibration, services.analytics, services.session)
+    , m_ambientGlow(services.ambientGlow)
 {
     ServiceSlot<AppState>::set(&services.appState);
     ServiceSlot<SessionAvailability>::set(&m_session);
@@ -66,6 +67,7 @@ CompanionServiceSlots::CompanionServiceSlots(const CompanionWindowServices &serv
     ServiceSlot<AutocompleteSettingsService>::set(&services.autocompleteSettings);
     ServiceSlot<MicModeDetectionService>::set(&services.micMode);
     ServiceSlot<EchoCanceller>::set(&services.echoCanceller);
+    ServiceSlot<AmbientGlowSwitch>::set(&m_ambientGlow);
 }
 
 CompanionServiceSlots::~CompanionServiceSlots()
@@ -110,4 +112,5 @@ CompanionServiceSlots::~CompanionServiceSlots()
     ServiceSlot<AutocompleteSettingsService>::set(nullptr);
     ServiceSlot<MicModeDetectionService>::set(nullptr);
     ServiceSlot<EchoCanceller>::set(nullptr);
+    ServiceSlot<AmbientGlowSwitch>::set(nullptr);
 }

@@ -2,6 +2,7 @@
 // while this lives and cleared when it goes.
 #pragma once
 
+#include "App/Shell/AmbientGlowControllerSwitch.h"
 #include "App/Shell/CompanionUpdatesBridge.h"
 #include "App/Shell/LiveVoiceEnrollmentServices.h"
 #include "App/Shell/UserSessionAvailability.h"
@@ -90,6 +91,7 @@ struct CompanionWindowServices {
     AutocompleteSettingsService &autocompleteSettings;
     MicModeDetectionService &micMode;
     EchoCanceller &echoCanceller;
+    AmbientGlowController &ambientGlow;
 };
 
 class CompanionServiceSlots
@@ -106,4 +108,5 @@ private:
     UserSessionSignedInUser m_signedInUser;
     SnippetVariableSources m_snippetVariables;
     LiveVoiceEnrollmentServices m_enrollment;
+    AmbientGlowControllerSwitch m_ambientGlow;
 };

@@ -4,12 +4,14 @@
 // session, its browser sign-in and stored tokens, the per-application settings with the installed
 // applications, the post-paste resolution, the tone list, the wake-word detector and the application
 // profiles, the enrolment wizard's services, the live voice runtime (ambient microphone, speech
-// activity, always-on road) and the autocomplete settings, set by the host before its engine loads;
-// each may be unset in a test that does not need it, and the pane then shows what it shows without it.
+// activity, always-on road), the autocomplete settings and the screen glow's switch, set by the host
+// before its engine loads; each may be unset in a test that does not need it, and the pane then
+// shows what it shows without it.
 #pragma once
 
 #include "DesignSystem/ServiceSlot.h"
 
+class AmbientGlowSwitch;
 class AmbientListenerService;
 class AppProfileService;
 class AutocompleteSettingsService;
@@ -69,4 +71,5 @@ namespace SettingsServices
 {
     return ServiceSlot<AutocompleteSettingsService>::instance();
 }
+[[nodiscard]] inline AmbientGlowSwitch *ambientGlow() { return ServiceSlot<AmbientGlowSwitch>::instance(); }
 }

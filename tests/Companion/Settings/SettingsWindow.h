@@ -14,7 +14,8 @@
 struct SettingsWindow {
     QQuickView view;
 
-    bool load() { return CompanionWorld::load(view, QStringLiteral(NOLVAR_SETTINGS_ROOT_QML)); }
+    bool load() { return load(QStringLiteral(NOLVAR_SETTINGS_ROOT_QML)); }
+    bool load(const QString &qmlFile) { return CompanionWorld::load(view, qmlFile); }
     [[nodiscard]] QQuickItem *find(const QString &name) const { return CompanionWorld::findItem(view.contentItem(), name); }
     [[nodiscard]] bool shows(const QString &name) const
     {

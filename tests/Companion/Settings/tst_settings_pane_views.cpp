@@ -1,12 +1,14 @@
-// The System, After paste, Polish and Account panes in the settings screen, and the health and
-// privacy panes loaded on their own, from the real modules in a window.
+// The System, After paste, Polish and Account panes in the settings screen, and the health,
+// privacy and interface panes loaded on their own, from the real modules in a window.
 #include "SettingsWindow.h"
 #include "SettingsWorld.h"
 
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Diagnostics/DiagnosticsSettings.h"
+#include "Dictation/Overlays/OverlaySettings.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "support/ScriptedAmbientGlow.h"
 
 #include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
@@ -117,6 +119,45 @@ private Q_SLOTS:
         QTRY_COMPARE(journal->property("trailing").toString(), u"OFF"_s);
         QCOMPARE(world.settings.get(DiagnosticsSettings::journalEnabled), false);
         view.grabWindow().save(u"settings-hidden-panes-%1.png"_s.arg(QGuiApplication::platformName()));
+    }
+
+    void interfacePaneSwitchesTheGlowAndTheLanguage()
+    {
+        SettingsWorld world;
+        ScriptedAmbientGlow glow;
+        ServiceSlot<AmbientGlowSwitch>::set(&glow);
+        const auto unset = qScopeGuard([] { ServiceSlot<AmbientGlowSwitch>::set(nullptr); });
+        SettingsWindow window;
+        QVERIFY(window.load(QStringLiteral(NOLVAR_HIDDEN_PANES_QML)));
+        QVERIFY(window.shows(u"interfacePane"_s));
+        auto *pane = window.find(u"interfacePane"_s);
+        const auto trailing = [pane](const QString &row) {
+            return CompanionWorld::findItem(pane, row)->property("trailing").toString();
+        };
+        QCOMPARE(trailing(u"glowRow"_s), u"OFF"_s);
+        QCOMPARE(trailing(u"backdropRow"_s), u"OFF"_s);
+
+        window.clickAt(CompanionWorld::findItem(pane, u"glowRow"_s));
+        QTRY_COMPARE(trailing(u"glowRow"_s), u"ON"_s);
+        QCOMPARE(glow.toggles, 1);
+        QVERIFY(glow.showing);
+        QCOMPARE(world.settings.get(OverlaySettings::ambientGlowEnabled), true);
+        window.clickAt(CompanionWorld::findItem(pane, u"backdropRow"_s));
+        QTRY_COMPARE(trailing(u"backdropRow"_s), u"ON"_s);
+        QCOMPARE(world.settings.get(CompanionSettings::ambientBackdropEnabled), true);
+        QCOMPARE(glow.toggles, 1);
+
+        // The pane's language row is the shared chooser: choosing in it switches the whole interface.
+        auto *languageRow = CompanionWorld::findItem(pane, u"interfaceLanguageRow"_s);
+        QVERIFY(languageRow);
+        QCOMPARE(languageRow->property("trailing").toString(), u"Match system"_s);
+        window.clickAt(languageRow);
+        QTRY_VERIFY(window.shows(u"language:fr"_s));
+        window.click(u"language:fr"_s);
+        QTRY_VERIFY(!window.shows(u"language:fr"_s));
+        QCOMPARE(world.localization.localeIdentifier(), u"fr"_s);
+        QCOMPARE(languageRow->property("trailing").toString(), u"Français"_s);
+        window.grab(u"interface"_s);
     }
 };
 

@@ -1,6 +1,6 @@
-// The System, After paste, Polish, service-health and privacy panes and the interface-language
-// chooser without a window, over the companion world's real settings, store, permission watcher
-// and health registry.
+// The System, After paste, Polish, Interface, service-health and privacy panes and the
+// interface-language chooser without a window, over the companion world's real settings, store,
+// permission watcher and health registry.
 #include "SettingsWorld.h"
 #include "ChoiceRows.h"
 
@@ -9,6 +9,7 @@
 #include "Apps/Services/TonePresetLocalization.h"
 #include "Companion/Settings/AfterPastePaneModel.h"
 #include "Companion/Settings/InterfaceLanguageModel.h"
+#include "Companion/Settings/InterfacePaneModel.h"
 #include "Companion/Settings/PolishPaneModel.h"
 #include "Companion/Settings/PrivacyPaneModel.h"
 #include "Companion/Settings/ServiceHealthPaneModel.h"
@@ -17,6 +18,7 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/DiagnosticsSettings.h"
 #include "Diagnostics/EventJournal.h"
+#include "Dictation/Overlays/OverlaySettings.h"
 #include "Models/ModelContext.h"
 #include "Models/TonePreset.h"
 #include "TextDelivery/ClipboardHotkeySettings.h"
@@ -24,6 +26,7 @@
 #include "TextDelivery/NolvarClipboardService.h"
 #include "support/FakeManagedService.h"
 #include "support/RecordingLoggedEventReporter.h"
+#include "support/ScriptedAmbientGlow.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +205,69 @@ private Q_SLOTS:
         QCOMPARE(selectedOf(model.options(), u"raw"_s), QString());
         QVERIFY(!model.choose(QString()));
         QCOMPARE(world.settings.string(u"nolvar.interfaceLanguage"_s), u"klingon"_s);
+    }
+
+    // ---- Interface
+
+    // The glow's row is decided by what is on screen, not by the stored switch, and ends on what
+    // the glow really did.
+    void interfaceGlowSwitchFollowsTheGlow_data()
+    {
+        QTest::addColumn<bool>("storedOn");
+        QTest::addColumn<bool>("showing");
+        QTest::addColumn<bool>("screenPresent");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("off comes on") << false << false << true << true;
+        QTest::newRow("on goes off") << true << true << true << false;
+        QTest::newRow("stored on but failed at launch is started") << true << false << true << true;
+        QTest::newRow("no screen leaves it off") << false << false << false << false;
+        QTest::newRow("stored on, no screen: the switch reads off") << true << false << false << false;
+    }
+    void interfaceGlowSwitchFollowsTheGlow()
+    {
+        QFETCH(bool, storedOn);
+        QFETCH(bool, showing);
+        QFETCH(bool, screenPresent);
+        QFETCH(bool, after);
+        SettingsWorld world;
+        world.settings.set(OverlaySettings::ambientGlowEnabled, storedOn);
+        ScriptedAmbientGlow glow;
+        glow.showing = showing;
+        glow.screenPresent = screenPresent;
+        InterfacePaneModel model(&world.settings, &glow);
+        QCOMPARE(model.glowOn(), storedOn);
+
+        model.toggleGlow();
+        QCOMPARE(glow.toggles, 1);
+        QCOMPARE(glow.isShowing(), after);
+        QCOMPARE(world.settings.get(OverlaySettings::ambientGlowEnabled), after);
+        QCOMPARE(model.glowOn(), after);
+    }
+
+    void interfaceBackdropFlipsAndBothRowsFollowOtherWriters()
+    {
+        SettingsWorld world;
+        ScriptedAmbientGlow glow;
+        InterfacePaneModel model(&world.settings, &glow);
+        QSignalSpy changed(&model, &InterfacePaneModel::changed);
+        QVERIFY(!model.backdropOn() && !model.glowOn());
+        model.toggleBackdrop();
+        QVERIFY(model.backdropOn());
+        QCOMPARE(world.settings.get(CompanionSettings::ambientBackdropEnabled), true);
+        model.toggleBackdrop();
+        QCOMPARE(world.settings.get(CompanionSettings::ambientBackdropEnabled), false);
+        // The backdrop switch leaves the glow alone.
+        QCOMPARE(glow.toggles, 0);
+        // The glow stores its own switch when started at launch; the row shows it.
+        const qsizetype before = changed.size();
+        world.settings.set(OverlaySettings::ambientGlowEnabled, true);
+        QVERIFY(changed.size() > before);
+        QVERIFY(model.glowOn());
+
+        // Without a glow to switch, a click changes nothing.
+        InterfacePaneModel alone(&world.settings, nullptr);
+        alone.toggleGlow();
+        QCOMPARE(world.settings.get(OverlaySettings::ambientGlowEnabled), true);
     }
 
     // ---- After paste
