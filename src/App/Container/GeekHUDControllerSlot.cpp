@@ -70,7 +70,6 @@ GeekHUDController &Container::geekHUDController()
             r.sileroReady = silero.isModelReady();
             r.sileroSpeech = silero.isSpeechActive();
             r.sileroProbability = silero.probability();
-            r.microphoneLabel = ambient.activeMicrophoneShortLabel();
             r.hardwareCapture = ambient.isUsingHALCaptureSource();
             r.microphoneStuck = liveness.isStuck();
             r.level = ambient.audioLevel();
@@ -88,6 +87,7 @@ GeekHUDController &Container::geekHUDController()
                                   [&retention] { return retention.currentDiskBytes(); },
                                   [&verifier] { return verifier.isEnrolled(); },
                                   std::move(readings),
+                                  [&ambient] { return ambient.activeMicrophoneShortLabel(); },
                                   &appUpdateService()});
         return std::make_unique<GeekHUDController>(
             std::move(model), settings(), clock(), eventLog(), faultReporter(),

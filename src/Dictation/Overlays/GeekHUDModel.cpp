@@ -132,7 +132,7 @@ GeekHUDModel::GeekHUDModel(AppState &appState, ContinuousDictationCoordinator &c
         if (m_dismissed && activeError() != m_dismissed)
             m_dismissed.reset();
     });
-    m_voice = new GeekHUDVoiceBadges(m_actions.voiceReadings, m_clock, this);
+    m_voice = new GeekHUDVoiceBadges(m_actions.voiceReadings, m_actions.microphoneLabel, m_clock, this);
     if (m_actions.updates)
         m_updates = new GeekHUDUpdateBadge(*m_actions.updates, this);
     m_enrolled = !m_actions.voiceprintEnrolled || m_actions.voiceprintEnrolled();

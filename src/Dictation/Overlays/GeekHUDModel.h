@@ -86,6 +86,7 @@ public:
         std::function<qint64()> archiveBytes;
         std::function<bool()> voiceprintEnrolled;
         std::function<GeekHUDVoiceReadings()> voiceReadings;
+        std::function<QString()> microphoneLabel;
         AppUpdateService *updates = nullptr;
     };
 

@@ -31,9 +31,11 @@ bool update(T &current, const T &next)
 }
 }
 
-GeekHUDVoiceBadges::GeekHUDVoiceBadges(std::function<GeekHUDVoiceReadings()> read, Clock &clock, QObject *parent)
+GeekHUDVoiceBadges::GeekHUDVoiceBadges(std::function<GeekHUDVoiceReadings()> read,
+                                       std::function<QString()> microphoneLabel, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_read(std::move(read))
+    , m_microphoneLabel(std::move(microphoneLabel))
     , m_clock(clock)
 {
     refresh();
@@ -48,6 +50,8 @@ GeekHUDVoiceBadges::~GeekHUDVoiceBadges()
 void GeekHUDVoiceBadges::refresh()
 {
     const GeekHUDVoiceReadings r = m_read ? m_read() : GeekHUDVoiceReadings{};
+    if (m_microphoneLabel && m_polls++ % microphonePolls == 0)
+        m_microphoneName = m_microphoneLabel();
 
     const GeekHUDBadges::VerifyBadge v = GeekHUDBadges::verify(r.verify, r.verifyInFlight, r.reverifyAt, m_clock.now());
     if (update(m_verify, QVariantMap{{u"word"_s, v.word.text},
@@ -73,7 +77,7 @@ void GeekHUDVoiceBadges::refresh()
     if (update(m_silero, badge(GeekHUDBadges::silero(r.sileroReady, r.sileroSpeech, r.sileroProbability))))
         Q_EMIT sileroChanged();
 
-    bool microphone = update(m_microphone, badge(GeekHUDBadges::microphone(r.microphoneLabel, r.hardwareCapture)));
+    bool microphone = update(m_microphone, badge(GeekHUDBadges::microphone(m_microphoneName, r.hardwareCapture)));
     microphone = update(m_microphoneStuck, r.microphoneStuck) || microphone;
     if (microphone)
         Q_EMIT microphoneChanged();

@@ -1,7 +1,7 @@
 // The heads-up display's live voice readouts for its view: the owner check, trust, speech gate,
 // voice-activity and microphone badges, the level bar and the wake-word strip. The voice services
-// are read every 50 ms; each group says it changed only when what it shows changed, so a moving
-// level redraws the bar and nothing else.
+// are read every 50 ms, the microphone's name (a device query) every 1.5 s; each group says it
+// changed only when what it shows changed, so a moving level redraws the bar and nothing else.
 #pragma once
 
 #include "Core/Clock.h"
@@ -36,8 +36,10 @@ class GeekHUDVoiceBadges final : public QObject
 
 public:
     static constexpr qint64 pollMs = 50;
+    static constexpr int microphonePolls = 30;
 
-    GeekHUDVoiceBadges(std::function<GeekHUDVoiceReadings()> read, Clock &clock, QObject *parent = nullptr);
+    GeekHUDVoiceBadges(std::function<GeekHUDVoiceReadings()> read, std::function<QString()> microphoneLabel,
+                       Clock &clock, QObject *parent = nullptr);
     ~GeekHUDVoiceBadges() override;
 
     [[nodiscard]] QVariantMap verify() const { return m_verify; }
@@ -65,8 +67,11 @@ Q_SIGNALS:
 
 private:
     std::function<GeekHUDVoiceReadings()> m_read;
+    std::function<QString()> m_microphoneLabel;
     Clock &m_clock;
     Clock::TimerId m_poll = 0;
+    int m_polls = 0;
+    QString m_microphoneName;
 
     QVariantMap m_verify;
     QVariantMap m_trust;

@@ -48,7 +48,6 @@ struct GeekHUDVoiceReadings {
     bool sileroReady = false;
     bool sileroSpeech = false;
     float sileroProbability = 0;
-    QString microphoneLabel;
     // Capture runs through the listener's own hardware-layer source.
     bool hardwareCapture = false;
     // The liveness watchdog sees a microphone that delivers nothing.

@@ -249,7 +249,14 @@ private Q_SLOTS:
         ManualClock clock;
         GeekHUDVoiceReadings readings;
         readings.reverifyAt = clock.now().addMSecs(3500);
-        GeekHUDVoiceBadges badges([&] { return readings; }, clock);
+        QString microphone = u"Built-in Audio"_s;
+        int microphoneReads = 0;
+        GeekHUDVoiceBadges badges([&] { return readings; },
+                                  [&] {
+                                      ++microphoneReads;
+                                      return microphone;
+                                  },
+                                  clock);
         QSignalSpy level(&badges, &GeekHUDVoiceBadges::levelChanged);
         QSignalSpy gate(&badges, &GeekHUDVoiceBadges::gateChanged);
         QSignalSpy verify(&badges, &GeekHUDVoiceBadges::verifyChanged);
@@ -276,6 +283,13 @@ private Q_SLOTS:
         clock.advance(1000 - 2 * GeekHUDVoiceBadges::pollMs);
         QCOMPARE(verify.size(), 1);
         QCOMPARE(badges.verify().value(u"next"_s).toString(), u"NEXT 2s"_s);
+
+        // The microphone's name is asked for every 1.5 s, not at every poll.
+        QCOMPARE(microphoneReads, 1);
+        microphone = u"USB Headset"_s;
+        clock.advance(GeekHUDVoiceBadges::pollMs * GeekHUDVoiceBadges::microphonePolls);
+        QCOMPARE(microphoneReads, 2);
+        QCOMPARE(badges.microphone().value(u"text"_s).toString(), u"USB Headset"_s);
 
         readings.microphoneStuck = true;
         readings.wake.speechFires = 2;

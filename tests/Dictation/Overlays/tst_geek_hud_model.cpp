@@ -82,7 +82,7 @@ class TestGeekHUDModel : public QObject
                                       ++m_archiveReads;
                                       return m_archiveBytes;
                                   },
-                                  [this] { return m_enrolled; }, {}, nullptr});
+                                  [this] { return m_enrolled; }, {}, {}, nullptr});
     }
     // A backend cost written to the journal, as a finished request logs it.
     void logCost(double dollars)
