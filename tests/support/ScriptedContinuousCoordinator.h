@@ -25,6 +25,9 @@ public:
     bool warming = false;
     int inflight = 0;
     ContinuousDictationCounters counts;
+    std::optional<ContinuousPipelineError> error;
+    double voiceConfidence = 0;
+    bool voicePassed = false;
     QStringList calls;
 
     [[nodiscard]] bool masterEnabled() const override { return master; }
@@ -35,8 +38,15 @@ public:
     [[nodiscard]] bool isCaptureHandoffBusy() const override { return busy; }
     [[nodiscard]] ContinuousDictationCounters counters() const override { return counts; }
     [[nodiscard]] QString lastDropReason() const override { return {}; }
-    [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return std::nullopt; }
-    void clearLastError() override { }
+    [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return error; }
+    [[nodiscard]] double lastVoiceConfidence() const override { return voiceConfidence; }
+    [[nodiscard]] bool lastVoicePassed() const override { return voicePassed; }
+    void clearLastError() override
+    {
+        calls.append(QStringLiteral("clearLastError"));
+        error.reset();
+        Q_EMIT statusChanged();
+    }
 
     void reevaluateMode() override
     {

@@ -1,16 +1,43 @@
 #include "App/Container/Container.h"
 
+#include "App/Update/AppUpdateService.h"
 #include "Dictation/Overlays/GeekHUDController.h"
 #include "Dictation/Overlays/GeekHUDModel.h"
 #include "Platform/X11/X11Connection.h"
 #include "TextDelivery/FocusedAppService.h"
+#include "Voice/Ambient/LiveAmbientListener.h"
+#include "Voice/ArmedSpeculativeEcapaService.h"
+#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
 #include "Voice/Diagnostics/BugReportService.h"
+#include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/Monitors/MemoryWatchdogService.h"
+#include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Retry/RetryService.h"
+#include "Voice/SpeakerVerifierService.h"
+#include "Voice/VAD/SileroVADService.h"
+#include "Voice/WakeWord/WakeWordDetector.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+namespace
+{
+// The speech-analyser phrase lane never runs here, so its results, matches and last words stay at
+// rest; the fire counters of the other lanes come from the detector that really listens.
+GeekHUDVoiceReadings::Wake wakeReadings(const WakeWordDetectorService &service)
+{
+    GeekHUDVoiceReadings::Wake wake;
+    wake.pathLabel = service.wakeWordPathLabel();
+    wake.analyserFires = service.aiFireCount();
+    if (const auto *detector = qobject_cast<const WakeWordDetector *>(&service)) {
+        wake.acousticFires = detector->acousticFireCount();
+        wake.speechFires = detector->sfFireCount();
+        wake.lastFirePath = detector->lastFirePath();
+    }
+    return wake;
+}
+}
 
 GeekHUDController &Container::geekHUDController()
 {
@@ -20,13 +47,48 @@ GeekHUDController &Container::geekHUDController()
         RetryService &retries = retryService();
         BugReportService &reports = bugReportService();
         MemoryWatchdogService &memory = memoryWatchdogService();
+        auto &continuous = static_cast<LiveContinuousDictationCoordinator &>(continuousDictationCoordinator());
+        DebugAudioRetentionService &retention = debugAudioRetentionService();
+        SpeakerVerifierService &verifier = speakerVerifierService();
+        LiveAmbientListener &ambient = liveAmbientListener();
+        SileroVADService &silero = sileroVADService();
+        ArmedSpeculativeEcapaService &speculative = armedSpeculativeEcapaService();
+        AudioLivenessWatchdogService &liveness = audioLivenessWatchdog();
+        WakeWordDetectorService &wake = wakeWordDetectorService();
+        auto readings = [&continuous, &ambient, &silero, &speculative, &liveness, &wake] {
+            GeekHUDVoiceReadings r;
+            if (const auto &latest = speculative.latestVerifyResult())
+                r.verify = GeekHUDVoiceReadings::Verify{latest->calibratedCosine, latest->verdict, latest->effectiveMode};
+            r.verifyInFlight = speculative.isInferenceInFlight();
+            r.reverifyAt = speculative.reverifyScheduledAt();
+            r.voiceConfidence = continuous.lastVoiceConfidence();
+            r.voicePassed = continuous.lastVoicePassed();
+            r.gateSource = ambient.speechGateSource();
+            r.gateConfidence = ambient.speechGateConfidence();
+            r.topNonSpeech = ambient.speechGateTopNonSpeech();
+            r.topNonSpeechPauseLike = LiveAmbientListener::isPauseLikeNonSpeechClass(r.topNonSpeech);
+            r.sileroReady = silero.isModelReady();
+            r.sileroSpeech = silero.isSpeechActive();
+            r.sileroProbability = silero.probability();
+            r.hardwareCapture = ambient.isUsingHALCaptureSource();
+            r.microphoneStuck = liveness.isStuck();
+            r.level = ambient.audioLevel();
+            r.wake = wakeReadings(wake);
+            return r;
+        };
         auto model = std::make_unique<GeekHUDModel>(
-            appState(), continuousDictationCoordinator(), dictationModeController(), settings(), processMetricsProbe(),
-            debugLogService(), clock(), eventLog(),
+            appState(), continuous, dictationModeController(), settings(), processMetricsProbe(), debugLogService(),
+            clock(), eventLog(),
             GeekHUDModel::Actions{[&focus] { return focus.liveFrontmost(); },
                                   [&retries](const DebugEvent &event) { return retries.retry(event); },
                                   [&reports] { return reports.sendRecentReport(); },
-                                  [&memory] { return int(memory.state()); }});
+                                  [&memory] { return int(memory.state()); },
+                                  [&continuous] { continuous.forceReset(); },
+                                  [&retention] { return retention.currentDiskBytes(); },
+                                  [&verifier] { return verifier.isEnrolled(); },
+                                  std::move(readings),
+                                  [&ambient] { return ambient.activeMicrophoneShortLabel(); },
+                                  &appUpdateService()});
         return std::make_unique<GeekHUDController>(
             std::move(model), settings(), clock(), eventLog(), faultReporter(),
             GeekHUDController::Desktop{

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // The Voice Lab's live dashboard: on the left what every mode shares (microphone level and
@@ -67,17 +68,10 @@ Item {
                             font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1)
                         }
                     }
-                    Rectangle {
+                    MicLevelBar {
                         width: parent.width
                         height: 8
-                        radius: 4
-                        color: Theme.surface2
-                        Rectangle {
-                            width: parent.width * Math.max(0, Math.min(1, dashboard.model.level))
-                            height: parent.height
-                            radius: 4
-                            color: Theme.cyan
-                        }
+                        level: dashboard.model.level
                     }
                     Row {
                         spacing: 6

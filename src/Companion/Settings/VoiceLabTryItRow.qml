@@ -63,22 +63,14 @@ Column {
                 }
             }
         }
-        Rectangle {
+        MicLevelBar {
             objectName: "tryItLevel"
             visible: row.model.listening
             anchors.left: tryButton.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(220, parent.width - tryButton.width - stateText.width - 36)
-            height: 4
-            radius: 2
-            color: Qt.rgba(1, 1, 1, 0.08)
-            Rectangle {
-                width: Math.max(2, parent.width * Math.min(1, Math.max(0, row.model.level)))
-                height: parent.height
-                radius: 2
-                color: Theme.pink
-            }
+            level: row.model.level
         }
         Text {
             id: stateText

@@ -11,9 +11,14 @@
 #include "Models/DebugEvent.h"
 #include "Platform/ProcessMetrics/ProcessMetricsProbe.h"
 #include "Voice/DictationModeController.h"
+#include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QLocale>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -122,15 +127,29 @@ GeekHUDModel::GeekHUDModel(AppState &appState, ContinuousDictationCoordinator &c
         connect(&m_modes, signal, this, &GeekHUDModel::stateChanged);
     connect(&m_settings, &SettingsStore::changed, this, &GeekHUDModel::settingChanged);
     connect(&m_debugLog, &DebugLogService::didLog, this, &GeekHUDModel::eventLogged);
-    m_tick = m_clock.scheduleRepeating(tickMs, this, [this] { refreshReadouts(); });
+    // A dismissed warning is forgotten once the warning changes, so a new one shows.
+    connect(this, &GeekHUDModel::stateChanged, this, [this] {
+        if (m_dismissed && activeError() != m_dismissed)
+            m_dismissed.reset();
+    });
+    m_voice = new GeekHUDVoiceBadges(m_actions.voiceReadings, m_actions.microphoneLabel, m_clock, this);
+    if (m_actions.updates)
+        m_updates = new GeekHUDUpdateBadge(*m_actions.updates, this);
+    m_enrolled = !m_actions.voiceprintEnrolled || m_actions.voiceprintEnrolled();
+    m_layout = layout();
+    m_tick = m_clock.scheduleRepeating(tickMs, this, [this] { tick(); });
     refreshReadouts();
     refreshEvents();
+    if (m_layout == u"developer"_s)
+        refreshArchiveSize();
 }
 
 GeekHUDModel::~GeekHUDModel()
 {
     m_clock.cancel(m_tick);
     m_clock.cancel(m_eventThrottle);
+    // The scan reads through the log service, which may go right after this display.
+    m_costScan.waitForFinished();
 }
 
 QString GeekHUDModel::layout() const
@@ -148,12 +167,26 @@ bool GeekHUDModel::compact() const
 void GeekHUDModel::settingChanged(const QString &key)
 {
     if (key == OverlaySettings::geekHUDCompact.name() || key == OverlaySettings::geekHUDDevMode.name()) {
+        const QString before = std::exchange(m_layout, layout());
+        // Leaving the developer layout stops its cost scan; the next one still waits its minute.
+        if (before == u"developer"_s && m_layout != before)
+            cancelCostRefresh();
         Q_EMIT layoutChanged();
-        // Entering the developer layout shows its feed as the log holds it now.
-        if (layout() == u"developer"_s)
+        // The counters and the memory's unit differ by layout.
+        Q_EMIT stateChanged();
+        Q_EMIT readoutsChanged();
+        // Entering the developer layout shows its feed as the log holds it now, and measures.
+        if (m_layout == u"developer"_s) {
             refreshEvents();
+            if (before != m_layout) {
+                refreshArchiveSize();
+                refreshCostIfNeeded();
+            }
+        }
     } else if (key == GlobalListenMode::setting.name()) {
         Q_EMIT stateChanged();
+    } else if (key == PipelineSettings::keepDebugAudio.name()) {
+        Q_EMIT keepDebugAudioChanged();
     }
 }
 
@@ -190,6 +223,55 @@ QString GeekHUDModel::stateLabel() const
         break;
     }
     return m_appState.isAmbientListening() ? u"READY"_s : u"OFF"_s;
+}
+
+std::optional<GeekHUDModel::ActiveError> GeekHUDModel::activeError() const
+{
+    const DictationReadiness readiness = m_appState.dictationReadiness();
+    if (readiness.kind() == DictationReadiness::Kind::Failed)
+        return ActiveError{QCoreApplication::translate("GeekHUDModel", "Service failed"), readiness.message()};
+    if (readiness.kind() == DictationReadiness::Kind::Unavailable)
+        return ActiveError{shortLabel(readiness.blockReason()),
+                           QCoreApplication::translate("GeekHUDModel", "Open Permissions to resolve this blocker.")};
+    if (m_modes.effectiveMode() == AlwaysListenMode::AlwaysOn && m_modes.handsFreeIsOn() && !m_enrolled)
+        return ActiveError{QCoreApplication::translate("GeekHUDModel", "Voiceprint missing"),
+                           QCoreApplication::translate("GeekHUDModel", "Re-enroll in Settings → Voice & Tone")};
+    if (const auto error = m_continuous.lastError())
+        return ActiveError{error->title, error->detail, true};
+    return std::nullopt;
+}
+
+QVariantMap GeekHUDModel::banner() const
+{
+    const std::optional<ActiveError> error = activeError();
+    const bool visible = error && error != m_dismissed;
+    return {{u"visible"_s, visible},
+            {u"title"_s, visible ? error->title : QString()},
+            {u"detail"_s, visible ? error->detail : QString()}};
+}
+
+void GeekHUDModel::dismissBanner()
+{
+    const std::optional<ActiveError> error = activeError();
+    if (!error)
+        return;
+    if (error->fromPipeline) {
+        m_continuous.clearLastError();
+        return;
+    }
+    m_dismissed = error;
+    Q_EMIT stateChanged();
+}
+
+bool GeekHUDModel::engaged() const
+{
+    return m_continuous.isEngaged();
+}
+
+void GeekHUDModel::resetEngine()
+{
+    if (m_actions.resetEngine)
+        m_actions.resetEngine();
 }
 
 QColor GeekHUDModel::stateColor() const
@@ -269,7 +351,92 @@ void GeekHUDModel::refreshReadouts()
     const auto memory = m_metrics.memorySnapshot();
     m_memoryMB = memory ? memory->physFootprintMB : 0;
     m_inflightTasks = m_continuous.inflightTaskCount();
+    // The user layout shows no cost: it is not scanned for.
+    if (m_layout != u"user"_s)
+        refreshCostIfNeeded();
     Q_EMIT readoutsChanged();
+    const bool enrolled = !m_actions.voiceprintEnrolled || m_actions.voiceprintEnrolled();
+    if (std::exchange(m_enrolled, enrolled) != enrolled)
+        Q_EMIT stateChanged();
+}
+
+void GeekHUDModel::tick()
+{
+    refreshReadouts();
+    if (m_layout == u"developer"_s && ++m_ticks % archiveTickEvery == 0)
+        refreshArchiveSize();
+}
+
+void GeekHUDModel::refreshCostIfNeeded()
+{
+    const qint64 now = m_clock.monotonicMs();
+    if (m_costRunning || (m_costStartedAt && now - *m_costStartedAt < costRefreshMs))
+        return;
+    m_costStartedAt = now;
+    m_costRunning = true;
+    const quint64 generation = ++m_costGeneration;
+    DebugLogService *log = &m_debugLog;
+    m_costScan = QtConcurrent::run([log] { return log->recentCostEstimateUSDFromJSONL(costWindowHours); });
+    auto *watcher = new QFutureWatcher<double>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_costGeneration)
+            return;
+        m_costRunning = false;
+        m_costUSD = watcher->result();
+        Q_EMIT readoutsChanged();
+    });
+    watcher->setFuture(m_costScan);
+}
+
+void GeekHUDModel::cancelCostRefresh()
+{
+    if (!m_costRunning)
+        return;
+    ++m_costGeneration;
+    m_costRunning = false;
+}
+
+QString GeekHUDModel::costText() const
+{
+    return QString::asprintf("$%.4f / 24h", m_costUSD);
+}
+
+void GeekHUDModel::refreshArchiveSize()
+{
+    if (!m_actions.archiveBytes)
+        return;
+    m_archiveBytes = m_actions.archiveBytes();
+    Q_EMIT readoutsChanged();
+}
+
+QString GeekHUDModel::archiveText() const
+{
+    return archiveSizeText(m_archiveBytes);
+}
+
+// Decimal units as a file manager writes file sizes: whole kilobytes, megabytes to one place,
+// gigabytes to two.
+QString GeekHUDModel::archiveSizeText(qint64 bytes)
+{
+    if (bytes <= 0)
+        return QCoreApplication::translate("GeekHUDModel", "Zero KB");
+    const QLocale locale = QLocale::system();
+    if (bytes < 1'000'000)
+        return locale.toString(std::max<qint64>(1, std::llround(double(bytes) / 1e3))) + u" KB"_s;
+    if (bytes < 1'000'000'000)
+        return locale.toString(double(bytes) / 1e6, 'f', 1) + u" MB"_s;
+    return locale.toString(double(bytes) / 1e9, 'f', 2) + u" GB"_s;
+}
+
+bool GeekHUDModel::keepDebugAudio() const
+{
+    return m_settings.get(PipelineSettings::keepDebugAudio);
+}
+
+void GeekHUDModel::setKeepDebugAudio(bool keep)
+{
+    m_settings.set(PipelineSettings::keepDebugAudio, keep);
 }
 
 QString GeekHUDModel::cpuText() const

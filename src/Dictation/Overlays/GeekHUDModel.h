@@ -1,15 +1,20 @@
 // What the heads-up display shows and does: the state word and colour, the listening-mode badge,
 // the layout the two settings choose, the always-on counters, the process's CPU and memory, the
-// recent-events feed with its retries, the bug report and the hands-free power switch. Refreshed
-// every 1.5 s on the clock while it lives.
+// backend cost of the last day, the debug-audio archive and its switch, the warning banner, the
+// recent-events feed with its retries, the bug report, the hands-free power switch and the engine
+// reset; with the live voice badges and the update badge beside it. Refreshed every 1.5 s on the
+// clock while it lives.
 #pragma once
 
 #include "Core/Clock.h"
 #include "Dictation/Overlays/GeekHUDEventFeed.h"
+#include "Dictation/Overlays/GeekHUDUpdateBadge.h"
+#include "Dictation/Overlays/GeekHUDVoiceBadges.h"
 #include "Networking/DebugBugReportResponse.h"
 
 #include <QCoro/QCoroTask>
 #include <QColor>
+#include <QFuture>
 #include <QObject>
 #include <QSet>
 #include <QVariantList>
@@ -19,6 +24,7 @@
 #include <optional>
 
 class AppState;
+class AppUpdateService;
 class ContinuousDictationCoordinator;
 class DebugEvent;
 class DebugLogService;
@@ -50,6 +56,16 @@ class GeekHUDModel final : public QObject
     Q_PROPERTY(QColor memColor READ memColor NOTIFY readoutsChanged)
     Q_PROPERTY(QString tasksText READ tasksText NOTIFY readoutsChanged)
     Q_PROPERTY(QColor tasksColor READ tasksColor NOTIFY readoutsChanged)
+    Q_PROPERTY(QString costText READ costText NOTIFY readoutsChanged)
+    Q_PROPERTY(QString archiveText READ archiveText NOTIFY readoutsChanged)
+    Q_PROPERTY(bool keepDebugAudio READ keepDebugAudio WRITE setKeepDebugAudio NOTIFY keepDebugAudioChanged)
+    // Always-on is engaged: the engine reset applies.
+    Q_PROPERTY(bool engaged READ engaged NOTIFY stateChanged)
+    // visible, title, detail.
+    Q_PROPERTY(QVariantMap banner READ banner NOTIFY stateChanged)
+    Q_PROPERTY(GeekHUDVoiceBadges *voice READ voice CONSTANT)
+    // Null without an updater.
+    Q_PROPERTY(GeekHUDUpdateBadge *updates READ updates CONSTANT)
     // Each: id, kind, time, message, glyph, color, wake, canRetry, retrying.
     Q_PROPERTY(QVariantList events READ events NOTIFY eventsChanged)
     Q_PROPERTY(bool sendingReport READ sendingReport NOTIFY reportChanged)
@@ -64,10 +80,31 @@ public:
         std::function<QCoro::Task<DebugBugReportResponse>()> sendReport;
         // The memory watchdog's verdict: 0 healthy, 1 elevated, 2 critical.
         std::function<int()> memoryHealth;
+        // Takes always-on down and brings it back a moment later.
+        std::function<void()> resetEngine;
+        // What the debug-audio archive takes on disk.
+        std::function<qint64()> archiveBytes;
+        std::function<bool()> voiceprintEnrolled;
+        std::function<GeekHUDVoiceReadings()> voiceReadings;
+        std::function<QString()> microphoneLabel;
+        AppUpdateService *updates = nullptr;
+    };
+
+    // The warning the banner shows.
+    struct ActiveError {
+        QString title;
+        QString detail;
+        // The always-on road's own last error, which dismissing clears.
+        bool fromPipeline = false;
+        friend bool operator==(const ActiveError &, const ActiveError &) = default;
     };
 
     static constexpr qint64 tickMs = 1500;
     static constexpr qint64 eventThrottleMs = 250;
+    static constexpr qint64 costRefreshMs = 60'000;
+    static constexpr int costWindowHours = 24;
+    // The developer layout measures the archive on one tick in this many.
+    static constexpr int archiveTickEvery = 3;
 
     GeekHUDModel(AppState &appState, ContinuousDictationCoordinator &continuous, DictationModeController &modes,
                  SettingsStore &settings, ProcessMetricsProbe &metrics, DebugLogService &debugLog, Clock &clock,
@@ -91,6 +128,19 @@ public:
     [[nodiscard]] QColor memColor() const;
     [[nodiscard]] QString tasksText() const;
     [[nodiscard]] QColor tasksColor() const;
+    [[nodiscard]] double costUSD() const { return m_costUSD; }
+    [[nodiscard]] QString costText() const;
+    [[nodiscard]] bool costRefreshRunning() const { return m_costRunning; }
+    [[nodiscard]] QString archiveText() const;
+    // The archive's size as a file size in kB, MB or GB; "Zero KB" when empty.
+    [[nodiscard]] static QString archiveSizeText(qint64 bytes);
+    [[nodiscard]] bool keepDebugAudio() const;
+    void setKeepDebugAudio(bool keep);
+    [[nodiscard]] bool engaged() const;
+    [[nodiscard]] std::optional<ActiveError> activeError() const;
+    [[nodiscard]] QVariantMap banner() const;
+    [[nodiscard]] GeekHUDVoiceBadges *voice() const { return m_voice; }
+    [[nodiscard]] GeekHUDUpdateBadge *updates() const { return m_updates; }
     [[nodiscard]] QVariantList events() const;
     [[nodiscard]] const QList<GeekHUDEventFeed::Row> &rows() const { return m_rows; }
     [[nodiscard]] bool sendingReport() const { return m_sendingReport; }
@@ -103,6 +153,10 @@ public:
 
     Q_INVOKABLE void toggleCompact();
     Q_INVOKABLE void togglePower();
+    Q_INVOKABLE void resetEngine();
+    // Clears the always-on error; a warning that comes from a lasting condition stays hidden until
+    // the condition changes.
+    Q_INVOKABLE void dismissBanner();
     Q_INVOKABLE void sendBugReport();
     // Runs the row's retry once; a second call while it runs does nothing.
     Q_INVOKABLE void retry(const QString &id);
@@ -116,8 +170,14 @@ Q_SIGNALS:
     void readoutsChanged();
     void eventsChanged();
     void reportChanged();
+    void keepDebugAudioChanged();
 
 private:
+    void tick();
+    // Once a minute at most, the journal is scanned off the main thread.
+    void refreshCostIfNeeded();
+    void cancelCostRefresh();
+    void refreshArchiveSize();
     void settingChanged(const QString &key);
     void eventLogged(const std::shared_ptr<const DebugEvent> &event);
     void deliverThrottledEvent();
@@ -136,7 +196,19 @@ private:
     EventLog &m_log;
     Actions m_actions;
 
+    GeekHUDVoiceBadges *m_voice = nullptr;
+    GeekHUDUpdateBadge *m_updates = nullptr;
     Clock::TimerId m_tick = 0;
+    QString m_layout;
+    int m_ticks = 0;
+    double m_costUSD = 0;
+    std::optional<qint64> m_costStartedAt;
+    bool m_costRunning = false;
+    quint64 m_costGeneration = 0;
+    QFuture<double> m_costScan;
+    qint64 m_archiveBytes = 0;
+    bool m_enrolled = true;
+    std::optional<ActiveError> m_dismissed;
     Clock::TimerId m_eventThrottle = 0;
     std::shared_ptr<const DebugEvent> m_pendingEvent;
     QString m_frontmost;

@@ -137,6 +137,15 @@ void LiveContinuousDictationCoordinator::setLastError(ContinuousPipelineError::K
     Q_EMIT statusChanged();
 }
 
+void LiveContinuousDictationCoordinator::setLastVoice(double confidence, bool passed)
+{
+    if (m_lastVoiceConfidence == confidence && m_lastVoicePassed == passed)
+        return;
+    m_lastVoiceConfidence = confidence;
+    m_lastVoicePassed = passed;
+    Q_EMIT statusChanged();
+}
+
 void LiveContinuousDictationCoordinator::clearLastError()
 {
     if (!m_lastError)

@@ -96,6 +96,8 @@ public:
     [[nodiscard]] ContinuousDictationCounters counters() const override { return m_counters; }
     [[nodiscard]] QString lastDropReason() const override { return m_lastDropReason; }
     [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return m_lastError; }
+    [[nodiscard]] double lastVoiceConfidence() const override { return m_lastVoiceConfidence; }
+    [[nodiscard]] bool lastVoicePassed() const override { return m_lastVoicePassed; }
     void clearLastError() override;
     void reevaluateMode() override;
     void applyForCurrentFrontmost() override;
@@ -110,6 +112,7 @@ public:
     void countDrop(Drop drop) override;
     void setLastDropReason(const QString &reason) override;
     void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail) override;
+    void setLastVoice(double confidence, bool passed) override;
 
     // CachedUtteranceForceSender: runs a copy of the kept recording through the processing with
     // the owner-voice gate bypassed, as one more in-flight utterance; the kept file is only read.
@@ -295,4 +298,6 @@ private:
     ContinuousDictationCounters m_counters;
     QString m_lastDropReason;
     std::optional<ContinuousPipelineError> m_lastError;
+    double m_lastVoiceConfidence = 0;
+    bool m_lastVoicePassed = false;
 };

@@ -118,6 +118,8 @@ bool LiveUtteranceProcessing::decideOwner(Utterance &u)
         in.perMicThreshold = verifier.effectiveVerifyThreshold(r.micUID, T);
     u.gate = OwnerVoiceGate::decide(in);
     const OwnerVoiceGate::Outcome &g = u.gate;
+    if (m_reports)
+        m_reports->setLastVoice(g.effectiveScore, g.passed);
 
     const QString mic = u.verification ? r.micUID : QString();
     const int templatesOnMic = verifier.templateCountForMic(mic);

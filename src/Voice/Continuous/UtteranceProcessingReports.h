@@ -17,6 +17,8 @@ public:
     virtual void setLastDropReason(const QString &reason) = 0;
     [[nodiscard]] virtual QString lastDropReason() const = 0;
     virtual void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail) = 0;
+    // The owner-voice gate's effective score of the last gated utterance, and whether it passed.
+    virtual void setLastVoice(double confidence, bool passed) = 0;
 
 protected:
     UtteranceProcessingReports() = default;

@@ -38,6 +38,9 @@ public:
     // The reason of the last drop or block, or the last delivery's outcome line.
     [[nodiscard]] virtual QString lastDropReason() const = 0;
     [[nodiscard]] virtual std::optional<ContinuousPipelineError> lastError() const = 0;
+    // The owner-voice score of the last gated utterance (0 before any) and whether it passed.
+    [[nodiscard]] virtual double lastVoiceConfidence() const = 0;
+    [[nodiscard]] virtual bool lastVoicePassed() const = 0;
     // The user dismissed the error.
     virtual void clearLastError() = 0;
 

@@ -1,5 +1,6 @@
 // What the heads-up display shows and does, over scripted always-on and listening-mode services,
-// a scripted /proc reading, the real debug log and a bug report sent to the loopback backend.
+// a scripted /proc reading, the real debug log with its journal and a bug report sent to the
+// loopback backend.
 #include "AppState/AppState.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/Theme.h"
@@ -7,11 +8,13 @@
 #include "Diagnostics/EventJournal.h"
 #include "Dictation/Overlays/GeekHUDModel.h"
 #include "Dictation/Overlays/OverlaySettings.h"
+#include "Health/BlockReason.h"
 #include "Health/GlobalListenMode.h"
 #include "Models/DebugEvent.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Voice/Diagnostics/BugReportService.h"
+#include "Voice/Pipeline/PipelineSettings.h"
 #include "support/BackendHarness.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingLoggedEventReporter.h"
@@ -19,7 +22,10 @@
 #include "support/ScriptedListeningModes.h"
 #include "support/ScriptedProcessMetricsProbe.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +39,7 @@ const QColor green(0x6F, 0xCF, 0x97);
 const QColor red(0xEB, 0x57, 0x57);
 
 enum class Readiness { ready, warming, failed };
+enum class Warning { none, failed, blocked, voiceprint, voiceprintInWakeMode, pipeline };
 }
 
 class TestGeekHUDModel : public QObject
@@ -52,6 +59,11 @@ class TestGeekHUDModel : public QObject
     std::unique_ptr<ScriptedListeningModes> m_modes;
     ScriptedProcessMetricsProbe m_metrics;
     int m_retries = 0;
+    std::optional<DebugEvent::RetryAction> m_retried;
+    int m_resets = 0;
+    qint64 m_archiveBytes = 0;
+    int m_archiveReads = 0;
+    bool m_enrolled = true;
     std::unique_ptr<GeekHUDModel> m_model;
 
     void build()
@@ -59,11 +71,35 @@ class TestGeekHUDModel : public QObject
         m_model = std::make_unique<GeekHUDModel>(
             *m_appState, *m_continuous, *m_modes, *m_settings, m_metrics, *m_debugLog, h->clock, m_log,
             GeekHUDModel::Actions{[] { return u"org.gnome.TextEditor"_s; },
-                                  [this](const DebugEvent &) -> QCoro::Task<> {
+                                  [this](const DebugEvent &event) -> QCoro::Task<> {
                                       ++m_retries;
+                                      m_retried = event.retryAction();
                                       co_await sleepFor(h->clock, 1000);
                                   },
-                                  [this] { return m_reports->sendRecentReport(); }, [] { return 0; }});
+                                  [this] { return m_reports->sendRecentReport(); }, [] { return 0; },
+                                  [this] { ++m_resets; },
+                                  [this] {
+                                      ++m_archiveReads;
+                                      return m_archiveBytes;
+                                  },
+                                  [this] { return m_enrolled; }, {}, {}, nullptr});
+    }
+    // A backend cost written to the journal, as a finished request logs it.
+    void logCost(double dollars)
+    {
+        m_debugLog->log(EventKind::transcribe, u"transcribed"_s, {}, {{u"estimated_cost_usd"_s, dollars}});
+        m_debugLog->journal()->waitUntilIdle();
+    }
+    // Lets a running scan finish and its result arrive, also one already cancelled.
+    [[nodiscard]] bool costSettled()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::processEvents();
+                return !m_model->costRefreshRunning();
+            },
+            10000);
     }
     void store(const std::shared_ptr<DebugEvent> &event)
     {
@@ -84,7 +120,11 @@ private Q_SLOTS:
         m_settings->remove(GlobalListenMode::setting.name());
         m_store = ModelContainer::openInMemory();
         QVERIFY(m_store);
-        m_debugLog = std::make_unique<DebugLogService>(*m_store, h->clock, *m_settings, nullptr, m_crash);
+        static int run = 0;
+        m_debugLog = std::make_unique<DebugLogService>(
+            *m_store, h->clock, *m_settings,
+            std::make_unique<EventJournal>(*m_settings, h->clock, m_dir.filePath(u"journal-%1.jsonl"_s.arg(++run))),
+            m_crash);
         m_reports = std::make_unique<BugReportService>(*h->client, *m_debugLog, h->clock,
                                                        [] { return BugReportReadings{}; });
         m_appState = std::make_unique<AppState>();
@@ -93,6 +133,11 @@ private Q_SLOTS:
         m_modes = std::make_unique<ScriptedListeningModes>();
         m_metrics.cpuSeconds = 0.0;
         m_retries = 0;
+        m_retried.reset();
+        m_resets = 0;
+        m_archiveBytes = 0;
+        m_archiveReads = 0;
+        m_enrolled = true;
         build();
     }
     void cleanup()
@@ -273,6 +318,32 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !m_model->isRetrying(failed->id()); }, 10000));
     }
 
+    // An utterance the owner-voice gate dropped offers its resend, and a click hands it to the
+    // retry road.
+    void droppedUtteranceCanBeSentAgain()
+    {
+        const QString audio = m_dir.filePath(u"kept-for-retry.wav"_s);
+        QFile file(audio);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+        file.close();
+        const QJsonObject retry{{u"retry_action"_s, u"bypass_speaker_gate"_s},
+                                {u"audio_path"_s, audio},
+                                {u"duration_ms"_s, 2000}};
+        auto drop = std::make_shared<DebugEvent>(
+            QUuid::createUuid(), h->clock.now(), u"gate.drop"_s, u"Speaker gate: combined 50%"_s, u"{}"_s, u"a"_s,
+            QString::fromUtf8(QJsonDocument(retry).toJson(QJsonDocument::Compact)));
+        store(drop);
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        QCOMPARE(m_model->rows().size(), 1);
+        QVERIFY(m_model->rows().first().canRetry);
+        m_model->retry(drop->id().toString(QUuid::WithoutBraces));
+        QVERIFY(m_retried && std::holds_alternative<DebugEvent::BypassSpeakerGateRetry>(*m_retried));
+        QCOMPARE(std::get<DebugEvent::BypassSpeakerGateRetry>(*m_retried).audioURL, QUrl::fromLocalFile(audio));
+        h->clock.advance(1000);
+        QVERIFY(QTest::qWaitFor([&] { return !m_model->isRetrying(drop->id()); }, 10000));
+    }
+
     // One report however often the button is pressed; its outcome replaces the sending line.
     void reportReachesTheBackend()
     {
@@ -287,6 +358,160 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !m_model->sendingReport(); }, 20000));
         QCOMPARE(m_model->reportStatus(), u"Report sent 01234567 · stored yes"_s);
         QCOMPARE(h->backend.count("POST", kBugReport), 1);
+    }
+
+    // The journal is scanned at most once a minute, only where the cost can show, and a scan still
+    // running when the developer layout is left writes nothing.
+    void costIsScannedOnceAMinute()
+    {
+        logCost(0.0123);
+        h->clock.advance(61'000);
+        QVERIFY(!m_model->costRefreshRunning());
+        QCOMPARE(m_model->costText(), u"$0.0000 / 24h"_s);
+
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        QVERIFY(costSettled());
+        QCOMPARE(m_model->costText(), u"$0.0123 / 24h"_s);
+
+        logCost(1.5);
+        h->clock.advance(59'000);
+        QVERIFY(costSettled());
+        QCOMPARE(m_model->costText(), u"$0.0123 / 24h"_s);
+        h->clock.advance(GeekHUDModel::tickMs);
+        QVERIFY(costSettled());
+        QCOMPARE(m_model->costText(), u"$1.5123 / 24h"_s);
+
+        // A scan starts on the tick and the layout is left before it reports.
+        logCost(1.0);
+        h->clock.advance(GeekHUDModel::costRefreshMs);
+        QVERIFY(m_model->costRefreshRunning());
+        m_settings->set(OverlaySettings::geekHUDDevMode, false);
+        QVERIFY(costSettled());
+        QCOMPARE(m_model->costText(), u"$1.5123 / 24h"_s);
+        // Back within the minute: the cancelled scan still counts.
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        QVERIFY(!m_model->costRefreshRunning());
+        QCOMPARE(m_model->costUSD(), 1.5123);
+    }
+
+    void archiveSizeText_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << qint64(0) << u"Zero KB"_s;
+        QTest::newRow("a few bytes") << qint64(120) << u"1 KB"_s;
+        QTest::newRow("kilobytes") << qint64(48'600) << u"49 KB"_s;
+        QTest::newRow("megabytes") << qint64(1'500'000) << u"1.5 MB"_s;
+        QTest::newRow("gigabytes") << qint64(2'340'000'000) << u"2.34 GB"_s;
+    }
+    void archiveSizeText()
+    {
+        QFETCH(qint64, bytes);
+        QTEST(GeekHUDModel::archiveSizeText(bytes), "text");
+    }
+
+    // The developer layout measures the archive when it opens and on every third tick; the
+    // others never do. Its switch is the setting the archive reads.
+    void archiveIsMeasuredInTheDeveloperLayout()
+    {
+        h->clock.advance(6 * GeekHUDModel::tickMs);
+        QCOMPARE(m_archiveReads, 0);
+        m_archiveBytes = 1'500'000;
+        m_settings->set(OverlaySettings::geekHUDDevMode, true);
+        QCOMPARE(m_archiveReads, 1);
+        QCOMPARE(m_model->archiveText(), u"1.5 MB"_s);
+        h->clock.advance(6 * GeekHUDModel::tickMs);
+        QCOMPARE(m_archiveReads, 3);
+        m_settings->set(OverlaySettings::geekHUDCompact, true);
+        h->clock.advance(6 * GeekHUDModel::tickMs);
+        QCOMPARE(m_archiveReads, 3);
+
+        QSignalSpy keep(m_model.get(), &GeekHUDModel::keepDebugAudioChanged);
+        QVERIFY(!m_model->keepDebugAudio());
+        m_model->setKeepDebugAudio(true);
+        QVERIFY(m_settings->get(PipelineSettings::keepDebugAudio));
+        QVERIFY(m_model->keepDebugAudio());
+        QCOMPARE(keep.size(), 1);
+    }
+
+    void warningBanner_data()
+    {
+        QTest::addColumn<Warning>("warning");
+        QTest::addColumn<bool>("alsoVoiceprint");
+        QTest::addColumn<QString>("title"); // empty: no banner
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("nothing wrong") << Warning::none << false << QString() << QString();
+        QTest::newRow("a service failed") << Warning::failed << true << u"Service failed"_s << u"engine stopped"_s;
+        QTest::newRow("blocked wins over the voiceprint")
+            << Warning::blocked << true << shortLabel(BlockReason::MicDenied)
+            << u"Open Permissions to resolve this blocker."_s;
+        QTest::newRow("voiceprint missing in always-on")
+            << Warning::voiceprint << true << u"Voiceprint missing"_s << u"Re-enroll in Settings → Voice & Tone"_s;
+        QTest::newRow("not in the wake mode") << Warning::voiceprintInWakeMode << true << QString() << QString();
+        QTest::newRow("the always-on error") << Warning::pipeline << false << u"Mic input is too quiet (12%)"_s
+                                             << u"Raise the input level."_s;
+    }
+    void warningBanner()
+    {
+        QFETCH(Warning, warning);
+        QFETCH(bool, alsoVoiceprint);
+        QFETCH(QString, title);
+        m_modes->mode = warning == Warning::voiceprintInWakeMode ? AlwaysListenMode::WakeWord
+                                                                 : AlwaysListenMode::AlwaysOn;
+        m_enrolled = !alsoVoiceprint;
+        if (warning == Warning::failed)
+            m_appState->setDictationReadiness(DictationReadiness::failed(u"engine"_s, u"engine stopped"_s, true));
+        if (warning == Warning::blocked)
+            m_appState->setDictationReadiness(
+                DictationReadiness::unavailable(BlockReason::MicDenied));
+        if (warning == Warning::pipeline)
+            m_continuous->error = ContinuousPipelineError{u"Mic input is too quiet (12%)"_s,
+                                                          u"Raise the input level."_s, h->clock.now(), {}};
+        h->clock.advance(GeekHUDModel::tickMs);
+        const QVariantMap banner = m_model->banner();
+        QCOMPARE(banner.value(u"visible"_s).toBool(), !title.isEmpty());
+        QCOMPARE(banner.value(u"title"_s).toString(), title);
+        QTEST(banner.value(u"detail"_s).toString(), "detail");
+    }
+
+    // Dismissing clears the always-on error; a missing voiceprint stays hidden until it changes,
+    // and shows again when it comes back.
+    void dismissingTheBanner()
+    {
+        m_continuous->error = ContinuousPipelineError{u"Ambient mic failed"_s, u"Try again."_s, h->clock.now(), {}};
+        QVERIFY(m_model->banner().value(u"visible"_s).toBool());
+        m_model->dismissBanner();
+        QVERIFY(m_continuous->calls.contains(u"clearLastError"_s));
+        QVERIFY(!m_model->banner().value(u"visible"_s).toBool());
+
+        m_modes->mode = AlwaysListenMode::AlwaysOn;
+        m_enrolled = false;
+        QSignalSpy state(m_model.get(), &GeekHUDModel::stateChanged);
+        h->clock.advance(GeekHUDModel::tickMs);
+        QVERIFY(!state.isEmpty());
+        QCOMPARE(m_model->banner().value(u"title"_s).toString(), u"Voiceprint missing"_s);
+        m_model->dismissBanner();
+        QVERIFY(!m_model->banner().value(u"visible"_s).toBool());
+        h->clock.advance(GeekHUDModel::tickMs);
+        QVERIFY(!m_model->banner().value(u"visible"_s).toBool());
+
+        m_enrolled = true;
+        h->clock.advance(GeekHUDModel::tickMs);
+        m_enrolled = false;
+        h->clock.advance(GeekHUDModel::tickMs);
+        QCOMPARE(m_model->banner().value(u"title"_s).toString(), u"Voiceprint missing"_s);
+    }
+
+    // The reset is offered while always-on is engaged and hands the reset to the road at once.
+    void engineReset()
+    {
+        QSignalSpy state(m_model.get(), &GeekHUDModel::stateChanged);
+        QVERIFY(!m_model->engaged());
+        m_continuous->setEngaged(true);
+        QVERIFY(m_model->engaged());
+        QCOMPARE(state.size(), 1);
+        m_model->resetEngine();
+        QCOMPARE(m_resets, 1);
     }
 
     void failedReportIsShownAndLogged()

@@ -25,6 +25,7 @@
 #include <X11/Xlib.h>
 
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Dictation_OverlaysPlugin)
 
 using namespace Qt::StringLiterals;

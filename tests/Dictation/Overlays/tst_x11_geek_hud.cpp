@@ -1,7 +1,7 @@
 // The heads-up display on the run's X server and window manager: it opens where it was left (or
 // at the default corner when that is off every screen), is on every desktop, resizes for a new
-// layout only once the primary button is released, keeping its top-right corner, and its power
-// button acts without taking the active window.
+// layout only once the primary button is released, keeping its top-right corner, its power
+// button acts without taking the active window, and its banner and engine reset answer clicks.
 #include "AppState/AppState.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
@@ -36,6 +36,7 @@
 #include <X11/Xatom.h>
 
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_Dictation_OverlaysPlugin)
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,8 @@ class TestX11GeekHUD : public QObject
     ScriptedContinuousCoordinator m_continuous;
     ScriptedListeningModes m_modes;
     ScriptedProcessMetricsProbe m_metrics;
+    GeekHUDVoiceReadings m_readings;
+    int m_resets = 0;
     std::unique_ptr<GeekHUDController> m_hud;
 
     [[nodiscard]] QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -74,7 +77,8 @@ class TestX11GeekHUD : public QObject
     {
         auto model = std::make_unique<GeekHUDModel>(
             m_appState, m_continuous, m_modes, *m_settings, m_metrics, *m_debugLog, m_clock, m_log,
-            GeekHUDModel::Actions{[] { return QString(); }, nullptr, nullptr, [] { return 0; }});
+            GeekHUDModel::Actions{[] { return QString(); }, nullptr, nullptr, [] { return 0; }, [this] { ++m_resets; },
+                                  [] { return qint64(0); }, [] { return true; }, [this] { return m_readings; }, [] { return u"Built-in Audio"_s; }, nullptr});
         m_hud = std::make_unique<GeekHUDController>(
             std::move(model), *m_settings, m_clock, m_log, m_faults,
             GeekHUDController::Desktop{[] { return std::optional<QRect>(QGuiApplication::primaryScreen()->geometry()); },
@@ -97,6 +101,17 @@ class TestX11GeekHUD : public QObject
             },
             20000);
     }
+    // A real click in the middle of a shown item of the display.
+    [[nodiscard]] bool click(const QString &objectName)
+    {
+        QQuickItem *item = findQuickItem(m_hud->window()->rootObject(), objectName);
+        if (!item || !settle([&] { return item->isVisible() && item->width() > 0 && m_hud->window()->isExposed(); }))
+            return false;
+        const QPoint at = m_hud->window()->mapToGlobal(
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
+        return true;
+    }
     [[nodiscard]] unsigned long activeWindow() const
     {
         const auto items = m_x11.cardinals(m_x11.rootWindow(), m_x11.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
@@ -117,6 +132,11 @@ private Q_SLOTS:
         m_settings = std::make_unique<SettingsStore>(m_dir.filePath(u"nolvar-%1.conf"_s.arg(++run)));
         m_debugLog = std::make_unique<DebugLogService>(*m_store, m_clock, *m_settings, nullptr, m_crash);
         m_modes.calls.clear();
+        m_continuous.calls.clear();
+        m_continuous.error.reset();
+        m_continuous.setEngaged(false);
+        m_readings = {};
+        m_resets = 0;
     }
     void cleanup()
     {
@@ -202,6 +222,40 @@ private Q_SLOTS:
         xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
         QVERIFY(QTest::qWaitFor([this] { return m_modes.calls.contains(u"toggleHandsFree:false"_s); }, 20000));
         QCOMPARE(activeWindow(), focused.winId());
+    }
+
+    // The engine reset shows only while always-on is engaged; a click on the banner clears the
+    // always-on error it shows.
+    void bannerAndEngineReset()
+    {
+        m_continuous.error = ContinuousPipelineError{u"Ambient mic failed"_s, u"Try again."_s, m_clock.now(), {}};
+        m_continuous.setEngaged(true);
+        startHUD();
+        QQuickItem *banner = findQuickItem(m_hud->window()->rootObject(), u"hudBanner"_s);
+        QVERIFY(banner);
+        QVERIFY(click(u"resetButton"_s));
+        QVERIFY(QTest::qWaitFor([this] { return m_resets == 1; }, 20000));
+        QVERIFY(click(u"hudBanner"_s));
+        QVERIFY(QTest::qWaitFor([&] { return !banner->isVisible(); }, 20000));
+        QVERIFY(m_continuous.calls.contains(u"clearLastError"_s));
+
+        QQuickItem *reset = findQuickItem(m_hud->window()->rootObject(), u"resetButton"_s);
+        m_continuous.setEngaged(false);
+        QVERIFY(!reset->isVisible());
+    }
+
+    // The compact layout carries the wake-word strip and says when the microphone is stuck.
+    void compactShowsTheWakeStripAndAStuckMicrophone()
+    {
+        m_settings->set(OverlaySettings::geekHUDCompact, true);
+        startHUD();
+        QQuickItem *strip = findQuickItem(m_hud->window()->rootObject(), u"wakeStrip"_s);
+        QQuickItem *stuck = findQuickItem(m_hud->window()->rootObject(), u"micStuck"_s);
+        QVERIFY(strip && stuck);
+        QVERIFY(strip->isVisible());
+        QVERIFY(!stuck->isVisible());
+        m_readings.microphoneStuck = true;
+        QVERIFY(settle([&] { return stuck->isVisible(); }));
     }
 };
 

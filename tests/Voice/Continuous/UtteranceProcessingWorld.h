@@ -32,6 +32,7 @@ struct UtteranceProcessingWorld : ContinuousWorld {
         QList<Drop> drops;
         QString reason;
         std::optional<ContinuousPipelineError> error;
+        std::optional<std::pair<double, bool>> lastVoice;
         void countDrop(Drop drop) override { drops.append(drop); }
         void setLastDropReason(const QString &text) override { reason = text; }
         [[nodiscard]] QString lastDropReason() const override { return reason; }
@@ -39,6 +40,7 @@ struct UtteranceProcessingWorld : ContinuousWorld {
         {
             error = ContinuousPipelineError{title, detail, {}, kind};
         }
+        void setLastVoice(double confidence, bool passed) override { lastVoice = std::pair{confidence, passed}; }
     };
 
     TemporaryStore store;

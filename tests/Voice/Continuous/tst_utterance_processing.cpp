@@ -246,6 +246,8 @@ private Q_SLOTS:
         QCOMPARE(queued->micUID, QStringLiteral("builtin"));
         QCOMPARE(world.reports.reason, QStringLiteral("Whisper [en, hint=auto] completed"));
         QVERIFY(world.reports.drops.isEmpty());
+        QVERIFY(world.reports.lastVoice && world.reports.lastVoice->second);
+        QCOMPARE(qRound(world.reports.lastVoice->first * 100), 90);
         QCOMPARE(world.trust.successStreak(), 1);
         // The session language moved to the front of the user's languages.
         QCOMPARE(world.spoken.languages().constFirst(), QStringLiteral("en"));
@@ -390,6 +392,8 @@ private Q_SLOTS:
         world.pump([&] { return coordinator.counters().droppedNotOwner == 1; });
         QCOMPARE(coordinator.counters().droppedNotOwner, 1);
         QVERIFY(coordinator.lastDropReason().startsWith(QStringLiteral("not owner (combined 50% < ")));
+        QCOMPARE(qRound(coordinator.lastVoiceConfidence() * 100), 50);
+        QVERIFY(!coordinator.lastVoicePassed());
         QVERIFY(coordinator.pendingUtterances().isEmpty());
         QCOMPARE(world.trust.snapshot(world.clock.now()).lastRejectReason,
                  SessionTrustService::RejectReason::speakerMismatch);
@@ -413,6 +417,7 @@ private Q_SLOTS:
         QCOMPARE(queued.host, editorID);
         QCOMPARE(queued.captureID, quint64(0));
         QCOMPARE(queued.durationSeconds, 2.0);
+        QVERIFY(coordinator.lastVoicePassed());
         // The kept copy stays for another try; the resend's own copy is gone.
         QVERIFY(QFileInfo::exists(retry.audioURL.toLocalFile()));
         QCOMPARE(coordinator.inflightTaskCount(), 0);
