@@ -43,8 +43,8 @@ private Q_SLOTS:
         m_variants = queried(query, u"variant"_s);
     }
 
-    // Whatever else runs on this display types with the layouts it had.
-    void cleanupTestCase()
+    // Whatever else runs on this display types with the layouts it had, after every case.
+    void cleanup()
     {
         if (!m_layouts.isEmpty())
             setxkbmap({u"-layout"_s, m_layouts, u"-variant"_s, m_variants});

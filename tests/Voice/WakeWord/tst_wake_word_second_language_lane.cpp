@@ -286,6 +286,12 @@ void WakeWordSecondLanguageLaneTest::laneMatchesFuzzilyOnlyEarlyInATaskAndReinst
     first->handler(said(u"hey nolvar"_s, true), {});
     QCOMPARE(world.candidates.size(), 1);
     QCOMPARE(world.taskCount(), 2);
+
+    // A handler that stops the lane on a final match leaves it stopped.
+    world.lane->onCandidate = [&world](const Candidate &) { world.lane->stop(); };
+    world.recognizers.deliver(said(u"hey nolvar"_s, true));
+    QVERIFY(!world.lane->isListening());
+    QCOMPARE(world.taskCount(), 2);
 }
 
 void WakeWordSecondLanguageLaneTest::errorsBackOffThenParkTheLane()
