@@ -17,6 +17,8 @@ public:
         std::shared_ptr<SpeechRecognitionRequest> request;
         SpeechRecognizer::ResultHandler handler;
         bool cancelled = false;
+        // The locale of the recogniser that started it.
+        QString locale = {};
     };
 
     QStringList locales{QStringLiteral("en-US")};
@@ -56,6 +58,15 @@ public:
     // The newest task reports `result` as it stands.
     void deliver(const SpeechRecognitionResult &result) const { tasks->last()->handler(result, {}); }
     void fail(const SpeechRecognitionError &error) const { tasks->last()->handler(std::nullopt, error); }
+    // The newest task of the recogniser for `locale`; null when it started none.
+    [[nodiscard]] std::shared_ptr<Task> newestTaskFor(const QString &locale) const
+    {
+        for (auto it = tasks->crbegin(); it != tasks->crend(); ++it) {
+            if ((*it)->locale == locale)
+                return *it;
+        }
+        return nullptr;
+    }
 
 private:
     class Recognizer final : public SpeechRecognizer
@@ -77,7 +88,7 @@ private:
         [[nodiscard]] std::unique_ptr<SpeechRecognitionTask> recognitionTask(std::shared_ptr<SpeechRecognitionRequest> request,
                                                                              ResultHandler handler) override
         {
-            auto task = std::make_shared<Task>(Task{std::move(request), std::move(handler), false});
+            auto task = std::make_shared<Task>(Task{std::move(request), std::move(handler), false, m_locale});
             m_tasks->append(task);
             if (*m_onTaskStarted)
                 (*m_onTaskStarted)();

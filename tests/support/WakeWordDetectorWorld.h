@@ -8,9 +8,11 @@
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/InputBus/TapSubscription.h"
 #include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordRecognizerLocales.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedAmbientListener.h"
+#include "support/ScriptedKeyboardInputSources.h"
 #include "support/ScriptedOutputMonitor.h"
 #include "support/ScriptedSpeechRecognizers.h"
 
@@ -43,6 +45,9 @@ struct WakeWordDetectorWorld {
     std::optional<SpeechLanguageModelConfiguration> languageModel;
     // Makes the acoustic keyword lane when set; without it the detector has none.
     std::function<std::unique_ptr<AcousticV2WakeService>()> makeAcousticLane;
+    // Where the second-language lane looks for its language.
+    QStringList spokenLanguages;
+    ScriptedKeyboardInputSources keyboard;
     std::unique_ptr<WakeWordDetector> detector;
 
     // Over `factory` when given, else over the scripted recognisers; `monitor` replaces the scripted
@@ -72,6 +77,8 @@ struct WakeWordDetectorWorld {
             [this](const QString &, const QStringList &) { return languageModel; },
             [this] { return makeAcousticLane ? makeAcousticLane() : nullptr; },
             [this] { return route; },
+            [this] { return spokenLanguages; },
+            [this] { return WakeWordRecognizerLocales::keyboardInputLanguages(keyboard.enabledSourceLanguages()); },
         };
         if (factory)
             unusedRecognizers.reset(recognizers);

@@ -5,6 +5,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Desktop/PreferredLanguages.h"
+#include "Platform/Keys/X11KeyboardInputSources.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Platform/Workspace/Workspace.h"
@@ -36,6 +37,9 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
         ManagedService &ambientHealth = ambientListenerHealth();
         SystemAudioOutputMonitorService &outputMonitor = systemAudioOutputMonitor();
         SettingsStore &store = settings();
+        auto &keyboard = m_slots.slot<X11KeyboardInputSources>(
+            "wakeWordDetectorService.keyboardInputSources",
+            [this] { return std::make_unique<X11KeyboardInputSources>(x11Connection()); });
         auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
                                                                     [] { return QLocale::system().uiLanguages(); },
                                                                     clock());
@@ -94,6 +98,8 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                                                          queries.effectiveCurrentTransportType().value_or(0),
                                                          queries.effectiveCurrentOutputTransportType().value_or(0)};
             },
+            [lexicon] { return lexicon->storedSpokenLanguages(); },
+            [&keyboard] { return WakeWordRecognizerLocales::keyboardInputLanguages(keyboard.enabledSourceLanguages()); },
         };
         auto detector = std::make_unique<WakeWordDetector>(std::move(neighbours), std::move(recognizers),
                                                            std::move(phraseLists), ambientListenerService(), settings(),

@@ -85,37 +85,9 @@ bool isError(const WakeWordDetectorService::State &state)
 }
 }
 
-// The request the capture thread appends to; replaced on the main thread under the same lock, so
-// a buffer goes wholly to the request current at that moment.
-struct WakeWordDetector::RequestSlot {
-    std::mutex lock;
-    std::shared_ptr<SpeechRecognitionRequest> request;
-    std::optional<QDateTime> audioStartedAt;
-
-    void set(std::shared_ptr<SpeechRecognitionRequest> next)
-    {
-        std::lock_guard guard(lock);
-        request = std::move(next);
-        audioStartedAt.reset();
-    }
-    bool append(std::span<const float> samples, const QDateTime &capturedAt)
-    {
-        std::lock_guard guard(lock);
-        if (!request)
-            return false;
-        if (!audioStartedAt) {
-            const auto durationMs = qint64(std::llround(double(samples.size()) * 1000.0 / SpeechRecognitionRequest::sampleRate));
-            audioStartedAt = capturedAt.addMSecs(-durationMs);
-        }
-        request->append(samples);
-        return true;
-    }
-};
-
 std::optional<QDateTime> WakeWordDetector::requestAudioStartedAt() const
 {
-    std::lock_guard guard(m_requestSlot->lock);
-    return m_requestSlot->audioStartedAt;
+    return m_requestSlot->audioStartedAt();
 }
 
 WakeWordDetector::WakeWordDetector(Neighbours neighbours, std::unique_ptr<SpeechRecognizerFactory> recognizers,
@@ -456,6 +428,7 @@ void WakeWordDetector::runSetup(const QString &setupID)
     }
 
     startAcousticV2IfEnabled(setupID);
+    startSecondarySFIfSensible(setupID);
 
     bool sfInstalled = false;
     if (const auto error = installRecognitionLoop()) {
@@ -557,7 +530,7 @@ SpeechRecognizer *WakeWordDetector::makeRecognizerIfNeeded()
 void WakeWordDetector::stop()
 {
     if (!m_setupTask && !m_activeSetupID && !m_recognitionTask && !m_recognitionRequest && !m_bufferSubscription
-        && !m_sfRearmTask && !m_audioSourceDiscontinuityRearmTask && m_acousticLaneState == AcousticLaneState::idle && state().kind == State::Kind::idle) {
+        && !m_sfRearmTask && !m_audioSourceDiscontinuityRearmTask && !m_secondarySFProducer && m_acousticLaneState == AcousticLaneState::idle && state().kind == State::Kind::idle) {
         log(u"wake_word_detector_stop_noop"_s, u"Wake-word detector stop noop — already stopped"_s);
         return;
     }
@@ -570,6 +543,7 @@ void WakeWordDetector::stop()
     m_pendingTextCandidate.reset();
     if (m_acousticV2Service)
         m_acousticV2Service->stop();
+    stopSecondarySF();
     m_neighbours.trackOutputActivity(false);
     setAcousticLaneState(AcousticLaneState::idle);
     cancelTimer(m_warmingWatchdogTask);
@@ -764,18 +738,24 @@ bool WakeWordDetector::withinDebounce() const
     return m_lastFiredAt.isValid() && m_lastFiredAt.msecsTo(m_clock.now()) < kDebounceMs;
 }
 
+bool WakeWordDetector::claimFire(const QString &firePath, const QString &word, const QString &recentPath)
+{
+    if (withinDebounce())
+        return false;
+    m_lastFiredAt = m_clock.now();
+    m_lastFirePath = firePath;
+    appendRecentMatch(word, recentPath);
+    return true;
+}
+
 void WakeWordDetector::commitTextCandidate(const PendingTextCandidate &candidate)
 {
     textReplayGuardAllows(candidate.detectedAt, candidate.setupID, candidate.match.origin);
-    if (withinDebounce())
-        return;
-    const QDateTime now = m_clock.now();
-    m_lastFiredAt = now;
     const bool analyser = candidate.match.origin == Match::Origin::appleIntelligence;
+    if (!claimFire(analyser ? u"ai"_s : u"sfspeech"_s, candidate.match.matchedWord, analyser ? u"ai"_s : u"sf"_s))
+        return;
     if (!analyser)
         ++m_sfFireCount;
-    m_lastFirePath = analyser ? u"ai"_s : u"sfspeech"_s;
-    appendRecentMatch(candidate.match.matchedWord, analyser ? u"ai"_s : u"sf"_s);
     log(u"wake_text_trigger_committed"_s, u"Text wake-word trigger committed"_s, EventKind::wakeWord,
         {{u"setup_id"_s, candidate.setupID},
          {u"lane"_s, laneLabel(candidate.producerGeneration.lane)},
@@ -891,12 +871,9 @@ void WakeWordDetector::commitAcousticV2Match(float score, const QString &setupID
             {{u"score"_s, score}, {u"solo_bar"_s, double(soloBar)}, {u"output_active"_s, outputActive}});
         return;
     }
-    if (withinDebounce())
+    if (!claimFire(u"acoustic_v2"_s, u"nolvar"_s, u"acoustic_v2"_s))
         return;
-    m_lastFiredAt = m_clock.now();
     ++m_acousticFireCount;
-    m_lastFirePath = u"acoustic_v2"_s;
-    appendRecentMatch(u"nolvar"_s, u"acoustic_v2"_s);
     log(u"wake_word_detector_acoustic_v2_fired"_s, u"[AcousticV2] ▶▶▶ WAKE FIRED ◀◀◀"_s, EventKind::wakeWord,
         {{u"setup_id"_s, setupID},
          {u"score"_s, score},
@@ -909,16 +886,8 @@ void WakeWordDetector::commitAcousticV2Match(float score, const QString &setupID
 
 std::shared_ptr<SpeechRecognitionRequest> WakeWordDetector::makeRequest()
 {
-    auto request = std::make_shared<SpeechRecognitionRequest>();
-    request->shouldReportPartialResults = true;
     const bool onDevice = m_cachedSupportsOnDeviceRecognition && !m_forceNetworkRecognition;
-    request->requiresOnDeviceRecognition = onDevice;
-    request->contextualStrings = currentWakeWords();
-    request->addsPunctuation = false;
-    // The command after the phrase is cut at the phrase's end time.
-    request->timesWordsOnTheAudio = true;
-    // The phrases are spotted where they are said, and a quiet or noisy room is not decoded.
-    request->spotsKeyphrases = true;
+    auto request = makeWakeRecognitionRequest(onDevice, currentWakeWords());
     // Every request decodes on this machine, the relaxed one too: it keeps the taught vocabulary.
     request->customizedLanguageModel = m_wakeWordLanguageModelConfiguration;
     setUsingOnDeviceRecognition(onDevice);
@@ -996,13 +965,17 @@ std::optional<WakeWordError> WakeWordDetector::installRecognitionLoop()
     // itself, except through a queued report.
     QPointer<WakeWordDetector> self(this);
     m_bufferSubscription = m_neighbours.subscribeBuffers(
-        [self, slot = m_requestSlot, suspended = m_btRouteSuspended, clock = &m_clock,
-         counters = m_feed](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) {
+        [self, slot = m_requestSlot, suspended = m_btRouteSuspended, clock = &m_clock, counters = m_feed,
+         secondarySlot = m_secondarySFProducer ? m_secondarySFProducer->slot() : nullptr](
+            const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) {
             if (suspended->load() || buffer.frameLength() == 0)
                 return;
             std::vector<float> mono(buffer.frameLength());
             for (quint32 frame = 0; frame < buffer.frameLength(); ++frame)
                 mono[frame] = buffer.sampleAt(frame, 0);
+            // The second-language lane hears the same audio; whether it takes it is its own affair.
+            if (secondarySlot)
+                secondarySlot->append(mono, clock->now());
             if (!slot->append(mono, clock->now())) {
                 counters->appendFailStreak.fetch_add(1);
                 return;

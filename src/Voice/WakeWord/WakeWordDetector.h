@@ -7,11 +7,13 @@
 
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/WakeWord/AcousticV2WakeService.h"
+#include "Voice/WakeWord/SecondarySFWakeProducer.h"
 #include "Voice/WakeWord/WakeWordDetection.h"
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordError.h"
 #include "Voice/WakeWord/WakeWordFuzzyCadencePolicy.h"
 #include "Voice/WakeWord/WakeWordMatch.h"
+#include "Voice/WakeWord/WakeWordRequestSlot.h"
 #include "Voice/WakeWord/WakeWordTextProducerLifecycle.h"
 #include "Voice/WakeWord/WakeWordUtteranceRecognitionTracker.h"
 
@@ -88,6 +90,11 @@ public:
         // The output side of the route and both devices' transports, for the route fields of the
         // detector's events; may be null, and then only the input's Bluetooth flag is known.
         std::function<AudioRouteFacts()> audioRoute;
+        // The user's stored spoken languages and the languages of the enabled keyboard layouts, as
+        // language codes: where the second-language lane looks for its language. Either may be
+        // null, and then gives none.
+        std::function<QStringList()> spokenLanguages;
+        std::function<QStringList()> keyboardInputLanguages;
     };
 
     using Match = WakeWordDetection;
@@ -183,6 +190,12 @@ public:
     void admitPendingCandidateForIntentionalHandoff(const WakeWordTextProducerGeneration &generation);
     // The acoustic keyword lane's fire, for the setup it was started in.
     void commitAcousticV2Match(float score, const QString &setupID);
+    // A second-language lane's match for the setup it was started in, with the start of the audio
+    // of the request that heard it: committed at once, on the debounce clock every lane shares.
+    void commitSecondarySFMatch(const SecondarySFWakeProducer::Candidate &candidate,
+                                const std::optional<QDateTime> &audioStartedAt, const QString &setupID);
+    // The second-language lane while one runs or has parked; null when off.
+    [[nodiscard]] const SecondarySFWakeProducer *secondarySFProducer() const { return m_secondarySFProducer.get(); }
     // The ambient source changed without a format change: re-arms the running text lanes, the
     // newest change of a burst only.
     void scheduleTextEnsembleRearm(const AmbientAudioSourceDiscontinuity &discontinuity);
@@ -209,7 +222,7 @@ Q_SIGNALS:
     void recentMatchesChanged();
 
 private:
-    struct RequestSlot;
+    using RequestSlot = WakeWordRequestSlot;
     // The feed's counters, shared with the capture thread so they outlive a late buffer.
     struct FeedCounters {
         std::atomic<quint64> sfBuffers{0};
@@ -242,6 +255,10 @@ private:
     void attemptPendingTextCandidate(const QUuid &id);
     void commitTextCandidate(const PendingTextCandidate &candidate);
     [[nodiscard]] bool withinDebounce() const;
+    // Outside the debounce: stamps the fire, its path and the recent match, and answers true.
+    bool claimFire(const QString &firePath, const QString &word, const QString &recentPath);
+    void startSecondarySFIfSensible(const QString &setupID);
+    void stopSecondarySF();
 
     // Recognition loop.
     [[nodiscard]] std::optional<WakeWordError> installRecognitionLoop();
@@ -295,6 +312,7 @@ private:
     std::optional<QString> m_activeSetupID;
     std::unique_ptr<SpeechRecognizer> m_recognizer;
     std::unique_ptr<AcousticV2WakeService> m_acousticV2Service;
+    std::unique_ptr<SecondarySFWakeProducer> m_secondarySFProducer;
     bool m_cachedSupportsOnDeviceRecognition = false;
     std::optional<SpeechLanguageModelConfiguration> m_wakeWordLanguageModelConfiguration;
     bool m_usingCustomizedLanguageModel = false;

@@ -5,6 +5,7 @@
 #include "Voice/WakeWord/WakeWordDetector.h"
 
 #include "Core/EventLog.h"
+#include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
 #include "Voice/WakeWord/WakeWordSegmentConfidenceGate.h"
@@ -34,12 +35,6 @@ constexpr qint64 kNoPartialWaitMs = 3'000;
 constexpr qint64 kSilentFailureBuffers = 40;
 constexpr qint64 kDurationCapMs = 30'000;
 constexpr qint64 kRecentSpeechGuardMs = 1'500;
-
-bool isBenign(const SpeechRecognitionError &error)
-{
-    return error.code == SpeechRecognitionError::noSpeechCode
-           || error.description.contains(u"no speech"_s, Qt::CaseInsensitive);
-}
 }
 
 std::optional<WakeWordMatch> WakeWordDetector::findWakeWordMatch(const QString &text, WakeWordFuzzyMatchScope scope,
@@ -256,7 +251,7 @@ void WakeWordDetector::handleRecognitionError(const SpeechRecognitionError &erro
             {{u"buffer_count"_s, bufferCount()}, {u"partial_count"_s, partialCount()}});
     }
     qCWarning(lcWakeWord) << "recognition task failed:" << error.description;
-    const bool benign = isBenign(error);
+    const bool benign = WakeWordRecognitionErrorPolicy::isNoSpeech(error);
     if (!benign)
         ++m_consecutiveErrors;
     log(u"wake_word_detector_recognition_error"_s, u"Wake-word recognition task error: "_s + error.description,

@@ -1,5 +1,7 @@
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 
+#include "Platform/Speech/SpeechRecognitionResult.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,4 +86,10 @@ WakeWordLifecyclePolicy::ErrorAction WakeWordLifecyclePolicy::errorAction(const 
 {
     return errorText.contains(noAmbientAudioMessage) ? ErrorAction::cancelFallbackWatchdog
                                                      : ErrorAction::scheduleFallbackWatchdog;
+}
+
+bool WakeWordRecognitionErrorPolicy::isNoSpeech(const SpeechRecognitionError &error)
+{
+    return error.code == SpeechRecognitionError::noSpeechCode
+           || error.description.contains(QStringLiteral("no speech"), Qt::CaseInsensitive);
 }

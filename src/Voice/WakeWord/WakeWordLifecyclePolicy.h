@@ -8,6 +8,8 @@
 
 #include <limits>
 
+struct SpeechRecognitionError;
+
 // Retry after `delaySeconds`, or give up.
 struct WakeWordLaneRecoveryRetryAction {
     bool exhausted = false;
@@ -66,4 +68,11 @@ namespace WakeWordLifecyclePolicy
 enum class ErrorAction { scheduleFallbackWatchdog, cancelFallbackWatchdog };
 // The missing-ambient-audio error is the coordinator's to recover; every other error the detector's.
 [[nodiscard]] ErrorAction errorAction(const QString &errorText, const QString &noAmbientAudioMessage);
+}
+
+namespace WakeWordRecognitionErrorPolicy
+{
+// The recogniser heard no speech, by its code or its words: a speech lane re-arms after it without
+// counting a failure.
+[[nodiscard]] bool isNoSpeech(const SpeechRecognitionError &error);
 }

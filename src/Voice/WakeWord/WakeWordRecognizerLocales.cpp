@@ -1,11 +1,15 @@
 #include "Voice/WakeWord/WakeWordRecognizerLocales.h"
 
+#include "Voice/Context/SpokenLanguagesService.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +81,12 @@ const std::array<RecognizerLocales::LanguageLocales, 43> wakeLocalesByLanguage{{
     {"zh-Hans", wakeLocales::zhHans},
 }};
 
+// The locale a second speech lane listens in for a language when the user's region names none.
+constexpr std::pair<const char *, const char *> secondaryLocaleByLanguage[] = {
+    {"en", "en-US"}, {"ru", "ru-RU"}, {"uk", "uk-UA"}, {"es", "es-ES"},
+    {"fr", "fr-FR"}, {"de", "de-DE"}, {"pt", "pt-BR"}, {"zh", "zh-CN"},
+};
+
 // A model bigger than this may not be downloaded onto a volume with less free.
 constexpr qint64 kMinimumFreeBytes = std::numeric_limits<qint32>::max();
 }
@@ -136,16 +146,64 @@ QStringList supportedLocalesOfLanguage(const QStringList &supported, const QStri
     return out;
 }
 
-bool containsRegionSubtag(const QString &identifier)
+std::optional<QString> regionSubtag(const QString &identifier)
 {
     static const QRegularExpression separators(u"[-_]"_s);
     static const QRegularExpression region(u"^([A-Za-z]{2}|[0-9]{3})$"_s);
     const QStringList pieces = identifier.split(separators, Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         if (region.match(pieces[i]).hasMatch())
-            return true;
+            return pieces[i];
     }
-    return false;
+    return std::nullopt;
+}
+
+bool containsRegionSubtag(const QString &identifier)
+{
+    return regionSubtag(identifier).has_value();
+}
+
+QStringList keyboardInputLanguages(const QStringList &layoutLanguages)
+{
+    QStringList codes;
+    for (const QString &language : layoutLanguages)
+        codes.append(SpokenLanguagesService::normalise(language));
+    return codes;
+}
+
+std::optional<QString> secondaryWakeLocale(const QString &setting, const QString &primaryLocale,
+                                           const QStringList &spokenLanguages, const QStringList &keyboardLanguages,
+                                           const QStringList &supported, const QString &region)
+{
+    const QString chosen = SpokenLanguagesService::normalise(setting);
+    if (chosen == u"off"_s)
+        return std::nullopt;
+    const QString primary = primaryLocale.isEmpty() ? QString() : RecognizerLocales::primaryLanguageCode(primaryLocale);
+    const QStringList candidates = QStringList{chosen} + spokenLanguages + keyboardLanguages + QStringList{u"en"_s};
+    for (const QString &code : candidates) {
+        if (code.isEmpty() || code == primary)
+            continue;
+        QStringList locales = supportedLocalesOfLanguage(supported, code);
+        if (locales.isEmpty())
+            continue;
+        if (!region.isEmpty()) {
+            for (const QString &locale : std::as_const(locales)) {
+                if (regionSubtag(locale).value_or(QString()).compare(region, Qt::CaseInsensitive) == 0)
+                    return locale;
+            }
+        }
+        const auto usual = std::find_if(std::begin(secondaryLocaleByLanguage), std::end(secondaryLocaleByLanguage),
+                                        [&](const auto &entry) { return code == QLatin1StringView(entry.first); });
+        if (usual != std::end(secondaryLocaleByLanguage)) {
+            for (const QString &locale : std::as_const(locales)) {
+                if (QString(locale).replace(u'_', u'-') == QLatin1StringView(usual->second))
+                    return locale;
+            }
+        }
+        std::sort(locales.begin(), locales.end());
+        return locales.constFirst();
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> chineseScriptKey(const QString &identifier)

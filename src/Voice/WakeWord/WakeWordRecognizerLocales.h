@@ -28,8 +28,22 @@ namespace WakeWordRecognizerLocales
                                                             const QStringList &candidates);
 // The supported locales whose language is `code`.
 [[nodiscard]] QStringList supportedLocalesOfLanguage(const QStringList &supported, const QString &code);
-// Whether a piece after the first is a region: two letters or three digits ("pt-BR", "es-419").
+// The first piece after the language that is a region: two letters or three digits ("pt-BR",
+// "es-419", "zh-Hans-CN"); none without one.
+[[nodiscard]] std::optional<QString> regionSubtag(const QString &identifier);
+// Whether a piece after the first is a region.
 [[nodiscard]] bool containsRegionSubtag(const QString &identifier);
+// The languages of the enabled keyboard layouts, each as a spoken-language code, in layout order;
+// repeats and unknown codes stay.
+[[nodiscard]] QStringList keyboardInputLanguages(const QStringList &layoutLanguages);
+// The locale of the second speech lane: the first language of the setting, the spoken languages,
+// the keyboard languages and English that is not `primaryLocale`'s and that `supported` has; of
+// its locales the one of `region`, else the language's usual one, else the first by name. None
+// when the setting is "off" or no language qualifies.
+[[nodiscard]] std::optional<QString> secondaryWakeLocale(const QString &setting, const QString &primaryLocale,
+                                                         const QStringList &spokenLanguages,
+                                                         const QStringList &keyboardLanguages,
+                                                         const QStringList &supported, const QString &region);
 // "zh-Hant" or "zh-Hans" for a Chinese identifier that names its script or a region that implies
 // one; none otherwise.
 [[nodiscard]] std::optional<QString> chineseScriptKey(const QString &identifier);

@@ -21,6 +21,9 @@ inline constexpr Setting<double> trigramJaccardThresholdShort{"nolvar.wakeWord.t
 
 // Text holding a JSON array of extra forms of the name the user opted into.
 inline const Setting<QString> extendedBrandWakeWords{"nolvar.extendedBrandWakeWords", {}};
+// The second language whose wake phrases a second speech lane listens for; absent, empty or "off"
+// (in any case) leaves that lane off.
+inline const Setting<QString> secondaryLanguage{"nolvar.wakeWordSecondaryLanguage", {}};
 // An older release's phrase list (text holding a JSON array) and its custom phrases (any type).
 inline const Setting<QString> legacyWakeWords{"nolvar.wakeWords", {}};
 inline const Setting<QString> legacyCustomWakeWords{"nolvar.customWakeWords", {}};

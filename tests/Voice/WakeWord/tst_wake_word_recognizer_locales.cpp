@@ -1,5 +1,7 @@
 #include "Voice/WakeWord/WakeWordRecognizerLocales.h"
 
+#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
+#include "Voice/Context/SpokenLanguagesService.h"
 #include "support/ScriptedSpeechRecognizers.h"
 
 #include <QTest>
@@ -21,6 +23,10 @@ private Q_SLOTS:
     void regionAndScript();
     void diskThreshold_data();
     void diskThreshold();
+    void secondLocale_data();
+    void secondLocale();
+    void noSecondLocaleWithTheModelsOfThisMachine();
+    void keyboardLanguagesAsSpokenLanguageCodes();
 };
 
 void WakeWordRecognizerLocalesTest::candidates_data()
@@ -137,6 +143,72 @@ void WakeWordRecognizerLocalesTest::diskThreshold()
     QFETCH(bool, allowed);
 
     QCOMPARE(WakeWordRecognizerLocales::diskAllowsDownload(available), allowed);
+}
+
+void WakeWordRecognizerLocalesTest::secondLocale_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QStringList>("keyboard");
+    QTest::addColumn<QStringList>("supported");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<OptionalString>("locale");
+
+    const QStringList portuguese{u"en-US"_s, u"pt-PT"_s, u"pt-BR"_s};
+    QTest::newRow("a region with none of the language's: its usual locale")
+        << u"pt"_s << u"en-US"_s << QStringList{} << QStringList{} << portuguese << u"DE"_s
+        << OptionalString(u"pt-BR"_s);
+    QTest::newRow("the user's region") << u"pt"_s << u"en-US"_s << QStringList{} << QStringList{} << portuguese
+                                       << u"PT"_s << OptionalString(u"pt-PT"_s);
+    QTest::newRow("the region behind a script, spelt with underscores")
+        << u"zh"_s << u"en-US"_s << QStringList{} << QStringList{}
+        << QStringList{u"zh_Hans_CN"_s, u"zh_Hant_TW"_s} << u"TW"_s << OptionalString(u"zh_Hant_TW"_s);
+    QTest::newRow("no usual locale: the first by name")
+        << u"it"_s << u"en-US"_s << QStringList{} << QStringList{} << QStringList{u"it-IT"_s, u"it-CH"_s}
+        << QString() << OptionalString(u"it-CH"_s);
+    QTest::newRow("the setting in the main lane's language passes on")
+        << u"en-GB"_s << u"en_US"_s << QStringList{u"en"_s, u"fr"_s} << QStringList{}
+        << QStringList{u"en-GB"_s, u"fr-FR"_s} << QString() << OptionalString(u"fr-FR"_s);
+    QTest::newRow("without a main lane, English at last")
+        << u"de"_s << QString() << QStringList{} << QStringList{u"ja"_s} << QStringList{u"en-US"_s} << QString()
+        << OptionalString(u"en-US"_s);
+    QTest::newRow("off") << u" Off"_s << u"en-US"_s << QStringList{u"de"_s} << QStringList{}
+                         << QStringList{u"de-DE"_s} << QString() << OptionalString();
+    QTest::newRow("nothing but the main lane's language")
+        << u"de"_s << u"en-US"_s << QStringList{u"de"_s} << QStringList{u"fr"_s} << QStringList{u"en-US"_s, u"en-GB"_s}
+        << QString() << OptionalString();
+}
+
+void WakeWordRecognizerLocalesTest::secondLocale()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, primary);
+    QFETCH(QStringList, spoken);
+    QFETCH(QStringList, keyboard);
+    QFETCH(QStringList, supported);
+    QFETCH(QString, region);
+    QFETCH(OptionalString, locale);
+
+    QCOMPARE(WakeWordRecognizerLocales::secondaryWakeLocale(setting, primary, spoken, keyboard, supported, region),
+             locale);
+}
+
+// One English model is all this machine has: whatever the user sets, no second lane listens.
+void WakeWordRecognizerLocalesTest::noSecondLocaleWithTheModelsOfThisMachine()
+{
+    const QStringList supported = PocketSphinxRecognizerFactory().supportedLocales();
+    for (const auto &language : SpokenLanguagesService::catalogue()) {
+        const QString code = language.code;
+        QCOMPARE(WakeWordRecognizerLocales::secondaryWakeLocale(code, u"en-US"_s, {code}, {code}, supported, u"US"_s),
+                 OptionalString());
+    }
+}
+
+void WakeWordRecognizerLocalesTest::keyboardLanguagesAsSpokenLanguageCodes()
+{
+    QCOMPARE(WakeWordRecognizerLocales::keyboardInputLanguages({u"pt-BR"_s, u"nb"_s, u"EN"_s, u"gsw"_s, u"en"_s}),
+             (QStringList{u"pt"_s, u"no"_s, u"en"_s, u"gsw"_s, u"en"_s}));
 }
 
 QTEST_GUILESS_MAIN(WakeWordRecognizerLocalesTest)
