@@ -20,14 +20,21 @@ endfunction()
 #   compiled together they share the template code each would otherwise generate again. A test
 #   that its folder's CMakeLists.txt goes on to change as a target (compile definitions,
 #   dependencies, another test running its program) keeps a program of its own.
+#   The folder's sources are compiled in batches, so a test's file-local names (its anonymous
+#   namespace, aliases, Q_DECLARE_METATYPE) must not clash with its neighbours': share a helper
+#   through a header in the folder, import QML modules through tests/support/qml/, and leave
+#   meta-type declarations out (Qt 6 needs none for test data).
 function(nolvar_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
-    set(standalone)
+    set(grouped FALSE)
     if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
         nolvar_standalone_tests(standalone)
+        nolvar_uses_qtest_main(qtest_main "${ARG_SOURCES}")
+        if(qtest_main AND NOT name IN_LIST standalone)
+            set(grouped TRUE)
+        endif()
     endif()
-    if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)"
-       AND NOT name IN_LIST standalone)
+    if(grouped)
         nolvar_group_test(${name} "${ARG_SOURCES}" "${ARG_LIBS}" command)
     else()
         add_executable(${name} ${ARG_SOURCES})
@@ -66,6 +73,22 @@ function(nolvar_standalone_tests out)
         list(APPEND tests ${test})
     endforeach()
     set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+# nolvar_uses_qtest_main(<out> <sources>): whether the test's entry is QtTest's own main macro,
+# which a folder's program can take over; a test with an entry of its own keeps its program.
+function(nolvar_uses_qtest_main out sources)
+    set(found FALSE)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            get_filename_component(path ${source} ABSOLUTE)
+            file(READ ${path} text)
+            if(text MATCHES "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+                set(found TRUE)
+            endif()
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # nolvar_group_test(<name> <sources> <libs> <command-variable>): adds the test to its folder's
