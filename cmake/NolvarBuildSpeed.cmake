@@ -29,6 +29,7 @@ endif()
 # halves the optimised, sanitized build. scripts/test --plain turns it off for quick rebuilds of
 # one file.
 option(NOLVAR_UNITY "Compile each library's sources in batches" ON)
+option(NOLVAR_GROUP_TESTS "Build each test folder's tests into one program" ON)
 
 # nolvar_use_unity_build(<target>): compile <target>'s sources in batches of 16. The batch files
 # are written here rather than left to CMake's own batching, whose files include each source by its

@@ -11,17 +11,39 @@ function(nolvar_add_library target)
 endfunction()
 
 # nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>])
-#   A QtTest executable registered with CTest. Label it by what it needs to run:
+#   A QtTest program registered with CTest. Label it by what it needs to run:
 #   unit, network, x11, dbus, audio. Tests that move the focus or own the clipboard of the shared
 #   display take RESOURCE_LOCK x11-focus, so they never run side by side. Every test links the
 #   manual clock of tests/support.
+#
+#   Under tests/, the tests of one folder are built into one program (see nolvar_group_test):
+#   compiled together they share the template code each would otherwise generate again. A test
+#   that its folder's CMakeLists.txt goes on to change as a target (compile definitions,
+#   dependencies, another test running its program) keeps a program of its own.
+#   The folder's sources are compiled in batches, so a test's file-local names (its anonymous
+#   namespace, aliases, Q_DECLARE_METATYPE) must not clash with its neighbours': share a helper
+#   through a header in the folder, import QML modules through tests/support/qml/, and leave
+#   meta-type declarations out (Qt 6 needs none for test data).
 function(nolvar_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test nolvar_testsupport_clock ${ARG_LIBS})
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-    nolvar_use_test_pch(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(grouped FALSE)
+    if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
+        nolvar_standalone_tests(standalone)
+        nolvar_uses_qtest_main(qtest_main "${ARG_SOURCES}")
+        if(qtest_main AND NOT name IN_LIST standalone)
+            set(grouped TRUE)
+        endif()
+    endif()
+    if(grouped)
+        nolvar_group_test(${name} "${ARG_SOURCES}" "${ARG_LIBS}" command)
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE Qt6::Test nolvar_testsupport_clock ${ARG_LIBS})
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+        nolvar_use_test_pch(${name})
+        set(command ${name})
+    endif()
+    add_test(NAME ${name} COMMAND ${command})
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
@@ -36,4 +58,79 @@ function(nolvar_add_test name)
     if(ARG_RESOURCE_LOCK)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
+endfunction()
+
+# nolvar_standalone_tests(<out>): the folder's tests that its CMakeLists.txt changes as targets
+# after declaring them, read from the file's text.
+function(nolvar_standalone_tests out)
+    file(READ ${CMAKE_CURRENT_LIST_FILE} text)
+    string(REGEX MATCHALL
+        "(target_[a-z_]+|add_dependencies|set_target_properties)\\([ \n]*tst_[A-Za-z0-9_]+|COMMAND[ \n]+tst_[A-Za-z0-9_]+|TARGET_FILE:tst_[A-Za-z0-9_]+"
+        uses "${text}")
+    set(tests)
+    foreach(use IN LISTS uses)
+        string(REGEX MATCH "tst_[A-Za-z0-9_]+" test "${use}")
+        list(APPEND tests ${test})
+    endforeach()
+    set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+# nolvar_uses_qtest_main(<out> <sources>): whether the test's entry is QtTest's own main macro,
+# which a folder's program can take over; a test with an entry of its own keeps its program.
+function(nolvar_uses_qtest_main out sources)
+    set(found FALSE)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            get_filename_component(path ${source} ABSOLUTE)
+            file(READ ${path} text)
+            if(text MATCHES "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+                set(found TRUE)
+            endif()
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# nolvar_group_test(<name> <sources> <libs> <command-variable>): adds the test to its folder's
+# program, tests_<Folder_Sub>, built once the folder's CMakeLists.txt has been read. The program
+# runs the test its first argument names (the test's first source's file name); <name> itself
+# becomes a target that builds the program, so `--target <name>` still works.
+function(nolvar_group_test name sources libs command_variable)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" group ${folder})
+    # The test's own source names it; failing that, its first C++ source.
+    set(key)
+    foreach(source IN LISTS sources)
+        get_filename_component(base ${source} NAME_WE)
+        if(source MATCHES "\\.cpp$" AND (base STREQUAL name OR NOT key))
+            set(key ${base})
+        endif()
+    endforeach()
+    get_property(scheduled DIRECTORY PROPERTY NOLVAR_TEST_GROUP SET)
+    if(NOT scheduled)
+        set_property(DIRECTORY PROPERTY NOLVAR_TEST_GROUP ${group})
+        cmake_language(DEFER CALL nolvar_build_test_group)
+    endif()
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE)
+        set_property(DIRECTORY APPEND PROPERTY NOLVAR_TEST_GROUP_SOURCES ${path})
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY NOLVAR_TEST_GROUP_LIBS ${libs})
+    add_custom_target(${name} DEPENDS ${group})
+    set(${command_variable} ${group} ${key} PARENT_SCOPE)
+endfunction()
+
+function(nolvar_build_test_group)
+    get_property(group DIRECTORY PROPERTY NOLVAR_TEST_GROUP)
+    get_property(sources DIRECTORY PROPERTY NOLVAR_TEST_GROUP_SOURCES)
+    get_property(libs DIRECTORY PROPERTY NOLVAR_TEST_GROUP_LIBS)
+    list(REMOVE_DUPLICATES sources)
+    list(REMOVE_DUPLICATES libs)
+    add_executable(${group} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/GroupedTestMain.cpp)
+    target_link_libraries(${group} PRIVATE Qt6::Test nolvar_testsupport_clock ${libs})
+    # The stand-in QTest header comes before Qt's own.
+    target_include_directories(${group} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/grouped)
+    target_include_directories(${group} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    nolvar_use_test_pch(${group})
+    nolvar_use_unity_build(${group})
 endfunction()

@@ -16,8 +16,6 @@ using OptionalSource = std::optional<PolishStyleSource>;
 using OptionalText = std::optional<QString>;
 using OptionalList = std::optional<QStringList>;
 Q_DECLARE_METATYPE(OptionalSource)
-Q_DECLARE_METATYPE(OptionalText)
-Q_DECLARE_METATYPE(OptionalList)
 Q_DECLARE_METATYPE(PolishStyleWirePayload)
 Q_DECLARE_METATYPE(TranslateTarget)
 

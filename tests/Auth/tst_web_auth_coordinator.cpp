@@ -15,7 +15,7 @@ namespace
 const QString kStart = u"/v1/auth/app/start"_s;
 const QString kPoll = u"/v1/auth/app/poll"_s;
 const QString kExchange = u"/v1/auth/app/exchange"_s;
-const QString kHandoff = u"6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab"_s;
+const QString kHandoffID = u"6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab"_s;
 
 QJsonObject pending()
 {
@@ -32,7 +32,7 @@ class WebAuthCoordinatorTest : public QObject
     // Starts a sign-in that ends up waiting in the browser, its hand-off valid for `expiresIn`.
     void startWaiting(qint64 expiresIn = 600, std::optional<WebAuthProvider> provider = std::nullopt)
     {
-        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, expiresIn}}));
+        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoffID}, {u"expiresIn"_s, expiresIn}}));
         f->coordinator->start(provider);
         QCOMPARE(f->coordinator->phase().kind, Kind::Starting);
         QTRY_COMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
@@ -72,7 +72,7 @@ private Q_SLOTS:
         startWaiting(600, WebAuthProvider::Google);
         const auto record = WebAuthPendingState::fromJson(f->stored(KeychainItem::webAuthPending).value_or(QString()));
         QVERIFY(record);
-        QCOMPARE(record->handoffId, kHandoff);
+        QCOMPARE(record->handoffId, kHandoffID);
         QCOMPARE(record->ownerProcessID, qint32(QCoreApplication::applicationPid()));
         QCOMPARE(record->expiresAt, f->harness.clock.now().addSecs(600));
         QCOMPARE(record->codeVerifier.size(), 43);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("deviceSecret"_L1).toString(), record->deviceSecret);
         QCOMPARE(f->desktop.opened.size(), 1);
         QCOMPARE(f->desktop.opened.at(0).toString(QUrl::FullyEncoded),
-                 u"https://web.nolvar.test/auth/app?h=%1&provider=google#s=%2"_s.arg(kHandoff, record->deviceSecret));
+                 u"https://web.nolvar.test/auth/app?h=%1&provider=google#s=%2"_s.arg(kHandoffID, record->deviceSecret));
         QCOMPARE(f->desktop.preferred, QStringList{u"nolvar"_s});
         QCOMPARE(f->analytics.events.at(0).second.value(u"provider"_s).toString(), u"google"_s);
         const QJsonObject poll = f->harness.backend.requests("POST", kPoll).at(0).json();
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         f->desktop.opens = browserOpens;
         f->harness.backend.enqueue("POST", kStart,
-                                   status == 200 ? Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, expiresIn}})
+                                   status == 200 ? Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoffID}, {u"expiresIn"_s, expiresIn}})
                                                  : Reply::error(status, u"bad_request"_s, u"no"_s));
         f->coordinator->start(std::nullopt);
         QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(message));
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void sessionEndDuringStartLeavesNoTrace()
     {
-        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, 600}}).held());
+        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoffID}, {u"expiresIn"_s, 600}}).held());
         f->coordinator->start(std::nullopt);
         f->coordinator->start(std::nullopt); // ignored while starting
         QTRY_COMPARE(f->harness.backend.heldCount(), 1);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"user-2"_s)));
         // The poll's pause is pending; the exchange's first retry pause joins it.
         QTRY_COMPARE(f->harness.clock.pendingCount(), 1);
-        const auto handled = f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=one&h="_s + kHandoff));
+        const auto handled = f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=one&h="_s + kHandoffID));
         QCOMPARE(handled.kind, Handling::Started);
         QTRY_COMPARE(f->harness.backend.count("POST", kExchange), 1);
         QTRY_COMPARE(f->harness.clock.pendingCount(), 2);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(f->coordinator->phase(), WebAuthPhase::failed(u"No sign-in is in progress on this computer — start again from the app."_s));
         QCOMPARE(f->coordinator->handleCallback(QUrl(u"https://example.com/?code=x"_s)).kind, Handling::Rejected);
 
-        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoff}, {u"expiresIn"_s, 600}}).held());
+        f->harness.backend.enqueue("POST", kStart, Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoffID}, {u"expiresIn"_s, 600}}).held());
         f->coordinator->start(std::nullopt);
         QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=x"_s)).kind, Handling::Busy);
         QTRY_COMPARE(f->harness.backend.heldCount(), 1);
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
 
         f->harness.backend.setReply("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"user-3"_s)).held());
-        const QUrl first(u"nolvar://auth?code=first&h="_s + kHandoff);
+        const QUrl first(u"nolvar://auth?code=first&h="_s + kHandoffID);
         QCOMPARE(f->coordinator->handleCallback(first).kind, Handling::Started);
         QCOMPARE(f->coordinator->phase().kind, Kind::Exchanging);
         QTRY_COMPARE(f->harness.backend.heldCount(), 1);
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void expiredStoredHandoffIsDroppedAtLaunch()
     {
-        const WebAuthPendingState stale{kHandoff, QString(43, u'v'), QString(43, u's'), f->harness.clock.now().addSecs(-1), 1};
+        const WebAuthPendingState stale{kHandoffID, QString(43, u'v'), QString(43, u's'), f->harness.clock.now().addSecs(-1), 1};
         f->store.putDirectly(KeychainStorage::service(), QString::fromLatin1(KeychainItem::webAuthPending), stale.toJson());
         f->relaunch();
         QCOMPARE(f->coordinator->phase().kind, Kind::Idle);
@@ -304,7 +304,7 @@ private Q_SLOTS:
     void deliveryClaims()
     {
         startWaiting();
-        const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoff));
+        const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoffID));
         const QUuid first = QUuid::createUuid();
         const QUuid second = QUuid::createUuid();
         const int writesBefore = f->store.writeCount();
@@ -317,7 +317,7 @@ private Q_SLOTS:
 
         // The claimed delivery is exchanged and marked completed; it is never released after that.
         f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"u"_s)));
-        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=c&h="_s + kHandoff)).kind, Handling::Started);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=c&h="_s + kHandoffID)).kind, Handling::Started);
         QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
         const auto record = WebAuthCallbackDeliveryState::fromJson(f->stored(KeychainItem::webAuthCallbackDelivery).value_or(QString()));
         QVERIFY(record);
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("handoff");
         QTest::addColumn<bool>("recordUnreadable");
         QTest::newRow("another hand-off") << u"00000000-0000-4000-8000-000000000000"_s << false;
-        QTest::newRow("claim record unreadable") << kHandoff << true;
+        QTest::newRow("claim record unreadable") << kHandoffID << true;
     }
     void aRefusedClaimTakesNothing()
     {
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QCOMPARE(f->harness.backend.count("POST", kExchange), 0);
 
         // The user's own callback, delivered next, is claimed and exchanged once.
-        const QUrl own(u"nolvar://auth?code=own&h="_s + kHandoff);
+        const QUrl own(u"nolvar://auth?code=own&h="_s + kHandoffID);
         QVERIFY(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(own)));
         f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"u"_s)));
         QCOMPARE(f->coordinator->handleCallback(own).kind, Handling::Started);
@@ -369,7 +369,7 @@ private Q_SLOTS:
     void workReachedFromInsideAClaimIsRefusedOrPutOff()
     {
         startWaiting();
-        const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoff));
+        const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoffID));
         const QUuid first = QUuid::createUuid();
         const QUuid second = QUuid::createUuid();
         std::optional<bool> nestedClaim;
@@ -399,7 +399,7 @@ private Q_SLOTS:
     {
         startWaiting();
         const QString deliveryItem = QString::fromLatin1(KeychainItem::webAuthCallbackDelivery);
-        const WebAuthCallbackDeliveryState claim{QUuid::createUuid(), u"fingerprint"_s, kHandoff,
+        const WebAuthCallbackDeliveryState claim{QUuid::createUuid(), u"fingerprint"_s, kHandoffID,
                                                  f->harness.clock.now().addSecs(600), WebAuthCallbackDeliveryPhase::Exchanging};
         bool lockHeld = false;
         f->store.setAfterRead([&](const QString &account) {

@@ -20,10 +20,8 @@
 
 #include <QTest>
 #include <QUuid>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_AutocompletePlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/Autocomplete.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +30,8 @@ namespace
 using Reply = LoopbackBackend::Reply;
 using AutocompleteBackend::alt;
 using AutocompleteBackend::done;
-const QString kPath = AutocompleteBackend::path;
-const QRectF caret(210, 140, 0, 18);
+const QString kCompletionPath = AutocompleteBackend::path;
+const QRectF caretRect(210, 140, 0, 18);
 constexpr quint16 tabKey = 48;
 constexpr quint16 escapeKey = 53;
 }
@@ -92,7 +90,7 @@ class TestAutocompleteCoordinator : public QObject
             field.kind.role = u"AXTextField"_s;
             if (!subrole.isEmpty())
                 field.kind.subrole = subrole;
-            field.caretRect = caret;
+            field.caretRect = caretRect;
             return field;
         }
 
@@ -247,7 +245,7 @@ private Q_SLOTS:
         r->enable();
         QVERIFY(r->typeAndPause(u"hello wor"_s));
         QCOMPARE(r->requestCount(), 1);
-        const QJsonObject body = r->backend.backend.requests("POST", kPath).last().json();
+        const QJsonObject body = r->backend.backend.requests("POST", kCompletionPath).last().json();
         QCOMPARE(body.value(u"context"_s).toString(), u"hello wor"_s);
         QCOMPARE(body.value(u"hostBundleID"_s).toString(), DeliveryFixture::editor);
 
@@ -434,7 +432,7 @@ private Q_SLOTS:
 
     void aFailedRequestHidesTheDropdown()
     {
-        r->backend.backend.setReply("POST", kPath, Reply::error(500, u"boom"_s, u"down"_s));
+        r->backend.backend.setReply("POST", kCompletionPath, Reply::error(500, u"boom"_s, u"down"_s));
         r->enable();
         r->type(u"hello wor"_s);
         r->backend.clock.advance(200);
@@ -505,7 +503,7 @@ private Q_SLOTS:
         r->enable();
         QVERIFY(r->typeAndPause(u"hello wor"_s));
         QCOMPARE(r->steps(u"autocomplete_trigger_fired"_s).first().value(u"example_count"_s).toInt(), 27);
-        const QJsonArray sent = r->backend.backend.requests("POST", kPath).last().json().value(u"recentExamples"_s).toArray();
+        const QJsonArray sent = r->backend.backend.requests("POST", kCompletionPath).last().json().value(u"recentExamples"_s).toArray();
         // The newest first; the service sends twelve of them.
         QCOMPARE(sent.first().toString(), u"example 36"_s);
     }

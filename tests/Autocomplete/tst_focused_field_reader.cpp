@@ -15,7 +15,7 @@ using Failure = FocusedTextFieldReader::ReadFailure::Kind;
 using Source = FocusedTextFieldReader::AnchorSource;
 using Status = FocusedElementPlacement::Status;
 constexpr qint64 editorPid = 100;
-const QString editor = u"org.gnome.TextEditor"_s;
+const QString editorApp = u"org.gnome.TextEditor"_s;
 const QRectF caret(210, 140, 0, 18);
 const QRectF field(200, 130, 300, 30);
 
@@ -48,8 +48,8 @@ class TestFocusedFieldReader : public QObject
 
         Rig()
         {
-            workspace.addApplication({editor, u"Text Editor"_s, editorPid, 7});
-            workspace.bringToFront(editor);
+            workspace.addApplication({editorApp, u"Text Editor"_s, editorPid, 7});
+            workspace.bringToFront(editorApp);
         }
     };
 

@@ -13,10 +13,8 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_AutocompletePlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/Autocomplete.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,10 +16,8 @@
 #include "support/Xdotool.h"
 
 #include <QQuickView>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_AutocompletePlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/Autocomplete.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,12 +10,11 @@
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_AutocompletePlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/Autocomplete.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 using Mic = PermissionProbe::MicrophoneAuthorization;
 using Status = CompanionUpdates::Status;
 
-Q_DECLARE_METATYPE(PermissionStatus)
 Q_DECLARE_METATYPE(CompanionBody)
 Q_DECLARE_METATYPE(Status)
 

@@ -18,11 +18,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/Companion.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,14 +12,12 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSet>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_CompanionPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_OnboardingPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/Companion.h"
+#include "support/qml/CompanionSettings.h"
+#include "support/qml/CompanionLibrary.h"
+#include "support/qml/Onboarding.h"
 
 using namespace Qt::StringLiterals;
 using Mic = PermissionProbe::MicrophoneAuthorization;

@@ -22,7 +22,7 @@ using Role = RecentDictationsModel::Role;
 
 namespace
 {
-QDateTime utc(int month, int day, int hour, int minute)
+QDateTime utcAt(int month, int day, int hour, int minute)
 {
     return QDateTime(QDate(2024, month, day), QTime(hour, minute), QTimeZone::utc());
 }
@@ -89,10 +89,10 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QLocale::setDefault(language);
         CompanionWorld world;
-        world.clock.setNow(utc(5, 2, 17, 0));
-        seed(*world.store, utc(5, 1, 3, 0), u"oldest"_s);
-        seed(*world.store, utc(5, 2, 16, 30), u"newest"_s);
-        seed(*world.store, utc(5, 2, 14, 0), u"middle"_s);
+        world.clock.setNow(utcAt(5, 2, 17, 0));
+        seed(*world.store, utcAt(5, 1, 3, 0), u"oldest"_s);
+        seed(*world.store, utcAt(5, 2, 16, 30), u"newest"_s);
+        seed(*world.store, utcAt(5, 2, 14, 0), u"middle"_s);
         QVERIFY(world.store->mainContext().save());
 
         RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock,
@@ -111,8 +111,8 @@ private Q_SLOTS:
         const auto row = [](const QDateTime &at, const QString &text) {
             return DictationSnapshot{QUuid::createUuid(), at, text, {}};
         };
-        const QList<DictationSnapshot> rows{row(utc(5, 1, 9, 0), u"a"_s), row(utc(5, 2, 9, 0), u"b"_s),
-                                            row(utc(5, 1, 8, 0), u"c"_s), row(utc(5, 2, 7, 0), u"d"_s)};
+        const QList<DictationSnapshot> rows{row(utcAt(5, 1, 9, 0), u"a"_s), row(utcAt(5, 2, 9, 0), u"b"_s),
+                                            row(utcAt(5, 1, 8, 0), u"c"_s), row(utcAt(5, 2, 7, 0), u"d"_s)};
         QStringList texts;
         for (const DictationSnapshot &snapshot : RecentDictationsModel::groupedByDay(rows, calendar))
             texts << snapshot.polishedText;
@@ -143,7 +143,7 @@ private Q_SLOTS:
     {
         CompanionWorld world;
         for (int i = 0; i < 81; ++i)
-            seed(*world.store, utc(3, 1, 0, 0).addSecs(i * 60), u"#%1"_s.arg(i));
+            seed(*world.store, utcAt(3, 1, 0, 0).addSecs(i * 60), u"#%1"_s.arg(i));
         QVERIFY(world.store->mainContext().save());
         RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock, UserCalendar(QTimeZone::utc()));
         model.appeared();
@@ -201,12 +201,12 @@ private Q_SLOTS:
         const auto other = ModelContainer::open(world.dir.filePath(u"store/nolvar.store"_s));
         RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock);
         model.appeared();
-        seed(*other, utc(5, 1, 9, 0), u"first"_s);
+        seed(*other, utcAt(5, 1, 9, 0), u"first"_s);
         QVERIFY(other->mainContext().save());
         model.applicationDidBecomeActive();
         QCOMPARE(model.rowCount(), 1);
 
-        seed(*other, utc(5, 1, 10, 0), u"second"_s);
+        seed(*other, utcAt(5, 1, 10, 0), u"second"_s);
         QVERIFY(other->mainContext().save());
         world.clock.advance(30'000);
         model.applicationDidBecomeActive();
@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         CompanionWorld world;
         DeliveryFixture delivery;
-        seed(*world.store, utc(5, 1, 9, 0), u"Never pasted anywhere."_s, u"org.gnome.TextEditor"_s);
+        seed(*world.store, utcAt(5, 1, 9, 0), u"Never pasted anywhere."_s, u"org.gnome.TextEditor"_s);
         QVERIFY(world.store->mainContext().save());
         RecentDictationsModel model(world.store.get(), nullptr, &delivery.paste, nullptr, world.clock);
         model.appeared();
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QString, expected);
         CompanionWorld world;
-        seed(*world.store, utc(5, 1, 9, 0), u"text"_s, host);
+        seed(*world.store, utcAt(5, 1, 9, 0), u"text"_s, host);
         QVERIFY(world.store->mainContext().save());
         RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock);
         model.appeared();

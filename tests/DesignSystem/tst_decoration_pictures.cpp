@@ -11,9 +11,7 @@
 #include <QQuickView>
 #include <QSet>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+#include "support/qml/DesignSystem.h"
 
 using namespace Qt::StringLiterals;
 

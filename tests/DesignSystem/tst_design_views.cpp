@@ -4,10 +4,9 @@
 #include "ViewTestServices.h"
 
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+#include "support/qml/DesignSystem.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr double someTime = 820000000.0;
+constexpr double drawingTime = 820000000.0;
 
 double shortest(const QList<QRectF> &bars)
 {
@@ -54,7 +54,7 @@ private Q_SLOTS:
     void waveBarsFollowTheLevelButNeverShrinkBelowFourPoints()
     {
         const QSizeF canvas(460, 84);
-        const auto silent = DictateWaveCanvas::bars(canvas, someTime, 1, 0);
+        const auto silent = DictateWaveCanvas::bars(canvas, drawingTime, 1, 0);
         QCOMPARE(silent.size(), 30);
         // (460 − 29 gaps of 4) / 30 wide, one step apart.
         QCOMPARE(silent[0].width(), (460.0 - 116) / 30);
@@ -67,15 +67,15 @@ private Q_SLOTS:
             QVERIFY(shortest(DictateWaveCanvas::bars(canvas, t, 1, 0)) >= 4);
 
         // Unflattened, so that no bar rests on the floor.
-        const auto rough = DictateWaveCanvas::bars(canvas, someTime, 0, 0);
-        const auto full = DictateWaveCanvas::bars(canvas, someTime, 0, 1);
+        const auto rough = DictateWaveCanvas::bars(canvas, drawingTime, 0, 0);
+        const auto full = DictateWaveCanvas::bars(canvas, drawingTime, 0, 1);
         // The middle bars add almost 1.1 of the half height, reaching past the canvas's.
         QVERIFY(full[14].height() - rough[14].height() > 2 * 0.99 * 1.1 * 42);
         QVERIFY(full[14].height() > 84);
         // The ends add only 0.237 of it.
         QVERIFY(std::abs(full[0].height() - rough[0].height() - 2 * 0.237 * 1.1 * 42) < 0.5);
-        QCOMPARE(DictateWaveCanvas::bars(canvas, someTime, 0, 2), full);
-        QCOMPARE(DictateWaveCanvas::bars(canvas, someTime, 0, -0.5f), rough);
+        QCOMPARE(DictateWaveCanvas::bars(canvas, drawingTime, 0, 2), full);
+        QCOMPARE(DictateWaveCanvas::bars(canvas, drawingTime, 0, -0.5f), rough);
     }
 
     void voiceRowBarsStayAtLeastThreePointsAndSwellInTheMiddle()
@@ -86,13 +86,13 @@ private Q_SLOTS:
             QCOMPARE(bars.size(), 34);
             QVERIFY(shortest(bars) >= 3);
         }
-        const auto quiet = MiniWave::bars(row, someTime, 0, 1, 2.4);
-        const auto loud = MiniWave::bars(row, someTime, 1, 1, 2.4);
+        const auto quiet = MiniWave::bars(row, drawingTime, 0, 1, 2.4);
+        const auto loud = MiniWave::bars(row, drawingTime, 1, 1, 2.4);
         // The bump is 1 in the middle and about 0.30 at the ends.
         QVERIFY(loud[16].height() - quiet[16].height() > 0.99 * 30 * 0.99);
         QVERIFY(std::abs(loud[0].height() - quiet[0].height() - 0.298 * 30) < 0.2);
         // 99 points leave no room for the bars themselves.
-        QCOMPARE(MiniWave::bars(QSizeF(99, 22), someTime, 0, 0.35, 0.92)[5].width(), 0.0);
+        QCOMPARE(MiniWave::bars(QSizeF(99, 22), drawingTime, 0, 0.35, 0.92)[5].width(), 0.0);
     }
 };
 

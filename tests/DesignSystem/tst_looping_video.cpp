@@ -13,9 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
+#include "support/qml/DesignSystem.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr double someTime = 820000000.0;
+constexpr double sphereTime = 820000000.0;
 
 QRectF dotsBounds(const VoiceSphere::Frame &frame)
 {
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QFETCH(int, brightestStep);
         const VoiceSphere::Voice voice = VoiceSphere::voice(level, listening);
         QCOMPARE(VoiceSphere::frameInterval(voice), interval);
-        const auto frame = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(200, 200), someTime, voice);
+        const auto frame = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(200, 200), sphereTime, voice);
         QVERIFY(std::abs(frame.halo[0].alphaF() - haloCentre) < 0.002);
         int previous = 0;
         for (const auto &bucket : frame.buckets) {
@@ -87,10 +87,10 @@ private Q_SLOTS:
     void theLevelSwellsTheGlobeAndCountsAsOneAboveOne()
     {
         const auto &dots = VoiceSphere::particles();
-        const auto quiet = VoiceSphere::frame(dots, QSizeF(200, 200), someTime, VoiceSphere::voice(0, false));
-        const auto full = VoiceSphere::frame(dots, QSizeF(200, 200), someTime, VoiceSphere::voice(1, false));
-        const auto beyond = VoiceSphere::frame(dots, QSizeF(200, 200), someTime, VoiceSphere::voice(2, false));
-        const auto negative = VoiceSphere::frame(dots, QSizeF(200, 200), someTime, VoiceSphere::voice(-1, false));
+        const auto quiet = VoiceSphere::frame(dots, QSizeF(200, 200), sphereTime, VoiceSphere::voice(0, false));
+        const auto full = VoiceSphere::frame(dots, QSizeF(200, 200), sphereTime, VoiceSphere::voice(1, false));
+        const auto beyond = VoiceSphere::frame(dots, QSizeF(200, 200), sphereTime, VoiceSphere::voice(2, false));
+        const auto negative = VoiceSphere::frame(dots, QSizeF(200, 200), sphereTime, VoiceSphere::voice(-1, false));
         QVERIFY(std::abs(full.haloRadius - quiet.haloRadius - 0.18 * 92) < 1e-9);
         QCOMPARE(beyond.haloRadius, full.haloRadius);
         QCOMPARE(dotsBounds(beyond), dotsBounds(full));
@@ -99,7 +99,7 @@ private Q_SLOTS:
 
     void aWideCanvasKeepsTheGlobeRoundAndCentred()
     {
-        const auto frame = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(400, 200), someTime,
+        const auto frame = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(400, 200), sphereTime,
                                               VoiceSphere::voice(0, true));
         QCOMPARE(frame.centre, QPointF(200, 100));
         const QRectF bounds = dotsBounds(frame);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(bounds.width() > 150);
 
         // Sixteen points leave no radius: every dot sits on the centre.
-        const auto tiny = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(16, 16), someTime,
+        const auto tiny = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(16, 16), sphereTime,
                                              VoiceSphere::voice(0, false));
         QCOMPARE(tiny.haloRadius, 0.0);
         QVERIFY(tiny.buckets.front().path.boundingRect().contains(QPointF(8, 8)));

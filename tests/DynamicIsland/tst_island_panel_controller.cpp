@@ -17,25 +17,23 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_DynamicIslandPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/DynamicIsland.h"
 
 using namespace Qt::StringLiterals;
 namespace Geometry = IslandPanelGeometry;
 
 namespace
 {
-// A 1920 × 1080 monitor with a 40 px panel at its bottom, and a second one to its right.
-const Geometry::Screen primary{QRectF(0, 0, 1920, 1080), QRectF(0, 0, 1920, 1040)};
-const Geometry::Screen second{QRectF(1920, 0, 1280, 1024), QRectF(1920, 0, 1280, 1024)};
+// A 1920 × 1080 monitor with a 40 px panel at its bottom, and a secondScreen one to its right.
+const Geometry::Screen primaryScreen{QRectF(0, 0, 1920, 1080), QRectF(0, 0, 1920, 1040)};
+const Geometry::Screen secondScreen{QRectF(1920, 0, 1280, 1024), QRectF(1920, 0, 1280, 1024)};
 
 struct PanelWorld {
     IslandWorld island;
     bool authorized = true;
     QPointF pointer{100, 100};
-    QList<Geometry::Screen> screens{primary, second};
+    QList<Geometry::Screen> screens{primaryScreen, secondScreen};
     IslandFullscreenProbe fullscreen{island.workspace, island.clock, 4242};
     std::unique_ptr<IslandPanelController> controller;
 
@@ -139,18 +137,18 @@ private Q_SLOTS:
     {
         PanelWorld world;
         world.controller->start();
-        QCOMPARE(world.frame(), expectedFrame(primary.available, primary.frame));
+        QCOMPARE(world.frame(), expectedFrame(primaryScreen.available, primaryScreen.frame));
         QCOMPARE(world.frame().size(), Geometry::panelSize);
 
         // The pointer moves to the other monitor: the next anchor tick jumps there.
         world.pointer = {2500, 500};
         world.advance(IslandPanelController::anchorIntervalMs);
-        QCOMPARE(world.frame(), expectedFrame(second.frame, second.frame));
+        QCOMPARE(world.frame(), expectedFrame(secondScreen.frame, secondScreen.frame));
 
-        // The second monitor goes away: the panel returns to the primary at once.
-        world.screens = {primary};
+        // The secondScreen monitor goes away: the panel returns to the primaryScreen at once.
+        world.screens = {primaryScreen};
         world.controller->screensChanged();
-        QCOMPARE(world.frame(), expectedFrame(primary.available, primary.frame));
+        QCOMPARE(world.frame(), expectedFrame(primaryScreen.available, primaryScreen.frame));
     }
 
     // A full-screen window moves the island down to the screen's frame with a glide; when it
@@ -159,8 +157,8 @@ private Q_SLOTS:
     {
         PanelWorld world;
         world.controller->start();
-        const QRectF normal = expectedFrame(primary.available, primary.frame);
-        const QRectF full = expectedFrame(primary.frame, primary.frame);
+        const QRectF normal = expectedFrame(primaryScreen.available, primaryScreen.frame);
+        const QRectF full = expectedFrame(primaryScreen.frame, primaryScreen.frame);
 
         // The answer cached at the start holds for its lifetime; the third tick asks again.
         world.island.workspace.activePlacement = WorkspaceWindow{QRect(0, 0, 1920, 1080), true, 77};
@@ -261,7 +259,7 @@ private Q_SLOTS:
         model->beginDrag(grab);
         model->dragTo(grab + QPointF(0, 5000));
         model->endDrag();
-        QCOMPARE(world.frame().bottom(), primary.frame.bottom() + Geometry::bottomLineInset);
+        QCOMPARE(world.frame().bottom(), primaryScreen.frame.bottom() + Geometry::bottomLineInset);
         QCOMPARE(world.island.settings.get(IslandSettings::yOffsetFromBottom).toDouble(), 0.0);
     }
 
@@ -272,7 +270,7 @@ private Q_SLOTS:
         world.island.settings.set(IslandSettings::xOffsetFromCenter, QVariant(u"left"_s));
         world.island.settings.set(IslandSettings::yOffsetFromBottom, QVariant(u"-"_s));
         world.controller->start();
-        QCOMPARE(world.frame(), expectedFrame(primary.available, primary.frame));
+        QCOMPARE(world.frame(), expectedFrame(primaryScreen.available, primaryScreen.frame));
     }
 
     // Each state's pill springs to the size its text asks for and draws black on its bottom

@@ -10,10 +10,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_DynamicIslandPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/DynamicIsland.h"
 
 using namespace Qt::StringLiterals;
 

@@ -27,13 +27,12 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_DynamicIslandPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/DynamicIsland.h"
 
 using namespace Qt::StringLiterals;
 namespace Geometry = IslandPanelGeometry;

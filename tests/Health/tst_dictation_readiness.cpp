@@ -12,7 +12,6 @@ using Services = QList<QPair<QString, ServiceHealth>>;
 Q_DECLARE_METATYPE(Services)
 Q_DECLARE_METATYPE(AlwaysListenMode)
 Q_DECLARE_METATYPE(MicrophonePermissionState)
-Q_DECLARE_METATYPE(PermissionStatus)
 
 namespace
 {

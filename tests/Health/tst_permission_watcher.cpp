@@ -22,7 +22,6 @@ Q_DECLARE_METATYPE(Mic)
 Q_DECLARE_METATYPE(Speech)
 Q_DECLARE_METATYPE(Listen)
 Q_DECLARE_METATYPE(std::optional<Listen>)
-Q_DECLARE_METATYPE(PermissionStatus)
 
 namespace
 {

@@ -12,8 +12,8 @@ namespace
 {
 using Reply = LoopbackBackend::Reply;
 
-const QString kStream = u"/v2/ai/stream"_s;
-const QString kRefresh = u"/v1/auth/refresh"_s;
+const QString kStreamPath = u"/v2/ai/stream"_s;
+const QString kRefreshPath = u"/v1/auth/refresh"_s;
 
 QByteArray sse(const QByteArray &json)
 {
@@ -73,7 +73,7 @@ private Q_SLOTS:
         const qsizetype insideU = first.indexOf("ü") + 1;
         const qsizetype insideThumb = second.indexOf("👍") + 2;
         // Cuts inside "ü", inside the emoji, inside "data:", between CR-free line feeds.
-        h->backend.setReply("POST", kStream,
+        h->backend.setReply("POST", kStreamPath,
                             Reply::eventStream({first.left(insideU), first.mid(insideU) + second.left(3),
                                                 second.mid(3, insideThumb - 3), second.mid(insideThumb) + done.left(1),
                                                 done.mid(1)},
@@ -90,7 +90,7 @@ private Q_SLOTS:
                  (QList<PolishStreamChunk>{PolishStreamChunk::delta(u"Grüße, "_s), PolishStreamChunk::delta(u"👍🏽 ok"_s),
                                            PolishStreamChunk::done(u"Grüße, 👍🏽 ok"_s, u"de"_s, {})}));
 
-        const auto sent = h->backend.requests("POST", kStream);
+        const auto sent = h->backend.requests("POST", kStreamPath);
         QCOMPARE(sent.size(), 1);
         const auto &post = sent.first();
         QCOMPARE(post.header("Accept"), QByteArray("text/event-stream"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, detail);
         QFETCH(QStringList, delivered);
-        h->backend.setReply("POST", kStream, reply);
+        h->backend.setReply("POST", kStreamPath, reply);
 
         auto stream = h->service->polishStreamed(request());
         QVERIFY(ends(stream));
@@ -153,14 +153,14 @@ private Q_SLOTS:
     void replaysOnceAfter401()
     {
         h->tokens.seed(u"old-access"_s, 3600, u"refresh-1"_s);
-        h->backend.enqueue("POST", kStream, Reply::error(401, u"auth_required"_s, u"expired"_s));
-        h->backend.enqueue("POST", kStream, Reply::eventStream({sse(R"({"type":"done","fullText":"ok"})")}));
-        h->backend.setReply("POST", kRefresh, Reply::json(200, h->signInAnswer(u"user-a"_s)));
+        h->backend.enqueue("POST", kStreamPath, Reply::error(401, u"auth_required"_s, u"expired"_s));
+        h->backend.enqueue("POST", kStreamPath, Reply::eventStream({sse(R"({"type":"done","fullText":"ok"})")}));
+        h->backend.setReply("POST", kRefreshPath, Reply::json(200, h->signInAnswer(u"user-a"_s)));
 
         auto stream = h->service->polishStreamed(request());
         QVERIFY(ends(stream));
         QCOMPARE(stream->state(), PolishStream::State::Completed);
-        const auto sent = h->backend.requests("POST", kStream);
+        const auto sent = h->backend.requests("POST", kStreamPath);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(0).header("Authorization"), QByteArray("Bearer old-access"));
         QCOMPARE(sent.at(1).header("Authorization"), QByteArray("Bearer new-access"));
@@ -171,27 +171,27 @@ private Q_SLOTS:
     void second401Fails()
     {
         h->tokens.seed(u"old-access"_s, 3600, u"refresh-1"_s);
-        h->backend.setReply("POST", kStream, Reply::error(401, u"auth_required"_s, u"expired"_s));
-        h->backend.setReply("POST", kRefresh, Reply::json(200, h->signInAnswer(u"user-a"_s)));
+        h->backend.setReply("POST", kStreamPath, Reply::error(401, u"auth_required"_s, u"expired"_s));
+        h->backend.setReply("POST", kRefreshPath, Reply::json(200, h->signInAnswer(u"user-a"_s)));
 
         auto stream = h->service->polishStreamed(request());
         QVERIFY(ends(stream));
         QCOMPARE(stream->error()->statusCode(), 401);
         QCOMPARE(stream->error()->body(), u"stream non-2xx status"_s);
-        QCOMPARE(h->backend.count("POST", kStream), 2);
-        QCOMPARE(h->backend.count("POST", kRefresh), 1);
+        QCOMPARE(h->backend.count("POST", kStreamPath), 2);
+        QCOMPARE(h->backend.count("POST", kRefreshPath), 1);
     }
 
     void signedOutRefreshGivesNothing()
     {
-        h->backend.setReply("POST", kStream, Reply::error(401, u"auth_required"_s, u"who are you"_s));
+        h->backend.setReply("POST", kStreamPath, Reply::error(401, u"auth_required"_s, u"who are you"_s));
 
         auto stream = h->service->polishStreamed(request());
         QVERIFY(ends(stream));
-        QVERIFY(!h->backend.requests("POST", kStream).first().hasHeader("Authorization"));
+        QVERIFY(!h->backend.requests("POST", kStreamPath).first().hasHeader("Authorization"));
         QCOMPARE(stream->error()->statusCode(), 401);
         QCOMPARE(stream->error()->body(), u"auth refresh failed"_s);
-        QCOMPARE(h->backend.count("POST", kStream), 1);
+        QCOMPARE(h->backend.count("POST", kStreamPath), 1);
     }
 
     void missingSecretSendsNothing()
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(ends(stream));
         QCOMPARE(stream->error()->kind(), BackendError::Kind::MissingAppSecret);
         QTest::qWait(30);
-        QCOMPARE(h->backend.count("POST", kStream), 0);
+        QCOMPARE(h->backend.count("POST", kStreamPath), 0);
     }
 
     void cancelStopsTheTransfer()
@@ -211,7 +211,7 @@ private Q_SLOTS:
             events << sse(R"({"type":"delta","text":"w "})");
         Reply slow = Reply::eventStream(events, 25);
         slow.keepStreamOpen = true;
-        h->backend.setReply("POST", kStream, slow);
+        h->backend.setReply("POST", kStreamPath, slow);
 
         auto stream = h->service->polishStreamed(request());
         QTRY_VERIFY(stream->chunks().size() >= 2);
@@ -225,7 +225,7 @@ private Q_SLOTS:
     void droppingTheStreamCancelsIt()
     {
         Reply held = Reply::eventStream({sse(R"({"type":"done","fullText":"x"})")}).held();
-        h->backend.setReply("POST", kStream, held);
+        h->backend.setReply("POST", kStreamPath, held);
         auto stream = h->service->polishStreamed(request());
         QPointer<PolishStream> watched = stream.get();
         QTRY_COMPARE(h->backend.heldCount(), 1);
@@ -238,8 +238,8 @@ private Q_SLOTS:
     void cancelDuringRefreshStartsNoTransfer()
     {
         h->tokens.seed(u"old-access"_s, 3600, u"refresh-1"_s);
-        h->backend.setReply("POST", kStream, Reply::error(401, u"auth_required"_s, u"expired"_s));
-        h->backend.setReply("POST", kRefresh, Reply::json(200, h->signInAnswer(u"user-a"_s)).held());
+        h->backend.setReply("POST", kStreamPath, Reply::error(401, u"auth_required"_s, u"expired"_s));
+        h->backend.setReply("POST", kRefreshPath, Reply::json(200, h->signInAnswer(u"user-a"_s)).held());
 
         auto stream = h->service->polishStreamed(request());
         QTRY_COMPARE(h->backend.heldCount(), 1);
@@ -247,7 +247,7 @@ private Q_SLOTS:
         h->backend.releaseHeld();
         QTRY_VERIFY(h->tokens.read(u"backend_access_token"_s) == u"new-access"_s);
         QTest::qWait(50);
-        QCOMPARE(h->backend.count("POST", kStream), 1);
+        QCOMPARE(h->backend.count("POST", kStreamPath), 1);
         QCOMPARE(stream->state(), PolishStream::State::Cancelled);
     }
 };

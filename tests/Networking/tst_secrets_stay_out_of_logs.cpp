@@ -20,7 +20,7 @@ using Reply = LoopbackBackend::Reply;
 using Status = SecretStore::Status;
 
 const QString kAccess = u"at-7Hq2Xv9secretAccess"_s;
-const QString kRefresh = u"rt-9Zp4Lm3secretRefresh"_s;
+const QString kRefreshToken = u"rt-9Zp4Lm3secretRefresh"_s;
 const QString kNewAccess = u"at-3Kx8Qw1newAccess"_s;
 const QString kNewRefresh = u"rt-5Wm1Jd6newRefresh"_s;
 
@@ -38,7 +38,7 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
         previousHandler(type, context, message);
 }
 
-QCoro::Task<QJsonValue> sendAi(BackendClient &client)
+QCoro::Task<QJsonValue> sendTranscribe(BackendClient &client)
 {
     BackendClient::Call call{"POST", u"v2/ai"_s, R"({"schemaId":"voice_transcribe"})", 2,
                              BackendClient::AnswerForm::Enveloped, u"/v2/ai/voice_transcribe"_s};
@@ -49,7 +49,7 @@ QCoro::Task<QJsonValue> sendAi(BackendClient &client)
 QByteArray echoedCredentials()
 {
     return "Authorization: Bearer " + kAccess.toUtf8() + "\nX-App-Secret: " + BackendHarness::kAppSecret
-        + "\nrefreshToken=" + kRefresh.toUtf8();
+        + "\nrefreshToken=" + kRefreshToken.toUtf8();
 }
 }
 
@@ -65,33 +65,33 @@ private:
         QVERIFY(h.start());
         h.session.signIn(u"user-a"_s);
         if (scenario == u"request refreshed after 401"_s) {
-            h.tokens.seed(kAccess, 3600, kRefresh);
+            h.tokens.seed(kAccess, 3600, kRefreshToken);
             h.backend.setHandler("POST", u"/v2/ai"_s, [](const LoopbackBackend::Request &request) {
                 if (request.header("Authorization") == "Bearer " + kNewAccess.toUtf8())
                     return Reply::json(200, QJsonObject{{u"result"_s, u"done"_s}});
                 return Reply::error(401, u"unauthorized"_s, u"Token expired"_s);
             });
             h.backend.setReply("POST", u"/v1/auth/refresh"_s, Reply::json(200, h.signInAnswer(u"user-a"_s, kNewAccess, kNewRefresh)));
-            auto probe = TaskProbe<QJsonValue>::start(sendAi(*h.client));
+            auto probe = TaskProbe<QJsonValue>::start(sendTranscribe(*h.client));
             QTRY_VERIFY(probe->finished());
             QVERIFY(!probe->failed());
         } else if (scenario == u"server echoes the credentials"_s) {
-            h.tokens.seed(kAccess, 3600, kRefresh);
+            h.tokens.seed(kAccess, 3600, kRefreshToken);
             h.backend.enqueue("POST", u"/v2/ai"_s, Reply::text(500, echoedCredentials()));
             h.backend.enqueue("POST", u"/v2/ai"_s, Reply::text(200, echoedCredentials()));
             for (int i = 0; i < 2; ++i) {
-                auto probe = TaskProbe<QJsonValue>::start(sendAi(*h.client));
+                auto probe = TaskProbe<QJsonValue>::start(sendTranscribe(*h.client));
                 QTRY_VERIFY(probe->finished());
                 QVERIFY(probe->failed());
             }
         } else if (scenario == u"refresh refused with the token echoed"_s) {
-            h.tokens.seed(kAccess, -60, kRefresh);
+            h.tokens.seed(kAccess, -60, kRefreshToken);
             h.backend.setReply("POST", u"/v1/auth/refresh"_s, Reply::text(401, echoedCredentials()));
             auto probe = TaskProbe<std::optional<QString>>::start(h.client->tryRefreshAccessToken());
             QTRY_VERIFY(probe->finished());
             QCOMPARE(*probe->value(), std::optional<QString>());
         } else if (scenario == u"garbled refresh answer"_s) {
-            h.tokens.seed(kAccess, -60, kRefresh);
+            h.tokens.seed(kAccess, -60, kRefreshToken);
             h.backend.setReply("POST", u"/v1/auth/refresh"_s,
                                Reply::text(200, "{\"accessToken\":\"" + kNewAccess.toUtf8() + "\",\"refreshToken\":\""
                                                     + kNewRefresh.toUtf8(), "application/json"));
@@ -110,7 +110,7 @@ private:
         InMemorySecretStore *store = owned.get();
         KeychainStorage keychain(std::move(owned), clock);
         keychain.setBackendAccessToken(kAccess, clock.now().addSecs(3600));
-        keychain.setBackendRefreshToken(kRefresh, clock.now().addDays(30));
+        keychain.setBackendRefreshToken(kRefreshToken, clock.now().addDays(30));
         QCOMPARE(keychain.readFresh(u"backend_access_token"_s), std::optional(kAccess));
 
         store->setForcedStatus(Status::Failed);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         // The keychain warns about the failed delete and the memory-only fallback: the capture works.
         if (scenario == u"keychain"_s)
             QVERIFY(captured.size() >= 2);
-        const QStringList secrets{QString::fromLatin1(BackendHarness::kAppSecret), kAccess, kRefresh, kNewAccess, kNewRefresh};
+        const QStringList secrets{QString::fromLatin1(BackendHarness::kAppSecret), kAccess, kRefreshToken, kNewAccess, kNewRefresh};
         for (const QString &line : std::as_const(captured)) {
             for (const QString &secret : secrets)
                 QVERIFY2(!line.contains(secret), qPrintable(u"a secret in the log line of category "_s + line.section(u':', 0, 0)));

@@ -19,11 +19,9 @@
 #include <QQuickView>
 #include <QSet>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_OnboardingPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/Onboarding.h"
 
 using namespace Qt::StringLiterals;
 

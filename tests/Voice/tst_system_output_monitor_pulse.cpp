@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int waitMs = 10000;
+constexpr int outputWaitMs = 10000;
 }
 
 class TestSystemOutputMonitorPulse : public QObject
@@ -53,9 +53,9 @@ private Q_SLOTS:
         }
 
         PulseAudioHardware hardware(server.address());
-        QTRY_VERIFY_WITH_TIMEOUT(hardware.isReady(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(hardware.isReady(), outputWaitMs);
         LiveSystemAudioOutputMonitor monitor(hardware, Clock::system(), nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(monitor.systemOutputActivity(), SystemOutputActivity::inactive, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.systemOutputActivity(), SystemOutputActivity::inactive, outputWaitMs);
         monitor.startOutputActivityTracking();
 
         QProcess player;
@@ -64,15 +64,15 @@ private Q_SLOTS:
         player.setProcessEnvironment(environment);
         player.start(u"paplay"_s, {u"--device=speakers"_s, file});
         QVERIFY(player.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(monitor.systemOutputActivity(), SystemOutputActivity::active, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.systemOutputActivity(), SystemOutputActivity::active, outputWaitMs);
         // Half a second of sampling while it plays: the window over it is active.
         const QDateTime playing = QDateTime::currentDateTimeUtc();
-        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > playing.addMSecs(500), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > playing.addMSecs(500), outputWaitMs);
         QCOMPARE(monitor.systemOutputWasActive(playing, playing.addMSecs(400)), std::optional(true));
 
         player.kill();
         QVERIFY(player.waitForFinished());
-        QTRY_COMPARE_WITH_TIMEOUT(monitor.systemOutputActivity(), SystemOutputActivity::inactive, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.systemOutputActivity(), SystemOutputActivity::inactive, outputWaitMs);
         monitor.stopOutputActivityTracking();
     }
 };

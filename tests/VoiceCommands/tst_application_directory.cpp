@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-using Kind = VoiceCommandExecutionError::Kind;
+using ErrorKind = VoiceCommandExecutionError::Kind;
 using Result = VoiceCommandExecutor::Result;
 
 namespace
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(desktop.launcher.launched.size(), 2);
         QVERIFY(desktop.executor.canOpenApplication(u"заметки"_s));
 
-        QCOMPARE(open(desktop, u"  "_s)->kind, Kind::missingApplicationName);
+        QCOMPARE(open(desktop, u"  "_s)->kind, ErrorKind::missingApplicationName);
         QCOMPARE(open(desktop, u"Calculator"_s)->errorDescription(), u"Couldn't find Calculator."_s);
         desktop.launcher.launches = false;
         QCOMPARE(open(desktop, u"notes pro"_s)->errorDescription(), u"Couldn't open Notes Pro."_s);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(desktop.executor.shortcutCandidates(80).isEmpty());
         QVERIFY(!desktop.executor.canRunShortcut(u"anything"_s));
         auto missing = desktop.executor.runShortcut(u" "_s);
-        QCOMPARE(QCoro::waitFor(missing)->kind, Kind::missingShortcutName);
+        QCOMPARE(QCoro::waitFor(missing)->kind, ErrorKind::missingShortcutName);
         auto unknown = desktop.executor.runShortcut(u"Backup"_s);
         QCOMPARE(QCoro::waitFor(unknown)->errorDescription(), u"Couldn't find shortcut Backup."_s);
     }

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-using Kind = VoiceCommandExecutionError::Kind;
+using ErrorKind = VoiceCommandExecutionError::Kind;
 using Result = VoiceCommandExecutor::Result;
 
 namespace
@@ -20,7 +20,7 @@ Result finished(QCoro::Task<Result> &task)
 {
     if (!task.isReady()) {
         qWarning("the command has not finished");
-        return VoiceCommandExecutionError{Kind::eventCreationFailed, u"unfinished"_s};
+        return VoiceCommandExecutionError{ErrorKind::eventCreationFailed, u"unfinished"_s};
     }
     return QCoro::waitFor(task);
 }
@@ -62,17 +62,17 @@ private Q_SLOTS:
         desktop.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) { desktop.accessibility = false; });
         auto revoked = desktop.executor.execute(steps);
         desktop.clock.advance(70);
-        QCOMPARE(finished(revoked)->kind, Kind::accessibilityNotGranted);
+        QCOMPARE(finished(revoked)->kind, ErrorKind::accessibilityNotGranted);
         QCOMPARE(desktop.keys.posted().size(), 1);
 
         desktop.keys.setOnPost({});
         auto denied = desktop.executor.execute(QList<VoiceKeyStep>{});
-        QCOMPARE(finished(denied)->kind, Kind::accessibilityNotGranted);
+        QCOMPARE(finished(denied)->kind, ErrorKind::accessibilityNotGranted);
 
         desktop.accessibility = true;
         desktop.keys.setCanPost(false);
         auto unposted = desktop.executor.execute(steps);
-        QCOMPARE(finished(unposted)->kind, Kind::eventCreationFailed);
+        QCOMPARE(finished(unposted)->kind, ErrorKind::eventCreationFailed);
         QCOMPARE(finished(unposted)->errorDescription(), u"Couldn't create the keyboard event."_s);
     }
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
         for (WindowAction action : {WindowAction::leftHalf, WindowAction::minimize, WindowAction::close,
                                     WindowAction::toggleFullScreen}) {
             auto task = desktop.executor.execute(action);
-            QCOMPARE(finished(task)->kind, Kind::windowUnavailable);
+            QCOMPARE(finished(task)->kind, ErrorKind::windowUnavailable);
         }
         auto hidden = desktop.executor.execute(WindowAction::hideApp);
         QCOMPARE(finished(hidden), Result{});
@@ -154,10 +154,10 @@ private Q_SLOTS:
         desktop.windows.active = 7;
         desktop.windows.accepts = false;
         auto refused = desktop.executor.execute(WindowAction::center);
-        QCOMPARE(finished(refused)->kind, Kind::windowUnavailable);
+        QCOMPARE(finished(refused)->kind, ErrorKind::windowUnavailable);
         desktop.accessibility = false;
         auto denied = desktop.executor.execute(WindowAction::maximize);
-        QCOMPARE(finished(denied)->kind, Kind::accessibilityNotGranted);
+        QCOMPARE(finished(denied)->kind, ErrorKind::accessibilityNotGranted);
         auto hiddenAnyway = desktop.executor.execute(WindowAction::hideApp);
         QCOMPARE(finished(hiddenAnyway), Result{});
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(!desktop.audio.device(output).muted);
 
         desktop.audio.setDefaultOutput(0);
-        QCOMPARE(run(VolumeAction::up)->kind, Kind::volumeUnavailable);
+        QCOMPARE(run(VolumeAction::up)->kind, ErrorKind::volumeUnavailable);
     }
 
     void systemActionsReportFailures()
@@ -203,14 +203,14 @@ private Q_SLOTS:
         QCOMPARE(run(SystemAction::displaySleep), Result{});
         desktop.session.locks = false;
         desktop.session.sleeps = false;
-        QCOMPARE(run(SystemAction::lockScreen)->kind, Kind::lockFailed);
-        QCOMPARE(run(SystemAction::displaySleep)->kind, Kind::displaySleepFailed);
+        QCOMPARE(run(SystemAction::lockScreen)->kind, ErrorKind::lockFailed);
+        QCOMPARE(run(SystemAction::displaySleep)->kind, ErrorKind::displaySleepFailed);
 
         QCOMPARE(run(SystemAction::brightnessUp), Result{});
         QCOMPARE(run(SystemAction::brightnessDown), Result{});
         QCOMPARE(desktop.keys.postedSystemKeys(), (QList<SystemKey>{SystemKey::brightnessUp, SystemKey::brightnessDown}));
         desktop.accessibility = false;
-        QCOMPARE(run(SystemAction::brightnessUp)->kind, Kind::accessibilityNotGranted);
+        QCOMPARE(run(SystemAction::brightnessUp)->kind, ErrorKind::accessibilityNotGranted);
     }
 
     void opensOnlyWebAddresses_data()
@@ -235,7 +235,7 @@ private Q_SLOTS:
         CommandDesktop desktop;
         const Result result = desktop.executor.openWebsite(spoken);
         if (opened.isEmpty()) {
-            QCOMPARE(result->kind, Kind::invalidURL);
+            QCOMPARE(result->kind, ErrorKind::invalidURL);
             QVERIFY(desktop.shell.opened.isEmpty());
             return;
         }
@@ -254,9 +254,9 @@ private Q_SLOTS:
         QCOMPARE(desktop.shell.opened.last().toString(QUrl::FullyEncoded),
                  u"https://search.example/?s=%D1%91%D0%B6&x=%D1%91%D0%B6"_s);
         desktop.settings.set(VoiceCommandSettings::webSearchURLTemplate, u"file:///tmp/{query}"_s);
-        QCOMPARE(desktop.executor.openWebSearch(u"x"_s)->kind, Kind::invalidURL);
-        QCOMPARE(desktop.executor.openWebSearch(u"   "_s)->kind, Kind::missingWebQuery);
-        QCOMPARE(desktop.executor.openWebsite(u"  "_s)->kind, Kind::invalidURL);
+        QCOMPARE(desktop.executor.openWebSearch(u"x"_s)->kind, ErrorKind::invalidURL);
+        QCOMPARE(desktop.executor.openWebSearch(u"   "_s)->kind, ErrorKind::missingWebQuery);
+        QCOMPARE(desktop.executor.openWebsite(u"  "_s)->kind, ErrorKind::invalidURL);
         // A browser that could not be asked is a failure too.
         desktop.shell.opens = false;
         QCOMPARE(desktop.executor.openWebsite(u"example.org"_s)->errorDescription(), u"Couldn't open example.org."_s);

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 using Source = VoiceCommandRouter::ActivationSource;
-using Kind = VoiceCommandRouter::RouteResult::Kind;
+using RouteKind = VoiceCommandRouter::RouteResult::Kind;
 using Posted = ScriptedKeyPoster::Posted;
 
 Q_DECLARE_METATYPE(QList<Posted>)
@@ -85,14 +85,14 @@ private Q_SLOTS:
         QCOMPARE(world.keysWithoutDwell(), keys);
         const auto history = world.history();
         if (summary.isEmpty()) {
-            QCOMPARE(probe->value()->kind, Kind::notConsumed);
+            QCOMPARE(probe->value()->kind, RouteKind::notConsumed);
             // Not addressed to the assistant: nothing is asked, logged or stored.
             QVERIFY(world.log.entries().isEmpty());
             QCOMPARE(world.classifications(), 0);
             QVERIFY(history.isEmpty());
             return;
         }
-        QCOMPARE(probe->value()->kind, Kind::consumedWithText);
+        QCOMPARE(probe->value()->kind, RouteKind::consumedWithText);
         QCOMPARE(probe->value()->text, summary);
         QCOMPARE(world.classifications(), 0);
         const auto dispatched = world.logged(u"Voice command dispatched"_s);
@@ -118,17 +118,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("gapMs");
         QTest::addColumn<bool>("firstFails");
-        QTest::addColumn<Kind>("second");
-        QTest::newRow("3 s later") << qint64(3000) << false << Kind::consumed;
-        QTest::newRow("6 s later") << qint64(6000) << false << Kind::consumedWithText;
-        QTest::newRow("3 s after a failure") << qint64(3000) << true << Kind::consumed;
-        QTest::newRow("6 s after a failure") << qint64(6000) << true << Kind::consumedWithText;
+        QTest::addColumn<RouteKind>("second");
+        QTest::newRow("3 s later") << qint64(3000) << false << RouteKind::consumed;
+        QTest::newRow("6 s later") << qint64(6000) << false << RouteKind::consumedWithText;
+        QTest::newRow("3 s after a failure") << qint64(3000) << true << RouteKind::consumed;
+        QTest::newRow("6 s after a failure") << qint64(6000) << true << RouteKind::consumedWithText;
     }
     void repeatsWithinFiveSecondsAreDropped()
     {
         QFETCH(qint64, gapMs);
         QFETCH(bool, firstFails);
-        QFETCH(Kind, second);
+        QFETCH(RouteKind, second);
         RouterWorld world;
         world.accessibility = !firstFails;
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         const auto again = world.dispatch(u"nolvar close tab please"_s);
         QVERIFY(!again->failed());
         QCOMPARE(again->value()->kind, second);
-        const int ran = (firstFails ? 0 : 1) + (second == Kind::consumedWithText ? 1 : 0);
+        const int ran = (firstFails ? 0 : 1) + (second == RouteKind::consumedWithText ? 1 : 0);
         QCOMPARE(world.keys.posted().size(), ran);
         QCOMPARE(world.history().size(), ran);
     }
@@ -177,7 +177,7 @@ private Q_SLOTS:
 
         const auto probe = world.dispatch(transcript);
         QVERIFY(!probe->failed());
-        QCOMPARE(probe->value()->kind, summary.isEmpty() ? Kind::notConsumed : Kind::consumedWithText);
+        QCOMPARE(probe->value()->kind, summary.isEmpty() ? RouteKind::notConsumed : RouteKind::consumedWithText);
         QCOMPARE(probe->value()->text, summary);
         QCOMPARE(world.launcher.launched, launched);
         if (summary.isEmpty()) {
@@ -206,7 +206,7 @@ private Q_SLOTS:
         world.model.setAnswer(u"{\"commandID\":null,\"confidence\":0}"_s);
 
         const auto probe = world.dispatch(u"Nolvar, "_s + QStringList(words, u"lorem"_s).join(u' '));
-        QCOMPARE(probe->value()->kind, Kind::notConsumed);
+        QCOMPARE(probe->value()->kind, RouteKind::notConsumed);
         QCOMPARE(world.classifications(), asked);
         QCOMPARE(world.model.exchanges().size(), asked);
     }
@@ -275,14 +275,14 @@ private Q_SLOTS:
 
         const auto rejections = world.logged(u"Voice command intent rejected: "_s);
         if (!summary.isEmpty()) {
-            QCOMPARE(probe->value()->kind, Kind::consumedWithText);
+            QCOMPARE(probe->value()->kind, RouteKind::consumedWithText);
             QCOMPARE(probe->value()->text, summary);
             QVERIFY(rejections.isEmpty());
             QCOMPARE(world.logged(u"Voice command dispatched"_s).size(), 1);
             QCOMPARE(world.history().size(), 1);
             return;
         }
-        QCOMPARE(probe->value()->kind, Kind::notConsumed);
+        QCOMPARE(probe->value()->kind, RouteKind::notConsumed);
         QVERIFY(world.launcher.launched.isEmpty() && world.keys.posted().isEmpty());
         QCOMPARE(rejections.size(), 1);
         QCOMPARE(rejections.first().payload.value(u"reject_reason"_s).toString(), rejected);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         const auto probe = world.drive(world.router.dispatchResolvedIntent(
             VoiceCommandIntentResult{u"close_tab"_s, std::nullopt, 0.95, std::nullopt}, u"Nolvar."_s, QString(),
             Source::wakeWord));
-        QCOMPARE(probe->value()->kind, Kind::notConsumed);
+        QCOMPARE(probe->value()->kind, RouteKind::notConsumed);
         QCOMPARE(world.logged(u"Voice command intent rejected: missing_invocation_body"_s).size(), 1);
         QVERIFY(world.keys.posted().isEmpty());
     }
@@ -322,7 +322,7 @@ private Q_SLOTS:
         world.model.setAnswer(answer);
 
         const auto first = world.dispatch(u"Nolvar, shut this tab"_s);
-        QCOMPARE(first->value()->kind, handled ? Kind::consumedWithText : Kind::notConsumed);
+        QCOMPARE(first->value()->kind, handled ? RouteKind::consumedWithText : RouteKind::notConsumed);
         QCOMPARE(world.keysWithoutDwell(), handled ? QList<Posted>{ctrlW} : QList<Posted>{});
         // Only what the model left open goes to the backend.
         QCOMPARE(world.classifications(), handled ? 0 : 1);
@@ -338,7 +338,7 @@ private Q_SLOTS:
         RouterWorld world;
         world.model.setAnswer(u"{\"commandID\":\"close_tab\",\"confidence\":0.9}"_s);
         const auto probe = world.dispatch(u"Nolvar, shut this tab"_s);
-        QCOMPARE(probe->value()->kind, Kind::notConsumed);
+        QCOMPARE(probe->value()->kind, RouteKind::notConsumed);
         QVERIFY(world.model.exchanges().isEmpty());
         QCOMPARE(world.classifications(), 1);
     }
@@ -350,20 +350,20 @@ private Q_SLOTS:
         const QString front = CapabilityFixture::editor;
         const auto probe = world.dispatch(u"Nolvar, switch to chat Marketing plan"_s, Source::keyboard, front);
         QVERIFY(!probe->failed());
-        QCOMPARE(probe->value()->kind, Kind::consumedWithText);
+        QCOMPARE(probe->value()->kind, RouteKind::consumedWithText);
         QCOMPARE(probe->value()->text, u"\u2192 marketing plan"_s);
         QCOMPARE(world.capabilities.editorValue(), u"Hello marketing plan"_s);
         QVERIFY(world.logged(u"Voice command dispatched"_s).isEmpty());
         QVERIFY(world.history().isEmpty());
         // The router stamped it: said again at once, it is dropped before anything is asked.
         const auto again = world.dispatch(u"Nolvar, switch to chat Marketing plan"_s, Source::keyboard, front);
-        QCOMPARE(again->value()->kind, Kind::consumed);
+        QCOMPARE(again->value()->kind, RouteKind::consumed);
         QCOMPARE(world.classifications(), 1);
 
         // Without an application in front the capability step is skipped.
         RouterWorld elsewhere;
         const auto missed = elsewhere.dispatch(u"Nolvar, switch to chat Marketing plan"_s);
-        QCOMPARE(missed->value()->kind, Kind::notConsumed);
+        QCOMPARE(missed->value()->kind, RouteKind::notConsumed);
         QCOMPARE(elsewhere.logged(u"Voice command no match after invocation gate"_s).size(), 1);
     }
 

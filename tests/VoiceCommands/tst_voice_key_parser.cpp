@@ -7,8 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-using Kind = VoiceKeyParser::ParseError::Kind;
-Q_DECLARE_METATYPE(Kind)
+using ParseKind = VoiceKeyParser::ParseError::Kind;
+Q_DECLARE_METATYPE(ParseKind)
 
 class TestVoiceKeyParser : public QObject
 {
@@ -73,26 +73,26 @@ private Q_SLOTS:
     void refusesText_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<ParseKind>("kind");
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QString() << Kind::emptySequence << QString() << u"Add at least one key."_s;
-        QTest::newRow("separators only") << u" , ;;  ,"_s << Kind::emptySequence << QString() << u"Add at least one key."_s;
-        QTest::newRow("modifier only") << u"cmd+"_s << Kind::missingKey << u"cmd+"_s << u"No key found in \"cmd+\"."_s;
-        QTest::newRow("modifiers only") << u"ctrl shift"_s << Kind::missingKey << u"ctrl shift"_s
+        QTest::newRow("empty") << QString() << ParseKind::emptySequence << QString() << u"Add at least one key."_s;
+        QTest::newRow("separators only") << u" , ;;  ,"_s << ParseKind::emptySequence << QString() << u"Add at least one key."_s;
+        QTest::newRow("modifier only") << u"cmd+"_s << ParseKind::missingKey << u"cmd+"_s << u"No key found in \"cmd+\"."_s;
+        QTest::newRow("modifiers only") << u"ctrl shift"_s << ParseKind::missingKey << u"ctrl shift"_s
                                         << u"No key found in \"ctrl shift\"."_s;
-        QTest::newRow("plus only") << u"+"_s << Kind::missingKey << u"+"_s << u"No key found in \"+\"."_s;
-        QTest::newRow("second key") << u"cmd+a+b"_s << Kind::unknownToken << u"b"_s << u"Unknown key \"b\"."_s;
-        QTest::newRow("unknown") << u"cmd+FOO"_s << Kind::unknownToken << u"foo"_s << u"Unknown key \"foo\"."_s;
-        QTest::newRow("trailing then") << u"cmd+c then"_s << Kind::unknownToken << u"then"_s << u"Unknown key \"then\"."_s;
-        QTest::newRow("symbols run together") << u"⌘⇧4"_s << Kind::unknownToken << u"⌘⇧4"_s << u"Unknown key \"⌘⇧4\"."_s;
-        QTest::newRow("bad second step") << u"cmd+c, bogus"_s << Kind::unknownToken << u"bogus"_s
+        QTest::newRow("plus only") << u"+"_s << ParseKind::missingKey << u"+"_s << u"No key found in \"+\"."_s;
+        QTest::newRow("second key") << u"cmd+a+b"_s << ParseKind::unknownToken << u"b"_s << u"Unknown key \"b\"."_s;
+        QTest::newRow("unknown") << u"cmd+FOO"_s << ParseKind::unknownToken << u"foo"_s << u"Unknown key \"foo\"."_s;
+        QTest::newRow("trailing then") << u"cmd+c then"_s << ParseKind::unknownToken << u"then"_s << u"Unknown key \"then\"."_s;
+        QTest::newRow("symbols run together") << u"⌘⇧4"_s << ParseKind::unknownToken << u"⌘⇧4"_s << u"Unknown key \"⌘⇧4\"."_s;
+        QTest::newRow("bad second step") << u"cmd+c, bogus"_s << ParseKind::unknownToken << u"bogus"_s
                                          << u"Unknown key \"bogus\"."_s;
     }
     void refusesText()
     {
         QFETCH(QString, input);
-        QFETCH(Kind, kind);
+        QFETCH(ParseKind, kind);
         QFETCH(QString, payload);
         QFETCH(QString, message);
         const auto steps = VoiceKeyParser::parseSequence(input);

@@ -22,8 +22,8 @@ using Payload = DuplicateCallbackAckServer::Payload;
 
 namespace
 {
-const QUuid kId = QUuid::fromString(u"6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab"_s);
-const QString kFp = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJ-_01234"_s;
+const QUuid kAckId = QUuid::fromString(u"6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab"_s);
+const QString kAckFp = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJ-_01234"_s;
 
 // A connecting copy played with plain socket calls, so a test controls every byte and close.
 class RawPeer
@@ -105,7 +105,7 @@ private Q_SLOTS:
         }
 
         // A stop ends the wait with false at once, also with a silent peer connected, and acts once.
-        first->waitForAck(kId, kFp, ::getpid());
+        first->waitForAck(kAckId, kAckFp, ::getpid());
         RawPeer silent(first->endpoint());
         QVERIFY(silent.isConnected());
         QTest::qWait(20);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(spies.front()->count(), 1);
         QTRY_VERIFY(silent.closedByServer());
         // Nobody can reach a stopped server.
-        QVERIFY(!DuplicateCallbackAckServer::send(first->endpoint(), kId, kFp));
+        QVERIFY(!DuplicateCallbackAckServer::send(first->endpoint(), kAckId, kAckFp));
 
         // Releasing a server removes its file too.
         const QString path = second->endpoint();
@@ -132,14 +132,14 @@ private Q_SLOTS:
         QVERIFY(endpoint);
         QLocalServer listener;
         QVERIFY(listener.listen(*endpoint));
-        QVERIFY(DuplicateCallbackAckServer::send(*endpoint, kId, kFp));
+        QVERIFY(DuplicateCallbackAckServer::send(*endpoint, kAckId, kAckFp));
         QTRY_VERIFY(listener.hasPendingConnections());
         QLocalSocket *connection = listener.nextPendingConnection();
         QByteArray received;
         QTRY_VERIFY((received += connection->readAll(), received.endsWith('\n')));
         QTRY_COMPARE(connection->state(), QLocalSocket::UnconnectedState);
         received += connection->readAll();
-        QCOMPARE(received, QByteArray("{\"deliveryID\":\"6F1C2D3E-4B5A-4C6D-8E7F-0123456789AB\",\"codeFingerprint\":\"" + kFp.toUtf8() + "\"}\n"));
+        QCOMPARE(received, QByteArray("{\"deliveryID\":\"6F1C2D3E-4B5A-4C6D-8E7F-0123456789AB\",\"codeFingerprint\":\"" + kAckFp.toUtf8() + "\"}\n"));
     }
 
     void sendRefusesPathsThatAreNotOurEndpoints_data()
@@ -158,7 +158,7 @@ private Q_SLOTS:
         const QString path = (insideAnotherFolder ? other.path() : RuntimeFolder::root()) + u'/' + relativeToRuntime;
         QLocalServer listener;
         QVERIFY(listener.listen(path));
-        QVERIFY(!DuplicateCallbackAckServer::send(path, kId, kFp));
+        QVERIFY(!DuplicateCallbackAckServer::send(path, kAckId, kAckFp));
         QTest::qWait(20);
         QVERIFY(!listener.hasPendingConnections());
     }
@@ -168,8 +168,8 @@ private Q_SLOTS:
         auto server = openServer();
         QVERIFY(server);
         // Sent before the wait began: the connection waits its turn.
-        QVERIFY(DuplicateCallbackAckServer::send(server->endpoint(), kId, kFp));
-        server->waitForAck(kId, kFp, ::getpid());
+        QVERIFY(DuplicateCallbackAckServer::send(server->endpoint(), kAckId, kAckFp));
+        server->waitForAck(kAckId, kAckFp, ::getpid());
         QTRY_COMPARE(spy().count(), 1);
         QCOMPARE(spy().at(0).at(0).toBool(), true);
         QVERIFY(!server->isWaiting());
@@ -181,9 +181,9 @@ private Q_SLOTS:
     {
         auto server = openServer();
         QVERIFY(server);
-        server->waitForAck(kId, kFp, ::getpid());
+        server->waitForAck(kAckId, kAckFp, ::getpid());
         const QByteArray endpoint = QFile::encodeName(server->endpoint());
-        const QByteArray line = DuplicateCallbackAckServer::wireLine(kId, kFp);
+        const QByteArray line = DuplicateCallbackAckServer::wireLine(kAckId, kAckFp);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, endpoint.constData(), size_t(endpoint.size()));
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(spy().count(), 0);
         QVERIFY(server->isWaiting());
         // The same line from the expected process counts.
-        QVERIFY(DuplicateCallbackAckServer::send(server->endpoint(), kId, kFp));
+        QVERIFY(DuplicateCallbackAckServer::send(server->endpoint(), kAckId, kAckFp));
         QTRY_COMPARE(spy().count(), 1);
         QCOMPARE(spy().at(0).at(0).toBool(), true);
     }
@@ -211,10 +211,10 @@ private Q_SLOTS:
     void linesNamingAnythingElseAreIgnored_data()
     {
         QTest::addColumn<QByteArray>("line");
-        const QByteArray fp = kFp.toUtf8();
+        const QByteArray fp = kAckFp.toUtf8();
         QTest::newRow("lower-case identifier") << "{\"deliveryID\":\"6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab\",\"codeFingerprint\":\"" + fp + "\"}\n";
-        QTest::newRow("another fingerprint") << DuplicateCallbackAckServer::wireLine(kId, u"other"_s);
-        QTest::newRow("another delivery") << DuplicateCallbackAckServer::wireLine(QUuid::createUuid(), kFp);
+        QTest::newRow("another fingerprint") << DuplicateCallbackAckServer::wireLine(kAckId, u"other"_s);
+        QTest::newRow("another delivery") << DuplicateCallbackAckServer::wireLine(QUuid::createUuid(), kAckFp);
         QTest::newRow("not JSON") << QByteArray("hello\n");
     }
     void linesNamingAnythingElseAreIgnored()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         auto server = openServer();
         QVERIFY(server);
-        server->waitForAck(kId, kFp, ::getpid());
+        server->waitForAck(kAckId, kAckFp, ::getpid());
         RawPeer peer(server->endpoint());
         QVERIFY(peer.write(line));
         QTRY_VERIFY(peer.closedByServer());
@@ -234,8 +234,8 @@ private Q_SLOTS:
     {
         auto server = openServer();
         QVERIFY(server);
-        server->waitForAck(kId, kFp, ::getpid());
-        const QByteArray line = DuplicateCallbackAckServer::wireLine(kId, kFp);
+        server->waitForAck(kAckId, kAckFp, ::getpid());
+        const QByteArray line = DuplicateCallbackAckServer::wireLine(kAckId, kAckFp);
 
         // A peer that closes before its line feed is dropped without harm.
         {
@@ -271,7 +271,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("received");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("the wire form") << DuplicateCallbackAckServer::wireLine(kId, kFp) << true;
+        QTest::newRow("the wire form") << DuplicateCallbackAckServer::wireLine(kAckId, kAckFp) << true;
         QTest::newRow("reordered with spaces and extra members")
             << QByteArray("{ \"codeFingerprint\" : \"fp\", \"extra\": 1, \"deliveryID\": \"id\" }\nrest ignored") << true;
         QTest::newRow("no line feed") << QByteArray("{\"deliveryID\":\"id\",\"codeFingerprint\":\"fp\"}") << false;

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 // This copy, as the scripted bus numbers it.
-constexpr qint32 kOwnPID = 1000;
+constexpr qint32 kThisCopyPID = 1000;
 }
 
 // A copy that received a sign-in callback it does not own relays it. The target copy's
@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         rig = std::make_unique<RelayRig>();
         QVERIFY(rig->start());
-        bus = std::make_unique<ScriptedAppInstanceBus>(kOwnPID);
+        bus = std::make_unique<ScriptedAppInstanceBus>(kThisCopyPID);
         thisCopy = rig->otherCopy();
         makeSender();
     }
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(info.size(), 6);
         QCOMPARE(info.value(u"url"_s).toString(), RelayRig::callback().toString());
         QCOMPARE(info.value(u"sourcePID"_s).metaType().id(), QMetaType::Int);
-        QCOMPARE(info.value(u"sourcePID"_s).toInt(), kOwnPID);
+        QCOMPARE(info.value(u"sourcePID"_s).toInt(), kThisCopyPID);
         QCOMPARE(info.value(u"targetPID"_s).toInt(), ::getpid());
         const QString deliveryID = info.value(u"deliveryID"_s).toString();
         QCOMPARE(deliveryID, deliveryID.toUpper());
@@ -228,7 +228,7 @@ private Q_SLOTS:
         rig->answerExchange();
         // The owner runs as this test process, so its acknowledgement passes the peer check.
         ScriptedAppInstanceBus ownerBus(::getpid());
-        ownerBus.copies = {RelayRig::copy(kOwnPID)};
+        ownerBus.copies = {RelayRig::copy(kThisCopyPID)};
         CallbackRelayReceiver owner(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents,
                                     rig->f.harness.clock);
         const RunningCopy target = RelayRig::copy(::getpid());
@@ -237,7 +237,7 @@ private Q_SLOTS:
         qsizetype delivered = 0;
         const auto deliverPosts = [&] {
             for (; delivered < bus->postedCallbacks.size(); ++delivered)
-                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kOwnPID);
+                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
         };
         sender->beginDuplicateCallbackDelivery({RelayRig::callback()}, target);
         deliverPosts();

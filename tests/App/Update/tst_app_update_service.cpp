@@ -14,7 +14,7 @@ namespace
 {
 const QString kKey = u"11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo="_s;
 
-struct Rig {
+struct UpdateRig {
     ManualClock clock;
     RecordingEventLog log;
     ScriptedSoftwareUpdater updater;
@@ -23,7 +23,7 @@ struct Rig {
     bool developmentUpdates = false;
     std::unique_ptr<AppUpdateService> service;
 
-    Rig()
+    UpdateRig()
     {
         configuration.feedURL = u"https://updates.example.org/linux/appcast.xml"_s;
         configuration.publicKey = kKey;
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QVariant, interval);
         QFETCH(QString, version);
         QFETCH(QString, detail);
-        Rig rig;
+        UpdateRig rig;
         rig.configuration.shortVersion = shortVersion;
         rig.configuration.build = build;
         rig.configuration.checkIntervalSeconds = interval;
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void startsOnceAndProbesThreeSecondsLater()
     {
-        Rig rig;
+        UpdateRig rig;
         AppUpdateService &service = rig.build();
         service.start();
         service.start();
@@ -176,7 +176,7 @@ private Q_SLOTS:
 
     void missingKeyLeavesTheUpdaterUnstarted()
     {
-        Rig rig;
+        UpdateRig rig;
         rig.configuration.publicKey = u"$(NOLVAR_UPDATE_PUBLIC_KEY)"_s;
         AppUpdateService &service = rig.build();
         service.start();
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void busyUpdaterFailsTheManualCheck()
     {
-        Rig rig;
+        UpdateRig rig;
         AppUpdateService &service = rig.build();
         rig.updater.canCheck = false;
         service.checkNow();
@@ -211,7 +211,7 @@ private Q_SLOTS:
 
     void developmentBuildStaysOffUnlessAllowed()
     {
-        Rig rig;
+        UpdateRig rig;
         rig.developmentBuild = true;
         AppUpdateService &service = rig.build();
         service.start();
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(rig.updater.startCount, 0);
         QVERIFY(rig.updater.checks.isEmpty());
 
-        Rig allowed;
+        UpdateRig allowed;
         allowed.developmentBuild = true;
         allowed.developmentUpdates = true;
         allowed.build().checkNow();
@@ -231,7 +231,7 @@ private Q_SLOTS:
     // How each report of the updater moves the status, the last check and the log.
     void reports()
     {
-        Rig rig;
+        UpdateRig rig;
         AppUpdateService &service = rig.build();
         const auto settle = [] { QCoreApplication::processEvents(); };
 

@@ -11,7 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(PermissionStatus)
 Q_DECLARE_METATYPE(Permission)
 Q_DECLARE_METATYPE(AlwaysListenMode)
 

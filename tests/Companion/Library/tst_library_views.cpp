@@ -17,11 +17,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimeZone>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/CompanionLibrary.h"
 
 using namespace Qt::StringLiterals;
 

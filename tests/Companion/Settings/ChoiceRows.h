@@ -5,6 +5,15 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+// The `name` of every row, in order.
+inline QStringList field(const QVariantList &rows, const QString &name)
+{
+    QStringList values;
+    for (const QVariant &row : rows)
+        values << row.toMap().value(name).toString();
+    return values;
+}
+
 // The `name` of every selected row, joined with commas; empty when none is selected.
 inline QString selectedOf(const QVariantList &rows, const QString &name)
 {

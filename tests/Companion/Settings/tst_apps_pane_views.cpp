@@ -9,11 +9,9 @@
 #include "TextDelivery/DeliverySettings.h"
 #include "support/ScriptedWakeWordDetector.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/CompanionSettings.h"
 
 using namespace Qt::StringLiterals;
 

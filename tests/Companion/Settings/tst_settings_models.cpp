@@ -1,6 +1,7 @@
 // The settings screen's state without a window: the sidebar and its stored selection, the
 // Activation pane's mode switch and alarm, the Voice pane's chips, reset and rows, and the hotkey,
 // microphone and spoken-language choosers, over the companion world's real settings and services.
+#include "ChoiceRows.h"
 #include "SettingsWorld.h"
 
 #include "Companion/Settings/ActivationPaneModel.h"
@@ -26,14 +27,6 @@ Q_DECLARE_METATYPE(Row)
 
 namespace
 {
-QStringList field(const QVariantList &rows, const QString &name)
-{
-    QStringList values;
-    for (const QVariant &row : rows)
-        values << row.toMap().value(name).toString();
-    return values;
-}
-
 const QString voiceprintRefusal = u"Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste "
                                   u"itself. Enroll your voice in Voice → Voice profile first."_s;
 }

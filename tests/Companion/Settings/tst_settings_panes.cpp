@@ -41,14 +41,6 @@ Q_DECLARE_METATYPE(AlwaysListenMode)
 
 namespace
 {
-QStringList field(const QVariantList &rows, const QString &name)
-{
-    QStringList values;
-    for (const QVariant &row : rows)
-        values << row.toMap().value(name).toString();
-    return values;
-}
-
 QVariantMap rowWhere(const QVariantList &rows, const QString &name, const QString &value)
 {
     for (const QVariant &row : rows) {

@@ -10,11 +10,9 @@
 #include "Triggers/Hotkey/HotkeySettings.h"
 #include "Voice/Devices/AudioInputSettings.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/CompanionSettings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -21,11 +21,9 @@
 #include "support/X11DeliveryStack.h"
 
 #include <QScopeGuard>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Nolvar_Companion_SettingsPlugin)
+#include "support/qml/DesignSystem.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/CompanionSettings.h"
 
 using namespace Qt::StringLiterals;
 using Kind = DictationPhase::Kind;

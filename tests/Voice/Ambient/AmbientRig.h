@@ -17,6 +17,7 @@
 
 #include "support/AudioWorld.h"
 
+#include <QCoro/QCoroTask>
 #include <QCoreApplication>
 #include <QMap>
 #include <QTest>
@@ -232,3 +233,10 @@ struct AmbientRig : AudioWorld {
     std::optional<bool> repairResult = false;
     LiveAmbientListener listener;
 };
+
+// Asks `listener` to be ready for a capture; `answer` holds its reply once it comes.
+inline QCoro::Task<> awaitReady(LiveAmbientListener *listener, double timeoutSeconds,
+                                std::optional<std::optional<QString>> *answer)
+{
+    *answer = co_await listener->ensureReadyForCapture(timeoutSeconds);
+}

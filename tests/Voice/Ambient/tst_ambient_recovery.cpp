@@ -11,12 +11,6 @@ namespace
 {
 using Mode = AmbientListenerService::MicRebuildFallbackMode;
 
-QCoro::Task<> awaitReady(LiveAmbientListener *listener, double timeoutSeconds,
-                         std::optional<std::optional<QString>> *answer)
-{
-    *answer = co_await listener->ensureReadyForCapture(timeoutSeconds);
-}
-
 QString failure(const QString &text)
 {
     return AmbientError::engineStartFailed(text).description();

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QDateTime origin(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC);
+const QDateTime gateOrigin(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC);
 const QString route = u"bluez_source.AA_BB|%1|16000|1"_s.arg(quint32(3));
 
 // A 200 Hz tone at 16 kHz: 0.025 crossings per sample, crest factor √2.
@@ -34,7 +34,7 @@ LocalBluetoothSpeechGate::Frame frameOf(const std::vector<float> &samples, qint6
     }
     const auto rms = float(std::sqrt(sum / double(std::max<size_t>(samples.size(), 1))));
     const float db = 20 * std::log10(std::max(rms, 0.000001f));
-    return {samples, db, rms, peak, activeFloorDb, origin.addMSecs(atMs)};
+    return {samples, db, rms, peak, activeFloorDb, gateOrigin.addMSecs(atMs)};
 }
 
 bool near(float a, float b, float tolerance = 1e-4f)
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(float, rms);
         QFETCH(float, peak);
         LocalBluetoothSpeechGate gate;
-        const auto result = gate.score({{}, db, rms, peak, -42, origin}, {route, 0.55f, false});
+        const auto result = gate.score({{}, db, rms, peak, -42, gateOrigin}, {route, 0.55f, false});
         QCOMPARE(result.score, 0.0f);
         QVERIFY(result.awaitingUsableAudio);
         QVERIFY(result.calibrating);
@@ -159,7 +159,7 @@ private Q_SLOTS:
         const auto result = gate.score(frameOf(quiet, 900), {other, 0.55f, false}, &previous);
         QCOMPARE(previous, std::optional<QString>(route));
         QVERIFY(result.calibrating);
-        QCOMPARE(gate.startedAt(), std::optional<QDateTime>(origin.addMSecs(900)));
+        QCOMPARE(gate.startedAt(), std::optional<QDateTime>(gateOrigin.addMSecs(900)));
         QCOMPARE(gate.routeSignature(), std::optional<QString>(other));
         QCOMPARE(LocalBluetoothSpeechGate::makeRouteSignature(u"mic"_s, std::nullopt, 44100.5, 2), u"mic|0|44101|2"_s);
     }

@@ -13,11 +13,6 @@ namespace
 {
 const AudioFormat format16k = *AudioFormat::float32(16000, 1, true);
 
-QCoro::Task<> awaitReady(LiveAmbientListener *listener, double timeoutSeconds, std::optional<std::optional<QString>> *answer)
-{
-    *answer = co_await listener->ensureReadyForCapture(timeoutSeconds);
-}
-
 QCoro::Task<> awaitEnd(LiveAmbientListener *listener, bool *done)
 {
     co_await listener->endUtteranceCaptureAsync();

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString enabledKey = u"perfMainThreadStallLoggingEnabled"_s;
+const QString stallEnabledKey = u"perfMainThreadStallLoggingEnabled"_s;
 }
 
 class TestMainThreadStallMonitor : public QObject
@@ -76,7 +76,7 @@ private Q_SLOTS:
     // next hold inside the 5 s cooldown; the first stall after it is logged with the count so far.
     void oneStallIsLoggedPerCooldown()
     {
-        m_settings->setValue(enabledKey, true);
+        m_settings->setValue(stallEnabledKey, true);
         m_settings->setValue(u"perfMainThreadStallSampleIntervalSec"_s, 0.05);
         MainThreadStallMonitor monitor(*m_settings, m_clock, m_log);
         monitor.start();
@@ -134,12 +134,12 @@ private Q_SLOTS:
     // The switch is read at every tick: switched off while running, nothing more is probed.
     void theSwitchIsReadAtEveryTick()
     {
-        m_settings->setValue(enabledKey, true);
+        m_settings->setValue(stallEnabledKey, true);
         MainThreadStallMonitor monitor(*m_settings, m_clock, m_log);
         monitor.start();
         blockFor(1000);
         QCOMPARE(monitor.stallCount(), 1u);
-        m_settings->setValue(enabledKey, false);
+        m_settings->setValue(stallEnabledKey, false);
         blockFor(3000);
         QCOMPARE(monitor.stallCount(), 1u);
     }

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int rate = 16000;
+constexpr int sampleRate = 16000;
 const QDateTime captureStart(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
 
 // Seconds after the capture start, [from, to) judged not speech.
@@ -102,8 +102,8 @@ void SpeechMaskTrimmerTest::trimming()
     QFETCH(qint64, droppedChunks);
     QFETCH(double, droppedSeconds);
 
-    const auto tone = AudioFixtures::tone(rate, 1, 300, seconds, 0.3);
-    QVERIFY(AudioFixtures::writeFile(m_input, tone, rate, 1, SF_FORMAT_FLOAT));
+    const auto tone = AudioFixtures::tone(sampleRate, 1, 300, seconds, 0.3);
+    QVERIFY(AudioFixtures::writeFile(m_input, tone, sampleRate, 1, SF_FORMAT_FLOAT));
     const auto ticks = noTicks ? QList<SoundConfidenceTick>() : ticksDropping(stretches);
     // The pre-roll's samples stand for the time before the capture start.
     const auto result = QCoro::waitFor(
@@ -122,37 +122,37 @@ void SpeechMaskTrimmerTest::trimming()
     QVERIFY(qAbs(result->keptSeconds - (seconds - droppedSeconds)) < 1e-6);
     QVERIFY(qAbs(result->keptRatio - (seconds - droppedSeconds) / seconds) < 1e-9);
     QCOMPARE(result->minRawConfidence, 0.1f);
-    QCOMPARE(AudioFixtures::readFile(output).size(), size_t(std::llround((seconds - droppedSeconds) * rate)));
+    QCOMPARE(AudioFixtures::readFile(output).size(), size_t(std::llround((seconds - droppedSeconds) * sampleRate)));
 }
 
 void SpeechMaskTrimmerTest::joinsFadeIn()
 {
     // Constant samples show the fade's shape directly.
-    QVERIFY(AudioFixtures::writeFile(m_input, std::vector<float>(4 * rate, 0.5f), rate, 1, SF_FORMAT_FLOAT));
+    QVERIFY(AudioFixtures::writeFile(m_input, std::vector<float>(4 * sampleRate, 0.5f), sampleRate, 1, SF_FORMAT_FLOAT));
     const auto result = AudioSpeechMaskTrimmer::trimmedCopyIfNeeded(m_input, captureStart, 0,
                                                                     ticksDropping({{1.0, 2.0}}));
     QVERIFY(result);
     const auto out = AudioFixtures::readFile(result->url);
-    QCOMPARE(out.size(), size_t(3 * rate));
-    const int fade = int(0.005 * rate); // 80 samples
-    for (const size_t join : {size_t(0), size_t(rate)}) {
+    QCOMPARE(out.size(), size_t(3 * sampleRate));
+    const int fade = int(0.005 * sampleRate); // 80 samples
+    for (const size_t join : {size_t(0), size_t(sampleRate)}) {
         QCOMPARE(out[join], 0.0f);
         QCOMPARE(out[join + size_t(fade / 2)], 0.25f);
         QVERIFY(out[join + size_t(fade) - 1] < 0.5f);
         QCOMPARE(out[join + size_t(fade)], 0.5f);
     }
     // The audio before the cut ends abruptly.
-    QCOMPARE(out[size_t(rate) - 1], 0.5f);
+    QCOMPARE(out[size_t(sampleRate) - 1], 0.5f);
 }
 
 void SpeechMaskTrimmerTest::stereoIsAveraged()
 {
     std::vector<float> stereo;
-    for (int i = 0; i < 4 * rate; ++i) {
+    for (int i = 0; i < 4 * sampleRate; ++i) {
         stereo.push_back(0.4f);
         stereo.push_back(0.0f);
     }
-    QVERIFY(AudioFixtures::writeFile(m_input, stereo, rate, 2, SF_FORMAT_FLOAT));
+    QVERIFY(AudioFixtures::writeFile(m_input, stereo, sampleRate, 2, SF_FORMAT_FLOAT));
     const auto result = AudioSpeechMaskTrimmer::trimmedCopyIfNeeded(m_input, captureStart, 0,
                                                                     ticksDropping({{1.0, 2.0}}));
     QVERIFY(result);

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString editorID = u"org.gnome.TextEditor"_s;
-const QString chatID = u"slack"_s;
+const QString editorApp = u"org.gnome.TextEditor"_s;
+const QString chatApp = u"slack"_s;
 }
 
 class TestListenModeResolver : public QObject
@@ -77,11 +77,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QVariant>("override");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("no record") << editorID << QVariant() << u"wake_word"_s;
-        QTest::newRow("a record without override") << editorID << QVariant(QString()) << u"wake_word"_s;
-        QTest::newRow("keyboard override") << editorID << QVariant(u"keyboard"_s) << u"keyboard"_s;
-        QTest::newRow("older continuous override") << editorID << QVariant(u"continuous"_s) << u"always_on"_s;
-        QTest::newRow("unknown override") << editorID << QVariant(u"sometimes"_s) << u"wake_word"_s;
+        QTest::newRow("no record") << editorApp << QVariant() << u"wake_word"_s;
+        QTest::newRow("a record without override") << editorApp << QVariant(QString()) << u"wake_word"_s;
+        QTest::newRow("keyboard override") << editorApp << QVariant(u"keyboard"_s) << u"keyboard"_s;
+        QTest::newRow("older continuous override") << editorApp << QVariant(u"continuous"_s) << u"always_on"_s;
+        QTest::newRow("unknown override") << editorApp << QVariant(u"sometimes"_s) << u"wake_word"_s;
         QTest::newRow("empty host") << QString() << QVariant(u"keyboard"_s) << u"wake_word"_s;
     }
     void resolve()
@@ -91,7 +91,7 @@ private Q_SLOTS:
         World w;
         GlobalListenMode::setCurrent(w.settings, AlwaysListenMode::WakeWord);
         if (override.isValid())
-            w.setOverride(editorID, override.toString());
+            w.setOverride(editorApp, override.toString());
         QTEST(rawValue(w.resolver.resolve(host)), "mode");
     }
 
@@ -100,24 +100,24 @@ private Q_SLOTS:
     void onboardingContext()
     {
         World w;
-        w.setOverride(editorID, u"keyboard"_s);
+        w.setOverride(editorApp, u"keyboard"_s);
         QSignalSpy changed(&w.resolver, &AlwaysListenModeResolver::onboardingContextDidChange);
         const QUuid owner = QUuid::createUuid();
-        const AlwaysListenModeResolver::OnboardingContext context{owner, editorID, AlwaysListenMode::AlwaysOn, false};
+        const AlwaysListenModeResolver::OnboardingContext context{owner, editorApp, AlwaysListenMode::AlwaysOn, false};
 
         QVERIFY(!w.resolver.setOnboardingContext({owner, QString(), AlwaysListenMode::AlwaysOn, false}));
         QVERIFY(w.resolver.setOnboardingContext(context));
         QVERIFY(!w.resolver.setOnboardingContext(context));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(w.resolver.resolve(editorID), AlwaysListenMode::AlwaysOn);
-        QCOMPARE(w.resolver.resolve(chatID), AlwaysListenMode::Keyboard);
+        QCOMPARE(w.resolver.resolve(editorApp), AlwaysListenMode::AlwaysOn);
+        QCOMPARE(w.resolver.resolve(chatApp), AlwaysListenMode::Keyboard);
         QCOMPARE(w.resolver.onboardingContext(QString()), std::nullopt);
 
         QVERIFY(!w.resolver.clearOnboardingContext(QUuid::createUuid()));
-        QCOMPARE(w.resolver.resolve(editorID), AlwaysListenMode::AlwaysOn);
+        QCOMPARE(w.resolver.resolve(editorApp), AlwaysListenMode::AlwaysOn);
         QVERIFY(w.resolver.clearOnboardingContext(owner));
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(w.resolver.resolve(editorID), AlwaysListenMode::Keyboard);
+        QCOMPARE(w.resolver.resolve(editorApp), AlwaysListenMode::Keyboard);
     }
 
     void onboardingModePicks_data()
@@ -127,10 +127,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("owned");
         QTest::addColumn<bool>("posted");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("global") << editorID << u"global"_s << true << true << QString();
-        QTest::newRow("a mode") << editorID << u"wake_word"_s << true << true << u"wake_word"_s;
-        QTest::newRow("an unknown option") << editorID << u"whenever"_s << true << false << QString();
-        QTest::newRow("another application") << chatID << u"wake_word"_s << false << false << QString();
+        QTest::newRow("global") << editorApp << u"global"_s << true << true << QString();
+        QTest::newRow("a mode") << editorApp << u"wake_word"_s << true << true << u"wake_word"_s;
+        QTest::newRow("an unknown option") << editorApp << u"whenever"_s << true << false << QString();
+        QTest::newRow("another application") << chatApp << u"wake_word"_s << false << false << QString();
     }
     void onboardingModePicks()
     {
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         World w;
         const QUuid owner = QUuid::createUuid();
-        QVERIFY(w.resolver.setOnboardingContext({owner, editorID, AlwaysListenMode::Keyboard, true}));
+        QVERIFY(w.resolver.setOnboardingContext({owner, editorApp, AlwaysListenMode::Keyboard, true}));
         QSignalSpy picks(&w.resolver, &AlwaysListenModeResolver::onboardingModeSelectionRequested);
         QTEST(w.resolver.requestOnboardingModeSelection(option, host), "owned");
         QCOMPARE(picks.size(), posted ? 1 : 0);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(selection.owner, owner);
         QCOMPARE(selection.mode ? rawValue(*selection.mode) : QString(), mode);
         // Picking applies nothing by itself.
-        QCOMPARE(w.resolver.resolve(editorID), AlwaysListenMode::Keyboard);
+        QCOMPARE(w.resolver.resolve(editorApp), AlwaysListenMode::Keyboard);
     }
 };
 

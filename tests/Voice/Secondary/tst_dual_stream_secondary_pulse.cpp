@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 constexpr int waitMs = 10000;
-constexpr qsizetype preRoll = 19200; // 1.2 s at 16 kHz
+constexpr qsizetype pulsePreRoll = 19200; // 1.2 s at 16 kHz
 constexpr qint16 leadValue = 8192;   // 0.25
 
 float rampValue(qsizetype i)
@@ -142,10 +142,10 @@ private Q_SLOTS:
         int rate = 0;
         const std::vector<float> recorded = AudioFixtures::readFile(path, &rate);
         QCOMPARE(rate, 16000);
-        QVERIFY(qsizetype(recorded.size()) >= preRoll + 16000);
+        QVERIFY(qsizetype(recorded.size()) >= pulsePreRoll + 16000);
         const auto rampStart = std::find(recorded.begin(), recorded.end(), rampValue(0));
         const qsizetype offset = rampStart - recorded.begin();
-        QVERIFY2(offset >= preRoll, qPrintable(QString::number(offset)));
+        QVERIFY2(offset >= pulsePreRoll, qPrintable(QString::number(offset)));
         QVERIFY(std::all_of(recorded.begin(), rampStart, [](float value) { return value == 0.25f; }));
         QVERIFY(qsizetype(recorded.size()) - offset >= 16000);
         for (qsizetype i = 0; i < 16000; ++i)
@@ -171,7 +171,7 @@ private Q_SLOTS:
         const QString ours = u"nolvar_echo_cancel_%1_"_s.arg(QCoreApplication::applicationPid());
         QVERIFY2(pulse.modules().contains(ours), qPrintable(pulse.modules()));
 
-        QVERIFY(pulse.warmUp(quint64(preRoll) * 2));
+        QVERIFY(pulse.warmUp(quint64(pulsePreRoll) * 2));
         const QString path = pulse.folder + u"/dropped.vpio.wav"_s;
         QVERIFY2(secondary.armCapture(path), qPrintable(secondary.lastError().value_or(QString())));
         QVERIFY(QFile::exists(path));
