@@ -1,5 +1,7 @@
 // The heads-up display's voice and audio badges, its wake-word strip and its update badge: what
 // each shows for the readings it is given, and that the live readouts redraw only what changed.
+#include "HudPalette.h"
+
 #include "App/Update/AppUpdateService.h"
 #include "App/Update/AppcastItem.h"
 #include "DesignSystem/Theme.h"
@@ -20,8 +22,6 @@ using Weight = GeekHUDWakeStrip::Weight;
 
 namespace
 {
-const QColor green(0x6F, 0xCF, 0x97);
-const QColor orange(0xF2, 0x99, 0x4A);
 const QColor laneGreen(0x34, 0xC7, 0x59);
 const QColor laneYellow(0xFF, 0xCC, 0x00);
 const QColor lanePurple(0xAF, 0x52, 0xDE);

@@ -15,6 +15,8 @@
 #include "Models/ModelContext.h"
 #include "Voice/Diagnostics/BugReportService.h"
 #include "Voice/Pipeline/PipelineSettings.h"
+#include "HudPalette.h"
+
 #include "support/BackendHarness.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingLoggedEventReporter.h"
@@ -34,9 +36,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 const QString kBugReport = u"/v2/bug-report"_s;
-const QColor amber(0xF2, 0xC9, 0x4C);
-const QColor green(0x6F, 0xCF, 0x97);
-const QColor red(0xEB, 0x57, 0x57);
 
 enum class Readiness { ready, warming, failed };
 enum class Warning { none, failed, blocked, voiceprint, voiceprintInWakeMode, pipeline };
