@@ -1,11 +1,12 @@
 // What the wake lane's decoding costs: the real-time factor of the transcribing decoder and of the
 // keyphrase spotter (seconds of work per second of audio), and the share of one core the whole
 // lane takes while listening (speech gate, spotter and transcriber, as a request runs them) over
-// a minute of silence and a minute of spoken sentences with pauses between them.
+// a minute of silence and a minute of spoken sentences with pauses between them, one in four
+// with the wake phrase.
 #include "Platform/Speech/KeyphraseSpotter.h"
 #include "Platform/Speech/PocketSphinxDecoder.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
-#include "Platform/Speech/SpeechActivityGate.h"
+#include "Platform/Speech/SpottingDecoder.h"
 #include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -92,28 +94,23 @@ double spotterFactor(const std::vector<qint16> &audio)
     return (cpuSeconds() - before) / seconds(audio);
 }
 
-// Percent of one core: the gate hears every buffer, the decoders only what it lets through.
+// Percent of one core: the gate hears every buffer, the spotter what it lets through, and the
+// transcriber only the audio around a phrase the spotter heard. Its model is loaded beforehand, as
+// for the decoders above: this is the cost of listening, not of starting to.
 double laneShare(const std::vector<qint16> &audio, const std::shared_ptr<SileroModel> &model)
 {
-    const PocketSphinxDecoder::Handle ps = PocketSphinxDecoder::open(files(), true);
-    PocketSphinxDecoder::addPronunciations(ps.get(), vocabulary());
-    auto spotter = KeyphraseSpotter::create(files(), kPhrases, vocabulary());
+    PocketSphinxDecoder::Handle transcriber = PocketSphinxDecoder::open(files(), true);
+    PocketSphinxDecoder::addPronunciations(transcriber.get(), vocabulary());
+    const std::atomic<bool> cancelled{false};
+    SpottingDecoder decoding(KeyphraseSpotter::create(files(), kPhrases, vocabulary()), model,
+                             [&transcriber] { return std::move(transcriber); },
+                             [](const SpeechRecognitionResult &) {}, cancelled);
     const double before = cpuSeconds();
-    SpeechActivityGate gate(model, {[&](qint64 position) {
-                                        ps_start_utt(ps.get());
-                                        spotter->begin(double(position) / SpeechRecognitionRequest::sampleRate);
-                                    },
-                                    [&](std::span<const qint16> samples) {
-                                        (void)spotter->process(samples);
-                                        ps_process_raw(ps.get(), samples.data(), samples.size(), FALSE, FALSE);
-                                    },
-                                    [&] {
-                                        ps_end_utt(ps.get());
-                                        spotter->end();
-                                    }});
-    for (size_t at = 0; at < audio.size(); at += kBlock)
-        gate.push(std::span(audio).subspan(at, std::min(kBlock, audio.size() - at)));
-    gate.finish();
+    for (size_t at = 0; at < audio.size(); at += kBlock) {
+        decoding.push(std::span(audio).subspan(at, std::min(kBlock, audio.size() - at)));
+        decoding.reportProgress();
+    }
+    decoding.finish();
     return (cpuSeconds() - before) / seconds(audio) * 100.0;
 }
 }

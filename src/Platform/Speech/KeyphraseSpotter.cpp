@@ -5,6 +5,7 @@
 
 #include <pocketsphinx.h>
 
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -14,12 +15,42 @@ namespace
 // The detection threshold of every phrase: low enough that each of the test voices is heard
 // saying the name, high enough that speech without it, noise and music are not.
 constexpr const char *kThreshold = "1e-20";
+
+// The dictionary's entries for the words of `phrases` (every pronunciation of each), written to
+// `out`: the spotter knows no other word, and reading the whole dictionary is most of what starting
+// it would cost.
+bool writePhraseDictionary(const QString &dictionaryPath, const QStringList &phrases, QFile &out)
+{
+    QSet<QByteArray> words;
+    for (const QString &phrase : phrases) {
+        for (const QString &word : phrase.toLower().split(u' ', Qt::SkipEmptyParts))
+            words.insert(word.toUtf8());
+    }
+    QFile dictionary(dictionaryPath);
+    if (!dictionary.open(QIODevice::ReadOnly))
+        return false;
+    while (!dictionary.atEnd()) {
+        const QByteArray line = dictionary.readLine();
+        const qsizetype end = line.indexOf(' ');
+        if (end <= 0)
+            continue;
+        // Further pronunciations of a word are written "word(2)".
+        const qsizetype paren = line.indexOf('(');
+        const QByteArray word = line.left(paren > 0 && paren < end ? paren : end);
+        if (words.contains(word))
+            out.write(line.endsWith('\n') ? line : line + '\n');
+    }
+    return out.flush();
+}
 }
 
 std::optional<KeyphraseSpotter> KeyphraseSpotter::create(const PocketSphinxDecoder::Files &files,
                                                          const QStringList &phrases, const QString &vocabularyPath)
 {
-    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open({files.acousticModel, {}, files.dictionary}, true);
+    QTemporaryFile dictionary;
+    if (!dictionary.open() || !writePhraseDictionary(files.dictionary, phrases, dictionary))
+        return std::nullopt;
+    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open({files.acousticModel, {}, dictionary.fileName()}, true);
     if (!decoder)
         return std::nullopt;
     if (!vocabularyPath.isEmpty())

@@ -3,9 +3,9 @@
 // confidence 0), and at each pause closes the utterance and reports it as final: its words with
 // their posterior confidence, and for a short utterance the decoder's other likely hearings. Each
 // word carries its place in the request's audio. A request can teach it words its dictionary lacks.
-// A request that spots keyphrases has a second decoder listen for its contextual strings, puts a
-// phrase it hears in place of what the transcript says over the same audio, and decodes only the
-// stretches a speech gate hears as speech: noise and music neither fire the spotter nor cost time.
+// A request that spots keyphrases has a second decoder listen for its contextual strings in the
+// stretches a speech gate hears as speech, and transcribes only around a phrase it hears, with the
+// phrase in place (see SpottingDecoder): noise, music and speech without a phrase cost little.
 #pragma once
 
 #include "Platform/Speech/SpeechRecognizer.h"

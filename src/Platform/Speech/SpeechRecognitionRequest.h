@@ -26,8 +26,9 @@ public:
     // Word times must fall on the request's own audio: the recogniser then keeps the silences it
     // would otherwise cut, which costs time and hears short words after a pause less well.
     bool timesWordsOnTheAudio = false;
-    // The contextual strings are phrases to spot, and only the audio around speech is decoded:
-    // for a listener that is always on.
+    // The contextual strings are phrases to spot, and only the audio around a spotted phrase is
+    // transcribed: for a listener that is always on. While it hears speech, the task reports an
+    // empty partial result now and then to say it is listening.
     bool spotsKeyphrases = false;
     // Teaches the recogniser the words it would otherwise not know; honoured on this machine only.
     std::optional<SpeechLanguageModelConfiguration> customizedLanguageModel;

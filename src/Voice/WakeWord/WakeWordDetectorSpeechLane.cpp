@@ -82,7 +82,9 @@ void WakeWordDetector::handleRecognition(const SpeechRecognitionResult &result,
     const quint64 ordinal = m_sfUtteranceRecognitionTracker.beginResult(best);
     m_lastPartialAt = m_clock.now();
     const QString lowered = best.toLower();
-    setLastHeard(lowered);
+    // A result without words only says the recogniser is listening: what was last heard stands.
+    if (!lowered.isEmpty())
+        setLastHeard(lowered);
     if (partialCount() == 1 || partialCount() % kPartialLogEvery == 0) {
         log(u"wake_word_detector_partial"_s, u"Wake-word detector partial transcript"_s,
             {{u"partial_count"_s, partialCount()},

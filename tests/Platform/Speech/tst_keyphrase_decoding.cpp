@@ -1,9 +1,12 @@
 #include "Platform/Speech/KeyphraseSpotter.h"
+#include "Platform/Speech/PocketSphinxRecognizer.h"
 #include "Platform/Speech/SpeechActivityGate.h"
+#include "Platform/Speech/SpottingDecoder.h"
 
 #include "support/SpokenAudio.h"
 
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +28,14 @@ std::vector<qint16> samplesOf(const QByteArray &raw)
     const auto *values = reinterpret_cast<const qint16 *>(raw.constData());
     return {values, values + raw.size() / 2};
 }
+
+// In the listener's 100 ms buffers.
+template<typename Sink>
+void pushInBuffers(const std::vector<qint16> &samples, Sink &&push)
+{
+    for (size_t at = 0; at < samples.size(); at += 1600)
+        push(std::span(samples).subspan(at, std::min<size_t>(1600, samples.size() - at)));
+}
 }
 
 class KeyphraseDecodingTest : public QObject
@@ -35,6 +46,8 @@ private Q_SLOTS:
     void spottedPhraseReplacesWhatWasTranscribed_data();
     void spottedPhraseReplacesWhatWasTranscribed();
     void gateDecodesOnlyAroundSpeech();
+    void onlyASpottedPhraseIsTranscribed_data();
+    void onlyASpottedPhraseIsTranscribed();
 };
 
 void KeyphraseDecodingTest::spottedPhraseReplacesWhatWasTranscribed_data()
@@ -95,10 +108,8 @@ void KeyphraseDecodingTest::gateDecodesOnlyAroundSpeech()
     SpeechActivityGate gate(model.value(), {[&](qint64 position) { openedAt.append(position); },
                                             [&](std::span<const qint16> samples) { passed += qint64(samples.size()); },
                                             [&] { ++closed; }});
-    // In the listener's 100 ms buffers.
     const auto push = [&gate](const std::vector<qint16> &samples) {
-        for (size_t at = 0; at < samples.size(); at += 1600)
-            gate.push(std::span(samples).subspan(at, std::min<size_t>(1600, samples.size() - at)));
+        pushInBuffers(samples, [&gate](std::span<const qint16> buffer) { gate.push(buffer); });
     };
     push(quiet);
     QVERIFY(openedAt.isEmpty());
@@ -121,6 +132,89 @@ void KeyphraseDecodingTest::gateDecodesOnlyAroundSpeech()
     QVERIFY(gate.heardSpeechBetween(speechStart, speechEnd));
     QVERIFY(!gate.heardSpeechBetween(0, speechStart - 8000));
     QVERIFY(!gate.heardSpeechBetween(speechEnd + 16000, speechEnd + qint64(quiet.size())));
+}
+
+void KeyphraseDecodingTest::onlyASpottedPhraseIsTranscribed_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("transcribed");
+
+    QTest::newRow("a request without the name") << u"please open the mail"_s << false;
+    QTest::newRow("the name and a request") << u"hey nolvar, open mail"_s << true;
+}
+
+// Speech is listened to throughout, but transcribed only around the phrase: once, with the words
+// said after it, when they are over.
+void KeyphraseDecodingTest::onlyASpottedPhraseIsTranscribed()
+{
+    QFETCH(QString, sentence);
+    QFETCH(bool, transcribed);
+
+    if (!SpokenAudio::toolsPresent())
+        QSKIP("flite and sox are needed to speak the test sentence");
+    const auto files = PocketSphinxRecognizer::englishModel();
+    if (!PocketSphinxRecognizer(files).isAvailable() || !QFileInfo::exists(files.speechGateModel))
+        QSKIP("the US English speech model or the Silero model is not installed");
+    const auto model = SileroModel::load(files.speechGateModel);
+    QVERIFY(model);
+    // How the name is said, in the model's phones.
+    QTemporaryFile vocabulary;
+    QVERIFY(vocabulary.open());
+    vocabulary.write("nolvar N OW L V AA R\nnolvar N OW L V ER\n");
+    vocabulary.flush();
+    const PocketSphinxDecoder::Files decoderFiles{files.acousticModel, files.languageModel, files.dictionary};
+    const auto spoken = SpokenAudio::speech(sentence, 1.0, 2.0);
+    QVERIFY(spoken);
+    const std::vector<qint16> audio = samplesOf(*spoken);
+
+    int transcriberLoads = 0;
+    int heartbeats = 0;
+    QList<SpeechRecognitionResult> transcripts;
+    const std::atomic<bool> cancelled{false};
+    SpottingDecoder decoding(
+        KeyphraseSpotter::create(decoderFiles, {u"hey nolvar"_s, u"nolvar"_s}, vocabulary.fileName()), model.value(),
+        [&] {
+            ++transcriberLoads;
+            PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(decoderFiles, true);
+            PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary.fileName());
+            return decoder;
+        },
+        [&](const SpeechRecognitionResult &result) {
+            if (result.formattedString.isEmpty() && result.segments.isEmpty())
+                ++heartbeats;
+            else
+                transcripts.append(result);
+        },
+        cancelled);
+    pushInBuffers(audio, [&decoding](std::span<const qint16> buffer) {
+        decoding.push(buffer);
+        decoding.reportProgress();
+    });
+    decoding.finish();
+
+    QVERIFY(!decoding.failed());
+    // The recogniser said it was listening while it heard the sentence.
+    QVERIFY(heartbeats > 0);
+    if (!transcribed) {
+        QCOMPARE(transcriberLoads, 0);
+        QVERIFY(transcripts.isEmpty());
+        return;
+    }
+    QCOMPARE(transcriberLoads, 1);
+    QCOMPARE(transcripts.size(), 1);
+    const SpeechRecognitionResult &result = transcripts.constFirst();
+    QVERIFY(result.isFinal);
+    // The spotter may hear the name alone; the general model hears the request only roughly: that
+    // words followed is what is promised.
+    const qsizetype name = result.formattedString.indexOf(u"nolvar"_s);
+    QVERIFY2(name >= 0, qPrintable(result.formattedString));
+    QVERIFY2(!result.formattedString.mid(name + 6).trimmed().isEmpty(), qPrintable(result.formattedString));
+    // The phrase keeps its place in the audio: after the second of silence before it.
+    const auto nolvar = std::find_if(result.segments.cbegin(), result.segments.cend(),
+                                     [](const SpeechSegment &word) { return word.substring == u"nolvar"_s; });
+    QVERIFY(nolvar != result.segments.cend());
+    QVERIFY2(nolvar->timestamp > 1.0 && nolvar->timestamp + nolvar->duration < double(audio.size()) / 16000 - 2.0,
+             qPrintable(QString::number(nolvar->timestamp)));
 }
 
 QTEST_GUILESS_MAIN(KeyphraseDecodingTest)

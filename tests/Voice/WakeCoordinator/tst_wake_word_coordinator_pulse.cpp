@@ -5,34 +5,28 @@
 // rests while it records, and the session is transcribed and delivered with that hint.
 #include "Voice/WakeCoordinator/WakeCoordinatorWorld.h"
 
-#include "Platform/Speech/PocketSphinxRecognizer.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Voice/Ambient/AmbientListenerHealth.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
 #include "Voice/WakeWord/WakeWordLanguageModelService.h"
 #include "Voice/WakeWord/WakeWordVocabulary.h"
 #include "support/PipelineFixture.h"
-#include "support/PulseTestServer.h"
 #include "support/SoundServerAmbient.h"
-#include "support/SpokenAudio.h"
+#include "support/SpokenWakeMicrophone.h"
 #include "support/WakeWordDetectorWorld.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int waitMs = 30000;
+constexpr int waitMs = SpokenWakeMicrophone::waitMs;
 // How long the silence after the phrase may run before the session must have started: the
 // recogniser may still be loading on a busy machine.
 constexpr int heardWithinMs = 60000;
-const QString micName = u"desk_mic"_s;
-// The listener's buffer: 100 ms of 16 kHz audio.
-constexpr qsizetype chunkBytes = 1600 * 2;
-constexpr qint64 chunkMs = 100;
+constexpr qsizetype chunkBytes = SpokenWakeMicrophone::chunkBytes;
+constexpr qint64 chunkMs = SpokenWakeMicrophone::chunkMs;
 }
 
 class TestWakeWordCoordinatorPulse : public QObject
@@ -40,25 +34,11 @@ class TestWakeWordCoordinatorPulse : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        if (!SpokenAudio::toolsPresent())
-            QSKIP("flite and sox are needed to speak the wake phrase");
-        if (!PocketSphinxRecognizer(PocketSphinxRecognizer::englishModel()).isAvailable())
-            QSKIP("the US English speech model is not installed");
-        QString error;
-        if (!m_server.start(&error))
-            QSKIP(qPrintable(u"no private sound server here: "_s + error));
-        QVERIFY(m_server.loadPipeSource(micName, u"device.form_factor=microphone device.bus=usb"_s));
-        QVERIFY(m_server.pactl({u"set-default-source"_s, micName}));
-        m_hardware = std::make_unique<PulseAudioHardware>(m_server.address());
-        QTRY_VERIFY_WITH_TIMEOUT(m_hardware->isReady(), waitMs);
-    }
+    void initTestCase() { m_microphone.start(); }
 
     void aSpokenWakePhraseStartsAWakeWordSession()
     {
-        SoundServerAmbient mic(*m_hardware);
+        SoundServerAmbient mic(*m_microphone.hardware);
         auto *micHealth = new AmbientListenerHealth(mic.listener);
         AmbientStream16kFeed stream(mic.listener, mic.devices);
 
@@ -111,7 +91,7 @@ private Q_SLOTS:
         const QByteArray audio = *spoken + SpokenAudio::silence(1.5);
         const qsizetype silenceChunks = heardWithinMs / chunkMs;
         for (qsizetype at = 0; w.starts.isEmpty() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
-            QVERIFY(m_server.feed(micName, at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
+            QVERIFY(m_microphone.hear(at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
             QTest::qWait(int(chunkMs));
             heard.clock.advance(heard.detector->partialCount() > 0 ? chunkMs : 0);
         }
@@ -157,8 +137,7 @@ private Q_SLOTS:
     }
 
 private:
-    PulseTestServer m_server;
-    std::unique_ptr<PulseAudioHardware> m_hardware;
+    SpokenWakeMicrophone m_microphone;
 };
 
 QTEST_GUILESS_MAIN(TestWakeWordCoordinatorPulse)

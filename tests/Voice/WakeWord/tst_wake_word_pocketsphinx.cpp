@@ -187,7 +187,8 @@ void WakeWordPocketSphinxTest::phraseSaidTwiceFiresOnce()
     world.startAndSettle();
     QSignalSpy triggers(world.detector.get(), &WakeWordDetector::didTrigger);
 
-    const auto phrase = SpokenAudio::speech(u"hey nolvar"_s, 1.0, 1.0);
+    // The quiet after it tells the recogniser that no words follow the phrase.
+    const auto phrase = SpokenAudio::speech(u"hey nolvar"_s, 1.0, 2.0);
     QVERIFY(phrase);
     world.feedSamples(SpokenAudio::toFloat(*phrase));
     QTRY_VERIFY_WITH_TIMEOUT(triggers.count() == 1, kDecodeTimeoutMs);

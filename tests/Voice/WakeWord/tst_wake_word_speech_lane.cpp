@@ -98,6 +98,10 @@ void WakeWordSpeechLaneTest::phraseGivesOneMatchWithTheWordsAfterItAndItsEnd()
     QCOMPARE(world.detector->lastHeard(), u"hey nolvar, open mail"_s);
     // The next utterance gets a fresh request on the same subscription.
     QVERIFY(world.task() != firstTask);
+    // Its recogniser saying it listens, without words, counts as a result but leaves what was heard.
+    world.recognizers->deliver(heard(QString(), false));
+    QCOMPARE(world.detector->partialCount(), 1);
+    QCOMPARE(world.detector->lastHeard(), u"hey nolvar, open mail"_s);
     QVERIFY(firstTask->cancelled);
     QCOMPARE(world.subscriptions, 1);
     QCOMPARE(world.detector->state().kind, Kind::listening);
@@ -267,17 +271,21 @@ void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult_data(
 {
     QTest::addColumn<int>("buffers");
     QTest::addColumn<bool>("resultHeard");
+    QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("fallsBack");
 
-    QTest::newRow("48 buffers, silent recogniser") << 48 << false << true;
-    QTest::newRow("32 buffers") << 32 << false << false;
-    QTest::newRow("48 buffers and a result") << 48 << true << false;
+    QTest::newRow("48 buffers, silent recogniser") << 48 << false << QString() << true;
+    QTest::newRow("32 buffers") << 32 << false << QString() << false;
+    QTest::newRow("48 buffers and a result") << 48 << true << u"so"_s << false;
+    // A recogniser that transcribes only around a phrase says it is listening with empty results.
+    QTest::newRow("48 buffers and a result without words") << 48 << true << QString() << false;
 }
 
 void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult()
 {
     QFETCH(int, buffers);
     QFETCH(bool, resultHeard);
+    QFETCH(QString, result);
     QFETCH(bool, fallsBack);
 
     WakeWordDetectorWorld world;
@@ -285,7 +293,7 @@ void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult()
     for (int i = 0; i < buffers; ++i)
         world.play(0.01f);
     if (resultHeard)
-        world.recognizers->deliver(heard(u"so"_s, false));
+        world.recognizers->deliver(heard(result, false));
     const qsizetype tasks = world.recognizers->tasks->size();
     world.clock.advance(2999);
     QVERIFY(world.events(u"wake_word_detector_network_fallback"_s).isEmpty());

@@ -1,0 +1,99 @@
+// The wake-word detector on this machine's recogniser, listening through a private sound server's
+// microphone and the real ambient listener: half a minute of noise and half a minute of music wake
+// nothing; the wake phrase said after them is the one match.
+#include "Voice/WakeWord/WakeWordDetector.h"
+
+#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
+#include "Voice/Ambient/AmbientStream16kFeed.h"
+#include "Voice/WakeWord/WakeWordLanguageModelService.h"
+#include "Voice/WakeWord/WakeWordVocabulary.h"
+#include "support/SoundServerAmbient.h"
+#include "support/SpokenWakeMicrophone.h"
+#include "support/WakeWordDetectorWorld.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int waitMs = SpokenWakeMicrophone::waitMs;
+constexpr qsizetype chunkBytes = SpokenWakeMicrophone::chunkBytes;
+constexpr qint64 chunkMs = SpokenWakeMicrophone::chunkMs;
+// How long the silence after the phrase may run before it must have been heard: the recogniser
+// may lag behind the audio on a busy machine.
+constexpr int heardWithinMs = 90000;
+constexpr double noiseSeconds = 30;
+constexpr double musicSeconds = 30;
+}
+
+class TestWakeWordDetectorPulse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_microphone.start(); }
+
+    void noiseAndMusicWakeNothingBeforeThePhrase()
+    {
+        SoundServerAmbient mic(*m_microphone.hardware);
+        AmbientStream16kFeed stream(mic.listener, mic.devices);
+        QTemporaryDir models;
+        WakeWordDetectorWorld heard(std::make_unique<PocketSphinxRecognizerFactory>());
+        WakeWordLanguageModelService languageModels(models.filePath(u"models"_s), [](const QString &locale) {
+            return PocketSphinxRecognizerFactory().supportedPhones(locale);
+        }, nullptr);
+        heard.languageModel = languageModels.configuration(u"en-US"_s, WakeWordVocabulary::baseWakeWords());
+        QVERIFY(heard.languageModel);
+        const auto tap = stream.subscribe([&heard](const AudioPcmBuffer &buffer, qint64 time, const BusRouteContext &route) {
+            if (heard.feed)
+                heard.feed(buffer, time, route);
+        });
+        mic.listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        // The detector's clock stands still: no watchdog or recycle replaces the request, so the
+        // whole minute goes through the one recognition task, and word times count from its start.
+        const QDateTime startedAt = heard.clock.now();
+        heard.startAndSettle();
+        QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
+        QSignalSpy matches(heard.detector.get(), &WakeWordDetectorService::didTrigger);
+
+        // Loud enough for the listener to take both for sound worth hearing. The swept chord with a
+        // beat has steady tones, pitch movement and rhythm, as music has.
+        const auto noise = SpokenAudio::synth(noiseSeconds, {u"pinknoise"_s}, 0.3);
+        const auto music = SpokenAudio::synth(musicSeconds, u"square 110 sine 440-880 sine 660 tremolo 3 80"_s.split(u' '), 0.3);
+        const auto phrase = SpokenAudio::speech(u"hey nolvar, open mail"_s, 1.0, 1.5);
+        QVERIFY(noise && music && phrase);
+        const QByteArray audio = *noise + *music + *phrase;
+        // In real time; silence follows until the phrase is heard. The recogniser decodes in order:
+        // once the phrase is heard, all that came before it has been.
+        const qsizetype silenceChunks = heardWithinMs / chunkMs;
+        for (qsizetype at = 0; matches.isEmpty() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
+            QVERIFY(m_microphone.hear(at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
+            QTest::qWait(int(chunkMs));
+        }
+        QVERIFY2(matches.size() == 1,
+                 qPrintable(u"%1 matches; heard \"%2\" in %3 buffers, %4 results"_s.arg(matches.size())
+                                .arg(heard.detector->lastHeard())
+                                .arg(heard.detector->bufferCount())
+                                .arg(heard.detector->partialCount())));
+        const auto match = matches.constFirst().constFirst().value<WakeWordDetection>();
+        QVERIFY2(match.matchedWord.contains(u"nolvar"_s), qPrintable(match.rawTranscript));
+        QVERIFY2(!match.postTriggerText.trimmed().isEmpty(), qPrintable(match.rawTranscript));
+        // The phrase ended after the noise and the music, not in them.
+        QVERIFY(match.keywordEndedAt);
+        QVERIFY2(startedAt.msecsTo(*match.keywordEndedAt) > qint64((noiseSeconds + musicSeconds) * 1000),
+                 qPrintable(QString::number(startedAt.msecsTo(*match.keywordEndedAt))));
+        QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
+
+        heard.detector->stop();
+        mic.listener.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::idle, waitMs);
+    }
+
+private:
+    SpokenWakeMicrophone m_microphone;
+};
+
+QTEST_GUILESS_MAIN(TestWakeWordDetectorPulse)
+#include "tst_wake_word_detector_pulse.moc"
