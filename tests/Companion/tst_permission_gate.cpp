@@ -134,6 +134,9 @@ private Q_SLOTS:
         // The answer comes on a later turn and reaches the rows.
         QTest::qWait(20);
         QCOMPARE(gate.rows().constFirst().toMap().value(u"actionElement"_s).toString(), u"granted"_s);
+        // The waiting request resumes one turn after the answer; on a busy machine the wait above
+        // can end first, and the world must not go while it still waits.
+        QCoreApplication::sendPostedEvents();
         // Out of range: nothing is asked.
         gate.request(42);
         QCOMPARE(world.probe.microphoneRequests, 1);
