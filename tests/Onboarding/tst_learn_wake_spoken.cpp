@@ -19,6 +19,7 @@
 #include "support/PulseTestServer.h"
 #include "support/SoundServerAmbient.h"
 #include "support/SpokenAudio.h"
+#include "support/SpokenWakePhrase.h"
 #include "support/WakeWordDetectorWorld.h"
 
 #include <QStandardPaths>
@@ -33,9 +34,6 @@ constexpr int waitMs = 30000;
 // recogniser may still be loading on a busy machine.
 constexpr int heardWithinMs = 60000;
 const QString micName = u"lesson_mic"_s;
-// The listener's buffer: 100 ms of 16 kHz audio.
-constexpr qsizetype chunkBytes = 1600 * 2;
-constexpr qint64 chunkMs = 100;
 }
 
 class TestLearnWakeSpoken : public QObject
@@ -124,17 +122,11 @@ private Q_SLOTS:
         QCOMPARE(step.runState(), LearnStepModel::RunState::waitingForWakeWord);
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
 
-        // Spoken in real time; silence follows until the session starts. The detector's clock
-        // follows the audio only from its first partial result, as the recogniser may still load.
+        // Spoken in real time; silence follows until the session starts.
         const auto spoken = SpokenAudio::speech(u"hey nolvar, help me turn rough speech into clear text"_s, 1.0, 0.0);
         QVERIFY(spoken);
-        const QByteArray audio = *spoken + SpokenAudio::silence(1.5);
-        const qsizetype silenceChunks = heardWithinMs / chunkMs;
-        for (qsizetype at = 0; w.starts.isEmpty() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
-            QVERIFY(m_server.feed(micName, at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
-            QTest::qWait(int(chunkMs));
-            heard.clock.advance(heard.detector->partialCount() > 0 ? chunkMs : 0);
-        }
+        QVERIFY(SpokenWakePhrase::say(m_server, micName, *spoken + SpokenAudio::silence(1.5), heard, heardWithinMs,
+                                      [&w] { return !w.starts.isEmpty(); }));
         QVERIFY2(w.starts.size() == 1,
                  qPrintable(u"heard \"%1\" in %2 buffers, %3 partials; coordinator: %4"_s.arg(heard.detector->lastHeard())
                                 .arg(heard.detector->bufferCount())

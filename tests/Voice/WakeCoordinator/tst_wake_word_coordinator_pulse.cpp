@@ -15,6 +15,7 @@
 #include "support/PulseTestServer.h"
 #include "support/SoundServerAmbient.h"
 #include "support/SpokenAudio.h"
+#include "support/SpokenWakePhrase.h"
 #include "support/WakeWordDetectorWorld.h"
 
 #include <QSignalSpy>
@@ -30,9 +31,6 @@ constexpr int waitMs = 30000;
 // recogniser may still be loading on a busy machine.
 constexpr int heardWithinMs = 60000;
 const QString micName = u"desk_mic"_s;
-// The listener's buffer: 100 ms of 16 kHz audio.
-constexpr qsizetype chunkBytes = 1600 * 2;
-constexpr qint64 chunkMs = 100;
 }
 
 class TestWakeWordCoordinatorPulse : public QObject
@@ -102,19 +100,11 @@ private Q_SLOTS:
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
         QSignalSpy matches(heard.detector.get(), &WakeWordDetectorService::didTrigger);
 
-        // Spoken in real time; silence follows until the session starts. The recogniser loads its
-        // model on its own thread, slowly on a busy machine, so the detector's clock follows the
-        // audio only from its first partial result: its no-partial watchdog would otherwise give
-        // up on a recogniser that is still loading.
+        // Spoken in real time; silence follows until the session starts.
         const auto spoken = SpokenAudio::speech(u"hey nolvar, open mail"_s, 1.0, 0.0);
         QVERIFY(spoken);
-        const QByteArray audio = *spoken + SpokenAudio::silence(1.5);
-        const qsizetype silenceChunks = heardWithinMs / chunkMs;
-        for (qsizetype at = 0; w.starts.isEmpty() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
-            QVERIFY(m_server.feed(micName, at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
-            QTest::qWait(int(chunkMs));
-            heard.clock.advance(heard.detector->partialCount() > 0 ? chunkMs : 0);
-        }
+        QVERIFY(SpokenWakePhrase::say(m_server, micName, *spoken + SpokenAudio::silence(1.5), heard, heardWithinMs,
+                                      [&w] { return !w.starts.isEmpty(); }));
         QVERIFY2(w.starts.size() == 1,
                  qPrintable(u"heard \"%1\" in %2 buffers, %3 partials; coordinator: %4"_s.arg(heard.detector->lastHeard())
                                 .arg(heard.detector->bufferCount())
