@@ -9,6 +9,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/PipelineSandboxedDictation.h"
 #include "Onboarding/Steps/Learn/LearnStepModel.h"
+#include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Voice/Ambient/AmbientListenerHealth.h"
@@ -134,9 +135,11 @@ private Q_SLOTS:
                                 .arg(w.steps().join(u", "_s))));
         QCOMPARE(w.starts.constFirst().activationSource, u"wake_word"_s);
         QTRY_COMPARE_WITH_TIMEOUT(step.runState(), LearnStepModel::RunState::wakeWordRecognized, waitMs);
-        // The coordinator's session answered the phrase the lesson waited for: the lesson starts
-        // none of its own.
+        // The coordinator's session answered the phrase the lesson waited for: when the lesson's
+        // wait runs out it starts none of its own.
+        o.clock.advance(OnboardingSessionClaim::wakeStartDelayMs);
         QVERIFY(!step.ownsSession());
+        QCOMPARE(step.errorText(), QString());
 
         QVERIFY(pipe.releaseAfter(2.0));
         QTRY_VERIFY_WITH_TIMEOUT(vm.learnCompletedLessonIDs().contains(u"wake"_s), waitMs);
