@@ -24,6 +24,7 @@ class SandboxedDictation;
 class SettingsStore;
 class SpeakerVerifierService;
 class SpokenLanguagesService;
+class WakeWordCoordinator;
 class WakeWordDetectorService;
 
 class OnboardingEnvironment final : public QObject
@@ -59,6 +60,8 @@ public:
         SandboxedDictation &sandboxedDictation;
         // Where the island's mode options hand a pick to the application being set up.
         AlwaysListenModeResolver &modeResolver;
+        // What the wake-word lessons switch on while they wait for the wake phrase.
+        WakeWordCoordinator &wakeCoordinator;
     };
 
     explicit OnboardingEnvironment(Services services, QObject *parent = nullptr)

@@ -121,7 +121,7 @@ Item {
             }
 
             function show(step) {
-                const built = [permissionsStep, languageStep, toneStep, signUpStep, null, modeStep, null, firstAppStep]
+                const built = [permissionsStep, languageStep, toneStep, signUpStep, learnStep, modeStep, practiceStep, firstAppStep]
                 const component = built[step] || pendingStep
                 const properties = { vm: flow.vm }
                 if (component === pendingStep)
@@ -159,8 +159,16 @@ Item {
         SignUpStepView { readonly property int shownStep: 3 }
     }
     Component {
+        id: learnStep
+        LearnStepView { readonly property int shownStep: 4 }
+    }
+    Component {
         id: modeStep
         InputModeStepView { readonly property int shownStep: 5 }
+    }
+    Component {
+        id: practiceStep
+        PracticeStepView { readonly property int shownStep: 6 }
     }
     Component {
         id: firstAppStep

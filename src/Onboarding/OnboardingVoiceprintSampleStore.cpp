@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -134,6 +136,7 @@ void OnboardingVoiceprintSampleStore::capture(const SandboxRecording &recording)
 {
     if (!m_acceptsSandboxCaptures || onboardingCompleted())
         return;
+    m_sessionSample.clear();
     // A clip without speech, or too short to carry a voice, would teach the voiceprint noise.
     if (!recording.containsSpeech) {
         refuseCapture(recording, u"no_speech"_s);
@@ -157,6 +160,8 @@ void OnboardingVoiceprintSampleStore::capture(const SandboxRecording &recording)
         return;
     }
     m_samples.append(destination);
+    m_sessionSample = destination;
+    m_sessionSampleSource = recording.activationSource;
     Q_EMIT samplesChanged();
 }
 
@@ -165,13 +170,31 @@ void OnboardingVoiceprintSampleStore::captureResult(const QString &transcript, c
 {
     if (!m_acceptsSandboxCaptures || onboardingCompleted())
         return;
-    setLastResult(CapturedResult{QUuid::createUuid(), transcript, polished, activationSource});
+    // The recording comes first, then the session's texts: the sample held for this source is
+    // this session's.
+    QString sample;
+    if (m_sessionSampleSource == activationSource)
+        sample = std::exchange(m_sessionSample, {});
+    m_sessionSample.clear();
+    setLastResult(CapturedResult{QUuid::createUuid(), transcript, polished, activationSource, sample});
 }
 
 void OnboardingVoiceprintSampleStore::consume(const QUuid &resultID)
 {
     if (m_lastResult && m_lastResult->id == resultID)
         setLastResult(std::nullopt);
+}
+
+void OnboardingVoiceprintSampleStore::reject(const QUuid &resultID)
+{
+    if (!m_lastResult || m_lastResult->id != resultID)
+        return;
+    const QString sample = m_lastResult->samplePath;
+    setLastResult(std::nullopt);
+    if (sample.isEmpty() || !m_samples.removeOne(sample))
+        return;
+    removeRegularFile(sample);
+    Q_EMIT samplesChanged();
 }
 
 void OnboardingVoiceprintSampleStore::notePermissionSkippedLesson(const QString &lessonID)
@@ -203,6 +226,7 @@ void OnboardingVoiceprintSampleStore::reset()
     }
     const bool hadSamples = !m_samples.isEmpty();
     m_samples.clear();
+    m_sessionSample.clear();
     if (hadSamples)
         Q_EMIT samplesChanged();
     setLastResult(std::nullopt);

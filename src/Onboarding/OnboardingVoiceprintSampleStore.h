@@ -34,6 +34,8 @@ public:
         QString transcript;
         QString polished;
         QString activationSource;
+        // The voice sample kept from the same session; empty when none was kept.
+        QString samplePath;
 
         // The polished text when it holds more than white space, else the transcript; trimmed.
         [[nodiscard]] QString preferredText() const;
@@ -78,6 +80,9 @@ public:
     void captureResult(const QString &transcript, const QString &polished, const QString &activationSource) override;
     // Drops the last result only when it is that one: a newer result survives.
     void consume(const QUuid &resultID);
+    // Like consume(), and also deletes the voice sample of that result's session: a step that
+    // heard nothing, or a session the step did not start, leaves no sample behind.
+    void reject(const QUuid &resultID);
     Q_INVOKABLE void notePermissionSkippedLesson(const QString &lessonID);
     Q_INVOKABLE void clearPermissionSkip(const QString &lessonID);
     // Empties the store and removes its files; a running commit goes on.
@@ -104,6 +109,9 @@ private:
     Peers m_peers;
     QStringList m_samples;
     std::optional<CapturedResult> m_lastResult;
+    // The sample kept from the session whose result has not arrived yet, with its source.
+    QString m_sessionSample;
+    QString m_sessionSampleSource;
     std::optional<QString> m_lastCommitError;
     bool m_isCommitting = false;
     QSet<QString> m_permissionSkippedLessonIDs;

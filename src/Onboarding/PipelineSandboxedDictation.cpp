@@ -7,9 +7,11 @@ PipelineSandboxedDictation::PipelineSandboxedDictation(std::function<VoicePipeli
 {
 }
 
-bool PipelineSandboxedDictation::start(const QString &activationSource, bool endsAtPause)
+bool PipelineSandboxedDictation::start(const QString &activationSource, bool endsAtPause,
+                                       const QString &wakeWordMatchedWord)
 {
     VoicePipeline::StartRequest request;
+    request.wakeWordMatchedWord = wakeWordMatchedWord;
     request.activationSource = activationSource;
     request.completionPolicy =
         endsAtPause ? VoicePipeline::CompletionPolicy::endOfUtterance : VoicePipeline::CompletionPolicy::manualReleaseOnly;
@@ -30,4 +32,9 @@ void PipelineSandboxedDictation::cancel()
 bool PipelineSandboxedDictation::isSandboxedSession() const
 {
     return m_pipeline().isSandboxedTryIt();
+}
+
+QString PipelineSandboxedDictation::sessionActivationSource() const
+{
+    return m_pipeline().sessionActivationSource();
 }

@@ -9,6 +9,7 @@
 
 #include "Apps/Services/PerAppSettingsService.h"
 #include "AppState/AppState.h"
+#include "AppState/DictationPhase.h"
 #include "Core/OnboardingSettings.h"
 #include "Core/SettingsStore.h"
 #include "Health/GlobalListenMode.h"
@@ -33,9 +34,12 @@
 #include "support/ScriptedPermissionProbe.h"
 #include "support/ScriptedSandboxedDictation.h"
 #include "support/ScriptedSpeakerVerifier.h"
+#include "support/ScriptedWakeWordCoordinator.h"
 #include "support/ScriptedVoiceprintEnrolment.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 struct OnboardingWorld {
     OnboardingWorld()
@@ -46,12 +50,29 @@ struct OnboardingWorld {
     OnboardingWorld(const OnboardingWorld &) = delete;
     OnboardingWorld &operator=(const OnboardingWorld &) = delete;
 
+    // A try-it session ends as the pipeline ends it: processing, its recording handed to the
+    // store (kept in `recordingsFolder`), then its texts, then the result on the island.
+    void finishTryIt(const QString &source, const QString &transcript, const QString &polished = {})
+    {
+        appState.setDictationPhase(DictationPhase::processing());
+        const QString path = recordingsFolder.filePath(QStringLiteral("take-%1.wav").arg(++recordedTakes));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF....WAVE");
+        file.close();
+        samples.capture({path, source, 2.0, true});
+        samples.captureResult(transcript, polished, source);
+        appState.setDictationPhase(DictationPhase::result(transcript, polished));
+    }
+
     void setCompleted(bool completed) { settings.set(OnboardingSettings::onboardingCompleted, completed); }
     [[nodiscard]] bool completed() const { return settings.get(OnboardingSettings::onboardingCompleted); }
     void setGlobalMode(AlwaysListenMode mode) { GlobalListenMode::setCurrent(settings, mode); }
     [[nodiscard]] AlwaysListenMode globalMode() const { return GlobalListenMode::current(settings); }
 
     PrivateRuntimeFolder runtime;
+    QTemporaryDir recordingsFolder;
+    int recordedTakes = 0;
     QTemporaryDir dir;
     SettingsStore settings;
     RecordingAnalyticsSink analytics;
@@ -81,7 +102,8 @@ struct OnboardingWorld {
     AbsentWakeWordDetector wakeWords;
     ScriptedSandboxedDictation tryIt;
     AlwaysListenModeResolver modeResolver{settings, perApp};
+    ScriptedWakeWordCoordinator wakeCoordinator{&ambient};
     OnboardingEnvironment environment{{settings, analytics, modes, appState, samples, account, log, permissions, languages,
                                        *store, verifier, hotkeys, ambient, ambient, clock, installedApps, perApp,
-                                       postActions, wakeWords, tryIt, modeResolver}};
+                                       postActions, wakeWords, tryIt, modeResolver, wakeCoordinator}};
 };

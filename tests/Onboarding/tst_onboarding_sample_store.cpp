@@ -140,6 +140,42 @@ private Q_SLOTS:
         QVERIFY(!world.samples.lastResult());
     }
 
+    // A rejected result takes its own session's sample with it, and nothing else.
+    void rejectingAResultDropsItsSessionSample()
+    {
+        OnboardingWorld world;
+        QTemporaryDir recordings;
+        world.samples.setSandboxCaptureEnabled(true);
+        captureSamples(world, recordings, 1);
+        world.samples.captureResult(u"kept"_s, u"Kept."_s, u"hotkey"_s);
+        world.samples.consume(world.samples.lastResult()->id);
+        // A session whose recording was refused has no sample to lose.
+        world.samples.capture(recording(writeFile(recordings, u"silent.wav"_s), 2.0, false));
+        world.samples.captureResult(QString(), QString(), u"hotkey"_s);
+        world.samples.reject(world.samples.lastResult()->id);
+        QCOMPARE(world.samples.sampleCount(), 1);
+
+        captureSamples(world, recordings, 1);
+        const QString dropped = world.samples.samples().constLast();
+        world.samples.captureResult(u"heard nothing"_s, QString(), u"hotkey"_s);
+        const QUuid rejected = world.samples.lastResult()->id;
+        world.samples.reject(QUuid::createUuid());
+        QCOMPARE(world.samples.sampleCount(), 2);
+        QSignalSpy samplesChanged(&world.samples, &OnboardingVoiceprintSampleStore::samplesChanged);
+        world.samples.reject(rejected);
+        QVERIFY(!world.samples.lastResult());
+        QCOMPARE(world.samples.sampleCount(), 1);
+        QCOMPARE(samplesChanged.size(), 1);
+        QVERIFY(!QFileInfo::exists(dropped));
+        QVERIFY(QFileInfo::exists(world.samples.samples().constFirst()));
+
+        // A sample recorded for one source is not another source's result.
+        captureSamples(world, recordings, 1);
+        world.samples.captureResult(u"other"_s, QString(), u"wake_word"_s);
+        world.samples.reject(world.samples.lastResult()->id);
+        QCOMPARE(world.samples.sampleCount(), 2);
+    }
+
     void minimumFollowsSkippedLessons()
     {
         OnboardingWorld world;

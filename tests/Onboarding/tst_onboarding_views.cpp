@@ -4,6 +4,8 @@
 // Offscreen with the software scene graph, and under X11.
 #include "OnboardingWorld.h"
 
+#include "AppState/DictationPhase.h"
+
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
@@ -346,7 +348,7 @@ private Q_SLOTS:
         window.world.account.setUsable(true);
         window.world.account.setPhase({WebAuthPhase::Kind::Success, {}});
         QCOMPARE(window.vm()->currentStep(), Step::learn);
-        QTRY_COMPARE(shownStep(window), u"step:4"_s);
+        QTRY_COMPARE(shownStep(window), u"step:learn"_s);
 
         // Back on Sign Up the card shows.
         window.click(u"backButton"_s);
@@ -408,6 +410,67 @@ private Q_SLOTS:
         QCOMPARE(window.world.modes.mode, AlwaysListenMode::WakeWord);
         QTRY_VERIFY(!findInStep(window, u"pendingBanner"_s)->isVisible());
         QVERIFY(findInStep(window, u"modeCard:wake_word"_s)->property("isSelected").toBool());
+    }
+
+    void learnPageFollowsTheLesson()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::learn);
+        QTRY_COMPARE(shownStep(window), u"step:learn"_s);
+        QCOMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(), u"1 / 3"_s);
+        QVERIFY(findInStep(window, u"trackpadPracticeArea"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"lessonError"_s)->isVisible());
+        QVERIFY(window.grab(u"learn-touchpad"_s) > 20);
+
+        // A refused start shows the lesson's error in the panel and under the message.
+        window.world.tryIt.refusesStart = true;
+        window.vm()->setLearnCompletedLessonIDList({u"trackpad"_s, u"wake"_s});
+        window.vm()->setCurrentStep(Step::mode);
+        QTRY_COMPARE(shownStep(window), u"step:mode"_s);
+        window.vm()->setCurrentStep(Step::learn);
+        QTRY_COMPARE(shownStep(window), u"step:learn"_s);
+        QCOMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(), u"3 / 3"_s);
+        QCOMPARE(findInStep(window, u"demoHeadline"_s)->property("text").toString(), u"Armed for your voice"_s);
+        clickInStep(window, u"primaryAction"_s);
+        QTRY_VERIFY(findInStep(window, u"lessonError"_s)->isVisible());
+        QVERIFY(findInStep(window, u"messageError"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"skipLesson"_s)->isVisible());
+        QVERIFY(window.grab(u"learn-always-on-refused"_s) > 20);
+    }
+
+    void practicePageShowsThePolishedResult()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::practice);
+        QTRY_COMPARE(shownStep(window), u"step:practice"_s);
+        QVERIFY(window.world.appState.onboardingRetoneActive());
+        QVERIFY(findInStep(window, u"holdToTalk"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"tapToRecord"_s)->isVisible());
+        QVERIFY(!findInStep(window, u"practiceResult"_s)->isVisible());
+
+        QQuickItem *hold = findInStep(window, u"holdToTalk"_s);
+        const QPoint centre = hold->mapToScene(QPointF(hold->width() / 2, hold->height() / 2)).toPoint();
+        QTest::mousePress(window.view.get(), Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(window.world.tryIt.starts.size(), 1);
+        QCOMPARE(window.world.tryIt.starts[0].activationSource, u"onboarding_practice_hold"_s);
+        window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        QTest::mouseRelease(window.view.get(), Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(window.world.tryIt.stops, 1);
+        window.world.appState.setDictationPhase(DictationPhase::processing());
+        window.world.samples.captureResult(u"ok so quick update"_s, u"Quick update: it's done."_s,
+                                           u"onboarding_practice_hold"_s);
+        QTRY_VERIFY(findInStep(window, u"practiceResult"_s)->isVisible());
+        QCOMPARE(findInStep(window, u"polishedTitle"_s)->property("text").toString(), u"POLISHED · CASUAL"_s);
+        QCOMPARE(findInStep(window, u"practiceResultText"_s)->property("text").toString(),
+                 u"Quick update: it's done."_s);
+        QVERIFY(!findInStep(window, u"holdToTalk"_s)->isVisible());
+        QVERIFY(window.grab(u"practice-result"_s) > 20);
+
+        window.vm()->setCurrentStep(Step::firstApp);
+        QTRY_COMPARE(shownStep(window), u"step:firstApp"_s);
+        QVERIFY(!window.world.appState.onboardingRetoneActive());
     }
 
     void aReentryHasNoHeader()

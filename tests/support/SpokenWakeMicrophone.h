@@ -7,10 +7,12 @@
 #include "Platform/Speech/PocketSphinxRecognizer.h"
 #include "support/PulseTestServer.h"
 #include "support/SpokenAudio.h"
+#include "support/WakeWordDetectorWorld.h"
 
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 struct SpokenWakeMicrophone {
@@ -41,6 +43,23 @@ struct SpokenWakeMicrophone {
 
     // The next buffer the microphone hears; the caller waits a buffer's time before the next.
     [[nodiscard]] bool hear(const QByteArray &chunk) { return server.feed(name(), chunk); }
+
+    // Says `audio` (16 kHz s16le) in real time, then up to `silenceMs` of silence, until `heard`
+    // is true. The detector's clock follows the audio only from its first partial result: its
+    // no-partial watchdog would otherwise give up on a recogniser still loading on a busy machine.
+    // False when the server refused audio.
+    [[nodiscard]] bool say(const QByteArray &audio, WakeWordDetectorWorld &detector, qint64 silenceMs,
+                           const std::function<bool()> &heard)
+    {
+        const qsizetype silenceChunks = silenceMs / chunkMs;
+        for (qsizetype at = 0; !heard() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
+            if (!hear(at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)))
+                return false;
+            QTest::qWait(int(chunkMs));
+            detector.clock.advance(detector.detector->partialCount() > 0 ? chunkMs : 0);
+        }
+        return true;
+    }
 
     static QString name() { return QStringLiteral("desk_mic"); }
 };

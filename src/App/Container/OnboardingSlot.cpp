@@ -34,7 +34,7 @@ OnboardingEnvironment &Container::onboardingEnvironment()
             *account, eventLog(), permissionWatcherService(), spokenLanguagesService(), modelContainer(),
             speakerVerifierService(), hotkeyPreferenceService(), ambientListenerService(), ambientMicLeaseController(),
             clock(), installedAppsScanner(), perAppSettingsService(), postActionResolver(), wakeWordDetectorService(),
-            tryIt, alwaysListenModeResolver()});
+            tryIt, alwaysListenModeResolver(), wakeWordCoordinator()});
         account->setParent(environment.get());
         return environment;
     });

@@ -4,10 +4,14 @@
 
 #include <QPixmapCache>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <malloc.h>
+
+#include <utility>
 
 // The QML modules are linked in statically: their types register when the plugin is named here.
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
@@ -31,7 +35,10 @@ CompanionWindow::CompanionWindow(LocalizationController &localization, QObject *
     });
 }
 
-CompanionWindow::~CompanionWindow() = default;
+CompanionWindow::~CompanionWindow()
+{
+    dropScene();
+}
 
 void CompanionWindow::ensureLoaded()
 {
@@ -56,12 +63,29 @@ void CompanionWindow::release()
     // Shown again before the queued release came round: keep it.
     if (!m_engine || (m_window && m_window->isVisible()))
         return;
-    m_window = nullptr;
-    m_engine.reset();
+    dropScene();
     QPixmapCache::clear();
     // The freed heap goes back to the system instead of waiting in the allocator's free lists.
     malloc_trim(0);
     Q_EMIT released();
+}
+
+void CompanionWindow::dropScene()
+{
+    QQuickWindow *window = std::exchange(m_window, nullptr);
+    // Qt's software scene graph frees the texture of an image only at a frame rendered after the
+    // image and its cached pixmap are gone, and never when the window goes: a picture still showing
+    // when the window is destroyed (a lesson's poster when the app quits on that page) would keep
+    // its texture for good. So the views go first, then the pixmaps they leave in the cache, and
+    // one last frame, drawn off screen, lets their textures go.
+    if (window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        const QList<QQuickItem *> views = window->contentItem()->childItems();
+        for (QQuickItem *view : views)
+            delete view;
+        window->releaseResources();
+        window->grabWindow();
+    }
+    m_engine.reset();
 }
 
 QQuickWindow *CompanionWindow::window()

@@ -34,6 +34,8 @@ Q_SIGNALS:
 private:
     void ensureLoaded();
     void release();
+    // Destroys the engine with the window and its views.
+    void dropScene();
 
     LocalizationController &m_localization;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -1,12 +1,15 @@
 // The companion window over the catalogues the application ships (compiled under :/i18n) and the
 // services its views read: a new language relabels it in place and keeps the page, and closing
-// it lets go of its engine until it opens again.
+// it lets go of its engine until it opens again, with every picture it showed.
 #include "App/Shell/CompanionWindow.h"
 #include "Companion/CompanionWorld.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +62,47 @@ private Q_SLOTS:
         companion.open();
         QVERIFY(companion.isLoaded());
         QTRY_VERIFY(CompanionWorld::findItem(companion.window()->contentItem(), u"page:settings"_s));
+    }
+
+    // A picture still on screen when the window goes, closed by the user or by the application
+    // quitting over it, leaves nothing behind: the leak check at exit would find its texture.
+    void picturesShowingGoWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("closed, uncached picture") << true << false;
+        QTest::newRow("quit, uncached picture") << false << false;
+        QTest::newRow("closed, cached picture") << true << true;
+        QTest::newRow("quit, cached picture") << false << true;
+    }
+    void picturesShowingGoWithTheWindow()
+    {
+        QFETCH(bool, closed);
+        QFETCH(bool, cached);
+        CompanionWorld world;
+        auto companion = std::make_unique<CompanionWindow>(world.localization);
+        QSignalSpy released(companion.get(), &CompanionWindow::released);
+        companion->open();
+        QQuickWindow *window = companion->window();
+        QQmlComponent component(qmlEngine(window));
+        component.setData(u"import QtQuick\nImage { width: 240; height: 120; cache: %1;"
+                          " source: \"qrc:/Nolvar/Onboarding/assets/OnboardingWake.png\" }"_s
+                              .arg(cached ? u"true"_s : u"false"_s)
+                              .toUtf8(),
+                          QUrl());
+        auto *picture = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(picture, qPrintable(component.errorString()));
+        picture->setParent(window->contentItem());
+        picture->setParentItem(window->contentItem());
+        QCOMPARE(picture->property("sourceSize").toSize(), QSize(480, 240));
+        // Drawn once, so the scene holds the picture's texture.
+        QVERIFY(!window->grabWindow().isNull());
+
+        if (closed) {
+            window->close();
+            QTRY_COMPARE(released.size(), 1);
+        }
+        companion.reset();
     }
 };
 

@@ -25,8 +25,6 @@ constexpr int waitMs = SpokenWakeMicrophone::waitMs;
 // How long the silence after the phrase may run before the session must have started: the
 // recogniser may still be loading on a busy machine.
 constexpr int heardWithinMs = 60000;
-constexpr qsizetype chunkBytes = SpokenWakeMicrophone::chunkBytes;
-constexpr qint64 chunkMs = SpokenWakeMicrophone::chunkMs;
 }
 
 class TestWakeWordCoordinatorPulse : public QObject
@@ -82,19 +80,11 @@ private Q_SLOTS:
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
         QSignalSpy matches(heard.detector.get(), &WakeWordDetectorService::didTrigger);
 
-        // Spoken in real time; silence follows until the session starts. The recogniser loads its
-        // model on its own thread, slowly on a busy machine, so the detector's clock follows the
-        // audio only from its first partial result: its no-partial watchdog would otherwise give
-        // up on a recogniser that is still loading.
+        // Spoken in real time; silence follows until the session starts.
         const auto spoken = SpokenAudio::speech(u"hey nolvar, open mail"_s, 1.0, 0.0);
         QVERIFY(spoken);
-        const QByteArray audio = *spoken + SpokenAudio::silence(1.5);
-        const qsizetype silenceChunks = heardWithinMs / chunkMs;
-        for (qsizetype at = 0; w.starts.isEmpty() && at < audio.size() + silenceChunks * chunkBytes; at += chunkBytes) {
-            QVERIFY(m_microphone.hear(at < audio.size() ? audio.mid(at, chunkBytes) : SpokenAudio::silence(0.1)));
-            QTest::qWait(int(chunkMs));
-            heard.clock.advance(heard.detector->partialCount() > 0 ? chunkMs : 0);
-        }
+        QVERIFY(m_microphone.say(*spoken + SpokenAudio::silence(1.5), heard, heardWithinMs,
+                                 [&w] { return !w.starts.isEmpty(); }));
         QVERIFY2(w.starts.size() == 1,
                  qPrintable(u"heard \"%1\" in %2 buffers, %3 partials; coordinator: %4"_s.arg(heard.detector->lastHeard())
                                 .arg(heard.detector->bufferCount())

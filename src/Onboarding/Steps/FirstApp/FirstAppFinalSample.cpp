@@ -98,7 +98,7 @@ void FirstAppStepModel::toggleAppSampleRecording(const QString &activationSource
     m_validationError.reset();
     m_appSamplePreview.clear();
     m_appSampleComplete = false;
-    m_ownsAppSampleSession = tryIt.start(activationSource, effectiveAppMode() != AlwaysListenMode::Keyboard);
+    m_ownsAppSampleSession = tryIt.start(activationSource, effectiveAppMode() != AlwaysListenMode::Keyboard, {});
     if (!m_ownsAppSampleSession)
         m_validationError = tr("Nolvar couldn't start the Dynamic Island capture yet. Try again in a moment.");
     Q_EMIT changed();

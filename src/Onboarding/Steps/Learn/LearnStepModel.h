@@ -1,0 +1,157 @@
+// The Learn step's lesson run: three lessons, one per way of starting a dictation (press-and-hold
+// with the pointer or the hotkey, the wake phrase, Always On), each finished by one training
+// phrase said through a try-it dictation whose recording stays as a voice sample.
+//
+// A lesson keeps the result and the sample only of a session it started itself, or of the wake
+// phrase it was waiting for: a session the hotkey, or a wake phrase from a television, started in
+// the meantime is dropped with its sample. A capture that heard nothing completes nothing: the
+// lesson asks again and keeps no sample of it. GUI thread only.
+#pragma once
+
+#include "AppState/DictationPhase.h"
+#include "Onboarding/Steps/HandsOnStepModel.h"
+#include "Platform/Permissions/Permission.h"
+
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+
+class LearnStepModel : public HandsOnStepModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int lessonIndex READ lessonIndex NOTIFY changed)
+    Q_PROPERTY(int lessonCount READ lessonCount CONSTANT)
+    Q_PROPERTY(QString lessonID READ lessonID NOTIFY changed)
+    Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString bodyCopy READ bodyCopy NOTIFY changed)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
+    Q_PROPERTY(QString videoResource READ videoResource NOTIFY changed)
+    Q_PROPERTY(QString icon READ icon NOTIFY changed)
+    Q_PROPERTY(QString tint READ tint NOTIFY changed)
+    Q_PROPERTY(QString phraseCardTitle READ phraseCardTitle NOTIFY changed)
+    Q_PROPERTY(QString phraseHelpText READ phraseHelpText NOTIFY changed)
+    Q_PROPERTY(QString runState READ runStateName NOTIFY changed)
+    Q_PROPERTY(bool isCurrentComplete READ isCurrentComplete NOTIFY changed)
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
+    Q_PROPERTY(bool permissionBlocked READ currentLessonPermissionBlocked NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY changed)
+    Q_PROPERTY(QString wakeWord READ resolvedWakeDisplayWord NOTIFY changed)
+    Q_PROPERTY(QString primaryActionTitle READ primaryActionTitle NOTIFY changed)
+    Q_PROPERTY(bool canUsePrimaryAction READ canUsePrimaryAction NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QString statusTint READ statusTint NOTIFY changed)
+    Q_PROPERTY(QString demoHeadline READ demoHeadline NOTIFY changed)
+    Q_PROPERTY(QString demoCaption READ demoCaption NOTIFY changed)
+    Q_PROPERTY(QString messageError READ messageError NOTIFY changed)
+
+public:
+    enum class RunState { idle, waitingForWakeWord, wakeWordRecognized, waitingForSpeech, speechDetected, complete };
+
+    struct Lesson {
+        QString id;
+        QString eyebrow;
+        QString title;
+        // May hold %1, the hotkey in force.
+        QString bodyCopy;
+        QString prompt;
+        QString videoResource;
+        QString icon;
+        // A design-system colour token.
+        QString tint;
+        QString activationSource;
+        QList<Permission> requiredPermissions;
+        bool endsAtPause = false;
+        QString waitingActionTitle;
+    };
+
+    // For QML: the host's onboarding services.
+    explicit LearnStepModel(QObject *parent = nullptr);
+    LearnStepModel(OnboardingEnvironment &environment, OnboardingViewModel &vm, QObject *parent = nullptr);
+    ~LearnStepModel() override;
+
+    [[nodiscard]] static QList<Lesson> allLessons();
+    // The first current wake phrase (else "Nolvar") with its first letter in capitals.
+    [[nodiscard]] static QString displayWakeWord(const QStringList &currentWakeWords);
+    [[nodiscard]] static QString runStateName(RunState state);
+
+    [[nodiscard]] int lessonIndex() const { return m_lessonIndex; }
+    [[nodiscard]] int lessonCount() const { return int(m_lessons.size()); }
+    [[nodiscard]] const Lesson &lesson() const;
+    [[nodiscard]] QString lessonID() const { return lesson().id; }
+    [[nodiscard]] QString eyebrow() const { return lesson().eyebrow; }
+    [[nodiscard]] QString title() const { return lesson().title; }
+    [[nodiscard]] QString bodyCopy() const;
+    [[nodiscard]] QString prompt() const { return lesson().prompt; }
+    [[nodiscard]] QString videoResource() const { return lesson().videoResource; }
+    [[nodiscard]] QString icon() const { return lesson().icon; }
+    [[nodiscard]] QString tint() const { return lesson().tint; }
+    [[nodiscard]] QString phraseCardTitle() const;
+    [[nodiscard]] QString phraseHelpText() const;
+    [[nodiscard]] RunState runState() const { return m_runState; }
+    [[nodiscard]] QString runStateName() const { return runStateName(m_runState); }
+    [[nodiscard]] bool isLastLesson() const { return m_lessonIndex >= lessonCount() - 1; }
+    [[nodiscard]] bool isCurrentComplete() const;
+    [[nodiscard]] bool isRecording() const;
+    [[nodiscard]] bool currentLessonPermissionBlocked() const;
+    [[nodiscard]] const std::optional<QString> &error() const { return m_error; }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString draftText() const { return m_draftText; }
+    void setDraftText(const QString &text);
+    [[nodiscard]] QString resolvedWakeDisplayWord() const;
+    [[nodiscard]] QString primaryActionTitle() const;
+    [[nodiscard]] bool canUsePrimaryAction() const;
+    [[nodiscard]] QString statusText() const;
+    [[nodiscard]] QString statusTint() const;
+    [[nodiscard]] QString demoHeadline() const;
+    [[nodiscard]] QString demoCaption() const;
+    // The commit's error when there is one, else the lesson's.
+    [[nodiscard]] QString messageError() const;
+
+    Q_INVOKABLE void primaryAction();
+    Q_INVOKABLE void skipBlockedLesson();
+    // The practice area's hold and release.
+    Q_INVOKABLE void startCurrentLessonCapture();
+    Q_INVOKABLE void stopPipelineIfListening();
+
+    // The step came on screen, and left it.
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void disappeared();
+
+protected:
+    void followVm(OnboardingViewModel &vm) override;
+
+private:
+    LearnStepModel(OnboardingEnvironment *environment, QObject *parent);
+    [[nodiscard]] bool isComplete(const QString &lessonID) const;
+    void setLessonIndex(int index);
+    void prepareCurrentLesson();
+    void handlePhaseChange(const DictationPhase &phase) override;
+    [[nodiscard]] bool isDone() const override { return isCurrentComplete(); }
+    void resultAfterDone() override;
+    void accept(const QString &text) override;
+    void cleanupLiveSessionIfOwned();
+    void armCurrentLesson();
+    void startPipeline(const Lesson &lesson);
+    void engageRealWakeStackIfNeeded();
+    void disengageRealWakeStackIfNeeded();
+    void engageSpeechGateForAlwaysOn();
+    void disengageSpeechGate();
+    void handleAlwaysOnSpeechOnset();
+    void handleLessonWakeTrigger();
+    void heardNothing() override;
+    void completeLesson(const QString &lessonID, const QString &text);
+    void appendToDraft(const QString &text);
+    void dropSession();
+
+    const QList<Lesson> m_lessons = allLessons();
+    int m_lessonIndex = 0;
+    RunState m_runState = RunState::idle;
+    QString m_draftText;
+    std::optional<QString> m_error;
+    std::optional<QString> m_activeLessonID;
+};

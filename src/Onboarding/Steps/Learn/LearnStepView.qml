@@ -1,0 +1,319 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nolvar.DesignSystem
+import Nolvar.Onboarding
+
+// The Learn step: one lesson at a time (touchpad or hotkey hold, wake word, Always On), its
+// visual and status on the left, the phrase to say and the training message on the right. The
+// lesson run is the model's; the page shows it and passes the practice area's hold and release on.
+OnboardingShell {
+    id: step
+
+    required property OnboardingViewModel vm
+
+    objectName: "step:learn"
+    title: learn.title
+    bodyCopy: learn.bodyCopy
+    primaryActionTitle: learn.primaryActionTitle
+    canAdvance: learn.canUsePrimaryAction
+    showsPrimaryAction: true
+    showsHero: false
+    bodyMaxWidth: 860
+    story: ({ kind: "wave" })
+    horizontalPadding: 40
+    onPrimaryAction: learn.primaryAction()
+
+    LearnStepModel {
+        id: learn
+        vm: step.vm
+    }
+    Component.onCompleted: learn.appeared()
+    Component.onDestruction: learn.disappeared()
+
+    function tint(token) {
+        return token.startsWith("#") ? token : Theme[token]
+    }
+
+    Row {
+        id: columns
+        objectName: "learnColumns"
+        width: Math.min(parent.width, 1200)
+        spacing: 24
+        enabled: !step.vm.isPreview
+        readonly property real columnWidth: (width - spacing) / 2
+
+        // Lesson panel.
+        GlassCard {
+            width: columns.columnWidth
+            height: lessonColumn.height + 32
+            cornerRadius: 16
+            fill: Qt.rgba(0, 0, 0, 0.26)
+            strokeWidth: 1
+            shadowOpacity: 0
+
+            Column {
+                id: lessonColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 14
+
+                Item {
+                    width: parent.width
+                    height: eyebrow.height
+                    Text {
+                        id: eyebrow
+                        text: learn.eyebrow
+                        font: OnboardingType.text(14, Font.DemiBold)
+                        color: Theme.fg2
+                    }
+                    Text {
+                        objectName: "lessonProgress"
+                        anchors.right: parent.right
+                        text: qsTr("%1 / %2").arg(learn.lessonIndex + 1).arg(learn.lessonCount)
+                        font: OnboardingType.text(14, Font.DemiBold)
+                        color: Theme.fg3
+                    }
+                }
+
+                Loader {
+                    width: parent.width
+                    height: Math.max(270, item ? item.implicitHeight : 0)
+                    sourceComponent: learn.lessonID === "trackpad" ? trackpadVisual : voiceVisual
+                }
+
+                Rectangle {
+                    objectName: "lessonError"
+                    visible: learn.error !== ""
+                    width: parent.width
+                    height: visible ? errorColumn.height + 16 : 0
+                    radius: 8
+                    color: Qt.rgba(Theme.pink.r, Theme.pink.g, Theme.pink.b, 0.10)
+                    Column {
+                        id: errorColumn
+                        x: 8
+                        y: 8
+                        width: parent.width - 16
+                        spacing: 8
+                        Row {
+                            width: parent.width
+                            spacing: 8
+                            SymbolIcon {
+                                y: 1
+                                width: 11
+                                height: 11
+                                symbol: "exclamationmark.triangle.fill"
+                                color: Theme.pink
+                            }
+                            Text {
+                                width: parent.width - 19
+                                text: learn.error
+                                font: OnboardingType.text(14, Font.Medium)
+                                color: Theme.fg2
+                                lineHeight: 1.1
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        AbstractButton {
+                            objectName: "skipLesson"
+                            visible: learn.permissionBlocked
+                            contentItem: Text {
+                                text: qsTr("Skip this mode for now")
+                                font: OnboardingType.text(14, Font.DemiBold)
+                                color: Theme.amber
+                            }
+                            background: null
+                            onClicked: learn.skipBlockedLesson()
+                        }
+                    }
+                }
+
+                Row {
+                    width: parent.width
+                    spacing: 10
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: step.tint(learn.statusTint)
+                        opacity: learn.isRecording ? 1 : 0
+                    }
+                    Text {
+                        objectName: "lessonStatus"
+                        text: learn.statusText
+                        font: OnboardingType.text(14, Font.DemiBold)
+                        color: step.tint(learn.statusTint)
+                    }
+                    Text {
+                        objectName: "lessonElapsed"
+                        visible: learn.isRecording
+                        text: learn.elapsedText
+                        font: OnboardingType.text(14, Font.DemiBold)
+                        color: Theme.pink
+                    }
+                }
+            }
+        }
+
+        // Phrase spotlight and training message.
+        Column {
+            width: columns.columnWidth
+            spacing: 14
+
+            OnboardingSurface {
+                width: parent.width
+                height: phraseColumn.height + 32
+                Column {
+                    id: phraseColumn
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 10
+                    Row {
+                        spacing: 8
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            symbol: learn.icon
+                            color: Theme.fg2
+                        }
+                        Text {
+                            text: learn.phraseCardTitle
+                            font: OnboardingType.text(14, Font.DemiBold)
+                            color: Theme.fg2
+                        }
+                    }
+                    Column {
+                        visible: learn.lessonID === "wake"
+                        width: parent.width
+                        spacing: 5
+                        Text {
+                            text: qsTr("First say")
+                            font: OnboardingType.text(14, Font.Medium)
+                            color: Theme.fg3
+                        }
+                        Text {
+                            objectName: "phraseWakeWord"
+                            text: qsTr("\"%1\"").arg(learn.wakeWord)
+                            font: OnboardingType.text(24, Font.DemiBold)
+                            color: Theme.fg
+                        }
+                        Text {
+                            topPadding: 2
+                            text: qsTr("Then say")
+                            font: OnboardingType.text(14, Font.Medium)
+                            color: Theme.fg3
+                        }
+                    }
+                    Text {
+                        objectName: "lessonPrompt"
+                        width: parent.width
+                        text: learn.prompt
+                        font: OnboardingType.text(20, Font.DemiBold)
+                        color: Theme.fg
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        text: learn.phraseHelpText
+                        font: OnboardingType.text(14, Font.Medium)
+                        color: Theme.fg2
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            OnboardingSurface {
+                width: parent.width
+                height: messageColumn.height + 44
+                Column {
+                    id: messageColumn
+                    x: 22
+                    y: 22
+                    width: parent.width - 44
+                    spacing: 16
+                    Item {
+                        width: parent.width
+                        height: messageTitle.height
+                        Text {
+                            id: messageTitle
+                            text: qsTr("Your words, ready to use")
+                            font: OnboardingType.text(17, Font.DemiBold)
+                            color: Theme.fg
+                        }
+                        Text {
+                            objectName: "sampleCounter"
+                            anchors.right: parent.right
+                            text: qsTr("%1 / %2").arg(learn.sampleCount).arg(learn.minimumSamples)
+                            font: OnboardingType.text(14, Font.Normal)
+                            color: Theme.pink
+                        }
+                    }
+                    TextArea {
+                        objectName: "trainingMessage"
+                        width: parent.width
+                        height: 110
+                        text: learn.draftText
+                        wrapMode: TextEdit.Wrap
+                        font: OnboardingType.text(17, Font.Normal)
+                        color: Theme.fg
+                        placeholderText: qsTr("Your onboarding message will appear here...")
+                        placeholderTextColor: Theme.fg3
+                        background: null
+                        leftPadding: 5
+                        Accessible.name: qsTr("Training message")
+                        onTextChanged: if (text !== learn.draftText) learn.draftText = text
+                    }
+                    Rectangle { width: parent.width; height: 1; color: Theme.rule }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 9
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            symbol: "lock.fill"
+                            color: Theme.pink
+                        }
+                        Text {
+                            text: qsTr("Voice matching stays on this computer.")
+                            font: OnboardingType.text(14, Font.Normal)
+                            color: Theme.fg2
+                        }
+                    }
+                    Text {
+                        objectName: "messageError"
+                        visible: learn.messageError !== ""
+                        width: parent.width
+                        text: learn.messageError
+                        font: OnboardingType.text(14, Font.Normal)
+                        color: Theme.pink
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: trackpadVisual
+        TrackpadPracticeArea {
+            isCaptureActive: learn.ownsSession
+            onHold: learn.startCurrentLessonCapture()
+            onRelease: learn.stopPipelineIfListening()
+        }
+    }
+    Component {
+        id: voiceVisual
+        VoiceModeActivationDemo {
+            videoResource: learn.videoResource
+            icon: learn.icon
+            tint: step.tint(learn.tint)
+            isComplete: learn.isCurrentComplete
+            headline: learn.demoHeadline
+            caption: learn.demoCaption
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import Nolvar.DesignSystem
+import Nolvar.Onboarding
+
+// The touchpad lesson's visual: the gesture's looping video over the practice area, where a
+// double-press-and-hold (or a press kept down, or a drag) with the touchpad or mouse starts the
+// lesson's capture and the release ends it.
+Column {
+    id: demo
+
+    property bool isCaptureActive: false
+    readonly property alias stage: recogniser.stage
+    signal hold()
+    signal release()
+
+    spacing: 14
+
+    TrackpadHoldDemo {
+        id: recogniser
+        onHoldStarted: demo.hold()
+        onHoldEnded: demo.release()
+    }
+
+    OnboardingLessonMovie {
+        width: parent.width
+        height: width * 9 / 16
+        resource: "onboarding-trackpad"
+    }
+
+    Item {
+        objectName: "trackpadPracticeArea"
+        width: parent.width
+        height: 86
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: demo.isCaptureActive ? Qt.rgba(Theme.amber.r, Theme.amber.g, Theme.amber.b, 0.16) : Theme.surface
+            Behavior on color { ColorAnimation { duration: 180; easing.type: Easing.InOutQuad } }
+
+            Row {
+                anchors.fill: parent
+                anchors.margins: 18
+                spacing: 14
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 24
+                    symbol: "hand.tap.fill"
+                    color: demo.isCaptureActive ? Theme.amber : Theme.fg
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 38
+                    spacing: 4
+                    Text {
+                        objectName: "trackpadHelper"
+                        width: parent.width
+                        text: recogniser.helperText
+                        font: OnboardingType.text(16, Font.Medium)
+                        color: demo.isCaptureActive ? Theme.amber : Theme.fg
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        text: qsTr("Click · hold · release")
+                        font: OnboardingType.text(14, Font.Normal)
+                        color: Theme.fg2
+                    }
+                }
+            }
+        }
+
+        // Every press anywhere in the area reaches the recogniser, also the one that brings the
+        // window to the front.
+        MouseArea {
+            objectName: "trackpadCapture"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            preventStealing: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Double-press and hold to dictate")
+            onPressed: recogniser.press(1)
+            onDoubleClicked: recogniser.press(2)
+            onPositionChanged: if (pressed) recogniser.drag()
+            onReleased: recogniser.release()
+            onCanceled: recogniser.release()
+        }
+    }
+}

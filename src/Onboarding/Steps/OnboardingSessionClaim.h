@@ -1,0 +1,70 @@
+// Which try-it session a hands-on step may call its own. While onboarding runs every session is a
+// try-it one, whoever started it; a step keeps the result and the voice sample only of a session
+// it started itself, or of the wake-word coordinator's session answering the wake phrase the step
+// was waiting for. A session the hotkey, or a wake phrase the step did not wait for, started is
+// not the step's. It also holds the short wait after a wake match that lets the coordinator start
+// its own session first. GUI thread only.
+#pragma once
+
+#include "Core/Clock.h"
+#include "Platform/Permissions/Permission.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AppState;
+class PermissionWatcherService;
+class QObject;
+class SandboxedDictation;
+
+class OnboardingSessionClaim
+{
+public:
+    // A wake match leaves the coordinator this long to start a session of its own.
+    static constexpr qint64 wakeStartDelayMs = 400;
+
+    OnboardingSessionClaim(SandboxedDictation &dictation, AppState &appState, Clock &clock, QObject *context);
+    ~OnboardingSessionClaim();
+    OnboardingSessionClaim(const OnboardingSessionClaim &) = delete;
+    OnboardingSessionClaim &operator=(const OnboardingSessionClaim &) = delete;
+
+    // Starts the step's own session; true when it started. Drops a pending delayed start.
+    bool start(const QString &activationSource, bool endsAtPause, const QString &wakeWordMatchedWord);
+    // The step started the running session (until its result, an error or idle).
+    [[nodiscard]] bool owns() const { return m_owns; }
+    void disown() { m_owns = false; }
+    // The running session's result and sample are the step's.
+    [[nodiscard]] bool keeps() const { return m_keeps; }
+    // A session is listening or processing.
+    [[nodiscard]] bool sessionUnderWay() const;
+    // Cancels the running session when it is the step's own and still under way.
+    void cancelOwnIfUnderWay();
+    // The session ended (idle, an error, the step left): nothing is owned or kept any more.
+    void sessionEnded();
+
+    // The wake phrase the step waited for was heard: the coordinator's session answering it is
+    // the step's, and after the wait `startOwn` runs unless `stillWanted` says no or a session is
+    // under way. A newer match restarts the wait.
+    void wakeMatched(std::function<bool()> stillWanted, std::function<void()> startOwn);
+    // A session began listening: claims it when it answers the wake phrase just heard.
+    void sessionListening();
+    void cancelPendingStart();
+
+    // What a refused start tells the user: the first missing permission of `required`, else that
+    // the island could not start yet.
+    [[nodiscard]] static QString refusalMessage(const PermissionWatcherService &permissions,
+                                                const QList<Permission> &required);
+
+private:
+    SandboxedDictation &m_dictation;
+    AppState &m_appState;
+    Clock &m_clock;
+    QObject *m_context;
+    bool m_owns = false;
+    bool m_keeps = false;
+    bool m_heardWakeMatch = false;
+    std::optional<Clock::TimerId> m_pendingStart;
+};
