@@ -10,7 +10,8 @@ function(nolvar_add_library target)
     set_property(GLOBAL APPEND PROPERTY NOLVAR_FEATURE_LIBRARIES ${target})
 endfunction()
 
-# nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>])
+# nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>]
+#                 [OWN_PROGRAM])
 #   A QtTest program registered with CTest. Label it by what it needs to run:
 #   unit, network, x11, dbus, audio. Tests that move the focus or own the clipboard of the shared
 #   display take RESOURCE_LOCK x11-focus, so they never run side by side. Every test links the
@@ -19,18 +20,19 @@ endfunction()
 #   Under tests/, the tests of one folder are built into one program (see nolvar_group_test):
 #   compiled together they share the template code each would otherwise generate again. A test
 #   that its folder's CMakeLists.txt goes on to change as a target (compile definitions,
-#   dependencies, another test running its program) keeps a program of its own.
+#   dependencies, another test running its program) keeps a program of its own, as does one
+#   declared OWN_PROGRAM (its libraries already hold classes its neighbours compile themselves).
 #   The folder's sources are compiled in batches, so a test's file-local names (its anonymous
 #   namespace, aliases, Q_DECLARE_METATYPE) must not clash with its neighbours': share a helper
 #   through a header in the folder, import QML modules through tests/support/qml/, and leave
 #   meta-type declarations out (Qt 6 needs none for test data).
 function(nolvar_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PROGRAM" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     set(grouped FALSE)
     if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
         nolvar_standalone_tests(standalone)
         nolvar_uses_qtest_main(qtest_main "${ARG_SOURCES}")
-        if(qtest_main AND NOT name IN_LIST standalone)
+        if(qtest_main AND NOT ARG_OWN_PROGRAM AND NOT name IN_LIST standalone)
             set(grouped TRUE)
         endif()
     endif()

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 using Activity = AmbientListenerService::Activity;
-using RunState = LearnStepModel::RunState;
+using LessonRunState = LearnStepModel::RunState;
 
 // A real onboarding on its Learn step.
 struct LearnWorld : OnboardingWorld {
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(world.step->primaryActionTitle(), u"Finish in Dynamic Island"_s);
         QVERIFY(!world.step->canUsePrimaryAction());
         world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.4));
-        QCOMPARE(world.step->runState(), RunState::speechDetected);
+        QCOMPARE(world.step->runState(), LessonRunState::speechDetected);
         QVERIFY(world.step->isRecording());
         QCOMPARE(world.step->statusText(), u"Recording"_s);
         world.step->stopPipelineIfListening();
@@ -159,7 +159,7 @@ private Q_SLOTS:
         LearnWorld world({u"trackpad"_s});
         world.wakeCoordinator.setEngaged(alreadyEngaged);
         world.show();
-        QCOMPARE(world.step->runState(), RunState::waitingForWakeWord);
+        QCOMPARE(world.step->runState(), LessonRunState::waitingForWakeWord);
         QCOMPARE(world.ambient.leaseCalls.contains(u"acquire:background_wake_word:onboarding_learn_wake_lesson"_s),
                  !alreadyEngaged);
         QCOMPARE(world.wakeCoordinator.calls.contains(u"enable"_s), !alreadyEngaged);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         LearnWorld world({u"trackpad"_s});
         world.show();
         world.matchWakeWord();
-        QCOMPARE(world.step->runState(), RunState::wakeWordRecognized);
+        QCOMPARE(world.step->runState(), LessonRunState::wakeWordRecognized);
         world.clock.advance(300);
         world.matchWakeWord();
         world.clock.advance(300);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(world.tryIt.starts[0].wakeWordMatchedWord, world.step->resolvedWakeDisplayWord());
         QVERIFY(world.step->ownsSession());
         world.appState.setDictationPhase(DictationPhase::listening(0.1, 0.1));
-        QCOMPARE(world.step->runState(), RunState::wakeWordRecognized);
+        QCOMPARE(world.step->runState(), LessonRunState::wakeWordRecognized);
         world.finishSession(u"wake_word"_s, u"Help me"_s);
         QVERIFY(world.completed(u"wake"_s));
         // Completing gives the stack back.
@@ -246,15 +246,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("completed");
         QTest::addColumn<bool>("throughStore");
-        QTest::addColumn<RunState>("after");
-        QTest::newRow("touchpad, store") << QStringList() << true << RunState::idle;
-        QTest::newRow("touchpad, phase only") << QStringList() << false << RunState::idle;
-        QTest::newRow("wake word, store") << QStringList{u"trackpad"_s} << true << RunState::waitingForWakeWord;
-        QTest::newRow("Always On, store") << QStringList{u"trackpad"_s, u"wake"_s} << true << RunState::waitingForSpeech;
+        QTest::addColumn<LessonRunState>("after");
+        QTest::newRow("touchpad, store") << QStringList() << true << LessonRunState::idle;
+        QTest::newRow("touchpad, phase only") << QStringList() << false << LessonRunState::idle;
+        QTest::newRow("wake word, store") << QStringList{u"trackpad"_s} << true << LessonRunState::waitingForWakeWord;
+        QTest::newRow("Always On, store") << QStringList{u"trackpad"_s, u"wake"_s} << true << LessonRunState::waitingForSpeech;
     }
     void captureThatHeardNothingAsksAgain()
     {
-        QFETCH(RunState, after);
+        QFETCH(LessonRunState, after);
         QFETCH(QStringList, completed);
         QFETCH(bool, throughStore);
         LearnWorld world(completed);
@@ -293,18 +293,18 @@ private Q_SLOTS:
     {
         LearnWorld world({u"trackpad"_s, u"wake"_s});
         world.show();
-        QCOMPARE(world.step->runState(), RunState::waitingForSpeech);
+        QCOMPARE(world.step->runState(), LessonRunState::waitingForSpeech);
         QVERIFY(world.ambient.leaseCalls.contains(u"acquire:onboarding_speech_gate:onboarding_speech_gate"_s));
         world.ambient.publishActivity(Activity::voiced);
         QCOMPARE(world.tryIt.starts.size(), 1);
         QCOMPARE(world.tryIt.starts[0].activationSource, u"onboarding_always_on"_s);
         QVERIFY(world.tryIt.starts[0].endsAtPause);
         world.appState.setDictationPhase(DictationPhase::listening(0.3, 0.3));
-        QCOMPARE(world.step->runState(), RunState::speechDetected);
+        QCOMPARE(world.step->runState(), LessonRunState::speechDetected);
         world.appState.setDictationPhase(DictationPhase::error(u"The microphone stopped."_s));
         QCOMPARE(world.step->errorText(), u"The microphone stopped."_s);
         world.appState.setDictationPhase(DictationPhase::idle());
-        QCOMPARE(world.step->runState(), RunState::waitingForSpeech);
+        QCOMPARE(world.step->runState(), LessonRunState::waitingForSpeech);
         world.ambient.publishActivity(Activity::voiced);
         QCOMPARE(world.tryIt.starts.size(), 2);
         world.appState.setDictationPhase(DictationPhase::listening(0.3, 0.3));
@@ -328,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(world.step->lessonID(), u"wake"_s);
         QVERIFY(world.step->currentLessonPermissionBlocked());
         QVERIFY(!world.wakeCoordinator.calls.contains(u"enable"_s));
-        QCOMPARE(world.step->runState(), RunState::idle);
+        QCOMPARE(world.step->runState(), LessonRunState::idle);
         world.tryIt.refusesStart = true;
         world.step->primaryAction();
         QVERIFY2(world.step->errorText().startsWith(u"Speech Recognition permission is still missing."_s),
