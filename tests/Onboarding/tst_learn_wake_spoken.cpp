@@ -10,16 +10,13 @@
 #include "Onboarding/PipelineSandboxedDictation.h"
 #include "Onboarding/Steps/Learn/LearnStepModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
-#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Voice/Ambient/AmbientListenerHealth.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
-#include "Voice/WakeWord/WakeWordLanguageModelService.h"
-#include "Voice/WakeWord/WakeWordVocabulary.h"
 #include "support/PipelineFixture.h"
 #include "support/SoundServerAmbient.h"
 #include "support/SpokenAudio.h"
+#include "support/SpokenWakeDetector.h"
 #include "support/SpokenWakeMicrophone.h"
-#include "support/WakeWordDetectorWorld.h"
 
 #include <QTest>
 
@@ -47,17 +44,8 @@ private Q_SLOTS:
         AmbientStream16kFeed stream(mic.listener, mic.devices);
 
         // The detector on this machine's recogniser with the wake phrases' own language model.
-        QTemporaryDir models;
-        WakeWordDetectorWorld heard(std::make_unique<PocketSphinxRecognizerFactory>());
-        WakeWordLanguageModelService languageModels(models.filePath(u"models"_s), [](const QString &locale) {
-            return PocketSphinxRecognizerFactory().supportedPhones(locale);
-        }, nullptr);
-        heard.languageModel = languageModels.configuration(u"en-US"_s, WakeWordVocabulary::baseWakeWords());
+        SpokenWakeDetector heard(stream);
         QVERIFY(heard.languageModel);
-        const auto tap = stream.subscribe([&heard](const AudioPcmBuffer &buffer, qint64 time, const BusRouteContext &route) {
-            if (heard.feed)
-                heard.feed(buffer, time, route);
-        });
 
         // Try-it sessions of the dictation pipeline before onboarding ends; its backend transcribes
         // the training phrase.

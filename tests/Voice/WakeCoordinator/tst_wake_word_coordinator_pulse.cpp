@@ -5,15 +5,12 @@
 // rests while it records, and the session is transcribed and delivered with that hint.
 #include "Voice/WakeCoordinator/WakeCoordinatorWorld.h"
 
-#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Voice/Ambient/AmbientListenerHealth.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
-#include "Voice/WakeWord/WakeWordLanguageModelService.h"
-#include "Voice/WakeWord/WakeWordVocabulary.h"
 #include "support/PipelineFixture.h"
 #include "support/SoundServerAmbient.h"
+#include "support/SpokenWakeDetector.h"
 #include "support/SpokenWakeMicrophone.h"
-#include "support/WakeWordDetectorWorld.h"
 
 #include <QSignalSpy>
 
@@ -42,17 +39,8 @@ private Q_SLOTS:
 
         // The detector on this machine's recogniser with the wake phrases' own language model,
         // listening to the microphone's 16 kHz stream.
-        QTemporaryDir models;
-        WakeWordDetectorWorld heard(std::make_unique<PocketSphinxRecognizerFactory>());
-        WakeWordLanguageModelService languageModels(models.filePath(u"models"_s), [](const QString &locale) {
-            return PocketSphinxRecognizerFactory().supportedPhones(locale);
-        }, nullptr);
-        heard.languageModel = languageModels.configuration(u"en-US"_s, WakeWordVocabulary::baseWakeWords());
+        SpokenWakeDetector heard(stream);
         QVERIFY(heard.languageModel);
-        const auto tap = stream.subscribe([&heard](const AudioPcmBuffer &buffer, qint64 time, const BusRouteContext &route) {
-            if (heard.feed)
-                heard.feed(buffer, time, route);
-        });
 
         // The editor in front listens for its wake phrase; the relevance check says the request
         // is meant for the assistant.

@@ -3,13 +3,10 @@
 // nothing; the wake phrase said after them is the one match.
 #include "Voice/WakeWord/WakeWordDetector.h"
 
-#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Voice/Ambient/AmbientStream16kFeed.h"
-#include "Voice/WakeWord/WakeWordLanguageModelService.h"
-#include "Voice/WakeWord/WakeWordVocabulary.h"
 #include "support/SoundServerAmbient.h"
+#include "support/SpokenWakeDetector.h"
 #include "support/SpokenWakeMicrophone.h"
-#include "support/WakeWordDetectorWorld.h"
 
 #include <QSignalSpy>
 
@@ -38,17 +35,8 @@ private Q_SLOTS:
     {
         SoundServerAmbient mic(*m_microphone.hardware);
         AmbientStream16kFeed stream(mic.listener, mic.devices);
-        QTemporaryDir models;
-        WakeWordDetectorWorld heard(std::make_unique<PocketSphinxRecognizerFactory>());
-        WakeWordLanguageModelService languageModels(models.filePath(u"models"_s), [](const QString &locale) {
-            return PocketSphinxRecognizerFactory().supportedPhones(locale);
-        }, nullptr);
-        heard.languageModel = languageModels.configuration(u"en-US"_s, WakeWordVocabulary::baseWakeWords());
+        SpokenWakeDetector heard(stream);
         QVERIFY(heard.languageModel);
-        const auto tap = stream.subscribe([&heard](const AudioPcmBuffer &buffer, qint64 time, const BusRouteContext &route) {
-            if (heard.feed)
-                heard.feed(buffer, time, route);
-        });
         mic.listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
         // The detector's clock stands still: no watchdog or recycle replaces the request, so the
