@@ -81,11 +81,10 @@ struct FlowWindow {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
     }
-    // Grabs the window to a PNG named after `what` and answers how many colours it holds.
-    int grab(const QString &what)
+    // Answers how many colours the window shows.
+    int colours()
     {
         const QImage picture = view->grabWindow();
-        picture.save(u"onboarding-%1-%2.png"_s.arg(what, QGuiApplication::platformName()));
         QSet<QRgb> colours;
         for (int y = 0; y < picture.height(); y += 3) {
             for (int x = 0; x < picture.width(); x += 3)
@@ -162,7 +161,7 @@ private Q_SLOTS:
         // On the first step Back keeps its place but cannot be seen or used.
         auto *back = window.find(u"backButton"_s);
         QVERIFY(back && back->opacity() == 0 && !back->isEnabled());
-        QVERIFY(window.grab(u"permissions"_s) > 20);
+        QVERIFY2(window.colours() > 20, "permissions");
 
         QTRY_COMPARE(shownStep(window), u"step:permissions"_s);
         QTRY_COMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(),
@@ -173,7 +172,7 @@ private Q_SLOTS:
         clickInStep(window, u"limitedSetup"_s);
         for (const QString &step : {u"language"_s, u"tone"_s}) {
             QTRY_COMPARE(shownStep(window), u"step:"_s + step);
-            QVERIFY(window.grab(step) > 20);
+            QVERIFY2(window.colours() > 20, qPrintable(step));
             clickInStep(window, u"primaryAction"_s);
         }
         QCOMPARE(window.vm()->currentStep(), Step::signUp);
@@ -182,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"provider:apple"_s)->isVisible());
         QVERIFY(findInStep(window, u"provider:google"_s)->isVisible());
         QVERIFY(!findInStep(window, u"primaryAction"_s)->isVisible());
-        QVERIFY(window.grab(u"signup"_s) > 20);
+        QVERIFY2(window.colours() > 20, "signup");
 
         window.click(u"backButton"_s);
         QCOMPARE(window.vm()->currentStep(), Step::tone);
@@ -242,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(window.vm()->currentStep(), Step::language);
         QVERIFY(window.vm()->lastNavigationWasBack());
         QTRY_COMPARE(shownStep(window), u"step:language"_s);
-        QVERIFY(window.grab(u"language-after-jump"_s) > 20);
+        QVERIFY2(window.colours() > 20, "language-after-jump");
     }
 
     void firstAppStepPicksAndWalksItsStages_data()
@@ -279,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(!findInStep(window, u"primaryAction"_s)->isEnabled());
         // The opened stage is brought into sight.
         QTRY_VERIFY(findInStep(window, u"shellScroll"_s)->property("contentY").toReal() > 100);
-        QVERIFY(window.grab(u"first-app-%1"_s.arg(width)) > 20);
+        QVERIFY2(window.colours() > 20, qPrintable(u"first-app-%1"_s.arg(width)));
 
         // The flow's Back walks the stages back, then closes the panel.
         for (int stage = 0; stage < 4; ++stage)
@@ -330,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(!buttons->isEnabled());
         QVERIFY(findInStep(window, u"signInSpinner"_s)->isVisible());
         QCOMPARE(findInStep(window, u"statusText"_s)->property("text").toString(), u"Opening your browser…"_s);
-        QVERIFY(window.grab(u"signup-starting"_s) > 20);
+        QVERIFY2(window.colours() > 20, "signup-starting");
 
         window.world.account.setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
         QCOMPARE(buttons->opacity(), 1.0);
@@ -355,7 +354,7 @@ private Q_SLOTS:
         QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
         QVERIFY(findInStep(window, u"signedInCard"_s)->isVisible());
         QVERIFY(!findInStep(window, u"providerButtons"_s)->isVisible());
-        QVERIFY(window.grab(u"signup-card"_s) > 20);
+        QVERIFY2(window.colours() > 20, "signup-card");
         clickInStep(window, u"cardUseAnother"_s);
         QCOMPARE(window.world.account.calls.constLast(), u"signOut:keepData"_s);
         QTRY_VERIFY(findInStep(window, u"providerButtons"_s)->isVisible());
@@ -393,7 +392,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findInStep(window, u"modeError"_s)->isVisible());
         QCOMPARE(findInStep(window, u"modeErrorText"_s)->property("text").toString(), window.world.modes.refusal);
         QVERIFY(findInStep(window, u"modeCard:keyboard"_s)->property("isSelected").toBool());
-        QVERIFY(window.grab(u"mode-refused"_s) > 20);
+        QVERIFY2(window.colours() > 20, "mode-refused");
 
         // Always On without a voiceprint, everything granted: held, with its banner.
         window.world.probe.accessibility = true;
@@ -404,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(!findInStep(window, u"modeError"_s)->isVisible());
         QVERIFY(findInStep(window, u"modeCard:always_on"_s)->property("isSelected").toBool());
         QCOMPARE(window.vm()->pendingModeChoice(), AlwaysListenMode::AlwaysOn);
-        QVERIFY(window.grab(u"mode-held"_s) > 20);
+        QVERIFY2(window.colours() > 20, "mode-held");
 
         clickInStep(window, u"modeCard:wake_word"_s);
         QCOMPARE(window.world.modes.mode, AlwaysListenMode::WakeWord);
@@ -421,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(), u"1 / 3"_s);
         QVERIFY(findInStep(window, u"trackpadPracticeArea"_s)->isVisible());
         QVERIFY(!findInStep(window, u"lessonError"_s)->isVisible());
-        QVERIFY(window.grab(u"learn-touchpad"_s) > 20);
+        QVERIFY2(window.colours() > 20, "learn-touchpad");
 
         // A refused start shows the lesson's error in the panel and under the message.
         window.world.tryIt.refusesStart = true;
@@ -436,7 +435,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findInStep(window, u"lessonError"_s)->isVisible());
         QVERIFY(findInStep(window, u"messageError"_s)->isVisible());
         QVERIFY(!findInStep(window, u"skipLesson"_s)->isVisible());
-        QVERIFY(window.grab(u"learn-always-on-refused"_s) > 20);
+        QVERIFY2(window.colours() > 20, "learn-always-on-refused");
     }
 
     void practicePageShowsThePolishedResult()
@@ -466,7 +465,7 @@ private Q_SLOTS:
         QCOMPARE(findInStep(window, u"practiceResultText"_s)->property("text").toString(),
                  u"Quick update: it's done."_s);
         QVERIFY(!findInStep(window, u"holdToTalk"_s)->isVisible());
-        QVERIFY(window.grab(u"practice-result"_s) > 20);
+        QVERIFY2(window.colours() > 20, "practice-result");
 
         window.vm()->setCurrentStep(Step::firstApp);
         QTRY_COMPARE(shownStep(window), u"step:firstApp"_s);
@@ -482,7 +481,7 @@ private Q_SLOTS:
         QVERIFY(!window.shows(u"onboardingHeader"_s));
         QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
         QCOMPARE(findInStep(window, u"shellTitle"_s)->property("text").toString(), u"Welcome back."_s);
-        QVERIFY(window.grab(u"reentry"_s) > 20);
+        QVERIFY2(window.colours() > 20, "reentry");
     }
 };
 

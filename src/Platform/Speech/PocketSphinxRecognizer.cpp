@@ -7,9 +7,12 @@
 #include "Platform/Speech/PocketSphinxTranscriber.h"
 #include "Platform/Speech/SpottingDecoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -35,6 +38,62 @@ struct TaskShared {
         if (!cancelled)
             handler(result, error);
     }
+};
+
+// Decoder threads run detached so a cancel never waits for a model load, but the process must not
+// end under one: the speech runtimes' globals go at exit. So the application's end cancels every
+// thread still running and waits for it.
+class RunningDecoders
+{
+public:
+    static RunningDecoders &instance()
+    {
+        static RunningDecoders decoders;
+        return decoders;
+    }
+
+    void started(const std::shared_ptr<TaskShared> &task)
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_hooked) {
+            qAddPostRoutine([] { instance().cancelAndWait(); });
+            m_hooked = true;
+        }
+        m_tasks.push_back(task);
+    }
+
+    void finished(const TaskShared *task)
+    {
+        std::lock_guard guard(m_lock);
+        std::erase_if(m_tasks, [task](const std::weak_ptr<TaskShared> &held) {
+            const auto live = held.lock();
+            return !live || live.get() == task;
+        });
+        m_changed.notify_all();
+    }
+
+private:
+    void cancelAndWait()
+    {
+        std::unique_lock guard(m_lock);
+        for (const std::weak_ptr<TaskShared> &held : m_tasks) {
+            if (const auto task = held.lock()) {
+                std::lock_guard reportGuard(task->reportLock);
+                task->cancelled = true;
+                task->request->wake();
+            }
+        }
+        // A thread loading a model looks at the request only when the load is done.
+        constexpr auto longestLoad = std::chrono::seconds(30);
+        if (!m_changed.wait_for(guard, longestLoad, [this] { return m_tasks.empty(); }))
+            qCWarning(lcSpeech) << "A speech decoder is still running as the application ends";
+        m_hooked = false;
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<std::weak_ptr<TaskShared>> m_tasks;
+    bool m_hooked = false;
 };
 
 std::shared_ptr<SileroModel> loadSpeechGate(const QString &path)
@@ -115,7 +174,11 @@ public:
         m_shared->handler = std::move(handler);
         // Detached: loading the model takes a while, and a cancel must not wait for it. The
         // thread keeps what it shares and ends at its next look at the request.
-        std::thread([shared = m_shared, files = std::move(files)] { decode(files, *shared); }).detach();
+        RunningDecoders::instance().started(m_shared);
+        std::thread([shared = m_shared, files = std::move(files)] {
+            decode(files, *shared);
+            RunningDecoders::instance().finished(shared.get());
+        }).detach();
     }
     ~PocketSphinxTask() override { cancel(); }
 
