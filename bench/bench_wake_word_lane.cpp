@@ -60,11 +60,11 @@ PocketSphinxDecoder::Files files()
     return {model.acousticModel, model.languageModel, model.dictionary};
 }
 
-// Seconds of work per second of audio for the transcribing decoder, closing an utterance at each
-// pause as the recogniser does.
+// Seconds of work per second of audio for the transcribing decoder as the wake lane opens it,
+// closing an utterance at each pause as the recogniser does.
 double transcriberFactor(const std::vector<qint16> &audio)
 {
-    const PocketSphinxDecoder::Handle ps = PocketSphinxDecoder::open(files(), true);
+    const PocketSphinxDecoder::Handle ps = PocketSphinxDecoder::open(files(), true, PocketSphinxDecoder::Breadth::narrow);
     PocketSphinxDecoder::addPronunciations(ps.get(), vocabulary());
     const double before = cpuSeconds();
     ps_start_utt(ps.get());
@@ -99,7 +99,7 @@ double spotterFactor(const std::vector<qint16> &audio)
 // for the decoders above: this is the cost of listening, not of starting to.
 double laneShare(const std::vector<qint16> &audio, const std::shared_ptr<SileroModel> &model)
 {
-    PocketSphinxDecoder::Handle transcriber = PocketSphinxDecoder::open(files(), true);
+    PocketSphinxDecoder::Handle transcriber = PocketSphinxDecoder::open(files(), true, PocketSphinxDecoder::Breadth::narrow);
     PocketSphinxDecoder::addPronunciations(transcriber.get(), vocabulary());
     const std::atomic<bool> cancelled{false};
     SpottingDecoder decoding(KeyphraseSpotter::create(files(), kPhrases, vocabulary()), model,

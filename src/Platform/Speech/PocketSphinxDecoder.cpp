@@ -24,7 +24,7 @@ void PocketSphinxDecoder::Deleter::operator()(ps_decoder_t *ps) const
     ps_free(ps);
 }
 
-PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool keepSilence)
+PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool keepSilence, Breadth breadth)
 {
     const QByteArray hmm = QFile::encodeName(files.acousticModel);
     const QByteArray lm = QFile::encodeName(files.languageModel);
@@ -38,6 +38,10 @@ PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool k
                                          removeSilence, nullptr);
     if (!config)
         return nullptr;
+    if (breadth == Breadth::narrow) {
+        cmd_ln_set_float_r(config, "-beam", 1e-30);
+        cmd_ln_set_float_r(config, "-wbeam", 1e-25);
+    }
     Handle decoder(ps_init(config));
     // The decoder holds its own reference to the configuration.
     cmd_ln_free_r(config);

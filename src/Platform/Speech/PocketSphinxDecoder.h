@@ -29,9 +29,13 @@ struct Deleter {
 };
 using Handle = std::unique_ptr<ps_decoder_t, Deleter>;
 
+// How many hypotheses the search keeps alive. `narrow` prunes hard: a few words after a spotted
+// phrase come out the same at a third of the cost, where a long dictation would lose words.
+enum class Breadth { wide, narrow };
+
 // Null when the model cannot be loaded. `keepSilence` keeps the pauses in the decoded audio, so
 // word times fall on the audio as fed.
-[[nodiscard]] Handle open(const Files &files, bool keepSilence);
+[[nodiscard]] Handle open(const Files &files, bool keepSilence, Breadth breadth = Breadth::wide);
 // Teaches the decoder the words of a prepared vocabulary, each pronunciation of a word in turn; a
 // line the model cannot spell is passed over.
 void addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath);

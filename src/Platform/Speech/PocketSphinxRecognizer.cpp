@@ -111,8 +111,9 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     SpeechRecognitionRequest &request = *shared.request;
     const PocketSphinxDecoder::Files decoderFiles{files.acousticModel, files.languageModel, files.dictionary};
     const QString vocabulary = request.customizedLanguageModel ? request.customizedLanguageModel->vocabulary : QString();
-    const auto openTranscriber = [&decoderFiles, &vocabulary, keepSilence = request.timesWordsOnTheAudio] {
-        PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(decoderFiles, keepSilence);
+    const auto openTranscriber = [&decoderFiles, &vocabulary,
+                                  keepSilence = request.timesWordsOnTheAudio](PocketSphinxDecoder::Breadth breadth) {
+        PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(decoderFiles, keepSilence, breadth);
         if (decoder && !vocabulary.isEmpty())
             PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary);
         return decoder;
@@ -124,7 +125,7 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     std::vector<qint16> samples;
 
     if (!request.spotsKeyphrases) {
-        const PocketSphinxDecoder::Handle decoder = openTranscriber();
+        const PocketSphinxDecoder::Handle decoder = openTranscriber(PocketSphinxDecoder::Breadth::wide);
         if (!decoder) {
             reportUnavailable();
             return;
@@ -150,8 +151,10 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
         return;
     if (!spotter)
         qCWarning(lcSpeech) << "No keyphrase can be spotted, all speech is transcribed";
-    SpottingDecoder decoding(std::move(spotter), loadSpeechGate(files.speechGateModel), openTranscriber, report,
-                             shared.cancelled);
+    // Around a spotted phrase only a few words are transcribed; without a spotter, all the speech is.
+    const auto breadth = spotter ? PocketSphinxDecoder::Breadth::narrow : PocketSphinxDecoder::Breadth::wide;
+    SpottingDecoder decoding(std::move(spotter), loadSpeechGate(files.speechGateModel),
+                             [&openTranscriber, breadth] { return openTranscriber(breadth); }, report, shared.cancelled);
     while (!shared.cancelled && !decoding.failed() && request.take(samples, idleWaitMs)) {
         decoding.push(samples);
         if (request.shouldReportPartialResults)
