@@ -9,7 +9,6 @@
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
-#include "Voice/Speaker/LiveVoiceMetricsService.h"
 
 BugReportService &Container::bugReportService()
 {
@@ -32,8 +31,8 @@ BugReportService &Container::bugReportService()
             r.lastDropReason = continuous.lastDropReason();
             r.lastError = continuous.lastError();
             r.inflightTaskCount = continuous.inflightTaskCount();
-            if (const auto &metrics = liveVoiceMetricsService().lastResult())
-                r.lastVoiceConfidence = metrics->combined;
+            r.lastVoiceConfidence = continuous.lastVoiceConfidence();
+            r.lastVoicePassed = continuous.lastVoicePassed();
             r.keepRawAudioEnabled = settings().get(PipelineSettings::keepDebugAudio);
             r.debugAudioBytes = debugAudioRetentionService().currentDiskBytes();
             r.environmentMode = EnvironmentModes::current(settings());
