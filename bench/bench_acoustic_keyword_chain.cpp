@@ -2,6 +2,7 @@
 // through the three models on the one thread they get, with models of the real ones' size and
 // kind written at run time (the user supplies the real ones).
 #include "Platform/Onnx/AcousticKeywordModels.h"
+#include "support/BuildTree.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir made;
     QProcess python;
-    python.start(u"/usr/bin/python3"_s, {QStringLiteral(NOLVAR_ACOUSTIC_MODEL_SCRIPT), made.path(), u"--bench"_s});
+    python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_ACOUSTIC_MODEL_SCRIPT), made.path(), u"--bench"_s});
     if (!python.waitForFinished(120000) || python.exitCode() != 0) {
         std::fprintf(stderr, "the models could not be written: %s\n", python.readAllStandardError().constData());
         return 1;

@@ -1,6 +1,7 @@
 // Cold start to tray ready, and what the idle application costs afterwards: its resident memory
 // and the share of one core it takes while nobody uses it.
 #include "support/AppHome.h"
+#include "support/BuildTree.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -132,8 +133,8 @@ int main(int argc, char *argv[])
     QList<double> idleCpu;
     for (int i = 0; i < kLaunches; ++i) {
         // Side by side, so both meet the machine in the same state.
-        const Launch floor = launchOnce(QStringLiteral(NOLVAR_BARE_TRAY_EXECUTABLE), false);
-        const Launch launch = launchOnce(QStringLiteral(NOLVAR_EXECUTABLE), i < kIdleLaunches);
+        const Launch floor = launchOnce(BuildTree::path(NOLVAR_BARE_TRAY_EXECUTABLE), false);
+        const Launch launch = launchOnce(BuildTree::path(NOLVAR_EXECUTABLE), i < kIdleLaunches);
         if (launch.trayReadyMs < 0 || floor.trayReadyMs < 0) {
             std::fprintf(stderr, "the application never reported its tray ready\n");
             return 1;

@@ -6,6 +6,7 @@
 #include "Platform/Windows/X11WindowControl.h"
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
     AtspiFocusedElementReader accessibility;
     FocusedTextFieldReader reader(workspace, accessibility, windows);
 
-    Target target(u"nolvar-field-read-target"_s, u"" NOLVAR_DELIVERY_TARGET_APP ""_s);
+    Target target(u"nolvar-field-read-target"_s, BuildTree::path(NOLVAR_DELIVERY_TARGET_APP));
     const bool ready = target.waitForLine(u"ready"_s) && QTest::qWaitFor([&] {
         connection.sync();
         const auto front = workspace.frontmostApplication();

@@ -26,6 +26,10 @@ endfunction()
 #   namespace, aliases, Q_DECLARE_METATYPE) must not clash with its neighbours': share a helper
 #   through a header in the folder, import QML modules through tests/support/qml/, and leave
 #   meta-type declarations out (Qt 6 needs none for test data).
+#   A path a test takes from the build (a helper program, a script, a QML gallery, fixtures) is
+#   defined relative to the build tree, NAME="$<PATH:RELATIVE_PATH,<path>,${CMAKE_BINARY_DIR}>",
+#   and read with BuildTree::path(NAME) (tests/support/BuildTree.h): a whole path would differ in
+#   each clone and keep the compiler cache from serving the file.
 function(nolvar_add_test name)
     cmake_parse_arguments(ARG "OWN_PROGRAM" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     set(grouped FALSE)

@@ -1,6 +1,7 @@
 // Every seed and every saved crash input of every fuzz target, run once through the target in
 // the normal build: a parser change that brings an old crash back fails here, without fuzzing.
 #include "FuzzReplayTargets.h"
+#include "support/BuildTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ class FuzzReplayTest : public QObject
 private:
     static QDir folder(const QString &kind, const char *target)
     {
-        return QDir(QStringLiteral(NOLVAR_FUZZ_FOLDER) + u'/' + kind + u'/' + QLatin1StringView(target));
+        return QDir(BuildTree::path(NOLVAR_FUZZ_FOLDER) + u'/' + kind + u'/' + QLatin1StringView(target));
     }
 
 private Q_SLOTS:

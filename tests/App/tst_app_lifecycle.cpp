@@ -1,5 +1,6 @@
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
+#include "support/BuildTree.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -54,7 +55,7 @@ Journal readJournal(const QString &path)
 
 // The stand-in StatusNotifier watcher and tray-menu reader, run by the system's interpreter (which
 // has the Debian D-Bus bindings).
-const QString kStatusNotifierScript = QStringLiteral(NOLVAR_STATUS_NOTIFIER_SCRIPT);
+const QString kStatusNotifierScript = BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT);
 const QString kPython = u"/usr/bin/python3"_s;
 
 // A window of another application (xev), titled so it can be found and brought to the front.
@@ -175,7 +176,7 @@ private Q_SLOTS:
         AppHome home;
         home.markOnboardingFinished();
         QProcess app;
-        app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
         // On X11 the entry chooses the platform by itself, from DISPLAY.
         QProcessEnvironment environment = home.environment(platform == u"xcb"_s ? QString() : platform);
         environment.remove(u"NOLVAR_APP_SECRET"_s);
@@ -240,7 +241,7 @@ private Q_SLOTS:
         // The window opens only when the tray asks for it.
         home.markOnboardingFinished();
         QProcess app;
-        app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
         app.setProcessEnvironment(home.environment(QString()));
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start();
@@ -322,7 +323,7 @@ private Q_SLOTS:
         for (int launch = 0; launch < launches; ++launch) {
             QVERIFY(before.activate());
             QProcess app;
-            app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+            app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
             app.setProcessEnvironment(environment);
             app.setProcessChannelMode(QProcess::MergedChannels);
             app.start();

@@ -12,6 +12,7 @@
 #include "Platform/Windows/X11WindowControl.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "support/AutocompleteBackend.h"
+#include "support/BuildTree.h"
 #include "support/X11DeliveryStack.h"
 #include "support/Xdotool.h"
 
@@ -25,7 +26,7 @@ namespace
 {
 using AutocompleteBackend::alt;
 using AutocompleteBackend::done;
-const QString targetApp = u"" NOLVAR_DELIVERY_TARGET_APP ""_s;
+const QString targetApp = BuildTree::path(NOLVAR_DELIVERY_TARGET_APP);
 }
 
 class TestX11Autocomplete : public QObject, private X11DeliveryStack

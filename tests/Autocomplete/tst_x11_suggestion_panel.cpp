@@ -4,6 +4,7 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 #include "support/Xdotool.h"
 
@@ -51,7 +52,7 @@ private Q_SLOTS:
 
     void showingAndMovingThePanelLeavesTheFocusedWindowInFront()
     {
-        Target target(u"nolvar-suggestion-target"_s, u"" NOLVAR_DELIVERY_TARGET_APP ""_s);
+        Target target(u"nolvar-suggestion-target"_s, BuildTree::path(NOLVAR_DELIVERY_TARGET_APP));
         QVERIFY(target.waitForLine(u"ready"_s));
         const quint64 focused = frontWindowOf(target.pid());
         QVERIFY(focused != 0);

@@ -3,6 +3,7 @@
 // and a macro made, shown and deleted through the editor sheet; the empty states of a fresh
 // store. Each page is grabbed to a PNG. A QML warning fails the test.
 #include "CompanionWorld.h"
+#include "support/BuildTree.h"
 
 #include "Companion/Commands/CommandEditorModel.h"
 #include "DesignSystem/NolvarFonts.h"
@@ -52,7 +53,7 @@ struct Window {
     bool load()
     {
         view.engine()->addImportPath(u"qrc:/"_s);
-        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_COMPANION_ROOT_QML ""_s));
+        view.setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
         if (view.status() != QQuickView::Ready)
             return false;
         view.show();

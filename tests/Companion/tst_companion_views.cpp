@@ -2,6 +2,7 @@
 // overlay fading out, sidebar clicks changing the page, and a language change rebuilding the
 // content while the route stays. Offscreen with the software scene graph, and under X11.
 #include "CompanionWorld.h"
+#include "support/BuildTree.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -27,7 +28,7 @@ namespace
 struct Window {
     QQuickView view;
 
-    bool load() { return CompanionWorld::load(view, u"" NOLVAR_COMPANION_ROOT_QML ""_s); }
+    bool load() { return CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)); }
     [[nodiscard]] QQuickItem *find(const QString &name) const { return CompanionWorld::findItem(view.rootObject(), name); }
     [[nodiscard]] bool shows(const QString &name) const
     {
@@ -177,7 +178,7 @@ private Q_SLOTS:
         CompanionWorld world;
         QQuickView view;
         view.engine()->addImportPath(u"qrc:/"_s);
-        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_COMPANION_WIDGETS_QML ""_s));
+        view.setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_COMPANION_WIDGETS_QML)));
         QCOMPARE(view.status(), QQuickView::Ready);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

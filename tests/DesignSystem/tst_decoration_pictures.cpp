@@ -2,6 +2,7 @@
 // platform with the software scene graph, and under X11 with Mesa's OpenGL, where glows draw.
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "support/BuildTree.h"
 #include "support/ScriptedUiEnvironment.h"
 
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ private Q_SLOTS:
     {
         QQuickView view;
         view.engine()->addImportPath(u"qrc:/"_s);
-        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_DECORATIONS_QML ""_s));
+        view.setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_DECORATIONS_QML)));
         QVERIFY2(view.status() == QQuickView::Ready,
                  qPrintable(view.errors().isEmpty() ? QString() : view.errors().constFirst().toString()));
         view.show();

@@ -2,6 +2,7 @@
 // software scene graph (no shadows), and under X11 with Mesa's OpenGL, where the shadows draw.
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "support/BuildTree.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,7 +26,7 @@ private Q_SLOTS:
     {
         QQuickView view;
         view.engine()->addImportPath(u"qrc:/"_s);
-        view.setSource(QUrl::fromLocalFile(u"" NOLVAR_GALLERY_QML ""_s));
+        view.setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_GALLERY_QML)));
         QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().constFirst().toString()));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

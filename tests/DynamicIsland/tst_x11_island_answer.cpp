@@ -13,6 +13,7 @@
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 #include "support/ManualClock.h"
 #include "support/PipelineFixture.h"
@@ -59,7 +60,7 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
     int m_streams = 0;
     QStringList m_streamLanguages;
 
-    static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
+    static QString targetProgram() { return BuildTree::path(NOLVAR_DELIVERY_TARGET_APP); }
 
     bool rewritesEnd() { return QTest::qWaitFor([&] { return m_answers->rewrites().isIdle(); }, 15000); }
     QString shown() const { return m_appState.dictationPhase().polished(); }

@@ -8,6 +8,7 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/BuildTree.h"
 #include "support/SpokenAudio.h"
 
 #include <QFile>
@@ -205,7 +206,7 @@ bool DictationRun::launch()
     env.insert(u"NOLVAR_WEB_AUTH_URL"_s, m_backend.baseUrl().toString());
     env.insert(u"NOLVAR_APP_SECRET"_s, m_secrets.appSecret);
     env.insert(u"PULSE_SERVER"_s, m_sound.address());
-    m_app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+    m_app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start();

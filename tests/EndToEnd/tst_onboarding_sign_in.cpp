@@ -6,6 +6,7 @@
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 #include "support/AppHome.h"
 #include "support/BackendHarness.h"
+#include "support/BuildTree.h"
 #include "support/LoopbackBackend.h"
 #include "support/PulseTestServer.h"
 
@@ -80,7 +81,7 @@ class OnboardingSignInTest : public QObject
         script.write(u"#!/bin/sh\n"
                      "printf '%s\\n' \"$1\" >> '%1'\n"
                      "h=$(printf '%s' \"$1\" | sed -n 's/.*[?&]h=\\([^&#]*\\).*/\\1/p')\n"
-                     "'%2' \"nolvar://auth?code=%3&h=$h\" >>'%4' 2>&1 &\n"_s.arg(m_openedLog, QStringLiteral(NOLVAR_EXECUTABLE), code, m_secondCopyLog)
+                     "'%2' \"nolvar://auth?code=%3&h=$h\" >>'%4' 2>&1 &\n"_s.arg(m_openedLog, BuildTree::path(NOLVAR_EXECUTABLE), code, m_secondCopyLog)
                          .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -96,7 +97,7 @@ class OnboardingSignInTest : public QObject
         env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
         env.insert(u"PULSE_SERVER"_s, m_sound.address());
         m_journalMark = journal().events().size();
-        m_app.setProgram(QStringLiteral(NOLVAR_EXECUTABLE));
+        m_app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
         m_app.setProcessEnvironment(env);
         m_app.setProcessChannelMode(QProcess::MergedChannels);
         m_app.start();

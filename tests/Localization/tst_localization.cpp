@@ -1,5 +1,6 @@
 #include "Localization/LocalizationController.h"
 #include "Core/SettingsStore.h"
+#include "support/BuildTree.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ private:
 
         std::unique_ptr<LocalizationController> controller(const QStringList &systemLanguages = {u"en-US"_s})
         {
-            return std::make_unique<LocalizationController>(settings, systemLanguages, QStringLiteral(NOLVAR_TEST_TRANSLATIONS));
+            return std::make_unique<LocalizationController>(settings, systemLanguages, BuildTree::path(NOLVAR_TEST_TRANSLATIONS));
         }
     };
 

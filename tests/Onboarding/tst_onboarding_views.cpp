@@ -3,6 +3,7 @@
 // the progress bar, the step transitions and the Sign Up step's faces, each grabbed to a PNG.
 // Offscreen with the software scene graph, and under X11.
 #include "OnboardingWorld.h"
+#include "support/BuildTree.h"
 
 #include "AppState/DictationPhase.h"
 
@@ -55,7 +56,7 @@ struct FlowWindow {
         view->engine()->addImportPath(u"qrc:/"_s);
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->resize(width, 780);
-        view->setSource(QUrl::fromLocalFile(u"" NOLVAR_ONBOARDING_FLOW_QML ""_s));
+        view->setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_ONBOARDING_FLOW_QML)));
         if (view->status() != QQuickView::Ready) {
             for (const auto &error : view->errors())
                 qWarning() << error.toString();

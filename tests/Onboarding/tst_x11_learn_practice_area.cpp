@@ -2,6 +2,7 @@
 // window: a press kept down starts the touchpad lesson's capture and the release stops it; a
 // quick click starts nothing. The onboarding's services are the test's world, its clock manual.
 #include "OnboardingWorld.h"
+#include "support/BuildTree.h"
 
 #include "AppState/DictationPhase.h"
 #include "DesignSystem/DesignSystemServices.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
         m_view->engine()->addImportPath(u"qrc:/"_s);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(1280, 780);
-        m_view->setSource(QUrl::fromLocalFile(u"" NOLVAR_ONBOARDING_FLOW_QML ""_s));
+        m_view->setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_ONBOARDING_FLOW_QML)));
         QCOMPARE(m_view->status(), QQuickView::Ready);
         m_view->show();
         m_view->requestActivate();

@@ -1,5 +1,6 @@
 // Voice-command actions on a real X server with a window manager: keys reach the window in front,
 // window placement follows the work area, minimise and close act on the window.
+#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
@@ -107,7 +108,7 @@ private Q_SLOTS:
 
     void newTabKeysArriveAsControlT()
     {
-        Target target(u"commands-keys"_s, QString::fromUtf8(DELIVERY_TARGET_APP));
+        Target target(u"commands-keys"_s, BuildTree::path(DELIVERY_TARGET_APP));
         QVERIFY(inFront(target));
         // The window manager names the window active a moment before the keyboard focus follows.
         QVERIFY(target.waitForLine(u"focused"_s));
@@ -118,7 +119,7 @@ private Q_SLOTS:
 
     void placementFollowsTheWorkArea()
     {
-        Target target(u"commands-windows"_s, QString::fromUtf8(DELIVERY_TARGET_APP));
+        Target target(u"commands-windows"_s, BuildTree::path(DELIVERY_TARGET_APP));
         const auto window = inFront(target);
         QVERIFY(window);
         const QRect area = workArea();
@@ -140,13 +141,13 @@ private Q_SLOTS:
 
     void minimiseAndClose()
     {
-        Target minimised(u"commands-minimise"_s, QString::fromUtf8(DELIVERY_TARGET_APP));
+        Target minimised(u"commands-minimise"_s, BuildTree::path(DELIVERY_TARGET_APP));
         const auto window = inFront(minimised);
         QVERIFY(window);
         QCOMPARE(run(m_executor->execute(WindowAction::minimize)), Result{});
         QTRY_VERIFY_WITH_TIMEOUT((m_connection.sync(), isIconic(*window)), 3000);
 
-        Target closed(u"commands-close"_s, QString::fromUtf8(DELIVERY_TARGET_APP));
+        Target closed(u"commands-close"_s, BuildTree::path(DELIVERY_TARGET_APP));
         QVERIFY(inFront(closed));
         const Result closing = run(m_executor->execute(WindowAction::close));
         QVERIFY2(!closing, qPrintable(closing ? closing->errorDescription() : QString()));

@@ -1,5 +1,7 @@
 #include "support/LoopbackBackend.h"
 
+#include "support/BuildTree.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
@@ -153,7 +155,7 @@ namespace
 {
 QByteArray tlsFixture(const char *name)
 {
-    QFile file(QStringLiteral(NOLVAR_TLS_FIXTURES_DIR "/") + QLatin1String(name));
+    QFile file(BuildTree::path(NOLVAR_TLS_FIXTURES_DIR) + u'/' + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 }

@@ -11,6 +11,7 @@
 #include "support/BackendHarness.h"
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
+#include "support/BuildTree.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -281,11 +282,11 @@ private Q_SLOTS:
     void aSecondLaunchGivesWayAndBringsTheFirstForward()
     {
         AppHome home;
-        Copy first(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(first.start());
         QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
 
-        Copy second(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(second.start());
         QVERIFY2(second.waitForExit(), second.output.constData());
         QVERIFY2(second.exitCode() == 0, second.printed().constData());
@@ -315,7 +316,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString staleProgram = folder.filePath(u"stale/src/App/nolvar"_s);
         QVERIFY(QDir().mkpath(QFileInfo(staleProgram).path()));
-        QVERIFY(QFile::copy(QStringLiteral(NOLVAR_EXECUTABLE), staleProgram));
+        QVERIFY(QFile::copy(BuildTree::path(NOLVAR_EXECUTABLE), staleProgram));
         QFile stale(staleProgram);
         QVERIFY(stale.open(QIODevice::ReadWrite));
         QVERIFY(stale.setFileTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
@@ -327,7 +328,7 @@ private Q_SLOTS:
         QVERIFY2(old.waitForLine("[Nolvar] started"), old.output.constData());
 
         AppHome home;
-        Copy fresh(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        Copy fresh(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(fresh.start());
         QVERIFY2(fresh.waitForLine("[Nolvar] started"), fresh.output.constData());
         QVERIFY(fresh.output.contains("[Nolvar] terminating stale duplicate pid " + QByteArray::number(old.pid())));
@@ -347,11 +348,11 @@ private Q_SLOTS:
     void aTemplateLinkOpenedInASecondLaunchShowsInTheFirst()
     {
         AppHome home;
-        Copy first(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(first.start());
         QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
 
-        Copy second(QStringLiteral(NOLVAR_EXECUTABLE), environmentFor(home));
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(second.start({u"nolvar://prompts/add/debug-fix"_s}));
         QVERIFY2(second.waitForExit(), second.output.constData());
         QVERIFY2(second.exitCode() == 0, second.printed().constData());
@@ -404,14 +405,14 @@ private Q_SLOTS:
         env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
         // What both copies say of the relay goes into a failure's message.
         env.insert(u"QT_LOGGING_RULES"_s, u"nolvar.relay.debug=true;nolvar.instance.debug=true;nolvar.auth.debug=true"_s);
-        Copy first(QStringLiteral(NOLVAR_EXECUTABLE), env);
+        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), env);
         QVERIFY(first.start());
         QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
 
         BusMonitor monitor;
         QVERIFY(monitor.start(m_bus.address));
         const QString code = u"relayed-one-time-code-4711"_s;
-        Copy second(QStringLiteral(NOLVAR_EXECUTABLE), env);
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), env);
         QVERIFY(second.start({u"nolvar://auth?code="_s + code + u"&h="_s + handoff}));
         // Acknowledged by the first copy, the giving-way copy leaves without waiting for its 30 s
         // watchdog (its words are checked below); the wait itself allows for a loaded, instrumented run.
@@ -423,7 +424,11 @@ private Q_SLOTS:
         QVERIFY2(second.exitCode() == 0, second.printed().constData());
         QVERIFY(!second.output.contains("no callback work after 30s"));
 
-        QCOMPARE(backend.backend.count("POST", u"/v1/auth/app/exchange"_s), 1);
+        const int exchanges = backend.backend.count("POST", u"/v1/auth/app/exchange"_s);
+        if (exchanges != 1)
+            qWarning().noquote() << "--- the second copy:\n" << second.output << "\n--- the first copy:\n"
+                                 << first.printed() << "\n--- the journal:\n" << journalOf(home);
+        QCOMPARE(exchanges, 1);
         QCOMPARE(backend.backend.requests("POST", u"/v1/auth/app/exchange"_s).at(0).json().value(u"authCode"_s).toString(),
                  code);
         // The code went to the first copy in a call addressed to it, never in a signal.

@@ -10,6 +10,7 @@
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "support/AudioWorld.h"
+#include "support/BuildTree.h"
 #include "support/FakeManagedService.h"
 #include "support/ScriptedListeningModes.h"
 #include "support/ScriptedPipelinePeers.h"
@@ -35,7 +36,7 @@ struct MenuRig {
                                  return configuration;
                              },
                              false, false, clock, log};
-    LocalizationController localization{settings, {QStringLiteral("en-US")}, QStringLiteral(NOLVAR_MENU_TRANSLATIONS)};
+    LocalizationController localization{settings, {QStringLiteral("en-US")}, BuildTree::path(NOLVAR_MENU_TRANSLATIONS)};
     ScriptedPipelinePeers signIn;
     ServiceHealthCoordinator health{clock};
     FakeManagedService ambientListener{QStringLiteral("ambient_listener")};

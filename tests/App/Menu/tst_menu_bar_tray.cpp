@@ -1,6 +1,7 @@
 // The tray menu as the desktop reads it: a StatusNotifier item on the session bus whose menu, read
 // over D-Bus by a stand-in watcher, follows the dictation phase and the interface language.
 #include "MenuRig.h"
+#include "support/BuildTree.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString kScript = QStringLiteral(NOLVAR_STATUS_NOTIFIER_SCRIPT);
+const QString kScript = BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT);
 // The system's interpreter, which has the Debian D-Bus bindings.
 const QString kPython = u"/usr/bin/python3"_s;
 

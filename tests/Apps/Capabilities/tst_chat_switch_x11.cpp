@@ -8,6 +8,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 #include "support/X11DeliveryStack.h"
 #include "support/TaskProbe.h"
@@ -20,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 const QString chatID = u"nolvar-chat-target"_s;
-const QString chatProgram = QStringLiteral(NOLVAR_CHAT_TARGET_APP);
+const QString chatProgram = BuildTree::path(NOLVAR_CHAT_TARGET_APP);
 
 AppProfile chatProfile()
 {

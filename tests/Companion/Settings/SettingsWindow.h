@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../CompanionWorld.h"
+#include "support/BuildTree.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +15,7 @@
 struct SettingsWindow {
     QQuickView view;
 
-    bool load() { return load(QStringLiteral(NOLVAR_SETTINGS_ROOT_QML)); }
+    bool load() { return load(BuildTree::path(NOLVAR_SETTINGS_ROOT_QML)); }
     bool load(const QString &qmlFile) { return CompanionWorld::load(view, qmlFile); }
     [[nodiscard]] QQuickItem *find(const QString &name) const { return CompanionWorld::findItem(view.contentItem(), name); }
     [[nodiscard]] bool shows(const QString &name) const

@@ -2,6 +2,7 @@
 // privacy and interface panes loaded on their own, from the real modules in a window.
 #include "SettingsWindow.h"
 #include "SettingsWorld.h"
+#include "support/BuildTree.h"
 
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Diagnostics/DiagnosticsSettings.h"
@@ -104,7 +105,7 @@ private Q_SLOTS:
         ServiceSlot<ServiceHealthCoordinator>::set(&world.health);
         const auto unset = qScopeGuard([] { ServiceSlot<ServiceHealthCoordinator>::set(nullptr); });
         QQuickView view;
-        QVERIFY(CompanionWorld::load(view, QStringLiteral(NOLVAR_HIDDEN_PANES_QML)));
+        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_HIDDEN_PANES_QML)));
         QQuickItem *root = view.contentItem();
         QVERIFY(CompanionWorld::findItem(root, u"serviceHealthPane"_s));
         QVERIFY(CompanionWorld::findItem(root, u"privacyPane"_s));
@@ -126,7 +127,7 @@ private Q_SLOTS:
         ServiceSlot<AmbientGlowSwitch>::set(&glow);
         const auto unset = qScopeGuard([] { ServiceSlot<AmbientGlowSwitch>::set(nullptr); });
         SettingsWindow window;
-        QVERIFY(window.load(QStringLiteral(NOLVAR_HIDDEN_PANES_QML)));
+        QVERIFY(window.load(BuildTree::path(NOLVAR_HIDDEN_PANES_QML)));
         QVERIFY(window.shows(u"interfacePane"_s));
         auto *pane = window.find(u"interfacePane"_s);
         const auto trailing = [pane](const QString &row) {

@@ -4,6 +4,7 @@
 // polished, pastes nothing into the target and leaves the polished text on the clipboard; a hotkey
 // session right after does paste into the same window, and does not show in the row.
 #include "SettingsWindow.h"
+#include "support/BuildTree.h"
 
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "DesignSystem/NolvarFonts.h"
@@ -32,7 +33,7 @@ class TestX11VoiceLabTryIt : public QObject, X11DeliveryStack
 {
     Q_OBJECT
 
-    static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
+    static QString targetProgram() { return BuildTree::path(NOLVAR_DELIVERY_TARGET_APP); }
 
 private Q_SLOTS:
     void initTestCase()

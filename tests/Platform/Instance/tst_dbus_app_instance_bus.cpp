@@ -3,6 +3,7 @@
 // process, and a copy that left is no longer live.
 #include "Platform/Instance/DBusAppInstanceBus.h"
 #include "Platform/Instance/ProcessStartTime.h"
+#include "support/BuildTree.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -35,7 +36,7 @@ class Peer
 {
 public:
     // `prepare` may change how the process starts (its bus, its user).
-    bool start(const QString &serviceName, const QString &program = QStringLiteral(INSTANCE_BUS_PEER),
+    bool start(const QString &serviceName, const QString &program = BuildTree::path(INSTANCE_BUS_PEER),
                const std::function<void(QProcess &)> &prepare = {})
     {
         m_process.setProgram(program);
@@ -119,7 +120,7 @@ private Q_SLOTS:
         // Each sees the other with the place it was started from; the later one only waits in line.
         QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
         const RunningCopy seen = *copyOf(bus, peer.pid);
-        QCOMPARE(seen.location, QFileInfo(QStringLiteral(INSTANCE_BUS_PEER)).canonicalFilePath());
+        QCOMPARE(seen.location, QFileInfo(BuildTree::path(INSTANCE_BUS_PEER)).canonicalFilePath());
         QVERIFY(seen.busName.startsWith(u':'));
         // It came up after this copy, whatever process numbers the two were given.
         QVERIFY(seen.startTime.has_value());
@@ -191,7 +192,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(folder));
         const QString binary = home.filePath(folder + u"/nolvar"_s);
-        QVERIFY(QFile::copy(QStringLiteral(INSTANCE_BUS_PEER), binary));
+        QVERIFY(QFile::copy(BuildTree::path(INSTANCE_BUS_PEER), binary));
         const QString place = QFileInfo(binary).canonicalFilePath();
         QVERIFY(!place.isEmpty());
 
@@ -203,7 +204,7 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(binary));
         if (rebuilt)
-            QVERIFY(QFile::copy(QStringLiteral(INSTANCE_BUS_PEER), binary));
+            QVERIFY(QFile::copy(BuildTree::path(INSTANCE_BUS_PEER), binary));
         QCOMPARE(copyOf(bus, peer.pid)->location, place);
         QVERIFY(bus.isLiveCopy(peer.pid, place));
     }
@@ -252,7 +253,7 @@ private Q_SLOTS:
         DBusAppInstanceBus bus(QDBusConnection::connectToBus(address, connectionName), testServiceName());
         QVERIFY(bus.ownsName());
         Peer stranger;
-        QVERIFY(stranger.start(testServiceName(), QStringLiteral(INSTANCE_BUS_PEER), [&](QProcess &process) {
+        QVERIFY(stranger.start(testServiceName(), BuildTree::path(INSTANCE_BUS_PEER), [&](QProcess &process) {
             onTheOpenBus(process);
             process.setChildProcessModifier([] {
                 const gid_t nobody = 65534;
@@ -261,7 +262,7 @@ private Q_SLOTS:
             });
         }));
         Peer own;
-        QVERIFY(own.start(testServiceName(), QStringLiteral(INSTANCE_BUS_PEER), onTheOpenBus));
+        QVERIFY(own.start(testServiceName(), BuildTree::path(INSTANCE_BUS_PEER), onTheOpenBus));
 
         // Both are queued by now ("ready" follows the queueing); only our own user's is a copy.
         QTRY_VERIFY(copyOf(bus, own.pid).has_value());

@@ -2,6 +2,7 @@
 // for racing first calls, release when idle on the manual clock, and no file meaning unavailable.
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
+#include "support/BuildTree.h"
 
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_made.isValid());
         QProcess python;
-        python.start(u"/usr/bin/python3"_s, {QStringLiteral(NOLVAR_SPEAKER_MODEL_SCRIPT), m_made.path()});
+        python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT), m_made.path()});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         previousHandler = qInstallMessageHandler(countLoads);

@@ -19,6 +19,7 @@
 #include "Voice/Text/RegexReplacementApplier.h"
 #include "Voice/Text/SnippetMatcher.h"
 #include "support/AIServiceHarness.h"
+#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 #include "support/ScriptedPolishResolution.h"
 #include "support/TaskProbe.h"
@@ -52,7 +53,7 @@ class TestX11ContinuousDelivery : public QObject, X11DeliveryStack
     std::unique_ptr<DictionaryAutoLearnService> m_autoLearn;
     std::unique_ptr<LiveFlushDelivery> m_flush;
 
-    static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
+    static QString targetProgram() { return BuildTree::path(NOLVAR_DELIVERY_TARGET_APP); }
 
     static FlushBatch batch(const QStringList &spoken, const QString &host)
     {

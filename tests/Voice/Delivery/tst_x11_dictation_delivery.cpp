@@ -7,6 +7,7 @@
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "support/BuildTree.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
 #include "support/TaskProbe.h"
@@ -35,7 +36,7 @@ class TestX11DictationDelivery : public QObject, X11DeliveryStack
     std::unique_ptr<DictationRecordWriter> m_records;
     std::unique_ptr<DictationDeliveryService> m_delivery;
 
-    static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
+    static QString targetProgram() { return BuildTree::path(NOLVAR_DELIVERY_TARGET_APP); }
 
 
     FinalizedDictation dictation(const QString &text, const QString &host)

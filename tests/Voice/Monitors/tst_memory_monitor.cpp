@@ -2,6 +2,7 @@
 // periodic events, what an event says with the allocation counters that grew, and the release of
 // idle speaker models (real tiny models written at test time).
 #include "Voice/Monitors/MemoryMonitorService.h"
+#include "support/BuildTree.h"
 
 #include "Core/MemoryDiagnostics.h"
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(m_models.isValid());
         if (!QFileInfo::exists(m_models.filePath(u"ecapa_tdnn.onnx"_s))) {
             QProcess python;
-            python.start(u"/usr/bin/python3"_s, {QStringLiteral(NOLVAR_SPEAKER_MODEL_SCRIPT), m_models.path()});
+            python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT), m_models.path()});
             QVERIFY(python.waitForFinished(60000));
             QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         }

@@ -10,6 +10,7 @@
 #include "Voice/Text/RegexReplacementApplier.h"
 #include "Voice/Text/SnippetMatcher.h"
 #include "support/AIServiceHarness.h"
+#include "support/BuildTree.h"
 #include "support/RecordingDictationDelivery.h"
 #include "support/ScriptedDeliverySession.h"
 #include "support/ScriptedPolishResolution.h"
@@ -42,7 +43,7 @@ class TestX11Retry : public QObject, X11DeliveryStack
     std::unique_ptr<RecordingDictationDelivery> m_delivery;
     std::unique_ptr<RetryService> m_retry;
 
-    static QString targetProgram() { return QString::fromUtf8(NOLVAR_DELIVERY_TARGET_APP); }
+    static QString targetProgram() { return BuildTree::path(NOLVAR_DELIVERY_TARGET_APP); }
 
 
     // A stored row as the event log keeps it: the retry values in their local field.

@@ -3,6 +3,7 @@
 // migration, microphone tagging, the debounced write and the back-fill of second-model embeddings.
 #include "Voice/SpeakerVerifierHealth.h"
 #include "Voice/SpeakerVerifierService.h"
+#include "support/BuildTree.h"
 
 #include "Core/SettingsStore.h"
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         QProcess python;
-        python.start(u"/usr/bin/python3"_s, {QStringLiteral(NOLVAR_SPEAKER_MODEL_SCRIPT), m_models.path()});
+        python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT), m_models.path()});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     }

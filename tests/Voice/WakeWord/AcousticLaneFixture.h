@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioPcmBuffer.h"
+#include "support/BuildTree.h"
 #include "support/ScriptedAmbientListener.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ namespace AcousticLaneFixture
 inline QString writeModels(const QString &root)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(NOLVAR_ACOUSTIC_MODEL_SCRIPT), root});
+    python.start(QStringLiteral("/usr/bin/python3"), {BuildTree::path(NOLVAR_ACOUSTIC_MODEL_SCRIPT), root});
     if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return QString::fromUtf8(python.readAllStandardError()) + python.errorString();
     return {};
