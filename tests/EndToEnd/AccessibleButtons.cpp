@@ -98,17 +98,17 @@ int AccessibleButtons::count(qint64 pid, const QString &name)
     return int(showingButtons(pid, name).size());
 }
 
-bool AccessibleButtons::press(qint64 pid, const QString &name, QString *why)
+AccessibleButtons::Press AccessibleButtons::press(qint64 pid, const QString &name, QString *why)
 {
     const std::vector<Node> buttons = showingButtons(pid, name);
     if (buttons.size() != 1) {
         *why = u"%1 showing buttons \"%2\""_s.arg(buttons.size()).arg(name);
-        return false;
+        return Press::noSingleButton;
     }
     AtspiAction *action = atspi_accessible_get_action_iface(buttons.front().object);
     if (!action) {
         *why = u"the button \"%1\" has no action"_s.arg(name);
-        return false;
+        return Press::refused;
     }
     GError *error = nullptr;
     const bool pressed = atspi_action_do_action(action, 0, &error);
@@ -116,9 +116,11 @@ bool AccessibleButtons::press(qint64 pid, const QString &name, QString *why)
     if (error) {
         *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
         g_error_free(error);
-        return false;
+        return Press::refused;
     }
-    if (!pressed)
+    if (!pressed) {
         *why = u"the button \"%1\" refused the press"_s.arg(name);
-    return pressed;
+        return Press::refused;
+    }
+    return Press::done;
 }

@@ -9,7 +9,8 @@ namespace AccessibleButtons
 {
 // How many showing buttons called `name` the process `pid` has now.
 [[nodiscard]] int count(qint64 pid, const QString &name);
-// Presses the one showing button called `name` of the process `pid`; false with the reason in
-// `why` when there is none, more than one, or it refuses the press.
-[[nodiscard]] bool press(qint64 pid, const QString &name, QString *why);
+enum class Press { done, noSingleButton, refused };
+// Presses the one showing button called `name` of the process `pid`; with the reason in `why`
+// when there is none or more than one (nothing was pressed), or the button refuses the press.
+[[nodiscard]] Press press(qint64 pid, const QString &name, QString *why);
 }

@@ -120,9 +120,16 @@ class OnboardingSignInTest : public QObject
     void press(const QString &name)
     {
         const qint64 pid = m_app.processId();
-        QVERIFY2(waitFor([&] { return AccessibleButtons::count(pid, name) == 1; }), qPrintable(u"no button "_s + name));
+        // The view can still swap its content between the look and the press on a busy machine:
+        // a press that found no single button pressed nothing and is tried again.
         QString why;
-        QVERIFY2(AccessibleButtons::press(pid, name, &why), qPrintable(why));
+        AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
+        QVERIFY2(waitFor([&] {
+                     outcome = AccessibleButtons::press(pid, name, &why);
+                     return outcome != AccessibleButtons::Press::noSingleButton;
+                 }),
+                 qPrintable(why));
+        QVERIFY2(outcome == AccessibleButtons::Press::done, qPrintable(why));
     }
 
     void walkToSignUp()
