@@ -38,6 +38,16 @@ struct TaskShared {
         if (!cancelled)
             handler(result, error);
     }
+
+    // No result is reported after this returns; the thread ends at its next look at the request.
+    void cancel()
+    {
+        {
+            std::lock_guard guard(reportLock);
+            cancelled = true;
+        }
+        request->wake();
+    }
 };
 
 // Decoder threads run detached so a cancel never waits for a model load, but the process must not
@@ -65,10 +75,7 @@ public:
     void finished(const TaskShared *task)
     {
         std::lock_guard guard(m_lock);
-        std::erase_if(m_tasks, [task](const std::weak_ptr<TaskShared> &held) {
-            const auto live = held.lock();
-            return !live || live.get() == task;
-        });
+        std::erase_if(m_tasks, [task](const std::shared_ptr<TaskShared> &running) { return running.get() == task; });
         m_changed.notify_all();
     }
 
@@ -76,13 +83,8 @@ private:
     void cancelAndWait()
     {
         std::unique_lock guard(m_lock);
-        for (const std::weak_ptr<TaskShared> &held : m_tasks) {
-            if (const auto task = held.lock()) {
-                std::lock_guard reportGuard(task->reportLock);
-                task->cancelled = true;
-                task->request->wake();
-            }
-        }
+        for (const std::shared_ptr<TaskShared> &task : m_tasks)
+            task->cancel();
         // A thread loading a model looks at the request only when the load is done.
         constexpr auto longestLoad = std::chrono::seconds(30);
         if (!m_changed.wait_for(guard, longestLoad, [this] { return m_tasks.empty(); }))
@@ -92,7 +94,7 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_changed;
-    std::vector<std::weak_ptr<TaskShared>> m_tasks;
+    std::vector<std::shared_ptr<TaskShared>> m_tasks;
     bool m_hooked = false;
 };
 
@@ -185,14 +187,7 @@ public:
     }
     ~PocketSphinxTask() override { cancel(); }
 
-    void cancel() override
-    {
-        {
-            std::lock_guard guard(m_shared->reportLock);
-            m_shared->cancelled = true;
-        }
-        m_shared->request->wake();
-    }
+    void cancel() override { m_shared->cancel(); }
 
 private:
     std::shared_ptr<TaskShared> m_shared;

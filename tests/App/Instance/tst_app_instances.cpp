@@ -416,18 +416,20 @@ private Q_SLOTS:
         QVERIFY(second.start({u"nolvar://auth?code="_s + code + u"&h="_s + handoff}));
         // Acknowledged by the first copy, the giving-way copy leaves without waiting for its 30 s
         // watchdog (its words are checked below); the wait itself allows for a loaded, instrumented run.
+        const auto tellTheStory = [&] {
+            qWarning().noquote() << "--- the second copy:\n" << second.output << "\n--- the first copy:\n"
+                                 << first.printed() << "\n--- the journal:\n" << journalOf(home);
+        };
         const bool secondLeft = second.waitForExit(60000);
         if (!secondLeft)
-            qWarning().noquote() << second.output << "\n--- the first copy:\n"
-                                 << first.printed() << "\n--- the journal:\n" << journalOf(home);
+            tellTheStory();
         QVERIFY(secondLeft);
         QVERIFY2(second.exitCode() == 0, second.printed().constData());
         QVERIFY(!second.output.contains("no callback work after 30s"));
 
         const int exchanges = backend.backend.count("POST", u"/v1/auth/app/exchange"_s);
         if (exchanges != 1)
-            qWarning().noquote() << "--- the second copy:\n" << second.output << "\n--- the first copy:\n"
-                                 << first.printed() << "\n--- the journal:\n" << journalOf(home);
+            tellTheStory();
         QCOMPARE(exchanges, 1);
         QCOMPARE(backend.backend.requests("POST", u"/v1/auth/app/exchange"_s).at(0).json().value(u"authCode"_s).toString(),
                  code);

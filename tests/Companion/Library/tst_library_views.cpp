@@ -62,10 +62,11 @@ struct LibraryViewWorld : CompanionWorld {
 struct Window {
     QQuickView view;
 
-    bool load(const QString &file)
+    // `file` as the build gives it.
+    bool load(const char *file)
     {
         view.engine()->addImportPath(u"qrc:/"_s);
-        view.setSource(QUrl::fromLocalFile(file));
+        view.setSource(QUrl::fromLocalFile(BuildTree::path(file)));
         if (view.status() != QQuickView::Ready) {
             for (const auto &error : view.errors())
                 qWarning() << error.toString();
@@ -126,7 +127,7 @@ private Q_SLOTS:
         world.addEntry(u"older"_s, 10);
         world.addEntry(u"newer"_s, 1);
         Window window;
-        QVERIFY(window.load(BuildTree::path(NOLVAR_LIBRARY_PAGE_QML)));
+        QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
         QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"2"_s);
         QVERIFY(window.shows(u"entryRow:newer"_s));
         QVERIFY(!window.shows(u"suggestionBanner"_s));
@@ -169,7 +170,7 @@ private Q_SLOTS:
         world.addEntry(u"word"_s, 1);
         world.addSuggestion(u"teh"_s, u"the"_s);
         Window window;
-        QVERIFY(window.load(BuildTree::path(NOLVAR_LIBRARY_PAGE_QML)));
+        QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
         QTRY_VERIFY(window.shows(u"suggestionBanner"_s));
         window.click(u"suggestionBanner"_s);
         QTRY_VERIFY(window.shows(u"deckCard"_s));
@@ -204,7 +205,7 @@ private Q_SLOTS:
         world.clock.advance(1000);
         auto first = world.addSuggestion(u"teh"_s, u"the"_s);
         Window window;
-        QVERIFY(window.load(BuildTree::path(NOLVAR_LIBRARY_DECK_QML)));
+        QVERIFY(window.load(NOLVAR_LIBRARY_DECK_QML));
         QTRY_VERIFY(window.shows(u"deckCard"_s));
         QCOMPARE(window.find(u"deckProgress"_s)->property("text").toString(), u"1 / 2"_s);
         QVERIFY(window.find(u"deckCandidate"_s)->property("text").toString().contains(u"teh"_s));
@@ -238,7 +239,7 @@ private Q_SLOTS:
     {
         LibraryViewWorld world;
         Window window;
-        QVERIFY(window.load(BuildTree::path(NOLVAR_LIBRARY_SNIPPETS_QML)));
+        QVERIFY(window.load(NOLVAR_LIBRARY_SNIPPETS_QML));
         QTRY_VERIFY(window.shows(u"emptyState"_s));
         QCOMPARE(window.find(u"statSaved"_s)->property("value").toString(), u"0s"_s);
 
@@ -301,7 +302,7 @@ private Q_SLOTS:
     {
         LibraryViewWorld world;
         Window window;
-        QVERIFY(window.load(BuildTree::path(NOLVAR_LIBRARY_DECK_QML)));
+        QVERIFY(window.load(NOLVAR_LIBRARY_DECK_QML));
         QTRY_VERIFY(window.shows(u"allCaughtUp"_s));
         QVERIFY(!window.shows(u"deckProgress"_s));
         window.view.grabWindow().save(u"library-deck-caught-up.png"_s);
