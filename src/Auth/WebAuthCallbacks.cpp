@@ -14,8 +14,13 @@
 #include "Networking/AuthService.h"
 #include "Platform/Desktop/DesktopShell.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUrlQuery>
+
+#include <cerrno>
+
+#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +69,21 @@ std::optional<CallbackParts> callbackParts(const QUrl &given)
 WebAuthCallbackHandling outcome(WebAuthCallbackHandling::Kind kind, const WebAuthCallbackIdentity &identity)
 {
     return {kind, identity.codeFingerprint, identity.handoffID};
+}
+
+bool processIsRunning(qint32 processID)
+{
+    return processID > 0 && (::kill(pid_t(processID), 0) == 0 || errno == EPERM);
+}
+
+// A relayed delivery reaches the copy it was sent to and, when no acknowledgement comes back in
+// time, is run again by the copy that sent it, under the same identifier. Only one of them may
+// exchange the code: the other is refused while the claimant runs. The claim of a copy that
+// ended mid-exchange may be taken over.
+bool heldByAnotherCopy(const WebAuthCallbackDeliveryState &record, qint32 ownProcessID)
+{
+    return record.claimedByProcessID && *record.claimedByProcessID != ownProcessID
+        && processIsRunning(*record.claimedByProcessID);
 }
 }
 
@@ -238,29 +258,44 @@ std::optional<WebAuthCallbackDeliveryState> WebAuthCoordinator::heldCallbackDeli
 
 // A claim reads the shared record afresh under the lock: another running copy may have
 // claimed since this one last looked. Releases and markings concern this copy's own claim.
-bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
+WebAuthCallbackClaim WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
 {
+    using Claim = WebAuthCallbackClaim;
     const WebAuthCallbackLock lock(m_lockPath);
     // Refused for now: the relay posts again and a local run retries after its pause.
     if (lock.isNested())
-        return false;
+        return Claim::Refused;
     const QDateTime now = m_services.clock.now();
     const auto stored = m_services.keychain.readFreshUnlessFailed(QString::fromLatin1(KeychainItem::webAuthCallbackDelivery));
     if (!stored) {
         // Unreadable is not unclaimed: another copy may hold this code, so this one leaves it alone.
         m_services.eventLog.log(EventKind::gateDrop, u"Sign-in callback claim refused: the secret store did not answer"_s, {},
                                 {{u"step"_s, u"web_auth_callback_claim_unreadable"_s}});
-        return false;
+        return Claim::Refused;
     }
     const std::optional<WebAuthCallbackDeliveryState> record =
         *stored ? WebAuthCallbackDeliveryState::fromJson(**stored) : std::nullopt;
+    const qint32 ownProcessID = qint32(QCoreApplication::applicationPid());
     if (record) {
         if (record->isUsable(now)) {
             if (!record->matches(deliveryID, identity))
-                return false;
-            m_callbackDeliveryState = record;
+                return Claim::Refused;
+            if (record->phase == WebAuthCallbackDeliveryPhase::Completed) {
+                m_callbackDeliveryState = record;
+                return Claim::Exchanged;
+            }
+            if (heldByAnotherCopy(*record, ownProcessID))
+                return Claim::Refused;
+            WebAuthCallbackDeliveryState held = *record;
+            // Taken over from a copy that ended mid-exchange: the claim is this copy's now.
+            if (held.claimedByProcessID && *held.claimedByProcessID != ownProcessID) {
+                held.claimedByProcessID = ownProcessID;
+                if (!persistCallbackDelivery(held))
+                    return Claim::Refused;
+            }
+            m_callbackDeliveryState = held;
             m_activeCallbackDeliveryID = deliveryID;
-            return true;
+            return Claim::Granted;
         }
         clearCallbackDelivery();
     }
@@ -268,14 +303,14 @@ bool WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const We
     // loaded it, and a code must never be exchanged twice.
     const std::optional<WebAuthPendingState> pending = loadPendingState(true);
     if (!pending || !pending->isUsable(now) || (identity.handoffID && *identity.handoffID != pending->handoffId))
-        return false;
-    const WebAuthCallbackDeliveryState claim{deliveryID, identity.codeFingerprint, identity.handoffID, pending->expiresAt,
-                                             WebAuthCallbackDeliveryPhase::Exchanging};
+        return Claim::Refused;
+    const WebAuthCallbackDeliveryState claim{deliveryID, identity.codeFingerprint, identity.handoffID,
+                                             pending->expiresAt, WebAuthCallbackDeliveryPhase::Exchanging, ownProcessID};
     if (!persistCallbackDelivery(claim))
-        return false;
+        return Claim::Refused;
     m_callbackDeliveryState = claim;
     m_activeCallbackDeliveryID = deliveryID;
-    return true;
+    return Claim::Granted;
 }
 
 bool WebAuthCoordinator::releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)

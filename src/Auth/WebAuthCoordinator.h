@@ -61,7 +61,7 @@ public:
     WebAuthCallbackHandling handleCallback(const QUrl &url);
     [[nodiscard]] WebAuthCallbackExchangeStatus callbackExchangeStatus(const WebAuthCallbackIdentity &identity) const;
     // The relay's claim on one delivery; two running copies never both win one code.
-    bool claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
+    WebAuthCallbackClaim claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
     bool releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
     [[nodiscard]] bool locallyOwnsCallback(const QUrl &url);
     [[nodiscard]] std::optional<qint32> callbackOwnerProcessID(const QUrl &url);

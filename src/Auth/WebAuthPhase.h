@@ -29,3 +29,7 @@ struct WebAuthCallbackHandling {
 };
 
 enum class WebAuthCallbackExchangeStatus { None, InFlight, Completed, Failed };
+
+// The answer to a claim on one callback delivery. Exchanged: its code was already exchanged, by
+// this copy or another, so nothing is left to do with it.
+enum class WebAuthCallbackClaim { Granted, Refused, Exchanged };

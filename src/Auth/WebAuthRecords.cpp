@@ -61,6 +61,21 @@ bool optionalString(const QJsonObject &object, const QString &key, std::optional
     return true;
 }
 
+// Absent or null gives none; anything but a whole number in range fails the record.
+bool optionalProcessID(const QJsonObject &object, const QString &key, std::optional<qint32> &out)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+        return false;
+    out = qint32(number);
+    return true;
+}
+
 bool usableFingerprint(const QString &fingerprint, const QDateTime &expiresAt, const QDateTime &now)
 {
     return !fingerprint.isEmpty() && expiresAt > now;
@@ -98,15 +113,8 @@ std::optional<WebAuthPendingState> WebAuthPendingState::fromJson(const QString &
     if (!requireString(*object, u"handoffId"_s, state.handoffId) || !requireString(*object, u"codeVerifier"_s, state.codeVerifier)
         || !requireString(*object, u"deviceSecret"_s, state.deviceSecret) || !requireDate(*object, state.expiresAt))
         return std::nullopt;
-    const QJsonValue owner = object->value("ownerProcessID"_L1);
-    if (owner.isDouble()) {
-        const double number = owner.toDouble();
-        if (number != std::floor(number) || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
-            return std::nullopt;
-        state.ownerProcessID = qint32(number);
-    } else if (!owner.isUndefined() && !owner.isNull()) {
+    if (!optionalProcessID(*object, u"ownerProcessID"_s, state.ownerProcessID))
         return std::nullopt;
-    }
     return state;
 }
 
@@ -133,6 +141,8 @@ QString WebAuthCallbackDeliveryState::toJson() const
                        {u"phase"_s, phase == WebAuthCallbackDeliveryPhase::Completed ? u"completed"_s : u"exchanging"_s}};
     if (handoffId)
         object.insert(u"handoffId"_s, *handoffId);
+    if (claimedByProcessID)
+        object.insert(u"claimedByProcessID"_s, *claimedByProcessID);
     return compact(object);
 }
 
@@ -146,7 +156,8 @@ std::optional<WebAuthCallbackDeliveryState> WebAuthCallbackDeliveryState::fromJs
     QString phase;
     if (!requireString(*object, u"deliveryID"_s, id) || !requireString(*object, u"codeFingerprint"_s, state.codeFingerprint)
         || !requireDate(*object, state.expiresAt) || !requireString(*object, u"phase"_s, phase)
-        || !optionalString(*object, u"handoffId"_s, state.handoffId))
+        || !optionalString(*object, u"handoffId"_s, state.handoffId)
+        || !optionalProcessID(*object, u"claimedByProcessID"_s, state.claimedByProcessID))
         return std::nullopt;
     state.deliveryID = QUuid::fromString(id);
     if (state.deliveryID.isNull() || id.size() != 36)

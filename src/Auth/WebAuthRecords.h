@@ -41,6 +41,9 @@ struct WebAuthCallbackDeliveryState {
     std::optional<QString> handoffId;
     QDateTime expiresAt;
     WebAuthCallbackDeliveryPhase phase = WebAuthCallbackDeliveryPhase::Exchanging;
+    // The running copy that made the claim: a relayed delivery carries one identifier into
+    // several copies, and only the claimant may exchange its code. Absent in older records.
+    std::optional<qint32> claimedByProcessID;
 
     [[nodiscard]] bool isUsable(const QDateTime &now) const;
     [[nodiscard]] bool matches(const QUuid &id, const WebAuthCallbackIdentity &identity) const;

@@ -41,8 +41,16 @@ private Q_SLOTS:
         keychain.reset();
     }
 
+    void racingCopiesExchangeOneCodeOnce_data()
+    {
+        QTest::addColumn<bool>("relayed");
+        QTest::newRow("each copy its own delivery") << false;
+        // The copy a callback was relayed to and the one that relayed it both hold its identifier.
+        QTest::newRow("one relayed delivery") << true;
+    }
     void racingCopiesExchangeOneCodeOnce()
     {
+        QFETCH(bool, relayed);
         BackendHarness harness;
         QVERIFY(harness.start());
         // The exchange takes a while, so the second claim lands while the first is running.
@@ -53,7 +61,9 @@ private Q_SLOTS:
 
         const QString helper = qEnvironmentVariable("WEB_AUTH_CLAIM_HELPER");
         QVERIFY(!helper.isEmpty());
-        const QStringList arguments{harness.backend.baseUrl().toString(), u"nolvar://auth?code=shared-code&h="_s + kHandoff};
+        QStringList arguments{harness.backend.baseUrl().toString(), u"nolvar://auth?code=shared-code&h="_s + kHandoff};
+        if (relayed)
+            arguments.append(QUuid::createUuid().toString(QUuid::WithoutBraces));
         std::array<QProcess, 3> copies;
         for (auto &copy : copies)
             copy.start(helper, arguments);

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 using Reply = LoopbackBackend::Reply;
 using Kind = WebAuthPhase::Kind;
 using Handling = WebAuthCallbackHandling::Kind;
+using Claim = WebAuthCallbackClaim;
 
 namespace
 {
@@ -308,12 +309,12 @@ private Q_SLOTS:
         const QUuid first = QUuid::createUuid();
         const QUuid second = QUuid::createUuid();
         const int writesBefore = f->store.writeCount();
-        QVERIFY(f->coordinator->claimCallbackDelivery(first, identity));
-        QVERIFY(f->coordinator->claimCallbackDelivery(first, identity));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(first, identity), Claim::Granted);
+        QCOMPARE(f->coordinator->claimCallbackDelivery(first, identity), Claim::Granted);
         QCOMPARE(f->store.writeCount(), writesBefore + 1);
-        QVERIFY(!f->coordinator->claimCallbackDelivery(second, identity));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(second, identity), Claim::Refused);
         // Another hand-off is not claimable.
-        QVERIFY(!f->coordinator->claimCallbackDelivery(second, WebAuthCallbackIdentity{u"c"_s, u"other"_s}));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(second, WebAuthCallbackIdentity{u"c"_s, u"other"_s}), Claim::Refused);
 
         // The claimed delivery is exchanged and marked completed; it is never released after that.
         f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"u"_s)));
@@ -323,7 +324,9 @@ private Q_SLOTS:
         QVERIFY(record);
         QCOMPARE(record->phase, WebAuthCallbackDeliveryPhase::Completed);
         QVERIFY(!f->coordinator->releaseCallbackDeliveryAfterFailure(first, identity));
-        QVERIFY(!f->coordinator->claimCallbackDelivery(second, identity));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(second, identity), Claim::Refused);
+        // The delivery's own later runs learn that its code is spent, and need go no further.
+        QCOMPARE(f->coordinator->claimCallbackDelivery(first, identity), Claim::Exchanged);
         QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
     }
 
@@ -347,7 +350,7 @@ private Q_SLOTS:
         if (recordUnreadable)
             f->store.setForcedStatusFor(InMemorySecretStore::Operation::read, deliveryItem, SecretStore::Status::Failed);
 
-        QVERIFY(!f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(refusedUrl)));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(refusedUrl)), Claim::Refused);
         f->store.setForcedStatusFor(InMemorySecretStore::Operation::read, deliveryItem, std::nullopt);
         QVERIFY(!f->stored(KeychainItem::webAuthCallbackDelivery));
         QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
@@ -355,7 +358,7 @@ private Q_SLOTS:
 
         // The user's own callback, delivered next, is claimed and exchanged once.
         const QUrl own(u"nolvar://auth?code=own&h="_s + kHandoffID);
-        QVERIFY(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(own)));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(own)), Claim::Granted);
         f->harness.backend.enqueue("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"u"_s)));
         QCOMPARE(f->coordinator->handleCallback(own).kind, Handling::Started);
         QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
@@ -372,7 +375,7 @@ private Q_SLOTS:
         const auto identity = *WebAuthCoordinator::callbackIdentity(QUrl(u"nolvar://auth?code=c&h="_s + kHandoffID));
         const QUuid first = QUuid::createUuid();
         const QUuid second = QUuid::createUuid();
-        std::optional<bool> nestedClaim;
+        std::optional<WebAuthCallbackClaim> nestedClaim;
         std::optional<bool> nestedRelease;
         f->store.setAfterRead([&](const QString &) {
             if (nestedClaim)
@@ -380,9 +383,9 @@ private Q_SLOTS:
             nestedClaim = f->coordinator->claimCallbackDelivery(second, identity);
             nestedRelease = f->coordinator->releaseCallbackDeliveryAfterFailure(first, identity);
         });
-        QVERIFY(f->coordinator->claimCallbackDelivery(first, identity));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(first, identity), Claim::Granted);
         f->store.setAfterRead({});
-        QCOMPARE(nestedClaim, std::optional<bool>(false));
+        QCOMPARE(nestedClaim, std::optional<WebAuthCallbackClaim>(Claim::Refused));
         QCOMPARE(nestedRelease, std::optional<bool>(false));
         QVERIFY(f->lockIsFree());
         QVERIFY(f->stored(KeychainItem::webAuthCallbackDelivery));
@@ -390,7 +393,7 @@ private Q_SLOTS:
         // The release put off runs once the claim is done, and the code is free again.
         f->harness.clock.advance(100);
         QVERIFY(!f->stored(KeychainItem::webAuthCallbackDelivery));
-        QVERIFY(f->coordinator->claimCallbackDelivery(second, identity));
+        QCOMPARE(f->coordinator->claimCallbackDelivery(second, identity), Claim::Granted);
     }
 
     // A copy launching while another claims the callback must not remove that claim: a third
@@ -400,7 +403,7 @@ private Q_SLOTS:
         startWaiting();
         const QString deliveryItem = QString::fromLatin1(KeychainItem::webAuthCallbackDelivery);
         const WebAuthCallbackDeliveryState claim{QUuid::createUuid(), u"fingerprint"_s, kHandoffID,
-                                                 f->harness.clock.now().addSecs(600), WebAuthCallbackDeliveryPhase::Exchanging};
+                                                 f->harness.clock.now().addSecs(600), WebAuthCallbackDeliveryPhase::Exchanging, std::nullopt};
         bool lockHeld = false;
         f->store.setAfterRead([&](const QString &account) {
             if (account != deliveryItem || f->stored(KeychainItem::webAuthCallbackDelivery))

@@ -77,12 +77,16 @@ private Q_SLOTS:
         QCOMPARE(WebAuthPendingState::fromJson(text), pending);
 
         const QUuid id = QUuid::createUuid();
-        const WebAuthCallbackDeliveryState delivery{id, u"fp"_s, std::nullopt, kNow, WebAuthCallbackDeliveryPhase::Completed};
+        const WebAuthCallbackDeliveryState delivery{id, u"fp"_s, std::nullopt, kNow, WebAuthCallbackDeliveryPhase::Completed,
+                                                    std::nullopt};
         const QString deliveryText = delivery.toJson();
         QVERIFY(deliveryText.contains(id.toString(QUuid::WithoutBraces).toUpper()));
         QVERIFY(!deliveryText.contains(u"handoffId"_s));
         QVERIFY(deliveryText.contains(u"\"phase\":\"completed\""_s));
         QCOMPARE(WebAuthCallbackDeliveryState::fromJson(deliveryText), delivery);
+        WebAuthCallbackDeliveryState claimed = delivery;
+        claimed.claimedByProcessID = 4242;
+        QCOMPARE(WebAuthCallbackDeliveryState::fromJson(claimed.toJson()), claimed);
 
         const WebAuthCompletedCallbackState completed{u"fp"_s, u"h"_s, kNow};
         QCOMPARE(WebAuthCompletedCallbackState::fromJson(completed.toJson()), completed);
@@ -99,6 +103,8 @@ private Q_SLOTS:
         QTest::newRow("missing fingerprint") << u"{%1,\"expiresAt\":1,\"phase\":\"exchanging\"}"_s.arg(id) << false;
         QTest::newRow("bad uuid") << u"{\"deliveryID\":\"x\",\"codeFingerprint\":\"f\",\"expiresAt\":1,\"phase\":\"exchanging\"}"_s << false;
         QTest::newRow("not json") << u"web"_s << false;
+        QTest::newRow("claimant as text") << u"{%1,\"codeFingerprint\":\"f\",\"expiresAt\":1,\"phase\":\"exchanging\",\"claimedByProcessID\":\"7\"}"_s.arg(id) << false;
+        QTest::newRow("fractional claimant") << u"{%1,\"codeFingerprint\":\"f\",\"expiresAt\":1,\"phase\":\"exchanging\",\"claimedByProcessID\":7.5}"_s.arg(id) << false;
     }
     void unreadableRecords()
     {

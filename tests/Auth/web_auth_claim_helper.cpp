@@ -1,5 +1,6 @@
 // One running copy of the application in the claim race: restores the pending sign-in from the
-// desktop's secret store, claims the callback's delivery and, when the claim is granted,
+// desktop's secret store, claims the callback's delivery (its identifier given, or a new one)
+// and, when the claim is granted,
 // exchanges the code. Prints "exchanged" or "refused".
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/Clock.h"
@@ -24,10 +25,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 3)
+    if (arguments.size() != 3 && arguments.size() != 4)
         return 2;
     const QUrl backend(arguments.at(1));
     const QUrl callback(arguments.at(2));
+    // A relayed delivery reaches every copy under one identifier; a direct one has its own.
+    const QUuid deliveryID = arguments.size() == 4 ? QUuid::fromString(arguments.at(3)) : QUuid::createUuid();
 
     QTemporaryDir folder;
     SettingsStore settings(folder.filePath(QStringLiteral("settings.conf")));
@@ -43,7 +46,7 @@ int main(int argc, char *argv[])
                                    QUrl(QStringLiteral("https://web.nolvar.test/")));
 
     const auto identity = WebAuthCoordinator::callbackIdentity(callback);
-    if (!identity || !coordinator.claimCallbackDelivery(QUuid::createUuid(), *identity)) {
+    if (!identity || coordinator.claimCallbackDelivery(deliveryID, *identity) != WebAuthCallbackClaim::Granted) {
         std::puts("refused");
         return 3;
     }

@@ -96,6 +96,9 @@ class OnboardingSignInTest : public QObject
         env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
         env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
         env.insert(u"PULSE_SERVER"_s, m_sound.address());
+        // What the copies say of the callback relay goes into a failure's story.
+        env.insert(u"QT_LOGGING_RULES"_s, u"nolvar.relay.debug=true;nolvar.auth.debug=true"_s);
+        env.insert(u"QT_MESSAGE_PATTERN"_s, u"%{time process} %{category}: %{message}"_s);
         m_journalMark = journal().events().size();
         m_app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
         m_app.setProcessEnvironment(env);

@@ -100,10 +100,16 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
 
 void CallbackRelayReceiver::admit(const RelayedCallbackMessage::Accepted &message)
 {
-    // Another copy holding the claim exchanges the code itself.
-    if (!m_coordinator.claimCallbackDelivery(message.key.deliveryID, message.identity)) {
+    switch (m_coordinator.claimCallbackDelivery(message.key.deliveryID, message.identity)) {
+    case WebAuthCallbackClaim::Refused:
+        // Another copy holding the claim exchanges the code itself.
         qCDebug(lcRelay) << "relayed callback left alone: another copy holds its claim";
         return;
+    case WebAuthCallbackClaim::Exchanged:
+        acknowledgeIfCompleted(message);
+        return;
+    case WebAuthCallbackClaim::Granted:
+        break;
     }
     if (m_coordinator.callbackExchangeStatus(message.identity) == Status::Completed) {
         acknowledge(message.key, message.sourcePID, message.ackEndpoint);
@@ -146,16 +152,22 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
     if (generation != m_watchGeneration || !m_watched)
         return;
     const RelayedCallbackMessage::Accepted watched = *m_watched;
-    switch (m_coordinator.callbackExchangeStatus(watched.identity)) {
+    const Status status = m_coordinator.callbackExchangeStatus(watched.identity);
+    qCDebug(lcRelay) << "relayed exchange watched:" << int(status);
+    switch (status) {
     case Status::InFlight:
         m_clock.schedule(kExchangePollMs, this, [this, generation] { checkWatchedExchange(generation); });
         return;
     case Status::Completed:
-        if (m_policy.exchangeSucceeded(watched.key) != DuplicateCallbackReceiverPolicy::Action::Acknowledge)
+        if (m_policy.exchangeSucceeded(watched.key) != DuplicateCallbackReceiverPolicy::Action::Acknowledge) {
+            qCDebug(lcRelay) << "relayed exchange completed; the receiver no longer expects it";
             return;
+        }
         // Acknowledged only once it is remembered: a repeated delivery must find the record.
-        if (!persistDurableCompletedCallbackKey(watched.key))
+        if (!persistDurableCompletedCallbackKey(watched.key)) {
+            qCDebug(lcRelay) << "relayed exchange completed but could not be remembered: left unacknowledged";
             return;
+        }
         acknowledge(watched.key, watched.sourcePID, watched.ackEndpoint);
         return;
     case Status::None:
@@ -177,6 +189,7 @@ void CallbackRelayReceiver::acknowledge(const DuplicateCallbackDeliveryKey &key,
 {
     if (sourcePID == m_bus.ownProcessID())
         return;
+    qCDebug(lcRelay) << "acknowledging delivery" << key.deliveryID << "to pid" << sourcePID;
     // send() checks the endpoint against the private runtime folder before connecting.
     DuplicateCallbackAckServer::send(ackEndpoint, key.deliveryID, key.codeFingerprint);
 }

@@ -105,9 +105,16 @@ QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDe
     const auto identity = WebAuthCoordinator::callbackIdentity(delivery.url);
     if (!identity)
         co_return false;
-    // Another copy holding the claim exchanges the code; this one must not as well.
-    if (!m_coordinator.claimCallbackDelivery(delivery.deliveryID, *identity))
+    switch (m_coordinator.claimCallbackDelivery(delivery.deliveryID, *identity)) {
+    case WebAuthCallbackClaim::Refused:
+        // Another copy holding the claim exchanges the code; this one must not as well.
         co_return false;
+    case WebAuthCallbackClaim::Exchanged:
+        // The copy it was relayed to exchanged it without a word back (it may have ended first).
+        co_return true;
+    case WebAuthCallbackClaim::Granted:
+        break;
+    }
     WebAuthCallbackHandling handling = m_coordinator.handleCallback(delivery.url);
     for (int evaluation = 0; evaluation < kEvaluationsPerLocalRun; ++evaluation) {
         switch (handling.kind) {

@@ -69,11 +69,15 @@ bool QtKeychainSecretStore::runToCompletion(QKeychain::Job *job)
     // answer on the main thread, so the job runs in a local loop that ignores user input.
     QEventLoop loop;
     bool finished = false;
+    bool timedOut = false;
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
         finished = true;
         loop.quit();
     });
-    const Clock::TimerId timer = m_clock.schedule(m_timeoutMs, &loop, [&loop] { loop.quit(); });
+    const Clock::TimerId timer = m_clock.schedule(m_timeoutMs, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
     job->start();
     if (!finished)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -81,7 +85,11 @@ bool QtKeychainSecretStore::runToCompletion(QKeychain::Job *job)
     if (!finished) {
         QObject::disconnect(job, nullptr, &loop, nullptr);
         job->setAutoDelete(true);
-        qCWarning(lcSecrets) << "secret store did not answer within" << m_timeoutMs << "ms";
+        // The application's end also quits every running loop, this one included.
+        if (timedOut)
+            qCWarning(lcSecrets) << "secret store did not answer within" << m_timeoutMs << "ms";
+        else
+            qCWarning(lcSecrets) << "secret store call cut short: the application is ending";
     }
     return finished;
 }

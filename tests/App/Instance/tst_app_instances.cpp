@@ -409,6 +409,14 @@ private Q_SLOTS:
         QVERIFY(first.start());
         QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
 
+        // The user has met the companion window already. Opened for the first time, under the
+        // sanitizers on a busy machine, it can hold the first copy longer than the relaying copy
+        // waits, which then rightly exchanges the code itself.
+        Copy opener(BuildTree::path(NOLVAR_EXECUTABLE), env);
+        QVERIFY(opener.start());
+        QVERIFY2(opener.waitForExit(), opener.printed().constData());
+        QVERIFY(QTest::qWaitFor([&] { return journalOf(home).contains("Companion window opened"); }, 30000));
+
         BusMonitor monitor;
         QVERIFY(monitor.start(m_bus.address));
         const QString code = u"relayed-one-time-code-4711"_s;
@@ -442,7 +450,10 @@ private Q_SLOTS:
         QCOMPARE(carrying(u"signal"_s), 0);
         QVERIFY(carrying(u"method call"_s) >= 1);
         // The runtime starts once the exchanged session is stored, a while after the exchange.
-        QTRY_VERIFY_WITH_TIMEOUT(journalOf(home).contains("Voice runtime started on sign-in"), 30000);
+        const bool runtimeStarted = QTest::qWaitFor([&] { return journalOf(home).contains("Voice runtime started on sign-in"); }, 30000);
+        if (!runtimeStarted)
+            tellTheStory();
+        QVERIFY(runtimeStarted);
 
         first.terminate();
         QVERIFY(first.waitForExit());

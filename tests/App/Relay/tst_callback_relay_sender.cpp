@@ -221,16 +221,25 @@ private Q_SLOTS:
 
     // The whole relay between two copies sharing the secret store: the copy that started the
     // sign-in receives the callback from the copy the browser opened, exchanges its code once and
-    // acknowledges; the relaying copy then ends without exchanging it too.
+    // acknowledges; the relaying copy then ends without exchanging it too. An owner that ends
+    // between its exchange and its acknowledgement leaves the delivery's record marked exchanged,
+    // and the relaying copy's own run finds it so instead of trying for ever.
+    void twoCopiesHandTheCallbackOverOnce_data()
+    {
+        QTest::addColumn<bool>("ownerEndsUnacknowledged");
+        QTest::newRow("acknowledged") << false;
+        QTest::newRow("owner ends before its acknowledgement") << true;
+    }
     void twoCopiesHandTheCallbackOverOnce()
     {
+        QFETCH(bool, ownerEndsUnacknowledged);
         rig->startSignIn();
         rig->answerExchange();
         // The owner runs as this test process, so its acknowledgement passes the peer check.
         ScriptedAppInstanceBus ownerBus(::getpid());
         ownerBus.copies = {RelayRig::copy(kThisCopyPID)};
-        CallbackRelayReceiver owner(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents,
-                                    rig->f.harness.clock);
+        std::optional<CallbackRelayReceiver> owner;
+        owner.emplace(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
         const RunningCopy target = RelayRig::copy(::getpid());
         bus->copies = {target};
 
@@ -243,12 +252,19 @@ private Q_SLOTS:
         deliverPosts();
         // The exchange runs over the network; only the relay's pauses and polls need the clock.
         QTRY_COMPARE(rig->f.coordinator->phase().kind, WebAuthPhase::Kind::Success);
-        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), deliverPosts(), terminations->count() == 1));
+        if (ownerEndsUnacknowledged) {
+            owner.reset();
+            QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs), terminations->count() == 1));
+            QCOMPARE(bus->postedCallbacks.size(), 8);
+        } else {
+            QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), deliverPosts(),
+                         terminations->count() == 1));
+            QVERIFY(bus->postedCallbacks.size() < 8);
+            QVERIFY(rig->f.stored(KeychainItem::webAuthDuplicateCallbackCompleted));
+        }
         QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
-        QVERIFY(bus->postedCallbacks.size() < 8);
         QVERIFY(!sender->hasRelayWork());
         QCOMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::Idle);
-        QVERIFY(rig->f.stored(KeychainItem::webAuthDuplicateCallbackCompleted));
         QVERIFY(abandonedSteps().isEmpty());
     }
 };
