@@ -32,7 +32,9 @@ if [[ "$output" != *.gch ]]; then
 fi
 
 sum="$output.sum"
-rm -f "$sum"
+# The old header goes too: ccache takes a header lying beside the one this compile includes for
+# one in use and would hash its bytes into this compile, which then never matches a fresh clone's.
+rm -f "$sum" "$output"
 "$@"
 if [[ -z "$depfile" || ! -f "$depfile" ]]; then
     echo "compile_with_checksum.sh: no dependency list for $output; the cache hashes the header itself" >&2
