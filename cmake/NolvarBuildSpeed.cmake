@@ -8,14 +8,20 @@ include_guard(GLOBAL)
 # information's hash, so the cache also serves a clone at another place.
 option(NOLVAR_CCACHE "Compile through ccache when it is installed" ON)
 find_program(NOLVAR_CCACHE_PROGRAM ccache)
+set(NOLVAR_CCACHE_LAUNCHER OFF)
 if(NOLVAR_CCACHE AND NOLVAR_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # The precompiled header is hashed by its content; the sloppiness lets ccache accept it.
+    # The sloppiness lets ccache accept the precompiled header. GCC never writes that header the
+    # same way twice, so ccache hashes the checksum file written beside it instead of its bytes
+    # (see the precompiled header's target below); without the checksum it would miss for every
+    # file of a fresh clone.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
             CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
             CCACHE_NOHASHDIR=true
             CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            CCACHE_PCH_EXTSUM=true
         ${NOLVAR_CCACHE_PROGRAM})
+    set(NOLVAR_CCACHE_LAUNCHER ON)
 endif()
 
 # mold links the many test programs in a fraction of the default linker's time.
@@ -142,6 +148,13 @@ if(NOLVAR_PCH)
     # The one macro Qt's core adds to every target of an optimised build.
     target_compile_definitions(nolvar_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
+    # The header's checksum for ccache is written by the header's own compile, so it is there
+    # before any compile that waits for the header starts, and gone while the header is rebuilt.
+    if(NOLVAR_CCACHE_LAUNCHER)
+        set_property(TARGET nolvar_pch PROPERTY CXX_COMPILER_LAUNCHER
+            ${CMAKE_CURRENT_LIST_DIR}/pch/compile_with_checksum.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
 endif()
 
 # nolvar_use_test_pch(<target>): compile the test program <target> with the shared precompiled
