@@ -2,6 +2,7 @@
 // (48 kHz stereo, 171 ms of audio) through the gate check, counters, classifier hand-off, publication,
 // mono reduction and, on the listener's thread, the level, noise floor, meter and pre-roll ring.
 #include "Voice/Ambient/AmbientRig.h"
+#include "support/BenchFigures.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -45,20 +46,24 @@ int main(int argc, char **argv)
         buffer.setSampleAt(frame, 1, 0.2f * std::sin(float(frame) * 0.05f) * std::sin(float(frame) * 0.0013f));
     }
 
+    // A check that the benchmark works needs a few buffers, and two passes for the meter's move
+    // between them.
+    const int passes = BenchFigures::workload(kPasses, 2);
+    const int buffers = BenchFigures::workload(kBuffers, 20);
     QList<double> perBuffer;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kBuffers; ++i) {
+        for (int i = 0; i < buffers; ++i) {
             engine->deliver(buffer);
             // The listener's half runs from its event loop, one task per buffer.
             QCoreApplication::processEvents();
         }
-        perBuffer.append(double(timer.nsecsElapsed()) / 1000.0 / kBuffers);
+        perBuffer.append(double(timer.nsecsElapsed()) / 1000.0 / buffers);
         // The meter publishes at most every 50 ms of the manual clock: let it move between passes.
         rig.clock.advance(1000);
     }
-    if (rig.listener.audioBufferSequence() != quint64(kBuffers * kPasses)) {
+    if (rig.listener.audioBufferSequence() != quint64(buffers * passes)) {
         std::fprintf(stderr, "buffers were lost\n");
         return 1;
     }

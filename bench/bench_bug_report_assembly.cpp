@@ -11,6 +11,7 @@
 #include "Networking/BackendJson.h"
 #include "Voice/Diagnostics/BugReportService.h"
 #include "support/BackendHarness.h"
+#include "support/BenchFigures.h"
 #include "support/RecordingLoggedEventReporter.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,10 @@ int main(int argc, char **argv)
     journal.close();
 
     BugReportService report(*harness.client, log, harness.clock, [] { return BugReportReadings{}; });
+    // A check that the benchmark works needs one assembly.
+    const int passCount = BenchFigures::workload(kPasses, 1);
     QList<double> passes;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passCount; ++pass) {
         QElapsedTimer timer;
         timer.start();
         const BugReportService::PreparedReport prepared = report.preparedReport(now, cutoff);
@@ -82,7 +85,7 @@ int main(int argc, char **argv)
     }
     std::sort(passes.begin(), passes.end());
     const QJsonObject line{{u"name"_s, u"bug_report_assembly_largest"_s},
-                           {u"value"_s, qRound(passes.at(kPasses / 2) * 10) / 10.0},
+                           {u"value"_s, qRound(passes.at(passes.size() / 2) * 10) / 10.0},
                            {u"unit"_s, u"ms"_s},
                            {u"goal"_s, u"<= 500"_s}};
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());

@@ -1,6 +1,7 @@
 // Cold start to tray ready, and what the idle application costs afterwards: its resident memory
 // and the share of one core it takes while nobody uses it.
 #include "support/AppHome.h"
+#include "support/BenchFigures.h"
 #include "support/BuildTree.h"
 
 #include <QElapsedTimer>
@@ -22,13 +23,6 @@ constexpr int kLaunches = 7;
 constexpr int kIdleLaunches = 3;
 // Past the launch sequence and its delayed bootstrap, so the window sees the idle application.
 constexpr int kIdleSettleMs = 5000;
-
-int idleWindowSeconds()
-{
-    bool ok = false;
-    const int seconds = qEnvironmentVariableIntValue("NOLVAR_BENCH_IDLE_SECONDS", &ok);
-    return ok && seconds > 0 ? seconds : 60;
-}
 
 void printFigure(const char *name, double value, const char *unit, const char *goal)
 {
@@ -95,12 +89,14 @@ Launch launchOnce(const QString &program, bool measureIdle)
             break;
     }
     if (measureIdle && app.state() == QProcess::Running) {
-        QTest::qWait(kIdleSettleMs);
+        // A check that the benchmark works needs no settled figure, only the application still up
+        // through its delayed bootstrap, which the idle watch then spans.
+        QTest::qWait(BenchFigures::workload(kIdleSettleMs, 1000));
         const qint64 pid = app.processId();
         const double cpuBefore = cpuSeconds(pid);
         QElapsedTimer window;
         window.start();
-        QTest::qWait(idleWindowSeconds() * 1000);
+        QTest::qWait(BenchFigures::idleSeconds() * 1000);
         const double cpuAfter = cpuSeconds(pid);
         if (cpuBefore >= 0 && cpuAfter >= 0 && app.state() == QProcess::Running)
             launch.idleCpuPercent = (cpuAfter - cpuBefore) / (double(window.elapsed()) / 1000.0) * 100.0;
@@ -131,7 +127,9 @@ int main(int argc, char *argv[])
     QList<qint64> floors;
     QList<qint64> resident;
     QList<double> idleCpu;
-    for (int i = 0; i < kLaunches; ++i) {
+    // A check that the benchmark still works needs one launch of each, the idle watch included.
+    const int launches = BenchFigures::workload(kLaunches, 1);
+    for (int i = 0; i < launches; ++i) {
         // Side by side, so both meet the machine in the same state.
         const Launch floor = launchOnce(BuildTree::path(NOLVAR_BARE_TRAY_EXECUTABLE), false);
         const Launch launch = launchOnce(BuildTree::path(NOLVAR_EXECUTABLE), i < kIdleLaunches);

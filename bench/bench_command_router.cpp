@@ -4,6 +4,7 @@
 // built-in table with its application check, the user's commands) before any classifier.
 #include "VoiceCommands/RouterWorld.h"
 #include "VoiceCommands/CommandTextMatching.h"
+#include "support/BenchFigures.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -30,13 +31,16 @@ void report(const QString &name, double value, const QString &goal)
 template <typename Work>
 double microsecondsPerRound(Work work)
 {
+    // A check that the benchmark works needs a few rounds.
+    const int passCount = BenchFigures::workload(kPasses, 1);
+    const int rounds = BenchFigures::workload(kRounds, 3);
     QList<double> passes;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passCount; ++pass) {
         QElapsedTimer timer;
         timer.start();
-        for (int round = 0; round < kRounds; ++round)
+        for (int round = 0; round < rounds; ++round)
             work();
-        passes.append(double(timer.nsecsElapsed()) / 1000.0 / kRounds);
+        passes.append(double(timer.nsecsElapsed()) / 1000.0 / rounds);
     }
     std::sort(passes.begin(), passes.end());
     return passes.at(passes.size() / 2);

@@ -4,6 +4,7 @@
 // microphone (NOLVAR_BENCH_IDLE_SECONDS each, a minute by default).
 #include "Voice/Continuous/SoundServerContinuousWorld.h"
 
+#include "support/BenchFigures.h"
 #include "support/PulseTestServer.h"
 #include "support/SpokenAudio.h"
 
@@ -98,10 +99,7 @@ int main(int argc, char **argv)
         }
     };
 
-    bool ok = false;
-    int seconds = qEnvironmentVariableIntValue("NOLVAR_BENCH_IDLE_SECONDS", &ok);
-    if (!ok || seconds <= 0)
-        seconds = 60;
+    const int seconds = BenchFigures::idleSeconds();
     const double silent = coreShareWhileFeeding(server, SpokenAudio::silence(1.0), seconds, dropKept);
     const auto sentences = SpokenAudio::speech(
         u"Remind me to call the garage about the brakes. Then add milk and eggs to the shopping list."_s, 0.8, 0.8);

@@ -4,6 +4,7 @@
 #include "DesignSystem/ParticleField.h"
 #include "DesignSystem/ParticleSystem.h"
 #include "DesignSystem/VoiceSphereView.h"
+#include "support/BenchFigures.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -34,16 +35,19 @@ void report(const QString &name, double value, const QString &goal)
 // The median over the passes of the milliseconds one frame takes.
 double millisecondsPerFrame(const std::function<void(double)> &frame)
 {
+    // A check that the benchmark works needs a few frames of each, not a steady figure.
+    const int passCount = BenchFigures::workload(kPasses, 1);
+    const int framesPerPass = BenchFigures::workload(kFramesPerPass, 5);
     QList<double> passes;
     double t = kStart;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passCount; ++pass) {
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kFramesPerPass; ++i) {
+        for (int i = 0; i < framesPerPass; ++i) {
             frame(t);
             t += 1.0 / 60;
         }
-        passes.append(double(timer.nsecsElapsed()) / 1e6 / kFramesPerPass);
+        passes.append(double(timer.nsecsElapsed()) / 1e6 / framesPerPass);
     }
     std::sort(passes.begin(), passes.end());
     return passes.at(passes.size() / 2);

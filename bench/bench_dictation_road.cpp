@@ -6,6 +6,7 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "Voice/Pipeline/VoicePipeline.h"
+#include "support/BenchFigures.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -190,7 +191,9 @@ int main(int argc, char **argv)
     std::vector<double> toField;
     std::vector<double> waits;
     std::vector<double> own;
-    for (int index = 0; index < kDictations; ++index) {
+    // A check that the benchmark works needs the warming dictation and one measured after it.
+    const int dictations = BenchFigures::workload(kDictations, 2);
+    for (int index = 0; index < dictations; ++index) {
         Road road;
         if (!travel(run, keyboard, dictation.polished, road)) {
             std::fprintf(stderr, "dictation %d: %s\n", index, qPrintable(run.failure()));

@@ -8,6 +8,7 @@
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
 #include "DynamicIsland/Panel/IslandPanel.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
+#include "support/BenchFigures.h"
 #include "support/QuickItemSearch.h"
 
 #include <QElapsedTimer>
@@ -106,18 +107,21 @@ int measure(const Backend &backend)
         return 1;
     }
 
+    // A check that the benchmark works needs a few frames on each scene graph, not a steady figure.
+    const int passCount = BenchFigures::workload(kPasses, 1);
+    const int framesPerPass = BenchFigures::workload(kFramesPerPass, 5);
     QList<double> passes;
     int frame = 0;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passCount; ++pass) {
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kFramesPerPass; ++i, ++frame) {
+        for (int i = 0; i < framesPerPass; ++i, ++frame) {
             world.setPhase(DictationPhase::listening(1 + frame / 30.0, float(0.3 + 0.5 * ((frame % 20) / 20.0))));
             // A frame of the wave's own clock, so that each frame paints it anew.
             wave->setTime(frame / BrandVoiceWave::waveHz);
             (void)view.grabWindow();
         }
-        passes.append(double(timer.nsecsElapsed()) / 1e6 / kFramesPerPass);
+        passes.append(double(timer.nsecsElapsed()) / 1e6 / framesPerPass);
     }
     std::sort(passes.begin(), passes.end());
     const QJsonObject line{{u"name"_s, backend.figure},

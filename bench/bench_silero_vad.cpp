@@ -79,8 +79,10 @@ int main(int argc, char **argv)
     const size_t frames = speech.size() / SileroModel::frameSamples;
     for (size_t i = 0; i < 50; ++i)
         (void)model.value()->infer(std::span<const float, SileroModel::frameSamples>(speech.data() + i * SileroModel::frameSamples, SileroModel::frameSamples), state);
+    // A check that the benchmark works needs one pass of each.
+    const int passes = BenchFigures::workload(kPasses, 1);
     QList<double> perFrameMs;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         QElapsedTimer timer;
         timer.start();
         for (size_t i = 0; i < frames; ++i)
@@ -107,7 +109,7 @@ int main(int argc, char **argv)
     const std::vector<float> silence(speech.size(), 0.0f);
     QList<double> silenceShares;
     QList<double> speechShares;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         silenceShares << listeningShare(service, silence);
         speechShares << listeningShare(service, speech);
     }

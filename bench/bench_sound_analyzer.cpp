@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Platform/Onnx/SileroModel.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 
 #include <QCoreApplication>
@@ -77,11 +78,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "flite or sox is missing\n");
         return 1;
     }
+    // A check that the benchmark works needs one pass of each.
+    const int passCount = BenchFigures::workload(kPasses, 1);
     for (const auto &[name, raw] : {std::pair{u"sound_analyzer_speech_ms_per_audio_second"_s, *speech},
                                     std::pair{u"sound_analyzer_noise_ms_per_audio_second"_s, *noise}}) {
         const std::vector<float> samples = SpokenAudio::toFloat(raw);
         QList<double> passes;
-        for (int pass = 0; pass < kPasses; ++pass)
+        for (int pass = 0; pass < passCount; ++pass)
             passes.append(msPerAudioSecond(factory, samples));
         report(name, median(passes), u"ms"_s, u"<= 20"_s);
     }

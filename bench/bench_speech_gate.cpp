@@ -8,6 +8,7 @@
 #include "Platform/Onnx/SileroModel.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 
 #include <QElapsedTimer>
@@ -104,6 +105,9 @@ int main(int argc, char **argv)
     }
     const std::vector<float> speech = SpokenAudio::toFloat(*spoken);
     const std::vector<float> quiet = SpokenAudio::toFloat(*room);
+    // A check that the benchmark works needs one pass, and a few seconds in place of each minute.
+    const int passes = BenchFigures::workload(kPasses, 1);
+    const double listeningSeconds = BenchFigures::workload(60.0, 6.0);
 
     {
         AmbientRig rig;
@@ -112,7 +116,7 @@ int main(int argc, char **argv)
             return 1;
         }
         QList<double> perBuffer;
-        for (int pass = 0; pass < kPasses; ++pass) {
+        for (int pass = 0; pass < passes; ++pass) {
             QElapsedTimer timer;
             timer.start();
             // 1 s of speech, then 3 s of silence, ten times: onsets, holds and fires all run.
@@ -131,7 +135,7 @@ int main(int argc, char **argv)
         QList<double> perBuffer;
         const QDateTime start = QDateTime::currentDateTimeUtc();
         qint64 at = 0;
-        for (int pass = 0; pass < kPasses; ++pass) {
+        for (int pass = 0; pass < passes; ++pass) {
             QElapsedTimer timer;
             timer.start();
             for (size_t offset = 0; offset + kChunk <= speech.size(); offset += kChunk, at += 100) {
@@ -159,7 +163,7 @@ int main(int argc, char **argv)
         auto analyzer = analyzers.makeAnalyzer(format16k, 0.9, 1, counter);
         if (!analyzer)
             return 1;
-        const std::vector<float> minute = loopedTo(source, 60.0);
+        const std::vector<float> minute = loopedTo(source, listeningSeconds);
         const double before = processCpuSeconds();
         qint64 position = 0;
         for (size_t at = 0; at + kChunk <= minute.size(); at += kChunk) {
@@ -169,7 +173,7 @@ int main(int argc, char **argv)
             deliver(rig, buffer, confidence);
         }
         const double cpu = processCpuSeconds() - before;
-        report(name, cpu / 60.0 * 100.0, u"%"_s, goal);
+        report(name, cpu / listeningSeconds * 100.0, u"%"_s, goal);
     }
     return 0;
 }

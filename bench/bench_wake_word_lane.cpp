@@ -127,12 +127,15 @@ int main()
         return 1;
     }
     // A minute of sentences, each with a pause after it, as someone speaking near the microphone.
+    // A check that the benchmark works needs only the first two, the wake phrase in the second,
+    // and a little of the third for the transcriber that the phrase wakes.
+    const int span = BenchFigures::workload(60, 12);
     std::vector<qint16> speech;
     const QStringList sentences{u"The weather is lovely today, and I would like to walk down to the harbour."_s,
                                 u"Hey nolvar, open mail."_s,
                                 u"Please remind me to call the garage tomorrow morning about the brakes."_s,
                                 u"We should plan the trip carefully, because the trains are often full in summer."_s};
-    for (qsizetype i = 0; seconds(speech) < 60; ++i) {
+    for (qsizetype i = 0; seconds(speech) < span; ++i) {
         const auto raw = SpokenAudio::speech(sentences[i % sentences.size()], 0.0, 1.0);
         if (!raw) {
             std::fprintf(stderr, "flite or sox is missing\n");
@@ -141,8 +144,8 @@ int main()
         const std::vector<qint16> part = samplesOf(*raw);
         speech.insert(speech.end(), part.begin(), part.end());
     }
-    speech.resize(size_t(60 * SpeechRecognitionRequest::sampleRate));
-    const auto hum = SpokenAudio::synth(60, {u"pinknoise"_s}, 0.005);
+    speech.resize(size_t(span * SpeechRecognitionRequest::sampleRate));
+    const auto hum = SpokenAudio::synth(span, {u"pinknoise"_s}, 0.005);
     if (!hum) {
         std::fprintf(stderr, "sox is missing\n");
         return 1;

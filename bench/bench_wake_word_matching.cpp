@@ -7,6 +7,7 @@
 #include "Voice/WakeWord/WakeWordLexiconSearch.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
 #include "Voice/WakeWord/WakeWordVocabulary.h"
+#include "support/BenchFigures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,16 +50,19 @@ void report(const QString &name, double value, const QString &goal)
 double microsecondsPerTranscript(const WakeWordLexicon &lexicon, WakeWordFuzzyMatchScope scope)
 {
     const WakeWordFuzzyThresholds thresholds;
+    // A check that the benchmark works needs every transcript searched once.
+    const int passCount = BenchFigures::workload(kPasses, 1);
+    const int rounds = BenchFigures::workload(kRoundsPerPass, 1);
     QList<double> passes;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (int pass = 0; pass < passCount; ++pass) {
         QElapsedTimer timer;
         timer.start();
         int found = 0;
-        for (int round = 0; round < kRoundsPerPass; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             for (const QString &transcript : kTranscripts)
                 found += WakeWordLexiconSearch::findWakeWordMatch(lexicon, transcript, scope, 0, thresholds) ? 1 : 0;
         }
-        passes.append(double(timer.nsecsElapsed()) / 1000.0 / (kRoundsPerPass * kTranscripts.size()));
+        passes.append(double(timer.nsecsElapsed()) / 1000.0 / double(rounds * kTranscripts.size()));
         if (found == 0)
             std::fprintf(stderr, "no transcript matched\n");
     }
