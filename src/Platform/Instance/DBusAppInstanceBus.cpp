@@ -158,7 +158,7 @@ void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const
     call.setArguments(arguments);
     call.setAutoStartService(false);
     if (awaitAnswer) {
-        (void)m_connection.call(call, QDBus::Block, callTimeoutMs);
+        (void)m_connection.call(call, QDBus::Block, handOverTimeoutMs);
         return;
     }
     // One-way: a copy that is gone or stuck must never hold this one up. The bus daemon's answer

@@ -19,6 +19,11 @@ public:
     static constexpr char interfaceName[] = "app.nolvar.Nolvar.Instance";
     // Bus round trips made while deciding; a bus that takes longer counts as not answering.
     static constexpr int callTimeoutMs = 2000;
+    // How long a hand-over waits for the running copy's answer. The running copy asks the bus who
+    // called before it takes anything, which it can only while the caller is still connected: a
+    // giving-way copy that stopped waiting and ended would have its links dropped. A busy copy
+    // (opening its window, say) can take a few seconds to get to the call.
+    static constexpr int handOverTimeoutMs = 15000;
 
     // Shows the object and queues for `serviceName` (never taking it from its owner). Without a
     // connected bus this copy sees no other copy and owns nothing.

@@ -51,6 +51,14 @@ int main(int argc, char *argv[])
             const QStringList words = line.split(u' ');
             if (words.value(0) == QLatin1String("callback")) {
                 bus.postCallback(words.value(1).toInt(), {{QStringLiteral("sourcePID"), words.value(2).toInt()}});
+            } else if (words.value(0) == QLatin1String("links")) {
+                // A launch that gives way: hands its links over, then ends.
+                bus.postLinks(words.value(1).toInt(), words.mid(2));
+                QCoreApplication::quit();
+            } else if (words.value(0) == QLatin1String("busy")) {
+                // A copy held up on its main thread, as by opening its window.
+                say(QStringLiteral("busy"));
+                ::usleep(useconds_t(words.value(1).toInt()) * 1000);
             } else if (words.value(0) == QLatin1String("copies")) {
                 QStringList copies;
                 for (const RunningCopy &copy : bus.otherCopies())

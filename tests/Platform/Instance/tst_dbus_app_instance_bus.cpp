@@ -159,6 +159,21 @@ private Q_SLOTS:
         QVERIFY(!bus.isLiveCopy(peer.pid, std::nullopt));
     }
 
+    // The running copy checks who called while the caller is connected: a giving-way copy waits
+    // for a busy copy to get to its links before it ends, or they would be dropped.
+    void linksReachABusyCopyFromOneThatEnds()
+    {
+        Peer running;
+        Peer leaving;
+        QVERIFY(running.start(testServiceName()));
+        QVERIFY(leaving.start(testServiceName()));
+        running.send(u"busy 4000"_s);
+        QCOMPARE(running.waitFor(u"busy"_s), u"busy"_s);
+        leaving.send(u"links %1 nolvar://prompts/add/debug-fix"_s.arg(running.pid));
+        QVERIFY(leaving.waitForExit());
+        QCOMPARE(running.waitFor(u"links "_s), u"links nolvar://prompts/add/debug-fix"_s);
+    }
+
     void theNextInLineOwnsTheNameWhenTheOwnerLeaves()
     {
         Peer peer;
