@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include "support/BuildTree.h"
 #include "support/qml/DesignSystem.h"
 
 using namespace Qt::StringLiterals;
@@ -27,5 +28,11 @@ private:
     ViewTestServices m_services;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(design_views, Setup)
+// Quick Test's own main would take the views' folder as an absolute path compiled in.
+int main(int argc, char **argv)
+{
+    Setup setup;
+    const QByteArray views = BuildTree::path(DESIGN_VIEWS_FOLDER).toLocal8Bit();
+    return quick_test_main_with_setup(argc, argv, "design_views", views.constData(), &setup);
+}
 #include "tst_design_views.moc"
