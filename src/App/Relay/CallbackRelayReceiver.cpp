@@ -152,9 +152,7 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
     if (generation != m_watchGeneration || !m_watched)
         return;
     const RelayedCallbackMessage::Accepted watched = *m_watched;
-    const Status status = m_coordinator.callbackExchangeStatus(watched.identity);
-    qCDebug(lcRelay) << "relayed exchange watched:" << int(status);
-    switch (status) {
+    switch (m_coordinator.callbackExchangeStatus(watched.identity)) {
     case Status::InFlight:
         m_clock.schedule(kExchangePollMs, this, [this, generation] { checkWatchedExchange(generation); });
         return;
