@@ -57,15 +57,20 @@ function(nolvar_use_unity_build target)
     set(batched)
     foreach(source IN LISTS sources)
         get_filename_component(path ${source} ABSOLUTE)
-        if(path MATCHES "\\.cpp$" AND EXISTS ${path})
+        # A source given settings of its own (a renamed entry point…) would lose them in a batch.
+        get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
+        get_source_file_property(own_options ${source} COMPILE_OPTIONS)
+        if(path MATCHES "\\.cpp$" AND EXISTS ${path} AND NOT own_definitions AND NOT own_options)
             file(READ ${path} text)
             if(NOT text MATCHES "#include <X11/|#include <gio/|#include <glib|#include <atspi|Atspi[A-Za-z]*\\.h\"")
                 list(APPEND batched ${path})
             endif()
         endif()
     endforeach()
+    # A single source is still worth a batch when it takes in the target's moc output.
+    get_target_property(automoc ${target} AUTOMOC)
     list(LENGTH batched count)
-    if(count LESS 2)
+    if(count EQUAL 0 OR (count EQUAL 1 AND NOT automoc))
         return()
     endif()
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
@@ -85,7 +90,6 @@ function(nolvar_use_unity_build target)
     endforeach()
     # The last batch also takes the target's moc output, which would otherwise be a unit of its
     # own that loads the whole precompiled header for a few meta-object tables, or for nothing.
-    get_target_property(automoc ${target} AUTOMOC)
     if(automoc)
         set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
         file(RELATIVE_PATH relative ${folder} ${mocs})
@@ -136,33 +140,54 @@ function(nolvar_use_shared_pch target)
     endif()
 endfunction()
 
-if(NOLVAR_PCH)
+# nolvar_add_pch(<target> [<compile option>…]): a target that compiles the shared header, with the
+# given options on top of the tree's own.
+function(nolvar_add_pch target)
     # The header is built with no macros of Qt's modules: a precompiled header is refused where a
     # macro it was built with is missing, and each target defines only its own modules' macros.
     # So it takes just the modules' include folders, not the modules themselves.
-    add_library(nolvar_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.cpp)
+    add_library(${target} STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch/nolvar_pch.cpp)
     foreach(module IN ITEMS Qt6::Platform Qt6::Core Qt6::Gui Qt6::Network Qt6::Sql Qt6::DBus QCoro6::Core)
-        target_include_directories(nolvar_pch SYSTEM PRIVATE
+        target_include_directories(${target} SYSTEM PRIVATE
             $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
     endforeach()
     # The one macro Qt's core adds to every target of an optimised build.
-    target_compile_definitions(nolvar_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
-    target_precompile_headers(nolvar_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/nolvar_pch.h)
+    target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    target_compile_options(${target} PRIVATE ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch/nolvar_pch.h)
     # The header's checksum for ccache is written by the header's own compile, so it is there
     # before any compile that waits for the header starts, and gone while the header is rebuilt.
     if(NOLVAR_CCACHE_LAUNCHER)
-        set_property(TARGET nolvar_pch PROPERTY CXX_COMPILER_LAUNCHER
-            ${CMAKE_CURRENT_LIST_DIR}/pch/compile_with_checksum.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+        set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch/compile_with_checksum.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+endfunction()
+
+if(NOLVAR_PCH)
+    nolvar_add_pch(nolvar_pch)
+    # The test programs' header is built with their options: GCC refuses a header compiled at
+    # another optimisation level.
+    if(NOLVAR_TEST_PROGRAM_OPTIONS)
+        nolvar_add_pch(nolvar_test_pch ${NOLVAR_TEST_PROGRAM_OPTIONS})
     endif()
 endif()
 
-# nolvar_use_test_pch(<target>): compile the test program <target> with the shared precompiled
-# header, all but its moc output: that is nearly always empty (a test's class has its moc included
-# by its source), and loading the header would be all that unit's work.
-function(nolvar_use_test_pch target)
+# nolvar_compile_test_program(<target>): compile the test program <target> with the test programs'
+# options and the precompiled header built with them, all but its moc output: that is nearly
+# always empty (a test's class has its moc included by its source), and loading the header would
+# be all that unit's work.
+# The benchmarks, which the optimised trees build too, keep the tree's options.
+function(nolvar_compile_test_program target)
+    set(header nolvar_pch)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(tests|fuzz)(/|$)")
+        target_compile_options(${target} PRIVATE ${NOLVAR_TEST_PROGRAM_OPTIONS})
+        if(TARGET nolvar_test_pch)
+            set(header nolvar_test_pch)
+        endif()
+    endif()
     if(NOLVAR_PCH)
-        target_precompile_headers(${target} REUSE_FROM nolvar_pch)
+        target_precompile_headers(${target} REUSE_FROM ${header})
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
             PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()

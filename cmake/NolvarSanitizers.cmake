@@ -7,6 +7,8 @@ option(NOLVAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 
 # Sanitized code runs several times slower; tests get this many times their normal time limit.
 set(NOLVAR_TEST_TIMEOUT_FACTOR 1)
+# Compile options of the test programs alone (see nolvar_compile_test_program).
+set(NOLVAR_TEST_PROGRAM_OPTIONS "")
 
 if(NOLVAR_SANITIZE)
     # Undefined behaviour stops the test at the first finding instead of printing and going on,
@@ -18,5 +20,10 @@ if(NOLVAR_SANITIZE)
     # as they do in the release builds, while frames stay readable; line tables are all a report
     # needs, and full debug information would make the tree much slower to compile and link.
     add_compile_options(-O1 -g1)
+    # The test programs' own code (tests/ and fuzz/, not the helpers they share with the
+    # benchmarks) is compiled by this tree alone, so the optimiser has no warning there that a
+    # release tree would show; unoptimised, it compiles in little more than half the time, with
+    # every check still in place.
+    set(NOLVAR_TEST_PROGRAM_OPTIONS -O0)
     set(NOLVAR_TEST_TIMEOUT_FACTOR 3)
 endif()

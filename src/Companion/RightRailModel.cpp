@@ -14,11 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-constexpr double traceThresholdMs = 0.3;
-}
-
 RightRailModel::RightRailModel(QObject *parent)
     : RightRailModel(CompanionServices::store(), CompanionServices::recordWriter(), CompanionServices::uiTrace(),
                      DesignSystemServices::clock(), parent)
@@ -67,7 +62,7 @@ QString RightRailModel::voiceProfileStatus() const
 void RightRailModel::appeared()
 {
     if (m_trace)
-        m_trace->measure(u"RightRailView.recomputeAggregates(task)"_s, traceThresholdMs, [this] { recompute(); });
+        m_trace->measure(u"RightRailView.recomputeAggregates(task)"_s, UITrace::recomputeThresholdMs, [this] { recompute(); });
     else
         recompute();
 }
@@ -79,7 +74,7 @@ void RightRailModel::applicationDidBecomeActive()
         return;
     m_lastRecomputeAtMs = now;
     if (m_trace)
-        m_trace->measure(u"RightRailView.recomputeAggregates(didActivate)"_s, traceThresholdMs, [this] { recompute(); });
+        m_trace->measure(u"RightRailView.recomputeAggregates(didActivate)"_s, UITrace::recomputeThresholdMs, [this] { recompute(); });
     else
         recompute();
 }

@@ -9,20 +9,20 @@
 
 namespace
 {
-constexpr int barCount = 34;
-constexpr double gap = 3;
+constexpr int miniWaveBars = 34;
+constexpr double miniWaveGap = 3;
 }
 
 QList<QRectF> MiniWave::bars(QSizeF size, double time, double live, double amplitude, double speed)
 {
-    const double width = (size.width() - gap * (barCount - 1)) / barCount;
-    const double pitch = width + gap;
+    const double width = (size.width() - miniWaveGap * (miniWaveBars - 1)) / miniWaveBars;
+    const double pitch = width + miniWaveGap;
     const double ts = time * speed;
     const double middle = size.height() / 2;
     QList<QRectF> bars;
-    bars.reserve(barCount);
-    for (int i = 0; i < barCount; ++i) {
-        const double u = double(i) / (barCount - 1);
+    bars.reserve(miniWaveBars);
+    for (int i = 0; i < miniWaveBars; ++i) {
+        const double u = double(i) / (miniWaveBars - 1);
         const double a = u * std::numbers::pi;
         const double wave = std::abs(0.5 * std::sin(4 * a + ts) + 0.28 * std::sin(9 * a - 0.6 * ts));
         const double g = (u - 0.5) * 2.2;

@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE void logUnmount(const QString &name);
     Q_INVOKABLE void mark(const QString &name);
 
+    // The views' recomputations (counts, aggregates, a page's figures) are logged from this long:
+    // past it they start to show in a frame.
+    static constexpr double recomputeThresholdMs = 0.3;
+
     // Runs `work` on the calling thread and returns its result; writes a timing event when it took
     // `thresholdMs` or longer. Below the threshold it costs two clock reads.
     template <typename Work>

@@ -19,11 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-constexpr double traceThresholdMs = 0.3;
-}
-
 RecentDictationsModel::RecentDictationsModel(QObject *parent)
     : RecentDictationsModel(CompanionServices::store(), CompanionServices::recordWriter(), HomeServices::paste(),
                             CompanionServices::uiTrace(), DesignSystemServices::clock(), UserCalendar::current(),
@@ -144,7 +139,7 @@ void RecentDictationsModel::refresh(const QString &traceName)
 {
     const auto read = [this] { return groupedByDay(fetch(), m_calendar); };
     const QList<DictationSnapshot> next = m_trace && !traceName.isEmpty()
-                                              ? m_trace->measure(traceName, traceThresholdMs, read)
+                                              ? m_trace->measure(traceName, UITrace::recomputeThresholdMs, read)
                                               : read();
     if (m_loaded && next == m_rows)
         return;

@@ -12,11 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-constexpr double traceThresholdMs = 0.3;
-}
-
 InsightsModel::InsightsModel(QObject *parent)
     : InsightsModel(CompanionServices::store(), CompanionServices::uiTrace(), DesignSystemServices::clock(),
                     UserCalendar::current(), parent)
@@ -89,7 +84,7 @@ void InsightsModel::reload()
 void InsightsModel::recompute(const QString &traceName)
 {
     const auto work = [this] { return InsightsFigures::compute(m_dictations, m_usageDays); };
-    const InsightsFigures next = m_trace ? m_trace->measure(traceName, traceThresholdMs, work) : work();
+    const InsightsFigures next = m_trace ? m_trace->measure(traceName, UITrace::recomputeThresholdMs, work) : work();
     if (next == m_figures)
         return;
     m_figures = next;

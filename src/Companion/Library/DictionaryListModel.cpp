@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr double traceThresholdMs = 0.3;
 const QString entryType = u"DictionaryEntry"_s;
 const QString suggestionType = u"DictionarySuggestion"_s;
 
@@ -296,7 +295,7 @@ void DictionaryListModel::refetchPending()
 void DictionaryListModel::appeared()
 {
     if (m_trace)
-        m_trace->measure(u"DictionaryListView.recomputeCounts"_s, traceThresholdMs, [this] { recomputeCounts(); });
+        m_trace->measure(u"DictionaryListView.recomputeCounts"_s, UITrace::recomputeThresholdMs, [this] { recomputeCounts(); });
     else
         recomputeCounts();
 }

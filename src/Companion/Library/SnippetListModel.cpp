@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr double traceThresholdMs = 0.3;
 const QString snippetType = u"Snippet"_s;
 
 QString noticeStatus(PromptInstallNotice::Status status)
@@ -296,7 +295,7 @@ void SnippetListModel::recomputeAggregates()
 void SnippetListModel::appeared()
 {
     if (m_trace)
-        m_trace->measure(u"SnippetsListView.recomputeAggregates"_s, traceThresholdMs, [this] { recomputeAggregates(); });
+        m_trace->measure(u"SnippetsListView.recomputeAggregates"_s, UITrace::recomputeThresholdMs, [this] { recomputeAggregates(); });
     else
         recomputeAggregates();
     m_shown = true;

@@ -25,7 +25,7 @@ const QList<PostAction> &actions()
     return all;
 }
 
-const QSet<QString> &watchedKeys()
+const QSet<QString> &afterPasteWatchedKeys()
 {
     static const QSet<QString> keys{DeliverySettings::preserveSystemClipboard.name(),
                                     ClipboardHotkeySettings::pasteLastEnabled.name(),
@@ -54,7 +54,7 @@ AfterPastePaneModel::AfterPastePaneModel(SettingsStore *settings, NolvarClipboar
 {
     if (m_settings) {
         connect(m_settings, &SettingsStore::changed, this, [this](const QString &key) {
-            if (watchedKeys().contains(key))
+            if (afterPasteWatchedKeys().contains(key))
                 Q_EMIT changed();
         });
     }
