@@ -267,11 +267,29 @@ private Q_SLOTS:
         float loudest = -120;
         connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
                 [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
-        const auto restarts = [&world] {
+        const auto logged = [&world](const QString &text) {
             int count = 0;
             for (const auto &entry : world.log.entries())
-                count += entry.message.contains(u" — engine restarted (was capturing: "_s) ? 1 : 0;
+                count += entry.message.contains(text) ? 1 : 0;
             return count;
+        };
+        const auto restarts = [&logged] { return logged(u" — engine restarted (was capturing: "_s); };
+        // On a busy machine the sound server may still be settling the new sources as the listener
+        // starts: the start then sees its input change and tries again a moment later, on the clock.
+        const auto listens = [&] {
+            int retries = 0;
+            const bool listening = QTest::qWaitFor([&] {
+                if (const int seen = logged(u"transient-retrying after UID flap"_s); seen > retries) {
+                    retries = seen;
+                    clock.advance(LiveAmbientListener::transientRetryDelayMs);
+                }
+                return listener.state().kind() == AmbientListenerState::Kind::listening;
+            }, waitMs);
+            if (!listening) {
+                for (const auto &entry : world.log.entries())
+                    qWarning().noquote() << entry.message;
+            }
+            return listening;
         };
         // The tone played into `source` lifts the level; silence elsewhere does not.
         const auto hears = [&](const QString &source) {
@@ -294,7 +312,7 @@ private Q_SLOTS:
         };
 
         listener.start();
-        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QVERIFY(listens());
         QVERIFY(hears(u"first_mic"_s));
 
         // Another source becomes the default.
