@@ -105,10 +105,11 @@ AccessibleButtons::Press AccessibleButtons::press(qint64 pid, const QString &nam
         *why = u"%1 showing buttons \"%2\""_s.arg(buttons.size()).arg(name);
         return Press::noSingleButton;
     }
+    // A button always offers its press; one that offers none was taken down since the look.
     AtspiAction *action = atspi_accessible_get_action_iface(buttons.front().object);
     if (!action) {
         *why = u"the button \"%1\" has no action"_s.arg(name);
-        return Press::refused;
+        return Press::gone;
     }
     GError *error = nullptr;
     const bool pressed = atspi_action_do_action(action, 0, &error);

@@ -9,8 +9,9 @@ namespace AccessibleButtons
 {
 // How many showing buttons called `name` the process `pid` has now.
 [[nodiscard]] int count(qint64 pid, const QString &name);
-enum class Press { done, noSingleButton, refused };
+enum class Press { done, noSingleButton, gone, refused };
 // Presses the one showing button called `name` of the process `pid`; with the reason in `why`
-// when there is none or more than one (nothing was pressed), or the button refuses the press.
+// when there is none or more than one, or the one found went before it could be pressed (in
+// both cases nothing was pressed), or the button refuses the press.
 [[nodiscard]] Press press(qint64 pid, const QString &name, QString *why);
 }

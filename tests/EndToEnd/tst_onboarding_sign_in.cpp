@@ -124,12 +124,14 @@ class OnboardingSignInTest : public QObject
     {
         const qint64 pid = m_app.processId();
         // The view can still swap its content between the look and the press on a busy machine:
-        // a press that found no single button pressed nothing and is tried again.
+        // a press that found no single button, or found one that went before the press, pressed
+        // nothing and is tried again.
         QString why;
         AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
         QVERIFY2(waitFor([&] {
                      outcome = AccessibleButtons::press(pid, name, &why);
-                     return outcome != AccessibleButtons::Press::noSingleButton;
+                     return outcome != AccessibleButtons::Press::noSingleButton
+                            && outcome != AccessibleButtons::Press::gone;
                  }),
                  qPrintable(why));
         QVERIFY2(outcome == AccessibleButtons::Press::done, qPrintable(why));
