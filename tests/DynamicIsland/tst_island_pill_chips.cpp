@@ -94,10 +94,19 @@ struct ChipsWorld {
     {
         if (!item)
             return false;
+        // After a neighbour changes, the pill eases to its new width and the row moves with it,
+        // which takes longer than a settle on a busy machine: the chip is clicked where it rests.
+        if (!pillSettled())
+            return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
         island.settle();
         return true;
+    }
+    [[nodiscard]] bool pillSettled() const
+    {
+        QQuickItem *pill = find(u"morphingPill"_s);
+        return pill && QTest::qWaitFor([&] { return qAbs(pill->width() - model->pillWidth()) < 0.5; }, 5000);
     }
     // The whole row lies inside the pill once the pill has settled on its size.
     [[nodiscard]] bool rowFitsThePill() const
@@ -105,9 +114,7 @@ struct ChipsWorld {
         QQuickItem *pill = find(u"morphingPill"_s);
         QList<QQuickItem *> found;
         collect(window()->rootObject(), found);
-        if (!pill || found.isEmpty())
-            return false;
-        if (!QTest::qWaitFor([&] { return qAbs(pill->width() - model->pillWidth()) < 0.5; }, 5000))
+        if (!pill || found.isEmpty() || !pillSettled())
             return false;
         const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
         for (QQuickItem *chip : found) {

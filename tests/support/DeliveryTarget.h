@@ -33,12 +33,14 @@ public:
     }
 
     // Waits for a line equal to `line`, keeping the rest.
-    bool waitForLine(const QString &line, int timeoutMs = 5000)
+    bool waitForLine(const QString &line, int timeoutMs = 5000) { return waitForLines(line, 1, timeoutMs); }
+    // Waits until `count` lines equal to `line` have come, keeping the rest.
+    bool waitForLines(const QString &line, qsizetype count, int timeoutMs = 5000)
     {
         return QTest::qWaitFor([&] {
             while (process.canReadLine())
                 lines.append(QString::fromUtf8(process.readLine()).chopped(1));
-            return lines.contains(line);
+            return lines.count(line) >= count;
         }, timeoutMs);
     }
     void send(const QByteArray &command)

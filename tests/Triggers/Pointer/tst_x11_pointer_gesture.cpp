@@ -79,7 +79,8 @@ private Q_SLOTS:
         QTRY_COMPARE(gesture.sent, (QStringList{u"preCapture"_s, u"committed"_s, u"released"_s}));
 
         QVERIFY(target.waitForLine(u"double:1"_s));
-        QVERIFY(target.waitForLine(u"release:1"_s));
+        // The click's release and the held press's own.
+        QVERIFY(target.waitForLines(u"release:1"_s, 2));
         QCOMPARE(target.lines.count(u"press:1"_s), 1);
         QCOMPARE(target.lines.count(u"release:1"_s), 2);
     }
