@@ -5,6 +5,7 @@
 
 #include <onnxruntime_cxx_api.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -26,6 +27,11 @@ struct SileroModel::Runtime {
 
 QString SileroModel::defaultModelPath()
 {
+    // An installed copy reads its own model; a build tree reads the download cache it was built from.
+    const QDir programFolder = QFileInfo(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath()).absoluteDir();
+    const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral(NOLVAR_SILERO_MODEL_FROM_PROGRAM)));
+    if (QFileInfo(installed).isFile())
+        return installed;
     return QStringLiteral(NOLVAR_SILERO_MODEL_PATH);
 }
 

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# An install into a fresh prefix, as scripts/install does it from a built tree: the desktop entry
+# and the AppStream description pass their validators, the installed program starts on the test
+# display with the ONNX Runtime installed beside it and registers itself (never the build tree) as
+# the handler of "nolvar" links, and scripts/uninstall leaves the prefix as it was.
+#   tst_install.sh <source root> <build tree>
+set -euo pipefail
+root="$1" build="$2"
+work="$(mktemp -d "${TMPDIR:-/tmp}/nolvar-install.XXXXXX")"
+app_pid=
+trap '[[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+mkdir -p "$prefix/share/applications"
+touch "$prefix/share/applications/someone-else.desktop"
+NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "scripts/install failed"; }
+
+entry="$prefix/share/applications/app.nolvar.Nolvar.desktop"
+program="$prefix/bin/nolvar"
+[[ -x "$program" ]] || fail "no program at $program"
+grep -qx "Exec=$program %u" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec= "$entry")"
+grep -qx "MimeType=x-scheme-handler/nolvar;" "$entry" || fail "the entry does not handle nolvar links"
+desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/app.nolvar.Nolvar.metainfo.xml" ||
+    fail "appstreamcli refused the metainfo"
+for icon in scalable/apps/app.nolvar.Nolvar.svg symbolic/apps/app.nolvar.Nolvar-symbolic.svg \
+    16x16/apps/app.nolvar.Nolvar.png 48x48/apps/app.nolvar.Nolvar.png 256x256/apps/app.nolvar.Nolvar.png; do
+    [[ -s "$prefix/share/icons/hicolor/$icon" ]] || fail "missing icon $icon"
+done
+[[ "$(head -c 4 "$prefix/share/icons/hicolor/48x48/apps/app.nolvar.Nolvar.png" | od -An -c | tr -d ' ')" == *PNG* ]] ||
+    fail "the 48 px icon is not a PNG"
+
+# The installed copy in a home of its own, on a session bus of its own (no other copy to give way
+# to), with the prefix's share folder among the desktop's data folders, as ~/.local/share is.
+home="$work/home"
+mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
+chmod 700 "$home/runtime"
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+export XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share"
+unset XDG_CURRENT_DESKTOP
+[[ -n "${DISPLAY:-}" ]] || fail "no display for the installed program"
+dbus-run-session -- "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 1 400); do
+    grep -q "\[Nolvar\] started" "$work/app.log" && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+grep -q "\[Nolvar\] started" "$work/app.log" || { cat "$work/app.log" >&2; fail "the installed program did not start"; }
+program_pid="$(pgrep -P "$app_pid" -f "$program" | head -n1 || true)"
+[[ -n "$program_pid" ]] || program_pid="$(pgrep -f "^$program" | head -n1)"
+grep -q "$prefix/lib/nolvar/libonnxruntime.so.1" "/proc/$program_pid/maps" ||
+    fail "the installed program did not load the ONNX Runtime installed beside it"
+
+# Registration runs shortly after launch; the handler must be the installed entry.
+handler=
+for _ in $(seq 1 200); do
+    handler="$(xdg-mime query default x-scheme-handler/nolvar 2>/dev/null || true)"
+    [[ "$handler" == app.nolvar.Nolvar.desktop ]] && break
+    sleep 0.05
+done
+[[ "$handler" == app.nolvar.Nolvar.desktop ]] || fail "the link handler is '$handler'"
+if grep -rqs "x-scheme-handler/nolvar" "$home/data/applications"; then
+    fail "the installed copy wrote an entry of its own: $(grep -rl x-scheme-handler/nolvar "$home/data/applications")"
+fi
+grep -qx "Exec=$program %u" "$entry" || fail "the installed entry was changed"
+kill -TERM "$program_pid"
+wait "$app_pid" || true
+app_pid=
+
+"$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
+# The desktop's index of the folder that was there before is rebuilt, not removed.
+left="$(cd "$prefix" && find . -mindepth 1 ! -name mimeinfo.cache | sort)"
+[[ "$left" == $'./share\n./share/applications\n./share/applications/someone-else.desktop' ]] ||
+    fail "uninstall left or removed the wrong things: $left"
+echo "PASS"
