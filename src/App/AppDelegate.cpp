@@ -13,6 +13,7 @@
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
 #include "Core/AppConstants.h"
+#include "Core/BackendDeployment.h"
 #include "Core/BuildConfig.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
@@ -184,12 +185,14 @@ void AppDelegate::didFinishLaunching()
     applyLocale();
     connect(&localization, &LocalizationController::localeChanged, this, applyLocale);
 
-    // Without the backend's app secret nothing reaches the backend: sign-in and every dictation
-    // fail. A new user sees only those failures, so the cause is said once, up front.
-    if (AppConstants::aiAppSecret().isEmpty()) {
-        const QString notice = u"Backend app secret is not configured (NOLVAR_APP_SECRET): sign-in and dictation "
-                               u"cannot reach the backend"_s;
-        log.log(EventKind::gateDrop, notice, {}, {{u"step"_s, u"backend_app_secret_missing"_s}});
+    // Without its backend's address and app secret nothing reaches the backend: sign-in and every
+    // dictation fail. A new user sees only those failures, so the cause is said once, up front, by
+    // the names of what is missing (never a value).
+    if (const QStringList missing = BackendDeployment::missingSettings(); !missing.isEmpty()) {
+        const QString names = missing.join(u", "_s);
+        const QString notice = u"Backend is not configured (missing %1): sign-in and dictation cannot reach the "
+                               u"backend"_s.arg(names);
+        log.log(EventKind::gateDrop, notice, {}, {{u"step"_s, u"backend_not_configured"_s}, {u"missing"_s, names}});
         Q_EMIT consoleNotice(notice);
     }
 

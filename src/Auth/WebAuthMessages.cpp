@@ -1,5 +1,6 @@
 #include "Auth/WebAuthMessages.h"
 
+#include "Core/BackendDeployment.h"
 #include "Networking/AuthServiceError.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,8 @@ QString message(const std::exception_ptr &error)
     case AuthServiceError::Kind::GoogleNotConfigured:
         return tr("Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.");
     case AuthServiceError::Kind::MissingAppSecret:
-        return tr("Sign-in is temporarily unavailable. Try again later.");
+        // Not a passing fault: nothing changes until the build or its environment does.
+        return BackendDeployment::notice();
     case AuthServiceError::Kind::Http:
         break;
     }

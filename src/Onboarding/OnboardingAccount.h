@@ -6,6 +6,7 @@
 #include "Core/AppleUser.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] virtual std::optional<AppleUser> currentUser() const = 0;
     [[nodiscard]] virtual bool hasUsableBackendSession() const = 0;
     [[nodiscard]] virtual WebAuthPhase phase() const = 0;
+    // The deployment values this copy lacks to reach its backend, by name; empty when it has all.
+    [[nodiscard]] virtual QStringList missingBackendSettings() const = 0;
 
     // Returns at once; ignored while a sign-in is starting or exchanging its code.
     virtual void start(WebAuthProvider provider) = 0;

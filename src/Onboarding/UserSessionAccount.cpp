@@ -2,6 +2,7 @@
 
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
+#include "Core/BackendDeployment.h"
 
 UserSessionAccount::UserSessionAccount(UserSession &session, WebAuthCoordinator &webAuth, QObject *parent)
     : OnboardingAccount(parent)
@@ -37,6 +38,11 @@ std::optional<AppleUser> UserSessionAccount::currentUser() const
 bool UserSessionAccount::hasUsableBackendSession() const
 {
     return m_session.hasUsableBackendSession();
+}
+
+QStringList UserSessionAccount::missingBackendSettings() const
+{
+    return BackendDeployment::missingSettings();
 }
 
 WebAuthPhase UserSessionAccount::phase() const

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] std::optional<AppleUser> currentUser() const override;
     [[nodiscard]] bool hasUsableBackendSession() const override;
     [[nodiscard]] WebAuthPhase phase() const override;
+    [[nodiscard]] QStringList missingBackendSettings() const override;
     void start(WebAuthProvider provider) override;
     void reset() override;
     void signOutKeepingData() override;

@@ -211,9 +211,9 @@ private Q_SLOTS:
         QVERIFY(journal.messages.indexOf(u"Launch: mode=keyboard"_s) >= 0);
         // A missing app secret is said once, on the console and in the journal: every sign-in and
         // dictation would otherwise fail without the user learning why.
-        const QByteArray notice = "[Nolvar] Backend app secret is not configured (NOLVAR_APP_SECRET)";
+        const QByteArray notice = "[Nolvar] Backend is not configured (missing NOLVAR_APP_SECRET)";
         QCOMPARE(output.count(notice), appSecret.isEmpty() ? 1 : 0);
-        QCOMPARE(journal.withStep(u"backend_app_secret_missing"_s).size(), appSecret.isEmpty() ? 1 : 0);
+        QCOMPARE(journal.withStep(u"backend_not_configured"_s).size(), appSecret.isEmpty() ? 1 : 0);
         // Termination's steps sit between its two markers.
         QCOMPARE(end, journal.messages.size() - 1);
         // Autocomplete is held off for the whole run: never enabled, disabled first at the end.

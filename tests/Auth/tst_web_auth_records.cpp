@@ -167,7 +167,8 @@ private Q_SLOTS:
         const auto decoding = std::make_exception_ptr(AuthServiceError::decoding(u"x"_s));
         QVERIFY(WebAuthMessages::isPromptlyRetryableExchangeError(decoding));
         const auto secret = std::make_exception_ptr(AuthServiceError::missingAppSecret());
-        QCOMPARE(WebAuthMessages::message(secret), u"Sign-in is temporarily unavailable. Try again later."_s);
+        // Not a passing fault: the user is told what this copy lacks.
+        QVERIFY(WebAuthMessages::message(secret).startsWith(u"This copy of Nolvar has no backend configured"_s));
         QVERIFY(!WebAuthMessages::isPromptlyRetryableExchangeError(secret));
         const auto other = std::make_exception_ptr(std::runtime_error("x"));
         QCOMPARE(WebAuthMessages::message(other), u"Sign-in failed. Try again."_s);

@@ -315,6 +315,21 @@ private Q_SLOTS:
         QVERIFY(scroll->property("contentWidth").toReal() > scroll->width());
     }
 
+    void signUpWithoutABackendSaysWhatToSet()
+    {
+        FlowWindow window;
+        window.world.account.missingBackend = {u"NOLVAR_BACKEND_URL"_s};
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::signUp);
+        QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
+        auto *notice = findInStep(window, u"backendMissing"_s);
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(notice->property("text").toString().contains(u"NOLVAR_WEB_AUTH_URL"_s));
+        QVERIFY(!findInStep(window, u"providerButtons"_s)->isEnabled());
+        clickInStep(window, u"provider:google"_s);
+        QVERIFY(window.world.account.calls.isEmpty());
+    }
+
     void signUpButtonsFollowThePhase()
     {
         FlowWindow window;

@@ -125,6 +125,22 @@ private Q_SLOTS:
         QVERIFY(rig.step->startedInteractiveAuth());
     }
 
+    // A copy without its backend cannot sign in at all: the step says what to set, dims the
+    // buttons and starts nothing, instead of a failure that reads as passing.
+    void aCopyWithoutABackendSaysSoAndStartsNothing()
+    {
+        SignUpRig rig;
+        QCOMPARE(rig.step->backendMissingNotice(), QString());
+        rig.world.account.missingBackend = {u"NOLVAR_APP_SECRET"_s};
+        rig.world.account.setPhase({});
+        rig.step->appeared();
+        QVERIFY(rig.step->backendMissingNotice().contains(u"NOLVAR_APP_SECRET"_s));
+        QCOMPARE(rig.step->buttonsOpacity(), 0.55);
+        rig.step->startProviderAuth(u"google"_s);
+        QVERIFY(rig.world.account.calls.isEmpty());
+        QVERIFY(!rig.step->startedInteractiveAuth());
+    }
+
     void anInteractiveSignInMovesOnOnce_data()
     {
         QTest::addColumn<QStringList>("order");

@@ -14,6 +14,7 @@ public:
     [[nodiscard]] std::optional<AppleUser> currentUser() const override { return m_user; }
     [[nodiscard]] bool hasUsableBackendSession() const override { return m_usable; }
     [[nodiscard]] WebAuthPhase phase() const override { return m_phase; }
+    [[nodiscard]] QStringList missingBackendSettings() const override { return missingBackend; }
 
     // Like the browser sign-in: ignored while starting or exchanging, else starting at once.
     void start(WebAuthProvider provider) override
@@ -65,6 +66,8 @@ public:
     }
 
     QStringList calls;
+    // A deployment the test says is incomplete; complete by default.
+    QStringList missingBackend;
 
 private:
     std::optional<AppleUser> m_user;

@@ -5,6 +5,7 @@
 #include "Auth/WebAuthCoordinator.h"
 #include "Companion/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
+#include "Core/BackendDeployment.h"
 #include "Core/Clock.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "Keychain/KeychainStorage.h"
@@ -132,6 +133,8 @@ QString AccountPaneModel::connectTitle() const
 
 QString AccountPaneModel::connectSubtitle() const
 {
+    if (!BackendDeployment::missingSettings().isEmpty())
+        return BackendDeployment::notice();
     const WebAuthPhase phase = phaseOf(m_webAuth);
     if (phase.kind == Kind::Failed)
         return phase.message;
@@ -163,7 +166,8 @@ QString AccountPaneModel::deleteTrailing() const
 
 void AccountPaneModel::connectAccount()
 {
-    if (m_webAuth && !connectInFlight())
+    // Without a backend the browser would open on nothing; the row says what to set instead.
+    if (m_webAuth && !connectInFlight() && BackendDeployment::missingSettings().isEmpty())
         m_webAuth->start(std::nullopt);
 }
 

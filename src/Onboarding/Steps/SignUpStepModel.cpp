@@ -1,6 +1,7 @@
 #include "Onboarding/Steps/SignUpStepModel.h"
 
 #include "Auth/AuthSessionAvailabilityPolicy.h"
+#include "Core/BackendDeployment.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Onboarding/OnboardingAccount.h"
 #include "Onboarding/OnboardingEnvironment.h"
@@ -117,6 +118,18 @@ QString SignUpStepModel::failureMessage() const
     return m_account->phase().message;
 }
 
+double SignUpStepModel::buttonsOpacity() const
+{
+    return isWorking() || !backendMissingNotice().isEmpty() ? workingOpacity : 1.0;
+}
+
+QString SignUpStepModel::backendMissingNotice() const
+{
+    if (!m_account || m_account->missingBackendSettings().isEmpty())
+        return {};
+    return BackendDeployment::notice();
+}
+
 bool SignUpStepModel::hasUser() const
 {
     return m_account && m_account->currentUser().has_value();
@@ -146,7 +159,7 @@ void SignUpStepModel::appeared()
 
 void SignUpStepModel::startProviderAuth(const QString &provider)
 {
-    if (!m_account || (m_vm && m_vm->isPreview()) || isWorking())
+    if (!m_account || (m_vm && m_vm->isPreview()) || isWorking() || !backendMissingNotice().isEmpty())
         return;
     const WebAuthProvider chosen = provider == u"apple"_s ? WebAuthProvider::Apple : WebAuthProvider::Google;
     m_startedInteractiveAuth = true;

@@ -28,6 +28,8 @@ class SignUpStepModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString userName READ userName NOTIFY stateChanged)
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY stateChanged)
     Q_PROPERTY(bool startedInteractiveAuth READ startedInteractiveAuth NOTIFY stateChanged)
+    // No sign-in can work in this copy: the buttons are off and this says what to set instead.
+    Q_PROPERTY(QString backendMissingNotice READ backendMissingNotice NOTIFY stateChanged)
 
 public:
     // The status line under the buttons: nothing, opening the browser, waiting for the browser
@@ -48,7 +50,8 @@ public:
     [[nodiscard]] bool hasRealSession() const;
     [[nodiscard]] bool showsCard() const;
     [[nodiscard]] bool isWorking() const;
-    [[nodiscard]] double buttonsOpacity() const { return isWorking() ? workingOpacity : 1.0; }
+    // Dimmed while a sign-in is busy and while none can start.
+    [[nodiscard]] double buttonsOpacity() const;
     [[nodiscard]] Status status() const;
     [[nodiscard]] QString failureMessage() const;
     [[nodiscard]] bool isReauthEntry() const;
@@ -56,6 +59,8 @@ public:
     [[nodiscard]] QString userName() const;
     [[nodiscard]] QString userEmail() const;
     [[nodiscard]] bool startedInteractiveAuth() const { return m_startedInteractiveAuth; }
+    // Empty when the backend is configured.
+    [[nodiscard]] QString backendMissingNotice() const;
 
     // The step came on screen: a session that is already there moves on (once per onboarding),
     // and from now on changes of the session and the phase are followed.

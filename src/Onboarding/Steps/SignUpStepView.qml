@@ -51,7 +51,7 @@ OnboardingShell {
             visible: !signUp.showsCard
             width: buttons.width
             height: buttons.height
-            enabled: !signUp.isWorking
+            enabled: !signUp.isWorking && signUp.backendMissingNotice === ""
             opacity: signUp.buttonsOpacity
 
             Column {
@@ -108,6 +108,18 @@ OnboardingShell {
                 visible: signUp.isWorking
                 running: signUp.isWorking
             }
+        }
+
+        Text {
+            objectName: "backendMissing"
+            visible: !signUp.showsCard && signUp.backendMissingNotice !== ""
+            width: step.signInColumnWidth + 120
+            wrapMode: Text.Wrap
+            text: signUp.backendMissingNotice
+            font: OnboardingType.text(14, Font.Normal)
+            color: Theme.pink
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Column {
