@@ -223,6 +223,17 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
 }
 }
 
+Atspi::AccessiblePtr Atspi::focusedObjectOfProcess(qint64 processID)
+{
+    AccessiblePtr application = applicationOfProcess(processID);
+    if (!application)
+        return nullptr;
+    Read read(0);
+    int visited = 0;
+    AccessiblePtr focused = findFocused(application.get(), visited, read);
+    return read.unanswered() ? nullptr : std::move(focused);
+}
+
 AtspiFocusedElementReader::AtspiFocusedElementReader()
 {
     // 0: initialised now; 1: already initialised by someone else in this process. Both are fine.

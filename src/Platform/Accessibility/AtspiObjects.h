@@ -45,4 +45,8 @@ inline AccessiblePtr applicationOfProcess(qint64 processID)
     }
     return nullptr;
 }
+
+// The process's focused object, searched for as the focused-element reader searches (with
+// libatspi's own waits); none when nothing is focused or a question went unanswered.
+AccessiblePtr focusedObjectOfProcess(qint64 processID);
 }
