@@ -459,6 +459,40 @@ private Q_SLOTS:
         });
         QCOMPARE(reportedReplaced, replaces);
     }
+    // Text beyond ASCII on both sides of the old text and in the new one: the fields count
+    // characters, the toolkits' insertions count bytes (GTK) or UTF-16 units (Qt), and the new
+    // text still lands exactly.
+    void textBeyondAsciiLandsExactly_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("GTK entry") << gtkEntryProgram();
+        QTest::newRow("Qt line edit") << targetProgram();
+    }
+    void textBeyondAsciiLandsExactly()
+    {
+        QFETCH(QString, program);
+        Target target(u"nolvar-island-wide"_s, program);
+        // No space at the end: the Qt window trims what it is told to set.
+        const QString before = u"Grüße:"_s;
+        const QString polished = u"Schöne Grüße \U0001F600."_s;
+        QVERIFY(!showAnswerIn(target, u"schöne grüße \U0001F600"_s, polished, before).isEmpty());
+        // A character beyond the basic plane put before it, and text typed after it: only the
+        // accessible edit can replace the old text now.
+        const QString front = u"\U0001F600 "_s + before;
+        target.send("set " + (front + polished).toUtf8());
+        const QString after = u" Thanks"_s;
+        xdotool({u"type"_s, after});
+        QVERIFY(fieldValueOnceIt(target, [&](const QString &value) { return value == front + polished + after; }));
+
+        m_answers->retoneCurrentAnswer(u"formal"_s, PolishStyleSource::Tone, false);
+        QVERIFY(rewritesEnd());
+        const QString expected = front + u"formal: schöne grüße \U0001F600"_s + after;
+        const std::optional<QString> value =
+            fieldValueOnceIt(target, [&](const QString &read) { return read == expected; });
+        QVERIFY(value);
+        QCOMPARE(*value, expected);
+        QCOMPARE(shown(), u"formal: schöne grüße \U0001F600"_s);
+    }
 };
 
 QTEST_MAIN(TestX11IslandAnswer)

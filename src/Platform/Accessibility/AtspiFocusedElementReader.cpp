@@ -216,6 +216,8 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
         const gint caret = read.unanswered() ? -1 : atspi_text_get_caret_offset(text, &error);
         if (error == nullptr && caret >= 0)
             snapshot.caretOffset = caret;
+        if (snapshot.caretOffset && snapshot.value && Atspi::isQtToolkit(accessible))
+            snapshot.caretOffset = QStringView(*snapshot.value).left(*snapshot.caretOffset).toUcs4().size();
         g_clear_error(&error);
         g_object_unref(text);
     }

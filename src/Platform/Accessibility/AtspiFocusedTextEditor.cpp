@@ -10,9 +10,10 @@ class AtspiEditableTextElement final : public EditableTextElement
 {
 public:
     // Takes the references: each holds the element itself.
-    AtspiEditableTextElement(AtspiText *text, AtspiEditableText *editable)
+    AtspiEditableTextElement(AtspiText *text, AtspiEditableText *editable, bool countsUtf16Units)
         : m_text(text)
         , m_editable(editable)
+        , m_countsUtf16Units(countsUtf16Units)
     {
     }
 
@@ -34,22 +35,45 @@ public:
 
     bool deleteText(qint64 start, qint64 end) override
     {
+        const std::optional<gint> from = toolkitOffset(start);
+        const std::optional<gint> to = toolkitOffset(end);
+        if (!from || !to)
+            return false;
         GError *error = nullptr;
-        const gboolean done = atspi_editable_text_delete_text(m_editable.get(), gint(start), gint(end), &error);
+        const gboolean done = atspi_editable_text_delete_text(m_editable.get(), *from, *to, &error);
         return accepted(done, error);
     }
 
     bool insertText(qint64 position, const QString &text) override
     {
-        // The length is in bytes, as the toolkits' accessibility interface defines it.
+        // The length is in bytes, as the toolkits' accessibility interface defines it; Qt cuts the
+        // text to that many UTF-16 units instead (and pads it when there are more).
+        const std::optional<gint> at = toolkitOffset(position);
+        if (!at)
+            return false;
         const QByteArray utf8 = text.toUtf8();
+        const gint length = gint(m_countsUtf16Units ? text.size() : utf8.size());
         GError *error = nullptr;
-        const gboolean done = atspi_editable_text_insert_text(m_editable.get(), gint(position), utf8.constData(),
-                                                              gint(utf8.size()), &error);
+        const gboolean done = atspi_editable_text_insert_text(m_editable.get(), *at, utf8.constData(), length, &error);
         return accepted(done, error);
     }
 
 private:
+    // Qt's offsets are UTF-16 units: a character beyond the basic plane before the offset moves it
+    // on by one.
+    std::optional<gint> toolkitOffset(qint64 characters)
+    {
+        if (!m_countsUtf16Units)
+            return gint(characters);
+        const std::optional<QString> current = text();
+        if (!current)
+            return std::nullopt;
+        const QList<uint> all = current->toUcs4();
+        if (characters < 0 || characters > all.size())
+            return std::nullopt;
+        return gint(QString::fromUcs4(reinterpret_cast<const char32_t *>(all.constData()), characters).size());
+    }
+
     static bool accepted(gboolean done, GError *error)
     {
         if (error != nullptr) {
@@ -61,6 +85,7 @@ private:
 
     std::unique_ptr<AtspiText, Atspi::Unref> m_text;
     std::unique_ptr<AtspiEditableText, Atspi::Unref> m_editable;
+    const bool m_countsUtf16Units;
 };
 }
 
@@ -93,5 +118,5 @@ std::unique_ptr<EditableTextElement> AtspiFocusedTextEditor::focusedEditableElem
         Atspi::Unref()(editable);
         return nullptr;
     }
-    return std::make_unique<AtspiEditableTextElement>(text, editable);
+    return std::make_unique<AtspiEditableTextElement>(text, editable, Atspi::isQtToolkit(focused.get()));
 }
