@@ -17,9 +17,8 @@ public:
         std::function<bool(qint64 position, const QString &text)> insertText;
     };
 
+    // Unset: the process's focused element takes no edits.
     void setEditable(qint64 processID, Field field) { m_fields.insert(processID, std::move(field)); }
-    // The process's focused element takes no edits (nor any other process's, unless set).
-    void setNotEditable(qint64 processID) { m_fields.remove(processID); }
 
     [[nodiscard]] std::unique_ptr<EditableTextElement> focusedEditableElement(qint64 processID) override
     {
