@@ -28,8 +28,9 @@ class AppState final : public QObject
     Q_PROPERTY(bool isAmbientListening READ isAmbientListening WRITE setAmbientListening NOTIFY isAmbientListeningChanged)
 
 public:
-    // How the last dictation reached the user.
-    enum class DeliveryStatus { pastedIntoField, clipboardOnly };
+    // How the last dictation reached the user; `keptInApp`: a try-out inside Nolvar, which pastes
+    // nothing anywhere by design (so nothing failed to paste).
+    enum class DeliveryStatus { pastedIntoField, clipboardOnly, keptInApp };
 
     explicit AppState(QObject *parent = nullptr);
     // The environment mode is read from `settings`, which outlives the state.

@@ -2,11 +2,13 @@
 
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
-#include "Platform/Accessibility/FocusedElementSnapshot.h"
+#include "Platform/Accessibility/FocusedElementReader.h"
+#include "Platform/Accessibility/FocusedTextEditor.h"
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Pasteboard/PasteboardSnapshot.h"
 #include "Platform/Workspace/Workspace.h"
+#include "TextDelivery/AccessibleTextReplacement.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/PasteboardLease.h"
@@ -25,16 +27,24 @@ qsizetype characterCount(const QString &text)
 {
     return text.toUcs4().size();
 }
+
+// The UTF-16 index of the character at `offset`; none past the end.
+std::optional<qsizetype> unitIndex(const QString &text, qint64 offset)
+{
+    qsizetype units = 0;
+    for (qint64 character = 0; character < offset; ++character) {
+        if (units >= text.size())
+            return std::nullopt;
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    }
+    return units;
+}
 }
 
-LastPasteReplacer::LastPasteReplacer(PasteService &paste, HostActivation &activation, KeyPoster &keys,
-                                     Workspace &workspace, PasteService::Gates gates, Clock &clock,
-                                     EventLog &eventLog, QObject *parent)
+LastPasteReplacer::LastPasteReplacer(Peers peers, PasteService::Gates gates, Clock &clock, EventLog &eventLog,
+                                     QObject *parent)
     : QObject(parent)
-    , m_paste(paste)
-    , m_activation(activation)
-    , m_keys(keys)
-    , m_workspace(workspace)
+    , m_peers(peers)
     , m_gates(std::move(gates))
     , m_clock(clock)
     , m_eventLog(eventLog)
@@ -44,19 +54,27 @@ LastPasteReplacer::LastPasteReplacer(PasteService &paste, HostActivation &activa
 bool LastPasteReplacer::caretFollowsText(const std::optional<QString> &value, const std::optional<qint64> &caret,
                                          const QString &pastedText)
 {
-    if (!value || !caret || pastedText.isEmpty())
+    if (!value || !caret || pastedText.isEmpty() || *caret < 0)
         return false;
-    const QList<uint> characters = value->toUcs4();
-    if (*caret < 0 || *caret > characters.size())
-        return false;
-    const QString beforeCaret = QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), *caret);
-    return beforeCaret.endsWith(pastedText);
+    const std::optional<qsizetype> caretUnits = unitIndex(*value, *caret);
+    return caretUnits && QStringView(*value).left(*caretUnits).endsWith(pastedText);
 }
 
 QString LastPasteReplacer::frontmostID()
 {
-    const auto frontmost = m_workspace.frontmostApplication();
+    const auto frontmost = m_peers.workspace.frontmostApplication();
     return frontmost ? frontmost->applicationID : QString();
+}
+
+qint64 LastPasteReplacer::frontmostProcessID()
+{
+    const auto frontmost = m_peers.workspace.frontmostApplication();
+    return frontmost ? frontmost->processID : 0;
+}
+
+void LastPasteReplacer::logFailure(const QString &message, const QString &step, const QString &hostApplicationID)
+{
+    m_eventLog.log(EventKind::error, message, {}, {{u"step"_s, step}, {u"host_bundle"_s, hostApplicationID}});
 }
 
 QCoro::Task<bool> LastPasteReplacer::replacePreviouslyPasted(QString previousText, QString newText,
@@ -64,18 +82,48 @@ QCoro::Task<bool> LastPasteReplacer::replacePreviouslyPasted(QString previousTex
 {
     if (previousText.isEmpty())
         co_return false;
-    co_await m_activation.activateAndVerify(hostApplicationID);
+    co_await m_peers.activation.activateAndVerify(hostApplicationID);
     if (frontmostID() != hostApplicationID)
         co_return false;
-    const bool replaced = co_await keystrokeReplace(previousText, newText, hostApplicationID);
-    co_return replaced;
+    Road road = accessibleReplace(previousText, newText, hostApplicationID);
+    if (road == Road::untouched)
+        road = co_await keystrokeReplace(previousText, newText, hostApplicationID);
+    co_return road == Road::replaced;
+}
+
+LastPasteReplacer::Road LastPasteReplacer::accessibleReplace(const QString &previousText, const QString &newText,
+                                                             const QString &hostApplicationID)
+{
+    // Left to the keystroke road, whose checks refuse these with their reasons logged.
+    if (!m_gates.accessibilityGranted() || !m_gates.signedIn()
+        || PasteService::isSystemAuthenticationBundle(hostApplicationID))
+        return Road::untouched;
+    const std::unique_ptr<EditableTextElement> element = m_peers.editor.focusedEditableElement(frontmostProcessID());
+    if (!element)
+        return Road::untouched;
+    using Outcome = AccessibleTextReplacement::Outcome;
+    switch (AccessibleTextReplacement::replaceLast(*element, previousText, newText)) {
+    case Outcome::replaced:
+        return Road::replaced;
+    case Outcome::untouched:
+        return Road::untouched;
+    case Outcome::restored:
+        logFailure(u"accessibleReplace did not read back as intended — field put back"_s,
+                   u"accessible_replace_restored"_s, hostApplicationID);
+        return Road::untouched;
+    case Outcome::leftChanged:
+        break;
+    }
+    logFailure(u"accessibleReplace did not read back as intended — field could not be put back"_s,
+               u"accessible_replace_left_changed"_s, hostApplicationID);
+    return Road::leftChanged;
 }
 
 bool LastPasteReplacer::postArrows(quint16 virtualKey, quint64 flags, qsizetype count)
 {
     bool all = true;
     for (qsizetype i = 0; i < count; ++i)
-        all = m_keys.postKeyPair(virtualKey, flags, arrowDwellMs) && all;
+        all = m_peers.keys.postKeyPair(virtualKey, flags, arrowDwellMs) && all;
     return all;
 }
 
@@ -83,30 +131,61 @@ void LastPasteReplacer::restoreIfStillOurs(const PasteboardSnapshot &snapshot, c
 {
     // Anything copied since our write is the user's: it stays; a paste of ours since then
     // restores the same original itself.
-    m_paste.lease().restoreIfMarkerStillCurrent(snapshot, markerID);
+    m_peers.paste.lease().restoreIfMarkerStillCurrent(snapshot, markerID);
 }
 
-QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QString newText, QString hostApplicationID)
+QCoro::Task<std::optional<QString>> LastPasteReplacer::awaitFieldValue(QString intended)
+{
+    std::optional<QString> last;
+    const auto host = m_peers.workspace.frontmostApplication();
+    for (qint64 waited = 0; host && waited < keystrokeCheckMs; waited += keystrokeCheckEveryMs) {
+        co_await sleepFor(m_clock, keystrokeCheckEveryMs, this);
+        // Briefly: the host may still be waiting on us for the clipboard it pastes.
+        last = m_peers.reader.focusedElementBriefly(host->processID).value;
+        if (last == intended)
+            break;
+    }
+    co_return last;
+}
+
+QCoro::Task<bool> LastPasteReplacer::undoKeystrokeReplace(QString before, qsizetype from, qsizetype to)
+{
+    if (const std::unique_ptr<EditableTextElement> element =
+            m_peers.editor.focusedEditableElement(frontmostProcessID()))
+        co_return AccessibleTextReplacement::restore(*element, before, from, to);
+    if (!m_peers.paste.postKey(VirtualKey::z, KeyFlag::command))
+        co_return false;
+    const std::optional<QString> now = co_await awaitFieldValue(before);
+    co_return now == before;
+}
+
+QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(QString previousText, QString newText,
+                                                                         QString hostApplicationID)
 {
     const qsizetype count = characterCount(previousText);
-    if (count < 1 || !m_gates.accessibilityGranted() || !m_keys.canPost())
-        co_return false;
+    if (count < 1 || !m_gates.accessibilityGranted() || !m_peers.keys.canPost())
+        co_return Road::untouched;
 
     // Left arrows then Shift+Right select the characters before the caret: only the pasted text
-    // while the caret still stands right after it. Moved or typed since: touch nothing.
-    const FocusedElementSnapshot focused = m_paste.focusedElementSnapshot(hostApplicationID);
+    // while the caret still stands right after it. Moved or typed since, or a field that cannot be
+    // read to tell (nor to check the result): touch nothing.
+    const FocusedElementSnapshot focused = m_peers.paste.focusedElementSnapshot(hostApplicationID);
     if (!caretFollowsText(focused.value, focused.caretOffset, previousText)) {
         m_eventLog.log(EventKind::gateDrop, u"keystrokeReplace refused — caret no longer after the pasted text"_s, {},
                        {{u"step"_s, u"keystroke_replace_caret_moved"_s},
                         {u"host_bundle"_s, hostApplicationID},
                         {u"caret_known"_s, focused.caretOffset.has_value()},
                         {u"value_readable"_s, focused.value.has_value()}});
-        co_return false;
+        co_return Road::untouched;
     }
+    const QString before = *focused.value;
+    const qsizetype to = *unitIndex(before, *focused.caretOffset);
+    const qsizetype from = to - previousText.size();
+    const QString intended = before.left(from) + newText + before.mid(to);
 
     // The replacement borrows the clipboard under the pastes' own lease: a paste right before or
     // right after it then restores the user's clipboard, never our marked text as if it were theirs.
-    PasteboardLease &lease = m_paste.lease();
+    PasteboardLease &lease = m_peers.paste.lease();
     const PasteboardSnapshot snapshot = lease.originalSnapshotForNewLease();
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     lease.writeText(newText, markerID);
@@ -119,7 +198,7 @@ QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QStr
     const bool signedIn = m_gates.signedIn();
     const QString frontmost = frontmostID();
     const bool drifted = !hostApplicationID.isEmpty() && hostApplicationID != frontmost;
-    const bool secureField = m_paste.focusedElementSnapshot(hostApplicationID).isSecureTextField();
+    const bool secureField = m_peers.paste.focusedElementSnapshot(hostApplicationID).isSecureTextField();
     const bool authApplication = PasteService::isSystemAuthenticationBundle(frontmost);
     if (!signedIn || drifted || secureField || authApplication) {
         m_eventLog.log(EventKind::gateDrop, u"keystrokeReplace refused — drift during replace window"_s, {},
@@ -131,10 +210,29 @@ QCoro::Task<bool> LastPasteReplacer::keystrokeReplace(QString previousText, QStr
                         {u"secure_field"_s, secureField},
                         {u"auth_bundle"_s, authApplication}});
         restoreIfStillOurs(snapshot, markerID);
-        co_return false;
+        co_return Road::untouched;
     }
 
-    const bool posted = m_paste.postKey(VirtualKey::v, KeyFlag::command);
+    const bool posted = m_peers.paste.postKey(VirtualKey::v, KeyFlag::command);
     m_clock.schedule(restoreAfterPasteMs, this, [this, snapshot, markerID] { restoreIfStillOurs(snapshot, markerID); });
-    co_return posted;
+    if (!posted)
+        co_return Road::untouched;
+
+    const std::optional<QString> after = co_await awaitFieldValue(intended);
+    if (after == intended)
+        co_return Road::replaced;
+    if (!after) {
+        logFailure(u"keystrokeReplace unverified — the field could not be read after the paste"_s,
+                   u"keystroke_replace_unverified"_s, hostApplicationID);
+        co_return Road::leftChanged;
+    }
+    if (*after == before) {
+        logFailure(u"keystrokeReplace not applied — the field did not change"_s, u"keystroke_replace_not_applied"_s,
+                   hostApplicationID);
+        co_return Road::untouched;
+    }
+    const bool undone = co_await undoKeystrokeReplace(before, from, to);
+    logFailure(undone ? u"keystrokeReplace misplaced — undone"_s : u"keystrokeReplace misplaced — could not be undone"_s,
+               undone ? u"keystroke_replace_undone"_s : u"keystroke_replace_left_changed"_s, hostApplicationID);
+    co_return undone ? Road::untouched : Road::leftChanged;
 }

@@ -1,5 +1,6 @@
-// Replaces the text of the last paste in the host with a new version, in place, but only while the
-// caret still stands right after that text and only restoring a clipboard that is still ours.
+// Replaces the text of the last paste in the host with a new version, in place, or changes nothing
+// and says so: through the field's accessible editing interface where it has one, else by keys
+// while the caret still stands right after that text; either way the field is read back.
 #pragma once
 
 #include "TextDelivery/PasteService.h"
@@ -7,10 +8,10 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
-#include <functional>
-
 class Clock;
 class EventLog;
+class FocusedElementReader;
+class FocusedTextEditor;
 class HostActivation;
 class KeyPoster;
 struct PasteboardSnapshot;
@@ -23,14 +24,25 @@ class LastPasteReplacer final : public QObject
 public:
     static constexpr qint64 arrowDwellMs = 3;
     static constexpr qint64 restoreAfterPasteMs = 600;
+    // How long a field may take to show the pasted replacement, and how often it is read meanwhile.
+    static constexpr qint64 keystrokeCheckMs = 1000;
+    static constexpr qint64 keystrokeCheckEveryMs = 50;
 
-    LastPasteReplacer(PasteService &paste, HostActivation &activation, KeyPoster &keys, Workspace &workspace,
-                      PasteService::Gates gates, Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
+    struct Peers {
+        PasteService &paste;
+        HostActivation &activation;
+        KeyPoster &keys;
+        Workspace &workspace;
+        FocusedElementReader &reader;
+        FocusedTextEditor &editor;
+    };
 
-    // True when the new text was put in place; false (with the host and clipboard left alone)
-    // when the replacement could not be made safely.
+    LastPasteReplacer(Peers peers, PasteService::Gates gates, Clock &clock, EventLog &eventLog,
+                      QObject *parent = nullptr);
+
+    // True only when the field was read to hold the new text exactly where the old one was, the
+    // rest unchanged; false when nothing was changed (or, logged, when it could not be put back).
     QCoro::Task<bool> replacePreviouslyPasted(QString previousText, QString newText, QString hostApplicationID);
-    QCoro::Task<bool> keystrokeReplace(QString previousText, QString newText, QString hostApplicationID);
 
     // Whether the caret of the field stands right after `pastedText`, so that selecting that many
     // characters to its left selects exactly the pasted text.
@@ -38,14 +50,22 @@ public:
                                                const QString &pastedText);
 
 private:
+    enum class Road { replaced, untouched, leftChanged };
+
     [[nodiscard]] QString frontmostID();
+    [[nodiscard]] qint64 frontmostProcessID();
+    [[nodiscard]] Road accessibleReplace(const QString &previousText, const QString &newText,
+                                         const QString &hostApplicationID);
+    QCoro::Task<Road> keystrokeReplace(QString previousText, QString newText, QString hostApplicationID);
+    // Reads the field until it holds `intended` or the check's time is up; the last value read.
+    QCoro::Task<std::optional<QString>> awaitFieldValue(QString intended);
+    // Puts the field back to `before` after a keystroke replacement that did not read back right.
+    QCoro::Task<bool> undoKeystrokeReplace(QString before, qsizetype from, qsizetype to);
     bool postArrows(quint16 virtualKey, quint64 flags, qsizetype count);
     void restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID);
+    void logFailure(const QString &message, const QString &step, const QString &hostApplicationID);
 
-    PasteService &m_paste;
-    HostActivation &m_activation;
-    KeyPoster &m_keys;
-    Workspace &m_workspace;
+    Peers m_peers;
     PasteService::Gates m_gates;
     Clock &m_clock;
     EventLog &m_eventLog;

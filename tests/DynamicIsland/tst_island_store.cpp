@@ -101,6 +101,9 @@ private Q_SLOTS:
         QTest::newRow("clipboard result over a capture")
             << clipboardResult << ready << alwaysOn << QStringList{u"clipboard"_s, u"capturing"_s} << u"pasteFailed"_s
             << u"Polished."_s;
+        // A try-out inside Nolvar pasted nothing by design: its result is no paste failure.
+        QTest::newRow("try-out result") << clipboardResult << ready << keyboard << QStringList{u"tryOut"_s}
+                                        << u"answer"_s << u"Polished."_s;
         QTest::newRow("clipboard result without text")
             << DictationPhase::result(u"raw"_s, QString()) << ready << keyboard << QStringList{u"clipboard"_s}
             << u"answer"_s << QString();
@@ -134,6 +137,8 @@ private Q_SLOTS:
         world.setMode(AlwaysListenMode(mode));
         if (flags.contains(u"clipboard"_s))
             world.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+        if (flags.contains(u"tryOut"_s))
+            world.appState.setLastDeliveryStatus(AppState::DeliveryStatus::keptInApp);
         world.continuous.setWarming(flags.contains(u"warming"_s));
         world.continuous.setCapturing(flags.contains(u"capturing"_s));
         world.appState.setDictationPanelSuppressed(flags.contains(u"suppressed"_s));

@@ -1,6 +1,6 @@
 // An answer pasted into a real window on the run's display: the island's rewrites change the
-// window's field in place through the accessibility bus and synthetic keys, the polish comes from
-// the loopback backend, the polish editor and the language menu re-work it, and emptying the field
+// window's field in place through the accessibility bus and synthetic keys (in a Qt window and in a
+// GTK entry, whatever the user did in the field since), the polish comes from the loopback backend, the polish editor and the language menu re-work it, and emptying the field
 // or pressing Return there ends the answer.
 #include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
@@ -8,6 +8,7 @@
 #include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
+#include "Platform/Accessibility/AtspiFocusedTextEditor.h"
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/HostActivation.h"
@@ -53,6 +54,7 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
     std::unique_ptr<AlwaysListenModeResolver> m_listenModes;
     std::unique_ptr<IslandStore> m_store;
     std::unique_ptr<HostActivation> m_activation;
+    AtspiFocusedTextEditor m_editor;
     std::unique_ptr<LastPasteReplacer> m_replacer;
     std::unique_ptr<EmptyFieldWatch> m_watch;
     std::unique_ptr<IslandAnswerActions> m_answers;
@@ -61,6 +63,7 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
     QStringList m_streamLanguages;
 
     static QString targetProgram() { return BuildTree::path(NOLVAR_DELIVERY_TARGET_APP); }
+    static QString gtkEntryProgram() { return BuildTree::path(NOLVAR_GTK_ENTRY_TARGET); }
 
     bool rewritesEnd() { return QTest::qWaitFor([&] { return m_answers->rewrites().isIdle(); }, 15000); }
     QString shown() const { return m_appState.dictationPhase().polished(); }
@@ -74,15 +77,18 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
         }, 10000);
     }
 
-    // Pastes `polished` into the target's plain field and shows it as the island's answer; the
-    // target's id, empty when any step did not get there.
-    QString showAnswerIn(Target &target, const QString &transcript, const QString &polished)
+    // Pastes `polished` into the target's plain field, after `before` when given, and shows it as the
+    // island's answer; the target's id, empty when any step did not get there.
+    QString showAnswerIn(Target &target, const QString &transcript, const QString &polished,
+                         const QString &before = {})
     {
         const QString host = openTarget(target);
+        if (!before.isEmpty())
+            target.send("set " + before.toUtf8());
         if (host.isEmpty()
             || !QCoro::waitFor(m_paste->pasteIntoFocusedField(polished, host, NolvarClipboardService::Source::dictation))
                     .shouldTreatAsDelivered()
-            || !target.waitForLine(u"plain:"_s + polished)
+            || !target.waitForLine(u"plain:"_s + before + polished)
             || !QTest::qWaitFor([&] { return m_focused->snapshot() == host; }, 5000))
             return {};
         m_appState.setLastDetectedLanguage(u"en"_s);
@@ -94,6 +100,18 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
             return {};
         return host;
     }
+    // The field's value as the accessibility bus reads it, once it reads as `check` wants.
+    std::optional<QString> fieldValueOnceIt(const Target &target, const std::function<bool(const QString &)> &check)
+    {
+        std::optional<QString> value;
+        // Either way the value read last is the answer: the caller compares it.
+        [[maybe_unused]] const bool matched = QTest::qWaitFor([&] {
+            value = m_accessibility->focusedElement(target.pid()).value;
+            return value && check(*value);
+        }, 5000);
+        return value;
+    }
+
     // The plain field's changes the target reported.
     static QStringList fieldChanges(const Target &target)
     {
@@ -129,8 +147,9 @@ private Q_SLOTS:
             m_clock, m_eventLog);
         m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system());
         const PasteService::Gates gates{[] { return true; }, [] { return true; }};
-        m_replacer = std::make_unique<LastPasteReplacer>(*m_paste, *m_activation, *m_keys, *m_workspace, gates,
-                                                         Clock::system(), m_eventLog);
+        m_replacer = std::make_unique<LastPasteReplacer>(
+            LastPasteReplacer::Peers{*m_paste, *m_activation, *m_keys, *m_workspace, *m_accessibility, m_editor}, gates,
+            Clock::system(), m_eventLog);
         m_rawKeys = std::make_unique<X11RawInputObserver>(*m_connection);
         m_watch = std::make_unique<EmptyFieldWatch>(
             EmptyFieldWatch::Peers{*m_store, m_appState, *m_focused, *m_workspace, *m_accessibility, *m_rawKeys, {}},
@@ -251,7 +270,8 @@ private Q_SLOTS:
     }
 
     // The editor's choice is saved for the window's application and polishes the transcript once
-    // more, replacing the answer in the field with one change.
+    // more, replacing the answer in the field once: the old text goes, the new one comes, and no
+    // other version passes through the field.
     void editorSavesTheChoiceAndReplacesOnce()
     {
         Target target(u"nolvar-island-editor"_s, targetProgram());
@@ -269,7 +289,11 @@ private Q_SLOTS:
 
         QVERIFY(rewritesEnd());
         QVERIFY2(target.waitForLine(u"plain:Batch: meet at noon"_s), qPrintable(target.lines.join(u" | "_s)));
-        QCOMPARE(fieldChanges(target), QStringList{u"plain:Batch: meet at noon"_s});
+        const QStringList changes = fieldChanges(target);
+        QCOMPARE(changes.count(u"plain:Batch: meet at noon"_s), 1);
+        QCOMPARE(changes.last(), u"plain:Batch: meet at noon"_s);
+        QVERIFY2(changes.size() == 1 || changes == (QStringList{u"plain:"_s, u"plain:Batch: meet at noon"_s}),
+                 qPrintable(changes.join(u" | "_s)));
         QCOMPARE(m_backend.requestedSchemas, QStringList{u"message_generation"_s});
         QCOMPARE(m_backend.requestInputs.first().value(u"tone"_s).toString(), u"formal"_s);
         QCOMPARE(m_backend.requestInputs.first().value(u"polish_intensity"_s).toString(), u"tidy"_s);
@@ -318,6 +342,156 @@ private Q_SLOTS:
         QVERIFY(rewritesEnd());
         QTRY_COMPARE(m_streamLanguages, (QStringList{u"de"_s, QString()}));
         QCOMPARE(m_appState.dictationPhase(), DictationPhase::result(u"good morning"_s, u"casual: good morning"_s));
+    }
+
+    // Every answer action that replaces the pasted text, in a GTK entry, after what a user may
+    // have done in the field since: the new text lands exactly where the old one is, or nothing
+    // in the field changes and the island says so.
+    void replacementsInAGtkEntryLandExactlyOrChangeNothing_data()
+    {
+        QTest::addColumn<QString>("rewrite");
+        QTest::addColumn<QString>("userAction");
+        const QStringList rewrites{u"retone"_s, u"cached retone"_s, u"raw"_s, u"undo"_s, u"redo"_s};
+        const QStringList userActions{u"caret at the end"_s, u"caret moved into the middle"_s,
+                                      u"text typed after the paste"_s, u"pasted text edited"_s,
+                                      u"field emptied"_s};
+        for (const QString &rewrite : rewrites) {
+            for (const QString &userAction : userActions)
+                QTest::addRow("%s, %s", qPrintable(rewrite), qPrintable(userAction)) << rewrite << userAction;
+        }
+    }
+    void replacementsInAGtkEntryLandExactlyOrChangeNothing()
+    {
+        QFETCH(QString, rewrite);
+        QFETCH(QString, userAction);
+        const QString before = u"Note: "_s;
+        const QString polished = u"Hello world."_s;
+        const QString formal = u"formal: hello world"_s;
+        Target target(u"nolvar-island-gtk"_s, gtkEntryProgram());
+        const QString host = showAnswerIn(target, u"hello world"_s, polished, before);
+        QVERIFY(!host.isEmpty());
+
+        // Where the answer stands before the rewrite, and what the rewrite brings.
+        QString shownBefore = polished;
+        QString next;
+        if (rewrite == u"retone"_s) {
+            next = formal;
+        } else if (rewrite == u"raw"_s) {
+            next = u"hello world"_s;
+        } else {
+            m_answers->retoneCurrentAnswer(u"formal"_s, PolishStyleSource::Tone, false);
+            QVERIFY(rewritesEnd());
+            QVERIFY(fieldReadsUpToCaret(host, formal));
+            shownBefore = formal;
+            next = polished;
+            if (rewrite == u"redo"_s) {
+                const std::optional<PolishStep> back = m_store->goBackInPolishHistory();
+                QVERIFY(back);
+                m_answers->applyHistoryStep(*back);
+                QVERIFY(rewritesEnd());
+                QVERIFY(fieldReadsUpToCaret(host, polished));
+                shownBefore = polished;
+                next = formal;
+            }
+        }
+
+        // What the user did in the field since, and what the field should read after the rewrite.
+        QString expected = before + next;
+        bool replaces = true;
+        bool endsAnswer = false;
+        std::function<bool(const QString &)> done;
+        if (userAction == u"caret at the end"_s) {
+            done = [&](const QString &value) { return value == before + shownBefore; };
+        } else if (userAction == u"caret moved into the middle"_s) {
+            xdotool({u"key"_s, u"Home"_s});
+            QTRY_COMPARE(m_accessibility->focusedElement(target.pid()).caretOffset, qint64(0));
+            done = [&](const QString &value) { return value == before + shownBefore; };
+        } else if (userAction == u"text typed after the paste"_s) {
+            xdotool({u"type"_s, u" Thanks"_s});
+            expected = before + next + u" Thanks"_s;
+            done = [&](const QString &value) { return value == before + shownBefore + u" Thanks"_s; };
+        } else if (userAction == u"pasted text edited"_s) {
+            xdotool({u"key"_s, u"BackSpace"_s});
+            expected = before + shownBefore.chopped(1);
+            replaces = false;
+            done = [&](const QString &value) { return value == expected; };
+        } else {
+            target.send("clear");
+            expected.clear();
+            replaces = false;
+            endsAnswer = true;
+            done = [](const QString &value) { return value.isEmpty(); };
+        }
+        QVERIFY(fieldValueOnceIt(target, done));
+
+        m_eventLog.clear();
+        if (rewrite == u"retone"_s) {
+            m_answers->retoneCurrentAnswer(u"formal"_s, PolishStyleSource::Tone, false);
+        } else if (rewrite == u"cached retone"_s) {
+            m_answers->retoneCurrentAnswer(u"casual"_s, PolishStyleSource::Tone, false);
+        } else if (rewrite == u"raw"_s) {
+            m_answers->revertCurrentAnswerToRaw();
+        } else {
+            const std::optional<PolishStep> step = rewrite == u"undo"_s ? m_store->goBackInPolishHistory()
+                                                                       : m_store->goForwardInPolishHistory();
+            QVERIFY(step);
+            m_answers->applyHistoryStep(*step);
+        }
+        QVERIFY(rewritesEnd());
+
+        const std::optional<QString> after =
+            fieldValueOnceIt(target, [&](const QString &value) { return value == expected; });
+        QVERIFY(after);
+        QCOMPARE(*after, expected);
+        if (endsAnswer) {
+            QVERIFY(m_appState.dictationPhase().is(DictationPhase::Kind::idle));
+        } else if (replaces) {
+            QCOMPARE(shown(), next);
+        } else {
+            // The island keeps the version the field holds and shows the failure.
+            QCOMPARE(shown(), shownBefore);
+            QVERIFY(m_store->state().is(IslandState::Kind::notRecognized));
+            m_clock.advance(IslandStore::notRecognizedMs);
+        }
+        const QList<RecordingEventLog::Entry> entries = m_eventLog.entries();
+        const bool reportedReplaced = std::any_of(entries.cbegin(), entries.cend(), [](const auto &entry) {
+            return entry.message.contains(u"replaced=true"_s);
+        });
+        QCOMPARE(reportedReplaced, replaces);
+    }
+    // Text beyond ASCII on both sides of the old text and in the new one: the fields count
+    // characters, the toolkits' insertions count bytes (GTK) or UTF-16 units (Qt), and the new
+    // text still lands exactly.
+    void textBeyondAsciiLandsExactly_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("GTK entry") << gtkEntryProgram();
+        QTest::newRow("Qt line edit") << targetProgram();
+    }
+    void textBeyondAsciiLandsExactly()
+    {
+        QFETCH(QString, program);
+        Target target(u"nolvar-island-wide"_s, program);
+        // No space at the end: the Qt window trims what it is told to set.
+        const QString before = u"Grüße:"_s;
+        const QString polished = u"Schöne Grüße \U0001F600."_s;
+        QVERIFY(!showAnswerIn(target, u"schöne grüße \U0001F600"_s, polished, before).isEmpty());
+        // A character beyond the basic plane put before it, and text typed after it: only the
+        // accessible edit can replace the old text now.
+        const QString front = u"\U0001F600 "_s + before;
+        target.send("set " + (front + polished).toUtf8());
+        const QString after = u" Thanks"_s;
+        xdotool({u"type"_s, after});
+        QVERIFY(fieldValueOnceIt(target, [&](const QString &value) { return value == front + polished + after; }));
+
+        m_answers->retoneCurrentAnswer(u"formal"_s, PolishStyleSource::Tone, false);
+        QVERIFY(rewritesEnd());
+        const QString expected = front + u"formal: schöne grüße \U0001F600"_s + after;
+        const std::optional<QString> value =
+            fieldValueOnceIt(target, [&](const QString &read) { return read == expected; });
+        QVERIFY(value);
+        QCOMPARE(*value, expected);
+        QCOMPARE(shown(), u"formal: schöne grüße \U0001F600"_s);
     }
 };
 

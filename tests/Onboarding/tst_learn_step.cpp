@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -221,7 +222,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("completed");
         QTest::addColumn<QString>("source");
-        QTest::newRow("hotkey on the touchpad lesson") << QStringList() << u"hotkey"_s;
         QTest::newRow("unasked wake word on the touchpad lesson") << QStringList() << u"wake_word"_s;
         QTest::newRow("wake-word session with no match heard") << QStringList{u"trackpad"_s} << u"wake_word"_s;
         QTest::newRow("hotkey on the Always On lesson") << QStringList{u"trackpad"_s, u"wake"_s} << u"hotkey"_s;
@@ -240,6 +240,51 @@ private Q_SLOTS:
         QVERIFY(!world.samples.lastResult());
         QVERIFY(world.step->draftText().isEmpty());
         QCOMPARE(QDir(OnboardingVoiceprintSampleStore::folder()).entryList(QDir::Files).size(), 0);
+    }
+
+    // The touchpad lesson tells the user to double-press and hold, or to hold the hotkey: a
+    // session either started is the lesson's try-out, recorded, timed and counted.
+    void theTouchpadLessonCountsBothActivationsItNames_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("hotkey") << u"hotkey"_s;
+        QTest::newRow("pointer gesture") << u"pointer_double_press_hold"_s;
+    }
+    void theTouchpadLessonCountsBothActivationsItNames()
+    {
+        QFETCH(QString, source);
+        LearnWorld world;
+        world.show();
+        world.foreignSessionListens(source);
+        QVERIFY(world.step->isRecording());
+        QCOMPARE(world.step->statusText(), u"Recording"_s);
+        world.finishSession(source, u"With Nolvar, I double-click and hold"_s);
+        QVERIFY(world.completed(u"trackpad"_s));
+        QCOMPARE(world.samples.sampleCount(), 1);
+        QCOMPARE(world.step->draftText(), u"With Nolvar, I double-click and hold"_s);
+        QVERIFY(world.tryIt.starts.isEmpty());
+    }
+
+    // "Recording 0.0s" counts on with the recording, though the listening phase carries the time
+    // only from its start; it stops with it.
+    void theElapsedTimeRunsWithTheRecording()
+    {
+        LearnWorld world;
+        world.show();
+        QSignalSpy changes(world.step.get(), &HandsOnStepModel::changed);
+        world.step->startCurrentLessonCapture();
+        world.appState.setDictationPhase(DictationPhase::listening(0, 0));
+        QCOMPARE(world.step->elapsedText(), u"0.0s"_s);
+        changes.clear();
+        world.clock.advance(1000);
+        QCOMPARE(world.step->elapsedText(), u"1.0s"_s);
+        QVERIFY(changes.count() >= 9);
+        world.clock.advance(1400);
+        QCOMPARE(world.step->elapsedText(), u"2.4s"_s);
+        world.appState.setDictationPhase(DictationPhase::processing());
+        changes.clear();
+        world.clock.advance(1000);
+        QCOMPARE(changes.count(), 0);
     }
 
     void captureThatHeardNothingAsksAgain_data()

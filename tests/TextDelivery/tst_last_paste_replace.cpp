@@ -1,6 +1,8 @@
-// Replacing the last paste in place: selects exactly the pasted text or nothing, and never puts
-// an old clipboard over one the user copied meanwhile.
+// Replacing the last paste in place: puts exactly the new text where exactly the old text was, or
+// leaves the field as it was and says so; never puts an old clipboard over one the user copied
+// meanwhile.
 #include "support/DeliveryFixture.h"
+#include "support/ScriptedFocusedTextEditor.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
 #include "TextDelivery/PasteboardLease.h"
@@ -9,11 +11,20 @@
 
 namespace
 {
-// A text field that follows the arrow keys and Control+V the way an editor does.
+// A text field that follows the arrow keys, Control+V and Control+Z the way an editor does, and
+// takes accessible edits at character offsets.
 struct Editor {
     QString value;
     qsizetype caret = 0;
     qsizetype anchor = 0;
+    // What Control+Z brings back.
+    QString undoValue;
+    // A field that lets a selection go the moment it is made, as some do with synthetic keys.
+    bool dropsSelection = false;
+    bool takesPaste = true;
+    // What the field makes of an accessible insertion (a field that filters what it is given).
+    std::function<QString(const QString &)> insertFilter = [](const QString &text) { return text; };
+    bool takesDeletion = true;
 
     void react(const ScriptedKeyPoster::Posted &key, const QString &clipboard)
     {
@@ -21,26 +32,51 @@ struct Editor {
             caret = anchor = qMax<qsizetype>(0, qMin(caret, anchor) - 1);
         } else if (key.virtualKey == VirtualKey::rightArrow) {
             caret = qMin(value.size(), caret + 1);
-            if (key.flags != KeyFlag::shift)
+            if (key.flags != KeyFlag::shift || dropsSelection)
                 anchor = caret;
-        } else if (key.virtualKey == VirtualKey::v) {
+        } else if (key.virtualKey == VirtualKey::v && takesPaste) {
+            undoValue = value;
             const qsizetype from = qMin(caret, anchor);
             value.replace(from, qAbs(caret - anchor), clipboard);
             caret = anchor = from + clipboard.size();
+        } else if (key.virtualKey == VirtualKey::z) {
+            value = undoValue;
+            caret = anchor = qMin(caret, value.size());
         }
+    }
+    // Character offsets to UTF-16 units (the tests' texts with characters outside the basic plane
+    // go through the accessible edits).
+    [[nodiscard]] qsizetype units(qint64 characters) const
+    {
+        const QList<uint> characterList = value.toUcs4();
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(characterList.constData()), characters).size();
+    }
+    bool erase(qint64 start, qint64 end)
+    {
+        if (!takesDeletion || start < 0 || end < start || end > value.toUcs4().size())
+            return false;
+        value.remove(units(start), units(end) - units(start));
+        caret = anchor = units(start);
+        return true;
+    }
+    bool insert(qint64 position, const QString &text)
+    {
+        if (position < 0 || position > value.toUcs4().size())
+            return false;
+        const QString taken = insertFilter(text);
+        value.insert(units(position), taken);
+        caret = anchor = units(position) + taken.size();
+        return true;
     }
 };
 
 struct ReplaceFixture : DeliveryFixture {
     Editor field;
+    ScriptedFocusedTextEditor editing;
     HostActivation activation{workspace, clock};
-    LastPasteReplacer replacer{paste,
-                               activation,
-                               keys,
-                               workspace,
-                               PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }},
-                               clock,
-                               eventLog};
+    LastPasteReplacer replacer{
+        LastPasteReplacer::Peers{paste, activation, keys, workspace, accessibility, editing},
+        PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }}, clock, eventLog};
 
     ReplaceFixture()
     {
@@ -52,16 +88,39 @@ struct ReplaceFixture : DeliveryFixture {
     }
     void type(const QString &value, qsizetype caret)
     {
-        field = {value, caret, caret};
+        field.value = value;
+        field.caret = field.anchor = caret;
         publish();
     }
     void publish()
     {
         accessibility.setFocused(editorPid, {u"AXTextField"_s, {}, {}, field.value, field.caret});
     }
+    // The editor's field offers accessible editing.
+    void makeEditable()
+    {
+        editing.setEditable(editorPid, {[this] { return std::optional<QString>(field.value); },
+                                        [this](qint64 start, qint64 end) {
+                                            const bool done = field.erase(start, end);
+                                            publish();
+                                            return done;
+                                        },
+                                        [this](qint64 position, const QString &text) {
+                                            const bool done = field.insert(position, text);
+                                            publish();
+                                            return done;
+                                        }});
+    }
     bool replace(const QString &previous, const QString &next, const QString &host = editor)
     {
         return finish(replacer.replacePreviouslyPasted(previous, next, host), 1);
+    }
+    [[nodiscard]] QStringList failureSteps() const
+    {
+        QStringList steps;
+        for (const auto &entry : eventLog.entries(EventKind::error))
+            steps.append(entry.payload.value(u"step"_s).toString());
+        return steps;
     }
 };
 }
@@ -97,7 +156,8 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(qint64, caret);
         ReplaceFixture f;
-        f.field = {value, caret, caret};
+        f.field.value = value;
+        f.field.caret = f.field.anchor = caret;
         f.accessibility.setFocused(DeliveryFixture::editorPid,
                                    {u"AXTextField"_s, {}, {}, value,
                                     caret >= 0 ? std::optional<qint64>(caret) : std::nullopt});
@@ -183,6 +243,101 @@ private Q_SLOTS:
         QVERIFY(!f.replace({}, u"x"_s));
         QVERIFY(!f.replace(u"hello"_s, u"x"_s, u"org.example.Missing"_s));
         QVERIFY(f.keys.posted().isEmpty());
+    }
+
+    // A field that takes accessible edits gets exactly the old text replaced, wherever the caret
+    // went and whatever was typed around it since, and no key is posted.
+    void accessibleEditsReplaceExactlyThePastedText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("caret");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("replaced");
+        QTest::addRow("caret at the end") << u"Note: hello wrld"_s << qint64(16) << u"Note: Hello, world."_s << true;
+        QTest::addRow("caret moved into the middle")
+            << u"Note: hello wrld"_s << qint64(3) << u"Note: Hello, world."_s << true;
+        QTest::addRow("text typed after it")
+            << u"Note: hello wrld Thanks"_s << qint64(23) << u"Note: Hello, world. Thanks"_s << true;
+        QTest::addRow("pasted twice: the last one")
+            << u"hello wrld hello wrld!"_s << qint64(0) << u"hello wrld Hello, world.!"_s << true;
+        QTest::addRow("after a wide character")
+            << u"\U0001F600 hello wrld"_s << qint64(12) << u"\U0001F600 Hello, world."_s << true;
+        QTest::addRow("the field emptied") << QString() << qint64(0) << QString() << false;
+        QTest::addRow("the text edited away") << u"Note: hello world"_s << qint64(17) << u"Note: hello world"_s << false;
+    }
+    void accessibleEditsReplaceExactlyThePastedText()
+    {
+        QFETCH(QString, value);
+        QFETCH(qint64, caret);
+        QFETCH(QString, expected);
+        QFETCH(bool, replaced);
+        ReplaceFixture f;
+        f.makeEditable();
+        f.type(value, caret);
+        QCOMPARE(f.replace(u"hello wrld"_s, u"Hello, world."_s), replaced);
+        QCOMPARE(f.field.value, expected);
+        QVERIFY(f.keys.posted().isEmpty());
+        QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
+    }
+
+    // An edit that does not read back as intended is taken back: the field reads as before and
+    // the replacement reports failure. One that cannot be taken back is reported too.
+    void anAccessibleEditThatReadsBackWrongIsPutBack_data()
+    {
+        QTest::addColumn<bool>("deletionAfterwards");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("step");
+        QTest::addRow("put back") << true << u"Note: hello wrld and more"_s << u"accessible_replace_restored"_s;
+        QTest::addRow("cannot be put back")
+            << false << u"Note: HELLO, WORLD. and more"_s << u"accessible_replace_left_changed"_s;
+    }
+    void anAccessibleEditThatReadsBackWrongIsPutBack()
+    {
+        QFETCH(bool, deletionAfterwards);
+        QFETCH(QString, expected);
+        QFETCH(QString, step);
+        ReplaceFixture f;
+        f.makeEditable();
+        // The first insertion comes out in capitals; the field takes none but the first
+        // deletion where it cannot be put back.
+        f.field.insertFilter = [&f, deletionAfterwards, first = true](const QString &text) mutable {
+            if (!std::exchange(first, false))
+                return text;
+            f.field.takesDeletion = deletionAfterwards;
+            return text.toUpper();
+        };
+        // No keys either: the accessible edit is all there is.
+        f.keys.setCanPost(false);
+        f.type(u"Note: hello wrld and more"_s, 2);
+        QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        QCOMPARE(f.field.value, expected);
+        QCOMPARE(f.failureSteps(), QStringList{step});
+    }
+
+    // By keys, the field is read back too: a paste that did not land over exactly the old text
+    // is undone, and one the field did not take is reported; neither counts as replaced.
+    void aKeystrokeReplacementThatDidNotLandRightIsUndone_data()
+    {
+        QTest::addColumn<bool>("dropsSelection");
+        QTest::addColumn<bool>("takesPaste");
+        QTest::addColumn<QString>("step");
+        QTest::addRow("selection lost") << true << true << u"keystroke_replace_undone"_s;
+        QTest::addRow("paste not taken") << false << false << u"keystroke_replace_not_applied"_s;
+    }
+    void aKeystrokeReplacementThatDidNotLandRightIsUndone()
+    {
+        QFETCH(bool, dropsSelection);
+        QFETCH(bool, takesPaste);
+        QFETCH(QString, step);
+        ReplaceFixture f;
+        f.field.dropsSelection = dropsSelection;
+        f.field.takesPaste = takesPaste;
+        f.type(u"Note: hello wrld"_s, 16);
+        QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        QCOMPARE(f.field.value, u"Note: hello wrld"_s);
+        QCOMPARE(f.failureSteps(), QStringList{step});
+        f.clock.advance(LastPasteReplacer::restoreAfterPasteMs);
+        QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
     }
 
     void countsCharactersNotUtf16Units()

@@ -5,6 +5,7 @@
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
+#include "Localization/LocalizationController.h"
 #include "Onboarding/Steps/ListeningElapsedText.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 
@@ -33,11 +34,32 @@ HandsOnStepModel::HandsOnStepModel(OnboardingEnvironment *environment, Onboardin
     connect(&services.appState, &AppState::dictationPhaseChanged, this, [this](const DictationPhase &phase) {
         if (isLive())
             handlePhaseChange(phase);
+        followListeningTime(phase);
         Q_EMIT changed();
     });
 }
 
-HandsOnStepModel::~HandsOnStepModel() = default;
+HandsOnStepModel::~HandsOnStepModel()
+{
+    if (m_elapsedTick)
+        environment()->services().clock.cancel(*m_elapsedTick);
+}
+
+void HandsOnStepModel::followListeningTime(const DictationPhase &phase)
+{
+    Clock &clock = environment()->services().clock;
+    if (!phase.is(DictationPhase::Kind::listening)) {
+        m_listeningSinceMs.reset();
+        if (m_elapsedTick)
+            clock.cancel(*m_elapsedTick);
+        m_elapsedTick.reset();
+        return;
+    }
+    if (!m_listeningSinceMs)
+        m_listeningSinceMs = double(clock.monotonicMs()) - phase.elapsed() * 1000.0;
+    if (!m_elapsedTick)
+        m_elapsedTick = clock.scheduleRepeating(elapsedTickMs, this, [this] { Q_EMIT changed(); });
+}
 
 bool HandsOnStepModel::isPreview() const
 {
@@ -56,7 +78,11 @@ bool HandsOnStepModel::ownsSession() const
 
 QString HandsOnStepModel::elapsedText() const
 {
-    return ListeningElapsedText::of(currentPhase());
+    const DictationPhase phase = currentPhase();
+    if (!phase.is(DictationPhase::Kind::listening) || !m_listeningSinceMs)
+        return ListeningElapsedText::of(phase);
+    const double seconds = (double(environment()->services().clock.monotonicMs()) - *m_listeningSinceMs) / 1000.0;
+    return ListeningElapsedText::format(seconds, LocalizationController::stringLocale());
 }
 
 int HandsOnStepModel::sampleCount() const

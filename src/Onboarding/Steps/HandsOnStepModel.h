@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppState/DictationPhase.h"
+#include "Core/Clock.h"
 #include "Onboarding/Steps/OnboardingStepModel.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 
@@ -28,8 +29,10 @@ public:
 
     // The step started the pipeline's running session.
     [[nodiscard]] bool ownsSession() const;
-    // The elapsed recording time while a session listens.
+    // The elapsed recording time while a session listens, running with the recording.
     [[nodiscard]] QString elapsedText() const;
+    // How often the elapsed time is shown anew while a session listens.
+    static constexpr qint64 elapsedTickMs = 100;
     // Voice samples gathered, and how many the onboarding asks for.
     [[nodiscard]] int sampleCount() const;
     [[nodiscard]] int minimumSamples() const;
@@ -64,4 +67,12 @@ protected:
     std::unique_ptr<OnboardingAmbientSpeechGate> m_speechGate;
     std::unique_ptr<OnboardingSessionClaim> m_claim;
     bool m_shown = false;
+
+private:
+    // The listening phase carries the time only from its start: the step counts on from there.
+    void followListeningTime(const DictationPhase &phase);
+
+    // When the listening phase began, on the clock's monotonic time (its own elapsed time taken off).
+    std::optional<double> m_listeningSinceMs;
+    std::optional<Clock::TimerId> m_elapsedTick;
 };

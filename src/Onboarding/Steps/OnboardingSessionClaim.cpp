@@ -74,6 +74,17 @@ void OnboardingSessionClaim::sessionListening()
         m_keeps = true;
 }
 
+bool OnboardingSessionClaim::adoptListeningSession(const QStringList &activationSources)
+{
+    if (m_owns || !sessionUnderWay() || !m_dictation.isSandboxedSession()
+        || !activationSources.contains(m_dictation.sessionActivationSource()))
+        return false;
+    cancelPendingStart();
+    m_owns = true;
+    m_keeps = true;
+    return true;
+}
+
 void OnboardingSessionClaim::cancelPendingStart()
 {
     if (m_pendingStart)

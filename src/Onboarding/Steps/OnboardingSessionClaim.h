@@ -1,8 +1,9 @@
 // Which try-it session a hands-on step may call its own. While onboarding runs every session is a
 // try-it one, whoever started it; a step keeps the result and the voice sample only of a session
-// it started itself, or of the wake-word coordinator's session answering the wake phrase the step
-// was waiting for. A session the hotkey, or a wake phrase the step did not wait for, started is
-// not the step's. It also holds the short wait after a wake match that lets the coordinator start
+// it started itself, of one started by an activation the step itself asks the user for (the
+// hotkey in the lesson that teaches it), or of the wake-word coordinator's session answering the
+// wake phrase the step was waiting for. Any other session (the hotkey where the step does not ask
+// for it, a wake phrase the step did not wait for) is not the step's. It also holds the short wait after a wake match that lets the coordinator start
 // its own session first. GUI thread only.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "Platform/Permissions/Permission.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -51,6 +53,9 @@ public:
     void wakeMatched(std::function<bool()> stillWanted, std::function<void()> startOwn);
     // A session began listening: claims it when it answers the wake phrase just heard.
     void sessionListening();
+    // A session began listening: takes it as the step's own, as if the step had started it, when
+    // one of `activationSources` started it; true when it did.
+    bool adoptListeningSession(const QStringList &activationSources);
     void cancelPendingStart();
 
     // What a refused start tells the user: the first missing permission of `required`, else that

@@ -216,11 +216,24 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
         const gint caret = read.unanswered() ? -1 : atspi_text_get_caret_offset(text, &error);
         if (error == nullptr && caret >= 0)
             snapshot.caretOffset = caret;
+        if (snapshot.caretOffset && snapshot.value && Atspi::isQtToolkit(accessible))
+            snapshot.caretOffset = QStringView(*snapshot.value).left(*snapshot.caretOffset).toUcs4().size();
         g_clear_error(&error);
         g_object_unref(text);
     }
     return snapshot;
 }
+}
+
+Atspi::AccessiblePtr Atspi::focusedObjectOfProcess(qint64 processID)
+{
+    AccessiblePtr application = applicationOfProcess(processID);
+    if (!application)
+        return nullptr;
+    Read read(0);
+    int visited = 0;
+    AccessiblePtr focused = findFocused(application.get(), visited, read);
+    return read.unanswered() ? nullptr : std::move(focused);
 }
 
 AtspiFocusedElementReader::AtspiFocusedElementReader()

@@ -31,6 +31,23 @@ inline bool hasState(AtspiAccessible *accessible, AtspiStateType state)
     return found;
 }
 
+// Whether the element belongs to a Qt application: Qt counts text offsets in UTF-16 units, where
+// the interface (and every other toolkit) counts characters.
+inline bool isQtToolkit(AtspiAccessible *accessible)
+{
+    // Asked of the application object: an element of a Qt application does not answer it itself.
+    GError *error = nullptr;
+    const AccessiblePtr application(atspi_accessible_get_application(accessible, &error));
+    g_clear_error(&error);
+    if (!application)
+        return false;
+    gchar *name = atspi_accessible_get_toolkit_name(application.get(), &error);
+    g_clear_error(&error);
+    const bool qt = name != nullptr && g_ascii_strcasecmp(name, "Qt") == 0;
+    g_free(name);
+    return qt;
+}
+
 // The process's application on the accessibility bus; none when it has not registered.
 inline AccessiblePtr applicationOfProcess(qint64 processID)
 {
@@ -45,4 +62,8 @@ inline AccessiblePtr applicationOfProcess(qint64 processID)
     }
     return nullptr;
 }
+
+// The process's focused object, searched for as the focused-element reader searches (with
+// libatspi's own waits); none when nothing is focused or a question went unanswered.
+AccessiblePtr focusedObjectOfProcess(qint64 processID);
 }

@@ -12,6 +12,7 @@ namespace VirtualKey
 {
 inline constexpr quint16 c = 8;
 inline constexpr quint16 v = 9;
+inline constexpr quint16 z = 6;
 inline constexpr quint16 returnKey = 36;
 inline constexpr quint16 k = 40;
 inline constexpr quint16 tab = 48;

@@ -17,6 +17,13 @@ void publishToneAndLanguage(AppState &appState, const FinalizedDictation &dictat
     appState.setLastDetectedLanguage(hasLanguage ? dictation.language : std::nullopt);
 }
 
+AppState::DeliveryStatus deliveryStatus(const FinalizedDictation &dictation, const DeliveryOutcome &outcome)
+{
+    if (outcome.pasted)
+        return AppState::DeliveryStatus::pastedIntoField;
+    return dictation.isSandboxedTryIt ? AppState::DeliveryStatus::keptInApp : AppState::DeliveryStatus::clipboardOnly;
+}
+
 void showResult(AppState &appState, const FinalizedDictation &dictation)
 {
     appState.setDictationPhase(DictationPhase::result(dictation.transcript, dictation.polished));
@@ -46,8 +53,7 @@ void DeliveredResultDisplay::show(const FinalizedDictation &dictation, const Del
     if (!practice)
         publishToneAndLanguage(appState, dictation);
     owner.publishOnboardingSandboxResult(dictation.transcript, dictation.polished);
-    appState.setLastDeliveryStatus(outcome.pasted ? AppState::DeliveryStatus::pastedIntoField
-                                                  : AppState::DeliveryStatus::clipboardOnly);
+    appState.setLastDeliveryStatus(deliveryStatus(dictation, outcome));
     showResult(appState, dictation);
 
     if (outcome.postAction != PostAction::none && outcome.postActionSent) {

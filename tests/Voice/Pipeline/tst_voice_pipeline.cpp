@@ -211,6 +211,32 @@ private Q_SLOTS:
         QCOMPARE(f->phase(), DictationPhase::idle());
     }
 
+    // A try-out inside Nolvar pastes nothing by design: its result is never a paste failure,
+    // whatever the try-out's activation.
+    void aTryOutsResultIsNoPasteFailure_data()
+    {
+        QTest::addColumn<bool>("sandboxed");
+        QTest::addColumn<AppState::DeliveryStatus>("status");
+        QTest::newRow("try-out") << true << AppState::DeliveryStatus::keptInApp;
+        QTest::newRow("dictation that did not paste") << false << AppState::DeliveryStatus::clipboardOnly;
+    }
+    void aTryOutsResultIsNoPasteFailure()
+    {
+        QFETCH(bool, sandboxed);
+        QFETCH(AppState::DeliveryStatus, status);
+        f->delivery.status = AppState::DeliveryStatus::clipboardOnly;
+        VoicePipeline::StartRequest request;
+        request.isSandboxedTryIt = sandboxed;
+        startListening(request);
+        f->ai.clock.advance(1200);
+        f->pipeline->stop(Trigger::manual);
+        f->ai.clock.advance(150);
+        QVERIFY(f->waitForDeliveries(1));
+        QCOMPARE(f->delivery.delivered.first().dictation.isSandboxedTryIt, sandboxed);
+        QCOMPARE(f->phase(), DictationPhase::result(u"hello world"_s, u"hello world"_s));
+        QCOMPARE(f->appState.lastDeliveryStatus(), std::optional(status));
+    }
+
     // Cancel ends the session in any phase: idle at once, a new token, the recorder let go; a
     // cancel inside the hand-off delay keeps the capture from being handed over.
     void cancelReplacesToken_data()

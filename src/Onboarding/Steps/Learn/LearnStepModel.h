@@ -2,9 +2,10 @@
 // with the pointer or the hotkey, the wake phrase, Always On), each finished by one training
 // phrase said through a try-it dictation whose recording stays as a voice sample.
 //
-// A lesson keeps the result and the sample only of a session it started itself, or of the wake
-// phrase it was waiting for: a session the hotkey, or a wake phrase from a television, started in
-// the meantime is dropped with its sample. A capture that heard nothing completes nothing: the
+// A lesson keeps the result and the sample only of a session it started itself, of one an
+// activation it names started (the hotkey in the lesson that says to hold it), or of the wake
+// phrase it was waiting for: a session the hotkey started in another lesson, or a wake phrase from
+// a television, is dropped with its sample. A capture that heard nothing completes nothing: the
 // lesson asks again and keeps no sample of it. GUI thread only.
 #pragma once
 
@@ -67,6 +68,9 @@ public:
         QList<Permission> requiredPermissions;
         bool endsAtPause = false;
         QString waitingActionTitle;
+        // The activations the lesson asks for besides its own start: a session they start is the
+        // lesson's try-out as much as one the lesson starts itself.
+        QStringList namedActivationSources;
     };
 
     // For QML: the host's onboarding services.
