@@ -1,6 +1,7 @@
 #include "App/Relay/CallbackRelayReceiver.h"
 #include "App/Relay/CallbackRelaySender.h"
 #include "App/Relay/DuplicateCallbackAckServer.h"
+#include "Auth/WebAuthMessages.h"
 #include "RelayRig.h"
 
 #include <QDir>
@@ -265,6 +266,48 @@ private Q_SLOTS:
         QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
         QVERIFY(!sender->hasRelayWork());
         QCOMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::Idle);
+        QVERIFY(abandonedSteps().isEmpty());
+    }
+
+    // A crafted link opened while the user's sign-in waits in the browser: the copy that started
+    // the sign-in tries its code once, the backend refuses it, and the relaying copy stops: told
+    // so over its socket, or, when no answer comes, finding the refusal with the hand-off. Neither
+    // copy sends the sign-in's verifier again.
+    void aCraftedLinkIsTriedOnceAcrossBothCopies_data()
+    {
+        QTest::addColumn<bool>("ownerEndsUnanswered");
+        QTest::newRow("refusal answered") << false;
+        QTest::newRow("owner ends before its answer") << true;
+    }
+    void aCraftedLinkIsTriedOnceAcrossBothCopies()
+    {
+        QFETCH(bool, ownerEndsUnanswered);
+        rig->startSignIn();
+        rig->f.harness.backend.setReply("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(400, u"invalid_code"_s, u"bad"_s));
+        ScriptedAppInstanceBus ownerBus(::getpid());
+        ownerBus.copies = {RelayRig::copy(kThisCopyPID)};
+        std::optional<CallbackRelayReceiver> owner;
+        owner.emplace(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
+        const RunningCopy target = RelayRig::copy(::getpid());
+        bus->copies = {target};
+        qsizetype delivered = 0;
+        const auto deliverPosts = [&] {
+            for (; owner && delivered < bus->postedCallbacks.size(); ++delivered)
+                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
+        };
+
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback(u"crafted"_s)}, target);
+        deliverPosts();
+        QTRY_COMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QTRY_COMPARE(rig->f.coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
+        if (ownerEndsUnanswered)
+            owner.reset();
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs), deliverPosts(), terminations->count() == 1));
+        QCOMPARE(rig->relayEvents.steps().contains(u"web_auth_callback_relay_refused"_s), !ownerEndsUnanswered);
+        if (!ownerEndsUnanswered)
+            QVERIFY(bus->postedCallbacks.size() < 8);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QVERIFY(!sender->hasRelayWork());
         QVERIFY(abandonedSteps().isEmpty());
     }
 };
