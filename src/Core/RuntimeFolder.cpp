@@ -1,5 +1,7 @@
 #include "Core/RuntimeFolder.h"
 
+#include "Core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -14,21 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Checks and tightens the folder through one descriptor: whatever is swapped in at `path` after
-// the open is never looked at nor changed, and a symlink already there is refused by the open.
-bool makeOpenedFolderPrivate(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ours = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
-    if (ours && (info.st_mode & 07777) != 0700)
-        ours = ::fchmod(fd, 0700) == 0;
-    ::close(fd);
-    return ours;
-}
-
 QString computeRoot()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -49,7 +36,8 @@ bool RuntimeFolder::ensurePrivateFolder(const QString &path)
         if (parent == path || !ensurePrivateFolder(parent) || ::mkdir(native.constData(), 0700) != 0)
             return false;
     }
-    return makeOpenedFolderPrivate(native);
+    // A symlink already there is refused by the open, without following it.
+    return PrivateFiles::makeFolderPrivate(path) == PrivateFiles::Outcome::privateNow;
 }
 
 QString RuntimeFolder::root()

@@ -113,6 +113,42 @@ private Q_SLOTS:
         }
     }
 
+    // A store file, or a -wal or -shm file left behind, that is a symbolic link refuses the store:
+    // its target is neither tightened nor written through.
+    void aLinkedStoreFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("the store") << QString();
+        QTest::newRow("-wal") << u"-wal"_s;
+        QTest::newRow("-shm") << u"-shm"_s;
+    }
+    void aLinkedStoreFileIsRefused()
+    {
+        QFETCH(QString, suffix);
+        const mode_t previousUmask = ::umask(022);
+        const auto restoreUmask = qScopeGuard([previousUmask] { ::umask(previousUmask); });
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"nolvar"_s);
+        const QString path = folder + u"/nolvar.sqlite"_s;
+        const QString target = dir.filePath(u"someone-elses"_s);
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not ours");
+        }
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        QVERIFY(QFile::link(target, path + suffix));
+
+        StoreError error;
+        QVERIFY(!ModelContainer::open(path, &error));
+        QCOMPARE(error.typeName, u"StoreError.notPrivate"_s);
+        QCOMPARE(permissions(target), mode_t(0644));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not ours"));
+    }
+
     void contextKeepsIdentitySavesAndRollsBack()
     {
         TemporaryStore store;
