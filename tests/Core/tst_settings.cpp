@@ -256,12 +256,7 @@ private Q_SLOTS:
         const QString path = folder + u"/nolvar.conf"_s;
         const QString target = config.filePath(u"elsewhere.conf"_s);
         QVERIFY(QDir().mkpath(folder));
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("not ours\n");
-        }
-        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        QVERIFY(plantFile(target, "not ours\n", 0644));
         QVERIFY(QFile::link(target, path));
 
         SettingsStore store(path);

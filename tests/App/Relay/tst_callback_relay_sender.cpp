@@ -32,6 +32,9 @@ class CallbackRelaySenderTest : public QObject
     std::unique_ptr<CallbackRelayReceiver> receiver;
     std::unique_ptr<CallbackRelaySender> sender;
     std::unique_ptr<QSignalSpy> terminations;
+    std::unique_ptr<ScriptedAppInstanceBus> ownerBus;
+    std::optional<CallbackRelayReceiver> owner;
+    qsizetype delivered = 0;
 
     void makeSender(bool givingWay = true)
     {
@@ -41,6 +44,24 @@ class CallbackRelaySenderTest : public QObject
         sender = std::make_unique<CallbackRelaySender>(*thisCopy.coordinator, *bus, *receiver, rig->relayEvents, rig->f.harness.clock);
         sender->setDuplicateLaunch(givingWay);
         terminations = std::make_unique<QSignalSpy>(sender.get(), &CallbackRelaySender::terminationRequested);
+    }
+    // The copy that started the sign-in, reached over a bus of its own. It runs as this test
+    // process, so its answers pass the peer check; the copy it is, as this copy's bus lists it.
+    RunningCopy startOwner()
+    {
+        ownerBus = std::make_unique<ScriptedAppInstanceBus>(::getpid());
+        ownerBus->copies = {RelayRig::copy(kThisCopyPID)};
+        owner.emplace(*rig->f.coordinator, *ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
+        delivered = 0;
+        const RunningCopy target = RelayRig::copy(::getpid());
+        bus->copies = {target};
+        return target;
+    }
+    // Hands the owner what this copy posted since the last call, while the owner runs.
+    void deliverPosts()
+    {
+        for (; owner && delivered < bus->postedCallbacks.size(); ++delivered)
+            ownerBus->receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
     }
     [[nodiscard]] QStringList abandonedSteps() const
     {
@@ -58,6 +79,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        owner.reset();
+        ownerBus.reset();
         terminations.reset();
         sender.reset();
         receiver.reset();
@@ -236,19 +259,7 @@ private Q_SLOTS:
         QFETCH(bool, ownerEndsUnacknowledged);
         rig->startSignIn();
         rig->answerExchange();
-        // The owner runs as this test process, so its acknowledgement passes the peer check.
-        ScriptedAppInstanceBus ownerBus(::getpid());
-        ownerBus.copies = {RelayRig::copy(kThisCopyPID)};
-        std::optional<CallbackRelayReceiver> owner;
-        owner.emplace(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
-        const RunningCopy target = RelayRig::copy(::getpid());
-        bus->copies = {target};
-
-        qsizetype delivered = 0;
-        const auto deliverPosts = [&] {
-            for (; delivered < bus->postedCallbacks.size(); ++delivered)
-                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
-        };
+        const RunningCopy target = startOwner();
         sender->beginDuplicateCallbackDelivery({RelayRig::callback()}, target);
         deliverPosts();
         // The exchange runs over the network; only the relay's pauses and polls need the clock.
@@ -284,18 +295,7 @@ private Q_SLOTS:
         QFETCH(bool, ownerEndsUnanswered);
         rig->startSignIn();
         rig->f.harness.backend.setReply("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(400, u"invalid_code"_s, u"bad"_s));
-        ScriptedAppInstanceBus ownerBus(::getpid());
-        ownerBus.copies = {RelayRig::copy(kThisCopyPID)};
-        std::optional<CallbackRelayReceiver> owner;
-        owner.emplace(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
-        const RunningCopy target = RelayRig::copy(::getpid());
-        bus->copies = {target};
-        qsizetype delivered = 0;
-        const auto deliverPosts = [&] {
-            for (; owner && delivered < bus->postedCallbacks.size(); ++delivered)
-                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
-        };
-
+        const RunningCopy target = startOwner();
         sender->beginDuplicateCallbackDelivery({RelayRig::callback(u"crafted"_s)}, target);
         deliverPosts();
         QTRY_COMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
