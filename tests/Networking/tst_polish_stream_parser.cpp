@@ -144,16 +144,18 @@ private Q_SLOTS:
     // every read.
     void aLongLineIsScannedOnce()
     {
-        const QByteArray line = "data: {\"type\":\"delta\",\"text\":\"" + QByteArray(512 * 1024, 'a') + "\"}\n\n";
+        // Near the line cap: searched from its start on every read, such a line costs minutes.
+        const qsizetype length = PolishStreamParser::kMaxLineBytes - 64;
+        const QByteArray line = "data: {\"type\":\"delta\",\"text\":\"" + QByteArray(length, 'a') + "\"}\n\n";
         PolishStreamParser parser;
         Chunks chunks;
         QElapsedTimer timer;
         timer.start();
         for (const char byte : line)
             chunks += parser.feed(QByteArray(1, byte));
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
         QCOMPARE(chunks.size(), 1);
-        QCOMPARE(chunks.first().text.size(), 512 * 1024);
+        QCOMPARE(chunks.first().text.size(), length);
     }
 };
 
