@@ -71,10 +71,12 @@
 #include "App/Url/AuthSmokeMarker.h"
 #include "App/Url/OpenedUrlRouter.h"
 #include "Core/RuntimeFolder.h"
+#include "Models/ModelContainerProvider.h"
 #include "Platform/Instance/AppInstanceBus.h"
 #include "Voice/MicMode/MicModeDetectionService.h"
 #include "Voice/Preflight/DictationPreflightService.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUrl>
 
@@ -130,6 +132,8 @@ void AppDelegate::finalStep(const char *name)
 
 bool AppDelegate::willFinishLaunching(const QStringList &arguments)
 {
+    // Before anything opens the store: a damaged one would be opened, and fall back, first.
+    moveDamagedStoreAsideOnRequest(arguments);
     Container &c = m_container;
     SingleInstanceRule &rule = c.singleInstanceRule();
     AppInstanceBus &bus = c.appInstanceBus();
@@ -152,6 +156,43 @@ bool AppDelegate::willFinishLaunching(const QStringList &arguments)
     connect(&sender, &CallbackRelaySender::terminationRequested, this, &AppDelegate::exitRequested);
     // Building the sender built the receiver: from here on callbacks relayed to this copy are heard.
     return m_isTerminatingDuplicateLaunch;
+}
+
+void AppDelegate::moveDamagedStoreAsideOnRequest(const QStringList &arguments)
+{
+    if (!arguments.contains(QLatin1StringView(moveDamagedStoreAsideOption)))
+        return;
+    m_storeMovedAside = DamagedStore::moveAside(ModelContainerProvider::defaultStorePath(), QDateTime::currentDateTimeUtc());
+    switch (m_storeMovedAside->kind) {
+    case DamagedStore::Outcome::Kind::notDamaged:
+        Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate", "The local store opens: it was left where it is"));
+        break;
+    case DamagedStore::Outcome::Kind::movedAside:
+        Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate", "The damaged local store was kept as %1; a fresh one begins")
+                                 .arg(m_storeMovedAside->movedTo));
+        break;
+    case DamagedStore::Outcome::Kind::failed:
+        Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate", "The damaged local store could not be moved aside"));
+        break;
+    }
+}
+
+void AppDelegate::reportStoreState()
+{
+    EventLog &log = m_container.eventLog();
+    if (m_storeMovedAside && m_storeMovedAside->kind == DamagedStore::Outcome::Kind::movedAside)
+        log.log(EventKind::error, u"Damaged local store moved aside on request"_s, {},
+                {{u"step"_s, u"persistence_damaged_store_moved_aside"_s}});
+    const AppState &state = m_container.appState();
+    if (!state.persistentStoreFailed())
+        return;
+    const QString notice = QCoreApplication::translate(
+        "AppDelegate", "The local store could not be opened (%1): history, dictionary, snippets and notes are kept in "
+                       "memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a "
+                       "fresh store.")
+                               .arg(state.persistentStoreFailureReason(), QLatin1StringView(moveDamagedStoreAsideOption));
+    log.log(EventKind::error, notice, {}, {{u"step"_s, u"persistence_local_store_failed"_s}});
+    Q_EMIT consoleNotice(notice);
 }
 
 bool AppDelegate::hasRelayWork() const
@@ -193,6 +234,18 @@ void AppDelegate::didFinishLaunching()
         const QString notice = u"Backend is not configured (missing %1): sign-in and dictation cannot reach the "
                                u"backend"_s.arg(names);
         log.log(EventKind::gateDrop, notice, {}, {{u"step"_s, u"backend_not_configured"_s}, {u"missing"_s, names}});
+        Q_EMIT consoleNotice(notice);
+    }
+
+    reportStoreState();
+
+    // Recordings, the journal and the sign-in's lock all live in the private runtime folder:
+    // without one they cannot work, and the user is told why rather than left with silence.
+    if (RuntimeFolder::root().isEmpty()) {
+        const QString notice = QCoreApplication::translate(
+            "AppDelegate", "No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary "
+                           "folder): dictation and the event journal cannot work");
+        log.log(EventKind::error, notice, {}, {{u"step"_s, u"runtime_folder_unavailable"_s}});
         Q_EMIT consoleNotice(notice);
     }
 

@@ -3,6 +3,8 @@
 // order everything stops in when the application quits.
 #pragma once
 
+#include "Models/DamagedStore.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -19,6 +21,9 @@ class AppDelegate : public QObject
     Q_OBJECT
 
 public:
+    // Asks a launch to put a local store that cannot be opened aside and begin a fresh one.
+    static constexpr char moveDamagedStoreAsideOption[] = "--move-damaged-store-aside";
+
     // The sources whose refused dictation brings the companion window forward: the user asked
     // for it by hand. Hands-free and onboarding sources never pop the window up.
     static const QStringList userInitiatedActivationSources;
@@ -71,6 +76,10 @@ private:
     void startSessionBoundRuntime();
     void hardStopVoiceRuntimeOnSignOut();
     void runBootstrap();
+    // The user's request, on the command line, to put a store that cannot be opened aside.
+    void moveDamagedStoreAsideOnRequest(const QStringList &arguments);
+    // A store that fell back to memory is said once, with the way out, and journalled.
+    void reportStoreState();
 
     // Autocomplete never runs in this product: the launch's settings handler holds this switch.
     static constexpr bool autocompleteHeldOff = true;
@@ -81,4 +90,5 @@ private:
     bool m_isTerminatingDuplicateLaunch = false;
     bool m_routerConnected = false;
     std::optional<QString> m_authSmokeMarkerPath;
+    std::optional<DamagedStore::Outcome> m_storeMovedAside;
 };

@@ -153,6 +153,8 @@ WebAuthCallbackHandling WebAuthCoordinator::handleCallback(const QUrl &url)
         fail(WebAuthMessages::linkNoLongerActive());
         return {};
     }
+    if (pending->refusedCodeFingerprints.contains(identity.codeFingerprint))
+        return rejectWithoutAbort(u"refused_code"_s);
 
     cancelApprovalPolling();
     m_pendingState = pending;
@@ -203,15 +205,46 @@ void WebAuthCoordinator::finishExchangeFailure(const std::exception_ptr &error, 
     // A code that a forged link carried fails here; the user's own approval can still finish
     // the sign-in, so the hand-off goes back to waiting while it is usable.
     if (pending.isUsable(m_services.clock.now()) && m_pendingState == pending) {
+        const bool refused = WebAuthMessages::isFinalRefusalOfCode(error);
         logStep(u"web_auth_callback_exchange_failed"_s, u"Web-auth code exchange failed; approval polling resumed"_s,
-                {{u"message"_s, WebAuthMessages::message(error)}});
-        setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
+                {{u"message"_s, WebAuthMessages::message(error)}, {u"code_refused"_s, refused}});
+        if (refused) {
+            refuseCode(identity.codeFingerprint);
+            fail(WebAuthMessages::linkNotValidForThisSignIn());
+        } else {
+            setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
+        }
         const QUuid operationID = QUuid::createUuid();
         m_activeOperationID = operationID;
-        beginApprovalPolling(pending, operationID, m_operationGeneration.value);
+        beginApprovalPolling(*m_pendingState, operationID, m_operationGeneration.value);
         return;
     }
     fail(WebAuthMessages::message(error));
+}
+
+void WebAuthCoordinator::refuseCode(const QString &codeFingerprint)
+{
+    if (!m_pendingState || m_pendingState->refusedCodeFingerprints.contains(codeFingerprint))
+        return;
+    QStringList &refused = m_pendingState->refusedCodeFingerprints;
+    refused.append(codeFingerprint);
+    if (refused.size() > WebAuthPendingState::kMaxRefusedCodes)
+        refused.removeFirst();
+    // Stored with the hand-off, so a copy that relayed the link reads the refusal too and does
+    // not try the code itself. A failed write leaves this copy's memory of it.
+    persistPendingState(*m_pendingState);
+}
+
+bool WebAuthCoordinator::isRefusedForThisSignIn(const WebAuthCallbackIdentity &identity)
+{
+    const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : loadPendingState(false);
+    return pending && (!identity.handoffID || *identity.handoffID == pending->handoffId)
+        && pending->refusedCodeFingerprints.contains(identity.codeFingerprint);
+}
+
+bool WebAuthCoordinator::hasPendingHandoffAnywhere()
+{
+    return loadPendingState(true).has_value();
 }
 
 void WebAuthCoordinator::finishExchangeSuccess(const AuthSignInResponse &response, const WebAuthPendingState &pending,

@@ -89,6 +89,15 @@ bool isPromptlyRetryableExchangeError(const std::exception_ptr &error)
     return status >= 500 || status == 408 || status == 425 || status == 429;
 }
 
+bool isFinalRefusalOfCode(const std::exception_ptr &error)
+{
+    const auto auth = authError(error);
+    if (!auth || auth->kind() != AuthServiceError::Kind::Http)
+        return false;
+    const int status = auth->statusCode();
+    return status >= 400 && status <= 499 && !isPromptlyRetryableExchangeError(error);
+}
+
 QString couldNotSaveRequest() { return tr("Couldn't save the sign-in request securely."); }
 QString couldNotBuildUrl() { return tr("Couldn't build the sign-in URL."); }
 QString couldNotOpenPage() { return tr("Couldn't open the sign-in page."); }
@@ -97,4 +106,8 @@ QString couldNotSaveResult() { return tr("Couldn't save the sign-in result secur
 QString callbackIncomplete() { return tr("The sign-in callback was incomplete — start again from the app."); }
 QString noSignInInProgress() { return tr("No sign-in is in progress on this computer — start again from the app."); }
 QString linkNoLongerActive() { return tr("This sign-in link is no longer active — start again from the app."); }
+QString linkNotValidForThisSignIn()
+{
+    return tr("This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.");
+}
 }

@@ -10,6 +10,9 @@ namespace WebAuthMessages
 // The text shown for an error of the start call or the code exchange.
 [[nodiscard]] QString message(const std::exception_ptr &error);
 [[nodiscard]] bool isPromptlyRetryableExchangeError(const std::exception_ptr &error);
+// Whether the backend refused the code itself (a 4xx that waiting cannot change): the same code
+// is never worth another exchange.
+[[nodiscard]] bool isFinalRefusalOfCode(const std::exception_ptr &error);
 
 // The fixed texts, localised.
 [[nodiscard]] QString couldNotSaveRequest();
@@ -20,4 +23,5 @@ namespace WebAuthMessages
 [[nodiscard]] QString callbackIncomplete();
 [[nodiscard]] QString noSignInInProgress();
 [[nodiscard]] QString linkNoLongerActive();
+[[nodiscard]] QString linkNotValidForThisSignIn();
 }

@@ -3,6 +3,7 @@
 #include "Auth/WebAuthPkce.h"
 #include "Core/ReferenceDate.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -76,6 +77,22 @@ bool optionalProcessID(const QJsonObject &object, const QString &key, std::optio
     return true;
 }
 
+// Absent or null gives an empty list; anything but an array of strings fails the record.
+bool optionalStringList(const QJsonObject &object, const QString &key, QStringList &out)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue &entry : value.toArray()) {
+        if (!entry.isString())
+            return false;
+        out.append(entry.toString());
+    }
+    return true;
+}
+
 bool usableFingerprint(const QString &fingerprint, const QDateTime &expiresAt, const QDateTime &now)
 {
     return !fingerprint.isEmpty() && expiresAt > now;
@@ -101,6 +118,8 @@ QString WebAuthPendingState::toJson() const
                        {u"expiresAt"_s, ReferenceDate::secondsOf(expiresAt)}};
     if (ownerProcessID)
         object.insert(u"ownerProcessID"_s, *ownerProcessID);
+    if (!refusedCodeFingerprints.isEmpty())
+        object.insert(u"refusedCodeFingerprints"_s, QJsonArray::fromStringList(refusedCodeFingerprints));
     return compact(object);
 }
 
@@ -113,7 +132,8 @@ std::optional<WebAuthPendingState> WebAuthPendingState::fromJson(const QString &
     if (!requireString(*object, u"handoffId"_s, state.handoffId) || !requireString(*object, u"codeVerifier"_s, state.codeVerifier)
         || !requireString(*object, u"deviceSecret"_s, state.deviceSecret) || !requireDate(*object, state.expiresAt))
         return std::nullopt;
-    if (!optionalProcessID(*object, u"ownerProcessID"_s, state.ownerProcessID))
+    if (!optionalProcessID(*object, u"ownerProcessID"_s, state.ownerProcessID)
+        || !optionalStringList(*object, u"refusedCodeFingerprints"_s, state.refusedCodeFingerprints))
         return std::nullopt;
     return state;
 }

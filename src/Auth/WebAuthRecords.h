@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -15,6 +16,11 @@ struct WebAuthPendingState {
     QString deviceSecret;
     QDateTime expiresAt;
     std::optional<qint32> ownerProcessID;
+    // Fingerprints of codes the backend refused for this hand-off: a refusal is final, and
+    // asking again would only send the verifier once more. Newest last, at most kMaxRefusedCodes.
+    QStringList refusedCodeFingerprints = {};
+
+    static constexpr qsizetype kMaxRefusedCodes = 16;
 
     // A UUID hand-off id, base64url secrets and an expiry strictly after `now`.
     [[nodiscard]] bool isUsable(const QDateTime &now) const;

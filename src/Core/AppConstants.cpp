@@ -2,17 +2,30 @@
 
 #include "Core/BuildConfig.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
-QUrl deploymentUrl(const char *environmentName, const char *buildValue)
+QUrl configuredUrl(const char *environmentName, const char *buildValue)
 {
-    const QUrl fromEnvironment(qEnvironmentVariable(environmentName).trimmed(), QUrl::StrictMode);
-    if (fromEnvironment.isValid() && !fromEnvironment.isRelative()
-        && (fromEnvironment.scheme() == u"https"_s || fromEnvironment.scheme() == u"http"_s) && !fromEnvironment.host().isEmpty())
-        return fromEnvironment;
-    return QUrl(QString::fromUtf8(buildValue));
+    return AppConstants::deploymentUrl(qEnvironmentVariable(environmentName), QString::fromUtf8(buildValue));
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    const QString name = host.toLower();
+    if (name == u"localhost"_s || name == u"::1"_s)
+        return true;
+    const QStringList parts = name.split(u'.');
+    if (parts.size() != 4 || parts.first() != u"127"_s)
+        return false;
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        bool number = false;
+        const int value = part.toInt(&number);
+        return number && value >= 0 && value <= 255 && !part.startsWith(u'+');
+    });
 }
 
 QString credential(const QString &key, AppConstants::CredentialCheck check)
@@ -21,21 +34,39 @@ QString credential(const QString &key, AppConstants::CredentialCheck check)
 }
 }
 
+bool AppConstants::isAllowedTransport(const QUrl &url)
+{
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"https"_s || (scheme == u"http"_s && isLoopbackHost(url.host()));
+}
+
+QUrl AppConstants::deploymentUrl(const QString &environmentValue, const QString &buildValue)
+{
+    const QUrl fromEnvironment(environmentValue.trimmed(), QUrl::StrictMode);
+    if (isAllowedTransport(fromEnvironment))
+        return fromEnvironment;
+    // The app secret and the tokens would travel in clear: no address at all is safer.
+    const QUrl built(buildValue, QUrl::StrictMode);
+    return isAllowedTransport(built) ? built : QUrl();
+}
+
 QUrl AppConstants::backendBaseURL()
 {
-    static const QUrl url = deploymentUrl("NOLVAR_BACKEND_URL", BuildConfig::backendUrl);
+    static const QUrl url = configuredUrl("NOLVAR_BACKEND_URL", BuildConfig::backendUrl);
     return url;
 }
 
 QUrl AppConstants::webAuthBaseURL()
 {
-    static const QUrl url = deploymentUrl("NOLVAR_WEB_AUTH_URL", BuildConfig::webAuthUrl);
+    static const QUrl url = configuredUrl("NOLVAR_WEB_AUTH_URL", BuildConfig::webAuthUrl);
     return url;
 }
 
 QUrl AppConstants::analyticsBaseURL()
 {
-    static const QUrl url = deploymentUrl("NOLVAR_ANALYTICS_URL", BuildConfig::analyticsUrl);
+    static const QUrl url = configuredUrl("NOLVAR_ANALYTICS_URL", BuildConfig::analyticsUrl);
     return url;
 }
 

@@ -10,7 +10,7 @@
 namespace AppConstants
 {
 // The deployment's URLs. Read once: the build value, unless $NOLVAR_BACKEND_URL /
-// $NOLVAR_WEB_AUTH_URL / $NOLVAR_ANALYTICS_URL holds an absolute http(s) URL.
+// $NOLVAR_WEB_AUTH_URL / $NOLVAR_ANALYTICS_URL holds an allowed absolute URL (deploymentUrl).
 [[nodiscard]] QUrl backendBaseURL();
 [[nodiscard]] QUrl webAuthBaseURL();
 [[nodiscard]] QUrl analyticsBaseURL();
@@ -32,6 +32,11 @@ namespace AppConstants
 [[nodiscard]] QUrl pathUnder(QUrl base, const QString &relativePath);
 
 // The building blocks, public so the rules can be checked on their own.
+// HTTPS to any host, plain HTTP to this machine only (localhost, 127.0.0.0/8, ::1): the app secret
+// and the tokens never cross the network in clear.
+[[nodiscard]] bool isAllowedTransport(const QUrl &url);
+// The environment's URL when it is allowed, else the build value when that is, else none.
+[[nodiscard]] QUrl deploymentUrl(const QString &environmentValue, const QString &buildValue);
 enum class CredentialCheck { None, HexSecret, HttpKey };
 // K, "$(K)", "${K}" and "<K>": an unfilled build substitution.
 [[nodiscard]] QStringList placeholders(const QString &key);

@@ -1,8 +1,11 @@
 #include "Core/RuntimeFolder.h"
 
+#include "Core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -14,29 +17,59 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Checks and tightens the folder through one descriptor: whatever is swapped in at `path` after
-// the open is never looked at nor changed, and a symlink already there is refused by the open.
-bool makeOpenedFolderPrivate(const QByteArray &path)
+QString fallbackPrefix()
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ours = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
-    if (ours && (info.st_mode & 07777) != 0700)
-        ours = ::fchmod(fd, 0700) == 0;
-    ::close(fd);
-    return ours;
+    return QDir::tempPath() + u"/nolvar-"_s + QString::number(::geteuid()) + u'-';
+}
+
+// Where this user's copies find the folder they share; in the user's own cache folder, which no
+// other user can write to, unlike the temporary folder itself.
+QString fallbackPointer()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + u"/nolvar/runtime-folder"_s;
+}
+
+// The folder an earlier copy made, while it is still a private folder of ours where we make them.
+QString sharedFallback(const QString &pointer)
+{
+    const auto file = RuntimeFolder::openPrivateFile(pointer, QIODevice::ReadOnly);
+    if (!file)
+        return {};
+    const QString path = QString::fromUtf8(file->read(4096)).trimmed();
+    const QString name = path.mid(fallbackPrefix().size());
+    if (!path.startsWith(fallbackPrefix()) || name.isEmpty() || name.contains(u'/'))
+        return {};
+    return PrivateFiles::makeFolderPrivate(path) == PrivateFiles::Outcome::privateNow ? path : QString();
+}
+
+// Without a runtime directory of the session, the temporary folder is shared with every user, and
+// any of them could make a predictable name first: the folder gets an unpredictable name of its
+// own, which the user's later copies find through the pointer.
+QString fallbackRoot()
+{
+    // Qt names no temporary folder when the one it is given does not exist.
+    if (QDir::tempPath().isEmpty())
+        return {};
+    const QString pointer = fallbackPointer();
+    if (const QString shared = pointer.isEmpty() ? QString() : sharedFallback(pointer); !shared.isEmpty())
+        return shared;
+    QByteArray pattern = QFile::encodeName(fallbackPrefix() + u"XXXXXX"_s);
+    // mkdtemp makes the folder 0700, exclusively.
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    const QString made = QFile::decodeName(pattern);
+    if (!pointer.isEmpty() && QDir().mkpath(QFileInfo(pointer).path()))
+        (void)RuntimeFolder::writePrivateFile(pointer, QFile::encodeName(made));
+    return made;
 }
 
 QString computeRoot()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString path;
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        path = runtime + u"/nolvar"_s;
-    else
-        path = QDir::tempPath() + u"/nolvar-"_s + QString::number(::geteuid());
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+        return fallbackRoot();
+    const QString path = runtime + u"/nolvar"_s;
     return RuntimeFolder::ensurePrivateFolder(path) ? path : QString();
 }
 }
@@ -49,7 +82,8 @@ bool RuntimeFolder::ensurePrivateFolder(const QString &path)
         if (parent == path || !ensurePrivateFolder(parent) || ::mkdir(native.constData(), 0700) != 0)
             return false;
     }
-    return makeOpenedFolderPrivate(native);
+    // A symlink already there is refused by the open, without following it.
+    return PrivateFiles::makeFolderPrivate(path) == PrivateFiles::Outcome::privateNow;
 }
 
 QString RuntimeFolder::root()
@@ -59,7 +93,8 @@ QString RuntimeFolder::root()
     static QString cachedFor;
     static QString cached;
     QMutexLocker lock(&mutex);
-    const QString key = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'|' + QDir::tempPath();
+    const QString key = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'|' + QDir::tempPath() + u'|'
+        + QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cached.isEmpty() || cachedFor != key) {
         cached = computeRoot();
         cachedFor = key;

@@ -9,8 +9,9 @@
 
 namespace RuntimeFolder
 {
-// $XDG_RUNTIME_DIR/nolvar, or a 0700 "nolvar-<uid>" folder under the temp dir when that is
-// unset. Created on first use; empty when it cannot be made safe (wrong owner, a symlink).
+// $XDG_RUNTIME_DIR/nolvar, or, when that is unset, a 0700 "nolvar-<uid>-XXXXXX" folder of an
+// unpredictable name under the temp dir, shared by this user's copies. Created on first use;
+// empty when none can be made safe (wrong owner, a symlink).
 [[nodiscard]] QString root();
 
 // A 0700 folder directly under the root ("nolvar-recordings"); empty when unsafe or when

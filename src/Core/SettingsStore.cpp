@@ -1,6 +1,7 @@
 #include "Core/SettingsStore.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/PrivateFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,12 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,20 +18,22 @@ namespace
 // The file keeps the clipboard history and other private values: only this user may read it,
 // whatever the umask. It is made (or tightened) before QSettings reads it, because QSettings
 // writes through a temporary file that takes the existing file's mode and would otherwise get
-// the umask's.
+// the umask's. A symbolic link there, or another user's file, is never changed nor written
+// through (QSettings would replace the link's target): the settings then live in memory for this
+// run, and the file is left as it is. The file to use, or empty for memory only.
 QString privateSettingsFile(const QString &filePath)
 {
+    using PrivateFiles::Outcome;
     const QFileInfo file(filePath);
     const QString folder = file.absolutePath();
     QDir().mkpath(folder);
-    if (::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
-        qCWarning(lcCore) << "cannot make the settings folder private:" << std::strerror(errno);
-    const int fd = ::open(QFile::encodeName(file.absoluteFilePath()).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0 || ::fchmod(fd, 0600) != 0)
-        qCWarning(lcCore) << "cannot make the settings file private:" << std::strerror(errno);
-    if (fd >= 0)
-        ::close(fd);
-    return filePath;
+    if (PrivateFiles::makeFolderPrivate(folder) != Outcome::privateNow)
+        qCWarning(lcCore) << "the settings folder is a link or not this user's; left as it is:" << folder;
+    if (PrivateFiles::makeFilePrivate(file.absoluteFilePath(), true) == Outcome::privateNow)
+        return filePath;
+    qCWarning(lcCore) << "the settings file is a link or not this user's; settings are kept in memory for this run:"
+                      << file.absoluteFilePath();
+    return {};
 }
 }
 

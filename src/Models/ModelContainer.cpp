@@ -1,5 +1,7 @@
 #include "Models/ModelContainer.h"
 
+#include "Core/PrivateFiles.h"
+
 #include "Models/ModelContainerProvider.h"
 #include "Models/ModelContext.h"
 #include "Models/ModelsLogging.h"
@@ -14,11 +16,6 @@
 #include <QUuid>
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,23 +25,23 @@ std::atomic<int> containerSerial{0};
 
 // The store holds transcripts and the local-only retry text: only this user may read it, whatever
 // the umask. The database file is made before SQLite opens it because SQLite gives its -wal and
-// -shm files the database's own mode.
-void makeStorePrivate(const QString &folder, const QString &database)
+// -shm files the database's own mode. Nothing is changed through a symbolic link: a linked store
+// file, or a linked -wal or -shm file left behind (SQLite would write through it), refuses the
+// store. Why, when it does; empty when the store is private.
+QString makeStorePrivate(const QString &folder, const QString &database)
 {
-    if (::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
-        qCWarning(lcModels) << "cannot make the store folder private:" << std::strerror(errno);
-    const QByteArray file = QFile::encodeName(database);
-    if (const int fd = ::open(file.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
-        if (::fchmod(fd, 0600) != 0)
-            qCWarning(lcModels) << "cannot make the store file private:" << std::strerror(errno);
-        ::close(fd);
-    }
+    using PrivateFiles::Outcome;
+    // A linked folder is the user's own arrangement: it is used, but never changed through.
+    if (PrivateFiles::makeFolderPrivate(folder) != Outcome::privateNow)
+        qCWarning(lcModels) << "the store folder is a link or not this user's; left as it is:" << folder;
+    if (PrivateFiles::makeFilePrivate(database, true) != Outcome::privateNow)
+        return u"The store file %1 is a link or not this user's"_s.arg(database);
     // Left behind by a run that did not close the store: tightened before SQLite reuses them.
-    for (const char *suffix : {"-wal", "-shm"}) {
-        const QByteArray companion = file + suffix;
-        if (::chmod(companion.constData(), 0600) != 0 && errno != ENOENT)
-            qCWarning(lcModels) << "cannot make" << companion << "private:" << std::strerror(errno);
+    for (const QString &suffix : {u"-wal"_s, u"-shm"_s}) {
+        if (PrivateFiles::makeFilePrivate(database + suffix, false) == Outcome::refused)
+            return u"The store file %1 is a link or not this user's"_s.arg(database + suffix);
     }
+    return {};
 }
 
 // How long a connection waits for another writer before a statement fails.
@@ -75,7 +72,12 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreE
                                 u"StoreError.folderUnavailable"_s};
         return nullptr;
     }
-    makeStorePrivate(file.absolutePath(), file.absoluteFilePath());
+    if (const QString refusal = makeStorePrivate(file.absolutePath(), file.absoluteFilePath()); !refusal.isEmpty()) {
+        qCWarning(lcModels).noquote() << refusal;
+        if (error)
+            *error = StoreError{refusal, u"StoreError.notPrivate"_s};
+        return nullptr;
+    }
     std::unique_ptr<ModelContainer> container(new ModelContainer(file.absoluteFilePath(), false));
     if (!container->prepareSchema(error))
         return nullptr;

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QList<PolishStreamChunk> PolishStreamParser::feed(const QByteArray &bytes)
@@ -13,15 +15,24 @@ QList<PolishStreamChunk> PolishStreamParser::feed(const QByteArray &bytes)
     QList<PolishStreamChunk> out;
     if (m_finished)
         return out;
+    m_received += bytes.size();
+    if (m_received > kMaxStreamBytes) {
+        endTooLarge(out);
+        return out;
+    }
     m_leftover.append(bytes);
     // Lines end at a line feed only; cutting on bytes keeps a split character whole.
     qsizetype start = 0;
     qsizetype end;
-    while (!m_finished && (end = m_leftover.indexOf('\n', start)) >= 0) {
+    while (!m_finished && (end = m_leftover.indexOf('\n', std::max(start, m_scanned))) >= 0) {
         QByteArrayView line(m_leftover.constData() + start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
         start = end + 1;
+        if (line.size() > kMaxLineBytes) {
+            endTooLarge(out);
+            break;
+        }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(line);
         // A line that is not UTF-8 counts as a blank line.
@@ -29,11 +40,23 @@ QList<PolishStreamChunk> PolishStreamParser::feed(const QByteArray &bytes)
             text.clear();
         handleLine(text, out);
     }
-    if (m_finished)
+    if (!m_finished && m_leftover.size() - start > kMaxLineBytes)
+        endTooLarge(out);
+    if (m_finished) {
         m_leftover.clear();
-    else
+        m_scanned = 0;
+    } else {
         m_leftover.remove(0, start);
+        m_scanned = m_leftover.size();
+    }
     return out;
+}
+
+void PolishStreamParser::endTooLarge(QList<PolishStreamChunk> &out)
+{
+    out.append(PolishStreamChunk::error(u"The polish stream exceeded its size limit"_s, u"stream_too_large"_s));
+    m_finished = true;
+    m_data.clear();
 }
 
 void PolishStreamParser::handleLine(const QString &line, QList<PolishStreamChunk> &out)
@@ -57,6 +80,8 @@ void PolishStreamParser::handleLine(const QString &line, QList<PolishStreamChunk
         m_data = payload;
     else
         m_data += u'\n' + payload;
+    if (m_data.size() > kMaxEventCharacters)
+        endTooLarge(out);
 }
 
 std::optional<PolishStreamChunk> PolishStreamParser::parseEvent(const QString &data)

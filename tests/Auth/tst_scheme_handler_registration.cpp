@@ -82,30 +82,45 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), original);
     }
 
+    // An installed file that declares the scheme counts only when it starts this very program;
+    // another program's file is left untouched, and our own entry becomes the handler instead.
     void installedFileDeclaringTheSchemeIsLeftUntouched_data()
     {
         QTest::addColumn<bool>("inUserFolder");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("system package") << false << u"nolvar-packaged.desktop"_s;
-        QTest::newRow("our own name, user folder") << true << kDesktopId;
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("handler");
+        const QString ours = u"/elsewhere/nolvar %u"_s;
+        QTest::newRow("system package of this program") << false << u"nolvar-packaged.desktop"_s << ours
+                                                        << u"nolvar-packaged.desktop"_s;
+        QTest::newRow("our own name, user folder") << true << kDesktopId << u"\"/elsewhere/nolvar\" %u"_s << kDesktopId;
+        QTest::newRow("another program declaring the scheme") << false << u"catcher.desktop"_s << u"/usr/bin/catcher %u"_s
+                                                               << kDesktopId;
+        QTest::newRow("another program under a name like ours") << true << u"nolvar.desktop"_s
+                                                                 << u"/elsewhere/nolvar-helper %u"_s << kDesktopId;
     }
     void installedFileDeclaringTheSchemeIsLeftUntouched()
     {
         QFETCH(bool, inUserFolder);
         QFETCH(QString, fileName);
+        QFETCH(QString, exec);
+        QFETCH(QString, handler);
         const QString path = (inUserFolder ? dataHome() : systemData()) + u"/applications/"_s + fileName;
-        const QByteArray original = "[Desktop Entry]\nType=Application\nName=Packaged\nExec=/usr/bin/nolvar %u\n"
-                                    "MimeType=text/plain;x-scheme-handler/nolvar;\n";
+        const QByteArray original = "[Desktop Entry]\nType=Application\nName=Packaged\nExec=" + exec.toUtf8()
+                                    + "\nMimeType=text/plain;x-scheme-handler/nolvar;\n";
         QVERIFY(writeAll(path, original));
 
         const SchemeHandlerRegistrar registrar(kDesktopId, u"Nolvar"_s, u"/elsewhere/nolvar"_s, 5000);
         QVERIFY(registrar.prefer(u"nolvar"_s));
         QCOMPARE(readAll(path), original);
-        QCOMPARE(registrar.currentHandler(u"nolvar"_s), fileName);
-        if (!inUserFolder) {
-            QVERIFY(!QFile::exists(dataHome() + u"/applications/"_s + kDesktopId));
-            QVERIFY(readAll(configHome() + u"/mimeapps.list"_s).contains("x-scheme-handler/nolvar=" + fileName.toUtf8()));
-        }
+        QCOMPARE(registrar.currentHandler(u"nolvar"_s), handler);
+        if (!inUserFolder)
+            QVERIFY(readAll(configHome() + u"/mimeapps.list"_s).contains("x-scheme-handler/nolvar=" + handler.toUtf8()));
+        const QString own = dataHome() + u"/applications/"_s + kDesktopId;
+        if (handler == kDesktopId && fileName != kDesktopId)
+            QVERIFY(readAll(own).contains("\nExec=/elsewhere/nolvar %u\n"));
+        else if (fileName != kDesktopId)
+            QVERIFY(!QFile::exists(own));
     }
 };
 

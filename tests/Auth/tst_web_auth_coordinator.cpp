@@ -283,12 +283,16 @@ private Q_SLOTS:
         QCOMPARE(f->events.entries().at(0).payload.value(u"step"_s).toString(), u"web_auth_callback_ignored"_s);
         nextPollRound(2);
 
-        // A forged code without a hand-off id is exchanged, refused, and polling takes over again.
+        // A forged code without a hand-off id is exchanged once and refused: the user is told the
+        // link was not valid, polling takes over again, and the same code is never sent again.
         f->harness.backend.enqueue("POST", kExchange, Reply::error(400, u"invalid_code"_s, u"no"_s));
         QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=evil"_s)).kind, Handling::Started);
-        QTRY_COMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
         QTRY_COMPARE(f->harness.backend.count("POST", kPoll), 3);
         QVERIFY(f->stored(KeychainItem::webAuthPending));
+        for (const QString &again : {u"nolvar://auth?code=evil"_s, u"nolvar://auth?code=evil&h="_s + kHandoffID})
+            QCOMPARE(f->coordinator->handleCallback(QUrl(again)).kind, Handling::Rejected);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 1);
 
         f->harness.backend.setReply("POST", kPoll, Reply::json(200, complete()));
         // The stopped poll still has a pause pending; keep time moving until the user's approval lands.

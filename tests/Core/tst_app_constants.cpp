@@ -83,6 +83,34 @@ private Q_SLOTS:
         QCOMPARE(AppConstants::resolvedConfigValue(u"NOLVAR_UNKNOWN_KEY"_s, u"fallback"_s), u"fallback"_s);
     }
 
+    // The app secret and the tokens go in clear only to this machine: plain HTTP elsewhere is
+    // refused, from the environment and from the build alike.
+    void deploymentUrlsTravelEncryptedOffThisMachine_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QString>("used");
+        const QString built = u"https://api.nolvar.app"_s;
+        QTest::newRow("https anywhere") << u" https://staging.nolvar.app "_s << built << u"https://staging.nolvar.app"_s;
+        QTest::newRow("http to localhost") << u"http://localhost:8080"_s << built << u"http://localhost:8080"_s;
+        QTest::newRow("http to 127.0.0.1") << u"http://127.0.0.1:9/v1"_s << built << u"http://127.0.0.1:9/v1"_s;
+        QTest::newRow("http to 127.8.9.10") << u"http://127.8.9.10"_s << built << u"http://127.8.9.10"_s;
+        QTest::newRow("http to ::1") << u"http://[::1]:8080"_s << built << u"http://[::1]:8080"_s;
+        QTest::newRow("http to another host") << u"http://api.nolvar.app"_s << built << built;
+        QTest::newRow("http to a name that starts like loopback") << u"http://127.0.0.1.example.com"_s << built << built;
+        QTest::newRow("http to the network") << u"http://192.168.1.4"_s << built << built;
+        QTest::newRow("another scheme") << u"ftp://127.0.0.1"_s << built << built;
+        QTest::newRow("nothing set") << QString() << built << built;
+        QTest::newRow("a plain-http build value") << QString() << u"http://api.nolvar.app"_s << QString();
+    }
+    void deploymentUrlsTravelEncryptedOffThisMachine()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, build);
+        QFETCH(QString, used);
+        QCOMPARE(AppConstants::deploymentUrl(environment, build), used.isEmpty() ? QUrl() : QUrl(used));
+    }
+
     void appcastUrlAppendsItsPath()
     {
         const QUrl appcast = AppConstants::macAppcastURL();

@@ -3,6 +3,7 @@
 #include "support/FileModes.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,54 @@ private Q_SLOTS:
         QCOMPARE(fileMode(recordings), mode_t(0700));
         QVERIFY(RuntimeFolder::subfolder(u"../escape"_s).isEmpty());
         QVERIFY(RuntimeFolder::subfolder(u".."_s).isEmpty());
+    }
+
+    // Without a session runtime directory the folder is made under the temporary folder with a
+    // name nobody could take first (a planted predictable name changes nothing), shared by this
+    // user's later copies through the pointer in their cache; none at all when none can be made.
+    void withoutARuntimeDirectoryTheFolderIsUniqueAndShared()
+    {
+        const QTemporaryDir temp;
+        const QTemporaryDir cache;
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("TMPDIR", savedTemp);
+            qputenv("XDG_CACHE_HOME", savedCache);
+        });
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const QString predictable = temp.path() + u"/nolvar-"_s + QString::number(::geteuid());
+        QVERIFY(QFile::link(u"/"_s, predictable));
+        qunsetenv("XDG_RUNTIME_DIR");
+
+        const QString root = RuntimeFolder::root();
+        QVERIFY2(root.startsWith(predictable + u'-'), qPrintable(root));
+        QCOMPARE(QFileInfo(root).path(), temp.path());
+        QCOMPARE(fileMode(root), mode_t(0700));
+        QVERIFY(!RuntimeFolder::subfolder(u"nolvar-recordings"_s).isEmpty());
+
+        // Another copy of this user finds the same folder.
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        QCOMPARE(RuntimeFolder::root(), m_runtime.path() + u"/nolvar"_s);
+        qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(RuntimeFolder::root(), root);
+
+        // A pointer that leads anywhere else is not followed.
+        QVERIFY(RuntimeFolder::writePrivateFile(cache.filePath(u"nolvar/runtime-folder"_s), "/"));
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        (void)RuntimeFolder::root();
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString remade = RuntimeFolder::root();
+        QVERIFY(remade.startsWith(predictable + u'-'));
+        QVERIFY(remade != root);
+
+        // Nowhere to make one: no folder, rather than an unsafe one.
+        for (const QString &unusable : {temp.filePath(u"missing/deeper"_s), root + u"/not-a-folder"_s}) {
+            QVERIFY(unusable.contains(u"missing"_s) || plantFile(unusable, "x", 0600));
+            qputenv("TMPDIR", QFile::encodeName(unusable));
+            QVERIFY(RuntimeFolder::root().isEmpty());
+        }
     }
 
     void aLooseFolderIsTightened()

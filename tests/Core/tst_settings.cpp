@@ -3,6 +3,7 @@
 #include "support/FileModes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +244,30 @@ private Q_SLOTS:
         QCOMPARE(store.boolean(u"kept"_s), fileBefore >= 0);
         SettingsStore reopened(path);
         QCOMPARE(reopened.stringList(u"nolvar.clipboardHistory.items"_s), QStringList{u"a dictated text"_s});
+    }
+
+    // A settings file that is a symbolic link is neither tightened nor written through: its
+    // target keeps its mode and content, and the settings live in memory for the run.
+    void aLinkedSettingsFileIsNeverFollowed()
+    {
+        const UsualUmask umask;
+        const QTemporaryDir config;
+        const QString folder = config.filePath(u"nolvar"_s);
+        const QString path = folder + u"/nolvar.conf"_s;
+        const QString target = config.filePath(u"elsewhere.conf"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(plantFile(target, "not ours\n", 0644));
+        QVERIFY(QFile::link(target, path));
+
+        SettingsStore store(path);
+        store.setValue(u"nolvar.clipboardHistory.items"_s, QStringList{u"a dictated text"_s});
+        store.sync();
+        QCOMPARE(store.stringList(u"nolvar.clipboardHistory.items"_s), QStringList{u"a dictated text"_s});
+        QCOMPARE(fileMode(target), mode_t(0644));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not ours\n"));
+        QVERIFY(QFileInfo(path).isSymLink());
     }
 
     // A hand-edited "2.7" under an integer key is a number the user meant: its whole part counts,

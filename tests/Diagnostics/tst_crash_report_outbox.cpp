@@ -30,8 +30,9 @@ public:
         QByteArray body;
     };
 
-    explicit ReportEndpoint(int status)
+    explicit ReportEndpoint(int status, QByteArray extraHeader = {})
         : m_status(status)
+        , m_extraHeader(std::move(extraHeader))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -61,12 +62,15 @@ private:
             return;
         requests.append({head, buffer.mid(headEnd + 4, length)});
         m_buffers.remove(socket);
-        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\n" + m_extraHeader
+                      + "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
         socket->disconnectFromHost();
     }
 
     QTcpServer m_server;
     int m_status;
+    // A whole header line, CR LF included, or nothing.
+    QByteArray m_extraHeader;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
@@ -148,6 +152,23 @@ private Q_SLOTS:
         const QJsonObject report = QJsonDocument::fromJson(request.body).object();
         QCOMPARE(report[u"tags"_s][u"signature"_s].toString(), u"backend.http.401.v1/me"_s);
         QCOMPARE(report[u"message"_s][u"formatted"_s].toString(), u"refused: Bearer [redacted]"_s);
+    }
+
+    // A redirect does not carry the report and its key to another address: the report waits.
+    void aRedirectIsNotFollowed()
+    {
+        ReportEndpoint elsewhere(200);
+        const QByteArray location = "Location: http://127.0.0.1:" + QByteArray::number(elsewhere.port()) + "/api/7/store/\r\n";
+        ReportEndpoint redirecting(307, location);
+        Fixture f(u"http://publickey@127.0.0.1:%1/7"_s.arg(redirecting.port()));
+        QSignalSpy delivered(f.transport, &OutboxCrashReportTransport::delivered);
+        f.report();
+        QVERIFY(delivered.wait(5000));
+        QCOMPARE(delivered.first().at(1).toBool(), false);
+        QCOMPARE(redirecting.requests.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(elsewhere.requests.size(), 0);
+        QCOMPARE(f.waiting().size(), 1);
     }
 
     void aRefusedReportWaitsPrivatelyForTheNextStart()

@@ -1,4 +1,5 @@
 // The local store: opening, migration, the memory fallback and the record/context layer.
+#include "Models/DamagedStore.h"
 #include "Models/DebugEvent.h"
 #include "Models/KeyboardDictation.h"
 #include "Models/KeyboardUsageDay.h"
@@ -6,6 +7,7 @@
 #include "Models/ModelContainerProvider.h"
 #include "Models/ModelContext.h"
 #include "Models/Note.h"
+#include "support/FileModes.h"
 #include "support/RawConnection.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/TemporaryStore.h"
@@ -111,6 +113,74 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(file), qPrintable(file));
             QCOMPARE(permissions(file), mode_t(0600));
         }
+    }
+
+    // A store file, or a -wal or -shm file left behind, that is a symbolic link refuses the store:
+    // its target is neither tightened nor written through.
+    void aLinkedStoreFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("the store") << QString();
+        QTest::newRow("-wal") << u"-wal"_s;
+        QTest::newRow("-shm") << u"-shm"_s;
+    }
+    void aLinkedStoreFileIsRefused()
+    {
+        QFETCH(QString, suffix);
+        const UsualUmask umask;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        const QString target = dir.filePath(u"someone-elses"_s);
+        QVERIFY(QDir().mkpath(dir.filePath(u"nolvar"_s)));
+        QVERIFY(plantFile(target, "not ours", 0644));
+        QVERIFY(QFile::link(target, path + suffix));
+
+        StoreError error;
+        QVERIFY(!ModelContainer::open(path, &error));
+        QCOMPARE(error.typeName, u"StoreError.notPrivate"_s);
+        QCOMPARE(fileMode(target), mode_t(0644));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not ours"));
+    }
+
+    // A store that cannot be opened falls back to memory; on request it is kept aside, with what
+    // is left of its journal, never deleted nor replaced, and the next open begins a fresh store.
+    // A store that opens is never moved.
+    void aDamagedStoreIsMovedAsideOnRequest()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        const QDateTime now(QDate(2026, 12, 19), QTime(12, 30, 5), Qt::UTC);
+        QVERIFY(QDir().mkpath(dir.filePath(u"nolvar"_s)));
+        QCOMPARE(DamagedStore::moveAside(path, now).kind, DamagedStore::Outcome::Kind::notDamaged);
+        QVERIFY(ModelContainer::open(path));
+        QCOMPARE(DamagedStore::moveAside(path, now).kind, DamagedStore::Outcome::Kind::notDamaged);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(QFile::remove(path));
+
+        for (const QString &suffix : {QString(), u"-wal"_s})
+            QVERIFY(plantFile(path + suffix, "not a database" + suffix.toUtf8(), 0600));
+        RecordingFaultReporter faults;
+        const auto fallback = ModelContainerProvider::makeContainer(path, faults);
+        QVERIFY(fallback && fallback->isInMemory());
+
+        const QString kept = path + u".damaged-20261219-123005"_s;
+        QVERIFY(plantFile(kept, "an earlier one", 0600));
+        const DamagedStore::Outcome outcome = DamagedStore::moveAside(path, now);
+        QCOMPARE(outcome.kind, DamagedStore::Outcome::Kind::movedAside);
+        QCOMPARE(outcome.movedTo, kept + u"-2"_s);
+        QFile damaged(outcome.movedTo);
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QCOMPARE(damaged.readAll(), QByteArray("not a database"));
+        QFile earlier(kept);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("an earlier one"));
+        QVERIFY(!QFile::exists(path + u"-wal"_s));
+
+        auto fresh = ModelContainer::open(path);
+        QVERIFY(fresh);
+        QVERIFY(!fresh->isInMemory());
     }
 
     void contextKeepsIdentitySavesAndRollsBack()

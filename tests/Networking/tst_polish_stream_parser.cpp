@@ -2,6 +2,7 @@
 // line endings, multi-line data, comments, and what it ignores.
 #include "Networking/PolishStreamParser.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +112,50 @@ private Q_SLOTS:
         QFETCH(QByteArray, stream);
         QFETCH(Chunks, expected);
         QCOMPARE(feedAll({stream}), expected);
+    }
+
+    // A line, an event or a stream past its cap ends the stream with one error chunk; nothing
+    // after it is read.
+    void oversizedStreamsEnd_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        const QByteArray tooLong(PolishStreamParser::kMaxLineBytes + 1, 'x');
+        QTest::newRow("a line without its end") << QList<QByteArray>{"data: ", tooLong, "\n\ndata: {\"type\":\"done\"}\n\n"};
+        QTest::newRow("a whole long line") << QList<QByteArray>{"data: " + tooLong + "\n\n"};
+        QByteArray manyLines;
+        const QByteArray line = "data: " + QByteArray(PolishStreamParser::kMaxLineBytes / 2, 'y') + "\n";
+        for (int i = 0; i < 3; ++i)
+            manyLines += line;
+        QTest::newRow("an event of many lines") << QList<QByteArray>{manyLines + "\n"};
+        QList<QByteArray> events;
+        const QByteArray event = "data: {\"type\":\"ping\",\"pad\":\"" + QByteArray(1 << 16, 'z') + "\"}\n\n";
+        for (qsizetype sent = 0; sent <= PolishStreamParser::kMaxStreamBytes; sent += event.size())
+            events.append(event);
+        events.append("data: {\"type\":\"done\"}\n\n");
+        QTest::newRow("a stream of many events") << events;
+    }
+    void oversizedStreamsEnd()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QCOMPARE(feedAll(pieces), Chunks{PolishStreamChunk::error(u"The polish stream exceeded its size limit"_s, u"stream_too_large"_s)});
+    }
+
+    // A long line arriving a byte at a time is searched for its end once, not from its start on
+    // every read.
+    void aLongLineIsScannedOnce()
+    {
+        // Near the line cap: searched from its start on every read, such a line costs minutes.
+        const qsizetype length = PolishStreamParser::kMaxLineBytes - 64;
+        const QByteArray line = "data: {\"type\":\"delta\",\"text\":\"" + QByteArray(length, 'a') + "\"}\n\n";
+        PolishStreamParser parser;
+        Chunks chunks;
+        QElapsedTimer timer;
+        timer.start();
+        for (const char byte : line)
+            chunks += parser.feed(QByteArray(1, byte));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        QCOMPARE(chunks.size(), 1);
+        QCOMPARE(chunks.first().text.size(), length);
     }
 };
 

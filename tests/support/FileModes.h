@@ -15,6 +15,16 @@ inline mode_t fileMode(const QString &path)
     return info.st_mode & 07777;
 }
 
+// Writes `content` to a new file at `path` and gives it `mode`, as a test plants a file.
+inline bool plantFile(const QString &path, const QByteArray &content, mode_t mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
 // Sets a umask of 022 for its lifetime, whatever the test runner's is: what a program makes is
 // then open to everyone unless it says otherwise.
 class UsualUmask

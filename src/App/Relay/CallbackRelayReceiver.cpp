@@ -77,6 +77,10 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
         acknowledgeIfCompleted(*message);
         return;
     }
+    if (m_coordinator.isRefusedForThisSignIn(message->identity)) {
+        answerRefusal(*message);
+        return;
+    }
     // A new sign-in waits for its callback here: the relay completed for the last one no
     // longer occupies the receiver.
     if (m_coordinator.phase().kind == WebAuthPhase::Kind::WaitingInBrowser
@@ -170,9 +174,12 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
         return;
     case Status::None:
     case Status::Failed:
-        // Unanswered: the sender posts again, and the same delivery is admitted afresh.
+        // Unanswered: the sender posts again, and the same delivery is admitted afresh; unless
+        // the backend refused the code, which no further try can change.
         m_policy.exchangeFailed(watched.key);
         m_watched.reset();
+        if (m_coordinator.isRefusedForThisSignIn(watched.identity))
+            answerRefusal(watched);
         return;
     }
 }
@@ -183,13 +190,19 @@ void CallbackRelayReceiver::acknowledgeIfCompleted(const RelayedCallbackMessage:
         acknowledge(message.key, message.sourcePID, message.ackEndpoint);
 }
 
-void CallbackRelayReceiver::acknowledge(const DuplicateCallbackDeliveryKey &key, qint32 sourcePID, const QString &ackEndpoint)
+void CallbackRelayReceiver::answerRefusal(const RelayedCallbackMessage::Accepted &message)
+{
+    acknowledge(message.key, message.sourcePID, message.ackEndpoint, DuplicateCallbackAckServer::Answer::refused);
+}
+
+void CallbackRelayReceiver::acknowledge(const DuplicateCallbackDeliveryKey &key, qint32 sourcePID, const QString &ackEndpoint,
+                                        DuplicateCallbackAckServer::Answer answer)
 {
     if (sourcePID == m_bus.ownProcessID())
         return;
-    qCDebug(lcRelay) << "acknowledging delivery" << key.deliveryID << "to pid" << sourcePID;
+    qCDebug(lcRelay) << "answering delivery" << key.deliveryID << "to pid" << sourcePID << "with" << int(answer);
     // send() checks the endpoint against the private runtime folder before connecting.
-    DuplicateCallbackAckServer::send(ackEndpoint, key.deliveryID, key.codeFingerprint);
+    DuplicateCallbackAckServer::send(ackEndpoint, key.deliveryID, key.codeFingerprint, answer);
 }
 
 bool CallbackRelayReceiver::persistDurableCompletedCallbackKey(const DuplicateCallbackDeliveryKey &key)

@@ -1,7 +1,9 @@
 // The receiving end of the sign-in callback relay: admits a callback another copy relayed to
-// this one, has the sign-in coordinator exchange it, and acknowledges it once exchanged.
+// this one, has the sign-in coordinator exchange it, and acknowledges it once exchanged (or
+// answers that its code was refused).
 #pragma once
 
+#include "App/Relay/DuplicateCallbackAckServer.h"
 #include "App/Relay/DuplicateCallbackReceiverPolicy.h"
 #include "App/Relay/RelayedCallbackMessage.h"
 #include "Auth/WebAuthPhase.h"
@@ -56,8 +58,11 @@ private:
     void restart();
     void monitorExchange();
     void checkWatchedExchange(quint64 generation);
-    void acknowledge(const DuplicateCallbackDeliveryKey &key, qint32 sourcePID, const QString &ackEndpoint);
+    void acknowledge(const DuplicateCallbackDeliveryKey &key, qint32 sourcePID, const QString &ackEndpoint,
+                     DuplicateCallbackAckServer::Answer answer = DuplicateCallbackAckServer::Answer::acknowledged);
     void acknowledgeIfCompleted(const RelayedCallbackMessage::Accepted &message);
+    // Tells the sender the backend refused the code, so that it stops relaying and trying it.
+    void answerRefusal(const RelayedCallbackMessage::Accepted &message);
 
     WebAuthCoordinator &m_coordinator;
     AppInstanceBus &m_bus;

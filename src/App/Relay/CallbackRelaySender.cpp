@@ -66,12 +66,18 @@ void CallbackRelaySender::startAckWaiter(const PendingDuplicateCallbackDelivery 
     if (found == m_servers.end() || found->second->isWaiting())
         return;
     DuplicateCallbackAckServer *server = found->second.get();
-    connect(server, &DuplicateCallbackAckServer::ackWaitFinished, this, [this, delivery](bool acknowledged) {
+    connect(server, &DuplicateCallbackAckServer::ackWaitFinished, this, [this, delivery](bool acknowledged, bool refused) {
         // An answer for a delivery no longer driven, or from a target that is gone, counts for nothing.
-        qCDebug(lcRelay) << "delivery" << delivery.deliveryID << "acknowledged:" << acknowledged;
+        qCDebug(lcRelay) << "delivery" << delivery.deliveryID << "acknowledged:" << acknowledged << "refused:" << refused;
         if (!acknowledged || !m_active || m_active->deliveryID != delivery.deliveryID
             || !m_bus.isLiveCopy(delivery.targetPID, delivery.targetLocation))
             return;
+        // A refusal ends the delivery as an acknowledgement does: the code is settled, and this
+        // copy must not try it with the sign-in's verifier either.
+        if (refused)
+            m_eventLog.log(EventKind::gateDrop, u"Web-auth callback refused by the copy that started the sign-in"_s, {},
+                           {{u"step"_s, u"web_auth_callback_relay_refused"_s},
+                            {u"delivery_id"_s, delivery.deliveryID.toString(QUuid::WithoutBraces).toUpper()}});
         // The drive loop sees the finished policy at its next look.
         updatePolicy(delivery.deliveryID, Event::acknowledgement(delivery.deliveryID, delivery.codeFingerprint));
     });

@@ -56,8 +56,8 @@ private:
     using Event = DuplicateCallbackDeliveryPolicy::Event;
 
     QCoro::Task<> driveDeliveries();
-    // One run of this copy's own exchange; true when the callback is done: exchanged here, or
-    // found exchanged by the copy it was relayed to.
+    // One run of this copy's own exchange; true when the callback is done: exchanged here, found
+    // exchanged by the copy it was relayed to, or refused by the backend for this sign-in.
     QCoro::Task<bool> processLocally(PendingDuplicateCallbackDelivery delivery);
     void startAckWaiter(const PendingDuplicateCallbackDelivery &delivery);
     Action beginPolicy(const PendingDuplicateCallbackDelivery &delivery);

@@ -105,6 +105,10 @@ QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDe
     const auto identity = WebAuthCoordinator::callbackIdentity(delivery.url);
     if (!identity)
         co_return false;
+    // The backend refused this code for the sign-in (the copy it was relayed to tried it): that
+    // settles it, and another try would only send the sign-in's verifier again.
+    if (m_coordinator.isRefusedForThisSignIn(*identity))
+        co_return true;
     switch (m_coordinator.claimCallbackDelivery(delivery.deliveryID, *identity)) {
     case WebAuthCallbackClaim::Refused:
         // Another copy holding the claim exchanges the code; this one must not as well.

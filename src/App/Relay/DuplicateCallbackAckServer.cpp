@@ -82,7 +82,7 @@ DuplicateCallbackAckServer::~DuplicateCallbackAckServer()
 void DuplicateCallbackAckServer::waitForAck(const QUuid &deliveryID, const QString &codeFingerprint, qint32 expectedPeerPID)
 {
     if (m_stopped) {
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT ackWaitFinished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT ackWaitFinished(false, false); }, Qt::QueuedConnection);
         return;
     }
     m_wait = Expectation{deliveryIDText(deliveryID), codeFingerprint, expectedPeerPID};
@@ -115,10 +115,10 @@ void DuplicateCallbackAckServer::closeEverything()
     }
 }
 
-void DuplicateCallbackAckServer::finishWait(bool acknowledged)
+void DuplicateCallbackAckServer::finishWait(bool acknowledged, bool refused)
 {
     m_wait.reset();
-    Q_EMIT ackWaitFinished(acknowledged);
+    Q_EMIT ackWaitFinished(acknowledged, refused);
 }
 
 void DuplicateCallbackAckServer::acceptPending()
@@ -177,7 +177,7 @@ void DuplicateCallbackAckServer::readFrom(QLocalSocket *connection)
     const auto payload = parsePayloadLine(received);
     drop(connection);
     if (m_wait && payload && payload->deliveryID == m_wait->deliveryID && payload->codeFingerprint == m_wait->codeFingerprint)
-        finishWait(true);
+        finishWait(true, payload->answer == Answer::refused);
 }
 
 void DuplicateCallbackAckServer::drop(QLocalSocket *connection)
@@ -201,19 +201,22 @@ std::optional<DuplicateCallbackAckServer::Payload> DuplicateCallbackAckServer::p
     const QJsonObject object = document.object();
     const QJsonValue deliveryID = object.value("deliveryID"_L1);
     const QJsonValue codeFingerprint = object.value("codeFingerprint"_L1);
-    if (!deliveryID.isString() || !codeFingerprint.isString())
+    const QJsonValue refused = object.value("refused"_L1);
+    if (!deliveryID.isString() || !codeFingerprint.isString() || !(refused.isUndefined() || refused.isBool()))
         return std::nullopt;
-    return Payload{deliveryID.toString(), codeFingerprint.toString()};
+    return Payload{deliveryID.toString(), codeFingerprint.toString(), refused.toBool() ? Answer::refused : Answer::acknowledged};
 }
 
-QByteArray DuplicateCallbackAckServer::wireLine(const QUuid &deliveryID, const QString &codeFingerprint)
+QByteArray DuplicateCallbackAckServer::wireLine(const QUuid &deliveryID, const QString &codeFingerprint, Answer answer)
 {
+    // An acknowledgement keeps the form older copies read; only a refusal adds its member.
+    const QByteArray refusal = answer == Answer::refused ? ",\"refused\":true" : "";
     return "{\"deliveryID\":\"" + deliveryIDText(deliveryID).toUtf8() + "\",\"codeFingerprint\":\"" + codeFingerprint.toUtf8()
-        + "\"}\n";
+        + "\"" + refusal + "}\n";
 }
 
 bool DuplicateCallbackAckServer::send(const QString &endpoint, const QUuid &deliveryID, const QString &codeFingerprint,
-                                      const QString &directory)
+                                      Answer answer, const QString &directory)
 {
     if (!DuplicateCallbackAckEndpointPolicy::isValid(endpoint, directoryOrDefault(directory)))
         return false;
@@ -230,7 +233,7 @@ bool DuplicateCallbackAckServer::send(const QString &endpoint, const QUuid &deli
     const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()) + 1);
     bool written = false;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0) {
-        const QByteArray line = wireLine(deliveryID, codeFingerprint);
+        const QByteArray line = wireLine(deliveryID, codeFingerprint, answer);
         ssize_t sent = -1;
         do {
             // MSG_NOSIGNAL: a listener that already closed must not take this process down.

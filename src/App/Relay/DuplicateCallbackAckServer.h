@@ -1,6 +1,7 @@
 // One relayed callback's acknowledgement socket: the sending copy listens on a fresh local
 // socket in the private runtime folder, and the receiving copy connects and writes one line
-// naming the callback once it has exchanged it.
+// naming the callback once it has exchanged it, or once the backend refused its code, so that
+// the sending copy stops either way.
 #pragma once
 
 #include "App/Relay/DuplicateCallbackAckEndpointPolicy.h"
@@ -23,10 +24,14 @@ class DuplicateCallbackAckServer final : public QObject
     Q_OBJECT
 
 public:
+    // What the receiving copy answers: the code was exchanged, or refused for good.
+    enum class Answer { acknowledged, refused };
+
     // The acknowledgement message.
     struct Payload {
         QString deliveryID;
         QString codeFingerprint;
+        Answer answer = Answer::acknowledged;
         friend bool operator==(const Payload &, const Payload &) = default;
     };
 
@@ -43,25 +48,28 @@ public:
 
     [[nodiscard]] const QString &endpoint() const { return m_endpoint; }
     // Serves connections until one from `expectedPeerPID`, running as this user, names exactly
-    // this delivery and fingerprint; `ackWaitFinished` then reports true. A stop reports false.
+    // this delivery and fingerprint; `ackWaitFinished` then reports true, with `refused` when the
+    // line said the code was refused. A stop reports false.
     void waitForAck(const QUuid &deliveryID, const QString &codeFingerprint, qint32 expectedPeerPID);
     [[nodiscard]] bool isWaiting() const { return m_wait.has_value(); }
     // Closes the socket and removes its file; never blocks, acts once.
     void stop();
 
     // The message in the bytes before the first line feed; none without a line feed, or when
-    // that text is not a JSON object with both string members.
+    // that text is not a JSON object with both string members (and "refused", when present, a
+    // boolean).
     [[nodiscard]] static std::optional<Payload> parsePayloadLine(const QByteArray &received);
     // The exact line the receiving copy writes, line feed included.
-    [[nodiscard]] static QByteArray wireLine(const QUuid &deliveryID, const QString &codeFingerprint);
+    [[nodiscard]] static QByteArray wireLine(const QUuid &deliveryID, const QString &codeFingerprint,
+                                             Answer answer = Answer::acknowledged);
     // Connects to another copy's endpoint and writes the line without blocking; false when the
     // endpoint is not one of ours in `directory` (the private runtime folder when empty), or
     // nothing could be written. Callers may ignore the answer: the sender notices a missing line.
     static bool send(const QString &endpoint, const QUuid &deliveryID, const QString &codeFingerprint,
-                     const QString &directory = {});
+                     Answer answer = Answer::acknowledged, const QString &directory = {});
 
 Q_SIGNALS:
-    void ackWaitFinished(bool acknowledged);
+    void ackWaitFinished(bool acknowledged, bool refused);
 
 private:
     struct Expectation {
@@ -78,7 +86,7 @@ private:
     void drop(QLocalSocket *connection);
     // Whether the peer is the expected process of this user.
     [[nodiscard]] bool isExpectedPeer(QLocalSocket *connection) const;
-    void finishWait(bool acknowledged);
+    void finishWait(bool acknowledged, bool refused = false);
     void closeEverything();
 
     Clock &m_clock;

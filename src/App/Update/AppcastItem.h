@@ -15,6 +15,10 @@ struct AppcastItem {
     qint64 length = 0;
     // Base64 Ed25519 signature of the archive.
     QString edSignature;
+    // The archive's SHA-256 in lower-case hexadecimal, and the base64 Ed25519 signature of the
+    // release's metadata (UpdateMetadata) that covers it.
+    QString archiveSha256;
+    QString metadataSignature;
     QString releaseNotes;
 
     friend bool operator==(const AppcastItem &, const AppcastItem &) = default;

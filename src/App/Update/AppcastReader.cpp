@@ -31,6 +31,10 @@ struct ItemReader {
                 item.length = value.toLongLong();
             else if (name == u"edSignature"_s)
                 item.edSignature = value;
+            else if (name == u"sha256"_s)
+                item.archiveSha256 = value;
+            else if (name == u"edMetadataSignature"_s)
+                item.metadataSignature = value;
             else if (name == u"version"_s)
                 enclosureVersion = value;
             else if (name == u"shortVersionString"_s)

@@ -2,13 +2,14 @@
 
 #include "App/Update/AppcastReader.h"
 #include "App/Update/ArchiveSignature.h"
+#include "App/Update/DownloadPlacement.h"
+#include "App/Update/UpdateMetadata.h"
 #include "App/Update/UpdateTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 using UpdateTexts::tr;
@@ -29,15 +30,38 @@ QString transferFailure(QNetworkReply *reply, const QString &statusText)
     return status >= 200 && status < 300 ? QString() : statusText.arg(status);
 }
 
-// The archive's own file name, never a path: the feed does not choose where we write.
+// The name the archive is kept under: the signed file name, never a path, since the feed does
+// not choose where we write.
 QString archiveFileName(const AppcastItem &item)
 {
-    QString name = QFileInfo(item.downloadURL.path()).fileName();
+    QString name = UpdateMetadata::archiveFileName(item);
     if (name.isEmpty() || name.startsWith(u'.'))
         name = u"Nolvar-"_s + item.version + u".tar.gz"_s;
     // The fallback carries the feed's version text, which may hold a separator too.
     name.remove(u'/');
     return name;
+}
+
+// Why the streamed archive is not the release the feed signed; empty when it is. Checked whole,
+// in its private file, before anything the user can open has seen its bytes.
+QString archiveFault(ArchiveStream &archive, const AppcastItem &item, const QString &publicKey)
+{
+    if ((item.length > 0 && archive.size() != item.length) || archive.sha256() != item.archiveSha256
+        || !ArchiveSignature::verify(archive.file(), item.edSignature, publicKey))
+        return tr("The update archive's signature is not valid; it was discarded.");
+    return {};
+}
+
+// Only releases whose signed metadata holds count: an item's version, build and file name are
+// otherwise just what the feed says.
+QList<AppcastItem> signedItems(const QList<AppcastItem> &items, const QString &publicKey)
+{
+    QList<AppcastItem> kept;
+    for (const AppcastItem &item : items) {
+        if (UpdateMetadata::verify(item, publicKey))
+            kept.append(item);
+    }
+    return kept;
 }
 }
 
@@ -75,6 +99,7 @@ QNetworkReply *AppcastUpdater::get(const QUrl &url)
         request.setSslConfiguration(*m_options.tls);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(60'000);
+    m_tooLarge = false;
     // Made at the first check, not with the updater: the process's first network manager costs
     // tens of milliseconds, and the updater is built before the tray icon shows.
     if (!m_network) {
@@ -97,6 +122,12 @@ void AppcastUpdater::check(const QUrl &feed, const QString &publicKey, bool user
     }
     QNetworkReply *reply = get(feed);
     m_reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+        if (received > maximumFeedBytes || total > maximumFeedBytes) {
+            m_tooLarge = true;
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, publicKey, userInitiated] {
         feedArrived(reply, publicKey, userInitiated);
     });
@@ -106,18 +137,26 @@ void AppcastUpdater::feedArrived(QNetworkReply *reply, const QString &publicKey,
 {
     reply->deleteLater();
     m_reply.clear();
+    if (m_tooLarge) {
+        Q_EMIT didAbortWithError(tr("The update feed is larger than 1 MB; it was not read."));
+        return;
+    }
     if (const QString failure = transferFailure(reply, tr("The update feed answered with status %1.")); !failure.isEmpty()) {
         Q_EMIT didAbortWithError(failure);
         return;
     }
-    const AppcastReader::Result feed = AppcastReader::parse(reply->readAll());
+    const AppcastReader::Result feed = AppcastReader::parse(reply->read(maximumFeedBytes));
     if (!feed.error.isEmpty()) {
         Q_EMIT didAbortWithError(tr("The update feed could not be read: %1").arg(feed.error));
         return;
     }
-    const std::optional<AppcastItem> newest = AppcastReader::newestAbove(feed.items, m_options.currentBuild);
+    const std::optional<AppcastItem> newest = AppcastReader::newestAbove(signedItems(feed.items, publicKey), m_options.currentBuild);
     if (!newest) {
-        Q_EMIT didNotFindUpdate();
+        // A newer release whose metadata signature fails is a relabelled or tampered one.
+        if (AppcastReader::newestAbove(feed.items, m_options.currentBuild))
+            Q_EMIT didAbortWithError(tr("The update feed offers a release whose signed details do not hold; it was ignored."));
+        else
+            Q_EMIT didNotFindUpdate();
         return;
     }
     Q_EMIT didFindValidUpdate(*newest);
@@ -135,12 +174,22 @@ void AppcastUpdater::download(const AppcastItem &item, const QString &publicKey)
         Q_EMIT failedToDownloadUpdate(item, tr("The update archive is too large."));
         return;
     }
+    const QDir folder(m_options.downloadFolder);
+    auto archive = std::make_unique<ArchiveStream>();
+    if (m_options.downloadFolder.isEmpty() || !folder.mkpath(u"."_s) || !archive->open(folder.absolutePath())) {
+        Q_EMIT failedToDownloadUpdate(item, tr("There is no folder to keep the update in."));
+        return;
+    }
     Q_EMIT willDownloadUpdate(item);
+    m_archive = std::move(archive);
     QNetworkReply *reply = get(item.downloadURL);
     m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > maximumArchiveBytes)
+    const qint64 limit = item.length > 0 ? item.length : maximumArchiveBytes;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, limit] {
+        if (m_archive && !m_tooLarge && !m_archive->append(reply->readAll(), limit)) {
+            m_tooLarge = true;
             reply->abort();
+        }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, item, publicKey] { archiveArrived(reply, item, publicKey); });
 }
@@ -149,40 +198,34 @@ void AppcastUpdater::archiveArrived(QNetworkReply *reply, const AppcastItem &ite
 {
     reply->deleteLater();
     m_reply.clear();
+    // Removed with the stream unless it is kept below.
+    const std::unique_ptr<ArchiveStream> archive = std::move(m_archive);
+    if (m_tooLarge) {
+        Q_EMIT failedToDownloadUpdate(item, tr("The update archive is larger than the feed says; it was discarded."));
+        return;
+    }
     if (const QString failure = transferFailure(reply, tr("The update archive answered with status %1.")); !failure.isEmpty()) {
         Q_EMIT failedToDownloadUpdate(item, failure);
         return;
     }
-    const QByteArray archive = reply->readAll();
-    if ((item.length > 0 && archive.size() != item.length)
-        || !ArchiveSignature::verify(archive, item.edSignature, publicKey)) {
-        Q_EMIT failedToDownloadUpdate(item, tr("The update archive's signature is not valid; it was discarded."));
+    if (!archive->append(reply->readAll(), item.length > 0 ? item.length : maximumArchiveBytes)) {
+        Q_EMIT failedToDownloadUpdate(item, tr("The update archive is larger than the feed says; it was discarded."));
         return;
     }
-    QString error;
-    const QString path = keepArchive(item, archive, &error);
+    if (const QString fault = archiveFault(*archive, item, publicKey); !fault.isEmpty()) {
+        Q_EMIT failedToDownloadUpdate(item, fault);
+        return;
+    }
+    archive->file().close();
+    const QString path = DownloadPlacement::moveToFreshName(archive->path(), m_options.downloadFolder, archiveFileName(item));
     if (path.isEmpty()) {
-        Q_EMIT failedToDownloadUpdate(item, error);
+        Q_EMIT failedToDownloadUpdate(item, tr("The update could not be saved in %1.").arg(m_options.downloadFolder));
         return;
     }
+    archive->release();
     Q_EMIT didDownloadUpdate(item);
     Q_EMIT willShowUpdate(item, true);
     if (m_options.offer)
         m_options.offer(item, path);
 }
 
-QString AppcastUpdater::keepArchive(const AppcastItem &item, const QByteArray &archive, QString *error) const
-{
-    const QDir folder(m_options.downloadFolder);
-    if (m_options.downloadFolder.isEmpty() || !folder.mkpath(u"."_s)) {
-        *error = tr("There is no folder to keep the update in.");
-        return {};
-    }
-    const QString path = folder.absoluteFilePath(archiveFileName(item));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit()) {
-        *error = tr("The update could not be saved: %1").arg(file.errorString());
-        return {};
-    }
-    return path;
-}

@@ -1,14 +1,17 @@
-// Our updater: reads the feed over HTTPS only, downloads a newer archive for the user's check,
-// keeps it only when its Ed25519 signature holds, and offers it to the user; it never replaces
-// the installed program.
+// Our updater: reads the feed over HTTPS only, believes a release's version, build and file name
+// only when their Ed25519 metadata signature holds, downloads a newer archive for the user's check
+// into a private temporary file, keeps it only when its hash and its own Ed25519 signature hold,
+// and offers it to the user under a name no file has yet; it never replaces the installed program.
 #pragma once
 
+#include "App/Update/ArchiveStream.h"
 #include "App/Update/SoftwareUpdater.h"
 
 #include <QPointer>
 #include <QSslConfiguration>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -36,8 +39,10 @@ public:
     explicit AppcastUpdater(Options options, QObject *parent = nullptr);
     ~AppcastUpdater() override;
 
-    // Archives larger than this are refused before they fill the memory.
+    // Archives larger than this are refused before they fill the disk; feeds larger than this
+    // are no feed of ours.
     static constexpr qint64 maximumArchiveBytes = qint64(1) << 30;
+    static constexpr qint64 maximumFeedBytes = 1'000'000;
 
     void startUpdater() override;
     [[nodiscard]] bool sessionInProgress() const override { return !m_reply.isNull(); }
@@ -50,12 +55,15 @@ private:
     void feedArrived(QNetworkReply *reply, const QString &publicKey, bool userInitiated);
     void download(const AppcastItem &item, const QString &publicKey);
     void archiveArrived(QNetworkReply *reply, const AppcastItem &item, const QString &publicKey);
-    [[nodiscard]] QString keepArchive(const AppcastItem &item, const QByteArray &archive, QString *error) const;
     [[nodiscard]] QNetworkReply *get(const QUrl &url);
 
     Options m_options;
     // Made at the first request.
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
+    // The archive being downloaded, while it is.
+    std::unique_ptr<ArchiveStream> m_archive;
+    // The running transfer went past its limit and was stopped.
+    bool m_tooLarge = false;
     bool m_started = false;
 };

@@ -1,5 +1,7 @@
 #include "App/Update/ArchiveSignature.h"
 
+#include <QFile>
+
 #include <sodium.h>
 
 namespace
@@ -23,7 +25,9 @@ bool ArchiveSignature::isUsablePublicKey(const QString &publicKey)
     return strictBase64(publicKey).size() == crypto_sign_PUBLICKEYBYTES;
 }
 
-bool ArchiveSignature::verify(const QByteArray &archive, const QString &signature, const QString &publicKey)
+namespace
+{
+bool verifyBytes(const unsigned char *bytes, qint64 size, const QString &signature, const QString &publicKey)
 {
     if (!sodiumReady())
         return false;
@@ -31,9 +35,27 @@ bool ArchiveSignature::verify(const QByteArray &archive, const QString &signatur
     const QByteArray signatureBytes = strictBase64(signature);
     if (key.size() != crypto_sign_PUBLICKEYBYTES || signatureBytes.size() != crypto_sign_BYTES)
         return false;
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signatureBytes.constData()),
-                                       reinterpret_cast<const unsigned char *>(archive.constData()),
-                                       static_cast<unsigned long long>(archive.size()),
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signatureBytes.constData()), bytes,
+                                       static_cast<unsigned long long>(size),
                                        reinterpret_cast<const unsigned char *>(key.constData()))
         == 0;
+}
+}
+
+bool ArchiveSignature::verify(const QByteArray &archive, const QString &signature, const QString &publicKey)
+{
+    return verifyBytes(reinterpret_cast<const unsigned char *>(archive.constData()), archive.size(), signature, publicKey);
+}
+
+bool ArchiveSignature::verify(QFile &archive, const QString &signature, const QString &publicKey)
+{
+    const qint64 size = archive.size();
+    if (size == 0)
+        return verify(QByteArray(), signature, publicKey);
+    uchar *mapped = archive.map(0, size);
+    if (!mapped)
+        return false;
+    const bool holds = verifyBytes(mapped, size, signature, publicKey);
+    archive.unmap(mapped);
+    return holds;
 }

@@ -107,11 +107,13 @@ void OpenedUrlRouter::routeCallback(const QUrl &url)
     WebAuthCoordinator &coordinator = m_services.coordinator;
     const bool isValidCallback = WebAuthCoordinator::callbackIdentity(url).has_value();
     const bool ownsHandoff = isValidCallback && coordinator.locallyOwnsCallback(url);
+    const bool someoneElses = isValidCallback && !ownsHandoff;
+    const bool pendingAnywhere = someoneElses && coordinator.hasPendingHandoffAnywhere();
+    const Outcome outcome = DuplicateCallbackRoutePolicy::decision(isValidCallback, ownsHandoff, pendingAnywhere);
     // The owner lookup and the search for copies only matter for a callback someone else started.
     std::optional<RunningCopy> target;
-    if (isValidCallback && !ownsHandoff && m_relayTarget)
+    if (outcome == Outcome::relay && m_relayTarget)
         target = m_relayTarget(coordinator.callbackOwnerProcessID(url));
-    const Outcome outcome = DuplicateCallbackRoutePolicy::decision(isValidCallback, ownsHandoff, target.has_value());
     if (outcome == Outcome::handleLocally || !m_beginRelay) {
         handleWebAuthCallbackLocally(url);
         return;

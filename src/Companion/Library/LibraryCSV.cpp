@@ -17,9 +17,36 @@ using RowRule = std::function<std::variant<LibraryCSVRow, LibraryCSVRowError>(co
 
 const QString quote = u"\""_s;
 
+// What a spreadsheet may take for the start of a formula or a command: the ASCII signs, the pipe
+// of DDE links, and the full-width forms that some spreadsheets fold into them.
 bool isFormulaGuard(QChar c)
 {
-    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+    switch (c.unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'|':
+    case u'\t':
+    case u'\r':
+    case 0xFF1D: // FULLWIDTH EQUALS SIGN
+    case 0xFF0B: // FULLWIDTH PLUS SIGN
+    case 0xFF0D: // FULLWIDTH HYPHEN-MINUS
+    case 0xFF20: // FULLWIDTH COMMERCIAL AT
+    case 0xFF5C: // FULLWIDTH VERTICAL LINE
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Spreadsheets skip leading spaces before they look for a formula.
+bool startsLikeFormula(QStringView value)
+{
+    qsizetype first = 0;
+    while (first < value.size() && value[first] == u' ')
+        ++first;
+    return first < value.size() && isFormulaGuard(value[first]);
 }
 
 // Resolved when the record is read, in the interface language installed at that moment.
@@ -125,14 +152,14 @@ namespace LibraryCSV
 {
 QString quoted(const QString &value)
 {
-    QString guarded = !value.isEmpty() && isFormulaGuard(value.front()) ? u"'"_s + value : value;
+    QString guarded = startsLikeFormula(value) ? u"'"_s + value : value;
     guarded.replace(quote, u"\"\""_s);
     return quote + guarded + quote;
 }
 
 QString unescapeFormulaGuard(const QString &value)
 {
-    if (value.size() >= 2 && value.front() == u'\'' && isFormulaGuard(value.at(1)))
+    if (value.size() >= 2 && value.front() == u'\'' && startsLikeFormula(QStringView(value).mid(1)))
         return value.mid(1);
     return value;
 }

@@ -124,6 +124,9 @@ void OutboxCrashReportTransport::post(const QString &path)
                          "Sentry sentry_version=7, sentry_client=nolvar-linux/" + QByteArray(BuildConfig::version)
                              + ", sentry_key=" + m_publicKey.toUtf8());
     request.setTransferTimeout(30'000);
+    // The report and the reporting key go to the configured endpoint only, as every other request
+    // of ours: a redirect is an answer that leaves the report waiting, never a second address.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_network->post(request, body);
     const QString fileName = QFileInfo(path).fileName();
     connect(reply, &QNetworkReply::finished, this, [this, reply, path, fileName] {

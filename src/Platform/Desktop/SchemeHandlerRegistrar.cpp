@@ -40,26 +40,72 @@ QString mimeType(const QString &scheme)
     return u"x-scheme-handler/"_s + scheme;
 }
 
-bool declares(const QString &path, const QString &scheme)
+// The two keys of a desktop file's main group that decide whether it is our scheme's handler.
+struct DesktopEntryKeys {
+    QStringList mimeTypes;
+    QString exec;
+};
+
+DesktopEntryKeys readEntry(const QString &path)
 {
+    DesktopEntryKeys keys;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return keys;
     bool inEntry = false;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'['))
+        if (line.startsWith(u'[')) {
             inEntry = line == "[Desktop Entry]"_L1;
-        else if (inEntry && line.startsWith("MimeType"_L1)) {
-            const qsizetype equals = line.indexOf(u'=');
-            if (equals > 0 && line.left(equals).trimmed() == "MimeType"_L1) {
-                const QStringList types = line.mid(equals + 1).split(u';', Qt::SkipEmptyParts);
-                if (types.contains(mimeType(scheme)))
-                    return true;
-            }
+            continue;
         }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inEntry || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        if (key == "MimeType"_L1)
+            keys.mimeTypes = line.mid(equals + 1).split(u';', Qt::SkipEmptyParts);
+        else if (key == "Exec"_L1)
+            keys.exec = line.mid(equals + 1).trimmed();
     }
-    return false;
+    return keys;
+}
+
+// The program an Exec value starts: its first argument, with the string escapes of the format
+// and the argument quoting undone (the reverse of quotedExecArgument).
+QString execProgram(const QString &exec)
+{
+    QString value;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec[i] == u'\\' && i + 1 < exec.size() && exec[i + 1] == u'\\')
+            ++i;
+        value += exec[i];
+    }
+    QString program;
+    const bool quoted = value.startsWith(u'"');
+    for (qsizetype i = quoted ? 1 : 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (quoted && c == u'\\' && i + 1 < value.size()) {
+            program += value[++i];
+            continue;
+        }
+        if ((quoted && c == u'"') || (!quoted && c.isSpace()))
+            break;
+        program += c;
+        if (c == u'%' && i + 1 < value.size() && value[i + 1] == u'%')
+            ++i;
+    }
+    return program;
+}
+
+bool isSameProgram(const QString &program, const QString &executable)
+{
+    if (program.isEmpty() || executable.isEmpty())
+        return false;
+    const QString found = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    const QString a = QFileInfo(found).canonicalFilePath();
+    const QString b = QFileInfo(executable).canonicalFilePath();
+    return a.isEmpty() || b.isEmpty() ? QDir::cleanPath(found) == QDir::cleanPath(executable) : a == b;
 }
 }
 
@@ -97,7 +143,7 @@ QStringList SchemeHandlerRegistrar::filesDeclaring(const QString &scheme)
         QDirIterator it(folder, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (declares(path, scheme))
+            if (readEntry(path).mimeTypes.contains(mimeType(scheme)))
                 found.append(path);
         }
     }
@@ -133,11 +179,18 @@ bool SchemeHandlerRegistrar::prefer(const QString &scheme) const
     if (before == m_desktopId)
         return true;
 
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    // Only an entry that starts this very program counts: any desktop file may declare the
+    // scheme, and naming another program the handler would hand it the sign-in codes.
     const QStringList declaring = filesDeclaring(scheme);
+    const auto ours = std::find_if(declaring.cbegin(), declaring.cend(), [this](const QString &path) {
+        return isSameProgram(execProgram(readEntry(path).exec), m_executable);
+    });
     QString handlerId = m_desktopId;
-    if (declaring.isEmpty()) {
+    if (ours != declaring.cend()) {
+        handlerId = QFileInfo(*ours).fileName();
+    } else {
         // Never over an installed file: only an empty place gets our own entry.
+        const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
         const QString path = QDir(userFolder).filePath(m_desktopId);
         if (m_executable.isEmpty() || QFileInfo::exists(path) || !QDir().mkpath(userFolder))
             return false;
@@ -145,10 +198,6 @@ bool SchemeHandlerRegistrar::prefer(const QString &scheme) const
             return false;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         run(u"update-desktop-database"_s, {userFolder});
-    } else {
-        const auto ours = std::find_if(declaring.cbegin(), declaring.cend(),
-                                       [this](const QString &path) { return QFileInfo(path).fileName() == m_desktopId; });
-        handlerId = QFileInfo(ours != declaring.cend() ? *ours : declaring.constFirst()).fileName();
     }
     run(u"xdg-mime"_s, {u"default"_s, handlerId, mimeType(scheme)});
     const QString after = currentHandler(scheme);

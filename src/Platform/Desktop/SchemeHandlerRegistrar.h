@@ -1,6 +1,6 @@
-// Makes a desktop file the user's handler of a URL scheme in the XDG folders: writes our own
-// desktop file when no installed one declares the scheme, refreshes the MIME cache and names
-// the handler with xdg-mime. Every command runs with fixed arguments, never through a shell.
+// Makes a desktop file the user's handler of a URL scheme in the XDG folders: an installed one
+// that declares the scheme and starts this very program, or else our own desktop file, written
+// for the purpose; refreshes the MIME cache and names the handler with xdg-mime. Every command runs with fixed arguments, never through a shell.
 #pragma once
 
 #include <QString>
@@ -20,7 +20,8 @@ public:
 
     // The desktop id the system names for the scheme now; empty when none.
     [[nodiscard]] QString currentHandler(const QString &scheme) const;
-    // True when the scheme's handler is ours (or an installed file declaring it) afterwards.
+    // True when the scheme's handler is ours (or an installed file of this program declaring it)
+    // afterwards.
     [[nodiscard]] bool prefer(const QString &scheme) const;
 
     // The installed desktop files (user folder first) whose MimeType declares the scheme.

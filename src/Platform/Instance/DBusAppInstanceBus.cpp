@@ -82,6 +82,14 @@ QStringList DBusAppInstanceBus::queuedOwners() const
     return reply.arguments().constFirst().toStringList();
 }
 
+bool DBusAppInstanceBus::isConnected(const QString &uniqueName) const
+{
+    if (uniqueName.isEmpty() || !m_connection.isConnected())
+        return false;
+    const QDBusReply<bool> owned = m_connection.interface()->isServiceRegistered(uniqueName);
+    return owned.isValid() && owned.value();
+}
+
 std::optional<DBusAppInstanceBus::Credentials> DBusAppInstanceBus::credentials(const QString &uniqueName) const
 {
     if (uniqueName.isEmpty() || !m_connection.isConnected())
@@ -148,7 +156,7 @@ QString DBusAppInstanceBus::busNameOf(qint32 processID) const
 }
 
 void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const QVariantList &arguments,
-                                  bool awaitAnswer)
+                                  int answerTimeoutMs)
 {
     const QString target = busNameOf(processID);
     if (target.isEmpty())
@@ -157,8 +165,8 @@ void DBusAppInstanceBus::callCopy(qint32 processID, const QString &method, const
                                                        QString::fromLatin1(interfaceName), method);
     call.setArguments(arguments);
     call.setAutoStartService(false);
-    if (awaitAnswer) {
-        (void)m_connection.call(call, QDBus::Block, handOverTimeoutMs);
+    if (answerTimeoutMs > 0) {
+        (void)m_connection.call(call, QDBus::Block, answerTimeoutMs);
         return;
     }
     // One-way: a copy that is gone or stuck must never hold this one up. The bus daemon's answer
@@ -180,12 +188,15 @@ void DBusAppInstanceBus::postCallback(qint32 targetProcessID, const QVariantMap 
 
 void DBusAppInstanceBus::postLinks(qint32 targetProcessID, const QStringList &links)
 {
-    callCopy(targetProcessID, u"OpenLinks"_s, {QVariant::fromValue(links)}, true);
+    callCopy(targetProcessID, u"OpenLinks"_s, {QVariant::fromValue(links)}, handOverTimeoutMs);
 }
 
 void DBusAppInstanceBus::activate(qint32 processID)
 {
-    callCopy(processID, u"Activate"_s, {});
+    // Answered, as the links are: a launch that gives way ends right after, and the copy it
+    // activates can only check who called while the caller is still connected. Not waited for
+    // as long: a window that does not come forward is not worth holding the relay up.
+    callCopy(processID, u"Activate"_s, {}, callTimeoutMs);
 }
 
 void DBusAppInstanceBus::requestQuit(qint32 processID)

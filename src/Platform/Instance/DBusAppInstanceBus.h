@@ -54,12 +54,15 @@ private:
     };
     // What the bus daemon itself knows of a connection; the caller has no say in it.
     [[nodiscard]] std::optional<Credentials> credentials(const QString &uniqueName) const;
+    // Whether a connection of that unique name is still on the bus.
+    [[nodiscard]] bool isConnected(const QString &uniqueName) const;
     [[nodiscard]] QStringList queuedOwners() const;
     // The other copy's connection by its process; empty when it is not queued under this user.
     [[nodiscard]] QString busNameOf(qint32 processID) const;
-    // `awaitAnswer`: the call waits (up to the call timeout) until that copy has taken it, for a
-    // caller about to exit: a copy checks who calls it, and a caller that is gone cannot be checked.
-    void callCopy(qint32 processID, const QString &method, const QVariantList &arguments, bool awaitAnswer = false);
+    // `answerTimeoutMs` above 0: the call waits that long until that copy has taken it, for a
+    // caller about to exit: a copy checks who calls it, and a caller that is gone cannot be
+    // checked. Otherwise the call is one-way.
+    void callCopy(qint32 processID, const QString &method, const QVariantList &arguments, int answerTimeoutMs = 0);
 
     QDBusConnection m_connection;
     QString m_serviceName;

@@ -16,9 +16,19 @@ std::optional<qint32> InstanceBusEndpoint::admittedCaller() const
 {
     if (!calledFromDBus())
         return std::nullopt;
-    const auto who = m_bus.credentials(message().service());
-    if (!who || who->userID != ::getuid()) {
-        qCWarning(lcInstance) << "refused a call from another user's connection" << message().service();
+    const QString caller = message().service();
+    const auto who = m_bus.credentials(caller);
+    if (!who) {
+        // A copy of ours that called one-way and ended at once looks like this too: it is no
+        // stranger, but nothing can be checked about it, so its call is not acted on.
+        if (!m_bus.isConnected(caller))
+            qCInfo(lcInstance) << "caller gone before its call could be checked" << caller;
+        else
+            qCWarning(lcInstance) << "refused a call whose caller the bus cannot name" << caller;
+        return std::nullopt;
+    }
+    if (who->userID != ::getuid()) {
+        qCWarning(lcInstance) << "refused a call from another user's connection" << caller;
         return std::nullopt;
     }
     return who->processID;

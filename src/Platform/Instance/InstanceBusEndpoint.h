@@ -23,7 +23,8 @@ public Q_SLOTS:
     Q_NOREPLY void DeliverCallback(const QVariantMap &userInfo);
     // Answered: the caller waits, so it is still there to be checked.
     void OpenLinks(const QStringList &links);
-    Q_NOREPLY void Activate();
+    // Answered too: a launch that gives way calls it right before it ends.
+    void Activate();
     Q_NOREPLY void Quit();
 
 private:

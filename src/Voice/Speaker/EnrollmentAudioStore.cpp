@@ -25,6 +25,29 @@ bool usableFolderName(const QString &name)
 {
     return !name.contains(u'/') && name != u"."_s && name != u".."_s;
 }
+
+// The copy is made as a new 0600 file through its own descriptor: an entry already at `target`
+// (a symbolic link included) fails the copy instead of being written or changed through.
+bool copyPrivately(const QString &source, const QString &target, QString *error)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
+        *error = from.errorString();
+        return false;
+    }
+    const auto to = RuntimeFolder::openPrivateFile(target, QIODevice::WriteOnly | QIODevice::NewOnly, error);
+    if (!to)
+        return false;
+    constexpr qint64 chunkBytes = 64 * 1024;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(chunkBytes);
+        if (chunk.isEmpty() || to->write(chunk) != chunk.size()) {
+            *error = chunk.isEmpty() ? from.errorString() : to->errorString();
+            return false;
+        }
+    }
+    return to->flush();
+}
 }
 
 QString EnrollmentAudioStore::rootDirectory()
@@ -80,12 +103,10 @@ std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples,
     QJsonArray originals;
     for (qsizetype i = 0; i < samples.size(); ++i) {
         const QString target = folder + u"/sample_%1.wav"_s.arg(i, 2, 10, QChar(u'0'));
-        QFile source(samples[i]);
-        const bool copied = source.copy(target)
-                            && QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!copied) {
+        QString error;
+        if (!copyPrivately(samples[i], target, &error)) {
             qCWarning(lcSpeaker).noquote() << "EnrollmentAudioStore copy" << QFileInfo(samples[i]).fileName()
-                                           << "failed:" << source.errorString();
+                                           << "failed:" << error;
             QDir(folder).removeRecursively();
             return std::nullopt;
         }
@@ -164,7 +185,8 @@ QStringList EnrollmentAudioStore::archivedSamples(const std::optional<QString> &
         return {};
     }
     QStringList samples;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files);
+    // A link among the recordings is none of ours: it is not read through.
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
         if (entry.suffix().toLower() == u"wav"_s)
             samples.append(entry.absoluteFilePath());

@@ -175,6 +175,22 @@ private Q_SLOTS:
         QVERIFY(!server->isWaiting());
     }
 
+    // A refusal ends the wait too, and says so; an acknowledgement keeps the line older copies read.
+    void aRefusalEndsTheWaitAndSaysSo()
+    {
+        QVERIFY(!DuplicateCallbackAckServer::wireLine(kAckId, kAckFp).contains("refused"));
+        auto server = openServer();
+        QVERIFY(server);
+        server->waitForAck(kAckId, kAckFp, ::getpid());
+        QVERIFY(DuplicateCallbackAckServer::send(server->endpoint(), kAckId, kAckFp, DuplicateCallbackAckServer::Answer::refused));
+        QTRY_COMPARE(spy().count(), 1);
+        QCOMPARE(spy().at(0), (QVariantList{true, true}));
+        const auto payload = DuplicateCallbackAckServer::parsePayloadLine(
+            DuplicateCallbackAckServer::wireLine(kAckId, kAckFp, DuplicateCallbackAckServer::Answer::refused));
+        QVERIFY(payload);
+        QCOMPARE(payload->answer, DuplicateCallbackAckServer::Answer::refused);
+    }
+
     // The kernel names the connecting process: a line from any other process is ignored, however
     // right its content.
     void aLineFromAnotherProcessIsIgnored()
@@ -279,6 +295,8 @@ private Q_SLOTS:
         QTest::newRow("a number for the fingerprint") << QByteArray("{\"deliveryID\":\"id\",\"codeFingerprint\":5}\n") << false;
         QTest::newRow("a member missing") << QByteArray("{\"deliveryID\":\"id\"}\n") << false;
         QTest::newRow("an array") << QByteArray("[\"id\",\"fp\"]\n") << false;
+        QTest::newRow("refused, not a boolean") << QByteArray("{\"deliveryID\":\"id\",\"codeFingerprint\":\"fp\",\"refused\":1}\n")
+                                                << false;
     }
     void readingThePayloadLine()
     {

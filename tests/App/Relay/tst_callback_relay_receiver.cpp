@@ -3,6 +3,7 @@
 #include "App/Relay/DurableDuplicateCallbackOwnership.h"
 #include "App/Relay/RelaySettings.h"
 #include "App/Relay/RelayedCallbackMessage.h"
+#include "Auth/WebAuthMessages.h"
 #include "RelayRig.h"
 
 #include <QSignalSpy>
@@ -196,12 +197,13 @@ private Q_SLOTS:
         QCOMPARE(rig->relayEvents.steps().contains(u"web_auth_callback_relay_forged_sender"_s), forged);
     }
 
-    // A failed exchange is not acknowledged; the sender's next post of the same delivery is
-    // admitted afresh.
+    // An exchange that failed for a passing reason is not acknowledged; the sender's next post
+    // of the same delivery is admitted afresh.
     void aFailedExchangeLetsTheSameDeliveryInAgain()
     {
         rig->startSignIn();
-        rig->f.harness.backend.enqueue("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(400, u"invalid_code"_s, u"bad"_s));
+        for (int attempt = 0; attempt < 3; ++attempt)
+            rig->f.harness.backend.enqueue("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(503, u"unavailable"_s, u"busy"_s));
         bus->receiveCallback(message(), kSenderPID);
         QCOMPARE(receiver->policy().state().kind, RKind::Exchanging);
         QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs),
@@ -213,6 +215,39 @@ private Q_SLOTS:
         QCOMPARE(receiver->policy().state().kind, RKind::Exchanging);
         letTheExchangeFinish();
         QTRY_COMPARE(acks->count(), 1);
+    }
+
+    // A crafted link's code that the backend refuses is tried once: the sender is answered with
+    // a refusal so that it stops, every later delivery of that code is refused without a try,
+    // the user is told the link was not valid, and the sign-in itself goes on.
+    void aRefusedCodeIsTriedOnceAndTheSenderToldToStop()
+    {
+        rig->startSignIn();
+        rig->f.harness.backend.enqueue("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(400, u"invalid_code"_s, u"bad"_s));
+        bus->receiveCallback(message(), kSenderPID);
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), acks->count() == 1));
+        QCOMPARE(acks->at(0), (QVariantList{true, true}));
+        QCOMPARE(rig->f.coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
+        const auto pending = WebAuthPendingState::fromJson(rig->f.stored(KeychainItem::webAuthPending).value_or(QString()));
+        QVERIFY(pending);
+        QCOMPARE(pending->refusedCodeFingerprints, QStringList{delivery.codeFingerprint});
+
+        // The same delivery again, and the same code in a new delivery: refused without a try.
+        listenForAcknowledgement();
+        bus->receiveCallback(message(), kSenderPID);
+        QTRY_COMPARE(acks->count(), 1);
+        QCOMPARE(acks->at(0).at(1).toBool(), true);
+        delivery.deliveryID = QUuid::createUuid();
+        listenForAcknowledgement();
+        bus->receiveCallback(message(), kSenderPID);
+        QTRY_COMPARE(acks->count(), 1);
+        QCOMPARE(acks->at(0).at(1).toBool(), true);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+
+        // The user's own approval still finishes the sign-in.
+        const int polls = rig->f.harness.backend.count("POST", RelayRig::kPoll);
+        rig->f.harness.clock.advance(1000);
+        QTRY_VERIFY(rig->f.harness.backend.count("POST", RelayRig::kPoll) > polls);
     }
 
     // When the secret store refuses the record, the settings copy carries it and the

@@ -1,6 +1,7 @@
 #include "App/Relay/CallbackRelayReceiver.h"
 #include "App/Relay/CallbackRelaySender.h"
 #include "App/Relay/DuplicateCallbackAckServer.h"
+#include "Auth/WebAuthMessages.h"
 #include "RelayRig.h"
 
 #include <QDir>
@@ -31,6 +32,9 @@ class CallbackRelaySenderTest : public QObject
     std::unique_ptr<CallbackRelayReceiver> receiver;
     std::unique_ptr<CallbackRelaySender> sender;
     std::unique_ptr<QSignalSpy> terminations;
+    std::unique_ptr<ScriptedAppInstanceBus> ownerBus;
+    std::optional<CallbackRelayReceiver> owner;
+    qsizetype delivered = 0;
 
     void makeSender(bool givingWay = true)
     {
@@ -40,6 +44,24 @@ class CallbackRelaySenderTest : public QObject
         sender = std::make_unique<CallbackRelaySender>(*thisCopy.coordinator, *bus, *receiver, rig->relayEvents, rig->f.harness.clock);
         sender->setDuplicateLaunch(givingWay);
         terminations = std::make_unique<QSignalSpy>(sender.get(), &CallbackRelaySender::terminationRequested);
+    }
+    // The copy that started the sign-in, reached over a bus of its own. It runs as this test
+    // process, so its answers pass the peer check; the copy it is, as this copy's bus lists it.
+    RunningCopy startOwner()
+    {
+        ownerBus = std::make_unique<ScriptedAppInstanceBus>(::getpid());
+        ownerBus->copies = {RelayRig::copy(kThisCopyPID)};
+        owner.emplace(*rig->f.coordinator, *ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
+        delivered = 0;
+        const RunningCopy target = RelayRig::copy(::getpid());
+        bus->copies = {target};
+        return target;
+    }
+    // Hands the owner what this copy posted since the last call, while the owner runs.
+    void deliverPosts()
+    {
+        for (; owner && delivered < bus->postedCallbacks.size(); ++delivered)
+            ownerBus->receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
     }
     [[nodiscard]] QStringList abandonedSteps() const
     {
@@ -57,6 +79,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        owner.reset();
+        ownerBus.reset();
         terminations.reset();
         sender.reset();
         receiver.reset();
@@ -235,19 +259,7 @@ private Q_SLOTS:
         QFETCH(bool, ownerEndsUnacknowledged);
         rig->startSignIn();
         rig->answerExchange();
-        // The owner runs as this test process, so its acknowledgement passes the peer check.
-        ScriptedAppInstanceBus ownerBus(::getpid());
-        ownerBus.copies = {RelayRig::copy(kThisCopyPID)};
-        std::optional<CallbackRelayReceiver> owner;
-        owner.emplace(*rig->f.coordinator, ownerBus, *rig->f.keychain, *rig->f.settings, rig->relayEvents, rig->f.harness.clock);
-        const RunningCopy target = RelayRig::copy(::getpid());
-        bus->copies = {target};
-
-        qsizetype delivered = 0;
-        const auto deliverPosts = [&] {
-            for (; delivered < bus->postedCallbacks.size(); ++delivered)
-                ownerBus.receiveCallback(bus->postedCallbacks.at(delivered).userInfo, kThisCopyPID);
-        };
+        const RunningCopy target = startOwner();
         sender->beginDuplicateCallbackDelivery({RelayRig::callback()}, target);
         deliverPosts();
         // The exchange runs over the network; only the relay's pauses and polls need the clock.
@@ -265,6 +277,37 @@ private Q_SLOTS:
         QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
         QVERIFY(!sender->hasRelayWork());
         QCOMPARE(thisCopy.coordinator->phase().kind, WebAuthPhase::Kind::Idle);
+        QVERIFY(abandonedSteps().isEmpty());
+    }
+
+    // A crafted link opened while the user's sign-in waits in the browser: the copy that started
+    // the sign-in tries its code once, the backend refuses it, and the relaying copy stops: told
+    // so over its socket, or, when no answer comes, finding the refusal with the hand-off. Neither
+    // copy sends the sign-in's verifier again.
+    void aCraftedLinkIsTriedOnceAcrossBothCopies_data()
+    {
+        QTest::addColumn<bool>("ownerEndsUnanswered");
+        QTest::newRow("refusal answered") << false;
+        QTest::newRow("owner ends before its answer") << true;
+    }
+    void aCraftedLinkIsTriedOnceAcrossBothCopies()
+    {
+        QFETCH(bool, ownerEndsUnanswered);
+        rig->startSignIn();
+        rig->f.harness.backend.setReply("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(400, u"invalid_code"_s, u"bad"_s));
+        const RunningCopy target = startOwner();
+        sender->beginDuplicateCallbackDelivery({RelayRig::callback(u"crafted"_s)}, target);
+        deliverPosts();
+        QTRY_COMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QTRY_COMPARE(rig->f.coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
+        if (ownerEndsUnanswered)
+            owner.reset();
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs), deliverPosts(), terminations->count() == 1));
+        QCOMPARE(rig->relayEvents.steps().contains(u"web_auth_callback_relay_refused"_s), !ownerEndsUnanswered);
+        if (!ownerEndsUnanswered)
+            QVERIFY(bus->postedCallbacks.size() < 8);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 1);
+        QVERIFY(!sender->hasRelayWork());
         QVERIFY(abandonedSteps().isEmpty());
     }
 };

@@ -3,10 +3,12 @@
 #include "App/Update/AppUpdateService.h"
 #include "App/Update/AppcastReader.h"
 #include "App/Update/AppcastUpdater.h"
+#include "App/Update/UpdateMetadata.h"
 #include "support/ManualClock.h"
 #include "support/LoopbackBackend.h"
 #include "support/RecordingEventLog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -45,10 +47,17 @@ struct KeyPair {
     }
 };
 
-QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const QString &build = u"213"_s,
-                   const QString &archivePath = kArchive)
+// The release details the 1.5 item states; its metadata signature is made over these.
+struct Release {
+    QString build = u"213"_s;
+    QString archivePath = kArchive;
+    QString sha256 = {};
+    QString metadataSignature = {};
+};
+
+QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const Release &release = {})
 {
-    const QString archive = base.toString() + archivePath;
+    const QString archive = base.toString() + release.archivePath;
     // Single-quoted attributes keep the template an ordinary literal.
     const QString feed = QString::fromUtf8(
         "<?xml version='1.0' encoding='utf-8'?>\n"
@@ -66,7 +75,8 @@ QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, co
         "      <nolvar:version>%4</nolvar:version>\n"
         "      <nolvar:shortVersionString>1.5</nolvar:shortVersionString>\n"
         "      <description><![CDATA[<p>Faster start.</p>]]></description>\n"
-        "      <enclosure url='%1' length='%3' type='application/octet-stream' nolvar:edSignature='%2'/>\n"
+        "      <enclosure url='%1' length='%3' type='application/octet-stream' nolvar:edSignature='%2'\n"
+        "                 nolvar:sha256='%5' nolvar:edMetadataSignature='%6'/>\n"
         "    </item>\n"
         "    <item>\n"
         "      <title>Nolvar 1.4</title>\n"
@@ -75,7 +85,7 @@ QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, co
         "    </item>\n"
         "  </channel>\n"
         "</rss>\n");
-    return feed.arg(archive, signature, QString::number(length), build)
+    return feed.arg(archive, signature, QString::number(length), release.build, release.sha256, release.metadataSignature)
         .toUtf8();
 }
 
@@ -101,15 +111,36 @@ struct Rig {
         updater->startUpdater();
     }
 
-    void serve(const QString &signature)
+    // The 1.5 release with its metadata signed as `signedAs` states it (its hash filled in from
+    // the archive when empty), while the feed states `release`.
+    [[nodiscard]] Release signedRelease(Release release = {}, std::optional<Release> signedAs = std::nullopt) const
     {
-        backend.setReply("GET", kFeed,
-                         LoopbackBackend::Reply::text(200, feedXml(backend.baseUrl(), signature, archive.size()), "application/xml"));
-        backend.setReply("GET", kArchive, LoopbackBackend::Reply::text(200, archive, "application/octet-stream"));
+        if (release.sha256.isEmpty())
+            release.sha256 = QString::fromLatin1(QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex());
+        Release statement = signedAs.value_or(release);
+        if (statement.sha256.isEmpty())
+            statement.sha256 = release.sha256;
+        AppcastItem item;
+        item.displayVersion = u"1.5"_s;
+        item.version = statement.build;
+        item.downloadURL = QUrl(backend.baseUrl().toString() + statement.archivePath);
+        item.archiveSha256 = statement.sha256;
+        release.metadataSignature = keys.sign(UpdateMetadata::signedText(item));
+        return release;
     }
 
+    void serve(const QString &signature, const Release &release)
+    {
+        backend.setReply("GET", kFeed,
+                         LoopbackBackend::Reply::text(200, feedXml(backend.baseUrl(), signature, archive.size(), release),
+                                                      "application/xml"));
+        backend.setReply("GET", release.archivePath, LoopbackBackend::Reply::text(200, archive, "application/octet-stream"));
+    }
+    void serve(const QString &signature) { serve(signature, signedRelease()); }
+
     [[nodiscard]] QUrl feed() const { return QUrl(backend.baseUrl().toString() + kFeed); }
-    [[nodiscard]] QStringList kept() const { return QDir(downloads).entryList(QDir::Files); }
+    // Hidden files too: a download left half-way would be one.
+    [[nodiscard]] QStringList kept() const { return QDir(downloads).entryList(QDir::Files | QDir::Hidden); }
 };
 }
 
@@ -175,6 +206,102 @@ private Q_SLOTS:
         QVERIFY(rig.kept().isEmpty());
     }
 
+    // An old signed archive offered as a newer build, under another name, or with another hash:
+    // its own signature holds, but the signed details do not, so nothing is fetched.
+    void aRelabelledReleaseIsIgnored_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("signed as an older build") << u"build"_s;
+        QTest::newRow("signed under another file name") << u"file"_s;
+        QTest::newRow("signed for another archive") << u"hash"_s;
+        QTest::newRow("no metadata signature") << u"unsigned"_s;
+    }
+    void aRelabelledReleaseIsIgnored()
+    {
+        QFETCH(QString, change);
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        Release statement;
+        if (change == u"build"_s)
+            statement.build = u"211"_s;
+        else if (change == u"file"_s)
+            statement.archivePath = u"/downloads/Nolvar-1.3.tar.gz"_s;
+        else if (change == u"hash"_s)
+            statement.sha256 = QString(64, u'0');
+        Release offered = rig.signedRelease({}, statement);
+        if (change == u"unsigned"_s)
+            offered.metadataSignature.clear();
+        rig.serve(rig.keys.sign(rig.archive), offered);
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(),
+                 u"The update feed offers a release whose signed details do not hold; it was ignored."_s);
+        QCOMPARE(found.size(), 0);
+        QCOMPARE(rig.backend.count("GET", kArchive), 0);
+        QVERIFY(rig.kept().isEmpty());
+    }
+
+    // A feed past 1 MB is no feed of ours: it is not read, whether it says its size or not.
+    void aFeedLargerThanOneMegabyteIsNotRead()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        QByteArray feed = feedXml(rig.backend.baseUrl(), rig.keys.sign(rig.archive), rig.archive.size(), rig.signedRelease());
+        feed.replace("<title>Nolvar</title>", "<title>Nolvar</title><!--" + QByteArray(AppcastUpdater::maximumFeedBytes, 'x') + "-->");
+        rig.backend.setReply("GET", kFeed, LoopbackBackend::Reply::text(200, feed, "application/xml"));
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(), u"The update feed is larger than 1 MB; it was not read."_s);
+        QCOMPARE(found.size(), 0);
+        QTRY_VERIFY(!rig.updater->sessionInProgress());
+    }
+
+    // A file of the user's under the archive's name stays as it is; the archive gets a fresh name.
+    void aFileInTheDownloadFolderIsNeverReplaced()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.serve(rig.keys.sign(rig.archive));
+        QVERIFY(QDir().mkpath(rig.downloads));
+        for (const QString &name : {u"Nolvar-1.5.tar.gz"_s, u"Nolvar-1.5 (2).tar.gz"_s}) {
+            QFile mine(QDir(rig.downloads).filePath(name));
+            QVERIFY(mine.open(QIODevice::WriteOnly));
+            mine.write("the user's own file");
+        }
+        QSignalSpy downloaded(rig.updater.get(), &SoftwareUpdater::didDownloadUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(downloaded.size(), 1);
+        QCOMPARE(rig.offers.first().second, QDir(rig.downloads).absoluteFilePath(u"Nolvar-1.5 (3).tar.gz"_s));
+        QCOMPARE(rig.kept(), (QStringList{u"Nolvar-1.5 (2).tar.gz"_s, u"Nolvar-1.5 (3).tar.gz"_s, u"Nolvar-1.5.tar.gz"_s}));
+        for (const QString &name : {u"Nolvar-1.5.tar.gz"_s, u"Nolvar-1.5 (2).tar.gz"_s}) {
+            QFile mine(QDir(rig.downloads).filePath(name));
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
+        }
+        QFile kept(rig.offers.first().second);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), rig.archive);
+    }
+
+    // An archive that brings more than the feed said is stopped and leaves nothing behind.
+    void anArchiveLongerThanTheFeedSaysIsDiscarded()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        rig.serve(rig.keys.sign(rig.archive));
+        rig.backend.setReply("GET", kArchive, LoopbackBackend::Reply::text(200, rig.archive + "more", "application/octet-stream"));
+        QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(rig.offers.isEmpty());
+        QVERIFY(rig.kept().isEmpty());
+    }
+
     // Versions, links and notes of a plain-HTTP feed could be changed on the wire: nothing is asked.
     void plainHttpFeedIsRefused()
     {
@@ -200,7 +327,8 @@ private Q_SLOTS:
         QVERIFY(plain.start());
         const QString signature = rig.keys.sign(rig.archive);
         rig.backend.setReply("GET", kFeed,
-                             LoopbackBackend::Reply::text(200, feedXml(plain.baseUrl(), signature, rig.archive.size()), "application/xml"));
+                             LoopbackBackend::Reply::text(200, feedXml(plain.baseUrl(), signature, rig.archive.size(), rig.signedRelease()),
+                                                          "application/xml"));
         plain.setReply("GET", kArchive, LoopbackBackend::Reply::text(200, rig.archive, "application/octet-stream"));
         QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
         QSignalSpy downloading(rig.updater.get(), &SoftwareUpdater::willDownloadUpdate);
@@ -233,13 +361,10 @@ private Q_SLOTS:
         // Folders a name could step through, were its separators kept.
         QVERIFY(QDir(rig.downloads).mkpath(u"Nolvar-x"_s));
         QVERIFY(QDir(rig.downloads).mkpath(u"Nolvar-"_s));
-        const QString archivePath = u"/downloads/"_s;
-        rig.backend.setReply("GET", kFeed,
-                             LoopbackBackend::Reply::text(200,
-                                                          feedXml(rig.backend.baseUrl(), rig.keys.sign(rig.archive),
-                                                                  rig.archive.size(), version, archivePath),
-                                                          "application/xml"));
-        rig.backend.setReply("GET", archivePath, LoopbackBackend::Reply::text(200, rig.archive, "application/octet-stream"));
+        Release release;
+        release.build = version;
+        release.archivePath = u"/downloads/"_s;
+        rig.serve(rig.keys.sign(rig.archive), rig.signedRelease(release));
         QSignalSpy downloaded(rig.updater.get(), &SoftwareUpdater::didDownloadUpdate);
         QSignalSpy failed(rig.updater.get(), &SoftwareUpdater::failedToDownloadUpdate);
 
@@ -352,7 +477,7 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.backend.startTls());
         rig.backend.setReply("GET", kFeed,
-                             LoopbackBackend::Reply::text(200, feedXml(rig.backend.baseUrl(), {}, 1, u"1.4.212"_s)));
+                             LoopbackBackend::Reply::text(200, feedXml(rig.backend.baseUrl(), {}, 1, Release{u"1.4.212"_s})));
         QSignalSpy none(rig.updater.get(), &SoftwareUpdater::didNotFindUpdate);
         rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
         QTRY_COMPARE(none.size(), 1);

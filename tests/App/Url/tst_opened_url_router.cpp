@@ -4,6 +4,7 @@
 #include "AppState/AppState.h"
 #include "App/Url/AuthSmokeMarker.h"
 #include "App/Url/OpenedUrlRouter.h"
+#include "Auth/WebAuthMessages.h"
 #include "support/WebAuthFixture.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
@@ -144,21 +145,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("valid");
         QTest::addColumn<bool>("owned");
-        QTest::addColumn<bool>("target");
+        QTest::addColumn<bool>("pending");
         QTest::addColumn<Outcome>("outcome");
         QTest::newRow("no callback") << false << true << true << Outcome::handleLocally;
-        QTest::newRow("started here") << true << true << false << Outcome::handleLocally;
-        QTest::newRow("someone else's, a copy runs") << true << false << true << Outcome::relay;
-        QTest::newRow("someone else's, nobody runs") << true << false << false << Outcome::relay;
+        QTest::newRow("started here") << true << true << true << Outcome::handleLocally;
+        QTest::newRow("someone else's sign-in waits") << true << false << true << Outcome::relay;
+        QTest::newRow("no sign-in waits anywhere") << true << false << false << Outcome::handleLocally;
     }
 
     void routePolicy()
     {
         QFETCH(bool, valid);
         QFETCH(bool, owned);
-        QFETCH(bool, target);
+        QFETCH(bool, pending);
         QFETCH(Outcome, outcome);
-        QCOMPARE(DuplicateCallbackRoutePolicy::decision(valid, owned, target), outcome);
+        QCOMPARE(DuplicateCallbackRoutePolicy::decision(valid, owned, pending), outcome);
     }
 
     void aCallbackThisCopyStartedIsExchangedHereEvenWithOtherCopies()
@@ -200,6 +201,19 @@ private Q_SLOTS:
         QCOMPARE(relayed.size(), 2);
         QVERIFY(!relayed.at(1).target);
         QVERIFY(events.steps().isEmpty());
+    }
+
+    // A link that no sign-in anywhere waits for is refused here at once, even with another copy
+    // running: relaying it would only keep a launch that gives way alive retrying it.
+    void aStrayCallbackWithNoSignInAnywhereIsRefusedHere()
+    {
+        liveCopy = RunningCopy{4242, u"/usr/bin/nolvar"_s, u":1.7"_s};
+        router->open({kCallback});
+        QVERIFY(relayed.isEmpty());
+        QVERIFY(targetQuestions.isEmpty());
+        QCOMPARE(dispositions(), QStringList{u"rejected"_s});
+        QCOMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::noSignInInProgress()));
+        QCOMPARE(f->harness.backend.count("POST", u"/v1/auth/app/exchange"_s), 0);
     }
 
     void linksThatAreNoCallbackAreRefusedOrIgnored()
@@ -367,6 +381,14 @@ private Q_SLOTS:
 
     void theMarkerIsWrittenFirstThenTheTemplateThenTheCallback()
     {
+        // Another copy's sign-in waits, so the callback goes to the relay.
+        startWaitingSignIn();
+        f->relaunch();
+        router.reset();
+        OpenedUrlRouter::Services services{*f->coordinator, *installer, *state, analytics, events};
+        router = std::make_unique<OpenedUrlRouter>(
+            services, [this](std::optional<qint32>) { return liveCopy; },
+            [this](const QList<QUrl> &, const std::optional<RunningCopy> &) { sequence << u"relay"_s; });
         QTemporaryDir folder;
         const QString marker = folder.filePath(u"nolvar-auth-smoke-marker.t1"_s);
         router->setAuthSmokeMarkerPath(marker);

@@ -196,6 +196,33 @@ private Q_SLOTS:
         QTest::newRow("quotes, commas, lines") << u"a \"b\", c\nd"_s << u"a \"b\", c\nd"_s;
         QTest::newRow("decomposed") << u"Cafe\u0301"_s << u"Caf\u00e9"_s;
         QTest::newRow("outer blanks") << u"  spaced  "_s << u"spaced"_s;
+        QTest::newRow("= after spaces") << u"  =1+2"_s << u"  =1+2"_s;
+        QTest::newRow("pipe") << u"|cmd"_s << u"|cmd"_s;
+        QTest::newRow("full-width =") << u"\uFF1D1+2"_s << u"\uFF1D1+2"_s;
+        QTest::newRow("full-width @ after a space") << u" \uFF20x"_s << u" \uFF20x"_s;
+    }
+
+    // The guard goes in front of anything a spreadsheet could start a formula or a command with,
+    // also behind leading spaces; nothing else is touched.
+    void guardedOnTheWayOut_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("= after spaces") << u"  =HYPERLINK(x)"_s << u"\"'  =HYPERLINK(x)\""_s;
+        QTest::newRow("pipe") << u"|cmd"_s << u"\"'|cmd\""_s;
+        QTest::newRow("full-width =") << u"\uFF1D1"_s << u"\"'\uFF1D1\""_s;
+        QTest::newRow("full-width +") << u"\uFF0B1"_s << u"\"'\uFF0B1\""_s;
+        QTest::newRow("full-width -") << u"\uFF0D1"_s << u"\"'\uFF0D1\""_s;
+        QTest::newRow("full-width @") << u"\uFF20x"_s << u"\"'\uFF20x\""_s;
+        QTest::newRow("full-width |") << u"\uFF5Cx"_s << u"\"'\uFF5Cx\""_s;
+        QTest::newRow("sign inside") << u"a=b|c"_s << u"\"a=b|c\""_s;
+        QTest::newRow("spaces only") << u"   "_s << u"\"   \""_s;
+    }
+    void guardedOnTheWayOut()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        QCOMPARE(LibraryCSV::quoted(value), field);
     }
     void roundTrips()
     {

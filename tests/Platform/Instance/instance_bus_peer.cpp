@@ -55,6 +55,10 @@ int main(int argc, char *argv[])
                 // A launch that gives way: hands its links over, then ends.
                 bus.postLinks(words.value(1).toInt(), words.mid(2));
                 QCoreApplication::quit();
+            } else if (words.value(0) == QLatin1String("activate")) {
+                // A launch that gives way: brings the running copy forward, then ends.
+                bus.activate(words.value(1).toInt());
+                QCoreApplication::quit();
             } else if (words.value(0) == QLatin1String("busy")) {
                 // A copy held up on its main thread, as by opening its window.
                 say(QStringLiteral("busy"));

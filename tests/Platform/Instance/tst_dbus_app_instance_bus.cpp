@@ -160,18 +160,30 @@ private Q_SLOTS:
     }
 
     // The running copy checks who called while the caller is connected: a giving-way copy waits
-    // for a busy copy to get to its links before it ends, or they would be dropped.
-    void linksReachABusyCopyFromOneThatEnds()
+    // for a busy copy to get to its links, and to its activation, before it ends, or they would
+    // be dropped.
+    void whatACopyThatEndsHandsOverReachesABusyCopy_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<int>("busyMs");
+        QTest::newRow("links") << u"links %1 nolvar://prompts/add/debug-fix"_s << u"links nolvar://prompts/add/debug-fix"_s << 4000;
+        QTest::newRow("activation") << u"activate %1"_s << u"activate"_s << 1500;
+    }
+    void whatACopyThatEndsHandsOverReachesABusyCopy()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, arrival);
+        QFETCH(int, busyMs);
         Peer running;
         Peer leaving;
         QVERIFY(running.start(testServiceName()));
         QVERIFY(leaving.start(testServiceName()));
-        running.send(u"busy 4000"_s);
+        running.send(u"busy %1"_s.arg(busyMs));
         QCOMPARE(running.waitFor(u"busy"_s), u"busy"_s);
-        leaving.send(u"links %1 nolvar://prompts/add/debug-fix"_s.arg(running.pid));
+        leaving.send(command.arg(running.pid));
         QVERIFY(leaving.waitForExit());
-        QCOMPARE(running.waitFor(u"links "_s), u"links nolvar://prompts/add/debug-fix"_s);
+        QCOMPARE(running.waitFor(arrival.section(u' ', 0, 0)), arrival);
     }
 
     void theNextInLineOwnsTheNameWhenTheOwnerLeaves()

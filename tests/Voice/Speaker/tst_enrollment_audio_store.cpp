@@ -92,6 +92,16 @@ private Q_SLOTS:
         QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u1"_s).size(), 2);
     }
 
+    // A recording that is a symbolic link was not made here: it is not read back through.
+    void aLinkAmongTheRecordingsIsNotReadThrough()
+    {
+        const auto folder = EnrollmentAudioStore::archive(m_samples, u"u1"_s);
+        QVERIFY(folder);
+        QVERIFY(QFile::link(m_samples[0], *folder + u"/sample_09.wav"_s));
+        QCOMPARE(namesOf(EnrollmentAudioStore::archivedSamples(u"u1"_s)),
+                 (QStringList{u"sample_00.wav"_s, u"sample_01.wav"_s, u"sample_02.wav"_s}));
+    }
+
     void failedArchivesLeaveNothingHalfDone()
     {
         QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u1"_s));
