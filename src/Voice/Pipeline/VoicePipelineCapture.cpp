@@ -183,9 +183,10 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         co_return;
     }
 
-    // Kept for diagnosis only when a classifier exists: without one every recording has 0 ticks.
-    if (m_peers.classifier.isSpeechClassifierAvailable() && duration >= classifierSilentArchiveSeconds && ticks == 0
-        && nonTrivial) {
+    // Kept for diagnosis only when a classifier exists and was fed this recording: otherwise every
+    // recording has 0 ticks, and keeping it would keep the user's voice for nothing.
+    const bool classifierListened = m_peers.classifier.isSpeechClassifierAvailable() && recorder.speechClassifierListened();
+    if (classifierListened && duration >= classifierSilentArchiveSeconds && ticks == 0 && nonTrivial) {
         const std::optional<QString> archived = m_peers.retention.archive(audioURL, check.host, true);
         log(EventKind::gateDrop,
             u"Silent-classifier capture: %1s, VAD heard speech but 0 classifier ticks — WAV retained for analysis"_s.arg(
