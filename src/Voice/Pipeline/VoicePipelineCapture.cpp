@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Core/BusinessConfig.h"
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
@@ -178,7 +179,10 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         if (!self)
             co_return;
         log(EventKind::gateDrop, u"Aligned wake-only session consumed before transcription"_s, check.host,
-            {{u"mode"_s, check.mode}, {u"step"_s, u"aligned_wake_only_no_continuation"_s}, {u"audio_seconds"_s, duration}});
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, check.mode},
+             {u"step"_s, u"aligned_wake_only_no_continuation"_s},
+             {u"audio_seconds"_s, duration}});
         endCheckedSession(check, std::nullopt);
         co_return;
     }
@@ -211,7 +215,8 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
             co_return;
         const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Dictation dropped: clip appears empty (%1s)"_s.arg(formatted(duration, 2)), check.host,
-            {{u"mode"_s, check.mode},
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, check.mode},
              {u"audio_seconds"_s, duration},
              {u"contains_likely_speech"_s, recorder.containsLikelySpeech()},
              {u"contains_nontrivial_speech"_s, nonTrivial},
@@ -247,7 +252,8 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         removeRecordingFiles(audioURL, normalized, fileJob);
         if (aligned && check.timedOutWithoutFreshSpeech) {
             log(EventKind::gateDrop, u"Aligned wake-only session consumed before transcription"_s, check.host,
-                {{u"mode"_s, check.mode},
+                {{DeliveryDrop::endsDeliveryKey(), true},
+                 {u"mode"_s, check.mode},
                  {u"step"_s, u"aligned_wake_only_below_transcribe_floor"_s},
                  {u"audio_seconds"_s, duration},
                  {u"speech_rms_db"_s, level},
@@ -258,7 +264,8 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Dictation dropped: speech RMS %1 dBFS below transcribe floor"_s.arg(formatted(level, 1)),
             check.host,
-            {{u"mode"_s, check.mode},
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, check.mode},
              {u"audio_seconds"_s, duration},
              {u"speech_rms_db"_s, level},
              {u"reject_floor_db"_s, floorDb},
