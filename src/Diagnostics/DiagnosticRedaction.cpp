@@ -222,16 +222,19 @@ QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QStr
     QString result = message;
     const QString host = hostApplicationID.trimmed();
     // A word of its own: "org.gnome.TextEditor" goes, "org.gnome.TextEditor2" is another one.
-    const auto partOfName = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.'; };
+    const auto partOfName = [&result](qsizetype i) {
+        const QChar c = result.at(i);
+        return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
+    };
+    const auto endsName = [&](qsizetype end) {
+        if (end == result.size() || !partOfName(end))
+            return true;
+        // A full stop after the name ends a sentence unless a name goes on after it.
+        return result.at(end) == u'.' && (end + 1 == result.size() || !partOfName(end + 1));
+    };
     qsizetype at = host.isEmpty() ? -1 : result.indexOf(host);
     while (at >= 0) {
-        const qsizetype end = at + host.size();
-        const bool startsWord = at == 0 || !partOfName(result.at(at - 1));
-        // A full stop after the name ends a sentence unless a name goes on after it.
-        const bool endsWord = end == result.size()
-                              || (!partOfName(result.at(end))
-                                  || (result.at(end) == u'.' && (end + 1 == result.size() || !partOfName(result.at(end + 1)))));
-        if (startsWord && endsWord) {
+        if ((at == 0 || !partOfName(at - 1)) && endsName(at + host.size())) {
             result.replace(at, host.size(), QString::fromLatin1(redactedMarker));
             at = result.indexOf(host, at + qsizetype(qstrlen(redactedMarker)));
         } else {
