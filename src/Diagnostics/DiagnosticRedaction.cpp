@@ -35,6 +35,8 @@ struct Patterns {
     QRegularExpression longToken = icuPattern(uR"(\b[A-Za-z0-9_-]{32,}\b)"_s);
     QRegularExpression whisper = icuPattern(uR"((Whisper[^:]*:).+$)"_s);
     QRegularExpression quoted = icuPattern(uR"("[^"]{8,}")"_s);
+    // "host=org.gnome.TextEditor", "contextHost='slack'", "host=\"firefox\"".
+    QRegularExpression namedHost = icuPattern(uR"(\b([A-Za-z_]*host)=('[^']*'|"[^"]*"|[^\s,;)\]]+))"_s, true);
     std::array<QRegularExpression, 4> pasteLeadIns{
         icuPattern(uR"((Pasted .*?: ).+$)"_s),
         icuPattern(uR"((PASTE FAILED .*?: ).+$)"_s),
@@ -87,11 +89,39 @@ bool carriesDictatedText(const QString &kindRaw)
     return kinds.contains(kindRaw);
 }
 
+// An application's identifier or name is text; what is said about it as a flag or a number is not.
+bool holdsText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return false;
+    case QMetaType::QJsonValue: {
+        const QJsonValue json = value.toJsonValue();
+        return json.isString() || json.isArray() || json.isObject();
+    }
+    default:
+        return true;
+    }
+}
+
+bool redacts(const QString &key, const QVariant &value)
+{
+    return DiagnosticRedaction::shouldRedactKey(key) || (DiagnosticRedaction::namesApplication(key) && holdsText(value));
+}
+
 QJsonObject sanitizedObject(const QJsonObject &object)
 {
     QJsonObject result;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        result.insert(it.key(), DiagnosticRedaction::shouldRedactKey(it.key())
+        result.insert(it.key(), redacts(it.key(), QVariant::fromValue(QJsonValue(it.value())))
                                     ? QJsonValue(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
                                     : DiagnosticRedaction::sanitizedJSONObject(it.value()));
     }
@@ -103,7 +133,7 @@ Map sanitizedMap(const Map &map)
 {
     Map result;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        result.insert(it.key(), DiagnosticRedaction::shouldRedactKey(it.key())
+        result.insert(it.key(), redacts(it.key(), it.value())
                                     ? QVariant(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
                                     : DiagnosticRedaction::sanitizedJSONObject(it.value()));
     }
@@ -111,10 +141,26 @@ Map sanitizedMap(const Map &map)
 }
 }
 
-bool DiagnosticRedaction::shouldRedactKey(const QString &key)
+namespace
+{
+QString normalizedKey(const QString &key)
 {
     QString normalized = key.toLower();
     normalized.remove(u'_').remove(u'-').remove(u'.').remove(u' ');
+    return normalized;
+}
+}
+
+bool DiagnosticRedaction::namesApplication(const QString &key)
+{
+    const QString normalized = normalizedKey(key);
+    return normalized.endsWith("host"_L1) || normalized.contains("frontmost"_L1) || normalized.contains("bundle"_L1)
+           || normalized.endsWith("appid"_L1) || normalized.endsWith("applicationid"_L1);
+}
+
+bool DiagnosticRedaction::shouldRedactKey(const QString &key)
+{
+    const QString normalized = normalizedKey(key);
 
     if (sensitiveKeys().contains(normalized))
         return true;
@@ -159,6 +205,8 @@ QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QStr
         }
     }
 
+    result.replace(p.namedHost, u"\\1="_s + QString::fromLatin1(redactedMarker));
+
     if (carriesDictatedText(kindRaw)) {
         result.replace(p.quoted, u"\""_s + QString::fromLatin1(redactedTextMarker) + u"\""_s);
         for (const QRegularExpression &leadIn : p.pasteLeadIns)
@@ -166,6 +214,34 @@ QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QStr
     }
 
     return truncatedToCharacters(result, maxMessageCharacters);
+}
+
+QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QString &message,
+                                              const QString &hostApplicationID)
+{
+    QString result = message;
+    const QString host = hostApplicationID.trimmed();
+    // A word of its own: "org.gnome.TextEditor" goes, "org.gnome.TextEditor2" is another one.
+    const auto partOfName = [&result](qsizetype i) {
+        const QChar c = result.at(i);
+        return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
+    };
+    const auto endsName = [&](qsizetype end) {
+        if (end == result.size() || !partOfName(end))
+            return true;
+        // A full stop after the name ends a sentence unless a name goes on after it.
+        return result.at(end) == u'.' && (end + 1 == result.size() || !partOfName(end + 1));
+    };
+    qsizetype at = host.isEmpty() ? -1 : result.indexOf(host);
+    while (at >= 0) {
+        if ((at == 0 || !partOfName(at - 1)) && endsName(at + host.size())) {
+            result.replace(at, host.size(), QString::fromLatin1(redactedMarker));
+            at = result.indexOf(host, at + qsizetype(qstrlen(redactedMarker)));
+        } else {
+            at = result.indexOf(host, at + 1);
+        }
+    }
+    return sanitizedMessage(kindRaw, result);
 }
 
 QVariant DiagnosticRedaction::sanitizedJSONObject(const QVariant &value)

@@ -19,6 +19,10 @@ inline constexpr int maxMessageCharacters = 2000;
 // lower-cased with "_", "-", "." and spaces removed, so "frontmost_bundle_id" and
 // "frontmostBundleID" are treated alike.
 [[nodiscard]] bool shouldRedactKey(const QString &key);
+// Whether `key` names an application the user works in ("session_host", "host_bundle",
+// "live_frontmost", "paste_frontmost_before"…), normalised as above. Text under such a key
+// becomes "[redacted]"; a flag or a count about the application ("frontmost_changed") stays.
+[[nodiscard]] bool namesApplication(const QString &key);
 
 // Masks e-mail addresses, bearer credentials, prefixed API keys / session tokens and any run of
 // 32 or more token characters (UUIDs and digests included).
@@ -27,11 +31,17 @@ inline constexpr int maxMessageCharacters = 2000;
 // Cleans one event message for the event kind `kindRaw` ("transcribe", "paste", "error" ...):
 // secrets always; transcripts after "Whisper …:" for "transcribe"; quoted runs of 8+ characters
 // and the text after the paste lead-ins for the kinds that carry dictated text. At most 2,000
-// characters come back.
+// characters come back. An application named as "host=…" (or "contextHost='…'") becomes
+// "[redacted]" for every kind.
 [[nodiscard]] QString sanitizedMessage(const QString &kindRaw, const QString &message);
+// The same, and `hostApplicationID`, the application the event concerns, taken out wherever it
+// stands in the message as a word of its own.
+[[nodiscard]] QString sanitizedMessage(const QString &kindRaw, const QString &message,
+                                       const QString &hostApplicationID);
 
 // Any JSON-like value in (maps, hashes, lists, string lists, strings, JSON values, scalars),
-// a value of the same shape out: sensitive keys hold "[redacted]", strings pass
+// a value of the same shape out: sensitive keys, and text under keys that name an application,
+// hold "[redacted]", strings pass
 // sanitizedSecrets, numbers, booleans and null are returned unchanged. Any other value that
 // JSON would write as text (bytes, URLs, UUIDs, dates) comes back as that text, cleaned.
 // Keys are never changed.

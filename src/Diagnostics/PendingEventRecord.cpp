@@ -8,7 +8,7 @@ PendingEventRecord PendingEventRecord::cleaned(EventKind kind, const QDateTime &
     PendingEventRecord record;
     record.now = now;
     record.kind = kind;
-    record.message = DiagnosticRedaction::sanitizedMessage(EventKinds::rawValue(kind), message);
+    record.message = DiagnosticRedaction::sanitizedMessage(EventKinds::rawValue(kind), message, host);
     record.host = host;
     record.payload = DiagnosticRedaction::sanitizedPayload(payload);
     return record;

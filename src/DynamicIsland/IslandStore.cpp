@@ -1,6 +1,7 @@
 #include "DynamicIsland/IslandStore.h"
 
 #include "AppState/AppState.h"
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandText.h"
@@ -450,10 +451,9 @@ void IslandStore::absorbDebugEvent(const DebugEvent &event)
         return;
     }
     case EventKind::gateDrop:
-        if (payload.contains("\"step\":\"clipboard_hotkey_event_tap_unavailable\""_L1)
-            || event.message().contains("Clipboard hotkey event tap unavailable"_L1))
-            return;
-        if (active)
+        // Most gate events are diagnostics of a dictation that goes on; only a drop that ends its
+        // delivery is a skip.
+        if (active && payload.contains(u"\"%1\":true"_s.arg(DeliveryDrop::endsDeliveryKey())))
             setPipelineUI(true, islandText("Skipped"), 1.2);
         return;
     case EventKind::voiceMatch:

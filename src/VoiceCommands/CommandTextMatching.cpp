@@ -56,6 +56,18 @@ void appendCandidate(QStringList &list, const QString &candidate)
         list.append(candidate);
 }
 
+// Whether a row other than `row` says `phrase` too: such a phrase names this row's command only
+// when its target exists.
+bool isSharedPhrase(const QList<BuiltInCommand> &table, const BuiltInCommand &row, const QString &phrase)
+{
+    return std::any_of(table.cbegin(), table.cend(), [&](const BuiltInCommand &other) {
+        return other.id != row.id
+               && std::any_of(other.phrases.cbegin(), other.phrases.cend(), [&](const QString &raw) {
+                      return VoiceCommandStore::normalize(raw) == phrase;
+                  });
+    });
+}
+
 // The body after `phrase` when it equals it or continues after a space.
 std::optional<QString> afterPhrase(const QString &body, const QString &phrase)
 {
@@ -194,7 +206,10 @@ std::optional<BuiltInMatch> bestBuiltInMatch(const QList<BuiltInCommand> &table,
                                                       [&](const QString &prefix) { return cleaned.startsWith(prefix); });
                     if (reserved)
                         continue;
-                } else if (*argumentAction == ArgumentAction::runShortcut && !targets.canRunShortcut(cleaned)) {
+                } else if (*argumentAction == ArgumentAction::runShortcut && !targets.canRunShortcut(cleaned)
+                           && isSharedPhrase(table, row, phrase)) {
+                    // A phrase that says "shortcut" is still the command without one: it is
+                    // answered as not found rather than typed into the window in front.
                     continue;
                 }
                 argument = cleaned;

@@ -160,6 +160,28 @@ private Q_SLOTS:
         QVERIFY(journalContent().contains("\"host\":\"[redacted]\""));
     }
 
+    // What a diagnostics upload could carry names no application: not in the message, not under
+    // the keys the steps use for the application in front. The row keeps its host for the
+    // retries that read it.
+    void applicationsStayOutOfTheJournal()
+    {
+        const QString editor = u"org.gnome.TextEditor"_s;
+        m_log->log(Kind::captureBegin, u"Dictation recorder started (host=org.gnome.TextEditor)"_s, editor,
+                   {{u"live_frontmost"_s, editor}, {u"snapshot_host"_s, editor}, {u"session_host"_s, u"slack"_s},
+                    {u"context_host"_s, u"slack"_s}, {u"host_bundle"_s, editor},
+                    {u"paste_frontmost_before"_s, editor}, {u"paste_frontmost_after"_s, u"slack"_s},
+                    {u"frontmost_changed"_s, true}});
+        m_log->log(Kind::error, u"retry.paste failed: target app org.gnome.TextEditor not foreground"_s, editor);
+        advance(DebugLogService::storeDelayMs);
+        m_log->finishJournalWrites();
+
+        const QByteArray journal = journalContent();
+        QCOMPARE(journal.count('\n'), 2);
+        QVERIFY2(!journal.contains("TextEditor") && !journal.contains("slack"), journal.constData());
+        QVERIFY(journal.contains("\"frontmost_changed\":true"));
+        QCOMPARE(m_log->recent(1).first()->hostApplicationID(), editor);
+    }
+
     void dictatedTextStaysLocal_data()
     {
         QTest::addColumn<Kind>("kind");

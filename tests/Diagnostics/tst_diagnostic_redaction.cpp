@@ -67,6 +67,37 @@ private Q_SLOTS:
         QCOMPARE(shouldRedactKey(key), redacted);
     }
 
+    // Identifiers of the application in front, under whatever key a step gives them; what is said
+    // about the application as a flag or a count is no identifier.
+    void applicationKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("redacted");
+        const QVariant editor(u"org.gnome.TextEditor"_s);
+        for (const char *key : {"live_frontmost", "snapshot_host", "session_host", "context_host", "host_bundle",
+                                "paste_frontmost_before", "paste_frontmost_after", "frontmost_app", "capture_host",
+                                "target_bundle", "overlay_bundle_id", "first_app_id", "contextHost"})
+            QTest::newRow(key) << QString::fromLatin1(key) << editor << true;
+        QTest::newRow("a list of them") << u"recent_hosts_frontmost"_s << QVariant(QStringList{u"slack"_s}) << true;
+        QTest::newRow("a flag") << u"frontmost_changed"_s << QVariant(true) << false;
+        QTest::newRow("a count") << u"frontmost_overrides_count"_s << QVariant(3) << false;
+        QTest::newRow("a flag about the bundle") << u"is_auth_bundle"_s << QVariant(false) << false;
+        QTest::newRow("host_present") << u"host_present"_s << QVariant(true) << false;
+        QTest::newRow("unrelated") << u"hosted_model"_s << QVariant(u"small"_s) << false;
+    }
+    void applicationKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(bool, redacted);
+        const QVariant expected = redacted ? QVariant(u"[redacted]"_s) : value;
+        QCOMPARE(sanitizedPayload({{key, value}}).value(key), expected);
+        // The same in a payload read back from JSON, as a bug report reads the journal.
+        const QJsonValue json = sanitizedJSONObject(QJsonValue(QJsonObject{{key, QJsonValue::fromVariant(value)}}));
+        QCOMPARE(json.toObject().value(key), QJsonValue::fromVariant(expected));
+    }
+
     void secrets_data()
     {
         QTest::addColumn<QString>("input");
@@ -148,6 +179,14 @@ private Q_SLOTS:
         QTest::newRow("secrets for every kind") << u"update"_s << u"mail me@x.org"_s << u"mail [redacted-email]"_s;
         QTest::newRow("secrets before quotes") << u"error"_s << u"user \"ann@mail.com\""_s
                                                << u"user \"[redacted text]\""_s;
+        // Applications named in a message, for every kind.
+        QTest::newRow("host=") << u"capture.begin"_s << u"Dictation recorder started (host=org.gnome.TextEditor)"_s
+                               << u"Dictation recorder started (host=[redacted])"_s;
+        QTest::newRow("quoted hosts") << u"polish"_s
+                                      << u"Polish resolution: intensity=2 source=app host='slack' contextHost='firefox'"_s
+                                      << u"Polish resolution: intensity=2 source=app host=[redacted] contextHost=[redacted]"_s;
+        QTest::newRow("host= among others") << u"perf.step"_s << u"empty-field probe[2] host=kitty value.chars=0"_s
+                                            << u"empty-field probe[2] host=[redacted] value.chars=0"_s;
     }
     void messages()
     {
@@ -155,6 +194,31 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, expected);
         QCOMPARE(sanitizedMessage(kind, message), expected);
+    }
+
+    // The application an event concerns leaves its message wherever it is named, whole words only.
+    void theEventsApplicationLeavesItsMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in the middle") << u"retry.paste failed: target app org.gnome.TextEditor not foreground"_s
+                                       << u"org.gnome.TextEditor"_s
+                                       << u"retry.paste failed: target app [redacted] not foreground"_s;
+        QTest::newRow("twice, at a sentence's end") << u"slack lost focus; back to slack."_s << u"slack"_s
+                                                    << u"[redacted] lost focus; back to [redacted]."_s;
+        QTest::newRow("part of a longer name") << u"slack-desktop and org.slack stay"_s << u"slack"_s
+                                               << u"slack-desktop and org.slack stay"_s;
+        QTest::newRow("after a mode pill") << u"Island mode pill tapped: raw for firefox"_s << u"firefox"_s
+                                           << u"Island mode pill tapped: raw for [redacted]"_s;
+        QTest::newRow("no host") << u"nothing to hide"_s << QString() << u"nothing to hide"_s;
+    }
+    void theEventsApplicationLeavesItsMessage()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, host);
+        QFETCH(QString, expected);
+        QCOMPARE(sanitizedMessage(u"error"_s, message, host), expected);
     }
 
     void messageCut_data()

@@ -79,6 +79,47 @@ private Q_SLOTS:
         QCOMPARE(island.store->state().text(), u"Polishing"_s);
     }
 
+    // One dictation's own events, in the order it logs them, label by label: the transcription
+    // shows while it runs, and a diagnostic gate event of the dictation (here the classifier that
+    // heard nothing of a long clip) is no skip. A clip that is dropped is.
+    void oneDictationsEventsNameItsSteps_data()
+    {
+        QTest::addColumn<bool>("meterHeardSpeech");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("delivered") << true
+                                   << QStringList{u"Processing"_s, u"Transcribing"_s, u"Polishing"_s};
+        QTest::newRow("dropped as empty") << false << QStringList{u"Processing"_s, u"Skipped"_s};
+    }
+    void oneDictationsEventsNameItsSteps()
+    {
+        QFETCH(bool, meterHeardSpeech);
+        QFETCH(QStringList, labels);
+        PipelineFixture dictation;
+        QVERIFY(dictation.start());
+        dictation.recorder.classifierListened = true;
+        dictation.recorder.classifierTicks = 0;
+        dictation.recorder.nonTrivialSpeech = meterHeardSpeech;
+        QVERIFY(dictation.recordAndRelease(4.5));
+        if (meterHeardSpeech) {
+            QVERIFY(dictation.waitForDeliveries(1));
+            QCOMPARE(dictation.withStep(u"classifier_silent_capture"_s).size(), 1);
+        }
+
+        LoggedIsland island;
+        island.setPhase(DictationPhase::processing());
+        QStringList shown;
+        for (const RecordingEventLog::Entry &entry : dictation.events.entries()) {
+            // While the transcript is being made, the label says so.
+            if (entry.kind == EventKind::transcribe && entry.message.startsWith(u"Dictation transcription completed"_s))
+                QCOMPARE(island.store->pipelineLabel(), u"Transcribing"_s);
+            island.replay({entry});
+            const QString label = island.store->pipelineLabel();
+            if (!label.isEmpty() && (shown.isEmpty() || shown.last() != label))
+                shown.append(label);
+        }
+        QCOMPARE(shown, labels);
+    }
+
     void deliveryOutcomeNamesTheLastStep_data()
     {
         QTest::addColumn<bool>("fieldTakesPaste");

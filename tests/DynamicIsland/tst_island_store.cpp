@@ -288,8 +288,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("clearsAfterMs");
-        QTest::newRow("gate drop") << int(EventKind::gateDrop) << u"Utterance dropped"_s << QString() << u"Skipped"_s
-                                   << 1200;
+        QTest::newRow("a drop that ends the delivery") << int(EventKind::gateDrop) << u"Utterance dropped"_s
+                                                       << u"{\"audio_seconds\":2,\"ends_delivery\":true}"_s
+                                                       << u"Skipped"_s << 1200;
+        QTest::newRow("a gate event of a dictation that goes on")
+            << int(EventKind::gateDrop) << u"Silent-classifier capture"_s
+            << u"{\"step\":\"classifier_silent_capture\"}"_s << u"Processing"_s << 0;
         QTest::newRow("missing clipboard grab") << int(EventKind::gateDrop) << u"x"_s
                                                 << u"{\"step\":\"clipboard_hotkey_event_tap_unavailable\"}"_s
                                                 << u"Processing"_s << 0;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUrl>
@@ -20,8 +21,14 @@ namespace
 // percent-encoding changes, so that form differs from the raw one.
 const DictationRun::Secrets secrets{u"e2e.access+Tok/9f3Kq=Zr71x"_s, u"e2e.refresh+Tok/Vb82m=Lp03w"_s,
                                     u"9c1e5b7a3f2d4e6c8b0a1f3e5d7c9b2a4f6e8d0c1b3a5f7e9d2c4b6a8f0e1d3c"_s};
-const DictationRun::Dictation dictation{u"Amber falcon ledger ninety one."_s, u"amber falcon ledger ninety one"_s,
-                                        u"Amber falcon ledger, ninety-one."_s};
+// Spoken for more than 4 s: a hotkey dictation that long is where a silent classifier would have
+// the recording kept.
+const DictationRun::Dictation dictation{
+    u"Amber falcon ledger ninety one. Copper lantern, quiet harbour, seven orchids and a silver kettle."_s,
+    u"amber falcon ledger ninety one"_s, u"Amber falcon ledger, ninety-one."_s};
+// The window's instance name, which names its application; its class, the test program's name, is
+// the application's name on screen.
+const QByteArray windowInstance = "e2e-ledger-q7v3";
 
 // What a dictation may leave behind: the secrets nowhere, the dictated text only in the history
 // store (the database and the files SQLite keeps beside it).
@@ -35,6 +42,9 @@ PrivacySweep sweepOf(const AppHome &home)
     const auto inHistory = [history](const QString &file) { return file.startsWith(history); };
     sweep.addConfined(u"dictated text"_s, dictation.polished, inHistory);
     sweep.addConfined(u"transcript"_s, dictation.transcript, inHistory);
+    // The history says which application each dictation went to; nothing else may.
+    sweep.addConfined(u"application id"_s, QString::fromLatin1(windowInstance), inHistory);
+    sweep.addConfined(u"application name"_s, QCoreApplication::applicationName(), inHistory);
     return sweep;
 }
 
@@ -105,6 +115,8 @@ private Q_SLOTS:
         // The usual umask of a desktop session: what the application makes is open to everyone
         // unless it says otherwise.
         const UsualUmask umask;
+        // Read when the first window is made.
+        qputenv("RESOURCE_NAME", windowInstance);
         DictationRun run(secrets, dictation);
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
         // The settings as an older build left them, readable by everyone: the application tightens
@@ -143,14 +155,22 @@ private Q_SLOTS:
         const QList<PrivacySweep::Finding> violations = sweep.violations();
         QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
         // The sweep reads where the text is meant to be, inside the database, and finds it there.
+        // So does the application the text went to.
         const QList<PrivacySweep::Finding> all = sweep.occurrences();
-        QVERIFY2(std::any_of(all.cbegin(), all.cend(),
-                             [&](const PrivacySweep::Finding &f) {
-                                 return f.value == u"dictated text"_s && f.file.startsWith(run.home().historyStorePath());
-                             }),
-                 qPrintable(listed(all)));
+        for (const QString &kept : {u"dictated text"_s, u"application id"_s})
+            QVERIFY2(std::any_of(all.cbegin(), all.cend(),
+                                 [&](const PrivacySweep::Finding &f) {
+                                     return f.value == kept && f.file.startsWith(run.home().historyStorePath());
+                                 }),
+                     qPrintable(kept + u": "_s + listed(all)));
         const QStringList audio = audioFilesUnder(run.home().root());
         QVERIFY2(audio.isEmpty(), qPrintable(audio.join(u'\n')));
+        // The recording was long enough for the diagnostic copy, and none was made.
+        const QString captureEnded = run.journal().messages().split(u'\n').filter(u"Dictation capture ended"_s).value(0);
+        static const QRegularExpression seconds(u"\\(([0-9.]+)s\\)"_s);
+        QVERIFY2(seconds.match(captureEnded).captured(1).toDouble() >= 4.0, qPrintable(captureEnded));
+        const QDir debugAudio(run.home().path("runtime") + u"/nolvar/nolvar-debug-audio"_s);
+        QVERIFY2(debugAudio.entryList(QDir::Files).isEmpty(), qPrintable(debugAudio.entryList(QDir::Files).join(u' ')));
 
         // The same sweep of the same home turns red once a copy is planted in its cache.
         QVERIFY(writeFile(run.home().path("cache") + u"/nolvar/planted.txt"_s, secrets.refreshToken.toUtf8()));

@@ -1,6 +1,7 @@
 #include "Core/AppIdentity.h"
 #include "Platform/Workspace/ApplicationEquivalents.h"
 #include "Platform/Workspace/DesktopApplications.h"
+#include "Platform/Workspace/WindowApplication.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/InstalledAppsScanner.h"
 #include "support/RecordingEventLog.h"
@@ -212,7 +213,8 @@ private Q_SLOTS:
         QTest::newRow("id as class, any case") << u"gnome-terminal-server"_s << u"Org.Gnome.Terminal"_s << u"x"_s
                                               << u"org.gnome.Terminal"_s;
         QTest::newRow("program of the Exec line") << u"code"_s << u"Code"_s << u"code-bin"_s << u"com.visualstudio.code"_s;
-        QTest::newRow("nothing matches") << u"unknown"_s << u"Unknown"_s << u"unknown"_s << QString();
+        QTest::newRow("nothing matches: the window's own name") << u"unknown"_s << u"Unknown"_s << u"unknown"_s
+                                                                << u"unknown"_s;
     }
     void windowsMatchTheirDesktopEntries()
     {
@@ -226,10 +228,10 @@ private Q_SLOTS:
         writeEntry(root.path(), u"com.visualstudio.code.desktop"_s,
                    u"[Desktop Entry]\nType=Application\nName=Code\nExec=\"/usr/share/code/code-bin\" --unity %F\n"_s);
         const auto entries = DesktopApplications::scan({root.path()}, u"de_DE"_s);
-        const auto match = DesktopApplications::matchWindowClass(entries, instance, windowClass, executable);
-        QTEST(match ? match->id : QString(), "id");
-        if (match && match->id == u"org.telegram.desktop"_s)
-            QCOMPARE(match->name, u"Telegramm"_s);
+        const auto match = WindowApplication::resolve(entries, WindowClues{QString(), instance, windowClass, executable});
+        QTEST(match.applicationID, "id");
+        if (match.applicationID == u"org.telegram.desktop"_s)
+            QCOMPARE(match.displayName, u"Telegramm"_s);
     }
 
     void safetyListsBlockLinuxEquivalents_data()

@@ -123,6 +123,9 @@ private Q_SLOTS:
         QTest::newRow("only a shortcut") << u"запусти backup"_s << u"run_shortcut"_s << std::optional(u"backup"_s);
         QTest::newRow("shortcut phrase is longer") << u"запусти шорткат both"_s << u"run_shortcut"_s
                                                    << std::optional(u"both"_s);
+        QTest::newRow("unknown shortcut, named as one") << u"run shortcut nightly"_s << u"run_shortcut"_s
+                                                        << std::optional(u"nightly"_s);
+        QTest::newRow("unknown shortcut, launch word") << u"запусти nightly"_s << QString() << none();
         QTest::newRow("lone filler stays") << u"open url the"_s << u"open_url"_s << std::optional(u"the"_s);
         QTest::newRow("search") << u"google for linux mint"_s << u"web_search"_s << std::optional(u"linux mint"_s);
         QTest::newRow("screenshot") << u"screenshot"_s << u"screenshot_toolbar"_s << none();

@@ -1,9 +1,12 @@
 // Locking the screen and sleeping the display against the run's session bus: a screen saver that
 // answers locks; none, or one that never answers, is a failure reported in time while the GUI
-// thread runs on.
+// thread runs on. Turning the display off leaves the user's blanking setting as it was.
 #include "Platform/Session/LinuxSessionControl.h"
+#include "Platform/Session/X11DisplayPower.h"
 #include "Platform/X11/X11Connection.h"
+#include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
+#include "support/ScriptedDisplayPower.h"
 
 #include <QCoro/QCoroTask>
 
@@ -41,13 +44,14 @@ class TestSessionCommands : public QObject
     static constexpr int timeoutMs = 400;
     RecordingEventLog m_log;
     X11Connection m_x11;
+    ManualClock m_clock;
 
     // The session bus, and for logind a connection on which nobody answers as logind.
     LinuxSessionControl control()
     {
         return LinuxSessionControl(QDBusConnection::sessionBus(),
-                                   QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"no-logind"_s), m_x11,
-                                   m_log, timeoutMs);
+                                   QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"no-logind"_s),
+                                   std::make_unique<X11DisplayPower>(m_x11), m_clock, m_log, timeoutMs);
     }
 
     // Runs the lock, counting the GUI thread's timer ticks meanwhile.
@@ -120,6 +124,62 @@ private Q_SLOTS:
         // nothing to turn off): the request fails instead of passing for done.
         auto session = control();
         QVERIFY(!QCoro::waitFor(session.sleepDisplay()));
+    }
+
+    // The display goes dark either way; a user who had blanking off has it off again once the
+    // display wakes, and one who had it on keeps it on.
+    void theDisplaySleepsAndBlankingStaysAsTheUserHadIt_data()
+    {
+        QTest::addColumn<bool>("enabledBefore");
+        QTest::newRow("blanking off") << false;
+        QTest::newRow("blanking on") << true;
+    }
+    void theDisplaySleepsAndBlankingStaysAsTheUserHadIt()
+    {
+        QFETCH(bool, enabledBefore);
+        ScriptedDisplayPower power;
+        power.enabled = enabledBefore;
+        DisplaySleep sleep(power, m_clock, m_log);
+
+        QVERIFY(sleep.sleepNow());
+        QVERIFY(power.off);
+        // Dark for as long as nobody touches anything: switching blanking off now would light it.
+        m_clock.advance(10 * DisplaySleep::wakeCheckIntervalMs);
+        QVERIFY(power.off);
+        power.wake();
+        m_clock.advance(DisplaySleep::wakeCheckIntervalMs);
+        QCOMPARE(power.enabled, enabledBefore);
+        QCOMPARE(power.enableChanges, enabledBefore ? 0 : 2);
+        // Asked again, it does the same again.
+        QVERIFY(sleep.sleepNow());
+        power.wake();
+        m_clock.advance(DisplaySleep::wakeCheckIntervalMs);
+        QCOMPARE(power.enabled, enabledBefore);
+    }
+
+    void aRefusedOrUnfinishedSleepPutsBlankingBack()
+    {
+        ScriptedDisplayPower refusing;
+        refusing.forceAccepted = false;
+        {
+            DisplaySleep sleep(refusing, m_clock, m_log);
+            QVERIFY(!sleep.sleepNow());
+            QVERIFY(!refusing.enabled);
+        }
+        // Quitting while the display is dark gives the setting back too.
+        ScriptedDisplayPower dark;
+        {
+            DisplaySleep sleep(dark, m_clock, m_log);
+            QVERIFY(sleep.sleepNow());
+            QVERIFY(dark.enabled);
+        }
+        QVERIFY(!dark.enabled);
+        // Without power management there is nothing to turn off, and nothing is changed.
+        ScriptedDisplayPower none;
+        none.capable = false;
+        DisplaySleep sleep(none, m_clock, m_log);
+        QVERIFY(!sleep.sleepNow());
+        QCOMPARE(none.enableChanges, 0);
     }
 };
 

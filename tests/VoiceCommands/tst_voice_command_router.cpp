@@ -190,6 +190,31 @@ private Q_SLOTS:
         }
     }
 
+    // There are no shortcuts here: a command that says it wants one is answered, never typed.
+    void aMissingShortcutIsAnswered_data()
+    {
+        QTest::addColumn<QString>("transcript");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("run shortcut") << u"Nolvar, run shortcut Backup"_s << u"Couldn't find shortcut backup."_s;
+        QTest::newRow("run automation") << u"Nolvar run automation nightly sync"_s
+                                        << u"Couldn't find shortcut nightly sync."_s;
+    }
+    void aMissingShortcutIsAnswered()
+    {
+        QFETCH(QString, transcript);
+        QFETCH(QString, answer);
+        RouterWorld world;
+
+        const auto probe = world.dispatch(transcript);
+        QVERIFY(probe->failed());
+        const auto failure = probe->errorAs<VoiceCommandFailure>();
+        QVERIFY(failure);
+        QCOMPARE(QString::fromUtf8(failure->what()), answer);
+        QCOMPARE(world.classifications(), 0);
+        QVERIFY(world.keys.posted().isEmpty());
+        QVERIFY(world.history().isEmpty());
+    }
+
     void longBodiesReachNoClassifier_data()
     {
         QTest::addColumn<int>("words");

@@ -34,6 +34,7 @@ public:
     bool nonTrivialSpeech = true;
     bool likelySpeech = true;
     int classifierTicks = 5;
+    bool classifierListened = true;
     float confidenceMean = 0.8f;
     bool ambientTimerArmed = false;
 
@@ -79,6 +80,7 @@ public:
     [[nodiscard]] bool containsLikelySpeech() const override { return likelySpeech; }
     [[nodiscard]] int speechClassifierTickCount() const override { return classifierTicks; }
     [[nodiscard]] float speechConfidenceMean() const override { return confidenceMean; }
+    [[nodiscard]] bool speechClassifierListened() const override { return classifierListened; }
 
 Q_SIGNALS:
     void startReleased();

@@ -4,6 +4,7 @@
 #include "Platform/Desktop/DesktopShell.h"
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Session/LinuxSessionControl.h"
+#include "Platform/Session/X11DisplayPower.h"
 #include "Platform/Windows/X11WindowControl.h"
 #include "Platform/Workspace/DesktopApplications.h"
 #include "Platform/Workspace/GioApplicationLauncher.h"
@@ -23,7 +24,8 @@ SessionControl &Container::sessionControl()
 {
     return m_slots.slot<LinuxSessionControl>("sessionControl", [this] {
         return std::make_unique<LinuxSessionControl>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
-                                                     x11Connection(), eventLog());
+                                                     std::make_unique<X11DisplayPower>(x11Connection()), clock(),
+                                                     eventLog());
     });
 }
 

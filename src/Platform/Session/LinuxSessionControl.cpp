@@ -1,7 +1,6 @@
 #include "Platform/Session/LinuxSessionControl.h"
 
 #include "Core/EventLog.h"
-#include "Platform/X11/X11Connection.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -9,19 +8,17 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
-#include <X11/Xlib.h>
-#include <X11/extensions/dpms.h>
-
 using namespace Qt::StringLiterals;
 
-LinuxSessionControl::LinuxSessionControl(QDBusConnection sessionBus, QDBusConnection systemBus, X11Connection &x11,
-                                         EventLog &eventLog, int timeoutMs)
+LinuxSessionControl::LinuxSessionControl(QDBusConnection sessionBus, QDBusConnection systemBus,
+                                         std::unique_ptr<DisplayPower> displayPower, Clock &clock, EventLog &eventLog,
+                                         int timeoutMs)
     : m_sessionBus(std::move(sessionBus))
     , m_systemBus(std::move(systemBus))
-    , m_x11(x11)
     , m_eventLog(eventLog)
     , m_timeoutMs(timeoutMs)
+    , m_displayPower(std::move(displayPower))
+    , m_displaySleep(*m_displayPower, clock, eventLog)
 {
 }
 
@@ -68,19 +65,5 @@ QCoro::Task<bool> LinuxSessionControl::lockScreen()
 
 QCoro::Task<bool> LinuxSessionControl::sleepDisplay()
 {
-    Display *display = m_x11.display();
-    if (display == nullptr)
-        co_return false;
-    int eventBase = 0;
-    int errorBase = 0;
-    if (DPMSQueryExtension(display, &eventBase, &errorBase) == 0 || DPMSCapable(display) == 0) {
-        m_eventLog.log(EventKind::error, u"The display has no power management"_s, {},
-                       {{u"step"_s, u"session.display_sleep"_s}});
-        co_return false;
-    }
-    // Power management may be switched off, and a forced level then does nothing.
-    DPMSEnable(display);
-    const bool forced = DPMSForceLevel(display, DPMSModeOff) != 0;
-    XFlush(display);
-    co_return forced;
+    co_return m_displaySleep.sleepNow();
 }

@@ -1,13 +1,17 @@
 // Locking through the desktop's screen saver on the session bus, else through logind on the
-// system bus; the display turned off through the X server's power management (DPMS).
+// system bus; the display turned off through the display server's power management.
 #pragma once
 
+#include "Platform/Session/DisplayPower.h"
+#include "Platform/Session/DisplaySleep.h"
 #include "Platform/Session/SessionControl.h"
 
 #include <QDBusConnection>
 
+#include <memory>
+
+class Clock;
 class EventLog;
-class X11Connection;
 
 class LinuxSessionControl final : public SessionControl
 {
@@ -16,8 +20,8 @@ public:
 
     // `systemBus` is where logind answers; tests give a bus without it. Each bus call fails after
     // `timeoutMs` without an answer.
-    LinuxSessionControl(QDBusConnection sessionBus, QDBusConnection systemBus, X11Connection &x11, EventLog &eventLog,
-                        int timeoutMs = defaultTimeoutMs);
+    LinuxSessionControl(QDBusConnection sessionBus, QDBusConnection systemBus, std::unique_ptr<DisplayPower> displayPower,
+                        Clock &clock, EventLog &eventLog, int timeoutMs = defaultTimeoutMs);
 
     QCoro::Task<bool> lockScreen() override;
     QCoro::Task<bool> sleepDisplay() override;
@@ -29,7 +33,8 @@ private:
 
     QDBusConnection m_sessionBus;
     QDBusConnection m_systemBus;
-    X11Connection &m_x11;
     EventLog &m_eventLog;
     int m_timeoutMs;
+    std::unique_ptr<DisplayPower> m_displayPower;
+    DisplaySleep m_displaySleep;
 };

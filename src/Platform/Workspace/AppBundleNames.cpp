@@ -3,6 +3,9 @@
 #include "Platform/Workspace/ApplicationEquivalents.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -91,7 +94,13 @@ QString AppBundleNames::shortName(const QString &applicationID)
         if (const auto name = knownName(design))
             return *name;
     }
-    const QStringList pieces = trimmed.split(u'.', Qt::SkipEmptyParts);
+    QStringList pieces = trimmed.split(u'.', Qt::SkipEmptyParts);
+    // "python3.11" is Python 3.11, not "11": a version is never a name on its own.
+    const auto isNumber = [](const QString &piece) {
+        return std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    while (pieces.size() > 1 && isNumber(pieces.last()))
+        pieces.removeLast();
     const QString last = pieces.isEmpty() ? trimmed : pieces.last();
     if (last.isEmpty())
         return last;

@@ -10,8 +10,9 @@ class ApplicationLauncher
 public:
     virtual ~ApplicationLauncher() = default;
 
-    // True once the application was started; false when it could not be, or when starting it
-    // took longer than the launcher waits. Never blocks the calling thread.
+    // True once the desktop accepted the start, or while it is still starting when the launcher
+    // stops waiting (it may yet open); false only when the start was refused. Never blocks the
+    // calling thread.
     virtual QCoro::Task<bool> launch(QString desktopFilePath) = 0;
 
 protected:

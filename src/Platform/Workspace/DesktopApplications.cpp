@@ -66,27 +66,3 @@ QString DesktopApplications::installedName(const QString &id)
     const auto entry = find(folders(), id, QLocale().name());
     return entry ? entry->name : QString();
 }
-
-std::optional<DesktopEntry> DesktopApplications::matchWindowClass(const QList<DesktopEntry> &entries,
-                                                                  const QString &instanceName,
-                                                                  const QString &className,
-                                                                  const QString &executable)
-{
-    const auto same = [](const QString &a, const QString &b) {
-        return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-    };
-    // Strongest evidence first: the class the entry declares, then its id, then its program.
-    for (const DesktopEntry &entry : entries) {
-        if (same(entry.startupWMClass, className) || same(entry.startupWMClass, instanceName))
-            return entry;
-    }
-    for (const DesktopEntry &entry : entries) {
-        if (same(entry.id, className) || same(entry.id, instanceName))
-            return entry;
-    }
-    for (const DesktopEntry &entry : entries) {
-        if (same(entry.executableName(), executable))
-            return entry;
-    }
-    return std::nullopt;
-}

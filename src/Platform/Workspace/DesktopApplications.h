@@ -22,9 +22,4 @@ enum class Listing { shownInMenus, everyApplication };
 // The name, in the interface's locale, of the application installed under this id in the
 // desktop's own folders; empty when none is.
 [[nodiscard]] QString installedName(const QString &id);
-// The entry whose StartupWMClass, id or program matches an X11 window's class or instance name
-// (compared without regard to case); none when nothing matches.
-[[nodiscard]] std::optional<DesktopEntry> matchWindowClass(const QList<DesktopEntry> &entries,
-                                                           const QString &instanceName, const QString &className,
-                                                           const QString &executable);
 }

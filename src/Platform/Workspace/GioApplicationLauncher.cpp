@@ -5,7 +5,8 @@
 #include <QCoro/QCoroSignal>
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QThread>
 
 #include <chrono>
 
@@ -38,17 +39,27 @@ GioApplicationLauncher::GioApplicationLauncher(int timeoutMs)
 
 QCoro::Task<bool> GioApplicationLauncher::launch(QString desktopFilePath)
 {
-    // A D-Bus activated application is started by the bus, which may take its time or never
-    // answer: the launch runs on a worker and is given up on after the limit.
+    // GIO reaches the session bus before it starts anything, and a bus that never answers holds
+    // the call for good: the launch gets a thread of its own, so that it holds no worker the rest
+    // of the process shares, and is waited for only so long.
     const QByteArray path = desktopFilePath.toLocal8Bit();
+    QPromise<bool> promise;
     auto watcher = std::make_unique<QFutureWatcher<bool>>();
-    watcher->setFuture(QtConcurrent::run(launchEntry, path));
+    watcher->setFuture(promise.future());
+    QThread *thread = QThread::create([promise = std::move(promise), path]() mutable {
+        promise.start();
+        promise.addResult(launchEntry(path));
+        promise.finish();
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
     if (!watcher->isFinished()) {
         const auto finished = co_await qCoro(watcher.get(), &QFutureWatcher<bool>::finished,
                                              std::chrono::milliseconds(m_timeoutMs));
         if (!finished) {
-            qCWarning(lcWorkspace) << "starting" << desktopFilePath << "took too long";
-            co_return false;
+            // Not refused, only slow: the application may still open, so it is no failure.
+            qCWarning(lcWorkspace) << "starting" << desktopFilePath << "takes long; it may still open";
+            co_return true;
         }
     }
     co_return watcher->result();

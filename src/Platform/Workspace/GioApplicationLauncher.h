@@ -1,5 +1,5 @@
 // Starts applications the way the desktop's own menus do, through GIO's desktop-entry launcher
-// (Exec line, field codes, D-Bus activation, startup notification), off the GUI thread.
+// (Exec line, field codes, D-Bus activation, startup notification), each on a thread of its own.
 #pragma once
 
 #include "Platform/Workspace/ApplicationLauncher.h"

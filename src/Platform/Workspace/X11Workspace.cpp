@@ -1,6 +1,7 @@
 #include "Platform/Workspace/X11Workspace.h"
 
 #include "Platform/Workspace/DesktopApplications.h"
+#include "Platform/Workspace/WindowApplication.h"
 #include "Platform/Workspace/WorkspaceLogging.h"
 #include "Platform/X11/X11Connection.h"
 
@@ -17,6 +18,24 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+QString utf8Property(Display *display, Window window, Atom property, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    // An application id is a desktop-file name: 255 bytes is far more than one needs.
+    const int status = XGetWindowProperty(display, window, property, 0, 64, False, type, &actualType, &format, &items,
+                                          &remaining, &data);
+    QString text;
+    if (status == Success && data != nullptr && actualType == type && format == 8)
+        text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(items));
+    if (data != nullptr)
+        XFree(data);
+    return text;
+}
+
 QString executableOf(qint64 pid)
 {
     if (pid <= 0)
@@ -105,22 +124,20 @@ RunningApplication X11Workspace::describe(quint64 window) const
         application.displayName = QCoreApplication::applicationName();
         return application;
     }
+    WindowClues clues;
+    clues.gtkApplicationID = utf8Property(display, window, m_connection.atom("_GTK_APPLICATION_ID"),
+                                          m_connection.atom("UTF8_STRING"));
     XClassHint hint{nullptr, nullptr};
-    if (XGetClassHint(display, window, &hint) == 0)
-        return application;
-    const QString instanceName = QString::fromLocal8Bit(hint.res_name);
-    const QString className = QString::fromLocal8Bit(hint.res_class);
-    XFree(hint.res_name);
-    XFree(hint.res_class);
-    const QString executable = QFileInfo(executableOf(application.processID)).fileName();
-    if (const auto entry = DesktopApplications::matchWindowClass(m_entries, instanceName, className, executable)) {
-        application.applicationID = entry->id;
-        application.displayName = entry->name;
-    } else {
-        // No desktop entry: the window's instance name is the best id there is.
-        application.applicationID = instanceName.isEmpty() ? className : instanceName;
-        application.displayName = className;
+    if (XGetClassHint(display, window, &hint) != 0) {
+        clues.instanceName = QString::fromLocal8Bit(hint.res_name);
+        clues.className = QString::fromLocal8Bit(hint.res_class);
+        XFree(hint.res_name);
+        XFree(hint.res_class);
     }
+    clues.processName = QFileInfo(executableOf(application.processID)).fileName();
+    const WindowApplication::Identity identity = WindowApplication::resolve(m_entries, clues);
+    application.applicationID = identity.applicationID;
+    application.displayName = identity.displayName;
     return application;
 }
 

@@ -1,5 +1,5 @@
-// The workspace of an EWMH window manager: the active window, its WM_CLASS and process, and the
-// desktop entry they match.
+// The workspace of an EWMH window manager: the active window, its GTK application id, WM_CLASS
+// and process, and the desktop entry they match.
 #pragma once
 
 #include "Platform/Workspace/DesktopEntry.h"

@@ -18,6 +18,7 @@ struct CaptureAudioAnalysis {
     float speechConfidenceMean = 0;
     float speechConfidenceMin = 0;
     int speechClassifierTickCount = 0;
+    bool speechClassifierListened = false;
 
     // Any thread; touches only the file. Chunks at or above `voicedFloorDb` count as voiced. A
     // file that cannot be opened gives the empty analysis; a read error ends the scan with what

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] virtual bool containsLikelySpeech() const = 0;
     [[nodiscard]] virtual int speechClassifierTickCount() const = 0;
     [[nodiscard]] virtual float speechConfidenceMean() const = 0;
+    // Whether the classifier was fed this recording from start to stop: only then does a tick
+    // count of 0 mean it heard nothing, rather than that nobody asked it.
+    [[nodiscard]] virtual bool speechClassifierListened() const = 0;
     [[nodiscard]] bool hasSpeechClassifierEvidence() const { return speechClassifierTickCount() > 0; }
     [[nodiscard]] bool classifierDetectedSpeech(float threshold) const
     {

@@ -84,6 +84,7 @@ public:
     [[nodiscard]] bool containsLikelySpeech() const override { return m_containsLikelySpeech; }
     [[nodiscard]] int speechClassifierTickCount() const override { return m_speechClassifierTickCount; }
     [[nodiscard]] float speechConfidenceMean() const override { return m_speechConfidenceMean; }
+    [[nodiscard]] bool speechClassifierListened() const override { return m_speechClassifierListened; }
     [[nodiscard]] float speechConfidenceMin() const { return m_speechConfidenceMin; }
     [[nodiscard]] float peakLevel() const { return m_peakLevel; }
     [[nodiscard]] qint64 voicedSampleCount() const { return m_voicedSampleCount; }
@@ -112,7 +113,8 @@ private:
     void finalizeSharedRecording(const QString &path, const QDateTime &from, const QDateTime &to);
     static QCoro::Task<> runFinalization(QPointer<KeyboardCaptureService> self, quint64 generation, QString path,
                                          float voicedFloorDb, std::shared_ptr<PendingWork> fileClose,
-                                         std::shared_ptr<PendingWork> done, int ticks, float mean, float min);
+                                         std::shared_ptr<PendingWork> done, int ticks, float mean, float min,
+                                         bool classifierListened);
     static QCoro::Task<> deleteWhenClosed(QString path, std::shared_ptr<PendingWork> fileClose,
                                           std::shared_ptr<PendingWork> done);
     void apply(const CaptureAudioAnalysis &analysis);
@@ -156,6 +158,10 @@ private:
     float m_speechConfidenceMean = 0;
     float m_speechConfidenceMin = 0;
     int m_speechClassifierTickCount = 0;
+    bool m_speechClassifierListened = false;
+    // The shared stream feeds the classifier only while it runs; one that starts halfway has
+    // missed the recording's beginning.
+    bool m_classifierRanAtStart = false;
 
     std::shared_ptr<PendingWork> m_pendingFinalization;
     std::shared_ptr<PendingWork> m_pendingFileClose;

@@ -7,6 +7,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/SoundClassifier.h"
 
 #include <QFile>
 #include <QPointer>
@@ -201,6 +202,7 @@ QCoro::Task<> KeyboardCaptureService::startSharedMicrophone(QUuid startID, bool 
         const CaptureSource source = hot ? CaptureSource::ambientHot : CaptureSource::ambientColdStarted;
         m_activeSource = source;
         m_startedAt = m_clock.now();
+        m_classifierRanAtStart = m_peers.classifier.isRunning();
         m_sampleRate = int(std::lround(ambient.sampleRate()));
         setState(HotkeyCaptureState::recording(source));
         startAmbientMeter();

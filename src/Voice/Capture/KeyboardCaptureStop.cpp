@@ -60,12 +60,13 @@ CapturedRecording KeyboardCaptureService::stopSharedMicrophone()
 void KeyboardCaptureService::finalizeSharedRecording(const QString &path, const QDateTime &from, const QDateTime &to)
 {
     const SoundConfidenceStats classifier = m_peers.classifier.aggregatedConfidenceStats(from, to);
+    const bool classifierListened = m_classifierRanAtStart && m_peers.classifier.isRunning();
     auto done = std::make_shared<PendingWork>();
     m_pendingFinalization = done;
     const float voicedFloor = AudioRecorderService::userPreferredVoicedFloorDb(m_settings);
     QCoro::Task<> finalizing = runFinalization(QPointer<KeyboardCaptureService>(this), m_statsGeneration, path,
                                                voicedFloor, m_pendingFileClose, done, classifier.tickCount,
-                                               classifier.speechMean, classifier.speechMin);
+                                               classifier.speechMean, classifier.speechMin, classifierListened);
     Q_UNUSED(finalizing);
 }
 
@@ -73,7 +74,7 @@ QCoro::Task<> KeyboardCaptureService::runFinalization(QPointer<KeyboardCaptureSe
                                                       QString path, float voicedFloorDb,
                                                       std::shared_ptr<PendingWork> fileClose,
                                                       std::shared_ptr<PendingWork> done, int ticks, float mean,
-                                                      float min)
+                                                      float min, bool classifierListened)
 {
     QCoro::Task<> closing = PendingWork::waitFor(fileClose);
     co_await std::move(closing);
@@ -83,6 +84,7 @@ QCoro::Task<> KeyboardCaptureService::runFinalization(QPointer<KeyboardCaptureSe
     analysis.speechConfidenceMean = mean;
     analysis.speechConfidenceMin = min;
     analysis.speechClassifierTickCount = ticks;
+    analysis.speechClassifierListened = classifierListened;
     // A scan that lands after the next start belongs to a recording nobody asks about any more.
     if (self && self->m_statsGeneration == generation)
         self->apply(analysis);
@@ -171,6 +173,7 @@ void KeyboardCaptureService::apply(const CaptureAudioAnalysis &analysis)
     m_speechConfidenceMean = analysis.speechConfidenceMean;
     m_speechConfidenceMin = analysis.speechConfidenceMin;
     m_speechClassifierTickCount = analysis.speechClassifierTickCount;
+    m_speechClassifierListened = analysis.speechClassifierListened;
     setAudioLevel(analysis.peakLevel);
 }
 
@@ -186,6 +189,7 @@ void KeyboardCaptureService::mirrorFallbackStats()
     m_speechConfidenceMean = recorder.speechConfidenceMean();
     m_speechConfidenceMin = recorder.speechConfidenceMin();
     m_speechClassifierTickCount = recorder.speechClassifierTickCount();
+    m_speechClassifierListened = recorder.speechClassifierListened();
     setAudioLevel(recorder.audioLevel());
     setElapsedSeconds(recorder.elapsedSeconds());
 }
@@ -201,6 +205,7 @@ void KeyboardCaptureService::resetSessionStats()
     m_speechConfidenceMean = 0;
     m_speechConfidenceMin = 0;
     m_speechClassifierTickCount = 0;
+    m_speechClassifierListened = false;
     setAudioLevel(0);
     setElapsedSeconds(0);
 }

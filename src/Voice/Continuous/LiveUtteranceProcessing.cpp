@@ -1,6 +1,7 @@
 #include "Voice/Continuous/LiveUtteranceProcessing.h"
 
 #include "Core/AppIdentity.h"
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "Models/AppContextService.h"
 #include "Networking/AIService.h"
@@ -161,6 +162,7 @@ bool LiveUtteranceProcessing::screenedOut(Utterance &u, const SoundConfidenceSta
     } else {
         payload.insert(synthesized ? u"synthesizer_confidence"_s : u"singing_confidence"_s, double(mean));
     }
+    payload.insert(DeliveryDrop::endsDeliveryKey(), true);
     log(EventKind::gateDrop, message, u, payload);
     return true;
 }
@@ -175,7 +177,9 @@ void LiveUtteranceProcessing::dropNotEnrolled(Utterance &u)
                                 QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
                                 QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice & Tone"));
     log(EventKind::gateDrop, u"VOICEPRINT MISSING — re-enroll required (Settings → Voice & Tone)"_s, u,
-        {{u"audio_seconds"_s, u.kept.durationSeconds}, {u"reason"_s, u"speakerVerifier.isEnrolled == false"_s}});
+        {{DeliveryDrop::endsDeliveryKey(), true},
+         {u"audio_seconds"_s, u.kept.durationSeconds},
+         {u"reason"_s, u"speakerVerifier.isEnrolled == false"_s}});
 }
 
 bool LiveUtteranceProcessing::cancelled(const Utterance &u, const QString &message)

@@ -2,6 +2,7 @@
 // transcription arrives.
 #include "Voice/Continuous/LiveUtteranceProcessing.h"
 
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "Voice/Continuous/UtteranceInProcessing.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
@@ -211,6 +212,7 @@ void LiveUtteranceProcessing::dropNotOwner(Utterance &u)
                       pct(g.effectiveScore), threshold, pct(r.mfccCosine), pct(r.pitchFactor))
             + notAVoiceAnnotation(r);
     }
+    payload.insert(DeliveryDrop::endsDeliveryKey(), true);
     log(EventKind::gateDrop, message, u, payload);
 }
 

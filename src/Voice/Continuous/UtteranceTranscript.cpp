@@ -2,6 +2,7 @@
 // text, the session's language and the entry handed to the join window.
 #include "Voice/Continuous/LiveUtteranceProcessing.h"
 
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Networking/AIServiceError.h"
@@ -182,6 +183,7 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
                             {u"whisper_language"_s, result.language.value_or(u"?"_s)}};
         if (u.trust)
         appendSessionTrustSnapshot(payload, *u.trust);
+        payload.insert(DeliveryDrop::endsDeliveryKey(), true);
         log(EventKind::gateDrop, u"Whisper returned EMPTY (likely silence or bad mic)"_s, u, payload);
         return true;
     }
@@ -192,6 +194,7 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
         QVariantMap payload{{u"audio_seconds"_s, u.kept.durationSeconds}, {u"transcript_chars"_s, characters}};
         if (u.trust)
         appendSessionTrustSnapshot(payload, *u.trust);
+        payload.insert(DeliveryDrop::endsDeliveryKey(), true);
         log(EventKind::gateDrop, u"Whisper hallucination filtered (%1 chars)"_s.arg(characters), u, payload);
         return true;
     }
@@ -210,7 +213,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
                         {u"transcript_word_count"_s, words},
                         {u"words_per_second"_s, wordsPerSecond},
                         {u"hnr_db"_s, hnr},
-                        {u"step"_s, u"hallucination_density_guard"_s}};
+                        {u"step"_s, u"hallucination_density_guard"_s},
+                        {DeliveryDrop::endsDeliveryKey(), true}};
     if (u.trust)
         appendSessionTrustSnapshot(payload, *u.trust);
     log(EventKind::gateDrop,

@@ -57,7 +57,7 @@ DebugBugReportEvent reportEvent(const DebugEvent &event, int payloadCharLimit)
     out.id = event.id().toString(QUuid::WithoutBraces).toUpper();
     out.createdAt = NetworkConfig::formatIso8601Fractional(event.createdAt());
     out.kind = kind;
-    out.message = DiagnosticRedaction::sanitizedMessage(kind, event.message());
+    out.message = DiagnosticRedaction::sanitizedMessage(kind, event.message(), event.hostApplicationID());
     // Application names never leave the process: only whether there was one.
     if (!event.hostApplicationID().isEmpty())
         out.hostApplicationID = QString::fromLatin1(DiagnosticRedaction::redactedMarker);

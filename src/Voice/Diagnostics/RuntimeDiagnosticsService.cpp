@@ -182,7 +182,9 @@ void RuntimeDiagnosticsService::dumpNow(const QString &trigger, const std::optio
         payload.insert(u"input_uid"_s, *r.inputUID);
 
     const QString separator = u" · "_s;
-    const QString message = u"Runtime snapshot"_s + separator + trigger + separator + host + separator + u"effective="_s
+    // The application stays out of the message: only the event's host and "frontmost_bundle_id"
+    // carry it, and both are cleaned before anything leaves the process.
+    const QString message = u"Runtime snapshot"_s + separator + trigger + separator + u"effective="_s
         + effective + separator + u"mic="_s + microphone + separator + u"ambient="_s + ambient + separator
         + u"wake="_s + wake;
     m_log.log(EventKind::perfStep, message, host, payload);

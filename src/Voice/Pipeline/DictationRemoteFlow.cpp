@@ -162,6 +162,12 @@ QCoro::Task<DictationRemoteFlow::Transcription> DictationRemoteFlow::transcribe(
     options.languageHint = flow.languageHint;
     options.languageCandidates = flow.languageCandidates;
 
+    // The step the user waits on longest: shown as it begins, not only once it is over.
+    log(EventKind::transcribe, u"Dictation transcription started"_s, flow.sessionHost,
+        {{u"step"_s, u"transcription_started"_s},
+         {u"mode"_s, flow.activationSource},
+         {u"audio_seconds"_s, flow.durationSeconds},
+         {u"fast_path"_s, flow.fastPath}});
     const qint64 requestStartMs = m_clock.monotonicMs();
     std::exception_ptr error;
     try {

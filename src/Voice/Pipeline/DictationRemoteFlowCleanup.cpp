@@ -1,6 +1,7 @@
 #include "Voice/Pipeline/DictationRemoteFlow.h"
 #include "Apps/Capabilities/CapabilityDispatcher.h"
 #include "Apps/Capabilities/ChatSwitchExecutor.h"
+#include "Core/DeliveryDrop.h"
 
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
@@ -53,7 +54,8 @@ DictationRemoteFlow::CleanUp DictationRemoteFlow::cleanUp(RemoteFlow &flow, cons
         const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Transcript matched Whisper hallucination pattern — dropping session"_s,
             flow.sessionHost,
-            {{u"mode"_s, flow.activationSource},
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, flow.activationSource},
              {u"step"_s, u"whisper_hallucination_drop"_s},
              {u"transcript_chars"_s, raw.size()},
              {u"frontmost_app"_s, conflict.frontmostApplicationID},
@@ -76,7 +78,8 @@ DictationRemoteFlow::CleanUp DictationRemoteFlow::cleanUp(RemoteFlow &flow, cons
             && stripped.trimmed() == rawTrimmed && !cleanIsEmpty) {
             log(EventKind::gateDrop, u"Acoustic wake fire suppressed — transcript carries no invocation token"_s,
                 flow.sessionHost,
-                {{u"step"_s, u"acoustic_fire_no_invocation_suppressed"_s},
+                {{DeliveryDrop::endsDeliveryKey(), true},
+                 {u"step"_s, u"acoustic_fire_no_invocation_suppressed"_s},
                  {u"audio_seconds"_s, flow.durationSeconds},
                  {u"transcript_words"_s, wordCount(flow.cleanTranscript)},
                  {u"damped_threshold"_s, m_settings.get(PipelineSettings::acousticWakeThreshold)}});
@@ -86,7 +89,8 @@ DictationRemoteFlow::CleanUp DictationRemoteFlow::cleanUp(RemoteFlow &flow, cons
         if (cleanIsEmpty && postTriggerHint.trimmed().isEmpty()) {
             log(EventKind::gateDrop, u"Wake-word session contained no dictation after invocation stripping"_s,
                 flow.sessionHost,
-                {{u"mode"_s, flow.activationSource},
+                {{DeliveryDrop::endsDeliveryKey(), true},
+                 {u"mode"_s, flow.activationSource},
                  {u"step"_s, u"wake_word_only_session_consumed"_s},
                  {u"audio_seconds"_s, flow.durationSeconds}});
             outcome.ending = CleanUp::Ending::dropped;
@@ -145,7 +149,8 @@ DictationRemoteFlow::Plan DictationRemoteFlow::plan(RemoteFlow &flow, const std:
     Plan outcome;
     if (flow.textToPolish.isEmpty()) {
         log(EventKind::gateDrop, u"Dictation dropped: transcript empty after end-word strip"_s, flow.sessionHost,
-            {{u"mode"_s, flow.activationSource},
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, flow.activationSource},
              {u"raw_transcript"_s, flow.rawTranscript},
              {u"matched_end_word"_s, matchedEndWord.value_or(QString())}});
         outcome.next = Plan::Next::empty;

@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Core/BusinessConfig.h"
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
@@ -178,14 +179,18 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         if (!self)
             co_return;
         log(EventKind::gateDrop, u"Aligned wake-only session consumed before transcription"_s, check.host,
-            {{u"mode"_s, check.mode}, {u"step"_s, u"aligned_wake_only_no_continuation"_s}, {u"audio_seconds"_s, duration}});
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, check.mode},
+             {u"step"_s, u"aligned_wake_only_no_continuation"_s},
+             {u"audio_seconds"_s, duration}});
         endCheckedSession(check, std::nullopt);
         co_return;
     }
 
-    // Kept for diagnosis only when a classifier exists: without one every recording has 0 ticks.
-    if (m_peers.classifier.isSpeechClassifierAvailable() && duration >= classifierSilentArchiveSeconds && ticks == 0
-        && nonTrivial) {
+    // Kept for diagnosis only when a classifier exists and was fed this recording: otherwise every
+    // recording has 0 ticks, and keeping it would keep the user's voice for nothing.
+    const bool classifierListened = m_peers.classifier.isSpeechClassifierAvailable() && recorder.speechClassifierListened();
+    if (classifierListened && duration >= classifierSilentArchiveSeconds && ticks == 0 && nonTrivial) {
         const std::optional<QString> archived = m_peers.retention.archive(audioURL, check.host, true);
         log(EventKind::gateDrop,
             u"Silent-classifier capture: %1s, VAD heard speech but 0 classifier ticks — WAV retained for analysis"_s.arg(
@@ -210,7 +215,8 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
             co_return;
         const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Dictation dropped: clip appears empty (%1s)"_s.arg(formatted(duration, 2)), check.host,
-            {{u"mode"_s, check.mode},
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, check.mode},
              {u"audio_seconds"_s, duration},
              {u"contains_likely_speech"_s, recorder.containsLikelySpeech()},
              {u"contains_nontrivial_speech"_s, nonTrivial},
@@ -246,7 +252,8 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         removeRecordingFiles(audioURL, normalized, fileJob);
         if (aligned && check.timedOutWithoutFreshSpeech) {
             log(EventKind::gateDrop, u"Aligned wake-only session consumed before transcription"_s, check.host,
-                {{u"mode"_s, check.mode},
+                {{DeliveryDrop::endsDeliveryKey(), true},
+                 {u"mode"_s, check.mode},
                  {u"step"_s, u"aligned_wake_only_below_transcribe_floor"_s},
                  {u"audio_seconds"_s, duration},
                  {u"speech_rms_db"_s, level},
@@ -257,7 +264,8 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         const MicConflictSnapshot conflict = MicConflictSnapshot::capture(m_peers.workspace, m_peers.ourApplicationID);
         log(EventKind::gateDrop, u"Dictation dropped: speech RMS %1 dBFS below transcribe floor"_s.arg(formatted(level, 1)),
             check.host,
-            {{u"mode"_s, check.mode},
+            {{DeliveryDrop::endsDeliveryKey(), true},
+             {u"mode"_s, check.mode},
              {u"audio_seconds"_s, duration},
              {u"speech_rms_db"_s, level},
              {u"reject_floor_db"_s, floorDb},

@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Apps/Services/PerAppSettingsService.h"
+#include "Core/DeliveryDrop.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
@@ -146,7 +147,8 @@ void VoicePipeline::wakeContinuationProbeTick(const QUuid &token, bool aligned, 
         return;
     m_wakeTimedOutWithoutContinuation = true;
     log(EventKind::gateDrop, u"Temporally aligned wake grace ended without post-wake speech"_s, m_sessionHostApplicationID,
-        {{u"step"_s, u"aligned_wake_no_continuation"_s}, {u"mode"_s, u"wake_word"_s}, {u"grace_seconds"_s, graceSeconds}});
+        {{DeliveryDrop::endsDeliveryKey(), true},
+         {u"step"_s, u"aligned_wake_no_continuation"_s}, {u"mode"_s, u"wake_word"_s}, {u"grace_seconds"_s, graceSeconds}});
     stop(StopTrigger::autoClose);
 }
 

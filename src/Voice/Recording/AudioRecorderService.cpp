@@ -342,6 +342,7 @@ void AudioRecorderService::handleFileCloseFailure(const QString &filePath, const
 
 void AudioRecorderService::captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to)
 {
+    m_speechClassifierListened = m_soundClassifierActiveForSession;
     if (!m_soundClassifierActiveForSession) {
         m_speechConfidenceMean = 0;
         m_speechConfidenceMin = 0;
@@ -360,6 +361,7 @@ void AudioRecorderService::resetStatistics()
     m_voicedSampleCount = 0;
     m_meterSampleCount = 0;
     m_speechClassifierTickCount = 0;
+    m_speechClassifierListened = false;
     m_peakLevel = 0;
     m_speechConfidenceMean = 0;
     m_speechConfidenceMin = 0;

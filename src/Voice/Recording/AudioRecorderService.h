@@ -114,6 +114,8 @@ public:
     [[nodiscard]] float speechConfidenceMean() const { return m_speechConfidenceMean; }
     [[nodiscard]] float speechConfidenceMin() const { return m_speechConfidenceMin; }
     [[nodiscard]] int speechClassifierTickCount() const { return m_speechClassifierTickCount; }
+    // Whether this recording fed the classifier; without that its tick count says nothing.
+    [[nodiscard]] bool speechClassifierListened() const { return m_speechClassifierListened; }
     [[nodiscard]] int sampleRate() const { return m_sampleRate; }
     [[nodiscard]] bool containsLikelySpeech() const;
     [[nodiscard]] bool containsNonTrivialSpeech() const;
@@ -283,6 +285,7 @@ private:
     float m_speechConfidenceMean = 0;
     float m_speechConfidenceMin = 0;
     int m_speechClassifierTickCount = 0;
+    bool m_speechClassifierListened = false;
     std::optional<QDateTime> m_silenceRunStart;
     double m_silenceAutoStopSeconds = 2.0;
     bool m_silenceAutoStopEnabled = true;

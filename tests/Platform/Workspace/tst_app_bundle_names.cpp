@@ -24,6 +24,9 @@ private Q_SLOTS:
         QTest::newRow("unknown: last piece capitalised") << u"org.example.myEditor"_s << u"MyEditor"_s;
         QTest::newRow("empty pieces skipped") << u"org.example..tool."_s << u"Tool"_s;
         QTest::newRow("no dot") << u"firefox"_s << u"Firefox"_s;
+        QTest::newRow("a version is no name") << u"python3.11"_s << u"Python3"_s;
+        QTest::newRow("nor a version of several pieces") << u"org.example.Tool.2.1"_s << u"Tool"_s;
+        QTest::newRow("only a version") << u"3.11"_s << u"3"_s;
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("dots only") << u"..."_s << u"..."_s;
     }

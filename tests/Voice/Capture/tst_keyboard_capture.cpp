@@ -616,12 +616,14 @@ private Q_SLOTS:
         world.classifier.addTick(begin.addMSecs(300), 0.8f);
         world.classifier.addTick(begin.addMSecs(900), 0.4f);
         world.classifier.addTick(begin.addMSecs(5000), 0.9f); // after it
+        world.classifier.running = true;
         world.start();
         world.mic.feed(world.sharedTone(1.0, 0.5f));
         world.clock.advance(1000);
         world.capture.stop();
         world.awaitFinalization();
 
+        QVERIFY(world.capture.speechClassifierListened());
         QCOMPARE(world.capture.speechClassifierTickCount(), 2);
         QCOMPARE(world.capture.speechConfidenceMean(), 0.6f);
         QCOMPARE(world.capture.speechConfidenceMin(), 0.4f);
@@ -638,6 +640,14 @@ private Q_SLOTS:
         world.start();
         QCOMPARE(world.capture.meterSampleCount(), 0);
         QVERIFY(!world.capture.hasSpeechClassifierEvidence());
+        QVERIFY(!world.capture.speechClassifierListened());
+
+        // A classifier that stopped during the recording did not hear all of it.
+        world.classifier.running = false;
+        world.clock.advance(1000);
+        world.capture.stop();
+        world.awaitFinalization();
+        QVERIFY(!world.capture.speechClassifierListened());
         QCOMPARE(world.capture.sampleRate(), 16000);
     }
 };

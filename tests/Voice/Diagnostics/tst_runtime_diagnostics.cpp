@@ -151,7 +151,9 @@ private Q_SLOTS:
         m_service->dumpNow(u"periodic"_s);
 
         const auto entry = snapshots().first();
-        QCOMPARE(entry.message, u"Runtime snapshot · periodic · org.kde.kate · effective=wake_word · mic=[redacted] · "
+        // The application in front is the event's host, never a word of the message.
+        QCOMPARE(entry.host, u"org.kde.kate"_s);
+        QCOMPARE(entry.message, u"Runtime snapshot · periodic · effective=wake_word · mic=[redacted] · "
                                 u"ambient=error:device lost · wake=blocked:no permission"_s);
         const QVariantMap &p = entry.payload;
         QCOMPARE(p.size(), 46);

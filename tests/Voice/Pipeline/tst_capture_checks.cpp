@@ -158,22 +158,27 @@ private Q_SLOTS:
     }
 
     // A 4 s clip the meter heard but the classifier never scored is kept for diagnosis, and only
-    // when a classifier runs at all: without one every clip has 0 ticks.
+    // when a classifier was fed that clip: without one, or with one that was not running for a
+    // hotkey capture, every clip has 0 ticks.
     void classifierSilentClipsKept_data()
     {
         QTest::addColumn<bool>("classifier");
+        QTest::addColumn<bool>("listened");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("4.0 s with a classifier") << true << 4.0 << true;
-        QTest::newRow("3.99 s with a classifier") << true << 3.99 << false;
-        QTest::newRow("no classifier") << false << 6.0 << false;
+        QTest::newRow("4.0 s, classifier fed the clip") << true << true << 4.0 << true;
+        QTest::newRow("3.99 s, classifier fed the clip") << true << true << 3.99 << false;
+        QTest::newRow("classifier not fed this clip") << true << false << 6.0 << false;
+        QTest::newRow("no classifier") << false << false << 6.0 << false;
     }
     void classifierSilentClipsKept()
     {
         QFETCH(bool, classifier);
+        QFETCH(bool, listened);
         QFETCH(double, seconds);
         QFETCH(bool, kept);
         f->peers.classifierAvailable = classifier;
+        f->recorder.classifierListened = listened;
         f->recorder.classifierTicks = 0;
         f->recorder.nonTrivialSpeech = true;
         const int before = archivedFiles();

@@ -423,13 +423,15 @@ void AudioRecorderTest::classifierStatisticsCoverTheRecording()
     QCOMPARE(world.recorder.speechClassifierTickCount(), 2);
     QCOMPARE(world.recorder.speechConfidenceMean(), 0.7f);
     QCOMPARE(world.recorder.speechConfidenceMin(), 0.5f);
+    QVERIFY(world.recorder.speechClassifierListened());
 
-    // The fast path does not feed the classifier, so its statistics are empty.
+    // The fast path does not feed the classifier, so its statistics are empty and say so.
     world.awaitFinalization();
     QCOMPARE(world.startFast(), std::nullopt);
     world.pushCycle(0.5f);
     QVERIFY(world.recorder.stop());
     QCOMPARE(world.recorder.speechClassifierTickCount(), 0);
+    QVERIFY(!world.recorder.speechClassifierListened());
 }
 
 void AudioRecorderTest::failingDisk_data()
