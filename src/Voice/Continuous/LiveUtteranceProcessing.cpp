@@ -300,7 +300,8 @@ QCoro::Task<std::optional<PendingUtterance>> LiveUtteranceProcessing::process(
     }
 
     u.verifyStart = m_clock.now();
-    u.verification = co_await m_peers.verifier.verify(verificationAudio);
+    // Trimmed or whole, the audio verified is this capture's: a speculative embedding of it counts.
+    u.verification = co_await m_peers.verifier.verify(verificationAudio, u.kept.captureSpan);
     if (!decideOwner(u))
         co_return std::nullopt;
     if (!co_await awaitAccepted(u))

@@ -86,6 +86,7 @@ private Q_SLOTS:
         ContinuousWorld world;
         LiveContinuousDictationCoordinator &c = world.engaged();
 
+        const qint64 startMs = world.clock.monotonicMs();
         const QString path = world.speak(ms);
 
         const auto &capture = world.ambient.captures.constLast();
@@ -108,6 +109,10 @@ private Q_SLOTS:
         QCOMPARE(utterance.durationSeconds, double(ms) / 1000.0);
         QCOMPARE(utterance.host, editorID);
         QCOMPARE(utterance.captureID, quint64(1));
+        // The span the owner check takes a speculative embedding from: the file, pre-roll included.
+        QVERIFY(utterance.captureSpan);
+        QCOMPARE(utterance.captureSpan->startMs, startMs - 1800);
+        QCOMPARE(utterance.captureSpan->endMs, startMs + ms);
         QVERIFY(c.isCaptureHandoffBusy());
         world.drop(0);
         QVERIFY(!QFile::exists(path));

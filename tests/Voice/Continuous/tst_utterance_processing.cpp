@@ -238,9 +238,16 @@ private Q_SLOTS:
         UtteranceProcessingWorld world;
         world.verifier.fileResults = {UtteranceProcessingWorld::verification(0.90)};
         world.spoken.set({QStringLiteral("de"), QStringLiteral("en")});
-        const KeptUtterance kept = world.utterance(2.0);
+        KeptUtterance kept = world.utterance(2.0);
+        kept.captureSpan = CaptureSpan{40000, 43800};
         const std::optional<PendingUtterance> queued = world.process(kept);
         QVERIFY(queued);
+        // The owner check hears where the utterance was captured, so the speculative embedding
+        // of its own audio can stand in for a pass of its own.
+        QCOMPARE(world.verifier.verifiedSpans.size(), 1);
+        QVERIFY(world.verifier.verifiedSpans.constFirst());
+        QCOMPARE(world.verifier.verifiedSpans.constFirst()->startMs, 40000);
+        QCOMPARE(world.verifier.verifiedSpans.constFirst()->endMs, 43800);
         QCOMPARE(queued->text, world.transcript);
         QCOMPARE(queued->language, QStringLiteral("en"));
         QCOMPARE(queued->micUID, QStringLiteral("builtin"));

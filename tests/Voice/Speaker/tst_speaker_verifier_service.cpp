@@ -500,6 +500,41 @@ private Q_SLOTS:
         QVERIFY(m_wespeaker->isModelLoaded());
     }
 
+    // The owner gate of a recorded utterance takes the speculative embedding of its own audio
+    // instead of a first-model pass; one of audio outside it, or of an utterance of unknown
+    // capture, is spent and the pass runs.
+    void theSpeculativeEmbeddingOfTheUtterancesOwnAudio_data()
+    {
+        QTest::addColumn<std::optional<CaptureSpan>>("capture");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("inside the capture") << std::optional(CaptureSpan{0, 6000}) << true;
+        QTest::newRow("partly before it") << std::optional(CaptureSpan{3000, 9000}) << false;
+        QTest::newRow("no capture given") << std::optional<CaptureSpan>() << false;
+    }
+
+    void theSpeculativeEmbeddingOfTheUtterancesOwnAudio()
+    {
+        QFETCH(std::optional<CaptureSpan>, capture);
+        QFETCH(bool, taken);
+        useModels(m_models.path());
+        auto service = makeService();
+        QCOMPARE(QCoro::waitFor(service->enrollAsync({toneFile(180), toneFile(200)})), std::nullopt);
+        SpeculativeEcapaState slot(m_clock);
+        service->setSpeculativeEcapaState(&slot);
+        slot.arm(m_clock.now());
+        SpeculativeEcapaState::Result held;
+        held.embedding = *service->snapshotTemplatesForDiagnostics().front().ecapaEmbedding;
+        held.bestCosine = 0.9f;
+        held.completedAt = m_clock.now();
+        held.audioSpan = CaptureSpan{1000, 5000};
+        QVERIFY(slot.store(held));
+        const auto result = QCoro::waitFor(service->verify(toneFile(190), capture));
+        QVERIFY(result);
+        QCOMPARE(result->ecapaEarlyExited, taken);
+        QCOMPARE(result->ecapaWindowsRun, taken ? 0 : 1);
+        QVERIFY(!slot.isArmed());
+    }
+
     // The speculative verification fills the slot for the owner gate: its own scoring must leave
     // what the slot holds, where an ordinary verification takes it.
     void theSpeculativeVerificationLeavesTheSlotAlone()
