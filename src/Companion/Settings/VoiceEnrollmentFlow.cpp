@@ -6,6 +6,7 @@
 #include "Voice/Templates/PromptCatalog.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -520,6 +521,11 @@ void VoiceEnrollmentFlow::commitVoiceprint()
 QCoro::Task<> VoiceEnrollmentFlow::runCommit(Self self, Services services, QStringList files, bool appending,
                                              qsizetype languageCount, EventLog *log)
 {
+    // However the commit ends, a wizard that has gone can no longer delete the owner's recordings.
+    const auto orphans = qScopeGuard([&self, &files] {
+        if (!self)
+            removeFiles(files);
+    });
     QCoro::Task<std::optional<QString>> enrolling = services->enroll(files, appending);
     const std::optional<QString> failure = co_await std::move(enrolling);
     if (failure) {
@@ -545,8 +551,7 @@ QCoro::Task<> VoiceEnrollmentFlow::runCommit(Self self, Services services, QStri
     }
     services->track(u"enrollment_completed"_s, {{u"sample_count"_s, qint64(files.size())},
                                                  {u"language_count"_s, qint64(languageCount)}});
-    for (const QString &file : files)
-        QFile::remove(file);
+    removeFiles(files);
     if (self)
         self->finishCommit(files, calibration);
 }
@@ -571,10 +576,15 @@ void VoiceEnrollmentFlow::failCommit(const QString &error)
     Q_EMIT changed();
 }
 
+void VoiceEnrollmentFlow::removeFiles(const QStringList &files)
+{
+    for (const QString &file : files)
+        QFile::remove(file);
+}
+
 void VoiceEnrollmentFlow::cleanupSamples()
 {
-    for (const QString &file : std::as_const(m_samples))
-        QFile::remove(file);
+    removeFiles(m_samples);
     m_samples.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -66,28 +67,54 @@ QString EnrollmentAudioStore::userDirectory(const std::optional<QString> &userId
     return folder;
 }
 
-std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples, const std::optional<QString> &userId)
+std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples, const std::optional<QString> &userId,
+                                                     ArchiveFileWriter &writer)
 {
     if (samples.isEmpty())
         return std::nullopt;
-    const QString folder = userDirectory(userId);
-    if (folder.isEmpty())
-        return std::nullopt;
-    if (!QDir(folder).removeRecursively() || !RuntimeFolder::ensurePrivateFolder(folder)) {
-        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << folder;
+    const QString name = folderName(userId);
+    if (!usableFolderName(name)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore user dir failed: not a folder name:" << name;
         return std::nullopt;
     }
+    const QString root = rootDirectory();
+    if (root.isEmpty())
+        return std::nullopt;
+    // A user id is letters, digits, "-" and "_": no user's folder begins with a dot.
+    const QString staged = u".incoming-"_s + QUuid::createUuid().toString(QUuid::Id128);
+    const QString stagedFolder = root + u'/' + staged;
+    if (!RuntimeFolder::ensurePrivateFolder(stagedFolder)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << stagedFolder;
+        return std::nullopt;
+    }
+    if (!writeArchive(stagedFolder, samples, userId, writer) || !replaceArchive(root, name, staged)) {
+        QDir(stagedFolder).removeRecursively();
+        return std::nullopt;
+    }
+    return root + u'/' + name;
+}
+
+std::optional<QString> EnrollmentAudioStore::appendToArchive(const QStringList &samples,
+                                                             const std::optional<QString> &userId,
+                                                             ArchiveFileWriter &writer)
+{
+    if (samples.isEmpty())
+        return std::nullopt;
+    // The old recordings are read where they are while the new archive is made beside them.
+    return archive(archivedSamples(userId) + samples, userId, writer);
+}
+
+bool EnrollmentAudioStore::writeArchive(const QString &folder, const QStringList &samples,
+                                        const std::optional<QString> &userId, ArchiveFileWriter &writer)
+{
     QJsonArray originals;
     for (qsizetype i = 0; i < samples.size(); ++i) {
         const QString target = folder + u"/sample_%1.wav"_s.arg(i, 2, 10, QChar(u'0'));
-        QFile source(samples[i]);
-        const bool copied = source.copy(target)
-                            && QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!copied) {
+        QString error;
+        if (!writer.copy(samples[i], target, &error) || QFileInfo(target).size() != QFileInfo(samples[i]).size()) {
             qCWarning(lcSpeaker).noquote() << "EnrollmentAudioStore copy" << QFileInfo(samples[i]).fileName()
-                                           << "failed:" << source.errorString();
-            QDir(folder).removeRecursively();
-            return std::nullopt;
+                                           << "failed:" << error;
+            return false;
         }
         originals.append(QFileInfo(samples[i]).fileName());
     }
@@ -99,13 +126,35 @@ std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples,
         {u"schemaVersion"_s, schemaVersion},
     };
     QString error;
-    if (!RuntimeFolder::writePrivateFile(folder + u'/' + manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented),
-                                         &error)) {
+    if (!writer.write(folder + u'/' + manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented), &error)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore manifest write failed:" << error;
-        QDir(folder).removeRecursively();
-        return std::nullopt;
+        return false;
     }
-    return folder;
+    if (samplesIn(folder).size() != samples.size()) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore manifest write failed: the new archive does not read back";
+        return false;
+    }
+    return true;
+}
+
+bool EnrollmentAudioStore::replaceArchive(const QString &root, const QString &name, const QString &staged)
+{
+    QDir dir(root);
+    const QString previous = u".previous-"_s + QUuid::createUuid().toString(QUuid::Id128);
+    const bool hadOne = QFileInfo::exists(root + u'/' + name);
+    if (hadOne && !dir.rename(name, previous)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << root + u'/' + name;
+        return false;
+    }
+    if (!dir.rename(staged, name)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed: the new archive could not take its place";
+        if (hadOne)
+            dir.rename(previous, name);
+        return false;
+    }
+    if (hadOne)
+        QDir(root + u'/' + previous).removeRecursively();
+    return true;
 }
 
 bool EnrollmentAudioStore::hasArchive(const std::optional<QString> &userId)
@@ -142,7 +191,12 @@ void EnrollmentAudioStore::clearArchive(const std::optional<QString> &userId)
 QStringList EnrollmentAudioStore::archivedSamples(const std::optional<QString> &userId)
 {
     const QString folder = userDirectory(userId);
-    if (folder.isEmpty() || !QFileInfo::exists(folder + u'/' + manifestName))
+    return folder.isEmpty() ? QStringList() : samplesIn(folder);
+}
+
+QStringList EnrollmentAudioStore::samplesIn(const QString &folder)
+{
+    if (!QFileInfo::exists(folder + u'/' + manifestName))
         return {};
     QFile file(folder + u'/' + manifestName);
     QJsonParseError parseError;

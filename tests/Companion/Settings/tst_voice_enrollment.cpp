@@ -274,11 +274,21 @@ private Q_SLOTS:
         QVERIFY(world.services.enrolments.isEmpty());
     }
 
-    // A commit running when the wizard closes still builds, archives, reports and cleans up.
+    // A commit running when the wizard closes still builds, archives, reports and cleans up; one
+    // that then fails leaves none of the owner's recordings behind either.
+    void closingDuringCommitLetsItFinish_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("the commit succeeds") << false;
+        QTest::newRow("the commit fails") << true;
+    }
     void closingDuringCommitLetsItFinish()
     {
+        QFETCH(bool, fails);
         EnrolmentWorld world;
         world.services.holdEnrolment = true;
+        if (fails)
+            world.services.enrolFailure = u"Couldn't decode audio at recording_3.wav."_s;
         world.startSampling();
         world.recordLines(5);
         QCOMPARE(world.actions(), QStringList{u"saving"_s});
@@ -291,9 +301,9 @@ private Q_SLOTS:
         world.services.release();
         QCoreApplication::processEvents();
 
-        QCOMPARE(world.services.templates, 5);
-        QCOMPARE(world.services.archives.size(), 1);
-        QCOMPARE(world.services.tracked.size(), 1);
+        QCOMPARE(world.services.templates, fails ? 0 : 5);
+        QCOMPARE(world.services.archives.size(), fails ? 0 : 1);
+        QCOMPARE(world.services.tracked.size(), fails ? 0 : 1);
         QCOMPARE(world.filesLeft(), QStringList());
     }
 
