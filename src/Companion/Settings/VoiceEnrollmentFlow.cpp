@@ -2,6 +2,7 @@
 
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/EventLog.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Templates/PromptCatalog.h"
 
@@ -169,8 +170,8 @@ QString VoiceEnrollmentFlow::enrolledNote() const
 QString VoiceEnrollmentFlow::reviewLead() const
 {
     if (m_voiceprintUnavailable)
-        return tr("A voice profile cannot be made on this computer until a speaker model is installed. "
-                  "Your recordings were not kept.");
+        return tr("A voice profile cannot be made on this computer until a speaker model is installed. %1")
+            .arg(SpeakerModelFolder::placementAdvice());
     return tr("%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.")
         .arg(m_committedSampleCount)
         .arg(templateCount());
@@ -277,7 +278,9 @@ void VoiceEnrollmentFlow::press(const QString &action)
         return;
     if (action == u"start") {
         m_replaceExistingOnCommit = enrolled();
-        m_step = Step::languages;
+        // Said before the owner reads five lines for nothing.
+        m_voiceprintUnavailable = !m_services || !m_services->speakerModelAvailable();
+        m_step = m_voiceprintUnavailable ? Step::review : Step::languages;
     } else if (action == u"continue") {
         if (m_languages)
             m_languages->set(m_picked);
@@ -324,6 +327,11 @@ void VoiceEnrollmentFlow::stepBack()
             --m_promptIndex;
         break;
     case Step::review:
+        if (m_voiceprintUnavailable) {
+            m_voiceprintUnavailable = false;
+            m_step = Step::welcome;
+            break;
+        }
         m_step = Step::sampling;
         m_language = firstPickedLanguage();
         m_promptIndex = promptCount() - 1;
