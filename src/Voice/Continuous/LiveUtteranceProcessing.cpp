@@ -168,13 +168,13 @@ bool LiveUtteranceProcessing::screenedOut(Utterance &u, const SoundConfidenceSta
 void LiveUtteranceProcessing::dropNotEnrolled(Utterance &u)
 {
     count(Drop::notEnrolled);
-    setDropReason(u"voiceprint not enrolled — go to Settings → Voice & Tone → Enroll my voice"_s);
+    setDropReason(u"voiceprint not enrolled — go to Settings → Voice → Voice profile"_s);
     reject(u, Reject::notEnrolled, std::nullopt);
     if (m_reports)
         m_reports->setLastError(ContinuousPipelineError::Kind::voiceprintMissing,
                                 QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
-                                QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice & Tone"));
-    log(EventKind::gateDrop, u"VOICEPRINT MISSING — re-enroll required (Settings → Voice & Tone)"_s, u,
+                                QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice → Voice profile"));
+    log(EventKind::gateDrop, u"VOICEPRINT MISSING — re-enroll required (Settings → Voice → Voice profile)"_s, u,
         {{u"audio_seconds"_s, u.kept.durationSeconds}, {u"reason"_s, u"speakerVerifier.isEnrolled == false"_s}});
 }
 

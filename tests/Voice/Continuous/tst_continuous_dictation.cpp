@@ -4,6 +4,7 @@
 // low input level warning.
 #include "ContinuousWorld.h"
 
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VoiceTuningSettings.h"
 
@@ -59,6 +60,10 @@ private Q_SLOTS:
         QCOMPARE(int(c.lastError()->kind), errorKind);
         QVERIFY(c.lastDropReason().endsWith(u"continuous mode blocked"_s));
         // The way out names a place that exists on this desktop.
+        if (!model) {
+            QVERIFY2(c.lastError()->detail.contains(SpeakerModelFolder::path()), qPrintable(c.lastError()->detail));
+            QVERIFY(!c.lastError()->detail.contains(u"Reinstall"_s));
+        }
         if (!enrolled)
             QVERIFY(c.lastError()->detail.contains(u"Voice → Voice profile"_s));
         // Asked twice, told once.

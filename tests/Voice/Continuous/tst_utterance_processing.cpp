@@ -226,8 +226,11 @@ private Q_SLOTS:
         QTEST(world.reports.drops, "drops");
         QCOMPARE(world.messagesStartingWith(event), 1);
         QCOMPARE(world.reports.error.has_value(), !enrolled);
-        if (!enrolled)
+        if (!enrolled) {
             QCOMPARE(world.reports.error->kind, ContinuousPipelineError::Kind::voiceprintMissing);
+            // The way out names this build's pane.
+            QCOMPARE(world.reports.error->detail, QStringLiteral("Re-enroll in Settings → Voice → Voice profile"));
+        }
         QCOMPARE(world.transcribeRequests, 0);
         QVERIFY(world.verifier.verifiedFiles.isEmpty());
         QVERIFY(!QFileInfo::exists(kept.audioPath));
