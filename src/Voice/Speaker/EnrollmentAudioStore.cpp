@@ -26,6 +26,26 @@ bool usableFolderName(const QString &name)
 {
     return !name.contains(u'/') && name != u"."_s && name != u".."_s;
 }
+
+// Where a user's archive waits while its replacement takes its place. A user id is letters,
+// digits, "-" and "_": no user's own folder begins with a dot.
+QString previousName(const QString &name)
+{
+    return u".previous-"_s + name;
+}
+
+// A replacement the process did not live to finish: before its new archive took the old one's
+// place the old one is still the user's; after, the old one is left over.
+void recoverInterruptedReplacement(const QString &root, const QString &name)
+{
+    const QString previous = previousName(name);
+    if (!QFileInfo::exists(root + u'/' + previous))
+        return;
+    if (QFileInfo::exists(root + u'/' + name))
+        QDir(root + u'/' + previous).removeRecursively();
+    else if (QDir(root).rename(previous, name))
+        qCInfo(lcSpeaker) << "EnrollmentAudioStore recovered the archive of" << name;
+}
 }
 
 QString EnrollmentAudioStore::rootDirectory()
@@ -59,6 +79,7 @@ QString EnrollmentAudioStore::userDirectory(const std::optional<QString> &userId
     const QString root = rootDirectory();
     if (root.isEmpty())
         return {};
+    recoverInterruptedReplacement(root, name);
     const QString folder = root + u'/' + name;
     if (!RuntimeFolder::ensurePrivateFolder(folder)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore user dir failed:" << folder;
@@ -80,7 +101,10 @@ std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples,
     const QString root = rootDirectory();
     if (root.isEmpty())
         return std::nullopt;
-    // A user id is letters, digits, "-" and "_": no user's folder begins with a dot.
+    recoverInterruptedReplacement(root, name);
+    // Copies of an archive whose making was cut short are nobody's: they go before a new one.
+    for (const QString &leftover : QDir(root).entryList({u".incoming-*"_s}, QDir::Dirs | QDir::Hidden))
+        QDir(root + u'/' + leftover).removeRecursively();
     const QString staged = u".incoming-"_s + QUuid::createUuid().toString(QUuid::Id128);
     const QString stagedFolder = root + u'/' + staged;
     if (!RuntimeFolder::ensurePrivateFolder(stagedFolder)) {
@@ -140,7 +164,7 @@ bool EnrollmentAudioStore::writeArchive(const QString &folder, const QStringList
 bool EnrollmentAudioStore::replaceArchive(const QString &root, const QString &name, const QString &staged)
 {
     QDir dir(root);
-    const QString previous = u".previous-"_s + QUuid::createUuid().toString(QUuid::Id128);
+    const QString previous = previousName(name);
     const bool hadOne = QFileInfo::exists(root + u'/' + name);
     if (hadOne && !dir.rename(name, previous)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << root + u'/' + name;

@@ -164,6 +164,25 @@ private Q_SLOTS:
                  QStringList{u"u1"_s});
     }
 
+    // The process ended in the middle of a replacement: before the new archive took its place
+    // the old one is found again, after it the old one is cleared away, and copies of a new
+    // archive never finished go before the next.
+    void aReplacementCutShortLosesNothing()
+    {
+        const QString root = EnrollmentAudioStore::rootDirectory();
+        QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u1"_s));
+        QVERIFY(QDir(root).rename(u"u1"_s, u".previous-u1"_s));
+        QVERIFY(QDir(root).mkdir(u".incoming-cut-short"_s));
+        QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u1"_s).size(), 3);
+
+        QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u2"_s));
+        QVERIFY(QDir(root).mkdir(u".previous-u2"_s));
+        QVERIFY(EnrollmentAudioStore::appendToArchive(m_samples.mid(0, 1), u"u2"_s));
+        QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u2"_s).size(), 4);
+        QCOMPARE(QDir(root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"u1"_s, u"u2"_s}));
+    }
+
     void anonymousAndEmptyIds()
     {
         QVERIFY(EnrollmentAudioStore::archive(m_samples, std::nullopt));
