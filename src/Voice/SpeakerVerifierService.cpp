@@ -360,7 +360,7 @@ std::vector<EmbeddingPair> embedArchive(const QStringList &files, SpeakerEmbedde
 
 QCoro::Task<int> SpeakerVerifierService::backfillWeSpeakerEmbeddings()
 {
-    if (!m_peers || !m_peers->wespeaker.isModelLoaded())
+    if (!m_peers || !m_peers->wespeaker.isAvailable())
         co_return 0;
     const QStringList files = EnrollmentAudioStore::archivedSamples(m_userId);
     if (files.isEmpty())

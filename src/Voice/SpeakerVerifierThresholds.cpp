@@ -164,8 +164,11 @@ bool SpeakerVerifierService::addAdaptiveTemplate(const AdaptiveOffer &offer)
     voice.envelope = offer.envelope;
     voice.mfccVector = offer.mfccVector;
     voice.f0Hz = offer.f0Hz;
-    voice.ecapaEmbedding = offer.ecapaEmbedding;
-    voice.wespeakerEmbedding = offer.wespeakerEmbedding;
+    for (const auto &[kept, offered] : {std::pair{&voice.ecapaEmbedding, &offer.ecapaEmbedding},
+                                        std::pair{&voice.wespeakerEmbedding, &offer.wespeakerEmbedding}}) {
+        if (*offered)
+            *kept = SpeakerEmbedder::unitLength(**offered);
+    }
     voice.createdAt = m_peers->clock.now().toUTC();
     voice.source = QString::fromLatin1(VoiceTemplate::sourceAdaptive);
     voice.micUID = mic;

@@ -9,6 +9,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
 #include "Onboarding/Steps/FirstApp/FirstAppStepModel.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -441,6 +442,63 @@ private Q_SLOTS:
         world.step->primaryAction();
         QTRY_VERIFY(world.completed());
         QCOMPARE(world.analyticsCount(u"first_app_configured"_s), 1);
+    }
+
+    // Always On listens only for the owner's voice: the application gets it once a speaker model
+    // is there and the voiceprint is saved; otherwise it follows the global mode and is told why.
+    void alwaysOnIsStoredOnlyWhereItCanEngage_data()
+    {
+        QTest::addColumn<bool>("modelAvailable");
+        QTest::addColumn<QString>("enrolmentFailure");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("model there, voiceprint saved") << true << QString() << u"always_on"_s;
+        QTest::newRow("model there, voiceprint not saved") << true << u"The recordings were too quiet."_s << QString();
+        QTest::newRow("no speaker model") << false << QString() << QString();
+    }
+    void alwaysOnIsStoredOnlyWhereItCanEngage()
+    {
+        QFETCH(bool, modelAvailable);
+        QFETCH(QString, enrolmentFailure);
+        QFETCH(QString, stored);
+        FirstAppWorld world;
+        world.captureVoiceSamples(3);
+        if (!enrolmentFailure.isEmpty())
+            world.enrolment.failure = enrolmentFailure;
+        world.walkToSample(FirstAppModeSelection::alwaysOn);
+        world.recordTestMessage();
+        // The model goes between the choice and the save, as when its file is removed meanwhile.
+        world.verifier.modelAvailable = modelAvailable;
+        world.step->primaryAction();
+        QTRY_VERIFY(world.completed() || !world.step->completionNotice().isEmpty() || !world.step->appSampleComplete());
+        QCOMPARE(world.notes().alwaysListenModeOverride, stored);
+        if (!modelAvailable) {
+            const QString notice = world.step->completionNotice();
+            QVERIFY2(notice.contains(u"Notes follows the global mode"_s), qPrintable(notice));
+            QVERIFY(notice.contains(SpeakerModelFolder::path()));
+            QVERIFY(!notice.contains(u"Reinstall"_s));
+        }
+    }
+
+    void alwaysOnIsNotOfferedWithoutASpeakerModel()
+    {
+        FirstAppWorld world;
+        world.verifier.modelAvailable = false;
+        world.step->selectApp(u"org.example.Notes"_s);
+        world.step->primaryAction();
+        const QVariantList options = world.step->modeOptions();
+        const auto alwaysOn = std::find_if(options.begin(), options.end(), [](const QVariant &option) {
+            return option.toMap().value(u"id"_s) == u"alwaysOn"_s;
+        });
+        QVERIFY(alwaysOn != options.end());
+        QVERIFY(!alwaysOn->toMap().value(u"enabled"_s).toBool());
+        QVERIFY(alwaysOn->toMap().value(u"caption"_s).toString().contains(SpeakerModelFolder::path()));
+        const FirstAppModeSelection before = world.step->modeSelection();
+        world.step->chooseMode(u"alwaysOn"_s);
+        QCOMPARE(world.step->modeSelection(), before);
+        QVERIFY(world.step->validationError().contains(SpeakerModelFolder::path()));
+        world.step->chooseMode(u"keyboard"_s);
+        QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::keyboard);
+        QVERIFY(world.step->validationError().isEmpty());
     }
 
     void refusedHeldModeIsShownBeforeCompleting()

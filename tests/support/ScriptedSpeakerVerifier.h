@@ -28,6 +28,8 @@ public:
     // What each verification of a recorded file answers, oldest first; once empty, nothing.
     QList<std::optional<VerifyResult>> fileResults;
     QStringList verifiedFiles;
+    // The capture span each verification of a file was given.
+    QList<std::optional<CaptureSpan>> verifiedSpans;
 
     explicit ScriptedSpeakerVerifier(QObject *parent = nullptr)
         : SpeakerVerifierService(parent)
@@ -46,9 +48,10 @@ public:
 
     [[nodiscard]] std::vector<VoiceTemplate> snapshotTemplatesForDiagnostics() const override { return templates; }
 
-    QCoro::Task<std::optional<VerifyResult>> verify(QString audioFile, std::optional<CaptureSpan>) override
+    QCoro::Task<std::optional<VerifyResult>> verify(QString audioFile, std::optional<CaptureSpan> capture) override
     {
         verifiedFiles.append(audioFile);
+        verifiedSpans.append(capture);
         co_return fileResults.isEmpty() ? std::nullopt : fileResults.takeFirst();
     }
 

@@ -1,14 +1,10 @@
 #include "App/Shell/LiveVoiceEnrollmentServices.h"
 
 #include "Auth/UserSession.h"
-#include "Core/RuntimeFolder.h"
 #include "Platform/Analytics/AnalyticsSink.h"
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Speaker/EnrollmentAudioStore.h"
 #include "Voice/SpeakerVerifierService.h"
-
-#include <QDir>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -108,27 +104,10 @@ QCoro::Task<std::optional<MicCalibrationService::CalibrationResult>> LiveVoiceEn
 
 void LiveVoiceEnrollmentServices::archive(const QStringList &files, const std::optional<QString> &userId, bool appending)
 {
-    if (!appending) {
+    if (appending)
+        EnrollmentAudioStore::appendToArchive(files, userId);
+    else
         EnrollmentAudioStore::archive(files, userId);
-        return;
-    }
-    // The store rewrites a user's archive whole: the recordings already there are copied aside
-    // first, so the new archive holds them followed by the new ones.
-    const QString aside = RuntimeFolder::subfolder(u"nolvar-enrolment-archive-"_s + QUuid::createUuid().toString(QUuid::Id128));
-    if (aside.isEmpty()) {
-        EnrollmentAudioStore::archive(files, userId);
-        return;
-    }
-    QStringList combined;
-    const QStringList archived = EnrollmentAudioStore::archivedSamples(userId);
-    for (qsizetype i = 0; i < archived.size(); ++i) {
-        const QString copy = aside + u"/kept_%1.wav"_s.arg(i);
-        if (QFile::copy(archived[i], copy))
-            combined.append(copy);
-    }
-    combined.append(files);
-    EnrollmentAudioStore::archive(combined, userId);
-    QDir(aside).removeRecursively();
 }
 
 std::optional<QString> LiveVoiceEnrollmentServices::currentUserId() const

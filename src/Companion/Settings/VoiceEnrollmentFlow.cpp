@@ -2,10 +2,12 @@
 
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/EventLog.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Templates/PromptCatalog.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -168,8 +170,8 @@ QString VoiceEnrollmentFlow::enrolledNote() const
 QString VoiceEnrollmentFlow::reviewLead() const
 {
     if (m_voiceprintUnavailable)
-        return tr("A voice profile cannot be made on this computer until a speaker model is installed. "
-                  "Your recordings were not kept.");
+        return tr("A voice profile cannot be made on this computer until a speaker model is installed. %1")
+            .arg(SpeakerModelFolder::placementAdvice());
     return tr("%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.")
         .arg(m_committedSampleCount)
         .arg(templateCount());
@@ -276,7 +278,9 @@ void VoiceEnrollmentFlow::press(const QString &action)
         return;
     if (action == u"start") {
         m_replaceExistingOnCommit = enrolled();
-        m_step = Step::languages;
+        // Said before the owner reads five lines for nothing.
+        m_voiceprintUnavailable = !m_services || !m_services->speakerModelAvailable();
+        m_step = m_voiceprintUnavailable ? Step::review : Step::languages;
     } else if (action == u"continue") {
         if (m_languages)
             m_languages->set(m_picked);
@@ -323,6 +327,11 @@ void VoiceEnrollmentFlow::stepBack()
             --m_promptIndex;
         break;
     case Step::review:
+        if (m_voiceprintUnavailable) {
+            m_voiceprintUnavailable = false;
+            m_step = Step::welcome;
+            break;
+        }
         m_step = Step::sampling;
         m_language = firstPickedLanguage();
         m_promptIndex = promptCount() - 1;
@@ -520,6 +529,11 @@ void VoiceEnrollmentFlow::commitVoiceprint()
 QCoro::Task<> VoiceEnrollmentFlow::runCommit(Self self, Services services, QStringList files, bool appending,
                                              qsizetype languageCount, EventLog *log)
 {
+    // However the commit ends, a wizard that has gone can no longer delete the owner's recordings.
+    const auto orphans = qScopeGuard([&self, &files] {
+        if (!self)
+            removeFiles(files);
+    });
     QCoro::Task<std::optional<QString>> enrolling = services->enroll(files, appending);
     const std::optional<QString> failure = co_await std::move(enrolling);
     if (failure) {
@@ -545,8 +559,7 @@ QCoro::Task<> VoiceEnrollmentFlow::runCommit(Self self, Services services, QStri
     }
     services->track(u"enrollment_completed"_s, {{u"sample_count"_s, qint64(files.size())},
                                                  {u"language_count"_s, qint64(languageCount)}});
-    for (const QString &file : files)
-        QFile::remove(file);
+    removeFiles(files);
     if (self)
         self->finishCommit(files, calibration);
 }
@@ -571,10 +584,15 @@ void VoiceEnrollmentFlow::failCommit(const QString &error)
     Q_EMIT changed();
 }
 
+void VoiceEnrollmentFlow::removeFiles(const QStringList &files)
+{
+    for (const QString &file : files)
+        QFile::remove(file);
+}
+
 void VoiceEnrollmentFlow::cleanupSamples()
 {
-    for (const QString &file : std::as_const(m_samples))
-        QFile::remove(file);
+    removeFiles(m_samples);
     m_samples.clear();
 }
 

@@ -161,6 +161,7 @@ private:
     void finishCommit(const QStringList &files, const std::optional<MicCalibrationService::CalibrationResult> &calibration);
     void failCommit(const QString &error);
     void cleanupSamples();
+    static void removeFiles(const QStringList &files);
     void setError(const std::optional<QString> &error);
     [[nodiscard]] QString firstPickedLanguage() const;
 

@@ -235,7 +235,7 @@ std::optional<GeekHUDModel::ActiveError> GeekHUDModel::activeError() const
                            QCoreApplication::translate("GeekHUDModel", "Open Permissions to resolve this blocker.")};
     if (m_modes.effectiveMode() == AlwaysListenMode::AlwaysOn && m_modes.handsFreeIsOn() && !m_enrolled)
         return ActiveError{QCoreApplication::translate("GeekHUDModel", "Voiceprint missing"),
-                           QCoreApplication::translate("GeekHUDModel", "Re-enroll in Settings → Voice & Tone")};
+                           QCoreApplication::translate("GeekHUDModel", "Re-enroll in Settings → Voice → Voice profile")};
     if (const auto error = m_continuous.lastError())
         return ActiveError{error->title, error->detail, true};
     return std::nullopt;

@@ -1,5 +1,6 @@
 // The first speaker model: an ECAPA-TDNN network that takes the raw 16 kHz waveform as "audio"
-// [1, N] and gives 192 values as "embedding", unscaled. Loads on the first extraction.
+// [1, N] and gives 192 values as "embedding", at whatever scale; scaled here to unit length.
+// Loads on the first extraction.
 #pragma once
 
 #include "Platform/Onnx/SpeakerEmbedder.h"

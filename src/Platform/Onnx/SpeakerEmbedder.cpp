@@ -47,7 +47,8 @@ std::shared_ptr<SpeakerEmbedder::Model> SpeakerEmbedder::load(QString *error)
     if (m_model)
         return m_model;
     const QString path = modelPath();
-    if (!QFileInfo(path).isFile()) {
+    const std::optional<FileStamp> stamp = fileStamp();
+    if (!stamp) {
         if (error)
             *error = u"no model file at %1"_s.arg(path);
         return nullptr;
@@ -68,11 +69,14 @@ std::shared_ptr<SpeakerEmbedder::Model> SpeakerEmbedder::load(QString *error)
                                 : m_contract.outputName.toStdString();
         qCInfo(lcOnnx) << "Loaded speaker model" << m_contract.displayName << path;
         m_model = model;
+        m_loadedOnce = true;
+        m_failedFile.reset();
         return model;
     } catch (const Ort::Exception &exception) {
         const QString description = QString::fromUtf8(exception.what());
         qCWarning(lcOnnx).noquote() << m_contract.displayName << "model load failed:" << description;
-        // Nothing is remembered: the next request tries again.
+        // The next request tries again; only availability remembers that this file does not load.
+        m_failedFile = stamp;
         m_eventLog.log(EventKind::error, u"%1 model load failed: %2"_s.arg(m_contract.displayName, description), {},
                        {{u"step"_s, u"%1_model_load_failed"_s.arg(m_contract.displayName.toLower())},
                         {u"error_code"_s, int(exception.GetOrtErrorCode())},
@@ -88,7 +92,7 @@ std::optional<std::vector<float>> SpeakerEmbedder::extract(std::span<const float
     if (qsizetype(samples.size()) < minimumSamples)
         return std::nullopt;
     std::shared_ptr<Model> model;
-    if (m_contract.loadsOnDemand) {
+    if (loadsNow()) {
         model = load(nullptr);
     } else {
         std::lock_guard locker(m_lock);
@@ -117,16 +121,7 @@ std::optional<std::vector<float>> SpeakerEmbedder::extract(std::span<const float
             || info.GetElementCount() != size_t(m_contract.embeddingSize))
             return std::nullopt;
         const float *values = outputs[0].GetTensorData<float>();
-        std::vector<float> embedding(values, values + m_contract.embeddingSize);
-        if (m_contract.normalises) {
-            float squares = 0;
-            for (float v : embedding)
-                squares += v * v;
-            const float norm = std::sqrt(squares);
-            if (std::isfinite(norm) && norm > 1e-9f)
-                std::transform(embedding.begin(), embedding.end(), embedding.begin(), [norm](float v) { return v / norm; });
-        }
-        return embedding;
+        return unitLength(std::vector<float>(values, values + m_contract.embeddingSize));
     } catch (const Ort::Exception &) {
         return std::nullopt;
     }
@@ -137,14 +132,33 @@ bool SpeakerEmbedder::prewarm(QString *error)
     return load(error) != nullptr;
 }
 
+bool SpeakerEmbedder::loadsNow() const
+{
+    std::lock_guard locker(m_lock);
+    return m_contract.loadsOnDemand || m_loadedOnce;
+}
+
+std::optional<SpeakerEmbedder::FileStamp> SpeakerEmbedder::fileStamp() const
+{
+    const QFileInfo file(modelPath());
+    if (!file.isFile())
+        return std::nullopt;
+    return FileStamp{file.size(), file.lastModified().toMSecsSinceEpoch()};
+}
+
 bool SpeakerEmbedder::isAvailable() const
 {
+    std::optional<FileStamp> failed;
     {
         std::lock_guard locker(m_lock);
         if (m_model)
             return true;
+        if (!m_contract.loadsOnDemand && !m_loadedOnce)
+            return false;
+        failed = m_failedFile;
     }
-    return m_contract.loadsOnDemand && QFileInfo(modelPath()).isFile();
+    const std::optional<FileStamp> stamp = fileStamp();
+    return stamp && stamp != failed;
 }
 
 bool SpeakerEmbedder::isModelLoaded() const
@@ -169,8 +183,27 @@ float SpeakerEmbedder::cosineSimilarity(std::span<const float> a, std::span<cons
 {
     if (a.empty() || a.size() != b.size())
         return 0;
-    float dot = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        dot += a[i] * b[i];
-    return std::clamp(dot, -1.0f, 1.0f);
+    double dot = 0;
+    double squaresA = 0;
+    double squaresB = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        dot += double(a[i]) * b[i];
+        squaresA += double(a[i]) * a[i];
+        squaresB += double(b[i]) * b[i];
+    }
+    const double norms = std::sqrt(squaresA) * std::sqrt(squaresB);
+    if (!(norms > 1e-12) || !std::isfinite(norms))
+        return 0;
+    return float(std::clamp(dot / norms, -1.0, 1.0));
+}
+
+std::vector<float> SpeakerEmbedder::unitLength(std::vector<float> embedding)
+{
+    double squares = 0;
+    for (float v : embedding)
+        squares += double(v) * v;
+    const double norm = std::sqrt(squares);
+    if (std::isfinite(norm) && norm > 1e-9)
+        std::transform(embedding.begin(), embedding.end(), embedding.begin(), [norm](float v) { return float(v / norm); });
+    return embedding;
 }

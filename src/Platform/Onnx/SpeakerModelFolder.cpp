@@ -1,5 +1,9 @@
 #include "Platform/Onnx/SpeakerModelFolder.h"
 
+#include "Platform/Onnx/ECAPASpeakerEmbedder.h"
+#include "Platform/Onnx/WeSpeakerEmbedder.h"
+
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -7,4 +11,11 @@ using namespace Qt::StringLiterals;
 QString SpeakerModelFolder::path()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/models"_s;
+}
+
+QString SpeakerModelFolder::placementAdvice()
+{
+    return QCoreApplication::translate("SpeakerModelFolder", "Place a speaker model (%1 or %2) in %3.")
+        .arg(QString::fromLatin1(ECAPASpeakerEmbedder::modelFileName), QString::fromLatin1(WeSpeakerEmbedder::modelFileName),
+             path());
 }

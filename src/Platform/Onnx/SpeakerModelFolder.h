@@ -7,4 +7,6 @@
 namespace SpeakerModelFolder
 {
 [[nodiscard]] QString path();
+// The sentence that tells the user which speaker model files go where, in the interface language.
+[[nodiscard]] QString placementAdvice();
 }

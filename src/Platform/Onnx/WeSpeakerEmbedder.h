@@ -1,6 +1,6 @@
 // The second speaker model: a WeSpeaker network with one float input [1, N] of 16 kHz samples
-// and one output of 256 values, scaled here to unit length. Only prewarm() loads it, at launch;
-// after an idle release it stays unavailable until the next prewarm.
+// and one output of 256 values, scaled here to unit length. Its first load is prewarm()'s, at
+// launch, off the verification road; after an idle release it loads again at its next use.
 #pragma once
 
 #include "Platform/Onnx/SpeakerEmbedder.h"

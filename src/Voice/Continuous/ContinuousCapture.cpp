@@ -150,6 +150,7 @@ void LiveContinuousDictationCoordinator::beginCapture()
     m_currentUtterancePath = path;
     armSecondary(path);
     m_captureStartedAt = m_clock.now();
+    m_captureStartedMonotonicMs = m_clock.monotonicMs();
     m_log.log(EventKind::captureBegin,
               u"Started capture (host=%1)"_s.arg(host.isEmpty() ? u"?"_s : host), host,
               {{u"capture_id"_s, qint64(m_currentCaptureID)},
@@ -262,7 +263,10 @@ void LiveContinuousDictationCoordinator::finishCapture()
     }
 
     trackActiveCapture(m_currentCaptureID, m_captureHost);
-    KeptUtterance utterance{path, std::nullopt, duration, m_captureHost, m_currentCaptureID, startedAt};
+    // The file begins with the pre-roll: a speculative embedding of audio from there on is this
+    // utterance's own.
+    const CaptureSpan span{m_captureStartedMonotonicMs - preRollMs, m_clock.monotonicMs()};
+    KeptUtterance utterance{path, std::nullopt, duration, m_captureHost, m_currentCaptureID, startedAt, false, span};
     startProcessing(std::move(utterance), std::move(primaryFinalize), std::move(secondaryFinalize));
 }
 

@@ -5,6 +5,7 @@
 
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/NolvarClipboardService.h"
 #include "Voice/AmbientMicLeaseController.h"
@@ -141,7 +142,8 @@ void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString
         setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Speaker model missing"),
                      QCoreApplication::translate("ContinuousDictation",
                                                  "No speaker model is installed, so your voice cannot be told from "
-                                                 "others. Reinstall Nolvar before using continuous mode"));
+                                                 "others. %1")
+                         .arg(SpeakerModelFolder::placementAdvice()));
     } else {
         setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
                      QCoreApplication::translate("ContinuousDictation",

@@ -1,7 +1,9 @@
 // A finished always-on capture long enough to be worth processing: its closed WAV file (which the
 // processing owns from then on), the secondary stream's copy when one was recorded, its length
-// without the pre-roll, its host and capture number.
+// without the pre-roll, its host, capture number and span on the monotonic clock.
 #pragma once
+
+#include "Voice/Speaker/SpeculativeEcapaState.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,6 +23,8 @@ struct KeptUtterance {
     QDateTime captureStartedAt;
     // A resend the user asked for: no enrolment, classifier or owner-voice check stops it.
     bool bypassSpeakerGate = false;
+    // Where the recording lies on the monotonic clock, pre-roll included; none for a resend.
+    std::optional<CaptureSpan> captureSpan;
 };
 
 // The cancellation mark of one processing task. Cancelling only marks it: the processing looks at

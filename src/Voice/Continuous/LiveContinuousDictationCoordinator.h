@@ -277,6 +277,8 @@ private:
     std::optional<QString> m_currentSecondaryPath;
     bool m_currentDualStreamSnapshot = false;
     std::optional<QDateTime> m_captureStartedAt;
+    // The same moment on the monotonic clock, which the speculative embedding's audio is timed by.
+    qint64 m_captureStartedMonotonicMs = 0;
     quint64 m_captureSequence = 0;
     quint64 m_currentCaptureID = 0;
     QString m_captureHost;

@@ -170,13 +170,13 @@ bool LiveUtteranceProcessing::screenedOut(Utterance &u, const SoundConfidenceSta
 void LiveUtteranceProcessing::dropNotEnrolled(Utterance &u)
 {
     count(Drop::notEnrolled);
-    setDropReason(u"voiceprint not enrolled — go to Settings → Voice & Tone → Enroll my voice"_s);
+    setDropReason(u"voiceprint not enrolled — go to Settings → Voice → Voice profile"_s);
     reject(u, Reject::notEnrolled, std::nullopt);
     if (m_reports)
         m_reports->setLastError(ContinuousPipelineError::Kind::voiceprintMissing,
                                 QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
-                                QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice & Tone"));
-    log(EventKind::gateDrop, u"VOICEPRINT MISSING — re-enroll required (Settings → Voice & Tone)"_s, u,
+                                QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice → Voice profile"));
+    log(EventKind::gateDrop, u"VOICEPRINT MISSING — re-enroll required (Settings → Voice → Voice profile)"_s, u,
         {{DeliveryDrop::endsDeliveryKey(), true},
          {u"audio_seconds"_s, u.kept.durationSeconds},
          {u"reason"_s, u"speakerVerifier.isEnrolled == false"_s}});
@@ -304,7 +304,8 @@ QCoro::Task<std::optional<PendingUtterance>> LiveUtteranceProcessing::process(
     }
 
     u.verifyStart = m_clock.now();
-    u.verification = co_await m_peers.verifier.verify(verificationAudio);
+    // Trimmed or whole, the audio verified is this capture's: a speculative embedding of it counts.
+    u.verification = co_await m_peers.verifier.verify(verificationAudio, u.kept.captureSpan);
     if (!decideOwner(u))
         co_return std::nullopt;
     if (!co_await awaitAccepted(u))

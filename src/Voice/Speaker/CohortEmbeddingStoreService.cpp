@@ -1,6 +1,7 @@
 #include "Voice/Speaker/CohortEmbeddingStoreService.h"
 
 #include "Core/SettingsStore.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 #include "Voice/Speaker/EmbeddingJson.h"
 #include "Voice/Speaker/SpeakerLogging.h"
 #include "Voice/SpeakerVerifierSettings.h"
@@ -25,7 +26,8 @@ std::optional<std::vector<std::vector<float>>> listOf(const QJsonValue &value)
         auto embedding = EmbeddingJson::fromValue(item);
         if (!embedding)
             return std::nullopt;
-        list.push_back(std::move(*embedding));
+        // Earlier builds kept impostors at the first model's own scale.
+        list.push_back(SpeakerEmbedder::unitLength(std::move(*embedding)));
     }
     return list;
 }
@@ -83,7 +85,7 @@ void CohortEmbeddingStoreService::ingest(std::vector<float> embedding, const QSt
         auto *list = listFor(*this, backend);
         if (!list)
             return;
-        list->push_back(std::move(embedding));
+        list->push_back(SpeakerEmbedder::unitLength(std::move(embedding)));
         while (list->size() > size_t(capacity))
             list->erase(list->begin());
     }

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -26,27 +27,24 @@ bool usableFolderName(const QString &name)
     return !name.contains(u'/') && name != u"."_s && name != u".."_s;
 }
 
-// The copy is made as a new 0600 file through its own descriptor: an entry already at `target`
-// (a symbolic link included) fails the copy instead of being written or changed through.
-bool copyPrivately(const QString &source, const QString &target, QString *error)
+// Where a user's archive waits while its replacement takes its place. A user id is letters,
+// digits, "-" and "_": no user's own folder begins with a dot.
+QString previousName(const QString &name)
 {
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly)) {
-        *error = from.errorString();
-        return false;
-    }
-    const auto to = RuntimeFolder::openPrivateFile(target, QIODevice::WriteOnly | QIODevice::NewOnly, error);
-    if (!to)
-        return false;
-    constexpr qint64 chunkBytes = 64 * 1024;
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(chunkBytes);
-        if (chunk.isEmpty() || to->write(chunk) != chunk.size()) {
-            *error = chunk.isEmpty() ? from.errorString() : to->errorString();
-            return false;
-        }
-    }
-    return to->flush();
+    return u".previous-"_s + name;
+}
+
+// A replacement the process did not live to finish: before its new archive took the old one's
+// place the old one is still the user's; after, the old one is left over.
+void recoverInterruptedReplacement(const QString &root, const QString &name)
+{
+    const QString previous = previousName(name);
+    if (!QFileInfo::exists(root + u'/' + previous))
+        return;
+    if (QFileInfo::exists(root + u'/' + name))
+        QDir(root + u'/' + previous).removeRecursively();
+    else if (QDir(root).rename(previous, name))
+        qCInfo(lcSpeaker) << "EnrollmentAudioStore recovered the archive of" << name;
 }
 }
 
@@ -81,6 +79,7 @@ QString EnrollmentAudioStore::userDirectory(const std::optional<QString> &userId
     const QString root = rootDirectory();
     if (root.isEmpty())
         return {};
+    recoverInterruptedReplacement(root, name);
     const QString folder = root + u'/' + name;
     if (!RuntimeFolder::ensurePrivateFolder(folder)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore user dir failed:" << folder;
@@ -89,26 +88,57 @@ QString EnrollmentAudioStore::userDirectory(const std::optional<QString> &userId
     return folder;
 }
 
-std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples, const std::optional<QString> &userId)
+std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples, const std::optional<QString> &userId,
+                                                     ArchiveFileWriter &writer)
 {
     if (samples.isEmpty())
         return std::nullopt;
-    const QString folder = userDirectory(userId);
-    if (folder.isEmpty())
-        return std::nullopt;
-    if (!QDir(folder).removeRecursively() || !RuntimeFolder::ensurePrivateFolder(folder)) {
-        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << folder;
+    const QString name = folderName(userId);
+    if (!usableFolderName(name)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore user dir failed: not a folder name:" << name;
         return std::nullopt;
     }
+    const QString root = rootDirectory();
+    if (root.isEmpty())
+        return std::nullopt;
+    recoverInterruptedReplacement(root, name);
+    // Copies of an archive whose making was cut short are nobody's: they go before a new one.
+    for (const QString &leftover : QDir(root).entryList({u".incoming-*"_s}, QDir::Dirs | QDir::Hidden))
+        QDir(root + u'/' + leftover).removeRecursively();
+    const QString staged = u".incoming-"_s + QUuid::createUuid().toString(QUuid::Id128);
+    const QString stagedFolder = root + u'/' + staged;
+    if (!RuntimeFolder::ensurePrivateFolder(stagedFolder)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << stagedFolder;
+        return std::nullopt;
+    }
+    if (!writeArchive(stagedFolder, samples, userId, writer) || !replaceArchive(root, name, staged)) {
+        QDir(stagedFolder).removeRecursively();
+        return std::nullopt;
+    }
+    return root + u'/' + name;
+}
+
+std::optional<QString> EnrollmentAudioStore::appendToArchive(const QStringList &samples,
+                                                             const std::optional<QString> &userId,
+                                                             ArchiveFileWriter &writer)
+{
+    if (samples.isEmpty())
+        return std::nullopt;
+    // The old recordings are read where they are while the new archive is made beside them.
+    return archive(archivedSamples(userId) + samples, userId, writer);
+}
+
+bool EnrollmentAudioStore::writeArchive(const QString &folder, const QStringList &samples,
+                                        const std::optional<QString> &userId, ArchiveFileWriter &writer)
+{
     QJsonArray originals;
     for (qsizetype i = 0; i < samples.size(); ++i) {
         const QString target = folder + u"/sample_%1.wav"_s.arg(i, 2, 10, QChar(u'0'));
         QString error;
-        if (!copyPrivately(samples[i], target, &error)) {
+        if (!writer.copy(samples[i], target, &error) || QFileInfo(target).size() != QFileInfo(samples[i]).size()) {
             qCWarning(lcSpeaker).noquote() << "EnrollmentAudioStore copy" << QFileInfo(samples[i]).fileName()
                                            << "failed:" << error;
-            QDir(folder).removeRecursively();
-            return std::nullopt;
+            return false;
         }
         originals.append(QFileInfo(samples[i]).fileName());
     }
@@ -120,13 +150,35 @@ std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples,
         {u"schemaVersion"_s, schemaVersion},
     };
     QString error;
-    if (!RuntimeFolder::writePrivateFile(folder + u'/' + manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented),
-                                         &error)) {
+    if (!writer.write(folder + u'/' + manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented), &error)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore manifest write failed:" << error;
-        QDir(folder).removeRecursively();
-        return std::nullopt;
+        return false;
     }
-    return folder;
+    if (samplesIn(folder).size() != samples.size()) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore manifest write failed: the new archive does not read back";
+        return false;
+    }
+    return true;
+}
+
+bool EnrollmentAudioStore::replaceArchive(const QString &root, const QString &name, const QString &staged)
+{
+    QDir dir(root);
+    const QString previous = previousName(name);
+    const bool hadOne = QFileInfo::exists(root + u'/' + name);
+    if (hadOne && !dir.rename(name, previous)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << root + u'/' + name;
+        return false;
+    }
+    if (!dir.rename(staged, name)) {
+        qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed: the new archive could not take its place";
+        if (hadOne)
+            dir.rename(previous, name);
+        return false;
+    }
+    if (hadOne)
+        QDir(root + u'/' + previous).removeRecursively();
+    return true;
 }
 
 bool EnrollmentAudioStore::hasArchive(const std::optional<QString> &userId)
@@ -163,7 +215,12 @@ void EnrollmentAudioStore::clearArchive(const std::optional<QString> &userId)
 QStringList EnrollmentAudioStore::archivedSamples(const std::optional<QString> &userId)
 {
     const QString folder = userDirectory(userId);
-    if (folder.isEmpty() || !QFileInfo::exists(folder + u'/' + manifestName))
+    return folder.isEmpty() ? QStringList() : samplesIn(folder);
+}
+
+QStringList EnrollmentAudioStore::samplesIn(const QString &folder)
+{
+    if (!QFileInfo::exists(folder + u'/' + manifestName))
         return {};
     QFile file(folder + u'/' + manifestName);
     QJsonParseError parseError;

@@ -4,6 +4,8 @@
 // caller's thread; problems are logged and end in a neutral result, never an exception.
 #pragma once
 
+#include "Voice/Speaker/ArchiveFileWriter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,13 @@ public:
     static constexpr char anonymousUserId[] = "_anonymous";
 
     // Replaces the user's archive with copies of `samples` ("sample_00.wav"…) and a new manifest;
-    // the user's folder, or nothing (and no folder left) on any failure.
-    static std::optional<QString> archive(const QStringList &samples, const std::optional<QString> &userId);
+    // the user's folder, or nothing on any failure. The new archive is made whole and read back
+    // beside the old one before it takes its place, so a failure leaves the old one as it was.
+    static std::optional<QString> archive(const QStringList &samples, const std::optional<QString> &userId,
+                                          ArchiveFileWriter &writer = ArchiveFileWriter::disk());
+    // The user's archived recordings followed by `samples`, in place of the archive, the same way.
+    static std::optional<QString> appendToArchive(const QStringList &samples, const std::optional<QString> &userId,
+                                                  ArchiveFileWriter &writer = ArchiveFileWriter::disk());
     [[nodiscard]] static bool hasArchive(const std::optional<QString> &userId);
     // Moves one user's archive to another who has none; true when moved.
     static bool adoptArchive(const std::optional<QString> &fromUserId, const std::optional<QString> &toUserId);
@@ -31,4 +38,11 @@ public:
 private:
     [[nodiscard]] static QString folderName(const std::optional<QString> &userId);
     [[nodiscard]] static QString userDirectory(const std::optional<QString> &userId);
+    // Copies of `samples` and their manifest in `folder`; true once every file reads back whole.
+    static bool writeArchive(const QString &folder, const QStringList &samples, const std::optional<QString> &userId,
+                             ArchiveFileWriter &writer);
+    // Puts the folder `staged` of `root` in the place of `name`; the old archive goes only after.
+    static bool replaceArchive(const QString &root, const QString &name, const QString &staged);
+    // The WAV files of an archive folder in name order; empty without a readable manifest.
+    [[nodiscard]] static QStringList samplesIn(const QString &folder);
 };

@@ -12,6 +12,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+bool longerThanOne(const std::vector<float> &mean)
+{
+    double squares = 0;
+    for (float v : mean)
+        squares += double(v) * v;
+    return squares > 1.0 + 1e-3;
+}
+}
+
 PersonalChannelStatsService::PersonalChannelStatsService(SettingsStore &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -102,6 +113,10 @@ void PersonalChannelStatsService::loadFromDisk()
             const QJsonValue count = entry.value(u"count"_s);
             if (!mean || !count.isDouble())
                 return;
+            // A mean of unit-length embeddings is never longer than 1: a longer one was learnt
+            // by an earlier build from embeddings at the model's own scale, and is learnt again.
+            if (longerThanOne(*mean))
+                continue;
             loaded[mic.key()][backend.key()] = Stored{std::move(*mean), count.toInt()};
         }
     }

@@ -2,6 +2,8 @@
 
 #include "Core/ReferenceDate.h"
 #include "Voice/Speaker/EmbeddingJson.h"
+
+#include "Platform/Onnx/SpeakerEmbedder.h"
 #include "Voice/Speaker/SpeakerFeatures.h"
 
 #include <QJsonArray>
@@ -78,6 +80,8 @@ std::optional<VoiceTemplate> VoiceTemplate::fromJson(const QJsonObject &object)
         *embedding = EmbeddingJson::fromValue(object.value(key));
         if (!*embedding)
             return std::nullopt;
+        // Earlier builds kept the first model's output at the network's own scale.
+        *embedding = SpeakerEmbedder::unitLength(std::move(**embedding));
     }
     const QJsonValue mic = object.value(u"micUID"_s);
     if (mic.isString())

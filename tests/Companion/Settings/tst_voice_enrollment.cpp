@@ -4,6 +4,7 @@
 // moment deletes.
 #include "Companion/Settings/VoiceEnrollmentFlow.h"
 #include "Core/SettingsStore.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedVoiceEnrollmentServices.h"
@@ -274,11 +275,21 @@ private Q_SLOTS:
         QVERIFY(world.services.enrolments.isEmpty());
     }
 
-    // A commit running when the wizard closes still builds, archives, reports and cleans up.
+    // A commit running when the wizard closes still builds, archives, reports and cleans up; one
+    // that then fails leaves none of the owner's recordings behind either.
+    void closingDuringCommitLetsItFinish_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("the commit succeeds") << false;
+        QTest::newRow("the commit fails") << true;
+    }
     void closingDuringCommitLetsItFinish()
     {
+        QFETCH(bool, fails);
         EnrolmentWorld world;
         world.services.holdEnrolment = true;
+        if (fails)
+            world.services.enrolFailure = u"Couldn't decode audio at recording_3.wav."_s;
         world.startSampling();
         world.recordLines(5);
         QCOMPARE(world.actions(), QStringList{u"saving"_s});
@@ -291,9 +302,9 @@ private Q_SLOTS:
         world.services.release();
         QCoreApplication::processEvents();
 
-        QCOMPARE(world.services.templates, 5);
-        QCOMPARE(world.services.archives.size(), 1);
-        QCOMPARE(world.services.tracked.size(), 1);
+        QCOMPARE(world.services.templates, fails ? 0 : 5);
+        QCOMPARE(world.services.archives.size(), fails ? 0 : 1);
+        QCOMPARE(world.services.tracked.size(), fails ? 0 : 1);
         QCOMPARE(world.filesLeft(), QStringList());
     }
 
@@ -319,23 +330,46 @@ private Q_SLOTS:
         QCOMPARE(world.filesLeft(), QStringList());
     }
 
-    void withoutSpeakerModelNothingIsKept()
+    // Without a speaker model the wizard says so, and where one goes, before a single line is read.
+    void withoutSpeakerModelNothingIsRecorded()
     {
         EnrolmentWorld world;
         world.services.modelAvailable = false;
-        world.startSampling();
-        world.recordLines(5);
+        world.wizard->appear();
+        world.wizard->press(u"start"_s);
 
         QCOMPARE(world.wizard->step(), Step::review);
         QVERIFY(world.wizard->voiceprintUnavailable());
-        QVERIFY(world.wizard->reviewLead().contains(u"speaker model"_s));
+        const QString lead = world.wizard->reviewLead();
+        QVERIFY2(lead.contains(u"speaker model"_s) && lead.contains(SpeakerModelFolder::path()), qPrintable(lead));
+        QVERIFY(!lead.contains(u"Reinstall"_s));
+        QCOMPARE(world.services.starts, 0);
+        QCOMPARE(world.actions(), QStringList{u"done"_s});
+        world.wizard->stepBack();
+        QCOMPARE(world.wizard->step(), Step::welcome);
+        QVERIFY(!world.wizard->voiceprintUnavailable());
+
+        world.wizard->press(u"start"_s);
+        QSignalSpy finished(world.wizard.get(), &VoiceEnrollmentFlow::finished);
+        world.wizard->press(u"done"_s);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    // A model that goes while the lines are read: the recordings cannot be used, and none is kept.
+    void aSpeakerModelGoneBeforeTheCommitKeepsNothing()
+    {
+        EnrolmentWorld world;
+        world.startSampling();
+        world.recordLines(4);
+        world.services.modelAvailable = false;
+        world.recordLine();
+
+        QCOMPARE(world.wizard->step(), Step::review);
+        QVERIFY(world.wizard->voiceprintUnavailable());
         QVERIFY(world.services.enrolments.isEmpty());
         QVERIFY(world.services.archives.isEmpty() && world.services.tracked.isEmpty());
         QCOMPARE(world.filesLeft(), QStringList());
         QCOMPARE(world.actions(), QStringList{u"done"_s});
-        QSignalSpy finished(world.wizard.get(), &VoiceEnrollmentFlow::finished);
-        world.wizard->press(u"done"_s);
-        QCOMPARE(finished.size(), 1);
     }
 
     void archivesOnlyUnderSafeUserIds_data()

@@ -445,7 +445,7 @@ private Q_SLOTS:
             << Warning::blocked << true << shortLabel(BlockReason::MicDenied)
             << u"Open Permissions to resolve this blocker."_s;
         QTest::newRow("voiceprint missing in always-on")
-            << Warning::voiceprint << true << u"Voiceprint missing"_s << u"Re-enroll in Settings → Voice & Tone"_s;
+            << Warning::voiceprint << true << u"Voiceprint missing"_s << u"Re-enroll in Settings → Voice → Voice profile"_s;
         QTest::newRow("not in the wake mode") << Warning::voiceprintInWakeMode << true << QString() << QString();
         QTest::newRow("the always-on error") << Warning::pipeline << false << u"Mic input is too quiet (12%)"_s
                                              << u"Raise the input level."_s;

@@ -1,5 +1,7 @@
-// The speaker-embedding models: what a model file must give, what the embedder refuses, one load
-// for racing first calls, release when idle on the manual clock, and no file meaning unavailable.
+// The speaker-embedding models: what a model file must give, what the embedder refuses, one
+// scale for every model's output, one load for racing first calls, release when idle on the
+// manual clock and loading again at the next use, and no file (or one that does not load)
+// meaning unavailable.
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "support/BuildTree.h"
@@ -96,8 +98,10 @@ private Q_SLOTS:
         const auto embedding = ecapa.extract(samples(8000));
         QVERIFY(embedding);
         QCOMPARE(qsizetype(embedding->size()), 192);
-        // The raw output, unscaled: the sum of the samples times the weights plus the bias.
-        QVERIFY(std::abs((*embedding)[0] - (8.0f + 0.5f)) < 1e-3f);
+        // The network gives the sum of the samples times the weights plus the bias, 8 (i + 1) + 0.5
+        // for value i, far longer than 1: it comes back in that direction at unit length.
+        QVERIFY(std::abs(squaredSum(*embedding) - 1) < 1e-5);
+        QVERIFY(std::abs((*embedding)[1] / (*embedding)[0] - 16.5f / 8.5f) < 1e-4f);
 
         std::vector<float> longer = samples(480001);
         longer.back() = 1.0f;
@@ -178,10 +182,13 @@ private Q_SLOTS:
         QVERIFY(!wespeaker.unloadIfIdle(600));
         QVERIFY(wespeaker.unloadIfIdle(0));
         QVERIFY(!ecapa.isModelLoaded());
-        // The first model comes back on demand; the second only through another prewarm.
+        // Both come back at their next use: a model released for being idle is still the user's.
+        QVERIFY(wespeaker.isAvailable());
         QVERIFY(ecapa.extract(samples(8000)));
-        QVERIFY(!wespeaker.extract(samples(8000)));
-        QVERIFY(!wespeaker.isAvailable());
+        modelLoads = 0;
+        QVERIFY(wespeaker.extract(samples(8000)));
+        QVERIFY(wespeaker.isModelLoaded());
+        QCOMPARE(modelLoads.load(), 1);
     }
 
     void aBrokenFileIsLoggedAndTriedAgain()
@@ -199,6 +206,12 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), 2);
         QCOMPARE(errors[0].payload.value(u"step"_s).toString(), u"ecapa_model_load_failed"_s);
         QVERIFY(errors[0].message.startsWith(u"ECAPA model load failed: "_s));
+        // A file that does not load is no model to count on; a working one in its place is.
+        QVERIFY(!ecapa.isAvailable());
+        QVERIFY(QFile::remove(broken.fileName()));
+        QVERIFY(QFile::copy(m_made.filePath(u"ecapa_tdnn.onnx"_s), broken.fileName()));
+        QVERIFY(ecapa.isAvailable());
+        QVERIFY(ecapa.extract(samples(8000)));
     }
 
     void cosineSimilarity_data()
@@ -211,6 +224,10 @@ private Q_SLOTS:
         QTest::newRow("unit with itself") << std::vector<float>{0.6f, 0.8f} << std::vector<float>{0.6f, 0.8f} << 1.0f;
         QTest::newRow("rounding above 1 is clamped") << std::vector<float>{1.0001f} << std::vector<float>{1.0001f} << 1.0f;
         QTest::newRow("opposite") << std::vector<float>{1, 0} << std::vector<float>{-1, 0} << -1.0f;
+        QTest::newRow("lengths do not count") << std::vector<float>{30, 40} << std::vector<float>{0.6f, 0.8f} << 1.0f;
+        QTest::newRow("long but apart") << std::vector<float>{10, 0} << std::vector<float>{0, 10} << 0.0f;
+        QTest::newRow("long at 60 degrees") << std::vector<float>{10, 0} << std::vector<float>{5, 5 * std::sqrt(3.0f)} << 0.5f;
+        QTest::newRow("a zero vector") << std::vector<float>{0, 0} << std::vector<float>{1, 0} << 0.0f;
     }
 
     void cosineSimilarity()
@@ -218,7 +235,8 @@ private Q_SLOTS:
         QFETCH(std::vector<float>, a);
         QFETCH(std::vector<float>, b);
         QFETCH(float, expected);
-        QCOMPARE(SpeakerEmbedder::cosineSimilarity(a, b), expected);
+        QVERIFY2(std::abs(SpeakerEmbedder::cosineSimilarity(a, b) - expected) < 1e-6f,
+                 QByteArray::number(SpeakerEmbedder::cosineSimilarity(a, b)).constData());
     }
 };
 

@@ -4,6 +4,7 @@
 // low input level warning.
 #include "ContinuousWorld.h"
 
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VoiceTuningSettings.h"
 
@@ -59,6 +60,10 @@ private Q_SLOTS:
         QCOMPARE(int(c.lastError()->kind), errorKind);
         QVERIFY(c.lastDropReason().endsWith(u"continuous mode blocked"_s));
         // The way out names a place that exists on this desktop.
+        if (!model) {
+            QVERIFY2(c.lastError()->detail.contains(SpeakerModelFolder::path()), qPrintable(c.lastError()->detail));
+            QVERIFY(!c.lastError()->detail.contains(u"Reinstall"_s));
+        }
         if (!enrolled)
             QVERIFY(c.lastError()->detail.contains(u"Voice → Voice profile"_s));
         // Asked twice, told once.
@@ -86,6 +91,7 @@ private Q_SLOTS:
         ContinuousWorld world;
         LiveContinuousDictationCoordinator &c = world.engaged();
 
+        const qint64 startMs = world.clock.monotonicMs();
         const QString path = world.speak(ms);
 
         const auto &capture = world.ambient.captures.constLast();
@@ -108,6 +114,10 @@ private Q_SLOTS:
         QCOMPARE(utterance.durationSeconds, double(ms) / 1000.0);
         QCOMPARE(utterance.host, editorID);
         QCOMPARE(utterance.captureID, quint64(1));
+        // The span the owner check takes a speculative embedding from: the file, pre-roll included.
+        QVERIFY(utterance.captureSpan);
+        QCOMPARE(utterance.captureSpan->startMs, startMs - 1800);
+        QCOMPARE(utterance.captureSpan->endMs, startMs + ms);
         QVERIFY(c.isCaptureHandoffBusy());
         world.drop(0);
         QVERIFY(!QFile::exists(path));

@@ -226,8 +226,11 @@ private Q_SLOTS:
         QTEST(world.reports.drops, "drops");
         QCOMPARE(world.messagesStartingWith(event), 1);
         QCOMPARE(world.reports.error.has_value(), !enrolled);
-        if (!enrolled)
+        if (!enrolled) {
             QCOMPARE(world.reports.error->kind, ContinuousPipelineError::Kind::voiceprintMissing);
+            // The way out names this build's pane.
+            QCOMPARE(world.reports.error->detail, QStringLiteral("Re-enroll in Settings → Voice → Voice profile"));
+        }
         QCOMPARE(world.transcribeRequests, 0);
         QVERIFY(world.verifier.verifiedFiles.isEmpty());
         QVERIFY(!QFileInfo::exists(kept.audioPath));
@@ -238,9 +241,16 @@ private Q_SLOTS:
         UtteranceProcessingWorld world;
         world.verifier.fileResults = {UtteranceProcessingWorld::verification(0.90)};
         world.spoken.set({QStringLiteral("de"), QStringLiteral("en")});
-        const KeptUtterance kept = world.utterance(2.0);
+        KeptUtterance kept = world.utterance(2.0);
+        kept.captureSpan = CaptureSpan{40000, 43800};
         const std::optional<PendingUtterance> queued = world.process(kept);
         QVERIFY(queued);
+        // The owner check hears where the utterance was captured, so the speculative embedding
+        // of its own audio can stand in for a pass of its own.
+        QCOMPARE(world.verifier.verifiedSpans.size(), 1);
+        QVERIFY(world.verifier.verifiedSpans.constFirst());
+        QCOMPARE(world.verifier.verifiedSpans.constFirst()->startMs, 40000);
+        QCOMPARE(world.verifier.verifiedSpans.constFirst()->endMs, 43800);
         QCOMPARE(queued->text, world.transcript);
         QCOMPARE(queued->language, QStringLiteral("en"));
         QCOMPARE(queued->micUID, QStringLiteral("builtin"));

@@ -148,7 +148,7 @@ private Q_SLOTS:
             for (int t = 0; t < 5; ++t) {
                 jobs.append(QtConcurrent::run([&stats] {
                     for (int i = 0; i < 10; ++i)
-                        stats.observe(std::vector<float>{1, 2}, u"mic"_s, u"wespeaker"_s);
+                        stats.observe(std::vector<float>{0.6f, 0.8f}, u"mic"_s, u"wespeaker"_s);
                 }));
             }
             for (QFuture<void> &job : jobs)
@@ -163,6 +163,23 @@ private Q_SLOTS:
         QCOMPARE(relaunched.centroid(u"mic"_s, u"wespeaker"_s)->count, 50);
         relaunched.clearAll();
         QVERIFY(!PersonalChannelStatsService(*m_settings).centroid(u"mic"_s, u"wespeaker"_s));
+    }
+
+    // An earlier build averaged the first model's output at the network's own scale: such a mean
+    // would pull every normalised embedding towards it, so it is learnt again rather than used.
+    void aMeanLongerThanOneIsLearntAgain()
+    {
+        {
+            PersonalChannelStatsService stats(*m_settings);
+            for (int i = 0; i < 20; ++i) {
+                stats.observe(std::vector<float>{6, 8}, u"mic"_s, u"ecapa"_s);
+                stats.observe(std::vector<float>{0.6f, 0.8f}, u"mic"_s, u"wespeaker"_s);
+            }
+            QCoreApplication::processEvents();
+        }
+        PersonalChannelStatsService relaunched(*m_settings);
+        QVERIFY(!relaunched.centroid(u"mic"_s, u"ecapa"_s));
+        QCOMPARE(relaunched.centroid(u"mic"_s, u"wespeaker"_s)->count, 20);
     }
 };
 

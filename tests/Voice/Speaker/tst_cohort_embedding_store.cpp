@@ -33,6 +33,19 @@ float dot(std::span<const float> a, std::span<const float> b)
 {
     return SpeakerEmbedder::cosineSimilarity(a, b);
 }
+
+// `kept` is `given` at unit length.
+bool near(const std::vector<float> &kept, const std::vector<float> &given)
+{
+    const std::vector<float> expected = SpeakerEmbedder::unitLength(given);
+    if (kept.size() != expected.size())
+        return false;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (std::abs(kept[i] - expected[i]) > 1e-6f)
+            return false;
+    }
+    return true;
+}
 }
 
 class TestCohortEmbeddingStore : public QObject
@@ -68,7 +81,8 @@ private Q_SLOTS:
                 store.ingest({float(i), 1}, u"ecapa"_s);
             store.ingest({1, 2, 3}, u"wespeaker"_s);
             QCOMPARE(store.count(u"ecapa"_s), 100);
-            QCOMPARE(store.cohort(u"ecapa"_s).front(), (std::vector<float>{1, 1}));
+            // Kept at unit length, as every embedding is compared.
+            QVERIFY(near(store.cohort(u"ecapa"_s).front(), {1, 1}));
             // Unknown models have no cohort and take nothing.
             store.ingest({1}, u"ensemble"_s);
             QCOMPARE(store.count(u"ensemble"_s), 0);
@@ -77,7 +91,7 @@ private Q_SLOTS:
         }
         CohortEmbeddingStoreService restarted(*m_settings);
         QCOMPARE(restarted.count(u"ecapa"_s), 100);
-        QCOMPARE(restarted.cohort(u"ecapa"_s).back(), (std::vector<float>{100, 1}));
+        QVERIFY(near(restarted.cohort(u"ecapa"_s).back(), {100, 1}));
         QCOMPARE(restarted.count(u"wespeaker"_s), 1);
     }
 

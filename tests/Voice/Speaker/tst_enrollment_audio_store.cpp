@@ -1,7 +1,9 @@
-// The enrolment archive: replacing, adopting and clearing a user's recordings, reading them back,
-// user ids that must not leave the archive, and the private modes of biometric files.
+// The enrolment archive: replacing, adding to, adopting and clearing a user's recordings, reading
+// them back, a write failing on the way, user ids that must not leave the archive, and the
+// private modes of biometric files.
 #include "Voice/Speaker/EnrollmentAudioStore.h"
 
+#include "support/FailingArchiveWriter.h"
 #include "support/FileModes.h"
 
 #include <QDir>
@@ -32,6 +34,18 @@ QJsonObject manifestOf(const QString &folder)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Every file of `folder` by name, with its bytes.
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(entry.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly))
+            contents.insert(entry.fileName(), file.readAll());
+    }
+    return contents;
 }
 
 QStringList namesOf(const QStringList &paths)
@@ -110,6 +124,73 @@ private Q_SLOTS:
 
         QVERIFY(!EnrollmentAudioStore::archive({m_samples[0], m_sources.filePath(u"missing.wav"_s)}, u"u2"_s));
         QVERIFY(!QFileInfo::exists(userFolder(u"u2"_s)));
+    }
+
+    void appendingKeepsTheOldRecordingsFirst()
+    {
+        QVERIFY(EnrollmentAudioStore::archive(m_samples.mid(1, 2), u"u1"_s));
+        const auto folder = EnrollmentAudioStore::appendToArchive(m_samples.mid(0, 1), u"u1"_s);
+        QVERIFY(folder);
+        const QMap<QString, QByteArray> contents = contentsOf(*folder);
+        QCOMPARE(contents.value(u"sample_00.wav"_s), QByteArray("second.wav"));
+        QCOMPARE(contents.value(u"sample_01.wav"_s), QByteArray("third.wav"));
+        QCOMPARE(contents.value(u"sample_02.wav"_s), QByteArray("first.wav"));
+        QCOMPARE(manifestOf(*folder).value(u"sampleCount"_s).toInt(), 3);
+        // Nobody's archive but the user's is left in the root.
+        QCOMPARE(QDir(EnrollmentAudioStore::rootDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"u1"_s});
+    }
+
+    // A full disk on any write of a new archive, replacing the old one or adding to it, leaves the
+    // old archive exactly as it was and nothing of the new one.
+    void aFailedWriteKeepsTheOldArchive_data()
+    {
+        QTest::addColumn<bool>("appending");
+        QTest::addColumn<int>("failingWrite");
+        QTest::newRow("replacing, the first copy") << false << 1;
+        QTest::newRow("replacing, the manifest") << false << 3;
+        QTest::newRow("appending, an old recording's copy") << true << 2;
+        QTest::newRow("appending, a new recording's copy") << true << 4;
+        QTest::newRow("appending, the manifest") << true << 6;
+    }
+
+    void aFailedWriteKeepsTheOldArchive()
+    {
+        QFETCH(bool, appending);
+        QFETCH(int, failingWrite);
+        QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u1"_s));
+        const QMap<QString, QByteArray> before = contentsOf(userFolder(u"u1"_s));
+        QCOMPARE(before.size(), 4);
+
+        FailingArchiveWriter writer(failingWrite);
+        const QStringList added = m_samples.mid(0, 2);
+        const auto folder = appending ? EnrollmentAudioStore::appendToArchive(added, u"u1"_s, writer)
+                                      : EnrollmentAudioStore::archive(added, u"u1"_s, writer);
+        QVERIFY(!folder);
+        QCOMPARE(writer.writes(), failingWrite);
+        QCOMPARE(contentsOf(userFolder(u"u1"_s)), before);
+        QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u1"_s).size(), 3);
+        QCOMPARE(QDir(EnrollmentAudioStore::rootDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"u1"_s});
+    }
+
+    // The process ended in the middle of a replacement: before the new archive took its place
+    // the old one is found again, after it the old one is cleared away, and copies of a new
+    // archive never finished go before the next.
+    void aReplacementCutShortLosesNothing()
+    {
+        const QString root = EnrollmentAudioStore::rootDirectory();
+        QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u1"_s));
+        QVERIFY(QDir(root).rename(u"u1"_s, u".previous-u1"_s));
+        QVERIFY(QDir(root).mkdir(u".incoming-cut-short"_s));
+        QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u1"_s).size(), 3);
+
+        QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u2"_s));
+        QVERIFY(QDir(root).mkdir(u".previous-u2"_s));
+        QVERIFY(EnrollmentAudioStore::appendToArchive(m_samples.mid(0, 1), u"u2"_s));
+        QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u2"_s).size(), 4);
+        QCOMPARE(QDir(root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"u1"_s, u"u2"_s}));
     }
 
     void anonymousAndEmptyIds()

@@ -1,6 +1,7 @@
 // The owner's voiceprint as a service: enrolment from spoken recordings that survives a restart,
 // stored voiceprints with bad or missing parts, the 60-template cap, the per-user threshold
-// migration, microphone tagging, the debounced write and the back-fill of second-model embeddings.
+// migration, microphone tagging, the debounced write, the back-fill of second-model embeddings,
+// scores that do not depend on a model's output scale, and a model released as idle coming back.
 #include "Voice/SpeakerVerifierHealth.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "support/BuildTree.h"
@@ -68,6 +69,14 @@ private:
     {
         return std::make_unique<SpeakerVerifierService>(SpeakerVerifierService::Peers{
             *m_settings, m_log, m_clock, *m_ecapa, *m_wespeaker, [this] { return m_micUID; }});
+    }
+
+    // A models folder holding the generated `made` as the first model.
+    QString firstModelFolder(QTemporaryDir &folder, const QString &made)
+    {
+        return QFile::copy(m_models.filePath(made), folder.filePath(QString::fromLatin1(ECAPASpeakerEmbedder::modelFileName)))
+                   ? folder.path()
+                   : QString();
     }
 
     void useModels(const QString &folder)
@@ -343,7 +352,11 @@ private Q_SLOTS:
 
     void theBackfillMatchesArchivedRecordingsAndWritesOnceLater()
     {
-        useModels(m_models.path());
+        // A first model that hears pitch, so that each take has an embedding of its own.
+        QTemporaryDir folder;
+        const QString second = QString::fromLatin1(WeSpeakerEmbedder::modelFileName);
+        QVERIFY(QFile::copy(m_models.filePath(second), folder.filePath(second)));
+        useModels(firstModelFolder(folder, u"ecapa_spectral_unit.onnx"_s));
         const QStringList takes{toneFile(140, 0.05f), toneFile(220, 0.2f)};
         QVERIFY(EnrollmentAudioStore::archive(takes, u"u1"_s));
         // The first model's embedding of each archived take, as the back-fill will compute it.
@@ -351,15 +364,20 @@ private Q_SLOTS:
         for (const QString &take : takes)
             firstModel.push_back(*m_ecapa->extract(SpeakerFeatures::prepareSpeakerSamples(
                 SpeakerFeatures::decodePCM(take, SpeakerFeatures::decodeFrameCap).value())));
-        // Similarity is a plain dot product: scaling by s / |e|² gives exactly s.
+        // An embedding at exactly `similarity` to the second take's: that much of its direction,
+        // the rest at a right angle to it.
         const auto scaled = [&](double similarity) {
-            const std::vector<float> &e = firstModel[1];
+            const std::vector<float> e = SpeakerEmbedder::unitLength(firstModel[1]);
+            std::vector<double> across(e.size(), 0.0);
+            across[0] = 1;
             double squares = 0;
-            for (float v : e)
-                squares += double(v) * v;
+            for (size_t i = 0; i < e.size(); ++i) {
+                across[i] -= double(e[0]) * e[i];
+                squares += across[i] * across[i];
+            }
             std::vector<float> out;
-            for (float v : e)
-                out.push_back(float(v * similarity / squares));
+            for (size_t i = 0; i < e.size(); ++i)
+                out.push_back(float(similarity * e[i] + std::sqrt(1 - similarity * similarity) * across[i] / std::sqrt(squares)));
             return out;
         };
         std::vector<VoiceTemplate> held{storedTemplate(enrolled, 1), storedTemplate(enrolled, 2),
@@ -398,6 +416,123 @@ private Q_SLOTS:
 
         QCOMPARE(QCoro::waitFor(service->backfillWeSpeakerEmbeddings()), 0);
         EnrollmentAudioStore::clearArchive(u"u1"_s);
+    }
+
+    // A network whose output is ten times longer than 1 must not make every voice the owner's: a
+    // voice of another pitch scores as it does with the same network at unit length, whether the
+    // templates were made now or stored by an earlier build at the network's own scale.
+    void aModelsOutputScaleChangesNoScore()
+    {
+        const QStringList takes{toneFile(150), toneFile(165)};
+        const QString own = toneFile(155);
+        const QString other = toneFile(240);
+        std::map<QString, std::pair<VerifyResult, VerifyResult>> scored;
+        std::vector<VoiceTemplate> unitTemplates;
+        for (const QString &made : {u"ecapa_spectral_unit.onnx"_s, u"ecapa_spectral_norm10.onnx"_s}) {
+            QTemporaryDir folder;
+            useModels(firstModelFolder(folder, made));
+            auto service = makeService();
+            QCOMPARE(QCoro::waitFor(service->enrollAsync(takes)), std::nullopt);
+            for (const VoiceTemplate &voice : service->snapshotTemplatesForDiagnostics()) {
+                QVERIFY(voice.ecapaEmbedding);
+                double squares = 0;
+                for (float v : *voice.ecapaEmbedding)
+                    squares += double(v) * v;
+                QVERIFY2(qAbs(squares - 1) < 1e-4, qPrintable(made));
+            }
+            if (unitTemplates.empty())
+                unitTemplates = service->snapshotTemplatesForDiagnostics();
+            const auto ownResult = QCoro::waitFor(service->verify(own));
+            const auto otherResult = QCoro::waitFor(service->verify(other));
+            QVERIFY(ownResult && otherResult);
+            scored[made] = {*ownResult, *otherResult};
+        }
+        const auto &[unitOwn, unitOther] = scored[u"ecapa_spectral_unit.onnx"_s];
+        const auto &[longOwn, longOther] = scored[u"ecapa_spectral_norm10.onnx"_s];
+        // The embedding similarity itself tells the two pitches apart.
+        QVERIFY2(unitOther.mfccCosine < unitOwn.mfccCosine - 0.2,
+                 qPrintable(u"own %1, other %2"_s.arg(unitOwn.mfccCosine).arg(unitOther.mfccCosine)));
+        QVERIFY2(qAbs(longOther.mfccCosine - unitOther.mfccCosine) < 1e-3,
+                 qPrintable(u"%1 vs %2"_s.arg(longOther.mfccCosine).arg(unitOther.mfccCosine)));
+        QVERIFY(qAbs(longOther.cosine - unitOther.cosine) < 1e-3);
+        QVERIFY2(longOther.cosine < SpeakerVerifierService::sanitizedThreshold(0.74),
+                 QByteArray::number(longOther.cosine).constData());
+        QVERIFY(qAbs(longOwn.mfccCosine - unitOwn.mfccCosine) < 1e-3);
+
+        // Templates an earlier build stored at the network's own scale are read at unit length.
+        std::vector<VoiceTemplate> stored = unitTemplates;
+        for (VoiceTemplate &voice : stored) {
+            for (float &v : *voice.ecapaEmbedding)
+                v *= 10;
+        }
+        store(stored);
+        QTemporaryDir folder;
+        useModels(firstModelFolder(folder, u"ecapa_spectral_norm10.onnx"_s));
+        auto restarted = makeService();
+        const auto fromStored = QCoro::waitFor(restarted->verify(other));
+        QVERIFY(fromStored);
+        QVERIFY2(qAbs(fromStored->mfccCosine - unitOther.mfccCosine) < 1e-3,
+                 qPrintable(u"%1 vs %2"_s.arg(fromStored->mfccCosine).arg(unitOther.mfccCosine)));
+    }
+
+    // Ten idle minutes release the second model; the next verification loads it again, so with
+    // only that model installed the owner is still told apart from everyone else.
+    void aReleasedModelLoadsAgainAtItsNextUse()
+    {
+        QTemporaryDir folder;
+        const QString name = QString::fromLatin1(WeSpeakerEmbedder::modelFileName);
+        QVERIFY(QFile::copy(m_models.filePath(name), folder.filePath(name)));
+        useModels(folder.path());
+        m_settings->setValue(u"nolvar.tuning.speakerEmbeddingBackend"_s, u"wespeaker"_s);
+        auto service = makeService();
+        QVERIFY(m_wespeaker->prewarm());
+        QCOMPARE(QCoro::waitFor(service->enrollAsync({toneFile(140, 0.05f), toneFile(220, 0.2f)})), std::nullopt);
+        QVERIFY(service->snapshotTemplatesForDiagnostics().front().wespeakerEmbedding);
+
+        m_clock.advance(600000);
+        QVERIFY(m_wespeaker->unloadIfIdle(600));
+        QVERIFY(!m_wespeaker->isModelLoaded());
+        QVERIFY(service->speakerModelAvailable());
+        const auto result = QCoro::waitFor(service->verify(toneFile(140, 0.05f)));
+        QVERIFY(result);
+        QCOMPARE(result->usedBackend, VoiceTuningSettings::SpeakerEmbeddingBackend::wespeaker);
+        QVERIFY(result->wespeakerEmbedding);
+        QVERIFY(m_wespeaker->isModelLoaded());
+    }
+
+    // The owner gate of a recorded utterance takes the speculative embedding of its own audio
+    // instead of a first-model pass; one of audio outside it, or of an utterance of unknown
+    // capture, is spent and the pass runs.
+    void theSpeculativeEmbeddingOfTheUtterancesOwnAudio_data()
+    {
+        QTest::addColumn<std::optional<CaptureSpan>>("capture");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("inside the capture") << std::optional(CaptureSpan{0, 6000}) << true;
+        QTest::newRow("partly before it") << std::optional(CaptureSpan{3000, 9000}) << false;
+        QTest::newRow("no capture given") << std::optional<CaptureSpan>() << false;
+    }
+
+    void theSpeculativeEmbeddingOfTheUtterancesOwnAudio()
+    {
+        QFETCH(std::optional<CaptureSpan>, capture);
+        QFETCH(bool, taken);
+        useModels(m_models.path());
+        auto service = makeService();
+        QCOMPARE(QCoro::waitFor(service->enrollAsync({toneFile(180), toneFile(200)})), std::nullopt);
+        SpeculativeEcapaState slot(m_clock);
+        service->setSpeculativeEcapaState(&slot);
+        slot.arm(m_clock.now());
+        SpeculativeEcapaState::Result held;
+        held.embedding = *service->snapshotTemplatesForDiagnostics().front().ecapaEmbedding;
+        held.bestCosine = 0.9f;
+        held.completedAt = m_clock.now();
+        held.audioSpan = CaptureSpan{1000, 5000};
+        QVERIFY(slot.store(held));
+        const auto result = QCoro::waitFor(service->verify(toneFile(190), capture));
+        QVERIFY(result);
+        QCOMPARE(result->ecapaEarlyExited, taken);
+        QCOMPARE(result->ecapaWindowsRun, taken ? 0 : 1);
+        QVERIFY(!slot.isArmed());
     }
 
     // The speculative verification fills the slot for the owner gate: its own scoring must leave

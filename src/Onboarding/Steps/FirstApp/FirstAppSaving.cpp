@@ -1,6 +1,7 @@
 // The First App step's wake-word check and its save: the application's settings, the voiceprint of
 // the onboarding's samples (or, without a speaker model, the samples discarded and the user told),
-// a held mode choice applied or refused, and the end of the onboarding.
+// Always On for the application once that voiceprint is saved, a held mode choice applied or
+// refused, and the end of the onboarding.
 #include "Onboarding/Steps/FirstApp/FirstAppStepModel.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
@@ -65,7 +66,11 @@ void FirstAppStepModel::persistAndAdvance()
     const InstalledAppsScanner::InstalledApp app = *m_selectedApp;
     PerAppSettings settings = services.perApp.settings(app.applicationID);
     settings.displayName = app.displayName;
-    settings.alwaysListenModeOverride = FirstAppChoices::overrideRaw(m_modeSelection);
+    // Always On listens only for the owner's voice: until the voiceprint it needs is saved the
+    // application follows the global mode (commitAndFinish stores Always On then).
+    settings.alwaysListenModeOverride = m_modeSelection == FirstAppModeSelection::alwaysOn
+                                            ? QString()
+                                            : FirstAppChoices::overrideRaw(m_modeSelection);
     if (m_usesPersonalInstruction) {
         settings.polishStyleSource = PolishStyleSource::CustomPrompt;
         const QString instruction = m_customInstruction.trimmed();
@@ -98,13 +103,15 @@ QCoro::Task<> FirstAppStepModel::commitAndFinish(InstalledAppsScanner::Installed
 {
     const std::shared_ptr<bool> alive = m_alive;
     const OnboardingEnvironment::Services &services = environment()->services();
+    const bool wantsAlwaysOn = m_modeSelection == FirstAppModeSelection::alwaysOn;
     if (!services.verifier.speakerModelAvailable()) {
         // Nothing can embed the samples: keeping them would only leave recordings behind.
         services.samples.reset();
-        finish(app,
-               tr("No voice profile could be made: no speaker model is installed on this computer. Your app setup is "
-                  "saved, and dictation by keyboard or trackpad works as usual."),
-               true);
+        QString notice = tr("No voice profile could be made: no speaker model is installed on this computer. Your app "
+                            "setup is saved, and dictation by keyboard or trackpad works as usual.");
+        if (wantsAlwaysOn)
+            notice += u"\n\n"_s + tr("%1 follows the global mode. %2").arg(app.displayName, alwaysOnUnavailableReason());
+        finish(app, notice, true, wantsAlwaysOn ? FirstAppModeSelection::global : m_modeSelection);
         co_return;
     }
     OnboardingVoiceprintSampleStore &samples = services.samples;
@@ -112,7 +119,13 @@ QCoro::Task<> FirstAppStepModel::commitAndFinish(InstalledAppsScanner::Installed
     if (!*alive)
         co_return;
     if (ok) {
-        finish(app, {}, false);
+        if (wantsAlwaysOn) {
+            PerAppSettings settings = services.perApp.settings(app.applicationID);
+            settings.alwaysListenModeOverride = FirstAppChoices::overrideRaw(FirstAppModeSelection::alwaysOn);
+            services.perApp.save(settings);
+            services.modes.reevaluate(u"onboarding first app setup"_s);
+        }
+        finish(app, {}, false, m_modeSelection);
         co_return;
     }
     setValidationError(
@@ -123,15 +136,15 @@ QCoro::Task<> FirstAppStepModel::commitAndFinish(InstalledAppsScanner::Installed
 }
 
 void FirstAppStepModel::finish(const InstalledAppsScanner::InstalledApp &app, const QString &notice,
-                               bool voiceprintImpossible)
+                               bool voiceprintImpossible, FirstAppModeSelection stored)
 {
     OnboardingViewModel *flow = vm();
     if (!flow)
         return;
     const AlwaysListenMode global =
         flow->selectedGlobalMode().value_or(GlobalListenMode::current(environment()->services().settings));
-    flow->recordFirstAppConfiguration(app.applicationID, FirstAppChoices::resolved(m_modeSelection, global),
-                                      m_modeSelection != FirstAppModeSelection::global);
+    flow->recordFirstAppConfiguration(app.applicationID, FirstAppChoices::resolved(stored, global),
+                                      stored != FirstAppModeSelection::global);
     QStringList lines;
     if (!notice.isEmpty())
         lines << notice;

@@ -15,6 +15,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/DictationModeController.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 
@@ -445,8 +446,23 @@ void FirstAppStepModel::setModeSelectionId(const QString &id)
 
 void FirstAppStepModel::chooseMode(const QString &id)
 {
+    if (FirstAppChoices::selectionFromId(id) == FirstAppModeSelection::alwaysOn && !alwaysOnAvailable()) {
+        setValidationError(alwaysOnUnavailableReason());
+        return;
+    }
     setModeSelectionId(id);
     setValidationError(std::nullopt);
+}
+
+bool FirstAppStepModel::alwaysOnAvailable() const
+{
+    return environment() && environment()->services().verifier.speakerModelAvailable();
+}
+
+QString FirstAppStepModel::alwaysOnUnavailableReason()
+{
+    return tr("Always On listens only for your voice, and no speaker model is installed to tell it from others. %1")
+        .arg(SpeakerModelFolder::placementAdvice());
 }
 
 QVariantList FirstAppStepModel::modeOptions() const
@@ -454,11 +470,13 @@ QVariantList FirstAppStepModel::modeOptions() const
     QVariantList options;
     for (const FirstAppModeSelection selection : {FirstAppModeSelection::global, FirstAppModeSelection::alwaysOn,
                                                   FirstAppModeSelection::wakeWord, FirstAppModeSelection::keyboard}) {
+        const bool offered = selection != FirstAppModeSelection::alwaysOn || alwaysOnAvailable();
         options.append(QVariantMap{{u"id"_s, FirstAppChoices::id(selection)},
                                    {u"title"_s, FirstAppChoices::title(selection, globalMode())},
-                                   {u"caption"_s, FirstAppChoices::caption(selection)},
+                                   {u"caption"_s, offered ? FirstAppChoices::caption(selection) : alwaysOnUnavailableReason()},
                                    {u"systemImage"_s, FirstAppChoices::systemImage(selection)},
-                                   {u"tint"_s, FirstAppChoices::tint(selection)}});
+                                   {u"tint"_s, FirstAppChoices::tint(selection)},
+                                   {u"enabled"_s, offered}});
     }
     return options;
 }

@@ -6,7 +6,10 @@
 // chosen for the picked one, so that the test message is dictated as it will be there.
 //
 // Without a speaker model no voiceprint can be made: the save then keeps the settings, discards
-// the samples, says so, drops a held Always On choice for that reason and still finishes. Whatever
+// the samples, says so, drops a held Always On choice for that reason and still finishes. Always On
+// listens only for the owner's voice, so it is offered for the application only where a speaker
+// model is there and stored only once the voiceprint is saved; until then the application follows
+// the global mode. Whatever
 // the save has to tell (that, or a held mode the listening modes refused) is shown before the
 // onboarding ends, behind a last press. GUI thread only.
 #pragma once
@@ -121,9 +124,14 @@ public:
     void setModeSelection(FirstAppModeSelection selection);
     [[nodiscard]] QString modeSelectionId() const { return FirstAppChoices::id(m_modeSelection); }
     void setModeSelectionId(const QString &id);
-    // A mode row's action: the choice, and the error line cleared.
+    // A mode row's action: the choice, and the error line cleared; Always On without a speaker
+    // model is refused with the reason.
     Q_INVOKABLE void chooseMode(const QString &id);
     [[nodiscard]] QVariantList modeOptions() const;
+    // Always On can engage for the application: a speaker model can tell the owner's voice.
+    [[nodiscard]] bool alwaysOnAvailable() const;
+    // Why Always On is not offered, naming where a speaker model goes.
+    [[nodiscard]] static QString alwaysOnUnavailableReason();
     [[nodiscard]] bool usesPersonalInstruction() const { return m_usesPersonalInstruction; }
     void setUsesPersonalInstruction(bool uses);
     [[nodiscard]] QString selectedToneKey() const { return m_selectedToneKey; }
@@ -195,7 +203,9 @@ private:
     void syncAppModeContext();
     void clearAppModeContext();
     QCoro::Task<> commitAndFinish(InstalledAppsScanner::InstalledApp app);
-    void finish(const InstalledAppsScanner::InstalledApp &app, const QString &notice, bool voiceprintImpossible);
+    // `stored` is the selection the application's settings now hold.
+    void finish(const InstalledAppsScanner::InstalledApp &app, const QString &notice, bool voiceprintImpossible,
+                FirstAppModeSelection stored);
 
     // Final sample (FirstAppFinalSample.cpp).
     void toggleAppSampleRecording(const QString &activationSource);

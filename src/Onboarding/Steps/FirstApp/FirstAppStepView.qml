@@ -408,6 +408,9 @@ OnboardingShell {
                     symbol: modelData.systemImage
                     tint: Theme[modelData.tint]
                     isSelected: firstApp.modeSelection === modelData.id
+                    // A mode that cannot engage here is shown with its reason, not offered.
+                    enabled: modelData.enabled
+                    opacity: enabled ? 1 : 0.55
                     onClicked: firstApp.chooseMode(modelData.id)
                 }
             }
