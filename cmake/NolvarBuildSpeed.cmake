@@ -105,6 +105,23 @@ function(nolvar_use_unity_build target)
     set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
+# A source in a batch sees the includes of the sources before it, so one that forgot an include
+# builds here and breaks where sources compile one by one. `nolvar_sources_alone`, run after the
+# build (scripts/test does), compiles each batched source of src/ on its own, syntax only and
+# through the compiler cache. (The test packages bring python3.)
+find_program(NOLVAR_PYTHON_PROGRAM python3)
+if(NOLVAR_UNITY AND NOLVAR_PYTHON_PROGRAM)
+    set(launcher)
+    if(NOLVAR_CCACHE_LAUNCHER)
+        set(launcher ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+    add_custom_target(nolvar_sources_alone
+        COMMAND ${NOLVAR_PYTHON_PROGRAM} ${CMAKE_CURRENT_LIST_DIR}/compile_sources_alone.py
+            ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${launcher}
+        COMMENT "Compiling each batched source on its own"
+        USES_TERMINAL VERBATIM)
+endif()
+
 # nolvar_write_batch(<target> <file> <content>): writes a batch file, leaving it untouched when the
 # content is the same so a new configure rebuilds nothing.
 function(nolvar_write_batch target file content)

@@ -413,6 +413,49 @@ private Q_SLOTS:
         QVERIFY(r->steps(u"autocomplete_stream_done"_s).isEmpty());
     }
 
+    // Tab reaches the coordinator before it has heard that another application came to the front:
+    // the suggestion belongs to the field left behind and must not be typed into the new one.
+    void acceptingAfterTheFocusMovedTypesNothing()
+    {
+        r->desktop.workspace.addApplication({u"org.gnome.gedit"_s, u"gedit"_s, 300, 3});
+        r->streamReplies({alt(0, u"ld"_s), done});
+        r->desktop.setEditorValue(u"hello wor"_s);
+        r->enable();
+        QVERIFY(r->typeAndPause(u"hello wor"_s));
+        QVERIFY(r->panel.isVisible());
+        const std::optional<QString> clipboardBefore = r->desktop.pasteboard.text();
+
+        // The other window comes to the front right behind the key, so the key is handled first.
+        r->tapGrabber.press(tabKey, 0);
+        QMetaObject::invokeMethod(
+            &r->desktop.workspace, [&] { r->desktop.workspace.bringToFront(u"org.gnome.gedit"_s); },
+            Qt::QueuedConnection);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+
+        const QVariantMap mismatch = r->steps(u"autocomplete_accept_app_mismatch"_s).value(0);
+        QCOMPARE(mismatch.value(u"focused_bundle_id"_s).toString(), u"org.gnome.gedit"_s);
+        QCOMPARE(mismatch.value(u"active_bundle_id"_s).toString(), DeliveryFixture::editor);
+        QCOMPARE(mismatch.value(u"accept_via"_s).toString(), u"tab"_s);
+        const auto dismissed = r->steps(u"autocomplete_dropdown_dismissed"_s);
+        QCOMPARE(dismissed.size(), 1);
+        QCOMPARE(dismissed.first().value(u"reason"_s).toString(), u"accept_app_mismatch"_s);
+        QVERIFY(!r->panel.isVisible());
+        QVERIFY(r->tapGrabber.grabbed().isEmpty());
+
+        // Give a paste every chance to run before looking for it.
+        for (int i = 0; i < 100; ++i) {
+            r->desktop.clock.advance(10);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(r->steps(u"autocomplete_accepted"_s).isEmpty());
+        QVERIFY(r->steps(u"autocomplete_paste_complete"_s).isEmpty());
+        QVERIFY(r->desktop.keys.posted().isEmpty());
+        QVERIFY(r->desktop.pasteboard.text() == clipboardBefore);
+        QCOMPARE(r->desktop.editorValue(), u"hello wor"_s);
+        QCOMPARE(r->coordinator->suggestionsAcceptedCount(), 0);
+    }
+
     void theMasterSwitchOffEndsEverything()
     {
         r->streamReplies({alt(0, u"ld"_s)}, true);

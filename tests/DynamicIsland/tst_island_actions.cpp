@@ -271,6 +271,25 @@ private Q_SLOTS:
         QCOMPARE(w->appState.dictationPhase(), DictationPhase::result(u"hello"_s, u"Hello."_s));
     }
 
+    // Pasting while another window is in front would type the text into that window.
+    void pasteFailedRetryWhereTheHostStaysBehindPastesNothing()
+    {
+        w->appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+        w->setPhase(DictationPhase::result(u"hello"_s, u"Hello."_s));
+        w->hostComesForward = false;
+        w->store->onPasteFailedRetryRequested();
+        w->settle();
+        QCOMPARE(w->calls, QStringList{u"activate:"_s + hostID()});
+        const auto refused = w->withStep(u"paste_failed_retry_no_foreground"_s);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().kind, EventKind::error);
+        QCOMPARE(refused.first().payload.value(u"host"_s).toString(), hostID());
+        QVERIFY(w->withStep(u"paste_failed_retry_attempt"_s).isEmpty());
+        // The island keeps offering the recovery.
+        QCOMPARE(w->appState.lastDeliveryStatus(), AppState::DeliveryStatus::clipboardOnly);
+        QCOMPARE(w->appState.dictationPhase(), DictationPhase::result(u"hello"_s, u"Hello."_s));
+    }
+
     void languageMenuEntries()
     {
         using Kind = IslandLanguageMenu::Entry::Kind;

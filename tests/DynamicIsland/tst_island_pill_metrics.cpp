@@ -65,8 +65,10 @@ private Q_SLOTS:
         QTest::newRow("advisory, long") << IslandState::micAdvisory(longText, u"Open"_s) << 560.0 << 560.0 << 32.0;
         QTest::newRow("advisory, short") << IslandState::micAdvisory(u"Mic"_s, std::nullopt) << 240.0 << 240.0
                                          << 32.0;
-        QTest::newRow("error, middling") << IslandState::error(u"The backend did not answer in time"_s) << 241.0
-                                         << 559.0 << 32.0;
+        // Well inside both clamps in any desktop sans font, not only the one this machine has.
+        QTest::newRow("error, middling")
+            << IslandState::error(u"The backend did not answer in time, so nothing was sent"_s) << 241.0 << 559.0
+            << 32.0;
     }
     void measuredWidthsStayInTheirRange()
     {

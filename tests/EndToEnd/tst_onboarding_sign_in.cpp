@@ -51,8 +51,9 @@ class OnboardingSignInTest : public QObject
     std::optional<bool> m_accessibilityWas;
     QProcess m_app;
     QString m_openedLog;
-    // What the copies the browser's callbacks start print.
+    // What the copies the browser's callbacks start print, and their process numbers.
     QString m_secondCopyLog;
+    QString m_secondCopyPids;
     qsizetype m_journalMark = 0;
 
     [[nodiscard]] AppJournal journal() const { return AppJournal(m_home.journalPath()); }
@@ -75,13 +76,16 @@ class OnboardingSignInTest : public QObject
         QDir().mkpath(bin);
         m_openedLog = m_home.path("tmp") + u"/opened-pages"_s;
         m_secondCopyLog = m_home.path("tmp") + u"/second-copy-output"_s;
+        m_secondCopyPids = m_home.path("tmp") + u"/second-copy-pids"_s;
         QFile script(bin + u"/xdg-open"_s);
         QVERIFY(script.open(QIODevice::WriteOnly));
         // Signs the user in at once: the callback carries the page's handoff back with a code.
         script.write(u"#!/bin/sh\n"
                      "printf '%s\\n' \"$1\" >> '%1'\n"
                      "h=$(printf '%s' \"$1\" | sed -n 's/.*[?&]h=\\([^&#]*\\).*/\\1/p')\n"
-                     "'%2' \"nolvar://auth?code=%3&h=$h\" >>'%4' 2>&1 &\n"_s.arg(m_openedLog, BuildTree::path(NOLVAR_EXECUTABLE), code, m_secondCopyLog)
+                     "'%2' \"nolvar://auth?code=%3&h=$h\" >>'%4' 2>&1 &\n"
+                     "echo $! >> '%5'\n"_s.arg(m_openedLog, BuildTree::path(NOLVAR_EXECUTABLE), code, m_secondCopyLog,
+                                               m_secondCopyPids)
                          .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -107,6 +111,23 @@ class OnboardingSignInTest : public QObject
         QVERIFY2(m_app.waitForStarted(5000), qPrintable(m_app.errorString()));
         // A new user is met by onboarding without looking for the tray icon.
         QVERIFY2(waitFor([this] { return stepsShown().contains(u"permissions"_s); }), "onboarding did not show");
+    }
+
+    // Whether every copy the browser's callbacks started has ended (a zombie has).
+    [[nodiscard]] bool secondCopiesEnded() const
+    {
+        QFile pids(m_secondCopyPids);
+        if (!pids.open(QIODevice::ReadOnly))
+            return true;
+        const QList<QByteArray> lines = pids.readAll().split('\n');
+        for (const QByteArray &pid : lines) {
+            if (pid.trimmed().isEmpty())
+                continue;
+            QFile stat(u"/proc/"_s + QString::fromLatin1(pid.trimmed()) + u"/stat"_s);
+            if (stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
+                return false;
+        }
+        return true;
     }
 
     // Waits until `done`; on time-out the whole story goes to the output, as the failure message
@@ -237,6 +258,10 @@ private Q_SLOTS:
         const QList<LoopbackBackend::Request> exchanges = m_backend.requests("POST", u"/v1/auth/app/exchange"_s);
         QCOMPARE(exchanges.size(), 1);
         QCOMPARE(exchanges.constFirst().json().value(u"authCode"_s).toString(), code);
+        // The callback's copy ends once the copy it relayed to confirms the exchange. Quitting that
+        // copy before then leaves the callback's copy waiting on the bus for up to a minute and a
+        // half, and a launch meanwhile gives way to it and shows nothing.
+        QVERIFY2(waitFor([this] { return secondCopiesEnded(); }), "the callback's copy did not end");
 
         // Whatever else reaches the application after the sign-in, the flow moved on once.
         quit();

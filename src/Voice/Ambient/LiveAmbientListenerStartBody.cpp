@@ -11,6 +11,7 @@
 #include "Voice/Ambient/EngineBringUp.h"
 #include "Voice/Ambient/StartAttemptDiagnostics.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/SoundClassifier.h"
 
 #include <QCoreApplication>
 #include <QPointer>

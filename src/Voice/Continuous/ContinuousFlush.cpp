@@ -5,6 +5,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
 #include "Networking/FailureText.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/VoiceCommandRouter.h"

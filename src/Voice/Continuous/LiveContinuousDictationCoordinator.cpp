@@ -6,6 +6,7 @@
 #include "Core/RuntimeFolder.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/AmbientMicLeaseController.h"
+#include "Voice/Continuous/UtteranceProcessing.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core/Clock.h"
+#include "Core/EventKind.h"
 #include "Voice/Continuous/OwnerVoiceGate.h"
 #include "Voice/Continuous/SyntheticSpeechScreen.h"
 #include "Voice/Continuous/UtteranceProcessing.h"

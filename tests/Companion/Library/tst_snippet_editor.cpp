@@ -160,6 +160,39 @@ private Q_SLOTS:
         QCOMPARE(after->lastUsedAt(), lastUsed);
     }
 
+    // The matcher reads whether a snippet fires from the store: an edit stores the switch as the
+    // sheet shows it, switched either way or left alone.
+    void anEditStoresTheSwitch_data()
+    {
+        QTest::addColumn<bool>("storedEnabled");
+        QTest::addColumn<std::optional<bool>>("switchedTo");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("switched off") << true << std::optional<bool>(false) << false;
+        QTest::newRow("switched on") << false << std::optional<bool>(true) << true;
+        QTest::newRow("off, left alone") << false << std::optional<bool>() << false;
+    }
+    void anEditStoresTheSwitch()
+    {
+        QFETCH(bool, storedEnabled);
+        QFETCH(std::optional<bool>, switchedTo);
+        QFETCH(bool, expected);
+        auto stored = world->addSnippet(u"sig"_s, u"Ada"_s, 1);
+        QVERIFY(stored->enabled());
+        if (!storedEnabled) {
+            stored->setEnabled(false);
+            world->main().save();
+        }
+
+        auto model = editor(idOf(stored));
+        QCOMPARE(model->isEnabled(), storedEnabled);
+        if (switchedTo)
+            model->setEnabled(*switchedTo);
+        QVERIFY(model->save());
+        stored.reset();
+        // Read back from the file, as the matcher reads it.
+        QCOMPARE(world->main().fetch<Snippet>().constFirst()->enabled(), expected);
+    }
+
     void anEditWithoutScopeStaysFolded()
     {
         auto stored = world->addSnippet(u"sig"_s, u"Ada"_s, 1);

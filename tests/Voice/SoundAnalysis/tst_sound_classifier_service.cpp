@@ -14,13 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
+// A buffer can hold no frames, but it is never made without room for one.
 AudioPcmBuffer steady(const AudioFormat &format, quint32 frames, float value)
 {
-    auto buffer = *AudioPcmBuffer::make(format, frames);
+    auto buffer = AudioPcmBuffer::make(format, std::max(frames, 1u)).value();
     buffer.setFrameLength(frames);
     for (quint32 frame = 0; frame < frames; ++frame)
         buffer.setSampleAt(frame, 0, value);

@@ -8,7 +8,10 @@ for display_number in $(seq 90 140); do
         kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.05
     done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [[ -e "/tmp/.X11-unix/X${display_number}" ]]; then
+    # The socket may be another run's server that took the number first while ours was still
+    # starting: the display is ours only when its lock names our server.
+    if kill -0 "$xvfb_pid" 2>/dev/null && [[ -e "/tmp/.X11-unix/X${display_number}" ]] \
+        && [[ "$(tr -d ' \n' <"/tmp/.X${display_number}-lock" 2>/dev/null)" == "$xvfb_pid" ]]; then
         export DISPLAY=":${display_number}"
         stops+=("kill $xvfb_pid")
         break
