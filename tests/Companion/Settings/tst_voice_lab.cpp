@@ -7,6 +7,7 @@
 #include "Companion/Settings/VoiceLabStrings.h"
 #include "Companion/Settings/VoiceLabWakeWordPanelModel.h"
 #include "Models/DebugEvent.h"
+#include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "support/ManualClock.h"
 
 #include <QTest>
@@ -114,10 +115,14 @@ private Q_SLOTS:
     {
         QCOMPARE(VoiceLabStrings::keyboardBlurb(u"Right ⌥"_s),
                  u"Hold Right ⌥ to dictate. Mic stays off the rest of the time."_s);
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}, true).startsWith(u"Say “hey nolvar” to start"_s));
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}, false).contains(u"online speech service"_s));
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({QString()}, true).startsWith(u"Configure a wake phrase"_s));
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({}, false).contains(u"online speech service"_s));
+        QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}).startsWith(u"Say “hey nolvar” to start"_s));
+        QVERIFY(VoiceLabStrings::wakeWordBlurb({QString()}).startsWith(u"Configure a wake phrase"_s));
+        // A detector that is stopped, or whose request was relaxed, still decodes on this machine.
+        AbsentWakeWordDetector stopped;
+        const VoiceLabDashboardModel dashboard(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &stopped);
+        QVERIFY(!stopped.usingOnDeviceRecognition());
+        const QString blurb = dashboard.modeBlurb(u"wake_word"_s);
+        QVERIFY2(blurb.contains(u"no audio leaves the device"_s) && !blurb.contains(u"online"_s), qPrintable(blurb));
     }
 
     void formatAge_data()
@@ -170,9 +175,8 @@ private Q_SLOTS:
         QVERIFY(!VoiceLabWakeWordPanelModel::flashes(newestAged(5000), now));
         // Only the newest counts, and one from a clock moved back still flashes.
         QVERIFY(VoiceLabWakeWordPanelModel::flashes(newestAged(-2000), now));
-        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(true, false), u"on-device · brand model"_s);
-        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(false, true), u"on-device"_s);
-        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(false, false), u"online fallback"_s);
+        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(true), u"on-device · brand model"_s);
+        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(false), u"on-device"_s);
     }
 
     void alwaysOnState_data()

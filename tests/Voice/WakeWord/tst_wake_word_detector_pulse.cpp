@@ -1,6 +1,7 @@
 // The wake-word detector on this machine's recogniser, listening through a private sound server's
 // microphone and the real ambient listener: half a minute of noise and half a minute of music wake
-// nothing; the wake phrase said after them is the one match.
+// nothing; the wake phrase said after them is the one match. A quiet room leaves the recogniser as
+// it is: hearing no words there is no failure.
 #include "Voice/WakeWord/WakeWordDetector.h"
 
 #include "Voice/Ambient/AmbientStream16kFeed.h"
@@ -72,6 +73,41 @@ private Q_SLOTS:
         QVERIFY(match.keywordEndedAt);
         QVERIFY2(startedAt.msecsTo(*match.keywordEndedAt) > qint64((noiseSeconds + musicSeconds) * 1000),
                  qPrintable(QString::number(startedAt.msecsTo(*match.keywordEndedAt))));
+        QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
+
+        heard.detector->stop();
+        mic.listener.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::idle, waitMs);
+    }
+
+    // Ten seconds of faint noise: the recogniser decodes it and hears nothing, as it should. Its
+    // watchdog, looking once the audio has been heard, must not take that for a dead recogniser.
+    void aQuietRoomIsNoFailureOfTheRecogniser()
+    {
+        SoundServerAmbient mic(*m_microphone.hardware);
+        AmbientStream16kFeed stream(mic.listener, mic.devices);
+        SpokenWakeDetector heard(stream);
+        QVERIFY(heard.languageModel);
+        mic.listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        heard.startAndSettle();
+        QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
+        QVERIFY(heard.detector->usingOnDeviceRecognition());
+
+        const auto faint = SpokenAudio::synth(10, {u"pinknoise"_s}, 0.005);
+        QVERIFY(faint);
+        for (qsizetype at = 0; at < faint->size(); at += chunkBytes) {
+            QVERIFY(m_microphone.hear(faint->mid(at, chunkBytes)));
+            QTest::qWait(int(chunkMs));
+        }
+        // The detector's clock waited for the audio: its watchdog looks only now.
+        heard.clock.advance(10'000);
+        QVERIFY(heard.events(u"wake_word_detector_network_fallback"_s).isEmpty());
+        QVERIFY(!heard.detector->forcesNetworkRecognition());
+        // The watchdog had the whole quiet stretch to judge, and no word in it.
+        QVERIFY2(heard.detector->bufferCount() >= 48, qPrintable(QString::number(heard.detector->bufferCount())));
+        QCOMPARE(heard.detector->partialCount(), 0);
+        QVERIFY(heard.detector->usingOnDeviceRecognition());
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
 
         heard.detector->stop();

@@ -270,20 +270,24 @@ void WakeWordSpeechLaneTest::silentOnDeviceRecogniserFallsBackOffBluetooth()
 void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult_data()
 {
     QTest::addColumn<int>("buffers");
+    QTest::addColumn<bool>("decoding");
     QTest::addColumn<bool>("resultHeard");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("fallsBack");
 
-    QTest::newRow("48 buffers, silent recogniser") << 48 << false << QString() << true;
-    QTest::newRow("32 buffers") << 32 << false << QString() << false;
-    QTest::newRow("48 buffers and a result") << 48 << true << u"so"_s << false;
+    QTest::newRow("48 buffers, a recogniser that takes no audio") << 48 << false << false << QString() << true;
+    // A quiet room: the recogniser takes every buffer and rightly hears nothing in it.
+    QTest::newRow("48 buffers decoded without a word") << 48 << true << false << QString() << false;
+    QTest::newRow("32 buffers") << 32 << false << false << QString() << false;
+    QTest::newRow("48 buffers and a result") << 48 << false << true << u"so"_s << false;
     // A recogniser that transcribes only around a phrase says it is listening with empty results.
-    QTest::newRow("48 buffers and a result without words") << 48 << true << QString() << false;
+    QTest::newRow("48 buffers and a result without words") << 48 << false << true << QString() << false;
 }
 
 void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult()
 {
     QFETCH(int, buffers);
+    QFETCH(bool, decoding);
     QFETCH(bool, resultHeard);
     QFETCH(QString, result);
     QFETCH(bool, fallsBack);
@@ -292,6 +296,11 @@ void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult()
     world.startAndSettle();
     for (int i = 0; i < buffers; ++i)
         world.play(0.01f);
+    if (decoding) {
+        std::vector<qint16> taken;
+        QVERIFY(world.task()->request->take(taken, 0));
+        QCOMPARE(taken.size(), size_t(buffers) * 1600);
+    }
     if (resultHeard)
         world.recognizers->deliver(heard(result, false));
     const qsizetype tasks = world.recognizers->tasks->size();
@@ -392,7 +401,10 @@ void WakeWordSpeechLaneTest::sourceChangesCoalesceIntoOneRearmAtATime()
         return revisions;
     };
 
+    QVERIFY(!world.detector->hasPendingLaneRecovery());
     change(5);
+    // The coordinator leaves a lane to the re-arm that is about to rebuild it.
+    QVERIFY(world.detector->hasPendingLaneRecovery());
     world.clock.advance(100);
     change(6);
     world.clock.advance(199);
