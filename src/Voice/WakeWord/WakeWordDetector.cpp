@@ -175,7 +175,7 @@ bool WakeWordDetector::hasReadyWakeLane() const
 
 bool WakeWordDetector::hasPendingLaneRecovery() const
 {
-    return m_setupTask || m_sfRearmTask || hasPendingFallbackRecovery();
+    return m_setupTask || m_sfRearmTask || m_audioSourceDiscontinuityRearmTask || hasPendingFallbackRecovery();
 }
 
 bool WakeWordDetector::hasPendingFallbackRecovery() const
@@ -571,6 +571,8 @@ void WakeWordDetector::stop()
     resetTextProducers();
     m_lastDebugLoggedPartial = kNoPartialYet;
     assignState({State::Kind::idle, {}});
+    // What was heard belongs to the session that stopped; a stop at sign-out must not leave it shown.
+    setLastHeard(QString());
     setUsingOnDeviceRecognition(false);
     m_usingCustomizedLanguageModel = false;
     m_forceNetworkRecognition = m_preferNetworkRecognitionForSession;
