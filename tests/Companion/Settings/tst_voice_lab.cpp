@@ -185,13 +185,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("engaged");
         QTest::addColumn<bool>("warming");
         QTest::addColumn<bool>("master");
+        QTest::addColumn<bool>("selfWindow");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("color");
-        QTest::newRow("capturing wins") << true << true << true << true << u"Capturing right now"_s << u"pink"_s;
-        QTest::newRow("engaged") << false << true << false << true << u"Engaged, waiting for voice"_s << u"success"_s;
-        QTest::newRow("warming") << false << false << true << true << u"Warming up…"_s << u"amber"_s;
-        QTest::newRow("master on, idle") << false << false << false << true << u"Paused"_s << u"fg3"_s;
-        QTest::newRow("master off") << false << false << false << false << u"Off"_s << u"fg3"_s;
+        QTest::newRow("capturing wins") << true << true << true << true << true << u"Capturing right now"_s
+                                        << u"pink"_s;
+        QTest::newRow("engaged") << false << true << false << true << false << u"Engaged, waiting for voice"_s
+                                 << u"success"_s;
+        QTest::newRow("warming") << false << false << true << true << true << u"Warming up…"_s << u"amber"_s;
+        QTest::newRow("Nolvar in front") << false << false << false << true << true
+                                         << u"Paused while Nolvar's own window is in front"_s << u"fg3"_s;
+        QTest::newRow("master on, idle") << false << false << false << true << false << u"Paused"_s << u"fg3"_s;
+        QTest::newRow("master off") << false << false << false << false << false << u"Off"_s << u"fg3"_s;
     }
     void alwaysOnState()
     {
@@ -199,9 +204,10 @@ private Q_SLOTS:
         QFETCH(bool, engaged);
         QFETCH(bool, warming);
         QFETCH(bool, master);
+        QFETCH(bool, selfWindow);
         QFETCH(QString, label);
         QFETCH(QString, color);
-        const VoiceLabAlwaysOnPanelModel::Flags flags{capturing, engaged, warming, master};
+        const VoiceLabAlwaysOnPanelModel::Flags flags{capturing, engaged, warming, master, selfWindow};
         QCOMPARE(VoiceLabAlwaysOnPanelModel::stateLabel(flags), label);
         QCOMPARE(VoiceLabAlwaysOnPanelModel::stateColor(flags), color);
     }
