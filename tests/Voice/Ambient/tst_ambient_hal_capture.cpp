@@ -63,6 +63,17 @@ struct HALRig : AmbientRig {
             pump();
         }
     }
+    // Always on, capturing the headset that is input and output, which says something and then
+    // nothing: its stall is found within the 20 s that follow.
+    void captureTheHeadsetUntilItStalls()
+    {
+        GlobalListenMode::setCurrent(settings, AlwaysListenMode::AlwaysOn);
+        headsetIsInputAndOutput();
+        headsetMicHasFormat(true);
+        listener.start(0, false);
+        speak(headset);
+        clock.advance(20000);
+    }
     // Lets format probes answered on the workers reach their waits.
     static void settle() { QTest::qWait(40); }
     [[nodiscard]] QVariantList values(const QString &step, const QString &key) const
@@ -207,12 +218,7 @@ private Q_SLOTS:
     void onlyTheDeadHeadsetsReturnRetriesIt()
     {
         HALRig rig;
-        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
-        rig.headsetIsInputAndOutput();
-        rig.headsetMicHasFormat(true);
-        rig.listener.start(0, false);
-        rig.speak(rig.headset);
-        rig.clock.advance(20000);
+        rig.captureTheHeadsetUntilItStalls();
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         QCOMPARE(rig.listener.recentlyDeadHeadsetUID(), rig.uid(rig.headset));
         // Past the anti-oscillation window, before the first timed re-claim.
@@ -515,12 +521,7 @@ private Q_SLOTS:
     void aReclaimThatFindsItsMicrophoneBackTakesIt()
     {
         HALRig rig;
-        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
-        rig.headsetIsInputAndOutput();
-        rig.headsetMicHasFormat(true);
-        rig.listener.start(0, false);
-        rig.speak(rig.headset);
-        rig.clock.advance(20000);
+        rig.captureTheHeadsetUntilItStalls();
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         rig.runFor(10100, rig.builtInMic);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_attempt"_s), 1);

@@ -23,6 +23,37 @@ constexpr qint64 chunkMs = SpokenWakeMicrophone::chunkMs;
 constexpr int heardWithinMs = 90000;
 constexpr double noiseSeconds = 30;
 constexpr double musicSeconds = 30;
+
+// The real ambient listener on the test's microphone and the detector over its stream, built but
+// not started.
+struct ListenerAndDetector {
+    explicit ListenerAndDetector(PulseAudioHardware &hardware)
+        : mic(hardware)
+        , stream(mic.listener, mic.devices)
+        , heard(stream)
+    {
+    }
+    // False without the wake phrases' language model, or when the listener did not come up.
+    bool listen()
+    {
+        if (!heard.languageModel)
+            return false;
+        mic.listener.start();
+        return QTest::qWaitFor([this] { return mic.listener.state().kind() == AmbientListenerState::Kind::listening; },
+                               waitMs);
+    }
+    bool stop()
+    {
+        heard.detector->stop();
+        mic.listener.stop();
+        return QTest::qWaitFor([this] { return mic.listener.state().kind() == AmbientListenerState::Kind::idle; },
+                               waitMs);
+    }
+
+    SoundServerAmbient mic;
+    AmbientStream16kFeed stream;
+    SpokenWakeDetector heard;
+};
 }
 
 class TestWakeWordDetectorPulse : public QObject
@@ -34,12 +65,9 @@ private Q_SLOTS:
 
     void noiseAndMusicWakeNothingBeforeThePhrase()
     {
-        SoundServerAmbient mic(*m_microphone.hardware);
-        AmbientStream16kFeed stream(mic.listener, mic.devices);
-        SpokenWakeDetector heard(stream);
-        QVERIFY(heard.languageModel);
-        mic.listener.start();
-        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        ListenerAndDetector rig(*m_microphone.hardware);
+        QVERIFY(rig.listen());
+        SpokenWakeDetector &heard = rig.heard;
         // The detector's clock stands still: no watchdog or recycle replaces the request, so the
         // whole minute goes through the one recognition task, and word times count from its start.
         const QDateTime startedAt = heard.clock.now();
@@ -75,21 +103,16 @@ private Q_SLOTS:
                  qPrintable(QString::number(startedAt.msecsTo(*match.keywordEndedAt))));
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
 
-        heard.detector->stop();
-        mic.listener.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::idle, waitMs);
+        QVERIFY(rig.stop());
     }
 
     // Ten seconds of faint noise: the recogniser decodes it and hears nothing, as it should. Its
     // watchdog, looking once the audio has been heard, must not take that for a dead recogniser.
     void aQuietRoomIsNoFailureOfTheRecogniser()
     {
-        SoundServerAmbient mic(*m_microphone.hardware);
-        AmbientStream16kFeed stream(mic.listener, mic.devices);
-        SpokenWakeDetector heard(stream);
-        QVERIFY(heard.languageModel);
-        mic.listener.start();
-        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        ListenerAndDetector rig(*m_microphone.hardware);
+        QVERIFY(rig.listen());
+        SpokenWakeDetector &heard = rig.heard;
         heard.startAndSettle();
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
         QVERIFY(heard.detector->usingOnDeviceRecognition());
@@ -110,9 +133,7 @@ private Q_SLOTS:
         QVERIFY(heard.detector->usingOnDeviceRecognition());
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
 
-        heard.detector->stop();
-        mic.listener.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::idle, waitMs);
+        QVERIFY(rig.stop());
     }
 
 private:
