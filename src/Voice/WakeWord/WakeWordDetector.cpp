@@ -6,6 +6,7 @@
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/InputBus/TapSubscription.h"
+#include "Voice/WakeWord/WakeWordGainStage.h"
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
@@ -969,12 +970,14 @@ std::optional<WakeWordError> WakeWordDetector::installRecognitionLoop()
     m_bufferSubscription = m_neighbours.subscribeBuffers(
         [self, slot = m_requestSlot, suspended = m_btRouteSuspended, clock = &m_clock, counters = m_feed,
          secondarySlot = m_secondarySFProducer ? m_secondarySFProducer->slot() : nullptr](
-            const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) {
+            const AudioPcmBuffer &buffer, qint64, const BusRouteContext &route) {
             if (suspended->load() || buffer.frameLength() == 0)
                 return;
             std::vector<float> mono(buffer.frameLength());
             for (quint32 frame = 0; frame < buffer.frameLength(); ++frame)
                 mono[frame] = buffer.sampleAt(frame, 0);
+            // Both text lanes hear a headset's quiet microphone raised.
+            WakeWordGainStage::apply(mono, route.isInputBluetooth);
             // The second-language lane hears the same audio; whether it takes it is its own affair.
             if (secondarySlot)
                 secondarySlot->append(mono, clock->now());

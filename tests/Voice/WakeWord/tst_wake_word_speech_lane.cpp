@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SystemOutputActivity)
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void longUnmatchedUtteranceRecycles_data();
     void longUnmatchedUtteranceRecycles();
     void sourceChangesCoalesceIntoOneRearmAtATime();
+    void bluetoothInputIsRaisedBeforeTheLane_data();
+    void bluetoothInputIsRaisedBeforeTheLane();
     void acousticFireNeedsItsSoloBar_data();
     void acousticFireNeedsItsSoloBar();
     void acousticFireSharesTheDebounceWithText();
@@ -384,6 +389,35 @@ void WakeWordSpeechLaneTest::longUnmatchedUtteranceRecycles()
     world.recognizers->deliver(heard(transcript, false));
     QCOMPARE(world.events(u"wake_word_auto_recycle_long_unmatched"_s).size(), recycles ? 1 : 0);
     QCOMPARE(world.task() != task, recycles);
+}
+
+void WakeWordSpeechLaneTest::bluetoothInputIsRaisedBeforeTheLane_data()
+{
+    QTest::addColumn<bool>("bluetooth");
+    QTest::addColumn<float>("level");
+    QTest::addColumn<float>("heard");
+
+    QTest::newRow("a quiet headset, eight times") << true << 0.05f << 0.4f;
+    QTest::newRow("a louder headset, up to 0.95") << true << 0.2f << 0.95f;
+    QTest::newRow("a built-in microphone, as captured") << false << 0.05f << 0.05f;
+}
+
+void WakeWordSpeechLaneTest::bluetoothInputIsRaisedBeforeTheLane()
+{
+    QFETCH(bool, bluetooth);
+    QFETCH(float, level);
+    QFETCH(float, heard);
+
+    WakeWordDetectorWorld world;
+    world.startAndSettle();
+    world.bluetooth = bluetooth;
+    world.play(level);
+    std::vector<qint16> taken;
+    QVERIFY(world.task()->request->take(taken, 0));
+    QCOMPARE(taken.size(), size_t(1600));
+    const auto expected = qint16(std::lround(heard * 32767.0f));
+    QVERIFY2(std::all_of(taken.cbegin(), taken.cend(), [&](qint16 sample) { return std::abs(sample - expected) <= 1; }),
+             qPrintable(u"%1 for %2"_s.arg(taken.front()).arg(expected)));
 }
 
 void WakeWordSpeechLaneTest::sourceChangesCoalesceIntoOneRearmAtATime()
