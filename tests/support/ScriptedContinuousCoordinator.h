@@ -23,6 +23,7 @@ public:
     bool busy = false;
     bool engageOnApply = true;
     bool warming = false;
+    bool pausedForSelfWindow = false;
     int inflight = 0;
     ContinuousDictationCounters counts;
     std::optional<ContinuousPipelineError> error;
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] bool isEngaged() const override { return m_engaged; }
     [[nodiscard]] bool isWarming() const override { return warming; }
     [[nodiscard]] bool isCapturing() const override { return false; }
+    [[nodiscard]] bool isPausedForSelfWindow() const override { return pausedForSelfWindow; }
     [[nodiscard]] int inflightTaskCount() const override { return inflight; }
     [[nodiscard]] bool isCaptureHandoffBusy() const override { return busy; }
     [[nodiscard]] ContinuousDictationCounters counters() const override { return counts; }

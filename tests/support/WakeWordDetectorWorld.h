@@ -93,6 +93,13 @@ struct WakeWordDetectorWorld {
         detector->start();
         clock.advance(0);
     }
+    // The route a buffer of the stream comes with: from a Bluetooth input while `bluetooth` is set.
+    [[nodiscard]] BusRouteContext route16k() const
+    {
+        BusRouteContext context;
+        context.isInputBluetooth = bluetooth;
+        return context;
+    }
     // One 100 ms buffer of the 16 kHz stream whose every sample is `value`.
     void play(float value)
     {
@@ -101,7 +108,7 @@ struct WakeWordDetectorWorld {
         for (quint32 frame = 0; frame < 1600; ++frame)
             buffer->setSampleAt(frame, 0, value);
         if (feed)
-            feed(*buffer, 0, BusRouteContext{});
+            feed(*buffer, 0, route16k());
     }
     // 16 kHz samples in the listener's 100 ms buffers, handed over at once as a backlog would be.
     void feedSamples(const std::vector<float> &samples)
@@ -113,7 +120,7 @@ struct WakeWordDetectorWorld {
             for (size_t i = 0; i < count; ++i)
                 buffer->setSampleAt(quint32(i), 0, samples[at + i]);
             if (feed)
-                feed(*buffer, 0, BusRouteContext{});
+                feed(*buffer, 0, route16k());
         }
     }
     [[nodiscard]] QList<RecordingEventLog::Entry> events(const QString &step) const

@@ -27,6 +27,7 @@ BugReportService &Container::bugReportService()
             r.continuousMasterEnabled = continuous.masterEnabled();
             r.continuousEngaged = continuous.isEngaged();
             r.continuousWarming = continuous.isWarming();
+            r.continuousPausedForSelfWindow = continuous.isPausedForSelfWindow();
             r.counters = continuous.counters();
             r.lastDropReason = continuous.lastDropReason();
             r.lastError = continuous.lastError();

@@ -59,10 +59,7 @@ IslandStore &Container::islandStore()
                 [&ambient] { return ambient.speechGateSource(); },
                 [&hotkeys] { return hotkeys.current().displayName; },
                 [&retention] { return retention.listRetryCacheEntries(); },
-                [&ambient] {
-                    ambient.performMicRebuildWithFallback(u"island_restart_mic"_s,
-                                                          AmbientListenerService::MicRebuildFallbackMode::manualRestart);
-                },
+                [&ambient] { ambient.restartMicWithFallback(); },
                 [&tones](QString locale) { return tones.tones(std::move(locale)); }},
             clock(), eventLog());
         continuous->setParent(store.get());

@@ -53,6 +53,7 @@ RuntimeDiagnosticsService &Container::runtimeDiagnosticsService()
                 r.continuousEngaged = continuous.isEngaged();
                 r.continuousCapturing = continuous.isCapturing();
                 r.continuousWarming = continuous.isWarming();
+                r.continuousPausedForSelfWindow = continuous.isPausedForSelfWindow();
                 r.continuousMasterEnabled = continuous.masterEnabled();
                 const AudioDeviceQueries &queries = audioDeviceQueries();
                 if (const QString uid = queries.effectiveCurrentUID(); !uid.isEmpty())

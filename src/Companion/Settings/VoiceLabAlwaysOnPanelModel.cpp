@@ -21,6 +21,7 @@ VoiceLabAlwaysOnPanelModel::VoiceLabAlwaysOnPanelModel(ContinuousDictationCoordi
         return;
     for (const auto signal : {&ContinuousDictationCoordinator::masterEnabledChanged, &ContinuousDictationCoordinator::engagedChanged,
                               &ContinuousDictationCoordinator::warmingChanged, &ContinuousDictationCoordinator::capturingChanged,
+                              &ContinuousDictationCoordinator::pausedForSelfWindowChanged,
                               &ContinuousDictationCoordinator::statusChanged})
         connect(m_coordinator, signal, this, &VoiceLabAlwaysOnPanelModel::changed);
 }
@@ -33,6 +34,8 @@ QString VoiceLabAlwaysOnPanelModel::stateLabel(const Flags &flags)
         return tr("Engaged, waiting for voice");
     if (flags.warming)
         return tr("Warming up…");
+    if (flags.pausedForSelfWindow)
+        return tr("Paused while Nolvar's own window is in front");
     if (flags.masterEnabled)
         return tr("Paused");
     return tr("Off");
@@ -85,7 +88,7 @@ VoiceLabAlwaysOnPanelModel::Flags VoiceLabAlwaysOnPanelModel::flags() const
     if (!m_coordinator)
         return {};
     return {m_coordinator->isCapturing(), m_coordinator->isEngaged(), m_coordinator->isWarming(),
-            m_coordinator->masterEnabled()};
+            m_coordinator->masterEnabled(), m_coordinator->isPausedForSelfWindow()};
 }
 
 ContinuousDictationCounters VoiceLabAlwaysOnPanelModel::counters() const

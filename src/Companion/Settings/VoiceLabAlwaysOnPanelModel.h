@@ -29,12 +29,14 @@ public:
         bool engaged = false;
         bool warming = false;
         bool masterEnabled = false;
+        bool pausedForSelfWindow = false;
     };
 
     explicit VoiceLabAlwaysOnPanelModel(QObject *parent = nullptr);
     explicit VoiceLabAlwaysOnPanelModel(ContinuousDictationCoordinator *coordinator, QObject *parent = nullptr);
 
-    // Capturing before engaged before warming, then the master switch.
+    // Capturing before engaged before warming, then the pause in Nolvar's own window, then the
+    // master switch.
     [[nodiscard]] static QString stateLabel(const Flags &flags);
     [[nodiscard]] static QString stateColor(const Flags &flags);
     // Every drop reason together.

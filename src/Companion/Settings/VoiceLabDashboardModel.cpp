@@ -195,8 +195,7 @@ QString VoiceLabDashboardModel::modeBlurb(const QString &mode) const
     case AlwaysListenMode::AlwaysOn:
         return VoiceLabStrings::alwaysOnBlurb();
     case AlwaysListenMode::WakeWord:
-        return VoiceLabStrings::wakeWordBlurb(m_wakeWords ? m_wakeWords->currentWakeWords() : QStringList(),
-                                              m_wakeWords && m_wakeWords->usingOnDeviceRecognition());
+        return VoiceLabStrings::wakeWordBlurb(m_wakeWords ? m_wakeWords->currentWakeWords() : QStringList());
     case AlwaysListenMode::Keyboard:
         break;
     }

@@ -21,21 +21,16 @@ QString keyboardBlurb(const QString &hotkeyName)
     return tr("Hold %1 to dictate. Mic stays off the rest of the time.").arg(hotkeyName);
 }
 
-QString wakeWordBlurb(const QStringList &wakeWords, bool onDeviceRecognition)
+QString wakeWordBlurb(const QStringList &wakeWords)
 {
+    // The recogniser runs on this machine whatever its request asks: nothing is heard elsewhere.
     if (!wakeWords.isEmpty() && !wakeWords.constFirst().isEmpty()) {
         const QString phrase = u"“"_s + wakeWords.constFirst() + u"”"_s;
-        return onDeviceRecognition
-            ? tr("Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it "
-                 "triggers.").arg(phrase)
-            : tr("Say %1 to start dictating. Only listens for your wake-word — transcription uses an online speech "
-                 "service.").arg(phrase);
+        return tr("Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it "
+                  "triggers.").arg(phrase);
     }
-    return onDeviceRecognition
-        ? tr("Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no "
-             "audio leaves the device until it triggers.")
-        : tr("Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — "
-             "transcription uses an online speech service.");
+    return tr("Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no "
+              "audio leaves the device until it triggers.");
 }
 
 QString alwaysOnBlurb()

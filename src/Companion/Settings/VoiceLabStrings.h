@@ -13,7 +13,7 @@ namespace VoiceLabStrings
 {
 [[nodiscard]] QString keyboardBlurb(const QString &hotkeyName);
 // Names the first wake phrase, or asks for one, and says where the speech is recognised.
-[[nodiscard]] QString wakeWordBlurb(const QStringList &wakeWords, bool onDeviceRecognition);
+[[nodiscard]] QString wakeWordBlurb(const QStringList &wakeWords);
 [[nodiscard]] QString alwaysOnBlurb();
 
 [[nodiscard]] QString systemDefaultDevice();

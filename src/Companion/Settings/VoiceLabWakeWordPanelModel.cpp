@@ -59,13 +59,10 @@ QString VoiceLabWakeWordPanelModel::lastTrailingWord(const QString &text)
     return trimmed;
 }
 
-QString VoiceLabWakeWordPanelModel::recognitionModeLabel(bool customizedModel, bool onDevice)
+// Every request is decoded on this machine, a relaxed one too: there is no online mode to name.
+QString VoiceLabWakeWordPanelModel::recognitionModeLabel(bool customizedModel)
 {
-    if (customizedModel)
-        return u"on-device · brand model"_s;
-    if (onDevice)
-        return u"on-device"_s;
-    return u"online fallback"_s;
+    return customizedModel ? u"on-device · brand model"_s : u"on-device"_s;
 }
 
 QList<VoiceLabWakeWordPanelModel::Match> VoiceLabWakeWordPanelModel::recentMatches(const WakeWordDetectorService *detector)
@@ -86,8 +83,7 @@ bool VoiceLabWakeWordPanelModel::flashes(const QList<Match> &matches, const QDat
 QString VoiceLabWakeWordPanelModel::recognitionModeLabel() const
 {
     const auto *lane = qobject_cast<const WakeWordDetector *>(m_detector.data());
-    return recognitionModeLabel(lane && lane->usingCustomizedLanguageModel(),
-                                m_detector && m_detector->usingOnDeviceRecognition());
+    return recognitionModeLabel(lane && lane->usingCustomizedLanguageModel());
 }
 
 QString VoiceLabWakeWordPanelModel::stateLabel() const

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] static QString formatAge(const QDateTime &date, const QDateTime &now);
     // The last white-space separated word of the trimmed text; the whole text without a blank.
     [[nodiscard]] static QString lastTrailingWord(const QString &text);
-    [[nodiscard]] static QString recognitionModeLabel(bool customizedModel, bool onDevice);
+    [[nodiscard]] static QString recognitionModeLabel(bool customizedModel);
     // The detector's matches newest first: those of the speech lane, none for a detector without one.
     [[nodiscard]] static QList<Match> recentMatches(const WakeWordDetectorService *detector);
     // Only the newest match flashes, while it is less than five seconds old (or from the future).

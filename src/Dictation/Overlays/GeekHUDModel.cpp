@@ -120,6 +120,7 @@ GeekHUDModel::GeekHUDModel(AppState &appState, ContinuousDictationCoordinator &c
     connect(&m_appState, &AppState::isAmbientListeningChanged, this, &GeekHUDModel::stateChanged);
     connect(&m_appState, &AppState::dictationReadinessChanged, this, &GeekHUDModel::stateChanged);
     for (auto signal : {&ContinuousDictationCoordinator::warmingChanged, &ContinuousDictationCoordinator::engagedChanged,
+                        &ContinuousDictationCoordinator::pausedForSelfWindowChanged,
                         &ContinuousDictationCoordinator::statusChanged})
         connect(&m_continuous, signal, this, &GeekHUDModel::stateChanged);
     for (auto signal : {&DictationModeController::effectiveModeChanged, &DictationModeController::pausedChanged,
@@ -206,6 +207,8 @@ QString GeekHUDModel::stateLabel() const
         return status->first;
     if (m_continuous.isWarming())
         return u"WARMING…"_s;
+    if (m_continuous.isPausedForSelfWindow())
+        return QCoreApplication::translate("GeekHUDModel", "PAUSED · IN NOLVAR");
     if (m_modes.isBackgroundAmbientSafetySuspended())
         return u"HEADSET · SAFE MIC"_s;
     if (m_continuous.counters().pendingInBuffer >= 1)
@@ -280,6 +283,8 @@ QColor GeekHUDModel::stateColor() const
         return status->second;
     if (m_continuous.isWarming())
         return amber;
+    if (m_continuous.isPausedForSelfWindow())
+        return Theme::fg3();
     switch (m_appState.dictationPhase().kind()) {
     case DictationPhase::Kind::listening:
     case DictationPhase::Kind::error:

@@ -36,11 +36,18 @@ bool SpeechRecognitionRequest::hasEnded() const
     return m_ended;
 }
 
+quint64 SpeechRecognitionRequest::samplesTaken() const
+{
+    std::lock_guard guard(m_lock);
+    return m_taken;
+}
+
 bool SpeechRecognitionRequest::take(std::vector<qint16> &out, int waitMs)
 {
     std::unique_lock guard(m_lock);
     m_arrived.wait_for(guard, std::chrono::milliseconds(waitMs), [this] { return !m_samples.empty() || m_ended; });
     out.assign(m_samples.begin(), m_samples.end());
     m_samples.clear();
+    m_taken += out.size();
     return !(m_ended && out.empty());
 }

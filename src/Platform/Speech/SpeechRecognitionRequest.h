@@ -42,10 +42,14 @@ public:
     bool take(std::vector<qint16> &out, int waitMs);
     void wake();
     [[nodiscard]] bool hasEnded() const;
+    // Samples the task has taken so far: a recogniser that takes its audio is alive, whether or
+    // not it hears words in it.
+    [[nodiscard]] quint64 samplesTaken() const;
 
 private:
     mutable std::mutex m_lock;
     std::condition_variable m_arrived;
     std::deque<qint16> m_samples;
     bool m_ended = false;
+    quint64 m_taken = 0;
 };

@@ -82,13 +82,13 @@ void LiveAmbientListener::installObservers()
     // Every user-defaults change refreshes the cache once.
     connect(&m_settings, &SettingsStore::changed, this, [this] { refreshUserDefaultsCache(); }, Qt::QueuedConnection);
     AudioInputDeviceService &devices = m_peers.devices;
-    connect(&devices, &AudioInputDeviceService::routeChanged, this,
-            [this] { handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false); }, Qt::QueuedConnection);
-    // The hardware-layer source follows a device that left and a headset whose microphone came up.
+    connect(&devices, &AudioInputDeviceService::routeChanged, this, [this] { deviceRouteChanged(); },
+            Qt::QueuedConnection);
+    // The hardware-layer source follows a device that left and the dead headset whose microphone came up.
     connect(&devices, &AudioInputDeviceService::deviceDisappeared, this,
             [this] { handleHALRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
     connect(&devices, &AudioInputDeviceService::inputStreamReady, this,
-            [this](const QString &) { handleHALRouteChange(u"input_stream_ready"_s, false); }, Qt::QueuedConnection);
+            [this](const QString &uid) { handleHeadsetInputStreamReady(uid); }, Qt::QueuedConnection);
     connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
         if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
             return;

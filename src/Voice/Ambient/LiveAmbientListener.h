@@ -254,6 +254,9 @@ public:
     // The user's restart of voice detection (menu, island, health registry): passes the sign-in
     // gate, resets the classifier's recovery state and restarts the capture.
     void manuallyRestartSoundClassifier();
+    // The user's restart of the microphone (the island): tells the liveness watchdog to hold off its
+    // own recovery, then restarts cold, pinning the built-in microphone when another device was in use.
+    void restartMicWithFallback();
 
     // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): a route or
     // configuration change is dropped inside the settle window, probed when the route stayed the
@@ -405,6 +408,9 @@ public:
     static constexpr qint64 halLivenessPollMs = 5000;
     static constexpr qint64 halLivenessStallMs = 15000;
     static constexpr qint64 deadHeadsetAvoidMs = 6000;
+    // A burst of route changes (a headset switching profile removes and adds its devices) reaches
+    // the hardware-layer source once, this long after its last change.
+    static constexpr qint64 halRouteChangeDebounceMs = 200;
     // The device the hardware-layer capture takes now.
     [[nodiscard]] std::optional<AudioDeviceID> resolvedHALCaptureDeviceID() const;
     // "idle", or the captured device's name followed by "/HAL" or "/engine".
@@ -551,6 +557,13 @@ private:
     // previous and current input, rate and channels for its log.
     void restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats);
     void handleHALRouteChange(const QString &reason, bool force);
+    // Routes a device-service route change: to the hardware-layer source after the debounce while
+    // it captures, else to the engine's route handling at once.
+    void deviceRouteChanged();
+    void restartOnRemainingDefault(const QString &reason);
+    // Retries the headset found dead once its own microphone stream is up; another headset's
+    // stream changes nothing.
+    void handleHeadsetInputStreamReady(const QString &uid);
     void cancelRouteAndLivenessTimers();
     // The liveness watchdogs.
     void scheduleTapLivenessWatchdog();
@@ -560,6 +573,8 @@ private:
     [[nodiscard]] bool builtInInputExists() const;
     // The ladder's tasks and the emergency fallback, ended by stop().
     void rebuildDeadlineReached(const QUuid &token, MicRebuildFallbackMode mode, const QString &trigger);
+    // The cold restart with the built-in microphone and the device to hand back to, as they are now.
+    void coldRestartWithBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode);
     void coldRestartStandDownEnded(const QString &trigger, MicRebuildFallbackMode mode,
                                    const std::optional<QString> &builtInUID,
                                    const std::optional<QString> &releaseTargetUID);
@@ -812,6 +827,7 @@ private:
     QDateTime m_halLivenessProgressAt;
     qint64 m_halLivenessFrames = 0;
     std::optional<Clock::TimerId> m_deferredHALRebindTimer;
+    std::optional<Clock::TimerId> m_halRouteChangeDebounceTimer;
     std::optional<QDateTime> m_lastHALRebindAt;
     QDateTime m_halRebindSelfIgnoreUntil;
     quint64 m_audioSourceDiscontinuityRevision = 0;

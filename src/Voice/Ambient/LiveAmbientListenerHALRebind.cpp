@@ -55,8 +55,11 @@ void LiveAmbientListener::handleHALRouteChange(const QString &reason, bool force
         return;
     }
     const std::optional<AudioDeviceID> target = resolvedHALCaptureDeviceID();
-    if (!target)
+    if (!target) {
+        if (disappeared)
+            restartOnRemainingDefault(reason);
         return;
+    }
     const QDateTime now = m_clock.now();
     const bool sameDevice = *target == m_peers.halCapture->boundDeviceID();
     const bool forced = force || reasonForcesRebind(reason);
@@ -77,6 +80,50 @@ void LiveAmbientListener::handleHALRouteChange(const QString &reason, bool force
         return;
     }
     performHALRebind(*target, reason, sameDevice);
+}
+
+// The device went and the hardware layer has none to move to: waiting for the stall watchdog
+// would leave the listener deaf for its whole window, so capture starts again at once on whatever
+// input the sound server now makes the default, through the listener's own engine.
+void LiveAmbientListener::restartOnRemainingDefault(const QString &reason)
+{
+    const QString cause = u"device_disappeared_no_fallback"_s;
+    logHAL(EventKind::gateDrop, u"ambient_hal_device_gone_no_target"_s,
+           u"HAL capture: its device went and no other can be bound — restarting on the default input"_s,
+           {{u"reason"_s, reason}});
+    m_halCaptureSourceSuppressed = true;
+    stopHALCaptureSource(cause + u" ("_s + reason + u")"_s);
+    start(0, false);
+    if (m_peers.reconcileLeases)
+        m_peers.reconcileLeases(cause);
+    scheduleFallbackFailureVerify(cause);
+}
+
+void LiveAmbientListener::deviceRouteChanged()
+{
+    if (!m_usingHALCaptureSource) {
+        handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false);
+        return;
+    }
+    cancelTimer(m_halRouteChangeDebounceTimer);
+    m_halRouteChangeDebounceTimer = m_clock.schedule(halRouteChangeDebounceMs, this, [this] {
+        m_halRouteChangeDebounceTimer.reset();
+        if (m_state.kind() == AmbientListenerState::Kind::listening)
+            handleHALRouteChange(u"route_changed"_s, false);
+    });
+}
+
+void LiveAmbientListener::handleHeadsetInputStreamReady(const QString &uid)
+{
+    if (!m_usingHALCaptureSource || m_state.kind() != AmbientListenerState::Kind::listening
+        || m_recentlyDeadHeadsetUID != uid)
+        return;
+    m_recentlyDeadHeadsetUID.reset();
+    m_recentlyDeadHeadsetAt.reset();
+    logHAL(EventKind::gateDrop, u"ambient_hal_dead_headset_retry"_s,
+           u"Headset input stream ready (hands-free up) — retrying headset mic after dead-stream fallback"_s,
+           {{u"headset_uid"_s, uid}});
+    handleHALRouteChange(u"input_stream_ready_retry"_s, false);
 }
 
 void LiveAmbientListener::performHALRebind(AudioDeviceID target, const QString &reason, bool force)

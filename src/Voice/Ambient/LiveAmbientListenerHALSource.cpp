@@ -374,6 +374,7 @@ void LiveAmbientListener::stopHALCaptureSource(const QString &reason)
 {
     cancelTimer(m_halCaptureSelfVerifyTimer);
     cancelTimer(m_deferredHALRebindTimer);
+    cancelTimer(m_halRouteChangeDebounceTimer);
     cancelTask(m_hfpReadyTask);
     m_hfpStartAwaitingLease = false;
     cancelTimer(m_fallbackFailureVerifyTimer);

@@ -76,6 +76,19 @@ void LiveAmbientListener::rebuildDeadlineReached(const QUuid &token, MicRebuildF
                   {{u"trigger"_s, trigger}, {u"mode"_s, rawValue(mode)}});
         return;
     }
+    coldRestartWithBuiltInFallback(trigger, mode);
+}
+
+void LiveAmbientListener::restartMicWithFallback()
+{
+    // Noted first, so the watchdog does not start a recovery of its own on top of this one.
+    if (m_peers.noteManualRestart)
+        m_peers.noteManualRestart();
+    coldRestartWithBuiltInFallback(u"island.manual_restart"_s, MicRebuildFallbackMode::manualRestart);
+}
+
+void LiveAmbientListener::coldRestartWithBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode)
+{
     m_peers.devices.refresh();
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     std::optional<QString> builtInUID;

@@ -73,6 +73,7 @@ void LiveContinuousDictationCoordinator::masterDisable()
 {
     const QString host = liveFrontmost();
     setMasterEnabled(false);
+    setPausedForSelfWindow(false);
     m_peers.sessionTrust.reset(u"continuous master disabled"_s);
     m_pendingDisableOnCaptureEnd = false;
     if (m_engaged)
@@ -86,6 +87,8 @@ void LiveContinuousDictationCoordinator::masterDisable()
 void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QString &reason)
 {
     const QString frontmost = liveFrontmost();
+    // The route itself left always-on: nothing waits for another window any more.
+    setPausedForSelfWindow(false);
     if (m_engaged) {
         const bool pending = workPending();
         if (m_capturing || pending) {

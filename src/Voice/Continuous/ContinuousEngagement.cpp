@@ -55,7 +55,12 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
     if (!m_masterEnabled)
         return;
     const QString host = liveFrontmost();
-    const AlwaysListenMode mode = modeOf(host);
+    // Nolvar's own window takes no always-on dictation: always-on is left there as for an
+    // application that does not listen, and taken up again when another one comes forward.
+    const bool ownWindow = isOwnWindowToPauseIn(host);
+    const AlwaysListenMode resolved = modeOf(host);
+    setPausedForSelfWindow(ownWindow && resolved == AlwaysListenMode::AlwaysOn);
+    const AlwaysListenMode mode = ownWindow ? AlwaysListenMode::Keyboard : resolved;
     const bool pending = workPending();
 
     if (mode != AlwaysListenMode::AlwaysOn) {
@@ -124,6 +129,19 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
                    {u"capture_host"_s, m_captureHost},
                    {u"delivery"_s, returned ? u"original_host"_s : u"clipboard"_s}});
     }
+}
+
+bool LiveContinuousDictationCoordinator::isOwnWindowToPauseIn(const QString &host) const
+{
+    return !host.isEmpty() && host == m_peers.focused.ourApplicationID() && !m_peers.modes.onboardingContext(host);
+}
+
+void LiveContinuousDictationCoordinator::setPausedForSelfWindow(bool paused)
+{
+    if (m_pausedForSelfWindow == paused)
+        return;
+    m_pausedForSelfWindow = paused;
+    Q_EMIT pausedForSelfWindowChanged();
 }
 
 void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString &host, bool modelMissing)

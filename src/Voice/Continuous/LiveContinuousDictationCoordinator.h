@@ -92,6 +92,7 @@ public:
     [[nodiscard]] bool isEngaged() const override { return m_engaged; }
     [[nodiscard]] bool isWarming() const override { return m_warming; }
     [[nodiscard]] bool isCapturing() const override { return m_capturing; }
+    [[nodiscard]] bool isPausedForSelfWindow() const override { return m_pausedForSelfWindow; }
     [[nodiscard]] bool isCaptureHandoffBusy() const override;
     [[nodiscard]] ContinuousDictationCounters counters() const override { return m_counters; }
     [[nodiscard]] QString lastDropReason() const override { return m_lastDropReason; }
@@ -221,6 +222,9 @@ private:
 
     // Warming.
     void setWarming(bool warming, const QString &reason, const QVariantMap &payload);
+    void setPausedForSelfWindow(bool paused);
+    // This application's own window, outside an onboarding that lets it listen in a chosen mode.
+    [[nodiscard]] bool isOwnWindowToPauseIn(const QString &host) const;
     void refreshWarmingStateAfterAmbientReconcile();
     void scheduleWarmingWatchdog(const QString &initialReason);
     void warmingWatchdogFired(const QString &message, const QString &reason, const QString &initialReason);
@@ -267,6 +271,7 @@ private:
     bool m_engaged = false;
     bool m_masterEnabled = false;
     bool m_warming = false;
+    bool m_pausedForSelfWindow = false;
     std::optional<QDateTime> m_warmingStartedAt;
     Clock::TimerId m_warmingFirstTimer = 0;
     Clock::TimerId m_warmingSecondTimer = 0;

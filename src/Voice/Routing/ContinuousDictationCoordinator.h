@@ -17,6 +17,7 @@ class ContinuousDictationCoordinator : public QObject
     Q_PROPERTY(bool isEngaged READ isEngaged NOTIFY engagedChanged)
     Q_PROPERTY(bool isWarming READ isWarming NOTIFY warmingChanged)
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY capturingChanged)
+    Q_PROPERTY(bool isPausedForSelfWindow READ isPausedForSelfWindow NOTIFY pausedForSelfWindowChanged)
 
 public:
     using QObject::QObject;
@@ -29,6 +30,9 @@ public:
     [[nodiscard]] virtual bool isWarming() const = 0;
     // An utterance is being recorded now.
     [[nodiscard]] virtual bool isCapturing() const = 0;
+    // Always-on would listen, but this application's own window is in front: it waits until
+    // another application comes forward.
+    [[nodiscard]] virtual bool isPausedForSelfWindow() const = 0;
     // A capture runs, a flush is due, utterances are queued or still in flight.
     [[nodiscard]] virtual bool isCaptureHandoffBusy() const = 0;
     // Kept utterances still being processed.
@@ -67,6 +71,7 @@ Q_SIGNALS:
     void engagedChanged();
     void warmingChanged();
     void capturingChanged();
+    void pausedForSelfWindowChanged();
     // Any counter, the drop reason or the error changed.
     void statusChanged();
 };

@@ -9,6 +9,7 @@
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Routing/SpeechSafety.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordGainStage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -388,7 +389,10 @@ void LiveWakeWordCoordinator::ambientStateDelivered(const AmbientListenerState &
 
 void LiveWakeWordCoordinator::activityDelivered(AmbientListenerService::Activity activity)
 {
-    if (activity == AmbientListenerService::Activity::voiced)
+    const bool voiced = activity == AmbientListenerService::Activity::voiced;
+    // The wake lanes' gain stage tracks the peak of speech only.
+    WakeWordGainStage::setVoicedActive(voiced);
+    if (voiced)
         m_lastVoicedAt = m_clock.now();
     else
         m_lastSilentAt = m_clock.now();

@@ -5,7 +5,9 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/AmbientListenerService.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/InputBus/Ambient16kConverter.h"
+#include "Voice/WakeWord/WakeWordGainStage.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
 
 #include <algorithm>
@@ -81,13 +83,16 @@ struct AcousticV2WakeService::Intake {
         const quint32 frames = mono->frameLength();
         if (!samples || frames == 0)
             return;
+        // A headset's quiet microphone is raised as for the text lanes, before it is judged.
+        std::vector<float> raised(samples, samples + frames);
+        WakeWordGainStage::apply(raised, AudioInputDeviceService::cachedEffectiveInputIsBluetooth());
         float peak = 0;
-        for (quint32 i = 0; i < frames; ++i)
-            peak = std::max(peak, std::abs(samples[i]));
+        for (const float sample : raised)
+            peak = std::max(peak, std::abs(sample));
         if (peak >= scoreSilenceFloorLinear)
             lastAudibleMs = clock.monotonicMs();
         std::lock_guard guard(ringLock);
-        ring.insert(ring.end(), samples, samples + frames);
+        ring.insert(ring.end(), raised.cbegin(), raised.cend());
         if (qsizetype(ring.size()) > ringCapacity)
             ring.erase(ring.begin(), ring.end() - AcousticKeywordModels::windowSamples);
     }
@@ -294,13 +299,12 @@ void AcousticV2WakeService::noteScoredHop(float score)
     if (m_lastStatsLogMs && now - *m_lastStatsLogMs < kStatsLogEveryMs)
         return;
     m_lastStatsLogMs = now;
-    // The wake lanes' gain stage has no tracked peak here: the stream reaches every lane as captured.
     m_log.log(EventKind::wakeWord, u"Acoustic v2 hop stats"_s, {},
               {{u"step"_s, u"acoustic_v2_hop_stats"_s},
                {u"max_score"_s, m_statsMaxScore},
                {u"scored_hops"_s, m_statsScoredHops},
                {u"effective_threshold"_s, currentThreshold(m_settings)},
-               {u"agc_tracked_peak"_s, 0.0f}});
+               {u"agc_tracked_peak"_s, WakeWordGainStage::trackedPeak()}});
     m_statsMaxScore = 0;
     m_statsScoredHops = 0;
 }

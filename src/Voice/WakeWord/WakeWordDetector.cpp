@@ -6,6 +6,7 @@
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/InputBus/TapSubscription.h"
+#include "Voice/WakeWord/WakeWordGainStage.h"
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
@@ -175,7 +176,7 @@ bool WakeWordDetector::hasReadyWakeLane() const
 
 bool WakeWordDetector::hasPendingLaneRecovery() const
 {
-    return m_setupTask || m_sfRearmTask || hasPendingFallbackRecovery();
+    return m_setupTask || m_sfRearmTask || m_audioSourceDiscontinuityRearmTask || hasPendingFallbackRecovery();
 }
 
 bool WakeWordDetector::hasPendingFallbackRecovery() const
@@ -571,6 +572,8 @@ void WakeWordDetector::stop()
     resetTextProducers();
     m_lastDebugLoggedPartial = kNoPartialYet;
     assignState({State::Kind::idle, {}});
+    // What was heard belongs to the session that stopped; a stop at sign-out must not leave it shown.
+    setLastHeard(QString());
     setUsingOnDeviceRecognition(false);
     m_usingCustomizedLanguageModel = false;
     m_forceNetworkRecognition = m_preferNetworkRecognitionForSession;
@@ -967,12 +970,14 @@ std::optional<WakeWordError> WakeWordDetector::installRecognitionLoop()
     m_bufferSubscription = m_neighbours.subscribeBuffers(
         [self, slot = m_requestSlot, suspended = m_btRouteSuspended, clock = &m_clock, counters = m_feed,
          secondarySlot = m_secondarySFProducer ? m_secondarySFProducer->slot() : nullptr](
-            const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) {
+            const AudioPcmBuffer &buffer, qint64, const BusRouteContext &route) {
             if (suspended->load() || buffer.frameLength() == 0)
                 return;
             std::vector<float> mono(buffer.frameLength());
             for (quint32 frame = 0; frame < buffer.frameLength(); ++frame)
                 mono[frame] = buffer.sampleAt(frame, 0);
+            // Both text lanes hear a headset's quiet microphone raised.
+            WakeWordGainStage::apply(mono, route.isInputBluetooth);
             // The second-language lane hears the same audio; whether it takes it is its own affair.
             if (secondarySlot)
                 secondarySlot->append(mono, clock->now());

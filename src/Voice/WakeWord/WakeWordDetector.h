@@ -276,6 +276,9 @@ private:
     void rearmAfterMatch();
     [[nodiscard]] std::optional<QDateTime> requestAudioStartedAt() const;
     void switchToNetworkRecognition(const QString &reason, const std::optional<QString> &error);
+    // A strict on-device request that has been fed for a while, said nothing and took none of
+    // its audio: its recogniser is not running.
+    [[nodiscard]] bool recognizerFailedSilently() const;
     [[nodiscard]] std::optional<WakeWordMatch> findWakeWordMatch(const QString &text, WakeWordFuzzyMatchScope scope,
                                                                  qsizetype utteranceStartToken) const;
     [[nodiscard]] QVariantMap bluetoothRoutePayload() const;

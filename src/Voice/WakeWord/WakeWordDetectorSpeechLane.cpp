@@ -232,8 +232,7 @@ void WakeWordDetector::handleRecognitionError(const SpeechRecognitionError &erro
              {u"error"_s, error.description}});
         return;
     }
-    if (m_recognitionTask && usingOnDeviceRecognition() && !m_forceNetworkRecognition && partialCount() == 0
-        && bufferCount() >= kSilentFailureBuffers) {
+    if (recognizerFailedSilently()) {
         log(u"wake_word_detector_on_device_silent_failure"_s,
             u"Apple on-device recogniser delivered no partials after %1 buffers — recording underlying error before fallback"_s
                 .arg(bufferCount()),
@@ -286,8 +285,18 @@ void WakeWordDetector::handleRecognitionError(const SpeechRecognitionError &erro
     scheduleSFSpeechRearm(generation.setupID, delay, u"recognition_error"_s);
 }
 
+// Silence is no failure: the spotter reports nothing while nobody speaks, so a quiet room gives no
+// result however long it lasts. Only a request whose audio lies untaken shows a recogniser that
+// does not run.
+bool WakeWordDetector::recognizerFailedSilently() const
+{
+    return m_recognitionTask && m_recognitionRequest && usingOnDeviceRecognition() && !m_forceNetworkRecognition
+           && partialCount() == 0 && bufferCount() >= kSilentFailureBuffers && m_recognitionRequest->samplesTaken() == 0;
+}
+
 // Here every recogniser runs on this machine: the relaxed request still decodes locally, with the
-// same vocabulary, but the flag and its bookkeeping stay so the lane behaves as it always does.
+// same vocabulary, on a fresh task; the flag and its bookkeeping stay so the lane behaves as it
+// always does. No audio goes anywhere else.
 void WakeWordDetector::switchToNetworkRecognition(const QString &reason, const std::optional<QString> &error)
 {
     QVariantMap extra{{u"reason"_s, reason},
@@ -330,8 +339,7 @@ void WakeWordDetector::scheduleNoPartialWatchdog(const std::optional<QString> &s
         if (state().kind != State::Kind::listening || m_activeSetupID != setupID || m_activeRecognitionLoopID != loopID
             || !m_recognitionTask)
             return;
-        if (usingOnDeviceRecognition() && !m_forceNetworkRecognition && partialCount() == 0
-            && bufferCount() >= kSilentFailureBuffers)
+        if (recognizerFailedSilently())
             switchToNetworkRecognition(u"on-device recognition produced no partials after audio buffers"_s,
                                        std::nullopt);
     });

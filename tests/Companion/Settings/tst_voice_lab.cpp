@@ -7,6 +7,7 @@
 #include "Companion/Settings/VoiceLabStrings.h"
 #include "Companion/Settings/VoiceLabWakeWordPanelModel.h"
 #include "Models/DebugEvent.h"
+#include "Voice/WakeWord/AbsentWakeWordDetector.h"
 #include "support/ManualClock.h"
 
 #include <QTest>
@@ -114,10 +115,14 @@ private Q_SLOTS:
     {
         QCOMPARE(VoiceLabStrings::keyboardBlurb(u"Right ⌥"_s),
                  u"Hold Right ⌥ to dictate. Mic stays off the rest of the time."_s);
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}, true).startsWith(u"Say “hey nolvar” to start"_s));
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}, false).contains(u"online speech service"_s));
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({QString()}, true).startsWith(u"Configure a wake phrase"_s));
-        QVERIFY(VoiceLabStrings::wakeWordBlurb({}, false).contains(u"online speech service"_s));
+        QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}).startsWith(u"Say “hey nolvar” to start"_s));
+        QVERIFY(VoiceLabStrings::wakeWordBlurb({QString()}).startsWith(u"Configure a wake phrase"_s));
+        // A detector that is stopped, or whose request was relaxed, still decodes on this machine.
+        AbsentWakeWordDetector stopped;
+        const VoiceLabDashboardModel dashboard(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &stopped);
+        QVERIFY(!stopped.usingOnDeviceRecognition());
+        const QString blurb = dashboard.modeBlurb(u"wake_word"_s);
+        QVERIFY2(blurb.contains(u"no audio leaves the device"_s) && !blurb.contains(u"online"_s), qPrintable(blurb));
     }
 
     void formatAge_data()
@@ -170,9 +175,8 @@ private Q_SLOTS:
         QVERIFY(!VoiceLabWakeWordPanelModel::flashes(newestAged(5000), now));
         // Only the newest counts, and one from a clock moved back still flashes.
         QVERIFY(VoiceLabWakeWordPanelModel::flashes(newestAged(-2000), now));
-        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(true, false), u"on-device · brand model"_s);
-        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(false, true), u"on-device"_s);
-        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(false, false), u"online fallback"_s);
+        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(true), u"on-device · brand model"_s);
+        QCOMPARE(VoiceLabWakeWordPanelModel::recognitionModeLabel(false), u"on-device"_s);
     }
 
     void alwaysOnState_data()
@@ -181,13 +185,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("engaged");
         QTest::addColumn<bool>("warming");
         QTest::addColumn<bool>("master");
+        QTest::addColumn<bool>("selfWindow");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("color");
-        QTest::newRow("capturing wins") << true << true << true << true << u"Capturing right now"_s << u"pink"_s;
-        QTest::newRow("engaged") << false << true << false << true << u"Engaged, waiting for voice"_s << u"success"_s;
-        QTest::newRow("warming") << false << false << true << true << u"Warming up…"_s << u"amber"_s;
-        QTest::newRow("master on, idle") << false << false << false << true << u"Paused"_s << u"fg3"_s;
-        QTest::newRow("master off") << false << false << false << false << u"Off"_s << u"fg3"_s;
+        QTest::newRow("capturing wins") << true << true << true << true << true << u"Capturing right now"_s
+                                        << u"pink"_s;
+        QTest::newRow("engaged") << false << true << false << true << false << u"Engaged, waiting for voice"_s
+                                 << u"success"_s;
+        QTest::newRow("warming") << false << false << true << true << true << u"Warming up…"_s << u"amber"_s;
+        QTest::newRow("Nolvar in front") << false << false << false << true << true
+                                         << u"Paused while Nolvar's own window is in front"_s << u"fg3"_s;
+        QTest::newRow("master on, idle") << false << false << false << true << false << u"Paused"_s << u"fg3"_s;
+        QTest::newRow("master off") << false << false << false << false << false << u"Off"_s << u"fg3"_s;
     }
     void alwaysOnState()
     {
@@ -195,9 +204,10 @@ private Q_SLOTS:
         QFETCH(bool, engaged);
         QFETCH(bool, warming);
         QFETCH(bool, master);
+        QFETCH(bool, selfWindow);
         QFETCH(QString, label);
         QFETCH(QString, color);
-        const VoiceLabAlwaysOnPanelModel::Flags flags{capturing, engaged, warming, master};
+        const VoiceLabAlwaysOnPanelModel::Flags flags{capturing, engaged, warming, master, selfWindow};
         QCOMPARE(VoiceLabAlwaysOnPanelModel::stateLabel(flags), label);
         QCOMPARE(VoiceLabAlwaysOnPanelModel::stateColor(flags), color);
     }

@@ -158,29 +158,35 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ambient");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("selfWindow");
         using K = DictationPhase::Kind;
         QTest::newRow("failed wins over warming") << Readiness::failed << true << false << 0 << K::idle << false
-                                                  << u"FAILED · ENGINE STOPPED"_s << Theme::pink();
+                                                  << u"FAILED · ENGINE STOPPED"_s << Theme::pink() << false;
         QTest::newRow("warming") << Readiness::warming << true << true << 1 << K::listening << false << u"WARMING…"_s
-                                 << amber;
+                                 << amber << false;
+        QTest::newRow("warming wins over Nolvar in front") << Readiness::warming << true << false << 0 << K::idle
+                                                           << false << u"WARMING…"_s << amber << true;
+        // Nolvar's own window in front holds always-on, whatever else is going on.
+        QTest::newRow("Nolvar in front") << Readiness::ready << false << true << 1 << K::listening << true
+                                         << u"PAUSED · IN NOLVAR"_s << Theme::fg3() << true;
         QTest::newRow("headset, idle") << Readiness::ready << false << true << 0 << K::idle << true
-                                       << u"HEADSET · SAFE MIC"_s << Theme::fg3();
+                                       << u"HEADSET · SAFE MIC"_s << Theme::fg3() << false;
         QTest::newRow("headset, listening") << Readiness::ready << false << true << 0 << K::listening << false
-                                            << u"HEADSET · SAFE MIC"_s << Theme::pink();
+                                            << u"HEADSET · SAFE MIC"_s << Theme::pink() << false;
         QTest::newRow("stitching") << Readiness::ready << false << false << 1 << K::processing << false
-                                   << u"STITCHING"_s << Theme::cyan();
+                                   << u"STITCHING"_s << Theme::cyan() << false;
         QTest::newRow("listening") << Readiness::ready << false << false << 0 << K::listening << false
-                                   << u"LISTENING"_s << Theme::pink();
+                                   << u"LISTENING"_s << Theme::pink() << false;
         QTest::newRow("polishing") << Readiness::ready << false << false << 0 << K::processing << false
-                                   << u"POLISHING"_s << Theme::cyan();
+                                   << u"POLISHING"_s << Theme::cyan() << false;
         QTest::newRow("done") << Readiness::ready << false << false << 0 << K::result << false << u"DONE"_s
-                              << Theme::purple();
+                              << Theme::purple() << false;
         QTest::newRow("failed phase") << Readiness::ready << false << false << 0 << K::error << false << u"FAILED"_s
-                                      << Theme::pink();
+                                      << Theme::pink() << false;
         QTest::newRow("ready") << Readiness::ready << false << false << 0 << K::idle << true << u"READY"_s
-                               << Theme::fg3();
+                               << Theme::fg3() << false;
         QTest::newRow("off") << Readiness::ready << false << false << 0 << K::idle << false << u"OFF"_s
-                             << Theme::fg3();
+                             << Theme::fg3() << false;
     }
     void stateWord()
     {
@@ -190,6 +196,8 @@ private Q_SLOTS:
         QFETCH(int, pending);
         QFETCH(DictationPhase::Kind, phase);
         QFETCH(bool, ambient);
+        QFETCH(bool, selfWindow);
+        m_continuous->pausedForSelfWindow = selfWindow;
         if (readiness == Readiness::failed)
             m_appState->setDictationReadiness(DictationReadiness::failed(u"engine"_s, u"engine stopped"_s, true));
         m_continuous->warming = warming;

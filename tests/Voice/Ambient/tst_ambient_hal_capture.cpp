@@ -63,6 +63,17 @@ struct HALRig : AmbientRig {
             pump();
         }
     }
+    // Always on, capturing the headset that is input and output, which says something and then
+    // nothing: its stall is found within the 20 s that follow.
+    void captureTheHeadsetUntilItStalls()
+    {
+        GlobalListenMode::setCurrent(settings, AlwaysListenMode::AlwaysOn);
+        headsetIsInputAndOutput();
+        headsetMicHasFormat(true);
+        listener.start(0, false);
+        speak(headset);
+        clock.advance(20000);
+    }
     // Lets format probes answered on the workers reach their waits.
     static void settle() { QTest::qWait(40); }
     [[nodiscard]] QVariantList values(const QString &step, const QString &key) const
@@ -144,6 +155,85 @@ private Q_SLOTS:
         QVERIFY(rig.engineStartBegan());
         rig.listener.stop();
         QVERIFY(!rig.listener.isHALCaptureSourceSuppressed());
+    }
+
+    // The headset's microphone goes while its output plays on and no other microphone is there to
+    // bind: capture starts again at once on the default input, not after the stall watchdog.
+    void aMicrophoneThatGoesWithNothingToBindRestartsAtOnce()
+    {
+        HALRig rig;
+        for (const AudioDeviceID id : {rig.builtInMic, rig.usbMic})
+            rig.hardware.removeDevice(id);
+        const AudioDeviceID speaker = rig.hardware.addDevice(
+            {u"bluez_sink.AA_BB.a2dp_sink"_s, u"WH-1000XM4"_s, AudioTransport::bluetooth, 48000, 0, 2});
+        rig.hardware.setDefaultInput(rig.headset);
+        rig.hardware.setDefaultOutput(speaker);
+        rig.headsetMicHasFormat(true);
+        rig.queries.invalidateBuiltInInputDeviceCache();
+        rig.devices.refresh();
+        rig.listener.start(0, false);
+        QVERIFY(rig.listener.isUsingHALCaptureSource());
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+        rig.speak(rig.headset);
+
+        rig.hardware.removeDevice(rig.headset);
+        rig.hardware.setDefaultInput(0);
+        rig.hardware.fireTopology();
+        rig.pump();
+        QCOMPARE(rig.count(u"ambient_hal_device_gone_no_target"_s), 1);
+        QVERIFY(!rig.listener.isUsingHALCaptureSource());
+        QVERIFY(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s)
+                    .contains(u"device_disappeared_no_fallback (device_disappeared)"_s));
+        QVERIFY(rig.ladderCalls.contains(u"reconcile:device_disappeared_no_fallback"_s));
+        // No time has passed: the engine is already opening on the default input.
+        QVERIFY(rig.engineStartBegan());
+    }
+
+    // A burst of route changes moves the hardware-layer capture once, 0.2 s after the last.
+    void aBurstOfRouteChangesRebindsOnceAfterItSettles()
+    {
+        HALRig rig;
+        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
+        rig.headsetIsOutput();
+        rig.listener.start(0, false);
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        rig.runFor(4000, rig.builtInMic);
+
+        rig.hardware.setDefaultInput(rig.usbMic);
+        rig.hardware.setStreamFormat(rig.usbMic, AudioStreamFormat{48000, 1});
+        const RouteChange change{1, rig.uid(rig.builtInMic), rig.uid(rig.usbMic)};
+        for (int i = 0; i < 3; ++i) {
+            Q_EMIT rig.devices.routeChanged(change);
+            rig.pump();
+            rig.clock.advance(50);
+        }
+        rig.clock.advance(149);
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        rig.clock.advance(1);
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.usbMic);
+        QCOMPARE(rig.values(u"ambient_hal_rebound"_s, u"reason"_s), QVariantList{u"route_changed"_s});
+    }
+
+    // After a dead headset's fallback, only that headset's microphone coming up takes capture back.
+    void onlyTheDeadHeadsetsReturnRetriesIt()
+    {
+        HALRig rig;
+        rig.captureTheHeadsetUntilItStalls();
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.listener.recentlyDeadHeadsetUID(), rig.uid(rig.headset));
+        // Past the anti-oscillation window, before the first timed re-claim.
+        rig.runFor(7000, rig.builtInMic);
+
+        Q_EMIT rig.devices.inputStreamReady(u"bluez_source.EE_FF"_s);
+        rig.pump();
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.count(u"ambient_hal_dead_headset_retry"_s), 0);
+
+        Q_EMIT rig.devices.inputStreamReady(rig.uid(rig.headset));
+        rig.pump();
+        QCOMPARE(rig.count(u"ambient_hal_dead_headset_retry"_s), 1);
+        QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+        QVERIFY(!rig.listener.recentlyDeadHeadsetUID());
     }
 
     void aJustConnectedHeadsetIsGivenTheRestOfItsSettlingTime()
@@ -431,12 +521,7 @@ private Q_SLOTS:
     void aReclaimThatFindsItsMicrophoneBackTakesIt()
     {
         HALRig rig;
-        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
-        rig.headsetIsInputAndOutput();
-        rig.headsetMicHasFormat(true);
-        rig.listener.start(0, false);
-        rig.speak(rig.headset);
-        rig.clock.advance(20000);
+        rig.captureTheHeadsetUntilItStalls();
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         rig.runFor(10100, rig.builtInMic);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_attempt"_s), 1);

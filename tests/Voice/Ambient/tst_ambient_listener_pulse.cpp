@@ -81,6 +81,32 @@ struct SoundServerWorld {
     EngineCallPool calls;
 };
 
+// The listener with a hardware-layer capture of its own on the private sound server; `loudest` is
+// the highest level it reported.
+struct HALCaptureListener {
+    explicit HALCaptureListener(PulseAudioHardware &hardware)
+        : world(hardware)
+        , capture(world.queries, Clock::system(), world.log)
+        , listener(withCapture(world.neighbours(classifier, [](bool) {})),
+                   std::make_unique<CaptureAudioEngineFactory>(hardware), world.calls, world.settings, Clock::system(),
+                   world.log)
+    {
+        QObject::connect(&listener, &AmbientListenerService::currentDbFSChanged, &listener,
+                         [this](float dbfs) { loudest = std::max(loudest, dbfs); });
+    }
+    LiveAmbientListener::Neighbours withCapture(LiveAmbientListener::Neighbours neighbours)
+    {
+        neighbours.halCapture = &capture;
+        return neighbours;
+    }
+
+    SoundServerWorld world;
+    ScriptedSoundClassifier classifier;
+    BuiltInMicCaptureService capture;
+    LiveAmbientListener listener;
+    float loudest = -120;
+};
+
 // 0.1 s of a loud 440 Hz tone at 16 kHz, s16le mono.
 QByteArray toneChunk()
 {
@@ -292,15 +318,7 @@ private Q_SLOTS:
             return listening;
         };
         // The tone played into `source` lifts the level; silence elsewhere does not.
-        const auto hears = [&](const QString &source) {
-            loudest = -120;
-            for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
-                if (!m_server.feed(source, toneChunk()))
-                    return false;
-                QTest::qWait(100);
-            }
-            return loudest > -30;
-        };
+        const auto hears = [&](const QString &source) { return hearsTone(source, loudest); };
         const auto listensAgainAfterRestart = [&](int restartCount) {
             return QTest::qWaitFor([&] {
                 if (restarts() < restartCount)
@@ -347,20 +365,14 @@ private Q_SLOTS:
         QVERIFY(laptop && headsetMic && headset);
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"headset_mic"_s}));
         QVERIFY(m_server.pactl({u"set-default-sink"_s, u"bluetooth_headset_out"_s}));
-        SoundServerWorld world(*m_hardware);
+        HALCaptureListener hal(*m_hardware);
+        SoundServerWorld &world = hal.world;
+        LiveAmbientListener &listener = hal.listener;
+        BuiltInMicCaptureService &capture = hal.capture;
         QTRY_VERIFY_WITH_TIMEOUT(world.queries.effectiveCurrentOutputIsBluetooth(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(world.queries.inputDeviceID(u"laptop_mic"_s).has_value(), waitMs);
         world.devices.refresh();
         world.devices.select(u"laptop_mic"_s, false);
-        ScriptedSoundClassifier classifier;
-        BuiltInMicCaptureService capture(world.queries, Clock::system(), world.log);
-        LiveAmbientListener::Neighbours neighbours = world.neighbours(classifier, [](bool) {});
-        neighbours.halCapture = &capture;
-        LiveAmbientListener listener(std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(*m_hardware),
-                                     world.calls, world.settings, Clock::system(), world.log);
-        float loudest = -120;
-        connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
-                [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
@@ -368,11 +380,7 @@ private Q_SLOTS:
         QCOMPARE(listener.sampleRate(), 16000.0);
         QCOMPARE(listener.inputChannelCount(), 1);
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
-        for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
-            QVERIFY(m_server.feed(u"laptop_mic"_s, toneChunk()));
-            QTest::qWait(100);
-        }
-        QVERIFY2(loudest > -30, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QVERIFY2(hearsTone(u"laptop_mic"_s, hal.loudest), qPrintable(u"loudest %1 dBFS"_s.arg(hal.loudest)));
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
         // No engine of its own was opened on the headset's source.
         QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
@@ -383,6 +391,50 @@ private Q_SLOTS:
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
         for (const int module : {*laptop, *headsetMic, *headset})
             QVERIFY(m_server.unloadModule(module));
+    }
+
+    // The headset's microphone goes while its output plays on (its module unloaded): within a few
+    // seconds the listener hears the input the sound server made the default, not after the 15 s
+    // the stall watchdog would take.
+    void aHeadsetMicrophoneThatGoesLeavesCaptureOnTheRemainingDefault()
+    {
+        const auto headsetMic = m_server.loadPipeSource(u"headset_mic"_s, u"device.bus=bluetooth"_s);
+        const auto headset = m_server.loadNullSink(u"bluetooth_headset_out"_s, u"device.bus=bluetooth"_s);
+        QVERIFY(headsetMic && headset);
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"headset_mic"_s}));
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"bluetooth_headset_out"_s}));
+        HALCaptureListener hal(*m_hardware);
+        SoundServerWorld &world = hal.world;
+        LiveAmbientListener &listener = hal.listener;
+        QTRY_VERIFY_WITH_TIMEOUT(world.queries.effectiveCurrentOutputIsBluetooth(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(world.queries.inputDeviceID(u"headset_mic"_s).has_value(), waitMs);
+        world.devices.refresh();
+        const auto hears = [&](const QString &source) { return hearsTone(source, hal.loudest); };
+
+        listener.start();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        QVERIFY(listener.isUsingHALCaptureSource());
+        QCOMPARE(world.queries.deviceUID(hal.capture.boundDeviceID()), u"headset_mic"_s);
+        QVERIFY(hears(u"headset_mic"_s));
+
+        QVERIFY(m_server.unloadModule(*headsetMic));
+        const auto fallback = m_server.pactl({u"get-default-source"_s});
+        QVERIFY(fallback);
+        const QString remaining = fallback->trimmed();
+        QVERIFY2(remaining != u"headset_mic"_s, qPrintable(remaining));
+        if (remaining == u"desk_mic"_s) {
+            QVERIFY2(hears(remaining), qPrintable(listener.activeMicrophoneLabel()));
+        } else {
+            // Only the headset output's monitor is left: capture follows it, and the listener listens.
+            QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening
+                                         && listener.activeMicrophoneLabel() != u"idle"_s,
+                                     3000);
+        }
+
+        listener.stop();
+        QVERIFY(m_server.pactl({u"set-default-sink"_s, u"desk_speakers"_s}));
+        QVERIFY(m_server.pactl({u"set-default-source"_s, u"desk_mic"_s}));
+        QVERIFY(m_server.unloadModule(*headset));
     }
 
     // With the bus setting on, the listener hears the default source through the bus's raw lane
@@ -426,6 +478,18 @@ private Q_SLOTS:
     }
 
 private:
+    // The tone played into `source` for up to 3 s lifts `loudest`, which the listener's level moves.
+    bool hearsTone(const QString &source, float &loudest)
+    {
+        loudest = -120;
+        for (int chunk = 0; chunk < 30 && loudest < -30; ++chunk) {
+            if (!m_server.feed(source, toneChunk()))
+                return false;
+            QTest::qWait(100);
+        }
+        return loudest > -30;
+    }
+
     PulseTestServer m_server;
     std::unique_ptr<PulseAudioHardware> m_hardware;
 };

@@ -300,6 +300,31 @@ private Q_SLOTS:
         QCOMPARE(rig.listener.pinnedFallbackReleaseTargetUID(), pinned ? std::optional<QString>(usb) : std::nullopt);
     }
 
+    // The user's restart of the microphone goes straight to the cold restart, after telling the
+    // liveness watchdog to hold off its own recovery: no soft rebuild runs first.
+    void theUsersMicrophoneRestartIsCold()
+    {
+        AmbientRig rig;
+        const QString usb = rig.uid(rig.usbMic);
+        const QString builtIn = rig.uid(rig.builtInMic);
+        rig.devices.select(usb, false);
+        QVERIFY(rig.listen());
+        rig.ladderCalls.clear();
+        rig.listener.restartMicWithFallback();
+        QCOMPARE(rig.ladderCalls, QStringList{u"manual_restart_noted"_s});
+        QCOMPARE(rig.count(u"mic_rebuild_fallback_armed"_s), 0);
+        const auto started = rig.withStep(u"mic_cold_restart_started"_s);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().payload.value(u"trigger"_s).toString(), u"island.manual_restart"_s);
+        QCOMPARE(started.first().payload.value(u"mode"_s).toString(), u"manual_restart"_s);
+        QCOMPARE(started.first().payload.value(u"built_in_pin_planned"_s).toBool(), true);
+        QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::idle);
+        rig.clock.advance(1000);
+        QVERIFY(rig.listener.didFallbackPinBuiltIn());
+        QCOMPARE(rig.devices.runtimeOverrideUID(), std::optional<QString>(builtIn));
+        QCOMPARE(rig.listener.pinnedFallbackReleaseTargetUID(), std::optional<QString>(usb));
+    }
+
     // The device to hand back to is the first of the effective input, the active input and the
     // listed selection that is neither empty nor the built-in microphone.
     void theReleaseTargetSkipsTheBuiltInMicrophone_data()

@@ -1,7 +1,8 @@
 // The speech gate on scripted engines, a scripted classifier and Silero detector and the manual
 // clock: the onset and silence rules with their holds, the catch-up with the off-main path, tail
 // mode and the voiced-segment cap; the gate-source evaluation with its freshness, saturation,
-// warm-up and loudness rules; Silero's early ends, suppressed and deferred.
+// warm-up and loudness rules; Silero's early ends, suppressed and deferred; the local Bluetooth
+// gate's reset on a route change, and a forced refresh waiting behind one.
 #include "AmbientRig.h"
 
 #include "Voice/Ambient/AmbientListenerSettings.h"
@@ -61,6 +62,36 @@ struct GateRig : AmbientRig {
     {
         clock.setNow(origin.addMSecs(ms));
         buffer(confidence, level);
+    }
+    // Listening on a Bluetooth output with sound analysis suspended: the local gate judges.
+    bool listenOnBluetoothGate()
+    {
+        hardware.setDefaultOutput(headset);
+        settings.set(RecorderSettings::forceSuspendSoundAnalysis, true);
+        pump();
+        return listen() || listener.state().kind() == AmbientListenerState::Kind::listening;
+    }
+    // 0.1 s at `ms` after the origin: a 200 Hz tone of `amplitude`, or quiet noise of it.
+    void bluetoothGateSignalAt(qint64 ms, float amplitude, bool tone)
+    {
+        auto signal = *AudioPcmBuffer::make(monoFormat, 4800);
+        signal.setFrameLength(4800);
+        for (quint32 i = 0; i < 4800; ++i) {
+            const float value = tone ? amplitude * float(std::sin(2 * M_PI * 200 * i / 48000.0))
+                                     : amplitude * float(int((i * 7919) % 13) - 6) / 6.0f;
+            signal.setSampleAt(i, 0, value);
+        }
+        clock.setNow(origin.addMSecs(ms));
+        engines->made.at(1)->deliver(signal);
+        pump();
+    }
+    // 0.7 s of calibration on quiet noise, then the tone up to `untilMs`.
+    void speakOnBluetoothGate(qint64 untilMs)
+    {
+        for (qint64 ms = 0; ms <= 600; ms += 100)
+            bluetoothGateSignalAt(ms, 0.0005f, false);
+        for (qint64 ms = 700; ms <= untilMs; ms += 100)
+            bluetoothGateSignalAt(ms, 0.3f, true);
     }
     [[nodiscard]] QVariantMap lastPayload(const QString &step) const
     {
@@ -385,33 +416,52 @@ private Q_SLOTS:
     void theBluetoothGateOnsetIsThreeTenths()
     {
         GateRig rig;
-        rig.hardware.setDefaultOutput(rig.headset);
-        rig.settings.set(RecorderSettings::forceSuspendSoundAnalysis, true);
-        rig.pump();
-        QVERIFY(rig.listen() || rig.listener.state().kind() == AmbientListenerState::Kind::listening);
-        const auto signal = [](float amplitude, bool tone) {
-            auto buffer = *AudioPcmBuffer::make(monoFormat, 4800);
-            buffer.setFrameLength(4800);
-            for (quint32 i = 0; i < 4800; ++i) {
-                const float value = tone ? amplitude * float(std::sin(2 * M_PI * 200 * i / 48000.0))
-                                         : amplitude * float(int((i * 7919) % 13) - 6) / 6.0f;
-                buffer.setSampleAt(i, 0, value);
-            }
-            return buffer;
-        };
-        const auto at = [&](qint64 ms, const AudioPcmBuffer &buffer) {
-            rig.clock.setNow(rig.origin.addMSecs(ms));
-            rig.engines->made.at(1)->deliver(buffer);
-            rig.pump();
-        };
-        for (qint64 ms = 0; ms <= 600; ms += 100)
-            at(ms, signal(0.0005f, false));
-        for (qint64 ms = 700; ms <= 1000; ms += 100)
-            at(ms, signal(0.3f, true));
+        QVERIFY(rig.listenOnBluetoothGate());
+        rig.speakOnBluetoothGate(1000);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::localBluetoothVoiceActivity);
         QCOMPARE(rig.published, QString());
-        at(1100, signal(0.3f, true));
+        rig.bluetoothGateSignalAt(1100, 0.3f, true);
         QCOMPARE(rig.published, u"V"_s);
+    }
+
+    // A route change while the local gate hears speech forgets the gate and ends the voiced run
+    // for every listener: none may wait for a silence the reset gate would never report.
+    void aRouteResetWhileVoicedPublishesSilent()
+    {
+        GateRig rig;
+        QVERIFY(rig.listenOnBluetoothGate());
+        rig.speakOnBluetoothGate(1100);
+        QCOMPARE(rig.published, u"V"_s);
+        QVERIFY(rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"headset_profile"_s));
+        QCOMPARE(rig.published, u"VS"_s);
+        QCOMPARE(rig.lastPayload(u"local_bluetooth_speech_gate_route_reset"_s).value(u"was_voiced"_s), QVariant(true));
+        QVERIFY(!rig.listener.localBluetoothGate().startedAt());
+    }
+
+    // A forced refresh that waits behind a route change in hand keeps its force when an unforced
+    // one joins it later: the replay restarts the engine. The route change in hand is a same-route
+    // change on a live tap, which only probes; its gate reset ends the voiced run meanwhile.
+    void aWaitingForcedRefreshKeepsItsForce()
+    {
+        GateRig rig;
+        QVERIFY(rig.listenOnBluetoothGate());
+        // Past the settle window after the start, the tap delivering.
+        rig.speakOnBluetoothGate(1600);
+        QCOMPARE(rig.published, u"V"_s);
+        bool asked = false;
+        connect(&rig.listener, &AmbientListenerService::activity, this, [&](Activity activity) {
+            if (asked || activity != Activity::silent)
+                return;
+            asked = true;
+            rig.listener.requestRouteRefresh(u"forced"_s, true);
+            rig.listener.requestRouteRefresh(u"unforced"_s, false);
+        });
+        rig.listener.requestRouteRefresh(u"outer"_s, false);
+        QVERIFY(asked);
+        QCOMPARE(rig.count(u"ambient_route_change_coalesced"_s), 2);
+        QVERIFY(rig.restartTriggers().isEmpty());
+        rig.pump();
+        QCOMPARE(rig.restartTriggers(), QStringList{u"forced+unforced"_s});
     }
 
     // A Silero speech end with the classifier quiet (0.10 against 0.30) fires silent at once unless

@@ -4,6 +4,7 @@
 // low input level warning.
 #include "ContinuousWorld.h"
 
+#include "Core/AppIdentity.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/VoiceTuningSettings.h"
@@ -278,6 +279,48 @@ private Q_SLOTS:
         QVERIFY(c.masterEnabled());
         world.ambient.publishActivity(AmbientListenerService::Activity::voiced);
         QVERIFY(world.ambient.captures.isEmpty());
+    }
+
+    // Nolvar's own window in front pauses always-on: it leaves the microphone and says why, until
+    // another application comes forward. An onboarding that lets the window listen keeps it engaged.
+    void nolvarsOwnWindowPausesAlwaysOn()
+    {
+        ContinuousWorld world;
+        LiveContinuousDictationCoordinator &c = world.engaged();
+        QSignalSpy paused(&c, &ContinuousDictationCoordinator::pausedForSelfWindowChanged);
+        const QString own = QString::fromLatin1(AppIdentity::bundleIdentifier);
+
+        world.workspace.bringToFront(own);
+        c.reevaluateMode();
+        QVERIFY(c.isPausedForSelfWindow());
+        QCOMPARE(paused.size(), 1);
+        QVERIFY(!c.isEngaged());
+        QVERIFY(!world.holdsAlwaysOn());
+        QVERIFY(c.masterEnabled());
+        world.ambient.publishActivity(AmbientListenerService::Activity::voiced);
+        QVERIFY(world.ambient.captures.isEmpty());
+
+        world.workspace.bringToFront(editorID);
+        c.reevaluateMode();
+        world.settle();
+        QVERIFY(!c.isPausedForSelfWindow());
+        QCOMPARE(paused.size(), 2);
+        QVERIFY(c.isEngaged());
+        QVERIFY(world.holdsAlwaysOn());
+
+        const QUuid owner = QUuid::createUuid();
+        QVERIFY(world.resolver.setOnboardingContext({owner, own, AlwaysListenMode::AlwaysOn, false}));
+        world.workspace.bringToFront(own);
+        c.reevaluateMode();
+        QVERIFY(!c.isPausedForSelfWindow());
+        QVERIFY(c.isEngaged());
+
+        // Leaving always-on altogether ends the pause with it.
+        QVERIFY(world.resolver.clearOnboardingContext(owner));
+        c.reevaluateMode();
+        QVERIFY(c.isPausedForSelfWindow());
+        c.masterDisable();
+        QVERIFY(!c.isPausedForSelfWindow());
     }
 
     void otherFlowMovesQueueToClipboardHistory()

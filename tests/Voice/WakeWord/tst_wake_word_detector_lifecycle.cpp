@@ -207,11 +207,14 @@ void WakeWordDetectorLifecycleTest::stopTearsEverythingDownOnceAndShutdownStops(
     world.startAndSettle();
     const auto task = world.task();
     QVERIFY(world.feed);
+    world.recognizers->deliver(SpeechRecognitionResult{u"the mail"_s, {}});
+    QCOMPARE(world.detector->lastHeard(), u"the mail"_s);
 
     world.log.clear();
     world.detector->stop();
     QCOMPARE(world.log.steps(), (QStringList{u"wake_word_detector_stop_begin"_s, u"wake_word_detector_stop_end"_s}));
     QCOMPARE(world.detector->state().kind, Kind::idle);
+    QVERIFY(world.detector->lastHeard().isEmpty());
     QCOMPARE(world.detector->acousticLaneState(), Lane::idle);
     QVERIFY(!world.detector->activeSetupID());
     QVERIFY(!world.detector->activeRecognitionLoopID());

@@ -1,6 +1,7 @@
 // The wake-word detector on this machine's recogniser, listening through a private sound server's
 // microphone and the real ambient listener: half a minute of noise and half a minute of music wake
-// nothing; the wake phrase said after them is the one match.
+// nothing; the wake phrase said after them is the one match. A quiet room leaves the recogniser as
+// it is: hearing no words there is no failure.
 #include "Voice/WakeWord/WakeWordDetector.h"
 
 #include "Voice/Ambient/AmbientStream16kFeed.h"
@@ -22,6 +23,37 @@ constexpr qint64 chunkMs = SpokenWakeMicrophone::chunkMs;
 constexpr int heardWithinMs = 90000;
 constexpr double noiseSeconds = 30;
 constexpr double musicSeconds = 30;
+
+// The real ambient listener on the test's microphone and the detector over its stream, built but
+// not started.
+struct ListenerAndDetector {
+    explicit ListenerAndDetector(PulseAudioHardware &hardware)
+        : mic(hardware)
+        , stream(mic.listener, mic.devices)
+        , heard(stream)
+    {
+    }
+    // False without the wake phrases' language model, or when the listener did not come up.
+    bool listen()
+    {
+        if (!heard.languageModel)
+            return false;
+        mic.listener.start();
+        return QTest::qWaitFor([this] { return mic.listener.state().kind() == AmbientListenerState::Kind::listening; },
+                               waitMs);
+    }
+    bool stop()
+    {
+        heard.detector->stop();
+        mic.listener.stop();
+        return QTest::qWaitFor([this] { return mic.listener.state().kind() == AmbientListenerState::Kind::idle; },
+                               waitMs);
+    }
+
+    SoundServerAmbient mic;
+    AmbientStream16kFeed stream;
+    SpokenWakeDetector heard;
+};
 }
 
 class TestWakeWordDetectorPulse : public QObject
@@ -33,12 +65,9 @@ private Q_SLOTS:
 
     void noiseAndMusicWakeNothingBeforeThePhrase()
     {
-        SoundServerAmbient mic(*m_microphone.hardware);
-        AmbientStream16kFeed stream(mic.listener, mic.devices);
-        SpokenWakeDetector heard(stream);
-        QVERIFY(heard.languageModel);
-        mic.listener.start();
-        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
+        ListenerAndDetector rig(*m_microphone.hardware);
+        QVERIFY(rig.listen());
+        SpokenWakeDetector &heard = rig.heard;
         // The detector's clock stands still: no watchdog or recycle replaces the request, so the
         // whole minute goes through the one recognition task, and word times count from its start.
         const QDateTime startedAt = heard.clock.now();
@@ -74,9 +103,37 @@ private Q_SLOTS:
                  qPrintable(QString::number(startedAt.msecsTo(*match.keywordEndedAt))));
         QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
 
-        heard.detector->stop();
-        mic.listener.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(mic.listener.state().kind() == AmbientListenerState::Kind::idle, waitMs);
+        QVERIFY(rig.stop());
+    }
+
+    // Ten seconds of faint noise: the recogniser decodes it and hears nothing, as it should. Its
+    // watchdog, looking once the audio has been heard, must not take that for a dead recogniser.
+    void aQuietRoomIsNoFailureOfTheRecogniser()
+    {
+        ListenerAndDetector rig(*m_microphone.hardware);
+        QVERIFY(rig.listen());
+        SpokenWakeDetector &heard = rig.heard;
+        heard.startAndSettle();
+        QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
+        QVERIFY(heard.detector->usingOnDeviceRecognition());
+
+        const auto faint = SpokenAudio::synth(10, {u"pinknoise"_s}, 0.005);
+        QVERIFY(faint);
+        for (qsizetype at = 0; at < faint->size(); at += chunkBytes) {
+            QVERIFY(m_microphone.hear(faint->mid(at, chunkBytes)));
+            QTest::qWait(int(chunkMs));
+        }
+        // The detector's clock waited for the audio: its watchdog looks only now.
+        heard.clock.advance(10'000);
+        QVERIFY(heard.events(u"wake_word_detector_network_fallback"_s).isEmpty());
+        QVERIFY(!heard.detector->forcesNetworkRecognition());
+        // The watchdog had the whole quiet stretch to judge, and no word in it.
+        QVERIFY2(heard.detector->bufferCount() >= 48, qPrintable(QString::number(heard.detector->bufferCount())));
+        QCOMPARE(heard.detector->partialCount(), 0);
+        QVERIFY(heard.detector->usingOnDeviceRecognition());
+        QCOMPARE(heard.detector->state().kind, WakeWordDetectorService::State::Kind::listening);
+
+        QVERIFY(rig.stop());
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "Voice/WakeWord/WakeWordGainStage.h"
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordProducerProgress.h"
 #include "Voice/WakeWord/WakeWordTextProducerLifecycle.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void heldMatchDecisionFollowsSessionAndProducer_data();
     void heldMatchDecisionFollowsSessionAndProducer();
     void onlyTheMissingAudioErrorIsLeftToTheCoordinator();
+    void gainStageTracksOnlyVoicedPeaks();
 };
 
 void WakeWordLanePoliciesTest::generationsMoveFromInstallingToActive()
@@ -317,6 +319,30 @@ void WakeWordLanePoliciesTest::onlyTheMissingAudioErrorIsLeftToTheCoordinator()
              Action::cancelFallbackWatchdog);
     QCOMPARE(WakeWordLifecyclePolicy::errorAction(u"Microphone permission denied."_s, noAudio),
              Action::scheduleFallbackWatchdog);
+}
+
+// The tracked peak starts at the first voiced peak of at least 0.004 and then moves a tenth of the
+// way towards each later one; quieter peaks and silence leave it alone. The gain does not follow it.
+void WakeWordLanePoliciesTest::gainStageTracksOnlyVoicedPeaks()
+{
+    const auto played = [](float peak, bool bluetooth) {
+        std::vector<float> samples{0.0f, peak, -peak / 2};
+        return WakeWordGainStage::apply(samples, bluetooth);
+    };
+    WakeWordGainStage::setVoicedActive(true);
+    played(0.3f, false);
+    const float first = WakeWordGainStage::trackedPeak();
+    QVERIFY(first > 0);
+    played(first + 0.1f, true);
+    QCOMPARE(WakeWordGainStage::trackedPeak(), first + 0.01f);
+    const float before = WakeWordGainStage::trackedPeak();
+    played(0.003f, false);
+    QCOMPARE(WakeWordGainStage::trackedPeak(), before);
+    WakeWordGainStage::setVoicedActive(false);
+    played(0.9f, false);
+    QCOMPARE(WakeWordGainStage::trackedPeak(), before);
+    QCOMPARE(played(0.05f, true), 8.0f);
+    QCOMPARE(WakeWordGainStage::gainForPeak(0.2f), 4.75f);
 }
 
 QTEST_GUILESS_MAIN(WakeWordLanePoliciesTest)

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +21,8 @@ namespace
 {
 // Generous: the decoder runs under the sanitizers on a shared machine.
 constexpr int kDecodeTimeoutMs = 60'000;
+// The peak of a phrase through a quiet headset's hands-free microphone.
+constexpr float kQuietHeadsetPeak = 0.002f;
 
 std::optional<SpeechLanguageModelConfiguration> englishModel(const QTemporaryDir &dir)
 {
@@ -51,6 +55,8 @@ private Q_SLOTS:
     void spokenPhraseGivesOneMatch_data();
     void spokenPhraseGivesOneMatch();
     void phraseSaidTwiceFiresOnce();
+    void quietPhraseIsHeardOnAHeadset_data();
+    void quietPhraseIsHeardOnAHeadset();
 };
 
 void WakeWordPocketSphinxTest::init()
@@ -199,6 +205,54 @@ void WakeWordPocketSphinxTest::phraseSaidTwiceFiresOnce()
     QTRY_VERIFY2_WITH_TIMEOUT(!world.events(u"wake_word_detector_match_debounced"_s).isEmpty(),
                               qPrintable(world.detector->lastHeard()), kDecodeTimeoutMs);
     QCOMPARE(triggers.count(), 1);
+}
+
+void WakeWordPocketSphinxTest::quietPhraseIsHeardOnAHeadset_data()
+{
+    QTest::addColumn<bool>("bluetooth");
+    QTest::addColumn<bool>("quietPhraseFires");
+    QTest::newRow("a headset's microphone") << true << true;
+    QTest::newRow("a built-in microphone") << false << false;
+}
+
+// A headset's hands-free microphone delivers the phrase far below a built-in one's level: raised
+// before the lane, it is heard; the same audio from a built-in microphone is left as it is. A
+// phrase at the usual level closes the audio, so whatever came before it has been decoded.
+void WakeWordPocketSphinxTest::quietPhraseIsHeardOnAHeadset()
+{
+    QFETCH(bool, bluetooth);
+    QFETCH(bool, quietPhraseFires);
+
+    QTemporaryDir dir;
+    WakeWordDetectorWorld world(std::make_unique<PocketSphinxRecognizerFactory>());
+    world.languageModel = englishModel(dir);
+    QVERIFY(world.languageModel);
+    world.bluetooth = bluetooth;
+    world.startAndSettle();
+    QSignalSpy triggers(world.detector.get(), &WakeWordDetector::didTrigger);
+
+    const auto phrase = SpokenAudio::speech(u"hey nolvar"_s, 1.0, 2.0);
+    QVERIFY(phrase);
+    const std::vector<float> spoken = SpokenAudio::toFloat(*phrase);
+    float peak = 0;
+    for (const float sample : spoken)
+        peak = std::max(peak, std::abs(sample));
+    std::vector<float> quiet = spoken;
+    for (float &sample : quiet)
+        sample *= kQuietHeadsetPeak / peak;
+    const QDateTime startedAt = world.clock.now();
+    const QDateTime quietEndedAt = startedAt.addMSecs(qint64(quiet.size() / 16));
+    world.feedSamples(quiet);
+    world.feedSamples(spoken);
+
+    // The clock stands still: a second phrase falls in the debounce of the first and is counted only.
+    QTRY_VERIFY2_WITH_TIMEOUT(triggers.count() == 1,
+                              qPrintable(u"heard \"%1\" in %2 results"_s.arg(world.detector->lastHeard())
+                                             .arg(world.detector->partialCount())),
+                              kDecodeTimeoutMs);
+    const auto match = triggers.at(0).at(0).value<WakeWordDetector::Match>();
+    QVERIFY(match.keywordEndedAt);
+    QCOMPARE(*match.keywordEndedAt < quietEndedAt, quietPhraseFires);
 }
 
 QTEST_GUILESS_MAIN(WakeWordPocketSphinxTest)

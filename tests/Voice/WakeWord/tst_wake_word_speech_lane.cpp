@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SystemOutputActivity)
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void longUnmatchedUtteranceRecycles_data();
     void longUnmatchedUtteranceRecycles();
     void sourceChangesCoalesceIntoOneRearmAtATime();
+    void bluetoothInputIsRaisedBeforeTheLane_data();
+    void bluetoothInputIsRaisedBeforeTheLane();
     void acousticFireNeedsItsSoloBar_data();
     void acousticFireNeedsItsSoloBar();
     void acousticFireSharesTheDebounceWithText();
@@ -270,20 +275,24 @@ void WakeWordSpeechLaneTest::silentOnDeviceRecogniserFallsBackOffBluetooth()
 void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult_data()
 {
     QTest::addColumn<int>("buffers");
+    QTest::addColumn<bool>("decoding");
     QTest::addColumn<bool>("resultHeard");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("fallsBack");
 
-    QTest::newRow("48 buffers, silent recogniser") << 48 << false << QString() << true;
-    QTest::newRow("32 buffers") << 32 << false << QString() << false;
-    QTest::newRow("48 buffers and a result") << 48 << true << u"so"_s << false;
+    QTest::newRow("48 buffers, a recogniser that takes no audio") << 48 << false << false << QString() << true;
+    // A quiet room: the recogniser takes every buffer and rightly hears nothing in it.
+    QTest::newRow("48 buffers decoded without a word") << 48 << true << false << QString() << false;
+    QTest::newRow("32 buffers") << 32 << false << false << QString() << false;
+    QTest::newRow("48 buffers and a result") << 48 << false << true << u"so"_s << false;
     // A recogniser that transcribes only around a phrase says it is listening with empty results.
-    QTest::newRow("48 buffers and a result without words") << 48 << true << QString() << false;
+    QTest::newRow("48 buffers and a result without words") << 48 << false << true << QString() << false;
 }
 
 void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult()
 {
     QFETCH(int, buffers);
+    QFETCH(bool, decoding);
     QFETCH(bool, resultHeard);
     QFETCH(QString, result);
     QFETCH(bool, fallsBack);
@@ -292,6 +301,11 @@ void WakeWordSpeechLaneTest::noPartialWatchdogNeedsFortyBuffersAndNoResult()
     world.startAndSettle();
     for (int i = 0; i < buffers; ++i)
         world.play(0.01f);
+    if (decoding) {
+        std::vector<qint16> taken;
+        QVERIFY(world.task()->request->take(taken, 0));
+        QCOMPARE(taken.size(), size_t(buffers) * 1600);
+    }
     if (resultHeard)
         world.recognizers->deliver(heard(result, false));
     const qsizetype tasks = world.recognizers->tasks->size();
@@ -377,6 +391,35 @@ void WakeWordSpeechLaneTest::longUnmatchedUtteranceRecycles()
     QCOMPARE(world.task() != task, recycles);
 }
 
+void WakeWordSpeechLaneTest::bluetoothInputIsRaisedBeforeTheLane_data()
+{
+    QTest::addColumn<bool>("bluetooth");
+    QTest::addColumn<float>("level");
+    QTest::addColumn<float>("heard");
+
+    QTest::newRow("a quiet headset, eight times") << true << 0.05f << 0.4f;
+    QTest::newRow("a louder headset, up to 0.95") << true << 0.2f << 0.95f;
+    QTest::newRow("a built-in microphone, as captured") << false << 0.05f << 0.05f;
+}
+
+void WakeWordSpeechLaneTest::bluetoothInputIsRaisedBeforeTheLane()
+{
+    QFETCH(bool, bluetooth);
+    QFETCH(float, level);
+    QFETCH(float, heard);
+
+    WakeWordDetectorWorld world;
+    world.startAndSettle();
+    world.bluetooth = bluetooth;
+    world.play(level);
+    std::vector<qint16> taken;
+    QVERIFY(world.task()->request->take(taken, 0));
+    QCOMPARE(taken.size(), size_t(1600));
+    const auto expected = qint16(std::lround(heard * 32767.0f));
+    QVERIFY2(std::all_of(taken.cbegin(), taken.cend(), [&](qint16 sample) { return std::abs(sample - expected) <= 1; }),
+             qPrintable(u"%1 for %2"_s.arg(taken.front()).arg(expected)));
+}
+
 void WakeWordSpeechLaneTest::sourceChangesCoalesceIntoOneRearmAtATime()
 {
     WakeWordDetectorWorld world;
@@ -392,7 +435,10 @@ void WakeWordSpeechLaneTest::sourceChangesCoalesceIntoOneRearmAtATime()
         return revisions;
     };
 
+    QVERIFY(!world.detector->hasPendingLaneRecovery());
     change(5);
+    // The coordinator leaves a lane to the re-arm that is about to rebuild it.
+    QVERIFY(world.detector->hasPendingLaneRecovery());
     world.clock.advance(100);
     change(6);
     world.clock.advance(199);
