@@ -56,8 +56,12 @@ private Q_SLOTS:
         });
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        // The link leads to a folder of the test's own: a fault that followed it must never
+        // change a folder of the machine's.
+        const QTemporaryDir elsewhere;
         const QString predictable = temp.path() + u"/nolvar-"_s + QString::number(::geteuid());
-        QVERIFY(QFile::link(u"/"_s, predictable));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere.path()).constData(), 0755) == 0);
+        QVERIFY(QFile::link(elsewhere.path(), predictable));
         qunsetenv("XDG_RUNTIME_DIR");
 
         const QString root = RuntimeFolder::root();
@@ -73,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(RuntimeFolder::root(), root);
 
         // A pointer that leads anywhere else is not followed.
-        QVERIFY(RuntimeFolder::writePrivateFile(cache.filePath(u"nolvar/runtime-folder"_s), "/"));
+        QVERIFY(RuntimeFolder::writePrivateFile(cache.filePath(u"nolvar/runtime-folder"_s), QFile::encodeName(elsewhere.path())));
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
         (void)RuntimeFolder::root();
         qunsetenv("XDG_RUNTIME_DIR");
@@ -87,6 +91,7 @@ private Q_SLOTS:
             qputenv("TMPDIR", QFile::encodeName(unusable));
             QVERIFY(RuntimeFolder::root().isEmpty());
         }
+        QCOMPARE(fileMode(elsewhere.path()), mode_t(0755));
     }
 
     void aLooseFolderIsTightened()
