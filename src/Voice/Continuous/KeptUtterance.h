@@ -3,6 +3,8 @@
 // without the pre-roll, its host and capture number.
 #pragma once
 
+#include "TextDelivery/TargetWindow.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -21,6 +23,8 @@ struct KeptUtterance {
     QDateTime captureStartedAt;
     // A resend the user asked for: no enrolment, classifier or owner-voice check stops it.
     bool bypassSpeakerGate = false;
+    // The window the capture began in; unknown for a resend, which goes where the host's window is now.
+    TargetWindow window;
 };
 
 // The cancellation mark of one processing task. Cancelling only marks it: the processing looks at
