@@ -302,7 +302,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         // value is never read.
         result.focusedAfter = drift.secureField || drift.frontmostChanged ? drift.focused : focusedElementOf(window);
         result.focusedAfterContainsText = false;
-        // Within the same window, the focus can only have gone to a password field.
+        // Within the same window, the focus can only have gone to a password field or a terminal.
         using Refusal = PasteDeliveryResult::Refusal;
         result.refusal = !signedIn                ? Refusal::signedOut
                          : drift.frontmostChanged ? Refusal::focusDrift
