@@ -8,8 +8,8 @@
 #include <optional>
 
 class EventLog;
-class TargetWindowTracker;
 class FaultReporter;
+class TargetWindowTracker;
 class Workspace;
 struct RunningApplication;
 
