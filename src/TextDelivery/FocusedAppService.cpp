@@ -1,6 +1,7 @@
 #include "TextDelivery/FocusedAppService.h"
 
 #include "Platform/Workspace/Workspace.h"
+#include "TextDelivery/TargetWindowTracker.h"
 
 namespace
 {
@@ -14,6 +15,7 @@ FocusedAppService::FocusedAppService(Workspace &workspace, QString ourApplicatio
                                      QObject *parent)
     : QObject(parent)
     , m_ourApplicationID(std::move(ourApplicationID))
+    , m_targetWindows(new TargetWindowTracker(workspace, this))
 {
     if (const auto frontmost = workspace.frontmostApplication()) {
         m_cachedLiveApplicationID = frontmost->applicationID;

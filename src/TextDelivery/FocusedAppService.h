@@ -9,6 +9,7 @@
 
 class EventLog;
 class FaultReporter;
+class TargetWindowTracker;
 class Workspace;
 struct RunningApplication;
 
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] QString liveFrontmost() const { return m_cachedLiveApplicationID; }
     [[nodiscard]] QString ourApplicationID() const { return m_ourApplicationID; }
 
+    // The exact window each dictation begins in, and whether the user has left it since.
+    [[nodiscard]] TargetWindowTracker &targetWindows() { return *m_targetWindows; }
+
     // Told of every activation of an application other than this one (its desktop id).
     void setActivationObserver(std::function<void(const QString &applicationID)> observer);
 
@@ -52,4 +56,5 @@ private:
     std::optional<QString> m_hostDisplayName;
     QString m_cachedLiveApplicationID;
     std::function<void(const QString &)> m_activationObserver;
+    TargetWindowTracker *m_targetWindows;
 };

@@ -10,7 +10,9 @@
 struct PasteDeliveryResult {
     enum class DeliveryStatus { notPosted, confirmed, unknownPosted, definitiveNoChange };
     // Why the paste refused to post, when it refused.
-    enum class Refusal { none, securitySurface, focusDrift, signedOut };
+    // focusUnreadable: nothing could be read of the focused element, so nothing says it is not a
+    // password field.
+    enum class Refusal { none, securitySurface, focusDrift, signedOut, focusUnreadable };
 
     bool posted = false;
     bool accessibilityGranted = false;

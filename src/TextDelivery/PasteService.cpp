@@ -47,11 +47,16 @@ HostTiming builtInTiming(const QString &hostApplicationID)
 struct PasteService::GuardCheck {
     QString frontmostNow;
     FocusedElementSnapshot focused;
+    // Another window is in front: of another application, or another of the same one.
     bool frontmostChanged = false;
     bool secureField = false;
+    bool terminal = false;
     bool authenticationApplication = false;
 
-    [[nodiscard]] bool holds() const { return !frontmostChanged && !secureField && !authenticationApplication; }
+    [[nodiscard]] bool holds() const
+    {
+        return !frontmostChanged && !secureField && !terminal && !authenticationApplication;
+    }
 };
 
 PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &workspace,
@@ -105,9 +110,19 @@ QString PasteService::frontmostID()
 
 qint64 PasteService::hostProcessID(const std::optional<QString> &applicationID)
 {
-    const auto application = applicationID && !applicationID->isEmpty() ? m_workspace.runningApplication(*applicationID)
-                                                               : m_workspace.frontmostApplication();
+    // The window in front before any other of the application: its field is the one a key reaches.
+    if (const TargetWindow front = windowInFront(applicationID.value_or(QString())); front.isKnown())
+        return front.processID();
+    const auto application = m_workspace.runningApplication(applicationID.value_or(QString()));
     return application ? application->processID : 0;
+}
+
+TargetWindow PasteService::windowInFront(const QString &hostApplicationID)
+{
+    const auto front = m_workspace.frontmostApplication();
+    if (!front || (!hostApplicationID.isEmpty() && front->applicationID != hostApplicationID))
+        return {};
+    return TargetWindow::of(*front);
 }
 
 FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<QString> &applicationID)
@@ -116,16 +131,19 @@ FocusedElementSnapshot PasteService::focusedElementSnapshot(const std::optional<
     return processID > 0 ? m_accessibility.focusedElement(processID) : FocusedElementSnapshot{};
 }
 
-FocusedElementSnapshot PasteService::focusedElementAfterPaste(const std::optional<QString> &applicationID)
+FocusedElementSnapshot PasteService::focusedElementOf(const TargetWindow &window)
 {
-    const qint64 processID = hostProcessID(applicationID);
-    return processID > 0 ? m_accessibility.focusedElementBriefly(processID) : FocusedElementSnapshot{};
+    return window.processID() > 0 ? m_accessibility.focusedElement(window.processID()) : FocusedElementSnapshot{};
 }
 
-FocusedElementSnapshot PasteService::focusedElementKind(const std::optional<QString> &applicationID)
+FocusedElementSnapshot PasteService::focusedElementAfterPaste(const TargetWindow &window)
 {
-    const qint64 processID = hostProcessID(applicationID);
-    return processID > 0 ? m_accessibility.focusedElementKind(processID) : FocusedElementSnapshot{};
+    return window.processID() > 0 ? m_accessibility.focusedElementBriefly(window.processID()) : FocusedElementSnapshot{};
+}
+
+FocusedElementSnapshot PasteService::focusedElementKind(const TargetWindow &window)
+{
+    return window.processID() > 0 ? m_accessibility.focusedElementKind(window.processID()) : FocusedElementSnapshot{};
 }
 
 bool PasteService::postKey(quint16 virtualKey, quint64 flags)
@@ -139,13 +157,15 @@ bool PasteService::postReturn()
     return postKey(VirtualKey::returnKey, 0);
 }
 
-PasteService::GuardCheck PasteService::checkTarget(const QString &target, const std::optional<QString> &hostApplicationID)
+PasteService::GuardCheck PasteService::checkTarget(const TargetWindow &window)
 {
     GuardCheck check;
-    check.frontmostNow = frontmostID();
-    check.focused = focusedElementKind(hostApplicationID);
-    check.frontmostChanged = !target.isEmpty() && target != check.frontmostNow;
+    const auto front = m_workspace.frontmostApplication();
+    check.frontmostNow = front ? front->applicationID : QString();
+    check.frontmostChanged = !front || !window.isWindow(*front);
+    check.focused = check.frontmostChanged ? FocusedElementSnapshot{} : focusedElementKind(window);
     check.secureField = check.focused.isSecureTextField();
+    check.terminal = check.focused.isTerminal();
     check.authenticationApplication = isSystemAuthenticationBundle(check.frontmostNow);
     return check;
 }
@@ -155,13 +175,25 @@ void PasteService::copyToClipboard(const QString &text, const std::optional<QStr
 {
     if (m_history != nullptr)
         m_history->record(text, source, hostApplicationID.value_or(QString()));
+    m_lease->writeClipboardText(text);
+}
+
+PasteDeliveryResult PasteService::leaveOnClipboard(const QString &text, PasteDeliveryResult result,
+                                                   PasteDeliveryResult::Refusal refusal)
+{
     m_lease->writeText(text, std::nullopt);
+    result.frontmostAfter = frontmostID();
+    result.pasteboardChangeCountBefore = m_pasteboard.changeCount();
+    result.pasteboardChangeCountAfterWrite = result.pasteboardChangeCountBefore;
+    result.focusedAfter = result.focusedBefore;
+    result.focusedAfterContainsText = false;
+    result.refusal = refusal;
+    return result;
 }
 
 PasteDeliveryResult PasteService::refuseSecuritySurface(const QString &text, const QString &target,
                                                         PasteDeliveryResult result)
 {
-    m_lease->writeText(text, std::nullopt);
     const bool authApplication = isSystemAuthenticationBundle(target);
     m_eventLog.log(EventKind::gateDrop,
                    u"Paste refused into security-sensitive surface — clipboard updated for manual paste"_s, {},
@@ -169,30 +201,55 @@ PasteDeliveryResult PasteService::refuseSecuritySurface(const QString &text, con
                     {u"host_bundle"_s, target},
                     {u"subrole"_s, result.focusedBefore.subrole.value_or(QString())},
                     {u"is_auth_bundle"_s, authApplication},
-                    {u"is_secure_field"_s, result.focusedBefore.isSecureTextField()}});
-    result.frontmostAfter = frontmostID();
-    result.pasteboardChangeCountBefore = m_pasteboard.changeCount();
-    result.pasteboardChangeCountAfterWrite = result.pasteboardChangeCountBefore;
-    result.focusedAfter = result.focusedBefore;
-    result.focusedAfterContainsText = false;
-    result.refusal = PasteDeliveryResult::Refusal::securitySurface;
-    return result;
+                    {u"is_secure_field"_s, result.focusedBefore.isSecureTextField()},
+                    {u"is_terminal_role"_s, result.focusedBefore.isTerminal()}});
+    return leaveOnClipboard(text, result, PasteDeliveryResult::Refusal::securitySurface);
+}
+
+PasteDeliveryResult PasteService::refuseTargetWindow(const QString &text, const TargetWindow &window,
+                                                     PasteDeliveryResult result)
+{
+    const bool gone = !window.isKnown() || !m_workspace.applicationOfWindow(window.window().window);
+    m_eventLog.log(EventKind::gateDrop, u"Paste refused — the dictation's window is not in front"_s, {},
+                   {{u"step"_s, u"paste_target_window_refused"_s},
+                    {u"host_bundle"_s, window.applicationID()},
+                    {u"frontmost_before"_s, result.frontmostBefore},
+                    {u"target_window_gone"_s, gone}});
+    return leaveOnClipboard(text, result, PasteDeliveryResult::Refusal::focusDrift);
+}
+
+PasteDeliveryResult PasteService::refuseUnreadableFocus(const QString &text, const TargetWindow &window,
+                                                        PasteDeliveryResult result)
+{
+    m_eventLog.log(EventKind::gateDrop,
+                   u"Paste refused — the focused element cannot be read; clipboard updated for manual paste"_s, {},
+                   {{u"step"_s, u"paste_focus_unreadable_refused"_s},
+                    {u"host_bundle"_s, window.applicationID()},
+                    {u"accessibility_granted"_s, result.accessibilityGranted}});
+    return leaveOnClipboard(text, result, PasteDeliveryResult::Refusal::focusUnreadable);
 }
 
 QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
-                                                                     NolvarClipboardService::Source source)
+                                                                     NolvarClipboardService::Source source,
+                                                                     TargetWindow window)
 {
     const QString host = hostApplicationID.value_or(QString());
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     PasteDeliveryResult result;
     result.accessibilityGranted = m_gates.accessibilityGranted();
     result.frontmostBefore = frontmostID();
+    if (!window.isKnown())
+        window = windowInFront(host);
 
     const QString securityTarget = hostApplicationID ? host : result.frontmostBefore;
     if (isSystemAuthenticationBundle(securityTarget)) {
-        result.focusedBefore = focusedElementSnapshot(hostApplicationID);
+        result.focusedBefore = focusedElementOf(window);
         co_return refuseSecuritySurface(text, securityTarget, result);
     }
+    // Every check below reads the focused element of one process: only while the window is in
+    // front is that element the one our keys would reach.
+    if (const auto front = m_workspace.frontmostApplication(); !front || !window.isWindow(*front))
+        co_return refuseTargetWindow(text, window, result);
 
     result.pasteReadyDelayMs = pasteReadyDelayMs(host);
     result.pasteRetryDelayMs = pasteRetryDelayMs(host);
@@ -211,17 +268,23 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // The host is given the ready delay between our write and Control+V; the field is read
     // within it rather than before the write, so the read costs the road nothing. A password
     // field still ends the paste before any key: its text stays, unmarked, for a manual paste.
+    // A terminal runs what it is given, and one whose field cannot be read might be showing a
+    // password prompt: neither gets a key.
     const qint64 settleStartMs = m_clock.monotonicMs();
-    result.focusedBefore = focusedElementSnapshot(hostApplicationID);
-    if (result.focusedBefore.isSecureTextField()) {
+    result.focusedBefore = focusedElementOf(window);
+    if (result.focusedBefore.isSecureTextField() || result.focusedBefore.isTerminal()) {
         m_lease->abandon();
         co_return refuseSecuritySurface(text, securityTarget, result);
     }
+    if (result.focusedBefore.isUnreadable()) {
+        m_lease->abandon();
+        co_return refuseUnreadableFocus(text, window, result);
+    }
     co_await sleepFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
 
-    const QString guardTarget = !host.isEmpty() ? host : result.frontmostBefore;
+    const QString guardTarget = window.applicationID();
     const bool signedIn = m_gates.signedIn();
-    const GuardCheck drift = checkTarget(guardTarget, hostApplicationID);
+    const GuardCheck drift = checkTarget(window);
     if (!signedIn || !drift.holds()) {
         m_eventLog.log(EventKind::gateDrop, u"Paste refused — drift between guard and post"_s, {},
                        {{u"step"_s, u"paste_target_drift_refused"_s},
@@ -231,13 +294,15 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                         {u"signed_in"_s, signedIn},
                         {u"frontmost_changed"_s, drift.frontmostChanged},
                         {u"focused_flip_to_secure_field"_s, drift.secureField},
+                        {u"focused_flip_to_terminal"_s, drift.terminal},
                         {u"frontmost_flipped_to_auth_bundle"_s, drift.authenticationApplication},
                         {u"host_bundle"_s, host}});
         result.frontmostAfter = drift.frontmostNow;
-        // The whole element for the record; a password field's value is never read.
-        result.focusedAfter = drift.secureField ? drift.focused : focusedElementSnapshot(hostApplicationID);
+        // The whole element for the record, of the window that is still ours; a password field's
+        // value is never read.
+        result.focusedAfter = drift.secureField || drift.frontmostChanged ? drift.focused : focusedElementOf(window);
         result.focusedAfterContainsText = false;
-        // Within the same window, the focus can only have gone to a password field.
+        // Within the same window, the focus can only have gone to a password field or a terminal.
         using Refusal = PasteDeliveryResult::Refusal;
         result.refusal = !signedIn                ? Refusal::signedOut
                          : drift.frontmostChanged ? Refusal::focusDrift
@@ -249,7 +314,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // The host asks us for the clipboard while it handles the key: keep the event loop free to
     // answer before the first read of its focused field, which waits only briefly for the host.
     co_await sleepFor(m_clock, result.posted ? result.keyDwellMs : 0, this);
-    result.focusedAfter = focusedElementAfterPaste(hostApplicationID);
+    result.focusedAfter = focusedElementAfterPaste(window);
     // Only text that is really being delivered enters the history: refused text never does. It
     // is recorded once the host has had its chance to take the clipboard, because recording
     // writes the settings file on the next pass of the event loop, which would keep the host
@@ -269,19 +334,19 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                 break;
             const qint64 elapsed = m_clock.monotonicMs() - start;
             co_await sleepFor(m_clock, qMin(qMax(result.pasteRetryDelayMs - elapsed, qint64(1)), verificationStepMs), this);
-            result.focusedAfter = focusedElementAfterPaste(hostApplicationID);
+            result.focusedAfter = focusedElementAfterPaste(window);
         }
     }
 
     if (PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
         co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-        const bool second = co_await postKeyUnlessDrifted(VirtualKey::v, KeyFlag::command, guardTarget, hostApplicationID,
-                                                          u"paste_retry_drift_refused"_s);
+        const bool second =
+            co_await postKeyUnlessDrifted(VirtualKey::v, KeyFlag::command, window, u"paste_retry_drift_refused"_s);
         if (second) {
             result.retryCount = 1;
             co_await sleepFor(m_clock, result.keyDwellMs, this);
             co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-            result.focusedAfter = focusedElementAfterPaste(hostApplicationID);
+            result.focusedAfter = focusedElementAfterPaste(window);
         }
     }
 
@@ -300,29 +365,31 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     co_return result;
 }
 
-QCoro::Task<bool> PasteService::postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,
-                                                     std::optional<QString> hostApplicationID, QString step)
+QCoro::Task<bool> PasteService::postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, TargetWindow window,
+                                                     QString step)
 {
-    const GuardCheck check = checkTarget(target, hostApplicationID);
+    const GuardCheck check = checkTarget(window);
     if (!check.holds()) {
         m_eventLog.log(EventKind::gateDrop, u"Key refused — focus moved since the paste"_s, {},
                        {{u"step"_s, step},
-                        {u"target_bundle"_s, target},
+                        {u"target_bundle"_s, window.applicationID()},
                         {u"frontmost_just_before_post"_s, check.frontmostNow},
                         {u"frontmost_changed"_s, check.frontmostChanged},
                         {u"focused_flip_to_secure_field"_s, check.secureField},
+                        {u"focused_flip_to_terminal"_s, check.terminal},
                         {u"frontmost_flipped_to_auth_bundle"_s, check.authenticationApplication}});
         co_return false;
     }
     co_return postKey(virtualKey, flags);
 }
 
-QCoro::Task<bool> PasteService::postAction(PostAction action, QString expectedHost)
+QCoro::Task<bool> PasteService::postAction(PostAction action, QString expectedHost, TargetWindow window)
 {
     if (action == PostAction::none)
         co_return true;
     SyntheticKeyStamp::markPosted();
-    const std::optional<QString> host = expectedHost.isEmpty() ? std::nullopt : std::optional<QString>(expectedHost);
+    if (!window.isKnown())
+        window = windowInFront(expectedHost);
     const QString step = u"post_action_drift_refused"_s;
     quint64 flags = 0;
     switch (action) {
@@ -336,13 +403,13 @@ QCoro::Task<bool> PasteService::postAction(PostAction action, QString expectedHo
         flags = KeyFlag::shift;
         break;
     case PostAction::tabEnter: {
-        const bool tabPosted = co_await postKeyUnlessDrifted(VirtualKey::tab, 0, expectedHost, host, step);
+        const bool tabPosted = co_await postKeyUnlessDrifted(VirtualKey::tab, 0, window, step);
         if (!tabPosted)
             co_return false;
         co_await sleepFor(m_clock, tabBeforeReturnMs, this);
         break;
     }
     }
-    const bool posted = co_await postKeyUnlessDrifted(VirtualKey::returnKey, flags, expectedHost, host, step);
+    const bool posted = co_await postKeyUnlessDrifted(VirtualKey::returnKey, flags, window, step);
     co_return posted;
 }

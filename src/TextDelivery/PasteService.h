@@ -5,6 +5,7 @@
 #include "Models/PostAction.h"
 #include "TextDelivery/NolvarClipboardService.h"
 #include "TextDelivery/PasteDeliveryResult.h"
+#include "TextDelivery/TargetWindow.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -39,17 +40,22 @@ public:
                  EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
     ~PasteService() override;
 
-    // Delivers the text into the focused field of the host (none: whatever is in front). Never
-    // fails: every outcome is in the result. Refused texts are left on the clipboard only.
+    // Delivers the text into the focused field of `window` (unknown: the window in front, when it
+    // is the host's, or whatever is in front without a host), and only while that very window is
+    // in front. Never fails: every outcome is in the result. Refused texts are left on the
+    // clipboard only: also where the focused element cannot be read, since nothing then says it
+    // is not a password field.
     QCoro::Task<PasteDeliveryResult> pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
-                                                           NolvarClipboardService::Source source);
+                                                           NolvarClipboardService::Source source,
+                                                           TargetWindow window = {});
     // Clipboard only: recorded, written without marker; no lease, no key.
     void copyToClipboard(const QString &text, const std::optional<QString> &hostApplicationID,
                          NolvarClipboardService::Source source);
 
-    // Posts the keys of a post-paste action into `expectedHost`; nothing when another application,
-    // a password field or an authentication surface has come to the front since the paste.
-    QCoro::Task<bool> postAction(PostAction action, QString expectedHost);
+    // Posts the keys of a post-paste action into `window` (unknown: the window of `expectedHost`
+    // in front); nothing when another window, a password field, a terminal or an authentication
+    // surface has come to the front since the paste.
+    QCoro::Task<bool> postAction(PostAction action, QString expectedHost, TargetWindow window = {});
     // Return alone, stamped as a synthetic key (chat switching).
     bool postReturn();
     bool postKey(quint16 virtualKey, quint64 flags);
@@ -68,17 +74,26 @@ private:
 
     [[nodiscard]] QString frontmostID();
     [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &applicationID);
-    // The host's field right after our Control+V. A host handling the key asks us for the clipboard
-    // and waits for it without answering anyone else, while a full read would wait for the host: it
-    // would get the clipboard only after giving up on it (an empty paste). So each question waits
-    // only briefly, and a read left unanswered is unknown (the empty snapshot).
-    [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const std::optional<QString> &applicationID);
-    // Only the kind of the host's focused element, for the checks right before a key goes out.
-    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const std::optional<QString> &applicationID);
-    [[nodiscard]] GuardCheck checkTarget(const QString &target, const std::optional<QString> &hostApplicationID);
+    // The window in front when it is the host's (any window without a host); else unknown.
+    [[nodiscard]] TargetWindow windowInFront(const QString &hostApplicationID);
+    // The focused element of the window's process, read while that window is in front.
+    [[nodiscard]] FocusedElementSnapshot focusedElementOf(const TargetWindow &window);
+    // The window's field right after our Control+V. A host handling the key asks us for the
+    // clipboard and waits for it without answering anyone else, while a full read would wait for
+    // the host: it would get the clipboard only after giving up on it (an empty paste). So each
+    // question waits only briefly, and a read left unanswered is unknown (the empty snapshot).
+    [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const TargetWindow &window);
+    // Only the kind of the window's focused element, for the checks right before a key goes out.
+    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const TargetWindow &window);
+    [[nodiscard]] GuardCheck checkTarget(const TargetWindow &window);
+    // The refused text stays on the clipboard, unmarked, for a manual paste.
+    PasteDeliveryResult leaveOnClipboard(const QString &text, PasteDeliveryResult result,
+                                         PasteDeliveryResult::Refusal refusal);
     PasteDeliveryResult refuseSecuritySurface(const QString &text, const QString &target, PasteDeliveryResult result);
-    QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, QString target,
-                                           std::optional<QString> hostApplicationID, QString step);
+    PasteDeliveryResult refuseTargetWindow(const QString &text, const TargetWindow &window, PasteDeliveryResult result);
+    PasteDeliveryResult refuseUnreadableFocus(const QString &text, const TargetWindow &window,
+                                              PasteDeliveryResult result);
+    QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, TargetWindow window, QString step);
 
     Pasteboard &m_pasteboard;
     KeyPoster &m_keys;

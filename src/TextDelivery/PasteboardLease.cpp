@@ -38,7 +38,12 @@ qint64 PasteboardLease::restoreDelayMs() const
 
 void PasteboardLease::writeText(const QString &text, const std::optional<QString> &markerID)
 {
-    m_pasteboard.writeText(text, markerType(), markerID);
+    m_pasteboard.writeText(text, markerType(), markerID, PasteboardPrivacy::secret);
+}
+
+void PasteboardLease::writeClipboardText(const QString &text)
+{
+    m_pasteboard.writeText(text, markerType(), std::nullopt, PasteboardPrivacy::ordinary);
 }
 
 std::optional<QString> PasteboardLease::currentMarker()

@@ -25,7 +25,10 @@ public:
     [[nodiscard]] bool shouldPreserveUserClipboard() const;
     [[nodiscard]] qint64 restoreDelayMs() const;
 
+    // A paste's write: clipboard managers are asked to keep dictated text out of their history.
     void writeText(const QString &text, const std::optional<QString> &markerID);
+    // Text the user asked to have on the clipboard: no marker, no hint.
+    void writeClipboardText(const QString &text);
     [[nodiscard]] std::optional<QString> currentMarker();
     // Begins a lease, or continues the running one while a marked write is still on the clipboard.
     PasteboardSnapshot originalSnapshotForNewLease();

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using Status = PasteDeliveryResult::DeliveryStatus;
 
 class TestPasteService : public QObject
@@ -71,21 +73,127 @@ private Q_SLOTS:
         QCOMPARE(result.pasteboardChangeCountBefore, result.pasteboardChangeCountAfterWrite);
     }
 
+    // A terminal runs what it is given whatever its name, and a field of which nothing can be
+    // read may be a password field: neither gets a key, and the text waits on the clipboard.
+    void fieldsThatMustNotBeTypedIntoRefuse_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("a terminal under an unlisted name")
+            << u"AXTerminal"_s << u"paste_security_blocklist"_s << int(PasteDeliveryResult::Refusal::securitySurface);
+        QTest::newRow("nothing read of the focused element")
+            << QString() << u"paste_focus_unreadable_refused"_s << int(PasteDeliveryResult::Refusal::focusUnreadable);
+    }
+    void fieldsThatMustNotBeTypedIntoRefuse()
+    {
+        QFETCH(QString, role);
+        DeliveryFixture f;
+        f.accessibility.setFocused(DeliveryFixture::editorPid, role.isEmpty() ? FocusedElementSnapshot{}
+                                                                             : FocusedElementSnapshot{role, {}, {}, {}});
+        const PasteDeliveryResult result = f.pasteText(u"rm -rf ~"_s);
+        QCOMPARE(result.deliveryStatus, Status::notPosted);
+        QTEST(int(result.refusal), "refusal");
+        QVERIFY(f.keys.posted().isEmpty());
+        QCOMPARE(f.pasteboard.text(), u"rm -rf ~"_s);
+        QVERIFY(!f.pasteboard.marker(PasteboardLease::markerType()));
+        QVERIFY(!f.historyHas(u"rm -rf ~"_s));
+        QTEST(f.eventLog.steps().join(u","_s), "step");
+    }
+
+    // The paste is for one window: another window of the same application in front (the one the
+    // window manager put there when ours closed, say) never takes it.
+    void onlyTheWindowThePasteIsForTakesIt_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("the user went to another window of the application") << false;
+        QTest::newRow("the window closed") << true;
+    }
+    void onlyTheWindowThePasteIsForTakesIt()
+    {
+        QFETCH(bool, closed);
+        DeliveryFixture f;
+        constexpr qint64 otherPid = 300;
+        constexpr quint64 otherWindow = 3;
+        f.workspace.addApplication({DeliveryFixture::editor, u"Text Editor"_s, otherPid, otherWindow});
+        f.accessibility.setFocused(otherPid, {u"AXTextField"_s, {}, {}, QString()});
+        const TargetWindow began = TargetWindow::of(*f.workspace.frontmostApplication());
+        if (closed)
+            f.workspace.closeWindow(began.window().window);
+        f.workspace.bringWindowToFront(otherWindow);
+
+        const PasteDeliveryResult result = f.finish(f.paste.pasteIntoFocusedField(
+            u"draft"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation, began));
+        QCOMPARE(result.deliveryStatus, Status::notPosted);
+        QCOMPARE(result.refusal, PasteDeliveryResult::Refusal::focusDrift);
+        QVERIFY(f.keys.posted().isEmpty());
+        QCOMPARE(f.pasteboard.text(), u"draft"_s);
+        QCOMPARE(f.eventLog.steps(), QStringList{u"paste_target_window_refused"_s});
+        QCOMPARE(f.eventLog.entries(EventKind::gateDrop).first().payload.value(u"target_window_gone"_s).toBool(), closed);
+
+        // Its own window back in front, it is pasted there and the key follows it there only.
+        if (closed)
+            return;
+        f.workspace.bringWindowToFront(began.window().window);
+        const PasteDeliveryResult pasted = f.finish(f.paste.pasteIntoFocusedField(
+            u"draft"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation, began));
+        QVERIFY(pasted.shouldTreatAsDelivered());
+        f.workspace.bringWindowToFront(otherWindow);
+        QVERIFY(!f.finish(f.paste.postAction(PostAction::enter, DeliveryFixture::editor, began)));
+        QCOMPARE(f.controlVCount(), 1);
+        QCOMPARE(f.keys.posted().size(), 1);
+    }
+
+    // Dictated text is the user's words, often private: clipboard managers are asked to keep a
+    // paste's text out of their history; text the user asked to copy stays ordinary.
+    void aPasteAsksClipboardManagersToKeepItsTextOut_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("hinted");
+        QTest::newRow("paste") << u"paste"_s << true;
+        QTest::newRow("refused paste left for a manual one") << u"refused"_s << true;
+        QTest::newRow("copy") << u"copy"_s << false;
+    }
+    void aPasteAsksClipboardManagersToKeepItsTextOut()
+    {
+        QFETCH(QString, road);
+        DeliveryFixture f;
+        if (road == u"paste"_s) {
+            QVERIFY(f.pasteText(u"words"_s).shouldTreatAsDelivered());
+        } else if (road == u"refused"_s) {
+            f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+            f.pasteText(u"words"_s);
+        } else {
+            f.paste.copyToClipboard(u"words"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation);
+        }
+        QCOMPARE(f.pasteboard.text(), u"words"_s);
+        const PasteboardSnapshot::Item item = f.pasteboard.contents().items.first();
+        const bool hinted = std::any_of(item.cbegin(), item.cend(), [](const auto &entry) {
+            return entry.first == Pasteboard::passwordManagerHintType() && entry.second == "secret";
+        });
+        QTEST(hinted, "hinted");
+    }
+
     void driftDuringTheWaitRefuses_data()
     {
         QTest::addColumn<bool>("switchApplication");
         QTest::addColumn<bool>("signOut");
         QTest::addColumn<bool>("toPasswordField");
-        QTest::newRow("another application in front") << true << false << false;
-        QTest::newRow("signed out meanwhile") << false << true << false;
-        QTest::newRow("a password field in the same window") << false << false << true;
+        QTest::addColumn<bool>("toSameApplicationWindow");
+        QTest::newRow("another application in front") << true << false << false << false;
+        QTest::newRow("signed out meanwhile") << false << true << false << false;
+        QTest::newRow("a password field in the same window") << false << false << true << false;
+        QTest::newRow("another window of the same application") << false << false << false << true;
     }
     void driftDuringTheWaitRefuses()
     {
         QFETCH(bool, switchApplication);
         QFETCH(bool, signOut);
         QFETCH(bool, toPasswordField);
+        QFETCH(bool, toSameApplicationWindow);
         DeliveryFixture f;
+        f.workspace.addApplication({DeliveryFixture::editor, u"Text Editor"_s, 300, 3});
+        f.accessibility.setFocused(300, {u"AXTextField"_s, {}, {}, QString()});
         auto probe = TaskProbe<PasteDeliveryResult>::start(
             f.paste.pasteIntoFocusedField(u"draft"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation));
         f.clock.advance(50);
@@ -93,6 +201,8 @@ private Q_SLOTS:
             f.workspace.bringToFront(u"firefox"_s);
         if (toPasswordField)
             f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        if (toSameApplicationWindow)
+            f.workspace.bringWindowToFront(3);
         f.signedIn = !signOut;
         f.clock.advance(100);
         QVERIFY(probe->finished());

@@ -4,6 +4,7 @@
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
 #include "TextDelivery/SyntheticKeyStamp.h"
+#include "TextDelivery/TargetWindowTracker.h"
 
 #include <QTest>
 
@@ -92,23 +93,32 @@ private Q_SLOTS:
 
     void keyAfterAFocusChangeIsNotSent_data()
     {
-        QTest::addColumn<bool>("toPasswordField");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("expectedHost");
-        QTest::newRow("another application in front") << false << DeliveryFixture::editor;
-        QTest::newRow("a password field focused") << true << DeliveryFixture::editor;
+        QTest::newRow("another application in front") << u"terminal"_s << DeliveryFixture::editor;
+        QTest::newRow("a password field focused") << u"password"_s << DeliveryFixture::editor;
         // Without a host to compare against, only the safety list stands between the key and a terminal.
-        QTest::newRow("a terminal in front, no host expected") << false << QString();
+        QTest::newRow("a terminal in front, no host expected") << u"terminal"_s << QString();
+        QTest::newRow("a terminal field under an unlisted name") << u"terminal role"_s << DeliveryFixture::editor;
+        QTest::newRow("another window of the same application") << u"window"_s << DeliveryFixture::editor;
     }
     void keyAfterAFocusChangeIsNotSent()
     {
-        QFETCH(bool, toPasswordField);
+        QFETCH(QString, change);
         QFETCH(QString, expectedHost);
         DeliveryFixture f;
-        if (toPasswordField)
+        f.workspace.addApplication({DeliveryFixture::editor, u"Text Editor"_s, 300, 3});
+        const TargetWindow pasted = TargetWindow::of(*f.workspace.frontmostApplication());
+        if (change == u"password"_s)
             f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        else if (change == u"terminal role"_s)
+            f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTerminal"_s, {}, {}, {}});
+        else if (change == u"window"_s)
+            f.workspace.bringWindowToFront(3);
         else
             f.workspace.bringToFront(DeliveryFixture::terminal);
-        QVERIFY(!f.finish(f.paste.postAction(PostAction::enter, expectedHost)));
+        QVERIFY(!f.finish(f.paste.postAction(PostAction::enter, expectedHost,
+                                             expectedHost.isEmpty() ? TargetWindow() : pasted)));
         QVERIFY(f.keys.posted().isEmpty());
         QCOMPARE(f.eventLog.steps(), QStringList{u"post_action_drift_refused"_s});
     }
@@ -189,6 +199,41 @@ private Q_SLOTS:
         QVERIFY(probe->finished());
         QVERIFY(!*probe->value());
         QCOMPARE(f.workspace.activationCount(), 1 + 5);
+    }
+
+    // Only the window a dictation began in is brought back, and only while the user has not
+    // chosen another window since: their choice stands, and the text goes to the clipboard.
+    void activationBringsBackOnlyTheWindowTheDictationBeganIn()
+    {
+        DeliveryFixture f;
+        constexpr quint64 otherWindow = 3;
+        f.workspace.addApplication({DeliveryFixture::editor, u"Text Editor"_s, 300, otherWindow});
+        TargetWindowTracker tracker(f.workspace);
+        HostActivation activation(f.workspace, f.clock, &tracker);
+
+        const TargetWindow began = tracker.record(DeliveryFixture::editor);
+        f.workspace.bringWindowToFront(otherWindow);
+        QVERIFY(began.userChoseAnotherWindow());
+        QVERIFY(!f.finish(activation.activateAndVerify(began)));
+        QCOMPARE(f.workspace.activationCount(), 0);
+        QCOMPARE(f.workspace.frontmostApplication()->window, otherWindow);
+
+        // Recorded while the user is elsewhere, the application's last window is the one brought
+        // back: the other window of the same application, not its first.
+        f.workspace.bringToFront(DeliveryFixture::terminal);
+        const TargetWindow last = tracker.record(DeliveryFixture::editor);
+        QCOMPARE(last.window().window, otherWindow);
+        QVERIFY(f.finish(activation.activateAndVerify(last)));
+        QCOMPARE(f.workspace.frontmostApplication()->window, otherWindow);
+        QVERIFY(!last.userChoseAnotherWindow());
+
+        // A window that has gone is not asked for.
+        f.workspace.bringToFront(DeliveryFixture::terminal);
+        const TargetWindow closing = tracker.record(DeliveryFixture::editor);
+        f.workspace.closeWindow(otherWindow);
+        const int asked = f.workspace.activationCount();
+        QVERIFY(!f.finish(activation.activateAndVerify(closing)));
+        QCOMPARE(f.workspace.activationCount(), asked);
     }
 };
 

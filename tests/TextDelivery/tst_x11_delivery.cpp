@@ -62,7 +62,7 @@ private Q_SLOTS:
         // The window registers with the accessibility bus a moment after it maps.
         QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).role.has_value(), 5000);
 
-        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt, PasteboardPrivacy::ordinary);
         const qint64 before = m_pasteboard->changeCount();
         const QString text = u"Grüße — exact text, 42 ✓"_s;
         const PasteDeliveryResult result = paste(text, host);

@@ -12,17 +12,20 @@ using namespace Qt::StringLiterals;
 class Target
 {
 public:
-    // `program`: another test window run the same way (its path), instead of the delivery target.
+    // `program`: another test window run the same way (its path), instead of the delivery target,
+    // with its `arguments` and `environment` beside the run's own.
     explicit Target(const QString &resourceName,
-                    const QString &program = QCoreApplication::applicationDirPath() + u"/delivery_target_app"_s)
+                    const QString &program = QCoreApplication::applicationDirPath() + u"/delivery_target_app"_s,
+                    const QStringList &arguments = {}, const QProcessEnvironment &environment = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
-        environment.insert(u"RESOURCE_NAME"_s, resourceName);
-        process.setProcessEnvironment(environment);
+        QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+        whole.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        whole.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        whole.insert(u"RESOURCE_NAME"_s, resourceName);
+        whole.insert(environment);
+        process.setProcessEnvironment(whole);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, QStringList{});
+        process.start(program, arguments);
     }
     ~Target()
     {

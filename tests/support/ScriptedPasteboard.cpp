@@ -35,11 +35,14 @@ void ScriptedPasteboard::restore(const PasteboardSnapshot &snapshot)
     ++m_changeCount;
 }
 
-void ScriptedPasteboard::writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker)
+void ScriptedPasteboard::writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker,
+                                   PasteboardPrivacy privacy)
 {
     PasteboardSnapshot::Item item{{plainText, text.toUtf8()}};
     if (marker)
         item.append({markerType, marker->toUtf8()});
+    if (privacy == PasteboardPrivacy::secret)
+        item.append({passwordManagerHintType(), passwordManagerHintSecret()});
     m_contents = PasteboardSnapshot{{item}};
     ++m_changeCount;
 }

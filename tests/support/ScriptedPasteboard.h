@@ -14,7 +14,8 @@ public:
     [[nodiscard]] qint64 changeCount() override { return m_changeCount; }
     [[nodiscard]] PasteboardSnapshot capture() override { return m_contents; }
     void restore(const PasteboardSnapshot &snapshot) override;
-    void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker) override;
+    void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker,
+                   PasteboardPrivacy privacy) override;
     [[nodiscard]] std::optional<QString> marker(const QString &markerType) override;
     [[nodiscard]] std::optional<QString> text() override;
 

@@ -14,6 +14,29 @@ void ScriptedWorkspace::bringToFront(const QString &applicationID)
         Q_EMIT applicationActivated(*m_frontmost);
 }
 
+void ScriptedWorkspace::bringWindowToFront(quint64 window)
+{
+    m_frontmost = applicationOfWindow(window);
+    if (m_frontmost)
+        Q_EMIT applicationActivated(*m_frontmost);
+}
+
+std::optional<RunningApplication> ScriptedWorkspace::applicationOfWindow(quint64 window)
+{
+    for (const RunningApplication &application : std::as_const(m_applications)) {
+        if (window != 0 && application.window == window)
+            return application;
+    }
+    return std::nullopt;
+}
+
+void ScriptedWorkspace::closeWindow(quint64 window)
+{
+    if (m_frontmost && m_frontmost->window == window)
+        m_frontmost.reset();
+    m_applications.removeIf([window](const RunningApplication &application) { return application.window == window; });
+}
+
 std::optional<RunningApplication> ScriptedWorkspace::frontmostApplication()
 {
     return m_frontmost;
@@ -31,7 +54,11 @@ std::optional<RunningApplication> ScriptedWorkspace::runningApplication(const QS
 bool ScriptedWorkspace::activate(const RunningApplication &application)
 {
     ++m_activations;
-    if (m_activationWorks)
+    if (!m_activationWorks)
+        return true;
+    if (applicationOfWindow(application.window))
+        bringWindowToFront(application.window);
+    else
         bringToFront(application.applicationID);
     return true;
 }

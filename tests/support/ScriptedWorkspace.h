@@ -15,6 +15,8 @@ public:
     void addApplication(const RunningApplication &application);
     // Brings the application forward (none: nothing in front) and announces it, as a window manager would.
     void bringToFront(const QString &applicationID);
+    // Brings this one window forward (one of several of an application) and announces it.
+    void bringWindowToFront(quint64 window);
     // Whether activate() brings the application forward (a window manager may ignore the request).
     void setActivationWorks(bool works) { m_activationWorks = works; }
     [[nodiscard]] int activationCount() const { return m_activations; }
@@ -22,6 +24,9 @@ public:
     [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
     [[nodiscard]] QList<RunningApplication> runningApplications() override { return m_applications; }
+    [[nodiscard]] std::optional<RunningApplication> applicationOfWindow(quint64 window) override;
+    // The window closes: it leaves the list (and the front).
+    void closeWindow(quint64 window);
     bool activate(const RunningApplication &application) override;
     [[nodiscard]] std::optional<WorkspaceWindow> activeWindowFrame() override { return activePlacement; }
     [[nodiscard]] QList<WorkspaceWindow> stackedWindowFrames() override { return stackedPlacements; }

@@ -1,9 +1,11 @@
 #include "App/Container/Container.h"
 
+#include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/HostActivation.h"
 
 HostActivation &Container::hostActivation()
 {
-    return m_slots.slot<HostActivation>("hostActivation",
-                                        [this] { return std::make_unique<HostActivation>(workspace(), clock()); });
+    return m_slots.slot<HostActivation>("hostActivation", [this] {
+        return std::make_unique<HostActivation>(workspace(), clock(), &focusedAppService().targetWindows());
+    });
 }

@@ -29,5 +29,11 @@ struct FocusedElementSnapshot {
     {
         return subrole.value_or(QString()) == QLatin1StringView(AccessibilityRole::secureTextField);
     }
+    [[nodiscard]] bool isTerminal() const
+    {
+        return role.value_or(QString()) == QLatin1StringView(AccessibilityRole::terminal);
+    }
+    // Nothing was read: no element, or one whose kind went unanswered.
+    [[nodiscard]] bool isUnreadable() const { return !role && !subrole; }
     friend bool operator==(const FocusedElementSnapshot &, const FocusedElementSnapshot &) = default;
 };

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// Whether clipboard managers are asked to keep a write out of their history.
+enum class PasteboardPrivacy { ordinary, secret };
+
 class Pasteboard
 {
 public:
@@ -16,8 +19,14 @@ public:
     [[nodiscard]] virtual PasteboardSnapshot capture() = 0;
     // Clears the clipboard, then writes the snapshot's items (nothing for an empty snapshot).
     virtual void restore(const PasteboardSnapshot &snapshot) = 0;
-    // One item: the text as plain text, and `marker` under `markerType` when a marker is given.
-    virtual void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker) = 0;
+    // One item: the text as plain text, and `marker` under `markerType` when a marker is given. A
+    // secret write also carries the hint clipboard managers honour ("x-kde-passwordManagerHint").
+    virtual void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker,
+                           PasteboardPrivacy privacy) = 0;
+
+    // The type and value of the hint of a secret write.
+    [[nodiscard]] static QString passwordManagerHintType() { return QStringLiteral("x-kde-passwordManagerHint"); }
+    [[nodiscard]] static QByteArray passwordManagerHintSecret() { return QByteArrayLiteral("secret"); }
     // The text under `markerType` on the first item, if any.
     [[nodiscard]] virtual std::optional<QString> marker(const QString &markerType) = 0;
     // The plain text on the clipboard, if any.

@@ -100,13 +100,16 @@ void QtPasteboard::restore(const PasteboardSnapshot &snapshot)
     clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
-void QtPasteboard::writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker)
+void QtPasteboard::writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker,
+                             PasteboardPrivacy privacy)
 {
     clipboard()->clear(QClipboard::Clipboard);
     auto *data = new QMimeData;
     data->setText(text);
     if (marker)
         data->setData(markerType, marker->toUtf8());
+    if (privacy == PasteboardPrivacy::secret)
+        data->setData(passwordManagerHintType(), passwordManagerHintSecret());
     clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 

@@ -23,6 +23,8 @@ public:
     // Every running application with a window, once each (its first window), in the window
     // manager's order.
     [[nodiscard]] virtual QList<RunningApplication> runningApplications() = 0;
+    // The application owning this window; none once it is no longer one of the desktop's windows.
+    [[nodiscard]] virtual std::optional<RunningApplication> applicationOfWindow(quint64 window) = 0;
     // Un-minimises, activates and raises the application's window; false when it could not be asked.
     virtual bool activate(const RunningApplication &application) = 0;
     // The active window's placement; none when no window is active or it cannot be read.

@@ -172,6 +172,18 @@ std::optional<RunningApplication> X11Workspace::runningApplication(const QString
     return std::nullopt;
 }
 
+std::optional<RunningApplication> X11Workspace::applicationOfWindow(quint64 window)
+{
+    if (window == 0)
+        return std::nullopt;
+    const QList<quint64> clients = clientWindows();
+    // Without a window manager there is no list of windows: only the focused one is known to be there.
+    const bool present = clients.isEmpty() ? window == activeWindow() : clients.contains(window);
+    if (!present)
+        return std::nullopt;
+    return describe(window);
+}
+
 QList<RunningApplication> X11Workspace::runningApplications()
 {
     QList<RunningApplication> applications;

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
     [[nodiscard]] QList<RunningApplication> runningApplications() override;
+    [[nodiscard]] std::optional<RunningApplication> applicationOfWindow(quint64 window) override;
     bool activate(const RunningApplication &application) override;
     [[nodiscard]] std::optional<WorkspaceWindow> activeWindowFrame() override;
     [[nodiscard]] QList<WorkspaceWindow> stackedWindowFrames() override;

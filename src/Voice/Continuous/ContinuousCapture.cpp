@@ -6,6 +6,7 @@
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "TextDelivery/FocusedAppService.h"
+#include "TextDelivery/TargetWindowTracker.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/Continuous/ContinuousLogging.h"
@@ -124,6 +125,7 @@ void LiveContinuousDictationCoordinator::beginCapture()
             host = tracked;
     }
     m_captureHost = host;
+    m_captureWindow = m_peers.focused.targetWindows().record(host);
     m_currentCaptureID = ++m_captureSequence;
     qCInfo(lcContinuousCapture).nospace() << "[NolvarCapture] stage=begin id=" << m_currentCaptureID
                                           << " host=" << host;
@@ -266,7 +268,8 @@ void LiveContinuousDictationCoordinator::finishCapture()
     // The file begins with the pre-roll: a speculative embedding of audio from there on is this
     // utterance's own.
     const CaptureSpan span{m_captureStartedMonotonicMs - preRollMs, m_clock.monotonicMs()};
-    KeptUtterance utterance{path, std::nullopt, duration, m_captureHost, m_currentCaptureID, startedAt, false, span};
+    KeptUtterance utterance{path, std::nullopt, duration, m_captureHost, m_currentCaptureID, startedAt, false, span,
+                            m_captureWindow};
     startProcessing(std::move(utterance), std::move(primaryFinalize), std::move(secondaryFinalize));
 }
 
@@ -344,6 +347,7 @@ void LiveContinuousDictationCoordinator::processingEnded(const TaskRef &ticket, 
     if (kept) {
         queued->captureID = utterance.captureID;
         queued->host = utterance.host;
+        queued->window = utterance.window;
         queued->forceClipboardDelivery = m_clipboardOnly.contains(utterance.captureID);
         enqueue(std::move(*queued));
     }

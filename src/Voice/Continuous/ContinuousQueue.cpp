@@ -88,6 +88,6 @@ void LiveContinuousDictationCoordinator::forceSendCachedUtterance(const QUrl &au
         setLastDropReason(u"Force-send failed: "_s + source.errorString());
         return;
     }
-    KeptUtterance utterance{copy, std::nullopt, headerSeconds(copy), host, 0, QDateTime(), true, std::nullopt};
+    KeptUtterance utterance{copy, std::nullopt, headerSeconds(copy), host, 0, QDateTime(), true, std::nullopt, TargetWindow()};
     startProcessing(std::move(utterance), alreadyClosed(), std::nullopt);
 }

@@ -17,6 +17,8 @@ struct FlushBatch {
     QString joined;
     // The host of the first utterance names the target of the whole batch.
     QString host;
+    // And the window it began in.
+    TargetWindow window;
     double totalAudioSeconds = 0;
     double cosineSum = 0;
     // Of the last utterance that has one.
@@ -47,8 +49,10 @@ struct FlushBatch {
                 batch.captureIDs.insert(utterance.captureID);
         }
         batch.joined = parts.join(u' ');
-        if (!utterances.isEmpty())
+        if (!utterances.isEmpty()) {
             batch.host = utterances.constFirst().host;
+            batch.window = utterances.constFirst().window;
+        }
         batch.utterances = std::move(utterances);
         return batch;
     }

@@ -3,6 +3,7 @@
 // without the pre-roll, its host, capture number and span on the monotonic clock.
 #pragma once
 
+#include "TextDelivery/TargetWindow.h"
 #include "Voice/Speaker/SpeculativeEcapaState.h"
 
 #include <QDateTime>
@@ -25,6 +26,8 @@ struct KeptUtterance {
     bool bypassSpeakerGate = false;
     // Where the recording lies on the monotonic clock, pre-roll included; none for a resend.
     std::optional<CaptureSpan> captureSpan;
+    // The window the capture began in; unknown for a resend, which goes where the host's window is now.
+    TargetWindow window;
 };
 
 // The cancellation mark of one processing task. Cancelling only marks it: the processing looks at

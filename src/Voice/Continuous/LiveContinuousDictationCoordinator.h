@@ -287,6 +287,7 @@ private:
     quint64 m_captureSequence = 0;
     quint64 m_currentCaptureID = 0;
     QString m_captureHost;
+    TargetWindow m_captureWindow;
 
     QSet<quint64> m_clipboardOnly;
     QHash<QString, QSet<quint64>> m_activeByHost;

@@ -263,7 +263,8 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
                              std::function<bool()> forcedNow)
 {
     const QString host = batch.host;
-    QCoro::Task<bool> activating = self->m_peers.hostActivation.activateAndVerify(host);
+    const TargetWindow window = batch.window.isKnown() ? batch.window : self->m_peers.hostActivation.windowOf(host);
+    QCoro::Task<bool> activating = self->m_peers.hostActivation.activateAndVerify(window);
     const bool activated = co_await std::move(activating);
     if (!self)
         co_return std::nullopt;
@@ -305,7 +306,7 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
 
     record.hostActivated = true;
     QCoro::Task<PasteDeliveryResult> pasting =
-        self->m_peers.paste.pasteIntoFocusedField(polished.text, host, dictationSource);
+        self->m_peers.paste.pasteIntoFocusedField(polished.text, host, dictationSource, window);
     const PasteDeliveryResult result = co_await std::move(pasting);
     if (!self)
         co_return std::nullopt;
@@ -328,7 +329,7 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
         if (!co_await GuardedSleep(self->m_clock, delayMs, *self))
             co_return std::nullopt;
         // The paste service refuses the key when the host left the front or a secure field came up.
-        QCoro::Task<bool> sending = self->m_peers.paste.postAction(record.postAction, host);
+        QCoro::Task<bool> sending = self->m_peers.paste.postAction(record.postAction, host, window);
         const bool sent = co_await std::move(sending);
         if (!self)
             co_return std::nullopt;

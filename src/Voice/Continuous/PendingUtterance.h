@@ -3,6 +3,7 @@
 // what the owner check measured (a delivered batch's best utterance teaches the voiceprint).
 #pragma once
 
+#include "TextDelivery/TargetWindow.h"
 #include "Voice/Speaker/VerifyResult.h"
 
 #include <QDateTime>
@@ -13,6 +14,8 @@
 struct PendingUtterance {
     QString text;
     QString host;
+    // The window the utterance began in.
+    TargetWindow window;
     // 0 for an utterance that was not captured live (a resend).
     quint64 captureID = 0;
     bool forceClipboardDelivery = false;

@@ -160,6 +160,7 @@ std::optional<PendingUtterance> LiveUtteranceProcessing::finish(Utterance &u)
     PendingUtterance entry;
     entry.text = cleaned;
     entry.host = u.kept.host;
+    entry.window = u.kept.window;
     entry.captureID = u.kept.captureID;
     entry.endedAt = u.captureEnd.value_or(QDateTime());
     entry.durationSeconds = u.kept.durationSeconds;

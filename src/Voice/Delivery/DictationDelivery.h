@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/PostAction.h"
+#include "TextDelivery/TargetWindow.h"
 #include "Voice/Text/SnippetHit.h"
 
 #include <QCoro/QCoroTask>
@@ -21,6 +22,8 @@ struct FinalizedDictation {
     QString tone;
     std::optional<QString> language;
     QString host;
+    // The window the dictation began in; unknown for a retry, which goes where the host's window is now.
+    TargetWindow window;
     double durationSeconds = 0.0;
     bool polishEnabled = false;
     QUuid sessionToken;

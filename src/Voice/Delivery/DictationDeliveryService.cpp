@@ -78,7 +78,9 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
     QPointer<DictationDeliveryService> self(this);
     const bool external = shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt);
     if (external) {
-        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(dictation.host);
+        if (!dictation.window.isKnown())
+            dictation.window = m_peers.hostActivation.windowOf(dictation.host);
+        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(dictation.window);
         const bool activated = co_await std::move(activation);
         if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_host_activation"_s,
                                dictation, phaseLost, false))
@@ -109,7 +111,8 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
                                dictation, phaseLost, true))
             co_return outcome.answer;
         // The paste service sends nothing when the host lost the front or a secure field came up.
-        QCoro::Task<bool> postAction = m_peers.paste.postAction(outcome.answer.postAction, dictation.host);
+        QCoro::Task<bool> postAction =
+            m_peers.paste.postAction(outcome.answer.postAction, dictation.host, dictation.window);
         outcome.answer.postActionSent = co_await std::move(postAction);
         if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action"_s,
                                dictation, phaseLost, true))
@@ -126,7 +129,9 @@ QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dicta
     if (shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt)) {
         const auto front = m_peers.workspace.frontmostApplication();
         deliveredVia = u"clipboard"_s;
-        if (front && front->applicationID == dictation.host) {
+        if (!dictation.window.isKnown())
+            dictation.window = m_peers.hostActivation.windowOf(dictation.host);
+        if (front && dictation.window.isWindow(*front)) {
             QCoro::Task<std::optional<PasteDeliveryResult>> paste = pasteIntoHost(dictation);
             const std::optional<PasteDeliveryResult> result = co_await std::move(paste);
             if (!result)
@@ -152,7 +157,8 @@ QCoro::Task<std::optional<PasteDeliveryResult>> DictationDeliveryService::pasteI
 {
     QPointer<DictationDeliveryService> self(this);
     const std::optional<QString> host = dictation.host;
-    QCoro::Task<PasteDeliveryResult> paste = m_peers.paste.pasteIntoFocusedField(dictation.polished, host, dictationSource);
+    QCoro::Task<PasteDeliveryResult> paste =
+        m_peers.paste.pasteIntoFocusedField(dictation.polished, host, dictationSource, dictation.window);
     PasteDeliveryResult result = co_await std::move(paste);
     if (!self)
         co_return std::nullopt;

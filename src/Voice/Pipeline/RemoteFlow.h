@@ -6,6 +6,7 @@
 #include "Core/PolishStyleSource.h"
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Networking/VoiceDictationSchema.h"
+#include "TextDelivery/TargetWindow.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
 
@@ -21,6 +22,8 @@ struct RemoteFlow {
     QUuid token;
     QString sessionID;
     QString sessionHost;
+    // The window the session began in: the text goes there or to the clipboard.
+    TargetWindow sessionWindow;
     // Empty unless the text goes to another application: per-application choices and command
     // routing then fall back to the user's defaults.
     QString contextHost;

@@ -193,6 +193,7 @@ private:
     struct CaptureCheck {
         CapturedRecording recording;
         QString host;
+        TargetWindow window;
         QString sessionID;
         QString mode;
         QUuid token;
@@ -342,6 +343,7 @@ private:
     std::optional<WakeMatchOrigin> m_wakeWordMatchOrigin;
     std::optional<QDateTime> m_wakeWordKeywordEndedAt;
     QString m_sessionHostApplicationID;
+    TargetWindow m_sessionWindow;
     QString m_sessionLiveApplicationID;
     QString m_sessionSnapshotApplicationID;
     QString m_sessionActivationSource = QStringLiteral("hotkey");

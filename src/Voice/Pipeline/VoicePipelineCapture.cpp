@@ -116,6 +116,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     CaptureCheck check;
     check.recording = *recording;
     check.host = m_sessionHostApplicationID;
+    check.window = m_sessionWindow;
     check.sessionID = sessionTokenText(token);
     check.mode = m_sessionActivationSource;
     check.token = token;

@@ -72,6 +72,7 @@ QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString po
     dictation.tone = flow.toneKey;
     dictation.language = flow.detectedLanguage;
     dictation.host = flow.sessionHost;
+    dictation.window = flow.sessionWindow;
     dictation.durationSeconds = flow.durationSeconds;
     dictation.polishEnabled = polishEnabled;
     dictation.sessionToken = flow.token;

@@ -23,6 +23,7 @@ QCoro::Task<> VoicePipeline::runRemoteFlow(CaptureCheck check, std::optional<Nor
     flow.token = check.token;
     flow.sessionID = check.sessionID;
     flow.sessionHost = check.host;
+    flow.sessionWindow = check.window;
     flow.contextHost = check.historyOnly ? QString() : check.host;
     flow.activationSource = check.mode;
     flow.audioURL = check.recording.audioURL;

@@ -7,6 +7,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Networking/AIService.h"
 #include "TextDelivery/FocusedAppService.h"
+#include "TextDelivery/TargetWindowTracker.h"
 #include "Voice/Pipeline/AppVersionGate.h"
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Capture/HotkeyCaptureService.h"
@@ -148,6 +149,7 @@ bool VoicePipeline::start(const StartRequest &request)
     m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
     m_sessionSnapshotApplicationID = m_peers.focused.snapshot();
     m_sessionHostApplicationID = resolveSessionHost(m_sessionLiveApplicationID, m_sessionSnapshotApplicationID, m_peers.ourApplicationID);
+    m_sessionWindow = m_peers.focused.targetWindows().record(m_sessionHostApplicationID);
 
     // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
     m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(SilencePauseSettings::silenceHysteresisMs)) / 1000.0);

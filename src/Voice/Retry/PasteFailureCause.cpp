@@ -1,5 +1,7 @@
 #include "Voice/Retry/PasteFailureCause.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 PasteFailureCause PasteFailureCause::of(const PasteDeliveryResult &result)
@@ -12,6 +14,8 @@ PasteFailureCause PasteFailureCause::of(const PasteDeliveryResult &result)
         return {Kind::focusDrift};
     case Refusal::signedOut:
         return {Kind::signedOut};
+    case Refusal::focusUnreadable:
+        return {Kind::focusUnreadable};
     case Refusal::none:
         break;
     }
@@ -36,6 +40,8 @@ QString PasteFailureCause::rawValue() const
         return u"signed_out"_s;
     case Kind::noChange:
         return u"no_change"_s;
+    case Kind::focusUnreadable:
+        return u"focus_unreadable"_s;
     }
     return {};
 }
@@ -55,6 +61,8 @@ QString PasteFailureCause::logText() const
         return u"not signed in"_s;
     case Kind::noChange:
         return u"no change in the focused field"_s;
+    case Kind::focusUnreadable:
+        return u"refused: the focused field could not be read"_s;
     }
     return {};
 }
@@ -74,6 +82,10 @@ QString PasteFailureCause::userText() const
         return u"Sign in to paste dictations."_s;
     case Kind::noChange:
         return u"The paste was sent but the text field didn't change."_s;
+    case Kind::focusUnreadable:
+        return QCoreApplication::translate("PasteFailureCause",
+                                           "Nolvar couldn't see which field has the focus, so it didn't type; the "
+                                           "text is on the clipboard.");
     }
     return {};
 }

@@ -6,7 +6,15 @@
 #include <QString>
 
 struct PasteFailureCause {
-    enum class Kind { noAccessibilityPermission, keysUnavailable, focusDrift, secureFieldRefused, signedOut, noChange };
+    enum class Kind {
+        noAccessibilityPermission,
+        keysUnavailable,
+        focusDrift,
+        secureFieldRefused,
+        signedOut,
+        noChange,
+        focusUnreadable,
+    };
 
     Kind kind = Kind::noAccessibilityPermission;
 

@@ -66,8 +66,10 @@ QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
 QCoro::Task<> RetryService::retryPaste(QString text, QString host, PostAction postAction)
 {
     QPointer<RetryService> self(this);
+    // One window for the activation, the paste and its key: never another of the same application.
+    const TargetWindow window = host.isEmpty() ? TargetWindow() : m_peers.hostActivation.windowOf(host);
     if (!host.isEmpty()) {
-        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(host);
+        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(window);
         const bool activated = co_await std::move(activation);
         if (!self)
             co_return;
@@ -81,7 +83,7 @@ QCoro::Task<> RetryService::retryPaste(QString text, QString host, PostAction po
     // No host: whatever has focus takes the text.
     const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
     QCoro::Task<PasteDeliveryResult> pasting =
-        m_peers.paste.pasteIntoFocusedField(text, target, NolvarClipboardService::Source::retry);
+        m_peers.paste.pasteIntoFocusedField(text, target, NolvarClipboardService::Source::retry, window);
     const PasteDeliveryResult result = co_await std::move(pasting);
     if (!self)
         co_return;
@@ -98,7 +100,7 @@ QCoro::Task<> RetryService::retryPaste(QString text, QString host, PostAction po
         const bool waited = co_await GuardedSleep(m_clock, delayMs, *this);
         if (!waited)
             co_return;
-        QCoro::Task<bool> sending = m_peers.paste.postAction(postAction, host);
+        QCoro::Task<bool> sending = m_peers.paste.postAction(postAction, host, window);
         const bool sent = co_await std::move(sending);
         if (!self)
             co_return;

@@ -65,7 +65,7 @@ private Q_SLOTS:
         const QString host = openTarget(target);
         QCOMPARE(host, u"nolvar-voice-lab-target"_s);
         // The session's host is the target window.
-        f.workspace.addApplication({host, u"Target"_s, target.pid(), 3});
+        f.workspace.addApplication({host, u"Target"_s, target.pid(), m_workspace->frontmostApplication()->window});
         f.workspace.bringToFront(host);
 
         UITrace trace(f.events);

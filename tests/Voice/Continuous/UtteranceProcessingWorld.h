@@ -136,7 +136,7 @@ struct UtteranceProcessingWorld : ContinuousWorld {
 
     [[nodiscard]] KeptUtterance utterance(double seconds = 2.0, const QString &host = editorID)
     {
-        return KeptUtterance{recording(seconds), std::nullopt, seconds, host, 7, clock.now().addSecs(-10), false, std::nullopt};
+        return KeptUtterance{recording(seconds), std::nullopt, seconds, host, 7, clock.now().addSecs(-10), false, std::nullopt, {}};
     }
 
     // An owner-like verification: score `cosine` with an embedding, on `mic`.

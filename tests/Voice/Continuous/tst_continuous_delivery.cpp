@@ -4,6 +4,7 @@
 #include "FlushDeliveryWorld.h"
 
 #include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/TargetWindowTracker.h"
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +152,26 @@ private Q_SLOTS:
         QCOMPARE(w->returnCount(), 0);
         QCOMPARE(w->withMessage(u"Post-paste action NOT dispatched"_s).size(), 1);
         QCOMPARE(delivered->status, u"✓ pasted into org.gnome.TextEditor (score 0.90) → \"Polished: hello\""_s);
+    }
+
+    // Spoken in one window of the editor, the utterance is not pulled into another one the user
+    // went to meanwhile: it waits on the clipboard, and no key follows.
+    void anUtteranceStaysOutOfAnotherWindowOfItsApplication()
+    {
+        w->settings.set(DeliverySettings::postPasteAction, u"enter"_s);
+        constexpr quint64 otherWindow = 3;
+        w->workspace.addApplication({editor, u"Text Editor"_s, 300, otherWindow});
+        w->accessibility.setFocused(300, {u"AXTextField"_s, {}, {}, QString()});
+        FlushBatch batch = FlushDeliveryWorld::batch({{u"hello"_s, 0.9}});
+        batch.window = w->focused.targetWindows().record(editor);
+        w->workspace.bringWindowToFront(otherWindow);
+
+        const auto delivered = w->deliver(std::move(batch));
+        QVERIFY(delivered && !delivered->pasted);
+        QVERIFY(w->keys.posted().isEmpty());
+        QCOMPARE(w->workspace.activationCount(), 0);
+        QCOMPARE(w->pasteboard.text(), std::optional<QString>(u"Polished: hello"_s));
+        QVERIFY(delivered->error.has_value());
     }
 
     void undeliveredPastesTellWhy_data()

@@ -3,6 +3,7 @@
 #include "Diagnostics/EventJournal.h"
 #include "Voice/Delivery/DictationWordCount.h"
 #include "TextDelivery/PasteboardLease.h"
+#include "TextDelivery/TargetWindowTracker.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "support/RecordingLoggedEventReporter.h"
 #include "DeliveryWorld.h"
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QFETCH(bool, superseded);
         DeliveryWorld world;
         world.settings.set(PipelineSettings::onboardingCompleted, true);
-        world.pasteboard.writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        world.pasteboard.writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt, PasteboardPrivacy::ordinary);
         const auto hostContext = world.knownApplication(host);
         FinalizedDictation dictation = world.dictation(u"private words"_s, host);
         dictation.isSandboxedTryIt = tryIt;
@@ -152,6 +153,31 @@ private Q_SLOTS:
         QVERIFY(world.appState.dictationPhase().is(DictationPhase::Kind::result));
         QCOMPARE(world.session.fades, QList<qint64>{DictationDeliveryService::fadeDelayMs});
         QCOMPARE(world.storedDictations().size(), 1);
+    }
+
+    // Half a second after the dictation the user went to another window of the same editor: that
+    // choice stands. Nothing is pulled back or typed, no key follows, and the text is on the
+    // clipboard with the notice a host not in front gets.
+    void aWindowTheUserLeftIsNotPulledBack()
+    {
+        DeliveryWorld world;
+        world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
+        constexpr quint64 otherWindow = 3;
+        world.workspace.addApplication({DeliveryFixture::editor, u"Text Editor"_s, 300, otherWindow});
+        world.accessibility.setFocused(300, {u"AXTextField"_s, {}, {}, QString()});
+        TargetWindowTracker tracker(world.workspace);
+        FinalizedDictation dictation = world.dictation(u"for the first window"_s);
+        dictation.window = tracker.record(DeliveryFixture::editor);
+        world.clock.advance(500);
+        world.workspace.bringWindowToFront(otherWindow);
+        world.deliver(dictation);
+
+        QVERIFY(world.keys.posted().isEmpty());
+        QCOMPARE(world.workspace.activationCount(), 0);
+        QCOMPARE(world.workspace.frontmostApplication()->window, otherWindow);
+        QCOMPARE(world.pasteboard.text(), u"for the first window"_s);
+        QCOMPARE(world.appState.lastDeliveryStatus(), AppState::DeliveryStatus::clipboardOnly);
+        QCOMPARE(world.outcomes().first().payload.value(u"failure_reason"_s), u"target app did not become foreground"_s);
     }
 
     void pasteThatDidNotLandOffersItsRetryFromTheStoredRow()

@@ -89,7 +89,7 @@ private Q_SLOTS:
 
         // The same window in front, but a try-it's text never leaves the application.
         QTRY_VERIFY_WITH_TIMEOUT(!m_paste->lease().isActive(), 5000);
-        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt, PasteboardPrivacy::ordinary);
         FinalizedDictation tryIt = dictation(u"practice only"_s, host);
         tryIt.isSandboxedTryIt = true;
         QCoro::waitFor(m_session.deliver(*m_delivery, tryIt));
@@ -101,7 +101,7 @@ private Q_SLOTS:
     void aWindowOpenedJustBeforeThePasteTakesTheTextAndTheClipboardComesBack()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!m_paste->lease().isActive(), 5000);
-        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt);
+        m_pasteboard->writeText(u"the user's clipboard"_s, u"text/x-other"_s, std::nullopt, PasteboardPrivacy::ordinary);
         // A fresh window handles Control+V late, still settling in, and asks us for the clipboard
         // while we read its field; libatspi gives a just-registered window up to 15 s to answer.
         Target target(u"nolvar-deliver-fresh"_s, targetProgram());

@@ -293,6 +293,23 @@ private Q_SLOTS:
         QVERIFY(payload.value(u"retried"_s).toBool());
     }
 
+    // The key after a retried paste goes into the window the paste went to, or nowhere: never into
+    // another window of the same application the user went to meanwhile.
+    void pasteRetryKeepsItsKeyInTheWindowOfThePaste()
+    {
+        constexpr quint64 otherWindow = 3;
+        w->workspace.addApplication({DeliveryFixture::editor, u"Text Editor"_s, 300, otherWindow});
+        w->accessibility.setFocused(300, {u"AXTextField"_s, {}, {}, QString()});
+        const auto row = w->storedRow(EventKind::paste, pastePayload(u"found again"_s, DeliveryFixture::editor, u"enter"_s));
+        QVERIFY(!w->run(*row, [this] { w->workspace.bringWindowToFront(otherWindow); }, 200));
+        QCOMPARE(w->editorValue(), u"Hello found again"_s);
+        for (const auto &key : w->keys.posted())
+            QVERIFY(key.virtualKey != VirtualKey::returnKey);
+        const QVariantMap payload = w->withMessage(u"retry.paste → ok (11 chars)"_s).first().payload;
+        QVERIFY(payload.value(u"auto_enter_attempted"_s).toBool());
+        QVERIFY(!payload.value(u"post_action_sent"_s).toBool());
+    }
+
     // A dropped utterance goes back through hands-free dictation once that road exists.
     void ownerVoiceBypassHandsTheRecordingToTheHandsFreeRoad()
     {

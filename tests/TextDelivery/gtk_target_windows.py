@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+# GTK 3 windows for the delivery tests, all of one process and one window class (so one
+# application id), driven line by line from stdin. Each window is named on the command line:
+#   plain:NAME     a window whose one field is a plain text entry
+#   password:NAME  a window whose one field is a password entry
+#   terminal:NAME  a window holding a VTE terminal running cat
+# Commands: "present NAME" brings a window forward; "report" prints "NAME:<text>" for each entry
+# and "NAME:commit:<bytes as hex>" for what each terminal sent to its program; "targets" prints the
+# clipboard's types. Every command is answered with "ok". "ready" comes once every window is shown.
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import GLib, Gtk  # noqa: E402
+
+window_class = sys.argv[1]
+windows = {}
+entries = {}
+commits = {}
+
+
+def add_window(kind, name):
+    window = Gtk.Window(title=name)
+    window.set_wmclass(window_class, window_class)
+    window.set_default_size(360, 120)
+    if kind == "terminal":
+        gi.require_version("Vte", "2.91")
+        from gi.repository import Vte
+
+        terminal = Vte.Terminal()
+        commits[name] = bytearray()
+        terminal.connect("commit", lambda _t, text, _n, name=name: commits[name].extend(text.encode()))
+        terminal.spawn_async(Vte.PtyFlags.DEFAULT, None, ["/bin/cat"], None, GLib.SpawnFlags.DEFAULT,
+                             None, None, -1, None, None)
+        window.add(terminal)
+    else:
+        entry = Gtk.Entry()
+        entry.get_accessible().set_name(name)
+        if kind == "password":
+            entry.set_input_purpose(Gtk.InputPurpose.PASSWORD)
+            entry.set_visibility(False)
+        entries[name] = entry
+        window.add(entry)
+    window.connect("delete-event", lambda *_: True)
+    window.show_all()
+    windows[name] = window
+
+
+def command(source, _condition):
+    line = source.readline()
+    if not line:
+        Gtk.main_quit()
+        return False
+    words = line.split()
+    if words[:1] == ["present"]:
+        windows[words[1]].present_with_time(Gtk.get_current_event_time())
+    elif words[:1] == ["report"]:
+        for name, entry in entries.items():
+            print(f"{name}:{entry.get_text()}")
+        for name, sent in commits.items():
+            print(f"{name}:commit:{sent.hex()}")
+    elif words[:1] == ["targets"]:
+        clipboard = Gtk.Clipboard.get_default(windows[next(iter(windows))].get_display())
+        found, atoms = clipboard.wait_for_targets()
+        print("targets:" + ",".join(atom.name() for atom in (atoms or [])))
+    print("ok", flush=True)
+    return True
+
+
+for argument in sys.argv[2:]:
+    kind, name = argument.split(":", 1)
+    add_window(kind, name)
+GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, command)
+GLib.idle_add(lambda: print("ready", flush=True) and False)
+Gtk.main()
