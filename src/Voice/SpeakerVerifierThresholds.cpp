@@ -7,6 +7,7 @@
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/EventJournal.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 #include "Voice/Speaker/PersonalBaseline.h"
 #include "Voice/Speaker/PersonalChannelStatsService.h"
 #include "Voice/Speaker/ScoreFactors.h"

@@ -17,6 +17,7 @@
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/DictationModeController.h"
+#include "Voice/SpeakerVerifierService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
 
 #include <QCoreApplication>
