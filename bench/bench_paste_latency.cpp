@@ -1,5 +1,6 @@
 // How long a paste takes from the final text to the posted Control+V, on the real clipboard,
-// key and window facilities, with the prescribed waits (ready delay, dwell) run on a manual clock.
+// key, window and accessibility facilities, into a real window's text field in front, with the
+// prescribed waits (ready delay, dwell) run on a manual clock.
 #include "Core/AppIdentity.h"
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
@@ -11,6 +12,8 @@
 #include "Platform/X11/X11Connection.h"
 #include "TextDelivery/NolvarClipboardService.h"
 #include "TextDelivery/PasteService.h"
+#include "support/BuildTree.h"
+#include "support/DeliveryTarget.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/TaskProbe.h"
@@ -71,12 +74,25 @@ int main(int argc, char **argv)
     PasteService paste(pasteboard, keys, workspace, accessibility, &history,
                        PasteService::Gates{[] { return true; }, [] { return true; }}, settings, clock, eventLog, faults);
 
+    // A paste goes only into a field it can read, in the window of the host it is for.
+    Target target(u"nolvar-bench-paste"_s, BuildTree::path(NOLVAR_DELIVERY_TARGET_APP));
+    const bool ready = target.waitForLine(u"ready"_s) && QTest::qWaitFor([&] {
+        const auto front = workspace.frontmostApplication();
+        return front && front->processID == target.pid()
+            && accessibility.focusedElement(target.pid()).role.has_value();
+    }, 10000);
+    if (!ready) {
+        std::fprintf(stderr, "the target window did not come to the front with a readable field\n");
+        return 1;
+    }
+    const QString host = workspace.frontmostApplication()->applicationID;
+
     QList<double> samples;
     for (int run = 0; run < 20; ++run) {
         keys.postedAtNs = -1;
         keys.timer.start();
         auto probe = TaskProbe<PasteDeliveryResult>::start(paste.pasteIntoFocusedField(
-            u"The final text of dictation %1, ready to go."_s.arg(run), std::nullopt,
+            u"The final text of dictation %1, ready to go."_s.arg(run), host,
             NolvarClipboardService::Source::dictation));
         // The prescribed waits pass on the manual clock, in no wall time.
         for (int step = 0; step < 400 && !probe->finished(); ++step) {

@@ -120,7 +120,9 @@ private Q_SLOTS:
         const auto outcome = world.outcomes().first();
         QVERIFY(outcome.message.startsWith(u"Dictation history-only commit ("_s));
         QCOMPARE(outcome.payload.value(u"history_only"_s), true);
-        QCOMPARE(world.appState.lastDeliveryStatus(), AppState::DeliveryStatus::clipboardOnly);
+        // A try-out never left Nolvar: nothing failed to paste.
+        QCOMPARE(world.appState.lastDeliveryStatus(),
+                 tryIt ? AppState::DeliveryStatus::keptInApp : AppState::DeliveryStatus::clipboardOnly);
         QCOMPARE(world.session.fades, QList<qint64>{DictationDeliveryService::fadeDelayMs});
         // A try-it after onboarding leaves the last real dictation's tone alone.
         QCOMPARE(world.appState.lastPolishToneKey().has_value(), !tryIt);
