@@ -428,10 +428,16 @@ Item {
     FileDialog {
         id: exportDialog
         title: qsTr("Export dictionary")
+        objectName: "exportFileDialog"
         fileMode: FileDialog.SaveFile
+        currentFolder: exportFolder.folder
         nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: page.list.writeExport(selectedFile)
+        onAccepted: {
+            exportFolder.remember(selectedFile)
+            page.list.writeExport(selectedFile)
+        }
     }
+    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh; closing the editor recounts the figures.

@@ -460,10 +460,16 @@ Item {
     FileDialog {
         id: exportDialog
         title: qsTr("Export snippets")
+        objectName: "exportFileDialog"
         fileMode: FileDialog.SaveFile
+        currentFolder: exportFolder.folder
         nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: page.list.writeExport(selectedFile)
+        onAccepted: {
+            exportFolder.remember(selectedFile)
+            page.list.writeExport(selectedFile)
+        }
     }
+    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh.
