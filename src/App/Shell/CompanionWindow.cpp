@@ -1,6 +1,6 @@
 #include "App/Shell/CompanionWindow.h"
 
-#include "App/Shell/CompanionWindowPlacement.h"
+#include "Companion/CompanionWindowPlacement.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Localization/LocalizationController.h"

@@ -2,7 +2,7 @@
 // services its views read: a new language relabels it in place and keeps the page, and closing
 // it lets go of its engine until it opens again, with every picture it showed.
 #include "App/Shell/CompanionWindow.h"
-#include "App/Shell/CompanionWindowPlacement.h"
+#include "Companion/CompanionWindowPlacement.h"
 #include "Companion/CompanionSettings.h"
 #include "Companion/CompanionWorld.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shell/CompanionWindowPlacement.h"
+#include "Companion/CompanionWindowPlacement.h"
 
 #include "Companion/CompanionSettings.h"
 #include "Core/SettingsStore.h"
