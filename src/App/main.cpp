@@ -147,6 +147,7 @@ int main(int argc, char *argv[])
     menu->attach(shell.trayIcon().systemTrayIcon());
     QObject::connect(menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
                      [&](std::optional<AppRoute> route) { openCompanion(shell, appState, eventLog, route); });
+    QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);
     // Queued: the menu's own click handling finishes before the stopping order begins.
     QObject::connect(
         menu.get(), &MenuBarMenu::quitRequested, &app,

@@ -171,6 +171,61 @@ private Q_SLOTS:
         QCOMPARE(rig.modes.calls, QStringList{u"toggleHandsFree:false"_s});
         QVERIFY(actionNamed(menu, u"Start ambient listening"_s));
     }
+
+    // Every action the user picks answers: with what it did, or why it could not act.
+    void actionsThatCannotActSayWhy()
+    {
+        MenuRig rig;
+        QMenu *menu = rig.menu.menu();
+        QSignalSpy notices(&rig.menu, &MenuBarMenu::noticeRequested);
+        QSignalSpy opened(&rig.menu, &MenuBarMenu::companionWindowRequested);
+        const auto lastTitle = [&notices] { return notices.constLast().at(0).toString(); };
+
+        rig.transcriptStored = false;
+        actionNamed(menu, u"Copy last transcript"_s)->trigger();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(lastTitle(), u"No transcript yet"_s);
+        rig.transcriptStored = true;
+        actionNamed(menu, u"Copy last transcript"_s)->trigger();
+        QCOMPARE(notices.size(), 1);
+
+        // In the hotkey mode there is nothing to start.
+        actionNamed(menu, u"Start ambient listening"_s)->trigger();
+        QCOMPARE(rig.modes.calls, QStringList{u"toggleHandsFree:false"_s});
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(lastTitle(), u"Ambient listening is off"_s);
+        QVERIFY(notices.constLast().at(1).toString().contains(u"Activation"_s));
+        rig.modes.mode = AlwaysListenMode::AlwaysOn;
+        Q_EMIT rig.modes.effectiveModeChanged();
+        actionNamed(menu, u"Pause ambient listening"_s)->trigger();
+        QCOMPARE(notices.size(), 2);
+
+        // The answer of a check comes when the updater has one.
+        actionNamed(menu, u"Check for Updates\u2026"_s)->trigger();
+        QCOMPARE(rig.updater.checks.size(), 1);
+        QCOMPARE(notices.size(), 2);
+        Q_EMIT rig.updater.didNotFindUpdate();
+        QTRY_COMPARE(notices.size(), 3);
+        QCOMPARE(lastTitle(), u"Up to date"_s);
+        // A check that cannot start says so at once.
+        rig.updater.canCheck = false;
+        actionNamed(menu, u"Check for Updates\u2026"_s)->trigger();
+        QCOMPARE(notices.size(), 4);
+        QCOMPARE(lastTitle(), u"Check failed"_s);
+        // The updater's own later checks are not the user's to hear about.
+        rig.updater.canCheck = true;
+        rig.updates.probeForUpdate();
+        Q_EMIT rig.updater.didNotFindUpdate();
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), 4);
+
+        // Before the setup is done the window shows only the setup.
+        rig.setupFinished = false;
+        actionNamed(menu, u"Settings\u2026"_s)->trigger();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(notices.size(), 5);
+        QCOMPARE(lastTitle(), u"Finish setting up first"_s);
+    }
 };
 
 QTEST_MAIN(TestMenuBarMenu)
