@@ -95,6 +95,9 @@ Item {
         clip: true
         spacing: 6
         model: page.list
+        // No current row: the view would hand it the keyboard focus each time the list filters,
+        // taking it from the search field in its header while the user types.
+        currentIndex: -1
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         section.property: page.list.content === "grouped" ? "groupTitle" : ""
         section.delegate: Item {

@@ -164,6 +164,32 @@ private Q_SLOTS:
         QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"2"_s);
     }
 
+    // The list filters a moment after each key; the field keeps the keyboard through every pause.
+    void theSearchFieldKeepsWhatIsTypedWithPauses()
+    {
+        LibraryViewWorld world;
+        for (const QString &term : {u"alpha"_s, u"beta"_s, u"gamma"_s})
+            world.addEntry(term, 1);
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
+        QTRY_VERIFY(window.shows(u"entryRow:alpha"_s));
+        QQuickItem *search = window.find(u"dictionarySearch"_s);
+        QQuickItem *input = CompanionWorld::findItem(search, u"searchInput"_s);
+        window.click(u"dictionarySearch"_s);
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const QChar c : u"gam"_s) {
+            QTest::keyClick(&window.view, c.toLatin1());
+            world.clock.advance(400);
+            QTest::qWait(20);
+            QVERIFY2(input->hasActiveFocus(), qPrintable(window.view.activeFocusItem()
+                                                             ? window.view.activeFocusItem()->objectName()
+                                                             : u"nothing"_s));
+        }
+        QCOMPARE(input->property("text").toString(), u"gam"_s);
+        QTRY_VERIFY(window.shows(u"entryRow:gamma"_s));
+        QVERIFY(!window.find(u"entryRow:alpha"_s) || !window.shows(u"entryRow:alpha"_s));
+    }
+
     void theBannerOpensTheDeck()
     {
         LibraryViewWorld world;
