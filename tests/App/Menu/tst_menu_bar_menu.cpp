@@ -1,8 +1,10 @@
 // The tray menu's behaviour: the status line for each phase and listening state, the icon's state,
 // the language picker and the actions.
 #include "MenuRig.h"
+#include "App/Menu/OrbIcon.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +40,38 @@ class TestMenuBarMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The icon in the palette's gold (red while a dictation failed), sharp at every size: nothing
+    // is drawn outside the orb, and the voice mark stands on it.
+    void trayIconIsDrawnInThePalette_data()
+    {
+        QTest::addColumn<MenuBarMenu::IconState>("state");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("idle") << MenuBarMenu::IconState::idle << false;
+        QTest::newRow("listening") << MenuBarMenu::IconState::listening << false;
+        QTest::newRow("processing") << MenuBarMenu::IconState::processing << false;
+        QTest::newRow("error") << MenuBarMenu::IconState::error << true;
+    }
+    void trayIconIsDrawnInThePalette()
+    {
+        QFETCH(MenuBarMenu::IconState, state);
+        QFETCH(bool, failed);
+        const QIcon icon = OrbIcon::forState(state);
+        for (const int size : {22, 64}) {
+            const QImage picture = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(picture.size(), QSize(size, size));
+            const int middle = size / 2;
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(picture.pixel(0, middle)), 0);
+            // On the orb, left of the mark.
+            const QColor orb = picture.pixelColor(size * 4 / 24, middle);
+            QVERIFY(orb.alpha() > 100);
+            const int hue = orb.hsvHue();
+            QVERIFY2(failed ? (hue < 10 || hue > 350) : (hue >= 25 && hue <= 45), qPrintable(QString::number(hue)));
+            // The mark's tallest bar, in the window's ink.
+            QVERIFY(picture.pixelColor(size * 10 / 24, middle).lightness() < 40);
+        }
+    }
+
     void statusLine_data()
     {
         QTest::addColumn<DictationPhase>("phase");
