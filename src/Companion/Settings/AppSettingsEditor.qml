@@ -356,7 +356,7 @@ Column {
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1)
                 }
             }
-            Slider {
+            NolvarSlider {
                 id: delaySlider
                 objectName: "appDelaySlider"
                 width: parent.width - 32

@@ -1,0 +1,23 @@
+import QtQuick
+import Nolvar.DesignSystem
+
+// The design system's controls in each of their states, for a picture and for the test to read.
+Rectangle {
+    width: 420
+    height: 200
+    color: Theme.bg
+
+    Column {
+        x: 24
+        y: 24
+        spacing: 20
+        Row {
+            spacing: 20
+            NolvarSwitch { objectName: "switchOn"; checked: true }
+            NolvarSwitch { objectName: "switchOff"; checked: false }
+            NolvarSwitch { objectName: "switchDisabled"; checked: true; enabled: false }
+        }
+        NolvarSlider { objectName: "sliderQuarter"; width: 300; value: 0.25 }
+        NolvarSlider { objectName: "sliderFull"; width: 300; value: 1 }
+    }
+}
