@@ -277,9 +277,9 @@ Item {
                     id: statsRow
                     x: 18; y: 16
                     spacing: 14
-                    BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.figureCaption("snippets"); accent: Nolvar.violet }
+                    BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.totalCaption; accent: Nolvar.violet }
                     Rectangle { width: 1; height: 44; color: Nolvar.hairline }
-                    BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.figureCaption("uses"); accent: Nolvar.pink }
+                    BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
                     BigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
                 }
                 Column {

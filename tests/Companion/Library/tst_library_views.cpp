@@ -269,13 +269,22 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"emptyState"_s));
         QCOMPARE(window.find(u"statSaved"_s)->property("value").toString(), u"0s"_s);
 
+        const auto caption = [&window] { return window.find(u"statTotal"_s)->property("label").toString(); };
+        QCOMPARE(caption(), u"snippets"_s);
         for (int i = 0; i < 4; ++i) {
             auto snippet = std::make_shared<Snippet>(u"s%1"_s.arg(i), u"body %1"_s.arg(i), world.clock.now().addSecs(-60 * i));
             snippet->setUseCount(i);
             world.store->mainContext().insert(snippet);
+            // The caption follows the count: one snippet, then snippets.
+            if (i == 0) {
+                QVERIFY(world.store->mainContext().save());
+                QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"1"_s);
+                QCOMPARE(caption(), u"snippet"_s);
+            }
         }
         QVERIFY(world.store->mainContext().save());
         QTRY_VERIFY(window.shows(u"card:s0"_s));
+        QCOMPARE(caption(), u"snippets"_s);
         QVERIFY(window.shows(u"hotCard:s3"_s));
         QVERIFY(window.shows(u"mostUsedHeading"_s));
         window.view.grabWindow().save(u"snippets-page.png"_s);
