@@ -99,6 +99,32 @@ private Q_SLOTS:
         QVERIFY(!ring(u"switchOn"_s)->isVisible());
         QVERIFY(!ring(u"switchOff"_s)->isVisible());
     }
+
+    // A menu is drawn on the dark surface with light text, never as a stock light menu.
+    void aMenuIsDrawnOnTheDarkSurface()
+    {
+        QObject *menu = m_view.rootObject()->findChild<QObject *>(u"menu"_s);
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        QQuickItem *background = nullptr;
+        QTRY_VERIFY((background = findQuickItem(m_view.contentItem(), u"menuBackground"_s)) && background->isVisible());
+        QTRY_VERIFY(background->opacity() == 1.0);
+        QTest::qWait(100);
+        const QImage picture = m_view.grabWindow();
+        picture.save(QDir::temp().filePath(u"design-menu.png"_s));
+        const QPoint corner = background->mapToScene(QPointF(background->width() - 6, background->height() / 2)).toPoint();
+        QCOMPARE(picture.pixelColor(corner), Nolvar::panel());
+        // The rows' text is light on it.
+        int light = 0;
+        for (int y = 0; y < int(background->height()); ++y) {
+            for (int x = 0; x < int(background->width()); ++x) {
+                if (picture.pixelColor(background->mapToScene(QPointF(x, y)).toPoint()).lightness() > 150)
+                    ++light;
+            }
+        }
+        QVERIFY(light > 20);
+        QMetaObject::invokeMethod(menu, "close");
+    }
 };
 
 QTEST_MAIN(TestDesignControls)

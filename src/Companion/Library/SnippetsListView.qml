@@ -244,11 +244,11 @@ Item {
                         onClicked: moreMenu.open()
                         contentItem: SymbolIcon { implicitWidth: 12; implicitHeight: 12; symbol: "ellipsis"; color: Nolvar.textDim }
                         background: Rectangle { radius: height / 2; color: Theme.surface; border.width: 1; border.color: Theme.rule }
-                        Menu {
+                        NolvarMenu {
                             id: moreMenu
                             y: moreButton.height + 4
-                            MenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
-                            MenuItem {
+                            NolvarMenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
+                            NolvarMenuItem {
                                 objectName: "exportItem"
                                 text: qsTr("Export CSV…")
                                 enabled: page.list.total > 0

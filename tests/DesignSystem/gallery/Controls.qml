@@ -20,4 +20,13 @@ Rectangle {
         NolvarSlider { objectName: "sliderQuarter"; width: 300; value: 0.25 }
         NolvarSlider { objectName: "sliderFull"; width: 300; value: 1 }
     }
+
+    NolvarMenu {
+        objectName: "menu"
+        x: 24
+        y: 24
+        NolvarMenuItem { objectName: "menuChecked"; text: "Checked"; checkable: true; checked: true }
+        NolvarMenuItem { objectName: "menuPlain"; text: "Plain" }
+        NolvarMenuItem { objectName: "menuDisabled"; text: "Disabled"; enabled: false }
+    }
 }
