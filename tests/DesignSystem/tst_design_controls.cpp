@@ -12,6 +12,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <functional>
 #include "support/qml/DesignSystem.h"
 
 using namespace Qt::StringLiterals;
@@ -77,6 +79,42 @@ private Q_SLOTS:
         QCOMPARE(colourAt(track, {4, track->height() / 2}), Theme::purple());
         QVERIFY(colourAt(track, {track->width() - 4, track->height() / 2}) != Theme::purple());
         QCOMPARE(part(u"sliderFull"_s, u"sliderFill"_s)->width(), track->width());
+    }
+
+    // An alert offers its action, in the danger colour when it destroys, and Cancel: nothing more.
+    void anAlertAsksWithTwoAnswers()
+    {
+        QObject *alert = m_view.rootObject()->findChild<QObject *>(u"alert"_s);
+        QVERIFY(alert);
+        QMetaObject::invokeMethod(alert, "open");
+        QQuickItem *action = nullptr;
+        QTRY_VERIFY((action = findQuickItem(m_view.contentItem(), u"alertAction"_s)) && action->isVisible());
+        QVERIFY(findQuickItem(m_view.contentItem(), u"alertCancel"_s)->isVisible());
+        // Both large enough to read and to hit.
+        QVERIFY(action->width() > 40 && action->height() > 20);
+        int buttons = 0;
+        const std::function<void(QQuickItem *)> count = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->inherits("QQuickAbstractButton") && child->isVisible())
+                    ++buttons;
+                count(child);
+            }
+        };
+        count(action->parentItem());
+        QCOMPARE(buttons, 2);
+        QCOMPARE(findQuickItem(action, u"alertActionBackground"_s)->property("color").value<QColor>(), Nolvar::danger());
+        QMetaObject::invokeMethod(alert, "close");
+        QTRY_VERIFY(!action->isVisible());
+    }
+
+    void aTextFieldIsDarkAndRingedWhileTyping()
+    {
+        QQuickItem *field = find(u"textField"_s);
+        QQuickItem *background = findQuickItem(field, u"textFieldBackground"_s);
+        QVERIFY(colourAt(background, {background->width() - 4, background->height() / 2}).lightness() < 40);
+        QVERIFY(background->property("border").value<QObject *>()->property("color").value<QColor>() != Theme::purple());
+        field->forceActiveFocus();
+        QCOMPARE(background->property("border").value<QObject *>()->property("color").value<QColor>(), Theme::purple());
     }
 
     void theKeyboardFocusIsRinged()

@@ -4,7 +4,7 @@ import Nolvar.DesignSystem
 // The design system's controls in each of their states, for a picture and for the test to read.
 Rectangle {
     width: 420
-    height: 200
+    height: 260
     color: Theme.bg
 
     Column {
@@ -19,6 +19,15 @@ Rectangle {
         }
         NolvarSlider { objectName: "sliderQuarter"; width: 300; value: 0.25 }
         NolvarSlider { objectName: "sliderFull"; width: 300; value: 1 }
+        NolvarTextField { objectName: "textField"; width: 300; placeholderText: "Type here" }
+    }
+
+    NolvarAlert {
+        objectName: "alert"
+        title: "Delete everything?"
+        message: "This cannot be undone."
+        actionText: "Delete"
+        destructive: true
     }
 
     NolvarMenu {
