@@ -197,12 +197,17 @@ Item {
         columnSpacing: 16
         rowSpacing: 16
         Repeater {
+            id: cards
             model: grid.snippets
             Card {
                 required property var modelData
+                required property int index
+                // The other card of its row: both take the taller one's height.
+                readonly property Item partner: cards.count > 0 ? cards.itemAt(index ^ 1) : null
                 snippet: modelData
                 hot: grid.hot
                 width: (grid.width - grid.columnSpacing) / 2
+                height: Math.max(implicitHeight, partner ? partner.implicitHeight : 0)
             }
         }
     }

@@ -190,6 +190,24 @@ private Q_SLOTS:
         QVERIFY(!window.find(u"entryRow:alpha"_s) || !window.shows(u"entryRow:alpha"_s));
     }
 
+    // Two cards of one row stand as tall as each other, whatever their texts.
+    void snippetCardsOfARowShareTheirHeight()
+    {
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_SNIPPETS_QML));
+        world.store->mainContext().insert(std::make_shared<Snippet>(u"short"_s, u"Hi"_s, world.clock.now()));
+        world.store->mainContext().insert(std::make_shared<Snippet>(
+            u"long"_s, u"First line of a long answer\nSecond line\nThird line\nFourth line"_s, world.clock.now().addSecs(-60)));
+        QVERIFY(world.store->mainContext().save());
+        QTRY_VERIFY(window.shows(u"card:short"_s) && window.shows(u"card:long"_s));
+        QQuickItem *shortCard = window.find(u"card:short"_s);
+        QQuickItem *longCard = window.find(u"card:long"_s);
+        QCOMPARE(shortCard->y(), longCard->y());
+        QVERIFY(longCard->implicitHeight() > shortCard->implicitHeight());
+        QTRY_COMPARE(shortCard->height(), longCard->height());
+    }
+
     void theBannerOpensTheDeck()
     {
         LibraryViewWorld world;
