@@ -43,6 +43,15 @@ void preferX11WhenAvailable()
     if (qEnvironmentVariableIsSet("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+// File dialogs come from the desktop's own chooser through the file-chooser portal; the portal
+// theme keeps the desktop's theme for everything else and falls back to it without a portal. A
+// desktop that names its own theme (KDE's, for one) keeps it.
+void preferDesktopFileChooser()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
+}
 }
 
 int main(int argc, char *argv[])
@@ -50,6 +59,7 @@ int main(int argc, char *argv[])
     // Before anything else can fail.
     NativeCrashCapture::install();
     preferX11WhenAvailable();
+    preferDesktopFileChooser();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nolvar"));
     QApplication::setOrganizationName(QStringLiteral("nolvar"));
@@ -137,6 +147,7 @@ int main(int argc, char *argv[])
     menu->attach(shell.trayIcon().systemTrayIcon());
     QObject::connect(menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
                      [&](std::optional<AppRoute> route) { openCompanion(shell, appState, eventLog, route); });
+    QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);
     // Queued: the menu's own click handling finishes before the stopping order begins.
     QObject::connect(
         menu.get(), &MenuBarMenu::quitRequested, &app,

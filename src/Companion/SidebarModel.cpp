@@ -77,6 +77,7 @@ QString SidebarModel::updateGlyph(Status status)
     case Status::downloaded:
         return u"arrow.down.circle.fill"_s;
     case Status::notConfigured:
+        return u"tray.and.arrow.down"_s;
     case Status::failed:
         return u"exclamationmark.triangle.fill"_s;
     case Status::checking:
@@ -98,7 +99,7 @@ QString SidebarModel::updateLabel(Status status, const QString &version)
     case Status::downloaded:
         return tr("Install %1").arg(version);
     case Status::notConfigured:
-        return tr("Updater setup");
+        return tr("Package updates");
     case Status::failed:
         return tr("Update failed");
     case Status::idle:
@@ -119,11 +120,11 @@ QString SidebarModel::updateTone(Status status)
     case Status::updateAvailable:
     case Status::downloaded:
         return u"success"_s;
-    case Status::notConfigured:
     case Status::failed:
         return u"pink"_s;
     case Status::checking:
         return u"blue"_s;
+    case Status::notConfigured:
     case Status::idle:
     case Status::upToDate:
     case Status::disabledForDevBuild:

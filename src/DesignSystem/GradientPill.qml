@@ -8,6 +8,8 @@ AbstractButton {
     id: pill
 
     property bool compact: false
+    // A primary action that cannot run yet reads as such.
+    opacity: enabled ? 1 : 0.45
     // 999 rounds the ends fully at any height.
     readonly property real cornerRadius: compact ? 8 : 999
 

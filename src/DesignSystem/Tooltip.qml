@@ -23,11 +23,31 @@ Item {
         id: intent
         hovered: hover.hovered
     }
+    // Where the bubble stands: centred on the item and on its edge, moved in as far as it takes
+    // to stay inside the window, and below the item when there is no room above it.
+    function placement() {
+        const centred = Qt.point((tip.width - bubble.width) / 2, bubble.restY)
+        const window = tip.Window.window
+        if (!window)
+            return centred
+        const margin = 8
+        const origin = tip.mapToItem(null, 0, 0)
+        const x = Math.max(margin - origin.x, Math.min(centred.x, window.width - margin - origin.x - bubble.width))
+        let y = centred.y
+        if (origin.y + y < margin)
+            y = tip.height + 34 - bubble.height
+        else if (origin.y + y + bubble.height > window.height - margin)
+            y = -34
+        return Qt.point(x, y)
+    }
+
     TooltipBubble {
         id: bubble
+        readonly property real restY: tip.edge === Qt.BottomEdge ? tip.height + 34 - height : -34
+        readonly property point placed: intent.shown ? tip.placement() : Qt.point((tip.width - width) / 2, restY)
         text: tip.text
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: tip.edge === Qt.BottomEdge ? tip.height + 34 - height : -34
+        x: placed.x
+        y: placed.y
         opacity: intent.shown ? 1 : 0
         scale: intent.shown ? 1 : 0.94
         visible: opacity > 0

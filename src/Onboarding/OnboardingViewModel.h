@@ -54,6 +54,8 @@ public:
     [[nodiscard]] int currentStepIndex() const { return int(m_currentStep); }
     void setCurrentStepIndex(int index);
     [[nodiscard]] bool isPreview() const { return m_isPreview; }
+    // The host's services, or null before they are read.
+    [[nodiscard]] OnboardingEnvironment *environment() const { return m_environment; }
     void setPreviewBeforeStart(bool preview);
     [[nodiscard]] bool isReauthEntry() const { return m_isReauthEntry; }
     [[nodiscard]] bool lastNavigationWasBack() const { return m_lastNavigationWasBack; }

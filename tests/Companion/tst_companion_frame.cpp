@@ -172,8 +172,9 @@ private Q_SLOTS:
                                    << u"arrow.down.circle.fill"_s << u"success"_s;
         QTest::newRow("downloaded") << Status::downloaded << u"1.5.0"_s << u"Install 1.5.0"_s
                                     << u"arrow.down.circle.fill"_s << u"success"_s;
-        QTest::newRow("not configured") << Status::notConfigured << u"no feed"_s << u"Updater setup"_s
-                                        << u"exclamationmark.triangle.fill"_s << u"pink"_s;
+        // A build without an updater: no warning, only where its updates come from.
+        QTest::newRow("not configured") << Status::notConfigured << u"no feed"_s << u"Package updates"_s
+                                        << u"tray.and.arrow.down"_s << u"textDim"_s;
         QTest::newRow("failed") << Status::failed << u"offline"_s << u"Update failed"_s
                                 << u"exclamationmark.triangle.fill"_s << u"pink"_s;
         QTest::newRow("idle") << Status::idle << QString() << u"Check updates"_s << u"checkmark"_s << u"textDim"_s;

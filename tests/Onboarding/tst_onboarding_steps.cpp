@@ -326,18 +326,20 @@ private Q_SLOTS:
         QCOMPARE(profiles.constFirst()->updatedAt(), world.clock.now());
     }
 
-    void searchMatchesNativeNamesAndCodes_data()
+    void searchMatchesNamesAndCodes_data()
     {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("found");
         QTest::newRow("by name and code") << u"de"_s << QStringList{u"de"_s, u"nl"_s};
         QTest::newRow("by code alone") << u"ja"_s << QStringList{u"ja"_s};
-        QTest::newRow("English names take no part") << u"German"_s << QStringList{};
+        QTest::newRow("by English name") << u"German"_s << QStringList{u"de"_s};
+        QTest::newRow("by part of an English name") << u"span"_s << QStringList{u"es"_s};
+        QTest::newRow("nothing") << u"klingon"_s << QStringList{};
         QTest::newRow("letter case") << u"ESP"_s << QStringList{u"es"_s};
         QTest::newRow("accents stay apart") << u"espanol"_s << QStringList{};
         QTest::newRow("untrimmed") << u" "_s << QStringList{u"vi"_s, u"id"_s};
     }
-    void searchMatchesNativeNamesAndCodes()
+    void searchMatchesNamesAndCodes()
     {
         QFETCH(QString, search);
         QFETCH(QStringList, found);

@@ -10,6 +10,7 @@
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
+#include "Onboarding/Steps/SignUpStepModel.h"
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedUiEnvironment.h"
 
@@ -362,6 +363,10 @@ private Q_SLOTS:
         window.world.account.setUser(user);
         window.world.account.setUsable(true);
         window.world.account.setPhase({WebAuthPhase::Kind::Success, {}});
+        // The card shows who signed in before the flow moves on.
+        QTRY_VERIFY(findInStep(window, u"signedInCard"_s)->isVisible());
+        QVERIFY(window.colours() > 20);
+        window.world.clock.advance(SignUpStepModel::signedInHoldMs);
         QCOMPARE(window.vm()->currentStep(), Step::learn);
         QTRY_COMPARE(shownStep(window), u"step:learn"_s);
 

@@ -164,6 +164,12 @@ private Q_SLOTS:
             else
                 rig.world.account.setPhase({Kind::Success, {}});
         }
+        // The card shows the account first, long enough to be read.
+        QVERIFY(rig.step->showsCard());
+        QCOMPARE(rig.step->userEmail(), u"ada@example.com"_s);
+        rig.world.clock.advance(SignUpStepModel::signedInHoldMs - 1);
+        QCOMPARE(rig.vm->currentStep(), Step::signUp);
+        rig.world.clock.advance(1);
         QCOMPARE(rig.vm->currentStep(), Step::learn);
         QCOMPARE(moves, 1);
         QCOMPARE(rig.world.analytics.calls.filter(u"funnel onb_view_learn"_s).size(), 1);
@@ -218,6 +224,7 @@ private Q_SLOTS:
         // The next sign-in is an interactive one and moves on.
         card.startProviderAuth(u"google"_s);
         rig.world.account.signIn(u"user-2"_s);
+        rig.world.clock.advance(SignUpStepModel::signedInHoldMs);
         QCOMPARE(rig.vm->currentStep(), Step::learn);
     }
 

@@ -5,7 +5,7 @@
 #include "Models/ModelContext.h"
 #include "TextDelivery/PasteService.h"
 
-void LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste)
+bool LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste)
 {
     FetchDescriptor newest;
     newest.sortBy = {SortDescriptor{KeyboardDictation::CreatedAt, false}};
@@ -13,7 +13,8 @@ void LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste
     StoreError error;
     const auto records = models.mainContext().fetch<KeyboardDictation>(newest, &error);
     if (records.isEmpty())
-        return;
+        return false;
     const auto &record = records.constFirst();
     paste.copyToClipboard(record->polishedText(), record->hostApplicationID(), NolvarClipboardService::Source::dictation);
+    return true;
 }

@@ -6,6 +6,6 @@ class PasteService;
 
 namespace LastTranscript
 {
-// Nothing without a dictation or when the store cannot be read; nothing is pasted.
-void copyToClipboard(ModelContainer &models, PasteService &paste);
+// False without a dictation or when the store cannot be read; nothing is pasted.
+bool copyToClipboard(ModelContainer &models, PasteService &paste);
 }

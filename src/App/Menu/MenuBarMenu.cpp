@@ -61,6 +61,8 @@ struct MenuBarMenu::Private {
     quint64 audioRouteVersion = 0;
     // Icons from the desktop's theme, once the menu has been opened.
     bool themeIconsWanted = false;
+    // The user asked for an update check whose answer has not been told yet.
+    bool updateCheckAsked = false;
 };
 
 MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *parent)
@@ -107,8 +109,8 @@ MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *
     d->copy = menu.addAction(QString(), this, [this] { copyLastTranscript(); });
     d->toggleAmbient = menu.addAction(QString(), this, [this] { toggleAmbient(); });
     d->restartVoice = menu.addAction(QString(), this, [this] { restartDetached(&d->services.serviceHealth); });
-    d->checkUpdates = menu.addAction(QString(), this, [this] { d->services.updates.checkNow(); });
-    d->settings = menu.addAction(QString(), this, [this] { Q_EMIT companionWindowRequested(AppRoute::settings); });
+    d->checkUpdates = menu.addAction(QString(), this, [this] { checkForUpdates(); });
+    d->settings = menu.addAction(QString(), this, [this] { openSettings(); });
     d->quit = menu.addAction(QString(), this, [this] { Q_EMIT quitRequested(); });
 
     const auto refresh = [this] { refreshState(); };
@@ -124,7 +126,10 @@ MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *
         refreshState();
     });
     connect(&services.hotkeyPreference, &HotkeyPreferenceService::currentChanged, this, refresh);
-    connect(&services.updates, &AppUpdateService::statusChanged, this, refresh);
+    connect(&services.updates, &AppUpdateService::statusChanged, this, [this] {
+        refreshState();
+        answerUpdateCheck();
+    });
     // The new translations are installed before the signal: every text follows at once.
     connect(&services.localization, &LocalizationController::localeChanged, this, refresh);
     refreshState();
@@ -243,13 +248,47 @@ void MenuBarMenu::copyLastTranscript()
 {
     if (!d->services.signInGate.allowOrDeny(u"menu_bar_copy_last_transcript"_s))
         return;
-    if (d->services.copyLastTranscript)
-        d->services.copyLastTranscript();
+    if (d->services.copyLastTranscript && !d->services.copyLastTranscript())
+        Q_EMIT noticeRequested(tr("No transcript yet"), tr("Your dictations land here once you have dictated something."));
 }
 
 void MenuBarMenu::toggleAmbient()
 {
     if (!d->services.signInGate.allowOrDeny(u"menu_bar_toggle_ambient"_s))
         return;
-    d->services.modeController.toggleHandsFree(false);
+    DictationModeController &modes = d->services.modeController;
+    const bool wasOn = modes.handsFreeIsOn();
+    modes.toggleHandsFree(false);
+    // Resuming in the hotkey mode has nothing to listen with.
+    if (!wasOn && !modes.handsFreeIsOn()) {
+        Q_EMIT noticeRequested(tr("Ambient listening is off"),
+                               tr("Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake "
+                                  "word or Always on under Settings, Activation."));
+    }
+}
+
+void MenuBarMenu::checkForUpdates()
+{
+    d->updateCheckAsked = true;
+    d->services.updates.checkNow();
+    // A check that could not start has its answer already.
+    answerUpdateCheck();
+}
+
+void MenuBarMenu::answerUpdateCheck()
+{
+    const AppUpdateService &updates = d->services.updates;
+    if (!d->updateCheckAsked || updates.status().is(AppUpdateStatus::Kind::checking))
+        return;
+    d->updateCheckAsked = false;
+    Q_EMIT noticeRequested(updates.statusLabel(), updates.detailLabel());
+}
+
+void MenuBarMenu::openSettings()
+{
+    Q_EMIT companionWindowRequested(AppRoute::settings);
+    if (d->services.setupFinished && !d->services.setupFinished()) {
+        Q_EMIT noticeRequested(tr("Finish setting up first"),
+                               tr("The settings open once the setup in the Nolvar window is done."));
+    }
 }

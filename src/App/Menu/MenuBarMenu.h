@@ -46,8 +46,10 @@ public:
         SignInGate &signInGate;
         // Restarts voice detection through the ambient listener's managed-service restart.
         ServiceHealthCoordinator &serviceHealth;
-        // Copies the newest dictation's polished text to the clipboard; nothing without one.
-        std::function<void()> copyLastTranscript;
+        // Copies the newest dictation's polished text to the clipboard; false without one.
+        std::function<bool()> copyLastTranscript;
+        // Whether the user has finished the onboarding, before which the window shows only it.
+        std::function<bool()> setupFinished;
     };
 
     MenuBarMenu(const Services &services, EventLog &eventLog, QObject *parent = nullptr);
@@ -72,6 +74,8 @@ Q_SIGNALS:
     // "Quit": the shell quits through its termination order.
     void quitRequested();
     void iconStateChanged(MenuBarMenu::IconState state);
+    // An action's answer, or why it could not act: the shell shows it as a desktop notification.
+    void noticeRequested(const QString &title, const QString &message);
 
 private:
     void refreshState();
@@ -79,6 +83,10 @@ private:
     void chooseLanguage(const std::optional<InterfaceLanguage> &language);
     void copyLastTranscript();
     void toggleAmbient();
+    void checkForUpdates();
+    void openSettings();
+    // Tells the answer of a check the user asked for, once it has one.
+    void answerUpdateCheck();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,6 +1,8 @@
 #include "App/Container/Container.h"
 #include "App/Menu/LastTranscript.h"
 #include "App/Menu/MenuBarMenu.h"
+#include "Core/OnboardingSettings.h"
+#include "Core/SettingsStore.h"
 
 std::unique_ptr<MenuBarMenu> MenuBarMenu::fromContainer(Container &container, QObject *parent)
 {
@@ -12,6 +14,7 @@ std::unique_ptr<MenuBarMenu> MenuBarMenu::fromContainer(Container &container, QO
                       container.localizationController(),
                       container.dictationSignInGate(),
                       container.serviceHealthCoordinator(),
-                      [&container] { LastTranscript::copyToClipboard(container.modelContainer(), container.pasteService()); }};
+                      [&container] { return LastTranscript::copyToClipboard(container.modelContainer(), container.pasteService()); },
+                      [&container] { return container.settings().get(OnboardingSettings::onboardingCompleted); }};
     return std::make_unique<MenuBarMenu>(services, container.eventLog(), parent);
 }

@@ -22,6 +22,7 @@ QIcon MenuBarTexts::updaterIcon(const AppUpdateStatus &status)
     case AppUpdateStatus::Kind::downloaded:
         return QIcon::fromTheme(u"software-update-available"_s);
     case AppUpdateStatus::Kind::notConfigured:
+        return QIcon::fromTheme(u"system-software-install"_s);
     case AppUpdateStatus::Kind::failed:
         return QIcon::fromTheme(u"dialog-warning"_s);
     case AppUpdateStatus::Kind::checking:

@@ -1,43 +1,31 @@
 #include "App/Menu/OrbIcon.h"
 
+#include "DesignSystem/Nolvar.h"
+
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QRadialGradient>
+#include <QSvgRenderer>
 
 namespace
 {
-const QColor purple(0x8b, 0x5c, 0xf6);
-const QColor pink(0xec, 0x48, 0x99);
-const QColor cyan(0x22, 0xd3, 0xee);
-
-QColor faded(QColor colour, double opacity)
-{
-    colour.setAlphaF(static_cast<float>(opacity));
-    return colour;
-}
-
 QPixmap paint(const OrbIcon::Colours &colours, int size)
 {
+    static const QByteArray picture = [] {
+        QFile file(QStringLiteral(":/Nolvar/Tray/tray-orb.svg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QByteArray filled = picture;
+    filled.replace("@START@", colours.start.name().toLatin1())
+        .replace("@END@", colours.end.name().toLatin1())
+        .replace("@OPACITY@", QByteArray::number(colours.opacity))
+        .replace("@MARK@", colours.mark.name().toLatin1());
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(0, 0, size, size);
-    // A soft halo in place of the shadow, the orb inside it.
-    QRadialGradient halo(bounds.center(), size / 2.0);
-    halo.setColorAt(0.7, colours.halo);
-    halo.setColorAt(1.0, Qt::transparent);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(halo);
-    painter.drawEllipse(bounds);
-    const QRectF orb = bounds.adjusted(size * 0.14, size * 0.14, -size * 0.14, -size * 0.14);
-    QRadialGradient fill(orb.topLeft() + QPointF(orb.width() * 0.35, orb.height() * 0.35), orb.width());
-    fill.setColorAt(0, colours.centre);
-    fill.setColorAt(1, colours.edge);
-    painter.setBrush(fill);
-    painter.drawEllipse(orb);
+    QSvgRenderer(filled).render(&painter, QRectF(0, 0, size, size));
     return pixmap;
 }
 
@@ -88,20 +76,23 @@ private:
 
 OrbIcon::Colours OrbIcon::coloursFor(MenuBarMenu::IconState state)
 {
-    const QColor halo = faded(purple, 0.6);
+    // The brand gradient's ends; the mark in the window's ink so it reads on the gold.
+    const QColor &light = Nolvar::pink();
+    const QColor &deep = Nolvar::blue();
+    const QColor &ink = Nolvar::ink();
     switch (state) {
     case MenuBarMenu::IconState::listening:
     case MenuBarMenu::IconState::idleAmbient:
-        return {purple, pink, halo};
+        return {light, deep, 1.0, ink};
     case MenuBarMenu::IconState::error:
-        return {pink, pink, faded(pink, 0.6)};
+        return {Nolvar::danger(), Nolvar::danger(), 1.0, ink};
     case MenuBarMenu::IconState::processing:
-        return {cyan, cyan, halo};
+        return {deep, deep, 1.0, ink};
     case MenuBarMenu::IconState::idle:
     case MenuBarMenu::IconState::result:
         break;
     }
-    return {faded(purple, 0.6), faded(pink, 0.6), halo};
+    return {light, deep, 0.6, ink};
 }
 
 QIcon OrbIcon::forState(MenuBarMenu::IconState state)

@@ -1,4 +1,5 @@
-// The tray icon's picture: the orb coloured by the dictation phase.
+// The tray icon's picture: the orb with a voice mark, in the palette, coloured by the dictation
+// phase and drawn from a vector picture at whatever size the panel asks for.
 #pragma once
 
 #include "App/Menu/MenuBarMenu.h"
@@ -8,11 +9,13 @@
 
 namespace OrbIcon
 {
-// The orb's fill at its centre and edge (a gradient), and its halo.
+// The orb's fill from its top-left to its bottom-right (a gradient, at `opacity`), and the mark
+// drawn over it.
 struct Colours {
-    QColor centre;
-    QColor edge;
-    QColor halo;
+    QColor start;
+    QColor end;
+    double opacity = 1.0;
+    QColor mark;
 };
 [[nodiscard]] Colours coloursFor(MenuBarMenu::IconState state);
 [[nodiscard]] QIcon forState(MenuBarMenu::IconState state);

@@ -1,6 +1,7 @@
 #include "App/Shell/ApplicationShell.h"
 
 #include "App/Shell/CompanionWindow.h"
+#include "App/Shell/DesktopNotices.h"
 #include "App/Shell/ShellLogging.h"
 #include "App/Shell/TrayIcon.h"
 #include "DesignSystem/DesignSystemServices.h"
@@ -17,6 +18,7 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
     , m_uiEnvironment(reduceMotion)
     , m_tray(new TrayIcon(this))
     , m_companion(new CompanionWindow(localization, this))
+    , m_notices(new DesktopNotices(QDBusConnection::sessionBus(), this))
 {
     NolvarFonts::registerBundled();
     ServiceSlot<UITrace>::set(&m_uiTrace);
@@ -63,6 +65,14 @@ void ApplicationShell::openCompanionWindow()
     if (!m_companionSlots && m_companionServices)
         m_companionSlots = std::make_unique<CompanionServiceSlots>(m_companionServices());
     m_companion->open();
+}
+
+void ApplicationShell::showNotice(const QString &title, const QString &message)
+{
+    m_notices->show(title, message, [this, title, message] {
+        if (!m_tray->showNotice(title, message))
+            qCWarning(lcShell).noquote() << title << "-" << message;
+    });
 }
 
 void ApplicationShell::showMemoryOnlyNoticeOnce()

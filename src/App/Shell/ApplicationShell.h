@@ -12,6 +12,7 @@
 #include <memory>
 
 class CompanionWindow;
+class DesktopNotices;
 class EventLog;
 class KeychainStorage;
 class LocalizationController;
@@ -36,6 +37,8 @@ public:
     // Shows the tray icon; the window opens on request.
     void start();
     void openCompanionWindow();
+    // A notice for the user: a desktop notification, else the tray's balloon, else the log.
+    void showNotice(const QString &title, const QString &message);
 
     [[nodiscard]] bool memoryOnlyNoticeShown() const { return m_memoryOnlyNoticeShown; }
 
@@ -54,6 +57,7 @@ private:
     DesktopUiEnvironment m_uiEnvironment;
     TrayIcon *m_tray = nullptr;
     CompanionWindow *m_companion = nullptr;
+    DesktopNotices *m_notices = nullptr;
     std::function<CompanionWindowServices()> m_companionServices;
     std::unique_ptr<CompanionServiceSlots> m_companionSlots;
     bool m_started = false;

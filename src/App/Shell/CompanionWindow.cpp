@@ -1,5 +1,8 @@
 #include "App/Shell/CompanionWindow.h"
 
+#include "Companion/CompanionWindowPlacement.h"
+#include "Core/SettingsStore.h"
+#include "DesignSystem/ServiceSlot.h"
 #include "Localization/LocalizationController.h"
 
 #include <QPixmapCache>
@@ -51,9 +54,14 @@ void CompanionWindow::ensureLoaded()
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
     if (m_window) {
+        CompanionWindowPlacement::restore(*m_window, ServiceSlot<SettingsStore>::instance());
         connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
-            if (!visible)
+            if (!visible) {
+                // Hidden by the user, not by the scene going down.
+                if (m_window)
+                    CompanionWindowPlacement::keep(*m_window, ServiceSlot<SettingsStore>::instance());
                 QMetaObject::invokeMethod(this, &CompanionWindow::release, Qt::QueuedConnection);
+            }
         });
     }
 }
@@ -73,6 +81,9 @@ void CompanionWindow::release()
 void CompanionWindow::dropScene()
 {
     QQuickWindow *window = std::exchange(m_window, nullptr);
+    // The application quitting over the open window.
+    if (window && window->isVisible())
+        CompanionWindowPlacement::keep(*window, ServiceSlot<SettingsStore>::instance());
     // Qt's software scene graph frees the texture of an image only at a frame rendered after the
     // image and its cached pixmap are gone, and never when the window goes: a picture still showing
     // when the window is destroyed (a lesson's poster when the app quits on that page) would keep

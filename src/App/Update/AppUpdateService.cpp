@@ -112,9 +112,9 @@ bool AppUpdateService::ensureConfigured()
 {
     if (isReadyToCheck())
         return true;
-    setNotConfigured(UpdateTexts::tr(
-        "Updates need the Ed25519 public key in the NOLVAR_UPDATE_PUBLIC_KEY deployment value. Generate a key pair, "
-        "put the public key in that value and keep the private key out of version control."));
+    // A build made without an update key has no updater of its own: nothing is missing.
+    setNotConfigured(UpdateTexts::tr("This build has no updater of its own. Updates come from your package manager "
+                                     "or from the project's releases."));
     return false;
 }
 

@@ -45,7 +45,7 @@ QString AppUpdateService::statusLabel() const
     case AppUpdateStatus::Kind::downloaded:
         return tr("Ready %1").arg(m_status.text());
     case AppUpdateStatus::Kind::notConfigured:
-        return tr("Setup needed");
+        return tr("From your package manager");
     case AppUpdateStatus::Kind::failed:
         return tr("Check failed");
     case AppUpdateStatus::Kind::idle:

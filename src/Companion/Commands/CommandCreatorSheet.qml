@@ -68,7 +68,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 FieldLabel { text: qsTr("Name") }
-                TextField {
+                NolvarTextField {
                     objectName: "nameField"
                     width: parent.width
                     placeholderText: qsTr("Screenshot")
@@ -81,7 +81,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 FieldLabel { text: qsTr("Trigger phrases") }
-                TextField {
+                NolvarTextField {
                     objectName: "phrasesField"
                     width: parent.width
                     placeholderText: qsTr("сделай скриншот, screenshot")
@@ -94,7 +94,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 FieldLabel { text: qsTr("Key sequence") }
-                TextField {
+                NolvarTextField {
                     objectName: "sequenceField"
                     width: parent.width
                     placeholderText: qsTr("cmd+shift+5, space")
@@ -123,15 +123,16 @@ Item {
             Row {
                 anchors.right: parent.right
                 spacing: 8
-                Button {
+                SecondaryButton {
                     objectName: "cancelButton"
+                    compact: true
                     text: qsTr("Cancel")
                     onClicked: sheet.closed()
                 }
-                Button {
+                GradientPill {
                     objectName: "saveButton"
+                    compact: true
                     text: qsTr("Save")
-                    highlighted: true
                     onClicked: sheet.save()
                 }
             }

@@ -164,7 +164,7 @@ Item {
                             color: Theme.fg2
                             font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1, false)
                         }
-                        Switch {
+                        NolvarSwitch {
                             objectName: "enabledSwitch"
                             anchors.verticalCenter: parent.verticalCenter
                             checked: customRow.enabled

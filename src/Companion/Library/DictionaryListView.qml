@@ -95,6 +95,9 @@ Item {
         clip: true
         spacing: 6
         model: page.list
+        // No current row: the view would hand it the keyboard focus each time the list filters,
+        // taking it from the search field in its header while the user types.
+        currentIndex: -1
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         section.property: page.list.content === "grouped" ? "groupTitle" : ""
         section.delegate: Item {
@@ -152,11 +155,11 @@ Item {
                         onClicked: moreMenu.open()
                         contentItem: SymbolIcon { implicitWidth: 12; implicitHeight: 12; symbol: "ellipsis"; color: Nolvar.textDim }
                         background: Rectangle { radius: height / 2; color: Theme.surface; border.width: 1; border.color: Theme.rule }
-                        Menu {
+                        NolvarMenu {
                             id: moreMenu
                             y: moreButton.height + 4
-                            MenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
-                            MenuItem {
+                            NolvarMenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
+                            NolvarMenuItem {
                                 objectName: "exportItem"
                                 text: qsTr("Export CSV…")
                                 enabled: page.list.total > 0
@@ -428,10 +431,16 @@ Item {
     FileDialog {
         id: exportDialog
         title: qsTr("Export dictionary")
+        objectName: "exportFileDialog"
         fileMode: FileDialog.SaveFile
+        currentFolder: exportFolder.folder
         nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: page.list.writeExport(selectedFile)
+        onAccepted: {
+            exportFolder.remember(selectedFile)
+            page.list.writeExport(selectedFile)
+        }
     }
+    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh; closing the editor recounts the figures.

@@ -29,13 +29,18 @@ LibrarySheet {
     width: 600
     height: 540
 
+    LibraryFileFolder { id: fileFolder }
+
     FileDialog {
         id: fileDialog
+        objectName: "importFileDialog"
         title: qsTr("Choose CSV file to import")
         fileMode: FileDialog.OpenFile
+        currentFolder: fileFolder.folder
         nameFilters: [qsTr("CSV or text files (*.csv *.txt)"), qsTr("All files (*)")]
         onAccepted: {
             sheet.picking = false
+            fileFolder.remember(selectedFile)
             sheet.importer.readAndParse(selectedFile)
         }
         onRejected: sheet.picking = false

@@ -300,46 +300,57 @@ LibrarySheet {
                         y: variablesButton.height + 6
                         width: 280
                         padding: 10
+                        // Kept inside the window: moved up when the room below runs out, and its
+                        // list scrolls when even the window is too short for it.
+                        margins: 8
                         visible: sheet.variablesOpen
                         onClosed: sheet.variablesOpen = false
                         background: Rectangle { color: Theme.bg; radius: 10; border.width: 1; border.color: Nolvar.hairline }
-                        contentItem: Column {
-                            spacing: 8
-                            Row {
-                                leftPadding: 4
-                                spacing: 6
-                                SymbolIcon { width: 10; height: 10; anchors.verticalCenter: parent.verticalCenter; symbol: "curlybraces"; color: Nolvar.blue }
-                                Caption { text: qsTr("INSERT VARIABLE") }
-                            }
-                            Repeater {
-                                model: sheet.editor.variables
-                                AbstractButton {
-                                    id: variableRow
-                                    required property var modelData
-                                    objectName: "variable:" + modelData.token
-                                    width: 260
-                                    hoverEnabled: true
-                                    leftPadding: 8; rightPadding: 8; topPadding: 6; bottomPadding: 6
-                                    onClicked: {
-                                        sheet.editor.insertVariable(modelData.token)
-                                        sheet.variablesOpen = false
-                                    }
-                                    contentItem: Item {
-                                        implicitHeight: rowText.implicitHeight
-                                        SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: variableRow.modelData.icon; color: Nolvar.blue }
-                                        Column {
-                                            id: rowText
-                                            x: 26
-                                            spacing: 1
-                                            Text { text: variableRow.modelData.token; color: Theme.fg; font: Theme.mono(12, Font.DemiBold) }
-                                            Text { text: variableRow.modelData.label; color: Theme.fg3; font: Theme.sans(10, Font.Normal) }
-                                        }
-                                        SymbolIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 9; height: 9; symbol: "arrow.up.left"; color: variableRow.hovered ? Nolvar.violet : LibraryPresentation.faded(Theme.fg3, 0.4) }
-                                    }
-                                    background: Rectangle { radius: 7; color: variableRow.hovered ? LibraryPresentation.faded(Nolvar.violet, 0.1) : "transparent" }
+                        contentItem: Flickable {
+                            implicitWidth: variableList.implicitWidth
+                            implicitHeight: variableList.implicitHeight
+                            contentHeight: variableList.implicitHeight
+                            boundsBehavior: Flickable.StopAtBounds
+                            clip: true
+                            Column {
+                                id: variableList
+                                spacing: 8
+                                Row {
+                                    leftPadding: 4
+                                    spacing: 6
+                                    SymbolIcon { width: 10; height: 10; anchors.verticalCenter: parent.verticalCenter; symbol: "curlybraces"; color: Nolvar.blue }
+                                    Caption { text: qsTr("INSERT VARIABLE") }
                                 }
+                                Repeater {
+                                    model: sheet.editor.variables
+                                    AbstractButton {
+                                        id: variableRow
+                                        required property var modelData
+                                        objectName: "variable:" + modelData.token
+                                        width: 260
+                                        hoverEnabled: true
+                                        leftPadding: 8; rightPadding: 8; topPadding: 6; bottomPadding: 6
+                                        onClicked: {
+                                            sheet.editor.insertVariable(modelData.token)
+                                            sheet.variablesOpen = false
+                                        }
+                                        contentItem: Item {
+                                            implicitHeight: rowText.implicitHeight
+                                            SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: variableRow.modelData.icon; color: Nolvar.blue }
+                                            Column {
+                                                id: rowText
+                                                x: 26
+                                                spacing: 1
+                                                Text { text: variableRow.modelData.token; color: Theme.fg; font: Theme.mono(12, Font.DemiBold) }
+                                                Text { text: variableRow.modelData.label; color: Theme.fg3; font: Theme.sans(10, Font.Normal) }
+                                            }
+                                            SymbolIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 9; height: 9; symbol: "arrow.up.left"; color: variableRow.hovered ? Nolvar.violet : LibraryPresentation.faded(Theme.fg3, 0.4) }
+                                        }
+                                        background: Rectangle { radius: 7; color: variableRow.hovered ? LibraryPresentation.faded(Nolvar.violet, 0.1) : "transparent" }
+                                    }
+                                }
+                                Text { leftPadding: 4; topPadding: 2; text: qsTr("Variables resolve at the moment you dictate."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
                             }
-                            Text { leftPadding: 4; topPadding: 2; text: qsTr("Variables resolve at the moment you dictate."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
                         }
                     }
                 }

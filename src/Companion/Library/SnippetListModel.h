@@ -42,6 +42,9 @@ class SnippetListModel : public QObject
     Q_PROPERTY(QVariantList mostUsed READ mostUsed NOTIFY listChanged)
     Q_PROPERTY(int total READ total NOTIFY listChanged)
     Q_PROPERTY(int totalUses READ totalUses NOTIFY figuresChanged)
+    // The captions under the figures, following their counts.
+    Q_PROPERTY(QString totalCaption READ totalCaption NOTIFY listChanged)
+    Q_PROPERTY(QString usesCaption READ usesCaption NOTIFY figuresChanged)
     Q_PROPERTY(int secondsSaved READ secondsSaved NOTIFY figuresChanged)
     Q_PROPERTY(QString savingsText READ savingsText NOTIFY figuresChanged)
     // The notice of the last template link: {"title", "trigger", "status"} with the status
@@ -104,6 +107,8 @@ public:
     Q_INVOKABLE void resetSearch();
     // The caption under a figure: "snippets", "uses" or "saved", in the interface language.
     Q_INVOKABLE [[nodiscard]] QString figureCaption(const QString &which) const;
+    [[nodiscard]] QString totalCaption() const { return figureCaption(QStringLiteral("snippets")); }
+    [[nodiscard]] QString usesCaption() const { return figureCaption(QStringLiteral("uses")); }
     // "nolvar-snippets-2026-12-17.csv", with today's local date.
     Q_INVOKABLE [[nodiscard]] QString suggestedExportName() const;
     // Builds the file's text from every snippet as it stands now, whatever the search and order.

@@ -197,12 +197,17 @@ Item {
         columnSpacing: 16
         rowSpacing: 16
         Repeater {
+            id: cards
             model: grid.snippets
             Card {
                 required property var modelData
+                required property int index
+                // The other card of its row: both take the taller one's height.
+                readonly property Item partner: cards.count > 0 ? cards.itemAt(index ^ 1) : null
                 snippet: modelData
                 hot: grid.hot
                 width: (grid.width - grid.columnSpacing) / 2
+                height: Math.max(implicitHeight, partner ? partner.implicitHeight : 0)
             }
         }
     }
@@ -244,11 +249,11 @@ Item {
                         onClicked: moreMenu.open()
                         contentItem: SymbolIcon { implicitWidth: 12; implicitHeight: 12; symbol: "ellipsis"; color: Nolvar.textDim }
                         background: Rectangle { radius: height / 2; color: Theme.surface; border.width: 1; border.color: Theme.rule }
-                        Menu {
+                        NolvarMenu {
                             id: moreMenu
                             y: moreButton.height + 4
-                            MenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
-                            MenuItem {
+                            NolvarMenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
+                            NolvarMenuItem {
                                 objectName: "exportItem"
                                 text: qsTr("Export CSV…")
                                 enabled: page.list.total > 0
@@ -277,9 +282,9 @@ Item {
                     id: statsRow
                     x: 18; y: 16
                     spacing: 14
-                    BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.figureCaption("snippets"); accent: Nolvar.violet }
+                    BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.totalCaption; accent: Nolvar.violet }
                     Rectangle { width: 1; height: 44; color: Nolvar.hairline }
-                    BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.figureCaption("uses"); accent: Nolvar.pink }
+                    BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
                     BigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
                 }
                 Column {
@@ -460,10 +465,16 @@ Item {
     FileDialog {
         id: exportDialog
         title: qsTr("Export snippets")
+        objectName: "exportFileDialog"
         fileMode: FileDialog.SaveFile
+        currentFolder: exportFolder.folder
         nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: page.list.writeExport(selectedFile)
+        onAccepted: {
+            exportFolder.remember(selectedFile)
+            page.list.writeExport(selectedFile)
+        }
     }
+    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh.

@@ -80,7 +80,7 @@ SettingsPaneShell {
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1)
                 }
             }
-            Slider {
+            NolvarSlider {
                 id: delaySlider
                 objectName: "delaySlider"
                 width: parent.width - 32

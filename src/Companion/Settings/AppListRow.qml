@@ -28,9 +28,9 @@ AbstractButton {
         acceptedButtons: Qt.RightButton
         onTapped: menu.popup()
     }
-    Menu {
+    NolvarMenu {
         id: menu
-        MenuItem {
+        NolvarMenuItem {
             objectName: "removeAppMenuItem"
             text: qsTr("Remove app")
             onTriggered: row.removeRequested()

@@ -202,12 +202,12 @@ Column {
             Item {
                 width: parent.width - 32
                 height: addSample.height
-                Button {
+                GradientPill {
                     id: addSample
                     objectName: "addSample"
                     anchors.right: parent.right
+                    compact: true
                     text: qsTr("Add sample")
-                    highlighted: true
                     enabled: newSample.text.trim().length > 0
                     onClicked: {
                         if (editor.model.addSample(newSample.text))
@@ -356,7 +356,7 @@ Column {
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1)
                 }
             }
-            Slider {
+            NolvarSlider {
                 id: delaySlider
                 objectName: "appDelaySlider"
                 width: parent.width - 32

@@ -43,7 +43,7 @@ SettingsRowGroup {
                         wrapMode: Text.WordWrap
                     }
                 }
-                Switch {
+                NolvarSwitch {
                     id: toggle
                     objectName: "capability:" + modelData.kind
                     anchors.right: parent.right

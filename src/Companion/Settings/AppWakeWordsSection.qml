@@ -146,11 +146,12 @@ SettingsRowGroup {
                     border.color: Theme.rule
                 }
             }
-            Button {
+            GradientPill {
                 id: addButton
                 objectName: "addWakeWord"
+                compact: true
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Add")
-                highlighted: true
                 enabled: section.model.canAdd
                 onClicked: section.model.addDraft()
             }

@@ -46,7 +46,7 @@ SettingsPaneShell {
                     wrapMode: Text.WordWrap
                 }
             }
-            Switch {
+            NolvarSwitch {
                 id: masterSwitch
                 objectName: "masterSwitch"
                 anchors.right: parent.right
@@ -301,7 +301,7 @@ SettingsPaneShell {
     }
     Component {
         id: verboseSwitch
-        Switch {
+        NolvarSwitch {
             objectName: "verboseSwitch"
             checked: pane.model.verboseLogging
             Accessible.name: qsTr("Verbose logging")

@@ -153,9 +153,10 @@ QVariantList PolishPaneModel::presets() const
 
 void PolishPaneModel::selectStyle(bool customPrompt)
 {
+    // Stored by name either way: an empty source would read as no choice made.
     if (m_settings)
         m_settings->set(PolishSettings::globalStyleSource,
-                        customPrompt ? PolishStyleSources::rawValue(PolishStyleSource::CustomPrompt) : QString());
+                        PolishStyleSources::rawValue(customPrompt ? PolishStyleSource::CustomPrompt : PolishStyleSource::Tone));
 }
 
 void PolishPaneModel::selectPreset(const QString &keyRaw)

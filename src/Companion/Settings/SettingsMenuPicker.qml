@@ -34,11 +34,11 @@ AbstractButton {
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-    Menu {
+    NolvarMenu {
         id: menu
         Instantiator {
             model: picker.options
-            MenuItem {
+            NolvarMenuItem {
                 required property var modelData
                 objectName: "option:" + modelData.value
                 text: modelData.label

@@ -69,39 +69,17 @@ Column {
         }
     }
 
-    Dialog {
+    NolvarAlert {
         id: confirmReset
         objectName: "resetAdvancedAlert"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        width: 380
+        actionName: "resetAdvancedConfirm"
+        cancelName: "resetAdvancedCancel"
         title: qsTr("Reset all advanced tuning?")
-        Text {
-            width: parent.width
-            text: qsTr("Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to "
-                       + "your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change "
-                       + "immediately on the next utterance.")
-            color: Theme.fg2
-            font: Nolvar.sans(12, Font.Normal)
-            wrapMode: Text.WordWrap
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "resetAdvancedConfirm"
-                text: qsTr("Reset")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    content.model.resetVerification()
-                    confirmReset.close()
-                }
-            }
-            Button {
-                objectName: "resetAdvancedCancel"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                onClicked: confirmReset.close()
-            }
-        }
+        message: qsTr("Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to "
+                      + "your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change "
+                      + "immediately on the next utterance.")
+        actionText: qsTr("Reset")
+        destructive: true
+        onAccepted: content.model.resetVerification()
     }
 }

@@ -53,7 +53,7 @@ Column {
         lineHeight: 1.15
         wrapMode: Text.WordWrap
     }
-    Slider {
+    NolvarSlider {
         id: track
         objectName: "slider:" + row.key
         width: row.width - 32
@@ -62,7 +62,6 @@ Column {
         stepSize: row.step
         snapMode: Slider.SnapAlways
         value: row.position
-        palette.highlight: Theme.purple
         Accessible.name: row.title
         Accessible.description: row.subtitle + " " + row.valueText
         onMoved: row.moved(value)

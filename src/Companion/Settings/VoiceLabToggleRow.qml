@@ -50,7 +50,7 @@ Item {
             wrapMode: Text.WordWrap
         }
     }
-    Switch {
+    NolvarSwitch {
         id: toggle
         objectName: "toggle"
         anchors.right: parent.right

@@ -141,7 +141,7 @@ SettingsPaneShell {
                     wrapMode: Text.WordWrap
                 }
             }
-            Switch {
+            NolvarSwitch {
                 id: acousticSwitch
                 objectName: "acousticSwitch"
                 anchors.right: parent.right

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 LanguageStepModel::LanguageStepModel(QObject *parent)
@@ -56,14 +58,19 @@ bool LanguageStepModel::isOffered(const QString &code)
 
 QVariantList LanguageStepModel::filteredLanguages() const
 {
-    // Case folded in the user's locale; accents stay apart ("espanol" does not find Español).
+    // Case folded in the user's locale; accents stay apart ("espanol" does not find Español). A
+    // language is found by its own name, its English name, its name in the interface's language
+    // or its code.
     const QLocale locale;
     const QString needle = locale.toLower(m_search);
     QVariantList result;
     for (const auto &entry : SpokenLanguagesService::catalogue()) {
         const QString code(entry.code);
         const QString label = entry.native.toString();
-        if (!needle.isEmpty() && !locale.toLower(label).contains(needle) && !code.contains(needle))
+        const QStringList names{label, entry.name.toString(), SpokenLanguagesService::displayName(code), code};
+        const bool found = std::any_of(names.cbegin(), names.cend(),
+                                       [&](const QString &name) { return locale.toLower(name).contains(needle); });
+        if (!found)
             continue;
         result.append(QVariantMap{{u"id"_s, code},
                                   {u"label"_s, label},

@@ -123,6 +123,15 @@ OnboardingShell {
         }
 
         Text {
+            objectName: "noLanguageMatches"
+            visible: grid.count === 0
+            width: parent.width
+            text: qsTr("No language matches \u201c%1\u201d.").arg(language.search.trim())
+            font: OnboardingType.text(14, Font.Normal)
+            color: Theme.fg2
+            wrapMode: Text.Wrap
+        }
+        Text {
             text: qsTr("Your first pick is the primary dictation language.")
             font: OnboardingType.text(14, Font.Normal)
             color: Theme.fg3

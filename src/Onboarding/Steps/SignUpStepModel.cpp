@@ -2,6 +2,7 @@
 
 #include "Auth/AuthSessionAvailabilityPolicy.h"
 #include "Core/BackendDeployment.h"
+#include "Core/Clock.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Onboarding/OnboardingAccount.h"
 #include "Onboarding/OnboardingEnvironment.h"
@@ -177,6 +178,7 @@ void SignUpStepModel::signOutForAccountSwitch()
 {
     if (!m_account || (m_vm && m_vm->isPreview()))
         return;
+    cancelHold();
     m_startedInteractiveAuth = false;
     Q_EMIT stateChanged();
     m_account->reset();
@@ -197,8 +199,28 @@ void SignUpStepModel::advanceFromStoredSessionIfNeeded()
 
 void SignUpStepModel::advanceAfterAuthStateChange()
 {
-    if (m_startedInteractiveAuth)
-        continueWithAccount();
-    else
+    if (!m_startedInteractiveAuth) {
         advanceFromStoredSessionIfNeeded();
+        return;
+    }
+    if (!hasRealSession() || m_hold)
+        return;
+    OnboardingEnvironment *environment = m_vm ? m_vm->environment() : nullptr;
+    if (!environment) {
+        continueWithAccount();
+        return;
+    }
+    // The card says who signed in long enough to be read.
+    m_hold = environment->services().clock.schedule(signedInHoldMs, this, [this] {
+        m_hold = 0;
+        continueWithAccount();
+    });
+}
+
+void SignUpStepModel::cancelHold()
+{
+    OnboardingEnvironment *environment = m_vm ? m_vm->environment() : nullptr;
+    if (m_hold && environment)
+        environment->services().clock.cancel(m_hold);
+    m_hold = 0;
 }

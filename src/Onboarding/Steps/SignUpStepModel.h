@@ -38,6 +38,8 @@ public:
     Q_ENUM(Status)
 
     static constexpr double workingOpacity = 0.55;
+    // How long the card shows the account a sign-in brought before the onboarding moves on.
+    static constexpr qint64 signedInHoldMs = 1500;
 
     // For QML: the account comes from the host's onboarding services.
     explicit SignUpStepModel(QObject *parent = nullptr);
@@ -83,9 +85,12 @@ Q_SIGNALS:
 private:
     void setAccount(OnboardingAccount *account);
     void advanceAfterAuthStateChange();
+    void cancelHold();
 
     QPointer<OnboardingAccount> m_account;
     QPointer<OnboardingViewModel> m_vm;
     bool m_startedInteractiveAuth = false;
     bool m_observing = false;
+    // The pending move on after an interactive sign-in, while the card shows the account.
+    quint64 m_hold = 0;
 };

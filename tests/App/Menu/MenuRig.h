@@ -41,8 +41,14 @@ struct MenuRig {
     ServiceHealthCoordinator health{clock};
     FakeManagedService ambientListener{QStringLiteral("ambient_listener")};
     int copies = 0;
+    bool transcriptStored = true;
+    bool setupFinished = true;
     MenuBarMenu menu{MenuBarMenu::Services{appState, modes, audioInput, hotkeys, updates, localization, signIn, health,
-                                           [this] { ++copies; }},
+                                           [this] {
+                                               ++copies;
+                                               return transcriptStored;
+                                           },
+                                           [this] { return setupFinished; }},
                      log};
 
     MenuRig() { health.registerService(ambientListener); }

@@ -1,8 +1,10 @@
 // The tray menu's behaviour: the status line for each phase and listening state, the icon's state,
 // the language picker and the actions.
 #include "MenuRig.h"
+#include "App/Menu/OrbIcon.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +40,38 @@ class TestMenuBarMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The icon in the palette's gold (red while a dictation failed), sharp at every size: nothing
+    // is drawn outside the orb, and the voice mark stands on it.
+    void trayIconIsDrawnInThePalette_data()
+    {
+        QTest::addColumn<MenuBarMenu::IconState>("state");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("idle") << MenuBarMenu::IconState::idle << false;
+        QTest::newRow("listening") << MenuBarMenu::IconState::listening << false;
+        QTest::newRow("processing") << MenuBarMenu::IconState::processing << false;
+        QTest::newRow("error") << MenuBarMenu::IconState::error << true;
+    }
+    void trayIconIsDrawnInThePalette()
+    {
+        QFETCH(MenuBarMenu::IconState, state);
+        QFETCH(bool, failed);
+        const QIcon icon = OrbIcon::forState(state);
+        for (const int size : {22, 64}) {
+            const QImage picture = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(picture.size(), QSize(size, size));
+            const int middle = size / 2;
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(picture.pixel(0, middle)), 0);
+            // On the orb, left of the mark.
+            const QColor orb = picture.pixelColor(size * 4 / 24, middle);
+            QVERIFY(orb.alpha() > 100);
+            const int hue = orb.hsvHue();
+            QVERIFY2(failed ? (hue < 10 || hue > 350) : (hue >= 25 && hue <= 45), qPrintable(QString::number(hue)));
+            // The mark's tallest bar, in the window's ink.
+            QVERIFY(picture.pixelColor(size * 10 / 24, middle).lightness() < 40);
+        }
+    }
+
     void statusLine_data()
     {
         QTest::addColumn<DictationPhase>("phase");
@@ -170,6 +204,61 @@ private Q_SLOTS:
         actionNamed(menu, u"Pause ambient listening"_s)->trigger();
         QCOMPARE(rig.modes.calls, QStringList{u"toggleHandsFree:false"_s});
         QVERIFY(actionNamed(menu, u"Start ambient listening"_s));
+    }
+
+    // Every action the user picks answers: with what it did, or why it could not act.
+    void actionsThatCannotActSayWhy()
+    {
+        MenuRig rig;
+        QMenu *menu = rig.menu.menu();
+        QSignalSpy notices(&rig.menu, &MenuBarMenu::noticeRequested);
+        QSignalSpy opened(&rig.menu, &MenuBarMenu::companionWindowRequested);
+        const auto lastTitle = [&notices] { return notices.constLast().at(0).toString(); };
+
+        rig.transcriptStored = false;
+        actionNamed(menu, u"Copy last transcript"_s)->trigger();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(lastTitle(), u"No transcript yet"_s);
+        rig.transcriptStored = true;
+        actionNamed(menu, u"Copy last transcript"_s)->trigger();
+        QCOMPARE(notices.size(), 1);
+
+        // In the hotkey mode there is nothing to start.
+        actionNamed(menu, u"Start ambient listening"_s)->trigger();
+        QCOMPARE(rig.modes.calls, QStringList{u"toggleHandsFree:false"_s});
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(lastTitle(), u"Ambient listening is off"_s);
+        QVERIFY(notices.constLast().at(1).toString().contains(u"Activation"_s));
+        rig.modes.mode = AlwaysListenMode::AlwaysOn;
+        Q_EMIT rig.modes.effectiveModeChanged();
+        actionNamed(menu, u"Pause ambient listening"_s)->trigger();
+        QCOMPARE(notices.size(), 2);
+
+        // The answer of a check comes when the updater has one.
+        actionNamed(menu, u"Check for Updates\u2026"_s)->trigger();
+        QCOMPARE(rig.updater.checks.size(), 1);
+        QCOMPARE(notices.size(), 2);
+        Q_EMIT rig.updater.didNotFindUpdate();
+        QTRY_COMPARE(notices.size(), 3);
+        QCOMPARE(lastTitle(), u"Up to date"_s);
+        // A check that cannot start says so at once.
+        rig.updater.canCheck = false;
+        actionNamed(menu, u"Check for Updates\u2026"_s)->trigger();
+        QCOMPARE(notices.size(), 4);
+        QCOMPARE(lastTitle(), u"Check failed"_s);
+        // The updater's own later checks are not the user's to hear about.
+        rig.updater.canCheck = true;
+        rig.updates.probeForUpdate();
+        Q_EMIT rig.updater.didNotFindUpdate();
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), 4);
+
+        // Before the setup is done the window shows only the setup.
+        rig.setupFinished = false;
+        actionNamed(menu, u"Settings\u2026"_s)->trigger();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(notices.size(), 5);
+        QCOMPARE(lastTitle(), u"Finish setting up first"_s);
     }
 };
 

@@ -2,9 +2,13 @@
 // services its views read: a new language relabels it in place and keeps the page, and closing
 // it lets go of its engine until it opens again, with every picture it showed.
 #include "App/Shell/CompanionWindow.h"
+#include "Companion/CompanionWindowPlacement.h"
+#include "Companion/CompanionSettings.h"
 #include "Companion/CompanionWorld.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -62,6 +66,62 @@ private Q_SLOTS:
         companion.open();
         QVERIFY(companion.isLoaded());
         QTRY_VERIFY(CompanionWorld::findItem(companion.window()->contentItem(), u"page:settings"_s));
+    }
+
+    // Screens are given by their free areas (what panels leave), the primary first.
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("kept");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1600, 900);
+        QTest::newRow("first launch, room for the default size")
+            << QRect() << QList<QRect>{wide} << QRect(130, 68, 1340, 780);
+        QTest::newRow("first launch, 1280x720 with a top panel")
+            << QRect() << QList<QRect>{QRect(0, 32, 1280, 688)} << QRect(24, 72, 1232, 624);
+        QTest::newRow("first launch, 1024x640")
+            << QRect() << QList<QRect>{QRect(0, 0, 1024, 640)} << QRect(24, 40, 976, 576);
+        QTest::newRow("first launch, a screen below the minimum")
+            << QRect() << QList<QRect>{QRect(0, 0, 800, 500)} << QRect(24, 40, 960, 560);
+        QTest::newRow("kept on the second screen")
+            << QRect(1700, 100, 1000, 700) << QList<QRect>{wide, QRect(1600, 0, 1920, 1080)}
+            << QRect(1700, 100, 1000, 700);
+        QTest::newRow("kept on a screen that has gone")
+            << QRect(1700, 100, 1000, 700) << QList<QRect>{wide} << QRect(130, 68, 1340, 780);
+        QTest::newRow("kept larger than the screen has become")
+            << QRect(10, 10, 1500, 850) << QList<QRect>{QRect(0, 0, 1280, 720)} << QRect(24, 40, 1232, 656);
+        QTest::newRow("kept hanging over the screen's edge")
+            << QRect(1000, 300, 1000, 700) << QList<QRect>{wide} << QRect(576, 176, 1000, 700);
+    }
+    void placement()
+    {
+        QFETCH(QRect, kept);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, placed);
+        QCOMPARE(CompanionWindowPlacement::place(kept, screens), placed);
+    }
+
+    void keepsItsSizeAndPlaceBetweenLaunches()
+    {
+        CompanionWorld world;
+        const QList<QRect> screens{QGuiApplication::primaryScreen()->availableGeometry()};
+        const QRect moved(20, 50, 1000, 600);
+        {
+            CompanionWindow companion(world.localization);
+            companion.open();
+            QQuickWindow *window = companion.window();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(window->minimumSize(), CompanionWindowPlacement::minimumSize);
+            QCOMPARE(window->geometry(), CompanionWindowPlacement::place(QRect(), screens));
+            window->setGeometry(moved);
+            QTRY_COMPARE(window->geometry(), moved);
+            window->close();
+            QTRY_VERIFY(!companion.isLoaded());
+        }
+        QCOMPARE(world.settings.get(CompanionSettings::windowGeometry), moved);
+        CompanionWindow companion(world.localization);
+        companion.open();
+        QCOMPARE(companion.window()->geometry(), CompanionWindowPlacement::place(moved, screens));
     }
 
     // A picture still on screen when the window goes, closed by the user or by the application

@@ -186,8 +186,10 @@ private Q_SLOTS:
         QVERIFY(rig.updater.checks.isEmpty());
         QVERIFY(service.status().is(AppUpdateStatus::Kind::notConfigured));
         QVERIFY(!service.isReadyToCheck());
-        QCOMPARE(service.statusLabel(), u"Setup needed"_s);
-        QVERIFY(service.detailLabel().contains(u"NOLVAR_UPDATE_PUBLIC_KEY"_s));
+        // Said to the user, who has no key to set up.
+        QCOMPARE(service.statusLabel(), u"From your package manager"_s);
+        QCOMPARE(service.detailLabel(), u"This build has no updater of its own. Updates come from your package manager "
+                                        u"or from the project's releases."_s);
         QCOMPARE(rig.logged(u"Updater not configured"_s), 1);
 
         // Configured later: the next check starts the updater and runs.

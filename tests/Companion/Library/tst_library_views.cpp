@@ -164,6 +164,50 @@ private Q_SLOTS:
         QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"2"_s);
     }
 
+    // The list filters a moment after each key; the field keeps the keyboard through every pause.
+    void theSearchFieldKeepsWhatIsTypedWithPauses()
+    {
+        LibraryViewWorld world;
+        for (const QString &term : {u"alpha"_s, u"beta"_s, u"gamma"_s})
+            world.addEntry(term, 1);
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
+        QTRY_VERIFY(window.shows(u"entryRow:alpha"_s));
+        QQuickItem *search = window.find(u"dictionarySearch"_s);
+        QQuickItem *input = CompanionWorld::findItem(search, u"searchInput"_s);
+        window.click(u"dictionarySearch"_s);
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const QChar c : u"gam"_s) {
+            QTest::keyClick(&window.view, c.toLatin1());
+            world.clock.advance(400);
+            QTest::qWait(20);
+            QVERIFY2(input->hasActiveFocus(), qPrintable(window.view.activeFocusItem()
+                                                             ? window.view.activeFocusItem()->objectName()
+                                                             : u"nothing"_s));
+        }
+        QCOMPARE(input->property("text").toString(), u"gam"_s);
+        QTRY_VERIFY(window.shows(u"entryRow:gamma"_s));
+        QVERIFY(!window.find(u"entryRow:alpha"_s) || !window.shows(u"entryRow:alpha"_s));
+    }
+
+    // Two cards of one row stand as tall as each other, whatever their texts.
+    void snippetCardsOfARowShareTheirHeight()
+    {
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(NOLVAR_LIBRARY_SNIPPETS_QML));
+        world.store->mainContext().insert(std::make_shared<Snippet>(u"short"_s, u"Hi"_s, world.clock.now()));
+        world.store->mainContext().insert(std::make_shared<Snippet>(
+            u"long"_s, u"First line of a long answer\nSecond line\nThird line\nFourth line"_s, world.clock.now().addSecs(-60)));
+        QVERIFY(world.store->mainContext().save());
+        QTRY_VERIFY(window.shows(u"card:short"_s) && window.shows(u"card:long"_s));
+        QQuickItem *shortCard = window.find(u"card:short"_s);
+        QQuickItem *longCard = window.find(u"card:long"_s);
+        QCOMPARE(shortCard->y(), longCard->y());
+        QVERIFY(longCard->implicitHeight() > shortCard->implicitHeight());
+        QTRY_COMPARE(shortCard->height(), longCard->height());
+    }
+
     void theBannerOpensTheDeck()
     {
         LibraryViewWorld world;
@@ -243,13 +287,22 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"emptyState"_s));
         QCOMPARE(window.find(u"statSaved"_s)->property("value").toString(), u"0s"_s);
 
+        const auto caption = [&window] { return window.find(u"statTotal"_s)->property("label").toString(); };
+        QCOMPARE(caption(), u"snippets"_s);
         for (int i = 0; i < 4; ++i) {
             auto snippet = std::make_shared<Snippet>(u"s%1"_s.arg(i), u"body %1"_s.arg(i), world.clock.now().addSecs(-60 * i));
             snippet->setUseCount(i);
             world.store->mainContext().insert(snippet);
+            // The caption follows the count: one snippet, then snippets.
+            if (i == 0) {
+                QVERIFY(world.store->mainContext().save());
+                QTRY_COMPARE(window.find(u"statTotal"_s)->property("value").toString(), u"1"_s);
+                QCOMPARE(caption(), u"snippet"_s);
+            }
         }
         QVERIFY(world.store->mainContext().save());
         QTRY_VERIFY(window.shows(u"card:s0"_s));
+        QCOMPARE(caption(), u"snippets"_s);
         QVERIFY(window.shows(u"hotCard:s3"_s));
         QVERIFY(window.shows(u"mostUsedHeading"_s));
         window.view.grabWindow().save(u"snippets-page.png"_s);

@@ -462,10 +462,10 @@ private Q_SLOTS:
         QVERIFY(model.isCustomPrompt());
         model.setPrompt(u"  Keep it short.  "_s);
         QCOMPARE(world.settings.get(PolishSettings::globalCustomPrompt), u"  Keep it short.  "_s);
-        // The tone style stores an empty source, not "tone", and keeps the prompt.
+        // Back to a tone: stored by name, kept after a restart, and the prompt stays.
         model.selectStyle(false);
-        QVERIFY(world.settings.contains(PolishSettings::globalStyleSource.name()));
-        QCOMPARE(world.settings.get(PolishSettings::globalStyleSource), QString());
+        QCOMPARE(world.settings.get(PolishSettings::globalStyleSource), u"tone"_s);
+        QCOMPARE(SettingsStore(world.dir.filePath(u"settings.conf"_s)).get(PolishSettings::globalStyleSource), u"tone"_s);
         QCOMPARE(model.prompt(), u"  Keep it short.  "_s);
         world.settings.set(PolishSettings::globalStyleSource, u"samples"_s);
         QVERIFY(!model.isCustomPrompt());

@@ -32,6 +32,44 @@ Item {
             }
         }
 
+        Component {
+            id: atTheEdges
+            Item {
+                anchors.fill: parent
+                property alias atRight: atRight
+                property alias atTop: atTop
+                Rectangle {
+                    id: atRight
+                    x: root.width - 30; y: 200; width: 24; height: 24
+                    Tooltip { text: "Check for updates in the background" }
+                }
+                Rectangle {
+                    id: atTop
+                    x: 4; y: 4; width: 24; height: 24
+                    Tooltip { text: "Adjust how the polish reads" }
+                }
+            }
+        }
+
+        // Near an edge of the window the bubble moves in, or below its item, to stay whole.
+        function test_staysInsideTheWindow_data() {
+            return [{ tag: "right edge", item: "atRight" }, { tag: "top left corner", item: "atTop" }]
+        }
+        function test_staysInsideTheWindow(data) {
+            const s = createTemporaryObject(atTheEdges, root)
+            const item = s[data.item]
+            const tip = item.children[0]
+            mouseMove(item, 12, 12)
+            TestServices.advance(450)
+            verify(tip.shown)
+            tryCompare(tip.bubble, "opacity", 1)
+            const corner = tip.bubble.mapToItem(root, 0, 0)
+            verify(corner.x >= 0, "left " + corner.x)
+            verify(corner.y >= 0, "top " + corner.y)
+            verify(corner.x + tip.bubble.width <= root.width, "right " + (corner.x + tip.bubble.width))
+            verify(corner.y + tip.bubble.height <= root.height, "bottom " + (corner.y + tip.bubble.height))
+        }
+
         function init() {
             mouseMove(root, 5, 5)
         }

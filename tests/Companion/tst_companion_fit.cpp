@@ -1,0 +1,111 @@
+// Every page of the companion window, and the sheets it opens, at the sizes the window takes on
+// a 1024x640 and a 1600x900 screen: each picture is saved beside the test, and no control lies
+// outside the window.
+#include "CompanionFit.h"
+#include "CompanionWorld.h"
+#include "Companion/CompanionWindowPlacement.h"
+#include "support/BuildTree.h"
+
+#include "DesignSystem/NolvarFonts.h"
+
+#include <QDir>
+#include <QQuickView>
+#include "support/qml/Companion.h"
+#include "support/qml/CompanionLibrary.h"
+#include "support/qml/CompanionSettings.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/DesignSystem.h"
+#include "support/qml/Onboarding.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QSize windowOn(QSize screen)
+{
+    return CompanionWindowPlacement::place(QRect(), {QRect(QPoint(0, 0), screen)}).size();
+}
+}
+
+class TestCompanionFit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { NolvarFonts::registerBundled(); }
+
+    void everyControlLiesInsideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("route");
+        // What is opened on the page, in order: {"object", "property", "value"}, the object named
+        // by its object name ("" for the page itself), the property a path through its properties.
+        QTest::addColumn<QVariantList>("steps");
+        const auto step = [](const QString &object, const QString &property, const QVariant &value) {
+            return QVariantMap{{u"object"_s, object}, {u"property"_s, property}, {u"value"_s, value}};
+        };
+        const QVariantList snippetEditor{step({}, u"editing"_s, u"create"_s)};
+        const QList<QPair<QString, QVariantList>> sheets{
+            {u"dictionary editor"_s, {step({}, u"editing"_s, u"create"_s)}},
+            {u"dictionary import"_s, {step({}, u"importPresented"_s, true)}},
+            {u"snippets editor"_s, snippetEditor},
+            {u"snippets editor variables"_s, snippetEditor + QVariantList{step(u"snippetEditorSheet"_s, u"variablesOpen"_s, true)}},
+            {u"snippets editor scope"_s,
+             snippetEditor + QVariantList{step(u"snippetEditorSheet"_s, u"editor.scopeExpanded"_s, true)}},
+            {u"snippets import"_s, {step({}, u"importPresented"_s, true)}},
+        };
+        const QList<QSize> screens{{1024, 640}, {1600, 900}};
+        for (const QSize screen : screens) {
+            const QSize size = windowOn(screen);
+            const QString at = u"%1x%2 "_s.arg(screen.width()).arg(screen.height());
+            for (const AppRoute route : AppRoutes::all()) {
+                const QString raw = AppRoutes::rawValue(route);
+                QTest::newRow(qPrintable(at + raw)) << size << raw << QVariantList();
+            }
+            for (const auto &[name, steps] : sheets)
+                QTest::newRow(qPrintable(at + name)) << size << name.section(u' ', 0, 0) << steps;
+            QTest::newRow(qPrintable(at + u"onboarding"_s)) << size << QString() << QVariantList();
+        }
+    }
+    void everyControlLiesInsideTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, route);
+        QFETCH(QVariantList, steps);
+        CompanionWorld world;
+        if (route.isEmpty())
+            world.settings.set(CompanionSettings::onboardingCompleted, false);
+        else
+            world.appState.setRoute(*AppRoutes::fromRaw(route));
+        QQuickView view;
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(size);
+        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
+        const QString pageName = route.isEmpty() ? u"onboardingBody"_s : u"page:"_s + route;
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), pageName));
+        QQuickItem *loader = CompanionWorld::findItem(view.rootObject(), pageName);
+        for (const QVariant &entry : steps) {
+            const QVariantMap opening = entry.toMap();
+            const QString name = opening.value(u"object"_s).toString();
+            QObject *page = loader->property("item").value<QObject *>();
+            QVERIFY(page);
+            QObject *target = nullptr;
+            QTRY_VERIFY2((target = name.isEmpty() ? page : page->findChild<QObject *>(name)), qPrintable(name));
+            QStringList path = opening.value(u"property"_s).toString().split(u'.');
+            const QString property = path.takeLast();
+            for (const QString &hop : std::as_const(path))
+                target = target->property(qPrintable(hop)).value<QObject *>();
+            QVERIFY(target && target->setProperty(qPrintable(property), opening.value(u"value"_s)));
+        }
+        // Sheets and popovers ease in: the controls are measured where they come to rest.
+        QTest::qWait(600);
+        const QString file = QDir::temp().filePath(
+            u"fit-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        view.grabWindow().save(file);
+        const QStringList outside = CompanionFit::controlsOutside(view);
+        QVERIFY2(outside.isEmpty(), qPrintable(file + u": "_s + outside.join(u"; "_s)));
+    }
+};
+
+QTEST_MAIN(TestCompanionFit)
+#include "tst_companion_fit.moc"

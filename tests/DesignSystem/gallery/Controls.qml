@@ -1,0 +1,41 @@
+import QtQuick
+import Nolvar.DesignSystem
+
+// The design system's controls in each of their states, for a picture and for the test to read.
+Rectangle {
+    width: 420
+    height: 260
+    color: Theme.bg
+
+    Column {
+        x: 24
+        y: 24
+        spacing: 20
+        Row {
+            spacing: 20
+            NolvarSwitch { objectName: "switchOn"; checked: true }
+            NolvarSwitch { objectName: "switchOff"; checked: false }
+            NolvarSwitch { objectName: "switchDisabled"; checked: true; enabled: false }
+        }
+        NolvarSlider { objectName: "sliderQuarter"; width: 300; value: 0.25 }
+        NolvarSlider { objectName: "sliderFull"; width: 300; value: 1 }
+        NolvarTextField { objectName: "textField"; width: 300; placeholderText: "Type here" }
+    }
+
+    NolvarAlert {
+        objectName: "alert"
+        title: "Delete everything?"
+        message: "This cannot be undone."
+        actionText: "Delete"
+        destructive: true
+    }
+
+    NolvarMenu {
+        objectName: "menu"
+        x: 24
+        y: 24
+        NolvarMenuItem { objectName: "menuChecked"; text: "Checked"; checkable: true; checked: true }
+        NolvarMenuItem { objectName: "menuPlain"; text: "Plain" }
+        NolvarMenuItem { objectName: "menuDisabled"; text: "Disabled"; enabled: false }
+    }
+}

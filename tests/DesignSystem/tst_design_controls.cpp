@@ -1,0 +1,169 @@
+// The design system's switch and slider read the right way round in the palette's tint, and every
+// control shows a focus ring when the keyboard brings the focus to it.
+#include "DesignSystem/Nolvar.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "DesignSystem/Theme.h"
+#include "support/BuildTree.h"
+#include "support/QuickItemSearch.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <functional>
+#include "support/qml/DesignSystem.h"
+
+using namespace Qt::StringLiterals;
+
+class TestDesignControls : public QObject
+{
+    Q_OBJECT
+
+    QQuickView m_view;
+    QImage m_picture;
+
+    [[nodiscard]] QQuickItem *find(const QString &name) const { return findQuickItem(m_view.rootObject(), name); }
+    [[nodiscard]] QQuickItem *part(const QString &control, const QString &name) const
+    {
+        return findQuickItem(find(control), name);
+    }
+    // The colour drawn at `point` of `item`.
+    [[nodiscard]] QColor colourAt(QQuickItem *item, QPointF point) const
+    {
+        return m_picture.pixelColor(item->mapToScene(point).toPoint());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        NolvarFonts::registerBundled();
+        m_view.engine()->addImportPath(u"qrc:/"_s);
+        m_view.setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_CONTROLS_QML)));
+        QVERIFY2(m_view.status() == QQuickView::Ready,
+                 qPrintable(m_view.errors().isEmpty() ? QString() : m_view.errors().constFirst().toString()));
+        m_view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view));
+        // The switches' knobs ease to their places.
+        QTest::qWait(300);
+        m_picture = m_view.grabWindow();
+        m_picture.save(QDir::temp().filePath(u"design-controls.png"_s));
+    }
+
+    void aSwitchIsTintedWhenOn()
+    {
+        QQuickItem *on = part(u"switchOn"_s, u"switchTrack"_s);
+        QQuickItem *off = part(u"switchOff"_s, u"switchTrack"_s);
+        QCOMPARE(colourAt(on, {6, on->height() / 2}), Theme::purple());
+        const QColor offTrack = colourAt(off, {off->width() - 6, off->height() / 2});
+        QVERIFY(offTrack.lightness() < Theme::purple().lightness() / 2);
+        // The knob stands at the end when on, at the start when off.
+        const auto knobCentre = [this](const QString &control) {
+            const QQuickItem *knob = part(control, u"switchKnob"_s);
+            return knob->x() + knob->width() / 2;
+        };
+        QVERIFY(knobCentre(u"switchOn"_s) > on->width() / 2);
+        QVERIFY(knobCentre(u"switchOff"_s) < off->width() / 2);
+        QVERIFY(colourAt(part(u"switchDisabled"_s, u"switchTrack"_s), {6, on->height() / 2}).lightness()
+                < Theme::purple().lightness());
+    }
+
+    void aSliderFillsFromItsStartToTheHandle()
+    {
+        QQuickItem *track = part(u"sliderQuarter"_s, u"sliderTrack"_s);
+        QQuickItem *fill = part(u"sliderQuarter"_s, u"sliderFill"_s);
+        QCOMPARE(fill->x(), 0.0);
+        QCOMPARE(fill->width(), track->width() / 4);
+        QCOMPARE(colourAt(track, {4, track->height() / 2}), Theme::purple());
+        QVERIFY(colourAt(track, {track->width() - 4, track->height() / 2}) != Theme::purple());
+        QCOMPARE(part(u"sliderFull"_s, u"sliderFill"_s)->width(), track->width());
+    }
+
+    // An alert offers its action, in the danger colour when it destroys, and Cancel: nothing more.
+    void anAlertAsksWithTwoAnswers()
+    {
+        QObject *alert = m_view.rootObject()->findChild<QObject *>(u"alert"_s);
+        QVERIFY(alert);
+        QMetaObject::invokeMethod(alert, "open");
+        QQuickItem *action = nullptr;
+        QTRY_VERIFY((action = findQuickItem(m_view.contentItem(), u"alertAction"_s)) && action->isVisible());
+        QVERIFY(findQuickItem(m_view.contentItem(), u"alertCancel"_s)->isVisible());
+        // Both large enough to read and to hit.
+        QVERIFY(action->width() > 40 && action->height() > 20);
+        int buttons = 0;
+        const std::function<void(QQuickItem *)> count = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->inherits("QQuickAbstractButton") && child->isVisible())
+                    ++buttons;
+                count(child);
+            }
+        };
+        count(action->parentItem());
+        QCOMPARE(buttons, 2);
+        QCOMPARE(findQuickItem(action, u"alertActionBackground"_s)->property("color").value<QColor>(), Nolvar::danger());
+        QMetaObject::invokeMethod(alert, "close");
+        QTRY_VERIFY(!action->isVisible());
+    }
+
+    void aTextFieldIsDarkAndRingedWhileTyping()
+    {
+        QQuickItem *field = find(u"textField"_s);
+        QQuickItem *background = findQuickItem(field, u"textFieldBackground"_s);
+        QVERIFY(colourAt(background, {background->width() - 4, background->height() / 2}).lightness() < 40);
+        QVERIFY(background->property("border").value<QObject *>()->property("color").value<QColor>() != Theme::purple());
+        field->forceActiveFocus();
+        QCOMPARE(background->property("border").value<QObject *>()->property("color").value<QColor>(), Theme::purple());
+    }
+
+    void theKeyboardFocusIsRinged()
+    {
+        const auto ring = [this](const QString &control) {
+            for (QQuickItem *item : part(control, u"switchTrack"_s)->childItems()) {
+                if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"FocusRing"_s))
+                    return item;
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        QVERIFY(ring(u"switchOn"_s) && !ring(u"switchOn"_s)->isVisible());
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        QTest::keyClick(&m_view, Qt::Key_Tab);
+        QTRY_VERIFY(find(u"switchOn"_s)->hasActiveFocus());
+        QVERIFY(ring(u"switchOn"_s)->isVisible());
+        // A click moves the focus without a ring.
+        find(u"switchOff"_s)->forceActiveFocus(Qt::MouseFocusReason);
+        QVERIFY(!ring(u"switchOn"_s)->isVisible());
+        QVERIFY(!ring(u"switchOff"_s)->isVisible());
+    }
+
+    // A menu is drawn on the dark surface with light text, never as a stock light menu.
+    void aMenuIsDrawnOnTheDarkSurface()
+    {
+        QObject *menu = m_view.rootObject()->findChild<QObject *>(u"menu"_s);
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        QQuickItem *background = nullptr;
+        QTRY_VERIFY((background = findQuickItem(m_view.contentItem(), u"menuBackground"_s)) && background->isVisible());
+        QTRY_VERIFY(background->opacity() == 1.0);
+        QTest::qWait(100);
+        const QImage picture = m_view.grabWindow();
+        picture.save(QDir::temp().filePath(u"design-menu.png"_s));
+        const QPoint corner = background->mapToScene(QPointF(background->width() - 6, background->height() / 2)).toPoint();
+        QCOMPARE(picture.pixelColor(corner), Nolvar::panel());
+        // The rows' text is light on it.
+        int light = 0;
+        for (int y = 0; y < int(background->height()); ++y) {
+            for (int x = 0; x < int(background->width()); ++x) {
+                if (picture.pixelColor(background->mapToScene(QPointF(x, y)).toPoint()).lightness() > 150)
+                    ++light;
+            }
+        }
+        QVERIFY(light > 20);
+        QMetaObject::invokeMethod(menu, "close");
+    }
+};
+
+QTEST_MAIN(TestDesignControls)
+#include "tst_design_controls.moc"
