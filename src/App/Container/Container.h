@@ -81,6 +81,7 @@ class SelectionCapture;
 class PostActionResolver;
 class Workspace;
 class X11Connection;
+class CompositorWatch;
 class DesktopShell;
 class ReduceMotionSetting;
 class WebAuthCoordinator;
@@ -281,6 +282,8 @@ public:
 
     // The display connection every X11 facility shares (keys, clipboard, windows, hotkeys).
     X11Connection &x11Connection();
+    // Whether a compositing manager runs, followed for the whole run.
+    CompositorWatch &compositorWatch();
     Workspace &workspace();
     NolvarClipboardService &nolvarClipboardService();
     Pasteboard &pasteboard();
