@@ -322,6 +322,50 @@ private Q_SLOTS:
         QCOMPARE(w->withStep(u"empty_field_probe_tick"_s).first().payload.value(u"ax_value_readable"_s), false);
     }
 
+    // A field whose text cannot be read is judged by its own count of characters; the log names
+    // what the field is and where its selection stands.
+    void characterCountDecidesWithoutAValue_data()
+    {
+        QTest::addColumn<std::optional<QString>>("value");
+        QTest::addColumn<std::optional<qint64>>("count");
+        QTest::addColumn<QString>("endedBy");
+        QTest::newRow("empty value") << std::optional<QString>(QString()) << std::optional<qint64>(5) << u"value"_s;
+        QTest::newRow("unread value, no characters") << std::optional<QString>() << std::optional<qint64>(0)
+                                                     << u"numChars"_s;
+        QTest::newRow("unread value, some characters") << std::optional<QString>() << std::optional<qint64>(3)
+                                                       << QString();
+        QTest::newRow("unread value, no count") << std::optional<QString>() << std::optional<qint64>() << QString();
+    }
+    void characterCountDecidesWithoutAValue()
+    {
+        QFETCH(std::optional<QString>, value);
+        QFETCH(std::optional<qint64>, count);
+        QFETCH(QString, endedBy);
+        w->showAnswer(u"hello world"_s, u"Hello world."_s);
+        FocusedElementSnapshot field;
+        field.role = QString::fromLatin1(AccessibilityRole::textField);
+        field.title = u"Message"_s;
+        field.value = value;
+        field.characterCount = count;
+        field.selection = std::pair<qint64, qint64>(2, 3);
+        field.selectedText = u"abc"_s;
+        w->reader.setFocused(IslandActionsWorld::hostPid, field);
+        w->advance(EmptyFieldWatch::pollIntervalMs);
+        w->advance(EmptyFieldWatch::pollIntervalMs);
+
+        const QVariantMap tick = w->withStep(u"empty_field_probe_tick"_s).first().payload;
+        QCOMPARE(tick.value(u"ax_role"_s), QString::fromLatin1(AccessibilityRole::textField));
+        QCOMPARE(tick.value(u"ax_title"_s), u"Message"_s);
+        QCOMPARE(tick.value(u"ax_selected_range"_s), u"{2,3}"_s);
+        QCOMPARE(tick.value(u"ax_selected_text_chars"_s).toLongLong(), 3);
+        QCOMPARE(tick.value(u"ax_number_of_chars"_s).toLongLong(), count.value_or(-1));
+        const auto ends = w->withStep(u"island_empty_field_autoclose"_s);
+        QCOMPARE(ends.size(), endedBy.isEmpty() ? 0 : 1);
+        if (!endedBy.isEmpty())
+            QCOMPARE(ends.first().payload.value(u"detection_source"_s), endedBy);
+        QCOMPARE(w->appState.dictationPhase().is(DictationPhase::Kind::idle), !endedBy.isEmpty());
+    }
+
     void keysThatEndTheAnswer_data()
     {
         QTest::addColumn<QList<quint32>>("keys");
