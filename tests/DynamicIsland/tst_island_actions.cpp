@@ -1,6 +1,9 @@
+#include "DynamicIsland/LanguageDisplayName.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
+#include "Localization/LocalizationController.h"
 #include "IslandActionsWorld.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +116,38 @@ private Q_SLOTS:
         view.tapAnswerAction(u"insert"_s);
         QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::idle));
         QVERIFY(!view.answerCardVisible());
+    }
+
+    // The microphone advisory's action opens the desktop's sound settings and the advisory goes;
+    // with none installed the advisory stays and its action says so.
+    void advisoryActionOpensTheSoundSettings_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("none installed") << false;
+    }
+    void advisoryActionOpensTheSoundSettings()
+    {
+        QFETCH(bool, installed);
+        w->soundSettingsInstalled = installed;
+        MicModeSnapshot isolation;
+        isolation.systemMode = SystemMicMode::voiceIsolation;
+        w->store->micModeSnapshotDelivered(isolation);
+        w->settle();
+        QVERIFY(w->store->state().is(IslandState::Kind::micAdvisory));
+        const QString headline = w->store->state().text();
+        IslandViewModel view(*w->store);
+        view.openAdvisorySettings();
+        w->settle();
+        QCOMPARE(w->soundSettingsOpened, installed ? 1 : 0);
+        QCOMPARE(w->store->state().is(IslandState::Kind::micAdvisory), !installed);
+        if (!installed) {
+            QCOMPARE(w->store->state().text(), headline);
+            QCOMPARE(w->store->state().actionLabel(), u"No sound settings installed"_s);
+            // It still fades as the advisory does.
+            w->advance(IslandStore::micAdvisoryFadeMs);
+            QVERIFY(!w->store->state().is(IslandState::Kind::micAdvisory));
+        }
     }
 
     void readinessFixesOpenTheirPlaces()
@@ -290,6 +325,47 @@ private Q_SLOTS:
         QVERIFY(german.at(3).checked);
         QVERIFY(!german.last().checked);
         QCOMPARE(IslandLanguageMenu::title(u"qqx"_s), u"Qqx"_s);
+    }
+
+    // Languages are named in the interface language, by ICU's names; a code without one is shown
+    // as it is, capitalised.
+    void languageNamesAreInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German in English") << u"de"_s << u"en"_s << u"German"_s;
+        QTest::newRow("German in German") << u"de"_s << u"de"_s << u"Deutsch"_s;
+        QTest::newRow("English in French, capitalised") << u"en"_s << u"fr"_s << u"Anglais"_s;
+        QTest::newRow("Japanese in German") << u"ja"_s << u"de"_s << u"Japanisch"_s;
+        QTest::newRow("a script tag") << u"zh-Hans"_s << u"en"_s << u"Chinese"_s;
+        QTest::newRow("a region tag") << u"pt-BR"_s << u"es"_s << u"Portugués"_s;
+        QTest::newRow("in Simplified Chinese") << u"en"_s << u"zh-Hans"_s << u"英语"_s;
+        QTest::newRow("no such language") << u"qqx"_s << u"de"_s << u"Qqx"_s;
+        QTest::newRow("not a tag") << u"??"_s << u"en"_s << u"??"_s;
+    }
+    void languageNamesAreInTheInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, interface);
+        QFETCH(QString, name);
+        QCOMPARE(languageDisplayName(code, QLocale(interface)), name);
+    }
+    // The language menu and the pinned language's tooltip follow the interface language.
+    void menuAndPinnedTooltipNameLanguagesInTheInterfaceLanguage()
+    {
+        QTemporaryDir translations;
+        auto german = std::make_unique<LocalizationController>(w->settings, QStringList{u"de-DE"_s}, translations.path());
+        QCOMPARE(IslandLanguageMenu::entries({u"fr"_s}, std::nullopt).at(2).title, u"Französisch"_s);
+        w->appState.setCurrentLanguageOverride(u"fr"_s);
+        w->showAnswer(u"hello world"_s, u"Hello world."_s);
+        const QList<Satellite> left = w->store->leftSatellites();
+        QVERIFY(!left.isEmpty());
+        QCOMPARE(left.first().id, u"answer.languagePicker"_s);
+        QVERIFY2(left.first().tooltip.value_or(QString()).contains(u"Französisch"_s),
+                 qPrintable(left.first().tooltip.value_or(QString())));
+        german.reset();
+        LocalizationController english(w->settings, QStringList{u"en"_s}, translations.path());
     }
 
     // ---- Empty-field detection
