@@ -82,6 +82,7 @@ class PostActionResolver;
 class Workspace;
 class X11Connection;
 class CompositorWatch;
+class ThermalPressure;
 class DesktopShell;
 class ReduceMotionSetting;
 class WebAuthCoordinator;
@@ -284,6 +285,8 @@ public:
     X11Connection &x11Connection();
     // Whether a compositing manager runs, followed for the whole run.
     CompositorWatch &compositorWatch();
+    // How hot the machine runs, from the kernel and power-profiles-daemon.
+    ThermalPressure &thermalPressure();
     Workspace &workspace();
     NolvarClipboardService &nolvarClipboardService();
     Pasteboard &pasteboard();
