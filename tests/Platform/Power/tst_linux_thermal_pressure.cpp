@@ -1,6 +1,8 @@
 // The machine's heat read from a folder laid out like /sys/class/thermal: which trip point the
-// hottest zone has passed, and the level followed on the clock as the temperature changes.
+// hottest zone has passed, and the level followed on the clock as the temperature changes; and
+// power-profiles-daemon's high-temperature degradation, over the run's session bus.
 #include "Platform/Power/LinuxThermalPressure.h"
+#include "support/FakePowerProfilesDaemon.h"
 #include "support/ManualClock.h"
 
 #include <QFile>
@@ -90,6 +92,32 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 2);
         clock.advance(LinuxThermalPressure::pollIntervalMs);
         QCOMPARE(changes.count(), 2);
+    }
+
+    // The daemon's high-temperature degradation is serious pressure, whatever the zones say, from
+    // the first read and as it changes; a lap detected is not heat.
+    void highOperatingTemperatureIsSerious()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            QSKIP("needs a session bus");
+        FakePowerProfilesDaemon daemon(bus, u"high-operating-temperature"_s);
+        QVERIFY(daemon.start());
+        QTemporaryDir root;
+        addZone(root, 0, u"40000 passive@85000"_s);
+        ManualClock clock;
+        LinuxThermalPressure pressure(root.path(), bus, clock);
+        QTRY_COMPARE(pressure.level(), Level::serious);
+
+        daemon.setDegraded(u"lap-detected"_s);
+        QTRY_COMPARE(pressure.level(), Level::nominal);
+        daemon.setDegraded(u"lap-detected,high-operating-temperature"_s);
+        QTRY_COMPARE(pressure.level(), Level::serious);
+        // The zones read on the clock keep the degradation in.
+        clock.advance(LinuxThermalPressure::pollIntervalMs);
+        QCOMPARE(pressure.level(), Level::serious);
+        daemon.setDegraded(QString());
+        QTRY_COMPARE(pressure.level(), Level::nominal);
     }
 };
 
