@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     container.appState();
 
     ApplicationShell shell(container.localizationController(), container.keychainStorage(),
-                           container.reduceMotionSetting(), container.eventLog());
+                           container.reduceMotionSetting(), container.eventLog(), &container.thermalPressure());
     // Asked for when the window first opens, so the launch order of the services stays as it is.
     shell.provideCompanionServices([&container]() -> CompanionWindowServices {
         return {container.appState(), container.userSession(), container.settings(),

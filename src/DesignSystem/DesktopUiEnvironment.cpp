@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-DesktopUiEnvironment::DesktopUiEnvironment(ReduceMotionSetting &reduceMotion, QObject *parent)
+DesktopUiEnvironment::DesktopUiEnvironment(ReduceMotionSetting &reduceMotion, ThermalPressure *thermal, QObject *parent)
     : UiEnvironment(parent)
 {
     setAppActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
@@ -12,4 +12,24 @@ DesktopUiEnvironment::DesktopUiEnvironment(ReduceMotionSetting &reduceMotion, QO
             [this](Qt::ApplicationState state) { setAppActive(state == Qt::ApplicationActive); });
     setReduceMotion(reduceMotion.reduceMotion());
     connect(&reduceMotion, &ReduceMotionSetting::reduceMotionChanged, this, [this](bool reduce) { setReduceMotion(reduce); });
+    if (thermal == nullptr)
+        return;
+    setThermalState(stateOf(thermal->level()));
+    connect(thermal, &ThermalPressure::levelChanged, this,
+            [this](ThermalPressure::Level level) { setThermalState(stateOf(level)); });
+}
+
+UiEnvironment::ThermalState DesktopUiEnvironment::stateOf(ThermalPressure::Level level)
+{
+    switch (level) {
+    case ThermalPressure::Level::nominal:
+        return ThermalState::Nominal;
+    case ThermalPressure::Level::fair:
+        return ThermalState::Fair;
+    case ThermalPressure::Level::serious:
+        return ThermalState::Serious;
+    case ThermalPressure::Level::critical:
+        return ThermalState::Critical;
+    }
+    return ThermalState::Nominal;
 }

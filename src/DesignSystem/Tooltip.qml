@@ -4,7 +4,7 @@ import Nolvar.DesignSystem
 // A hover tooltip for the item it is placed in: one line in a dark capsule 34 px above the item
 // (or below it for Qt.BottomEdge), shown once the pointer has rested 0.45 s and gone as soon as it
 // leaves. The bubble takes no pointer events: clicks reach what lies beneath, and moving onto it
-// counts as leaving.
+// counts as leaving. Its text is also the item's accessibility hint.
 Item {
     id: tip
 
@@ -15,6 +15,13 @@ Item {
 
     anchors.fill: parent
     z: 10000
+
+    Binding {
+        target: tip.parent ? tip.parent.Accessible : null
+        property: "description"
+        value: tip.text
+        when: tip.parent !== null
+    }
 
     HoverHandler {
         id: hover

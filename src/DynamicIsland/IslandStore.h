@@ -152,6 +152,8 @@ public:
     std::function<void(const QString &, const QString &)> onRecoverDropRequested = [](const QString &, const QString &) { };
     std::function<void()> onManualClassifierRestartRequested = [] { };
     std::function<void()> onMicRestartRequested = [] { };
+    // Starts the desktop's sound settings; false when none is installed.
+    std::function<bool()> onMicSettingsRequested = [] { return false; };
     std::function<void(const FixAction &)> onReadinessFixRequested = [](const FixAction &) { };
     std::function<void(const PolishEditDraft &)> onApplyPolishEditing = [](const PolishEditDraft &) { };
 
@@ -167,6 +169,9 @@ public:
     // Health actions of the pills.
     void requestActiveReadinessFix();
     void userDismissMicAdvisory();
+    // The advisory's action: the sound settings open and the advisory goes, or it says that none
+    // is installed.
+    void openMicAdvisorySettings();
     void requestErrorAction();
 
     // The answer session.

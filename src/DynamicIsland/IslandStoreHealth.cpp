@@ -260,6 +260,17 @@ void IslandStore::userDismissMicAdvisory()
     dismissMicAdvisory(u"user_tap"_s);
 }
 
+void IslandStore::openMicAdvisorySettings()
+{
+    if (onMicSettingsRequested()) {
+        userDismissMicAdvisory();
+        return;
+    }
+    // The headline stays (it keys the cooldown) and fades as it would; only the action changes.
+    if (m_state.is(IslandState::Kind::micAdvisory))
+        render(IslandState::micAdvisory(m_state.text(), islandText("No sound settings installed")));
+}
+
 void IslandStore::dismissMicAdvisory(const QString &reason)
 {
     cancelTimer(m_micAdvisoryDismissTimer);

@@ -6,6 +6,8 @@
 #include "DesignSystem/Theme.h"
 #include "DynamicIsland/IslandAppBadge.h"
 #include "DynamicIsland/IslandText.h"
+#include "DynamicIsland/LanguageDisplayName.h"
+#include "Localization/LocalizationController.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -198,10 +200,8 @@ Satellite IslandStore::answerLanguageSatellite()
     const bool pinned = language && !language->isEmpty();
     QString tooltip = islandText("Switch language for the next re-polish");
     if (pinned) {
-        QString name = QLocale::languageToString(QLocale(*language).language());
-        if (QLocale(*language).language() == QLocale::C || name.isEmpty())
-            name = *language;
-        tooltip = islandText("Language pinned: %1 — tap to change").arg(name);
+        tooltip = islandText("Language pinned: %1 — tap to change")
+                      .arg(languageDisplayName(*language, LocalizationController::stringLocale()));
     }
     return satellite(u"answer.languagePicker"_s,
                      Kind::symbol(u"globe"_s, pinned ? Theme::purple() : white(0.85), false, pinned), islandText("lang"),

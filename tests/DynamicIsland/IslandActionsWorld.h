@@ -54,6 +54,9 @@ struct IslandActionsWorld : IslandWorld {
     bool pasteDelivers = true;
     QStringList languages{u"en"_s, u"de"_s};
     std::optional<IslandLanguageMenu::Pick> menuPick;
+    // Whether the desktop has sound settings to open, and how often they were opened.
+    bool soundSettingsInstalled = true;
+    int soundSettingsOpened = 0;
     QList<IslandLanguageMenu::Entry> menuShown;
     // Stream requests as the backend received them.
     QList<QJsonObject> streamInputs;
@@ -145,6 +148,10 @@ struct IslandActionsWorld : IslandWorld {
         effects.pickLanguage = [this](const QList<IslandLanguageMenu::Entry> &entries) {
             menuShown = entries;
             return menuPick;
+        };
+        effects.openSoundSettings = [this] {
+            soundSettingsOpened += soundSettingsInstalled ? 1 : 0;
+            return soundSettingsInstalled;
         };
         actions = std::make_unique<IslandActions>(
             IslandActions::Peers{*store, appState, focused, perApp, listenModes, modes, coordinator, clipboard,

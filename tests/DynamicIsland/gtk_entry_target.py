@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # A GTK 3 window with one text entry, for the tests that paste into a real toolkit's field and
 # change it in place. It speaks the delivery target's line protocol: "ready" once shown, every
-# change as "plain:<text>", Return as "enter"; on stdin "focus plain", "clear", "set <text>" and
-# "caret <offset>", each answered "ok". The tests read the field itself over the accessibility bus.
+# change as "plain:<text>", Return as "enter"; on stdin "focus plain", "clear", "set <text>",
+# "caret <offset>" and "select <start> <end>", each answered "ok". The tests read the field itself over the accessibility bus.
 import os
 import sys
 import warnings
@@ -46,6 +46,9 @@ def run(command):
         entry.set_position(-1)
     elif command.startswith("caret "):
         entry.set_position(int(command[6:]))
+    elif command.startswith("select "):
+        start, end = command[7:].split()
+        entry.select_region(int(start), int(end))
     report("ok")
 
 

@@ -1,6 +1,9 @@
+#include "DynamicIsland/LanguageDisplayName.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
+#include "Localization/LocalizationController.h"
 #include "IslandActionsWorld.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +116,38 @@ private Q_SLOTS:
         view.tapAnswerAction(u"insert"_s);
         QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::idle));
         QVERIFY(!view.answerCardVisible());
+    }
+
+    // The microphone advisory's action opens the desktop's sound settings and the advisory goes;
+    // with none installed the advisory stays and its action says so.
+    void advisoryActionOpensTheSoundSettings_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("none installed") << false;
+    }
+    void advisoryActionOpensTheSoundSettings()
+    {
+        QFETCH(bool, installed);
+        w->soundSettingsInstalled = installed;
+        MicModeSnapshot isolation;
+        isolation.systemMode = SystemMicMode::voiceIsolation;
+        w->store->micModeSnapshotDelivered(isolation);
+        w->settle();
+        QVERIFY(w->store->state().is(IslandState::Kind::micAdvisory));
+        const QString headline = w->store->state().text();
+        IslandViewModel view(*w->store);
+        view.openAdvisorySettings();
+        w->settle();
+        QCOMPARE(w->soundSettingsOpened, installed ? 1 : 0);
+        QCOMPARE(w->store->state().is(IslandState::Kind::micAdvisory), !installed);
+        if (!installed) {
+            QCOMPARE(w->store->state().text(), headline);
+            QCOMPARE(w->store->state().actionLabel(), u"No sound settings installed"_s);
+            // It still fades as the advisory does.
+            w->advance(IslandStore::micAdvisoryFadeMs);
+            QVERIFY(!w->store->state().is(IslandState::Kind::micAdvisory));
+        }
     }
 
     void readinessFixesOpenTheirPlaces()
@@ -311,6 +346,47 @@ private Q_SLOTS:
         QCOMPARE(IslandLanguageMenu::title(u"qqx"_s), u"Qqx"_s);
     }
 
+    // Languages are named in the interface language, by ICU's names; a code without one is shown
+    // as it is, capitalised.
+    void languageNamesAreInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German in English") << u"de"_s << u"en"_s << u"German"_s;
+        QTest::newRow("German in German") << u"de"_s << u"de"_s << u"Deutsch"_s;
+        QTest::newRow("English in French, capitalised") << u"en"_s << u"fr"_s << u"Anglais"_s;
+        QTest::newRow("Japanese in German") << u"ja"_s << u"de"_s << u"Japanisch"_s;
+        QTest::newRow("a script tag") << u"zh-Hans"_s << u"en"_s << u"Chinese"_s;
+        QTest::newRow("a region tag") << u"pt-BR"_s << u"es"_s << u"Portugués"_s;
+        QTest::newRow("in Simplified Chinese") << u"en"_s << u"zh-Hans"_s << u"英语"_s;
+        QTest::newRow("no such language") << u"qqx"_s << u"de"_s << u"Qqx"_s;
+        QTest::newRow("not a tag") << u"??"_s << u"en"_s << u"??"_s;
+    }
+    void languageNamesAreInTheInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, interface);
+        QFETCH(QString, name);
+        QCOMPARE(languageDisplayName(code, QLocale(interface)), name);
+    }
+    // The language menu and the pinned language's tooltip follow the interface language.
+    void menuAndPinnedTooltipNameLanguagesInTheInterfaceLanguage()
+    {
+        QTemporaryDir translations;
+        auto german = std::make_unique<LocalizationController>(w->settings, QStringList{u"de-DE"_s}, translations.path());
+        QCOMPARE(IslandLanguageMenu::entries({u"fr"_s}, std::nullopt).at(2).title, u"Französisch"_s);
+        w->appState.setCurrentLanguageOverride(u"fr"_s);
+        w->showAnswer(u"hello world"_s, u"Hello world."_s);
+        const QList<Satellite> left = w->store->leftSatellites();
+        QVERIFY(!left.isEmpty());
+        QCOMPARE(left.first().id, u"answer.languagePicker"_s);
+        QVERIFY2(left.first().tooltip.value_or(QString()).contains(u"Französisch"_s),
+                 qPrintable(left.first().tooltip.value_or(QString())));
+        german.reset();
+        LocalizationController english(w->settings, QStringList{u"en"_s}, translations.path());
+    }
+
     // ---- Empty-field detection
 
     void emptiedFieldEndsTheAnswerAfterTwoTicks()
@@ -339,6 +415,50 @@ private Q_SLOTS:
             w->advance(EmptyFieldWatch::pollIntervalMs);
         QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::result));
         QCOMPARE(w->withStep(u"empty_field_probe_tick"_s).first().payload.value(u"ax_value_readable"_s), false);
+    }
+
+    // A field whose text cannot be read is judged by its own count of characters; the log names
+    // what the field is and where its selection stands.
+    void characterCountDecidesWithoutAValue_data()
+    {
+        QTest::addColumn<std::optional<QString>>("value");
+        QTest::addColumn<std::optional<qint64>>("count");
+        QTest::addColumn<QString>("endedBy");
+        QTest::newRow("empty value") << std::optional<QString>(QString()) << std::optional<qint64>(5) << u"value"_s;
+        QTest::newRow("unread value, no characters") << std::optional<QString>() << std::optional<qint64>(0)
+                                                     << u"numChars"_s;
+        QTest::newRow("unread value, some characters") << std::optional<QString>() << std::optional<qint64>(3)
+                                                       << QString();
+        QTest::newRow("unread value, no count") << std::optional<QString>() << std::optional<qint64>() << QString();
+    }
+    void characterCountDecidesWithoutAValue()
+    {
+        QFETCH(std::optional<QString>, value);
+        QFETCH(std::optional<qint64>, count);
+        QFETCH(QString, endedBy);
+        w->showAnswer(u"hello world"_s, u"Hello world."_s);
+        FocusedElementSnapshot field;
+        field.role = QString::fromLatin1(AccessibilityRole::textField);
+        field.title = u"Message"_s;
+        field.value = value;
+        field.characterCount = count;
+        field.selection = std::pair<qint64, qint64>(2, 3);
+        field.selectedText = u"abc"_s;
+        w->reader.setFocused(IslandActionsWorld::hostPid, field);
+        w->advance(EmptyFieldWatch::pollIntervalMs);
+        w->advance(EmptyFieldWatch::pollIntervalMs);
+
+        const QVariantMap tick = w->withStep(u"empty_field_probe_tick"_s).first().payload;
+        QCOMPARE(tick.value(u"ax_role"_s), QString::fromLatin1(AccessibilityRole::textField));
+        QCOMPARE(tick.value(u"ax_title"_s), u"Message"_s);
+        QCOMPARE(tick.value(u"ax_selected_range"_s), u"{2,3}"_s);
+        QCOMPARE(tick.value(u"ax_selected_text_chars"_s).toLongLong(), 3);
+        QCOMPARE(tick.value(u"ax_number_of_chars"_s).toLongLong(), count.value_or(-1));
+        const auto ends = w->withStep(u"island_empty_field_autoclose"_s);
+        QCOMPARE(ends.size(), endedBy.isEmpty() ? 0 : 1);
+        if (!endedBy.isEmpty())
+            QCOMPARE(ends.first().payload.value(u"detection_source"_s), endedBy);
+        QCOMPARE(w->appState.dictationPhase().is(DictationPhase::Kind::idle), !endedBy.isEmpty());
     }
 
     void keysThatEndTheAnswer_data()

@@ -189,6 +189,27 @@ private Q_SLOTS:
         m_streamLanguages.clear();
     }
 
+    // What the empty-field watch reads of a GTK entry over the accessibility bus: its kind, its
+    // name, its text and the field's own count of it, and the selection with its text.
+    void readsAGtkEntryWhole()
+    {
+        Target entry(u"gtkentry"_s, gtkEntryProgram());
+        QVERIFY(entry.waitForLine(u"ready"_s, 10000));
+        entry.send("set Hello world");
+        entry.send("select 6 11");
+        FocusedElementSnapshot field;
+        QVERIFY(QTest::qWaitFor([&] {
+            field = m_accessibility->focusedElement(entry.pid());
+            return field.selection && field.selection->second > 0;
+        }, 10000));
+        QCOMPARE(field.role, QString::fromLatin1(AccessibilityRole::textField));
+        QCOMPARE(field.title, u"plain"_s);
+        QCOMPARE(field.value, u"Hello world"_s);
+        QCOMPARE(field.characterCount, std::optional<qint64>(11));
+        QVERIFY((field.selection == std::pair<qint64, qint64>(6, 5)));
+        QCOMPARE(field.selectedText, u"world"_s);
+    }
+
     void answerRewritesTheFieldItWasPastedInto()
     {
         Target target(u"nolvar-island-answer"_s, targetProgram());

@@ -12,6 +12,7 @@
 #include "DynamicIsland/Panel/IslandSettings.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "Platform/Workspace/X11Workspace.h"
+#include "Platform/X11/CompositorWatch.h"
 #include "Platform/X11/X11Connection.h"
 #include "support/QuickItemSearch.h"
 #include "support/Xdotool.h"
@@ -81,7 +82,7 @@ class TestX11IslandPanel : public QObject
     std::unique_ptr<IslandPanelController> m_controller;
     std::unique_ptr<BelowWindow> m_below;
     QProcess m_compositor;
-    bool m_panelComposited = false;
+    std::unique_ptr<CompositorWatch> m_watch;
 
     // A dock along the bottom edge that reserves room, as a desktop's panel does.
     void reserveBottomStrut()
@@ -191,7 +192,7 @@ class TestX11IslandPanel : public QObject
             m_compositor.terminate();
             QVERIFY(m_compositor.waitForFinished(5000));
         }
-        QVERIFY(QTest::qWaitFor([&] { return m_x11->compositorRunning() == on; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return m_watch->isRunning() == on; }, 5000));
     }
     // What the screen shows where the panel is.
     QImage onScreen() const
@@ -255,7 +256,9 @@ class TestX11IslandPanel : public QObject
                 [] {
                     return QList<Geometry::Screen>{{screenFrame(), screenArea()}};
                 },
-                [] { return 0; }, [this] { return m_x11->compositorRunning(); }, [] { return u"Ctrl+Space"_s; }});
+                [] { return 0; }, [this] { return m_watch->isRunning(); }, [] { return u"Ctrl+Space"_s; }});
+        connect(m_watch.get(), &CompositorWatch::runningChanged, m_controller.get(),
+                &IslandPanelController::compositingChanged);
     }
 
 private Q_SLOTS:
@@ -266,6 +269,7 @@ private Q_SLOTS:
         NolvarFonts::registerBundled();
         m_x11 = std::make_unique<X11Connection>();
         QVERIFY(m_x11->isOpen());
+        m_watch = std::make_unique<CompositorWatch>(*m_x11);
         m_workspace = std::make_unique<X11Workspace>(*m_x11, u"app.nolvar.Nolvar"_s);
         reserveBottomStrut();
         QVERIFY(QTest::qWaitFor([] { return screenArea().height() == screenFrame().height() - strutHeight; }, 5000));
@@ -419,8 +423,9 @@ private Q_SLOTS:
         const QStringList keys{u"idle"_s,   u"warming"_s, u"hovered"_s,      u"alwaysOnArmed"_s,
                                u"listening"_s, u"thinking"_s, u"paused"_s,    u"pasteFailed"_s,
                                u"error"_s,  u"notRecognized"_s, u"answer"_s, u"answer+card"_s};
-        for (const bool compositing : {false, true}) {
-            for (const QString &key : keys)
+        // The compositor comes and goes between the rows under the one panel.
+        for (const QString &key : keys) {
+            for (const bool compositing : {false, true})
                 QTest::addRow("%s, %s", compositing ? "composited" : "plain", qPrintable(key)) << compositing << key;
         }
     }
@@ -429,14 +434,13 @@ private Q_SLOTS:
         QFETCH(bool, compositing);
         QFETCH(QString, setup);
         const QString key = setup.section(u'+', 0, 0);
-        if (!m_controller->isShowing() || m_panelComposited != compositing) {
-            m_controller->stop();
-            setCompositing(compositing);
+        if (!m_controller->isShowing()) {
             m_controller->start();
             m_startedAt = m_island->clock.monotonicMs();
-            m_panelComposited = compositing;
             QVERIFY(QTest::qWaitForWindowExposed(m_controller->panel()->window()));
         }
+        // The panel stays up while the compositor comes and goes: its glow follows on its own.
+        setCompositing(compositing);
         show(setup);
         QCOMPARE(m_island->key(), key);
 

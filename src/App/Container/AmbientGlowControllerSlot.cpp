@@ -2,7 +2,7 @@
 
 #include "App/Container/ScreenChanges.h"
 #include "Dictation/Overlays/AmbientGlowController.h"
-#include "Platform/X11/X11Connection.h"
+#include "Platform/X11/CompositorWatch.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,7 +13,7 @@ Q_IMPORT_QML_PLUGIN(Nolvar_Dictation_OverlaysPlugin)
 AmbientGlowController &Container::ambientGlowController()
 {
     return m_slots.slot<AmbientGlowController>("ambientGlowController", [this] {
-        X11Connection &x11 = x11Connection();
+        CompositorWatch &compositor = compositorWatch();
         auto controller = std::make_unique<AmbientGlowController>(
             appState(), &ambientListenerService(), settings(), clock(), eventLog(), faultReporter(),
             AmbientGlowController::Desktop{
@@ -21,10 +21,12 @@ AmbientGlowController &Container::ambientGlowController()
                     QScreen *screen = QGuiApplication::primaryScreen();
                     return screen != nullptr ? std::optional<QRect>(screen->geometry()) : std::nullopt;
                 },
-                [&x11] { return x11.compositorRunning(); },
+                [&compositor] { return compositor.isRunning(); },
                 [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }});
         AmbientGlowController *glow = controller.get();
         followScreens(glow, [glow] { glow->screensChanged(); });
+        QObject::connect(&compositor, &CompositorWatch::runningChanged, glow,
+                         &AmbientGlowController::compositingChanged);
         if (qGuiApp != nullptr)
             QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, glow,
                              &AmbientGlowController::appActiveChanged);

@@ -81,6 +81,8 @@ class SelectionCapture;
 class PostActionResolver;
 class Workspace;
 class X11Connection;
+class CompositorWatch;
+class ThermalPressure;
 class DesktopShell;
 class ReduceMotionSetting;
 class WebAuthCoordinator;
@@ -281,6 +283,10 @@ public:
 
     // The display connection every X11 facility shares (keys, clipboard, windows, hotkeys).
     X11Connection &x11Connection();
+    // Whether a compositing manager runs, followed for the whole run.
+    CompositorWatch &compositorWatch();
+    // How hot the machine runs, from the kernel and power-profiles-daemon.
+    ThermalPressure &thermalPressure();
     Workspace &workspace();
     NolvarClipboardService &nolvarClipboardService();
     Pasteboard &pasteboard();

@@ -11,6 +11,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
+#include "Platform/Permissions/LinuxSettingsLauncher.h"
 #include "Platform/RawInput/RawInputObserver.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/FocusedAppService.h"
@@ -117,6 +118,7 @@ IslandActions &Container::islandActions()
         };
         effects.spokenLanguages = [&spoken] { return spoken.languages(); };
         effects.pickLanguage = &IslandLanguageMenu::present;
+        effects.openSoundSettings = &LinuxSettingsLauncher::openSoundSettings;
         auto actions = std::make_unique<IslandActions>(
             IslandActions::Peers{store, appState(), focusedAppService(), perAppSettingsService(),
                                  alwaysListenModeResolver(), dictationModeController(),

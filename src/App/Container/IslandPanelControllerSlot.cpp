@@ -5,7 +5,7 @@
 #include "DynamicIsland/Panel/IslandFullscreenProbe.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Platform/X11/X11Connection.h"
+#include "Platform/X11/CompositorWatch.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 
 #include <QCursor>
@@ -31,7 +31,7 @@ IslandPanelController &Container::islandPanelController()
     return m_slots.slot<IslandPanelController>("islandPanelController", [this] {
         islandActions();
         Workspace &desktop = workspace();
-        X11Connection &x11 = x11Connection();
+        CompositorWatch &compositor = compositorWatch();
         AuthGate &gate = authGate();
         HotkeyPreferenceService &hotkeys = hotkeyPreferenceService();
         auto *fullscreen = new IslandFullscreenProbe(desktop, clock(), QCoreApplication::applicationPid());
@@ -42,13 +42,15 @@ IslandPanelController &Container::islandPanelController()
                 [] {
                     return int(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()));
                 },
-                [&x11] { return x11.compositorRunning(); }, [&hotkeys] { return hotkeys.current().displayName; }});
+                [&compositor] { return compositor.isRunning(); }, [&hotkeys] { return hotkeys.current().displayName; }});
         // The probe lives as long as the controller that asks it.
         QObject::connect(controller.get(), &QObject::destroyed, [fullscreen] { delete fullscreen; });
         IslandPanelController *anchored = controller.get();
         followScreens(anchored, [anchored] { anchored->screensChanged(); });
         QObject::connect(&desktop, &Workspace::currentDesktopChanged, controller.get(),
                          &IslandPanelController::desktopChanged);
+        QObject::connect(&compositor, &CompositorWatch::runningChanged, controller.get(),
+                         &IslandPanelController::compositingChanged);
         return controller;
     });
 }

@@ -10,12 +10,13 @@
 #include "Localization/LocalizationController.h"
 
 ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
-                                   ReduceMotionSetting &reduceMotion, EventLog &log, QObject *parent)
+                                   ReduceMotionSetting &reduceMotion, EventLog &log, ThermalPressure *thermal,
+                                   QObject *parent)
     : QObject(parent)
     , m_localization(localization)
     , m_keychain(keychain)
     , m_uiTrace(log)
-    , m_uiEnvironment(reduceMotion)
+    , m_uiEnvironment(reduceMotion, thermal)
     , m_tray(new TrayIcon(this))
     , m_companion(new CompanionWindow(localization, this))
     , m_notices(new DesktopNotices(QDBusConnection::sessionBus(), this))

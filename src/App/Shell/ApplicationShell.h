@@ -17,6 +17,7 @@ class EventLog;
 class KeychainStorage;
 class LocalizationController;
 class ReduceMotionSetting;
+class ThermalPressure;
 class TrayIcon;
 
 class ApplicationShell final : public QObject
@@ -25,8 +26,10 @@ class ApplicationShell final : public QObject
 
 public:
     // Registers the interface's faces and hands the views their services before any window exists.
+    // Without `thermal` the decorations never slow down for heat.
     ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
-                     ReduceMotionSetting &reduceMotion, EventLog &log, QObject *parent = nullptr);
+                     ReduceMotionSetting &reduceMotion, EventLog &log, ThermalPressure *thermal = nullptr,
+                     QObject *parent = nullptr);
     ~ApplicationShell() override;
 
     [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }

@@ -25,10 +25,7 @@ AmbientGlowController::AmbientGlowController(AppState &appState, AmbientListener
 {
 }
 
-AmbientGlowController::~AmbientGlowController()
-{
-    m_clock.cancel(m_compositorPoll);
-}
+AmbientGlowController::~AmbientGlowController() = default;
 
 QRect AmbientGlowController::stripFrame(const QRect &screen)
 {
@@ -66,13 +63,11 @@ void AmbientGlowController::start()
     m_model = std::move(model);
     m_window = std::move(window);
     m_settings.set(OverlaySettings::ambientGlowEnabled, true);
-    showIfComposited();
+    compositingChanged();
 }
 
 void AmbientGlowController::stop()
 {
-    m_clock.cancel(m_compositorPoll);
-    m_compositorPoll = 0;
     if (m_window)
         m_window->hide();
     m_window.reset();
@@ -89,22 +84,22 @@ void AmbientGlowController::toggle()
 }
 
 // Translucency is the strip: without a compositor it would paint an opaque band over the top of
-// the screen, so it waits hidden until one appears.
-void AmbientGlowController::showIfComposited()
+// the screen, so it hides while none runs.
+void AmbientGlowController::compositingChanged()
 {
-    m_compositorPoll = 0;
     if (!m_window)
         return;
     if (m_desktop.compositing()) {
+        m_loggedNoCompositor = false;
         m_window->show();
         m_window->raise();
         return;
     }
+    m_window->hide();
     if (!m_loggedNoCompositor) {
         m_loggedNoCompositor = true;
         m_log.log(EventKind::gateDrop, u"Ambient glow: hidden until a compositor runs"_s);
     }
-    m_compositorPoll = m_clock.schedule(compositorPollMs, this, [this] { showIfComposited(); });
 }
 
 void AmbientGlowController::screensChanged()

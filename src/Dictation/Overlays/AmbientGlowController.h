@@ -1,5 +1,5 @@
 // The glow strip's one owner: a 10 px click-through band along the top edge of the primary
-// screen, above every window, on every desktop and never focused, drawn only where a compositor
+// screen, above every window, on every desktop and never focused, drawn only while a compositor
 // blends it. It follows the primary screen while shown and remembers the user's switch.
 #pragma once
 
@@ -36,8 +36,6 @@ public:
     };
 
     static constexpr int stripHeight = 10;
-    // While shown without a compositor, how often it looks for one to appear.
-    static constexpr qint64 compositorPollMs = 2000;
 
     AmbientGlowController(AppState &appState, AmbientListenerService *ambient, SettingsStore &settings,
                           Clock &clock, EventLog &log, FaultReporter &faults, Desktop desktop,
@@ -62,10 +60,10 @@ public Q_SLOTS:
     void screensChanged();
     // The application became active or stopped being so.
     void appActiveChanged();
+    // A compositor started or went away: the strip shows only while one runs.
+    void compositingChanged();
 
 private:
-    void showIfComposited();
-
     AppState &m_appState;
     AmbientListenerService *m_ambient;
     SettingsStore &m_settings;
@@ -76,6 +74,5 @@ private:
 
     std::unique_ptr<AmbientGlowModel> m_model;
     std::unique_ptr<QQuickView> m_window;
-    Clock::TimerId m_compositorPoll = 0;
     bool m_loggedNoCompositor = false;
 };

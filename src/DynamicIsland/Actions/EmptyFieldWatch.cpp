@@ -66,14 +66,42 @@ void EmptyFieldWatch::stop()
 
 std::optional<QString> EmptyFieldWatch::readFocusedFieldValue(const QString &host)
 {
+    return probeFocusedField(host).value;
+}
+
+FocusedElementSnapshot EmptyFieldWatch::probeFocusedField(const QString &host)
+{
     if (host.isEmpty())
-        return std::nullopt;
+        return {};
     const std::optional<RunningApplication> app = m_peers.workspace.runningApplication(host);
     if (!app || app->processID <= 0)
-        return std::nullopt;
+        return {};
     // The brief read: right after a paste the host may still be waiting for our clipboard, and a
     // full read would wait for it in turn.
-    return m_peers.accessibility.focusedElementBriefly(app->processID).value;
+    return m_peers.accessibility.focusedElementBriefly(app->processID);
+}
+
+namespace
+{
+QString orNil(const std::optional<QString> &text)
+{
+    return text.value_or(u"nil"_s);
+}
+
+QString countOrNil(const std::optional<qint64> &count)
+{
+    return count ? QString::number(*count) : u"nil"_s;
+}
+
+QString rangeText(const FocusedElementSnapshot &field)
+{
+    return field.selection ? u"{%1,%2}"_s.arg(field.selection->first).arg(field.selection->second) : QString();
+}
+
+std::optional<qint64> charsOf(const std::optional<QString> &text)
+{
+    return text ? std::optional<qint64>(text->size()) : std::nullopt;
+}
 }
 
 bool EmptyFieldWatch::isInPastedHost(QString *host) const
@@ -121,19 +149,30 @@ void EmptyFieldWatch::tick()
         return;
     }
 
-    const std::optional<QString> value = readFocusedFieldValue(pasted);
+    const FocusedElementSnapshot field = probeFocusedField(pasted);
     if (logThisTick)
         m_log.log(EventKind::perfStep,
-                  u"empty-field probe[%1] host=%2 value.chars=%3"_s.arg(tick)
-                      .arg(pasted, value ? QString::number(value->size()) : u"nil"_s),
+                  u"empty-field probe[%1] host=%2 role=%3 subrole=%4 value.chars=%5 selRange=%6 numChars=%7 "
+                  u"selText.chars=%8"_s.arg(tick)
+                      .arg(pasted, orNil(field.role), orNil(field.subrole), countOrNil(charsOf(field.value)),
+                           field.selection ? rangeText(field) : u"nil"_s, countOrNil(field.characterCount),
+                           countOrNil(charsOf(field.selectedText))),
                   pasted,
                   {{u"step"_s, u"empty_field_probe_tick"_s},
                    {u"tick"_s, tick},
                    {u"host"_s, pasted},
-                   {u"ax_value_chars"_s, value ? qint64(value->size()) : qint64(-1)},
-                   {u"ax_value_readable"_s, value.has_value()}});
-    // An unread field is unknown, never empty.
-    if (!value || !value->isEmpty()) {
+                   {u"ax_role"_s, field.role.value_or(QString())},
+                   {u"ax_subrole"_s, field.subrole.value_or(QString())},
+                   {u"ax_title"_s, field.title.value_or(QString())},
+                   {u"ax_value_chars"_s, charsOf(field.value).value_or(-1)},
+                   {u"ax_value_readable"_s, field.value.has_value()},
+                   {u"ax_selected_range"_s, rangeText(field)},
+                   {u"ax_number_of_chars"_s, field.characterCount.value_or(-1)},
+                   {u"ax_selected_text_chars"_s, charsOf(field.selectedText).value_or(-1)}});
+    // A field whose text cannot be read may still count its characters; one that does neither is
+    // unknown, never empty.
+    const bool empty = field.value ? field.value->isEmpty() : field.characterCount == 0;
+    if (!empty) {
         m_emptyTicks = 0;
         return;
     }
@@ -142,7 +181,7 @@ void EmptyFieldWatch::tick()
     m_log.log(EventKind::perfStep, u"empty-field poll: focused field empty for 2 ticks → fade island"_s, pasted,
               {{u"step"_s, u"island_empty_field_autoclose"_s},
                {u"host"_s, pasted},
-               {u"detection_source"_s, u"value"_s}});
+               {u"detection_source"_s, field.value ? u"value"_s : u"numChars"_s}});
     end();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Clock.h"
+#include "Platform/Accessibility/FocusedElementSnapshot.h"
 
 #include <QObject>
 #include <QString>
@@ -66,6 +67,8 @@ public:
     void tick();
 
 private:
+    // Everything the host's focused field tells; empty when the host is not running.
+    [[nodiscard]] FocusedElementSnapshot probeFocusedField(const QString &host);
     void keyPressed(quint32 keysym);
     void keyReleased(quint32 keysym);
     [[nodiscard]] bool isInPastedHost(QString *host) const;

@@ -87,6 +87,7 @@ void IslandActions::wireStoreCallbacks()
             actions.m_effects.restartClassifier();
     });
     store.onMicRestartRequested = run([](IslandActions &actions) { actions.restartMic(); });
+    store.onMicSettingsRequested = [self] { return self && self->openSoundSettings(); };
     store.onRecoverDropRequested = run([](IslandActions &actions, const QString &path, const QString &host) {
         if (actions.m_effects.resendDrop)
             actions.m_effects.resendDrop(QUrl::fromLocalFile(path), host);
@@ -130,6 +131,15 @@ void IslandActions::dismissResult()
     m_peers.store.endStreamingPolish();
     m_peers.store.clearPipelineUI(false);
     m_peers.appState.resetDictationPanel();
+}
+
+bool IslandActions::openSoundSettings()
+{
+    const bool opened = m_effects.openSoundSettings && m_effects.openSoundSettings();
+    m_log.log(opened ? EventKind::perfStep : EventKind::gateDrop,
+              opened ? u"Mic advisory: sound settings opened"_s : u"Mic advisory: no sound settings installed"_s, {},
+              {{u"step"_s, u"island_mic_advisory_open_settings"_s}, {u"opened"_s, opened}});
+    return opened;
 }
 
 void IslandActions::restartMic()

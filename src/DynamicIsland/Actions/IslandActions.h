@@ -71,6 +71,8 @@ public:
         std::function<void(QString text, QString host, NolvarClipboardService::Source source)> copy;
         std::function<QStringList()> spokenLanguages;
         std::function<std::optional<IslandLanguageMenu::Pick>(const QList<IslandLanguageMenu::Entry> &)> pickLanguage;
+        // Starts the desktop's sound settings; false when none is installed.
+        std::function<bool()> openSoundSettings;
     };
 
     IslandActions(Peers peers, Effects effects, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -94,6 +96,7 @@ private:
     void cancelDictation();
     void dismissResult();
     void restartMic();
+    bool openSoundSettings();
     void showRefusal(const QString &message);
 
     Peers m_peers;

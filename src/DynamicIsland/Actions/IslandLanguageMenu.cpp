@@ -1,9 +1,10 @@
 #include "DynamicIsland/Actions/IslandLanguageMenu.h"
 
 #include "DynamicIsland/IslandText.h"
+#include "DynamicIsland/LanguageDisplayName.h"
+#include "Localization/LocalizationController.h"
 
 #include <QCursor>
-#include <QLocale>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -12,13 +13,7 @@ namespace IslandLanguageMenu
 {
 QString title(const QString &code)
 {
-    const QLocale locale(code);
-    QString name = locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage
-                       ? code
-                       : QLocale::languageToString(locale.language());
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
+    return languageDisplayName(code, LocalizationController::stringLocale());
 }
 
 QList<Entry> entries(const QStringList &languages, const std::optional<QString> &current)

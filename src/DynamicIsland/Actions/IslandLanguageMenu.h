@@ -25,7 +25,8 @@ struct Entry {
 using Pick = std::optional<QString>;
 
 [[nodiscard]] QList<Entry> entries(const QStringList &languages, const std::optional<QString> &current);
-// The language's name, or the code itself when it names no language, with a capital first letter.
+// The language's name in the interface language, or the code itself when it names no language,
+// with a capital first letter.
 [[nodiscard]] QString title(const QString &code);
 // Shows the menu at the pointer until it closes; none when it closed without a pick.
 [[nodiscard]] std::optional<Pick> present(const QList<Entry> &entries);

@@ -42,8 +42,9 @@ Item {
             color: Theme.cyan
             font: Nolvar.sans(11, Font.Medium)
             MouseArea {
+                objectName: "advisoryAction"
                 anchors.fill: parent
-                onClicked: advisory.model.dismissAdvisory()
+                onClicked: advisory.model.openAdvisorySettings()
             }
         }
     }

@@ -114,3 +114,11 @@ void IslandPanel::raise()
     if (m_window && m_window->isVisible())
         m_window->raise();
 }
+
+void IslandPanel::setCompositing(bool compositing)
+{
+    if (compositing == m_compositing)
+        return;
+    m_compositing = compositing;
+    updateMask();
+}

@@ -41,6 +41,8 @@ public:
     void hide();
     // Back above every other window: a window raised later (one going full screen) would cover it.
     void raise();
+    // A compositor started or went away: the glow around the pill comes and goes with it.
+    void setCompositing(bool compositing);
 
 private:
     void updateMask();

@@ -116,6 +116,12 @@ void IslandPanelController::stop()
     m_settings.set(IslandSettings::dynamicIslandEnabled, false);
 }
 
+void IslandPanelController::compositingChanged()
+{
+    if (m_panel)
+        m_panel->setCompositing(m_desktop.compositing());
+}
+
 void IslandPanelController::resetForSessionEnd(bool explicitEnd)
 {
     Q_UNUSED(explicitEnd)

@@ -78,6 +78,8 @@ public Q_SLOTS:
     void screensChanged();
     // The current desktop changed.
     void desktopChanged();
+    // A compositor started or went away.
+    void compositingChanged();
 
 private:
     void reanchor(bool ignoreSettleGate, bool forceReapply);

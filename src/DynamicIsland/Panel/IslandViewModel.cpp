@@ -355,6 +355,11 @@ void IslandViewModel::dismissAdvisory()
     m_store.userDismissMicAdvisory();
 }
 
+void IslandViewModel::openAdvisorySettings()
+{
+    m_store.openMicAdvisorySettings();
+}
+
 void IslandViewModel::tapSatellite(const QString &id)
 {
     for (const QList<Satellite> *side : {&m_store.leftSatellites(), &m_store.rightSatellites()}) {

@@ -105,6 +105,7 @@ public:
     Q_INVOKABLE void tapError();
     Q_INVOKABLE void tapPasteFailed();
     Q_INVOKABLE void dismissAdvisory();
+    Q_INVOKABLE void openAdvisorySettings();
     Q_INVOKABLE void tapSatellite(const QString &id);
     Q_INVOKABLE void tapAnswerAction(const QString &id);
     // A chip of the answer's row or of the editor's row, by its action and key.

@@ -203,6 +203,38 @@ std::optional<QRectF> fieldRect(AtspiAccessible *accessible, Read &read)
     return usableRect(rect.get(), false);
 }
 
+void describeTextExtras(AtspiText *text, FocusedElementSnapshot &snapshot)
+{
+    GError *error = nullptr;
+    const gint caret = atspi_text_get_caret_offset(text, &error);
+    if (error == nullptr && caret >= 0)
+        snapshot.caretOffset = caret;
+    g_clear_error(&error);
+    const gint count = atspi_text_get_character_count(text, &error);
+    if (error == nullptr && count >= 0)
+        snapshot.characterCount = count;
+    g_clear_error(&error);
+    // Without a selection the range is the caret's, empty.
+    const gint selections = atspi_text_get_n_selections(text, &error);
+    if (error == nullptr && selections == 0 && snapshot.caretOffset)
+        snapshot.selection = std::pair<qint64, qint64>(*snapshot.caretOffset, 0);
+    g_clear_error(&error);
+    if (selections > 0) {
+        AtspiRange *range = atspi_text_get_selection(text, 0, &error);
+        if (error == nullptr && range != nullptr && range->end_offset >= range->start_offset) {
+            snapshot.selection = std::pair<qint64, qint64>(range->start_offset, range->end_offset - range->start_offset);
+            snapshot.selectedText =
+                takeString(atspi_text_get_text(text, range->start_offset, range->end_offset, &error));
+            if (error != nullptr)
+                snapshot.selectedText.reset();
+        }
+        g_clear_error(&error);
+        g_free(range);
+    } else if (snapshot.selection) {
+        snapshot.selectedText = QString();
+    }
+}
+
 FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
 {
     FocusedElementSnapshot snapshot = describeKind(accessible, read);
@@ -211,14 +243,13 @@ FocusedElementSnapshot describe(AtspiAccessible *accessible, Read &read)
         return snapshot;
     if (AtspiText *text = read.ask([accessible](GError **) { return atspi_accessible_get_text_iface(accessible); })) {
         snapshot.value = takeString(read.ask([text](GError **error) { return atspi_text_get_text(text, 0, -1, error); }));
-        // The caret alone is optional: a field that keeps it to itself still has its value read.
-        GError *error = nullptr;
-        const gint caret = read.unanswered() ? -1 : atspi_text_get_caret_offset(text, &error);
-        if (error == nullptr && caret >= 0)
-            snapshot.caretOffset = caret;
+        // The caret, the count and the selection are optional: a field that keeps one of them to
+        // itself still has its value read.
+        if (!read.unanswered())
+            describeTextExtras(text, snapshot);
+        // Qt counts the caret in UTF-16 units; everything else here counts characters.
         if (snapshot.caretOffset && snapshot.value && Atspi::isQtToolkit(accessible))
             snapshot.caretOffset = QStringView(*snapshot.value).left(*snapshot.caretOffset).toUcs4().size();
-        g_clear_error(&error);
         g_object_unref(text);
     }
     return snapshot;

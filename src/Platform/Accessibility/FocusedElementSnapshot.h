@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace AccessibilityRole
 {
@@ -24,6 +25,12 @@ struct FocusedElementSnapshot {
     std::optional<QString> value;
     // Where the caret stands in `value`, in characters (not UTF-16 units); none when unknown.
     std::optional<qint64> caretOffset = std::nullopt;
+    // The field's own count of its characters; a field whose text cannot be read may still
+    // report it. Never read from a password field.
+    std::optional<qint64> characterCount = std::nullopt;
+    // The first selection, start and length in characters; none when unknown.
+    std::optional<std::pair<qint64, qint64>> selection = std::nullopt;
+    std::optional<QString> selectedText = std::nullopt;
 
     [[nodiscard]] bool isSecureTextField() const
     {

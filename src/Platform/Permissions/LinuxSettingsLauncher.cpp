@@ -74,11 +74,30 @@ LinuxSettingsLauncher::Command LinuxSettingsLauncher::commandFor(Permission perm
     return Command{{}, {}, helpPage(helpBase, permission)};
 }
 
-void LinuxSettingsLauncher::open(Permission permission)
+namespace
 {
-    const Command command = commandFor(
+LinuxSettingsLauncher::Command sessionCommandFor(Permission permission)
+{
+    return LinuxSettingsLauncher::commandFor(
         permission, qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
         [](const QString &name) { return QStandardPaths::findExecutable(name); }, AppConstants::webAuthBaseURL());
+}
+}
+
+bool LinuxSettingsLauncher::openSoundSettings()
+{
+    const Command command = sessionCommandFor(Permission::Microphone);
+    if (command.program.isEmpty())
+        return false;
+    if (QProcess::startDetached(command.program, command.arguments))
+        return true;
+    qCWarning(lcPermissions) << "could not start" << command.program;
+    return false;
+}
+
+void LinuxSettingsLauncher::open(Permission permission)
+{
+    const Command command = sessionCommandFor(permission);
     if (!command.program.isEmpty()) {
         if (QProcess::startDetached(command.program, command.arguments))
             return;

@@ -30,4 +30,7 @@ public:
 
     // Launches the command for `permission` in this session.
     static void open(Permission permission);
+    // Starts the desktop's sound settings at the input devices; false, with nothing opened, when
+    // no sound settings program is installed or it would not start.
+    [[nodiscard]] static bool openSoundSettings();
 };

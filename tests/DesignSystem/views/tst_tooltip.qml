@@ -91,6 +91,14 @@ Item {
             tryCompare(s.tip.bubble, "visible", false)
         }
 
+        // Screen readers hear the bubble's text as the view's hint, without hovering.
+        function test_textIsTheViewsAccessibleHint() {
+            const s = createTemporaryObject(scene, root)
+            compare(s.target.Accessible.description, "Copy the dictation")
+            s.tip.text = "Paste again"
+            compare(s.target.Accessible.description, "Paste again")
+        }
+
         function test_leavingWhileWaitingCancelsTheWait() {
             const s = createTemporaryObject(scene, root)
             mouseMove(s.target, 50, 20)

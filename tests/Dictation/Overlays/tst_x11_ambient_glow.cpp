@@ -1,11 +1,12 @@
-// The glow strip on the run's X server: hidden while no compositor runs and shown once xcompmgr
-// starts, a strip over the top of the primary screen that lets clicks through to the window
+// The glow strip on the run's X server: hidden while no compositor runs, shown once xcompmgr
+// starts and hidden again when it ends, a strip over the top of the primary screen that lets clicks through to the window
 // below, that follows the primary screen, and whose switch start and stop store.
 #include "AppState/AppState.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Dictation/Overlays/AmbientGlowController.h"
 #include "Dictation/Overlays/OverlaySettings.h"
+#include "Platform/X11/CompositorWatch.h"
 #include "Platform/X11/X11Connection.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
@@ -48,6 +49,7 @@ class TestX11AmbientGlow : public QObject
     Q_OBJECT
 
     X11Connection m_x11;
+    CompositorWatch m_watch{m_x11};
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_settings;
     ManualClock m_clock;
@@ -64,10 +66,15 @@ class TestX11AmbientGlow : public QObject
         XGetWindowAttributes(m_x11.display(), window->winId(), &attributes);
         return attributes.override_redirect != 0;
     }
-    [[nodiscard]] bool glowShown()
+    [[nodiscard]] bool glowShown() const
     {
-        m_clock.advance(AmbientGlowController::compositorPollMs);
-        return m_glow->window() != nullptr && m_glow->window()->isExposed();
+        return m_glow->window() != nullptr && m_glow->window()->isVisible() && m_glow->window()->isExposed();
+    }
+    void startCompositor()
+    {
+        m_compositor.start(u"xcompmgr"_s, {});
+        QVERIFY(m_compositor.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([this] { return m_watch.isRunning(); }, 20000));
     }
 
 private Q_SLOTS:
@@ -79,8 +86,9 @@ private Q_SLOTS:
         m_screen = QGuiApplication::primaryScreen()->geometry();
         m_glow = std::make_unique<AmbientGlowController>(
             m_appState, nullptr, *m_settings, m_clock, m_log, m_faults,
-            AmbientGlowController::Desktop{[this] { return m_screen; }, [this] { return m_x11.compositorRunning(); },
+            AmbientGlowController::Desktop{[this] { return m_screen; }, [this] { return m_watch.isRunning(); },
                                            [] { return true; }});
+        connect(&m_watch, &CompositorWatch::runningChanged, m_glow.get(), &AmbientGlowController::compositingChanged);
     }
     void cleanupTestCase()
     {
@@ -97,13 +105,11 @@ private Q_SLOTS:
         m_glow->start();
         QVERIFY(m_glow->isShowing());
         QCOMPARE(m_settings->get(OverlaySettings::ambientGlowEnabled), true);
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(!glowShown());
+        QTest::qWait(200);
+        QVERIFY(!glowShown());
         QCOMPARE(m_log.entries(EventKind::gateDrop).size(), 1);
 
-        m_compositor.start(u"xcompmgr"_s, {});
-        QVERIFY(m_compositor.waitForStarted(10000));
-        QVERIFY(QTest::qWaitFor([this] { return m_x11.compositorRunning(); }, 20000));
+        startCompositor();
         QVERIFY(QTest::qWaitFor([this] { return glowShown(); }, 20000));
 
         QQuickView *window = m_glow->window();
@@ -134,6 +140,23 @@ private Q_SLOTS:
         m_screen = QRect(120, 40, 900, 600);
         m_glow->screensChanged();
         QVERIFY(QTest::qWaitFor([this] { return m_glow->window()->geometry() == QRect(120, 40, 900, 10); }, 20000));
+    }
+
+    // The compositor ending takes the strip down at once (it would be an opaque band), and one
+    // starting again brings it back.
+    void followsTheCompositor()
+    {
+        QVERIFY(glowShown());
+        m_compositor.terminate();
+        QVERIFY(m_compositor.waitForFinished(10000));
+        QVERIFY(QTest::qWaitFor([this] { return !m_watch.isRunning(); }, 20000));
+        QVERIFY(m_glow->isShowing());
+        QVERIFY(!m_glow->window()->isVisible());
+        QCOMPARE(m_log.entries(EventKind::gateDrop).size(), 2);
+
+        startCompositor();
+        QVERIFY(QTest::qWaitFor([this] { return glowShown(); }, 20000));
+        QCOMPARE(m_glow->window()->geometry(), QRect(120, 40, 900, 10));
     }
 
     // A second start keeps the one strip; stop hides it and stores the switch off, and stops

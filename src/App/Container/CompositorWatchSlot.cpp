@@ -1,0 +1,9 @@
+#include "App/Container/Container.h"
+
+#include "Platform/X11/CompositorWatch.h"
+
+CompositorWatch &Container::compositorWatch()
+{
+    return m_slots.slot<CompositorWatch>("compositorWatch",
+                                         [this] { return std::make_unique<CompositorWatch>(x11Connection()); });
+}

@@ -1,0 +1,11 @@
+#include "App/Container/Container.h"
+
+#include "Platform/Power/LinuxThermalPressure.h"
+
+ThermalPressure &Container::thermalPressure()
+{
+    return m_slots.slot<ThermalPressure>("thermalPressure", [this] {
+        return std::make_unique<LinuxThermalPressure>(QStringLiteral("/sys/class/thermal"),
+                                                      QDBusConnection::systemBus(), clock());
+    });
+}
