@@ -61,6 +61,8 @@ struct Idle {
     double cpuPercent = -1;
     double residentMiB = -1;
     qint64 threads = -1;
+    // Those that used the processor at all during the watch.
+    qint64 threadsAwake = -1;
 };
 
 // The application left alone for `seconds`.
@@ -68,14 +70,21 @@ Idle watchIdle(qint64 pid, int seconds)
 {
     Idle idle;
     const double before = ProcessFigures::cpuSeconds(pid);
+    const QHash<QString, qint64> threadsBefore = ProcessFigures::threadTicks(pid);
     QElapsedTimer watch;
     watch.start();
     QTest::qWait(seconds * 1000);
     const double after = ProcessFigures::cpuSeconds(pid);
+    const QHash<QString, qint64> threadsAfter = ProcessFigures::threadTicks(pid);
     if (before >= 0 && after >= 0)
         idle.cpuPercent = (after - before) / (double(watch.elapsed()) / 1000.0) * 100.0;
     idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;
-    idle.threads = ProcessFigures::threadCount(pid);
+    idle.threads = threadsAfter.size();
+    idle.threadsAwake = 0;
+    for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
+        if (thread.value() > threadsBefore.value(thread.key(), 0))
+            ++idle.threadsAwake;
+    }
     return idle;
 }
 
@@ -112,6 +121,9 @@ void reportIdle(const char *state, const Idle &idle)
     BenchFigures::report(u"%1_rss"_s.arg(QLatin1StringView(state)), idle.residentMiB, u"MiB"_s, u"<= 100"_s);
     BenchFigures::report(u"%1_threads"_s.arg(QLatin1StringView(state)), double(idle.threads), u"threads"_s,
                          u"shown"_s);
+    // The main thread's timers wake it now and then; the render thread and the rest should sleep.
+    BenchFigures::report(u"%1_threads_awake"_s.arg(QLatin1StringView(state)), double(idle.threadsAwake),
+                         u"threads"_s, u"shown"_s);
 }
 }
 

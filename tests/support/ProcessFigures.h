@@ -1,10 +1,11 @@
-// What the kernel says another process costs: its resident memory, the processor time all its
-// threads have used and how many threads it has. Each figure is negative when it cannot be read.
+// What the kernel says another process costs: its resident memory and the processor time all its
+// threads, and each of them, have used. Each figure is negative when it cannot be read.
 #pragma once
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -24,10 +25,10 @@ inline qint64 residentKiB(qint64 pid)
     return -1;
 }
 
-// User plus system time of every thread of the process, in seconds.
-inline double cpuSeconds(qint64 pid)
+// User plus system time in clock ticks from a stat file of /proc (a process's or one thread's).
+inline qint64 cpuTicks(const QString &statPath)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(statPath);
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray line = stat.readAll();
@@ -36,15 +37,23 @@ inline double cpuSeconds(qint64 pid)
     // utime and stime are the 14th and 15th fields of the line, the 12th and 13th after the name.
     if (fields.size() < 13)
         return -1;
-    const double ticks = double(fields.at(11).toLongLong() + fields.at(12).toLongLong());
-    return ticks / double(sysconf(_SC_CLK_TCK));
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
-inline qint64 threadCount(qint64 pid)
+// User plus system time of every thread of the process, in seconds.
+inline double cpuSeconds(qint64 pid)
 {
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    if (!tasks.exists())
-        return -1;
-    return tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const qint64 ticks = cpuTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+    return ticks < 0 ? -1 : double(ticks) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The processor time each thread has used so far, in clock ticks, by thread id.
+inline QHash<QString, qint64> threadTicks(qint64 pid)
+{
+    const QString folder = QStringLiteral("/proc/%1/task").arg(pid);
+    QHash<QString, qint64> ticks;
+    for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ticks.insert(thread, cpuTicks(folder + QLatin1Char('/') + thread + QStringLiteral("/stat")));
+    return ticks;
 }
 }
