@@ -3,16 +3,15 @@
 #include "support/AppHome.h"
 #include "support/BenchFigures.h"
 #include "support/BuildTree.h"
+#include "support/ProcessFigures.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,34 +27,6 @@ void printFigure(const char *name, double value, const char *unit, const char *g
 {
     std::printf("{\"name\":\"%s\",\"value\":%.2f,\"unit\":\"%s\",\"goal\":\"%s\"}\n", name, value, unit, goal);
     std::fflush(stdout);
-}
-
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(u"/proc/%1/status"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
-}
-
-// User plus system time of every thread of the process, in seconds; negative when unreadable.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The command name may hold spaces and parentheses: fields are counted after its last ')'.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // utime and stime are the 14th and 15th fields of the line, the 12th and 13th after the name.
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = double(fields.at(11).toLongLong() + fields.at(12).toLongLong());
-    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 struct Launch {
@@ -93,14 +64,14 @@ Launch launchOnce(const QString &program, bool measureIdle)
         // through its delayed bootstrap, which the idle watch then spans.
         QTest::qWait(BenchFigures::workload(kIdleSettleMs, 1000));
         const qint64 pid = app.processId();
-        const double cpuBefore = cpuSeconds(pid);
+        const double cpuBefore = ProcessFigures::cpuSeconds(pid);
         QElapsedTimer window;
         window.start();
         QTest::qWait(BenchFigures::idleSeconds() * 1000);
-        const double cpuAfter = cpuSeconds(pid);
+        const double cpuAfter = ProcessFigures::cpuSeconds(pid);
         if (cpuBefore >= 0 && cpuAfter >= 0 && app.state() == QProcess::Running)
             launch.idleCpuPercent = (cpuAfter - cpuBefore) / (double(window.elapsed()) / 1000.0) * 100.0;
-        launch.idleRssKiB = residentKiB(pid);
+        launch.idleRssKiB = ProcessFigures::residentKiB(pid);
     }
     if (app.state() == QProcess::Running) {
         ::kill(pid_t(app.processId()), SIGTERM);

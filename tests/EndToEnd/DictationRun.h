@@ -71,6 +71,10 @@ public:
 
     [[nodiscard]] QLineEdit &field() { return *m_field; }
     [[nodiscard]] LoopbackBackend &backend() { return m_backend; }
+    // The running application's, for a caller that watches what it costs.
+    [[nodiscard]] qint64 processId() const { return m_app.processId(); }
+    // The environment the application runs in, for a second launch beside it.
+    [[nodiscard]] QProcessEnvironment environment() const { return m_app.processEnvironment(); }
     [[nodiscard]] const AppHome &home() const { return m_home; }
     [[nodiscard]] AppJournal journal() const { return AppJournal(m_home.journalPath()); }
     // The requests that carried the recording.

@@ -39,7 +39,7 @@ Item {
     }
     Component {
         id: warming
-        IdleGlow { period: 2 }
+        IdleGlow { period: 2; drifting: true }
     }
     Component {
         id: hovered

@@ -1,0 +1,161 @@
+// The island costs nothing while nothing on it changes: on a real X server, where Qt Quick renders
+// on its own thread, the resting pill is drawn once and then no frame follows, whatever the
+// controller's timers do meanwhile; a state with motion draws, and going back to rest falls
+// quiet again.
+#include "DesignSystem/NolvarFonts.h"
+#include "DynamicIsland/IslandWorld.h"
+#include "DynamicIsland/Panel/IslandFullscreenProbe.h"
+#include "DynamicIsland/Panel/IslandPanel.h"
+#include "DynamicIsland/Panel/IslandPanelController.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/qml/DesignSystem.h"
+#include "support/qml/DynamicIsland.h"
+
+using namespace Qt::StringLiterals;
+namespace Geometry = IslandPanelGeometry;
+
+namespace
+{
+// Long enough for any fade or spring a state change starts to have ended.
+constexpr int settleTimeoutMs = 5000;
+constexpr int quietMs = 600;
+constexpr int watchMs = 2500;
+// Another program's window going away over the panel on the shared display asks for one frame to
+// repair it; a pill that keeps animating draws dozens.
+constexpr int strayFrames = 1;
+}
+
+class TestX11IslandIdle : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<IslandWorld> m_island;
+    std::unique_ptr<IslandFullscreenProbe> m_fullscreen;
+    std::unique_ptr<IslandPanelController> m_controller;
+    QPointF m_pointer{20, 20};
+
+    QQuickWindow *window() const { return m_controller->panel()->window(); }
+
+    // Frames swapped over `ms` of real time, the manual clock moving along with it so that the
+    // controller's hover and anchor timers fire as they would.
+    int framesOver(int ms)
+    {
+        QSignalSpy swapped(window(), &QQuickWindow::frameSwapped);
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < ms) {
+            QTest::qWait(int(IslandPanelController::hoverIntervalMs));
+            m_island->advance(IslandPanelController::hoverIntervalMs);
+        }
+        return int(swapped.count());
+    }
+    // A whole quiet stretch without a frame comes within the settle time.
+    bool fallsQuiet()
+    {
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < settleTimeoutMs) {
+            if (framesOver(quietMs) == 0)
+                return true;
+        }
+        return false;
+    }
+    // Keyboard mode, ready, no dictation, the pointer away from the pill.
+    void rest()
+    {
+        m_pointer = QPointF(20, 20);
+        m_island->appState.setDictationReadiness(DictationReadiness::ready());
+        m_island->setMode(AlwaysListenMode::Keyboard);
+        m_island->setPhase(DictationPhase::idle());
+        m_island->advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverExitMs);
+    }
+    void enter(const QString &state)
+    {
+        if (state == u"listening"_s)
+            m_island->setPhase(DictationPhase::listening(3, 0.6f));
+        else if (state == u"thinking"_s)
+            m_island->setPhase(DictationPhase::processing());
+        else if (state == u"warming"_s)
+            m_island->appState.setDictationReadiness(DictationReadiness::warming(WarmingReason::AudioEngineStartup));
+        else if (state == u"hovered"_s) {
+            const QRectF frame = m_controller->panel()->frame();
+            m_pointer = QPointF(frame.center().x(), frame.bottom() - Geometry::bottomLineInset - 4);
+            m_island->advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverEnterMs);
+        } else if (state == u"paused"_s)
+            m_island->appState.setDictationReadiness(DictationReadiness::unavailable(BlockReason::MicDenied));
+        m_island->settle();
+        QCOMPARE(m_island->key(), state);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display");
+        NolvarFonts::registerBundled();
+        m_island = std::make_unique<IslandWorld>();
+        m_island->build();
+        m_fullscreen = std::make_unique<IslandFullscreenProbe>(m_island->workspace, m_island->clock, 0);
+        m_controller = std::make_unique<IslandPanelController>(
+            *m_island->store, m_island->appState, *m_fullscreen, m_island->settings, m_island->clock,
+            m_island->eventLog, m_island->faults,
+            IslandPanelController::Desktop{
+                [] { return true; }, [this] { return m_pointer; },
+                [] {
+                    const QScreen *screen = QGuiApplication::primaryScreen();
+                    return QList<Geometry::Screen>{{QRectF(screen->geometry()), QRectF(screen->availableGeometry())}};
+                },
+                [] { return 0; }, [] { return false; }, [] { return u"Ctrl+Space"_s; }});
+        m_controller->start();
+        QVERIFY(m_controller->panel());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+    void cleanupTestCase() { m_controller.reset(); }
+
+    // States a user leaves the island in for hours: drawn once, then nothing.
+    void aRestingIslandDrawsNoFrames_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("idle") << u"idle"_s;
+        QTest::newRow("paused") << u"paused"_s;
+    }
+    void aRestingIslandDrawsNoFrames()
+    {
+        QFETCH(QString, state);
+        rest();
+        enter(state);
+        QVERIFY2(fallsQuiet(), "the island kept drawing after it came to rest");
+        QCOMPARE_LE(framesOver(watchMs), strayFrames);
+    }
+
+    // Motion draws while it lasts; back at rest the render loop sleeps again.
+    void aStateWithMotionDrawsThenFallsQuietAtRest_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("listening") << u"listening"_s;
+        QTest::newRow("thinking") << u"thinking"_s;
+        QTest::newRow("warming") << u"warming"_s;
+        QTest::newRow("hovered") << u"hovered"_s;
+    }
+    void aStateWithMotionDrawsThenFallsQuietAtRest()
+    {
+        QFETCH(QString, state);
+        rest();
+        QVERIFY2(fallsQuiet(), "the resting island kept drawing");
+        enter(state);
+        QVERIFY(framesOver(quietMs) > 0);
+        rest();
+        QVERIFY2(fallsQuiet(), "the island kept drawing after it came back to rest");
+        QCOMPARE_LE(framesOver(watchMs), strayFrames);
+    }
+};
+
+QTEST_MAIN(TestX11IslandIdle)
+#include "tst_x11_island_idle.moc"

@@ -1,0 +1,59 @@
+// What the kernel says another process costs: its resident memory and the processor time all its
+// threads, and each of them, have used. Each figure is negative when it cannot be read.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <unistd.h>
+
+namespace ProcessFigures
+{
+inline qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+// User plus system time in clock ticks from a stat file of /proc (a process's or one thread's).
+inline qint64 cpuTicks(const QString &statPath)
+{
+    QFile stat(statPath);
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command name may hold spaces and parentheses: fields are counted after its last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are the 14th and 15th fields of the line, the 12th and 13th after the name.
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+// User plus system time of every thread of the process, in seconds.
+inline double cpuSeconds(qint64 pid)
+{
+    const qint64 ticks = cpuTicks(QStringLiteral("/proc/%1/stat").arg(pid));
+    return ticks < 0 ? -1 : double(ticks) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The processor time each thread has used so far, in clock ticks, by thread id.
+inline QHash<QString, qint64> threadTicks(qint64 pid)
+{
+    const QString folder = QStringLiteral("/proc/%1/task").arg(pid);
+    QHash<QString, qint64> ticks;
+    for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ticks.insert(thread, cpuTicks(folder + QLatin1Char('/') + thread + QStringLiteral("/stat")));
+    return ticks;
+}
+}
