@@ -111,7 +111,8 @@ inline QList<Text> fromCatalogue(const QString &file, const QString &xml)
 {
     QList<Text> texts;
     QXmlStreamReader reader(xml);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
+    while (!reader.atEnd()) {
+        reader.readNext();
         if (reader.isStartElement() && (reader.name() == u"source" || reader.name() == u"translation")) {
             const int line = int(reader.lineNumber());
             texts << Text{file, line, reader.readElementText(QXmlStreamReader::IncludeChildElements)};

@@ -33,6 +33,9 @@ const Word otherPlatformWords[] = {
     {R"((?i)Sign in with Apple)", "Continue with Apple, in the browser"},
 };
 
+// The other platform's window buttons, red, yellow and green, in any of their common shades.
+const QRegularExpression trafficLightColours(uR"((?i)(FF5F57|FF6057|FF605C).{0,40}(FEBC2E|FFBD2E|FFBD44).{0,40}(28C840|27C93F|00CA4E))"_s,
+                                             QRegularExpression::DotMatchesEverythingOption);
 
 QList<TranslatableTexts::Text> findings(const QList<TranslatableTexts::Text> &texts)
 {
@@ -125,6 +128,19 @@ private Q_SLOTS:
         for (const auto &text : found)
             qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
         QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts name another platform's facilities"_s.arg(found.size())));
+    }
+
+    void noViewDrawsTheOtherPlatformsWindowButtons()
+    {
+        QDirIterator it(BuildTree::path(NOLVAR_SOURCE_FOLDER), {u"*.qml"_s, u"*.cpp"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        QStringList drawing;
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(trafficLightColours))
+                drawing << file.fileName();
+        }
+        QVERIFY2(drawing.isEmpty(), qPrintable(drawing.join(u", "_s)));
     }
 };
 
