@@ -106,6 +106,19 @@ inline QList<Text> fromSource(const QString &file, const QString &source, const 
     return texts;
 }
 
+// The prose of a source that shows English text without translation (a literal holding a space;
+// identifiers, keys and matched names hold none).
+inline QList<Text> proseLiterals(const QString &file, const QString &source)
+{
+    static const QRegularExpression literal(QStringLiteral(R"re(\bu"((?:[^"\\\n]|\\.)* (?:[^"\\\n]|\\.)*)")re"));
+    QList<Text> texts;
+    for (auto it = literal.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        texts << Text{file, lineAt(source, match.capturedStart()), match.captured(1)};
+    }
+    return texts;
+}
+
 // The source texts and the translations of a .ts file.
 inline QList<Text> fromCatalogue(const QString &file, const QString &xml)
 {

@@ -33,6 +33,12 @@ const Word otherPlatformWords[] = {
     {R"((?i)Sign in with Apple)", "Continue with Apple, in the browser"},
 };
 
+// Shown in English as they are: the bug report's findings and the drop reasons it quotes.
+const char *const untranslatedOnScreen[] = {
+    "Voice/Diagnostics/BugReportDiagnostics.cpp",
+    "Voice/Continuous/OwnerVoiceDecision.cpp",
+};
+
 // The other platform's window buttons, red, yellow and green, in any of their common shades.
 const QRegularExpression trafficLightColours(uR"((?i)(FF5F57|FF6057|FF605C).{0,40}(FEBC2E|FFBD2E|FFBD44).{0,40}(28C840|27C93F|00CA4E))"_s,
                                              QRegularExpression::DotMatchesEverythingOption);
@@ -125,6 +131,21 @@ private Q_SLOTS:
         QVERIFY2(texts.size() > 1000, qPrintable(u"only %1 texts read"_s.arg(texts.size())));
         const auto found = findings(texts);
         // One line each: a failure message would be cut short.
+        for (const auto &text : found)
+            qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
+        QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts name another platform's facilities"_s.arg(found.size())));
+    }
+
+    void theBugReportSaysWhatLinuxHas()
+    {
+        QList<TranslatableTexts::Text> texts;
+        for (const char *name : untranslatedOnScreen) {
+            QFile file(QDir(BuildTree::path(NOLVAR_SOURCE_FOLDER)).filePath(QString::fromUtf8(name)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            texts << TranslatableTexts::proseLiterals(QString::fromUtf8(name), QString::fromUtf8(file.readAll()));
+        }
+        QVERIFY(texts.size() > 20);
+        const auto found = findings(texts);
         for (const auto &text : found)
             qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
         QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts name another platform's facilities"_s.arg(found.size())));
