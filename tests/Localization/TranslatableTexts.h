@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,8 @@ inline int textArgument(const QString &call)
 }
 
 // Functions of the form `QString name(const char *text) { return QCoreApplication::translate(…); }`:
-// their callers' literals are translated just like a direct call's.
+// their callers' literals are translated just like a direct call's. A wrapper found in one file
+// counts in every file, which may read a few more texts than are translated, never fewer.
 inline QStringList wrapperNames(const QString &source)
 {
     static const QRegularExpression wrapper(QStringLiteral(

@@ -40,8 +40,9 @@ const char *const untranslatedOnScreen[] = {
 };
 
 // The other platform's window buttons, red, yellow and green, in any of their common shades.
-const QRegularExpression trafficLightColours(uR"((?i)(FF5F57|FF6057|FF605C).{0,40}(FEBC2E|FFBD2E|FFBD44).{0,40}(28C840|27C93F|00CA4E))"_s,
-                                             QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression trafficLightColours(
+    uR"((?i)(FF5F57|FF6057|FF605C).{0,40}(FEBC2E|FFBD2E|FFBD44).{0,40}(28C840|27C93F|00CA4E))"_s,
+    QRegularExpression::DotMatchesEverythingOption);
 
 QList<TranslatableTexts::Text> findings(const QList<TranslatableTexts::Text> &texts)
 {
@@ -67,7 +68,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("C++ tr, pieces joined") << u"label = tr(\"Open the \"\n   \"island\");"_s << QStringList{u"Open the island"_s};
+        QTest::newRow("C++ tr, pieces joined") << u"label = tr(\"Open the \"\n   \"island\");"_s
+                                               << QStringList{u"Open the island"_s};
         QTest::newRow("QML qsTr, added pieces") << u"text: qsTr('Tap ' + \"here\")"_s << QStringList{u"Tap here"_s};
         QTest::newRow("translate skips its context") << u"QCoreApplication::translate(\"Trackpad\", \"Hold it\")"_s
                                                      << QStringList{u"Hold it"_s};
@@ -126,8 +128,8 @@ private Q_SLOTS:
 
     void everyTextOnScreenSaysWhatLinuxHas()
     {
-        const QList<TranslatableTexts::Text> texts =
-            TranslatableTexts::underFolders({BuildTree::path(NOLVAR_SOURCE_FOLDER), BuildTree::path(NOLVAR_CATALOGUE_FOLDER)});
+        const QList<TranslatableTexts::Text> texts = TranslatableTexts::underFolders(
+            {BuildTree::path(NOLVAR_SOURCE_FOLDER), BuildTree::path(NOLVAR_CATALOGUE_FOLDER)});
         QVERIFY2(texts.size() > 1000, qPrintable(u"only %1 texts read"_s.arg(texts.size())));
         const auto found = findings(texts);
         // One line each: a failure message would be cut short.
