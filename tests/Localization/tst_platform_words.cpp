@@ -57,6 +57,16 @@ QList<TranslatableTexts::Text> findings(const QList<TranslatableTexts::Text> &te
     }
     return found;
 }
+
+// Whether none of the texts holds such a word; each one that does is named on a line of its own,
+// as a failure message would be cut short.
+bool saysWhatLinuxHas(const QList<TranslatableTexts::Text> &texts)
+{
+    const auto found = findings(texts);
+    for (const auto &text : found)
+        qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
+    return found.isEmpty();
+}
 }
 
 class PlatformWordsTest : public QObject
@@ -131,11 +141,7 @@ private Q_SLOTS:
         const QList<TranslatableTexts::Text> texts = TranslatableTexts::underFolders(
             {BuildTree::path(NOLVAR_SOURCE_FOLDER), BuildTree::path(NOLVAR_CATALOGUE_FOLDER)});
         QVERIFY2(texts.size() > 1000, qPrintable(u"only %1 texts read"_s.arg(texts.size())));
-        const auto found = findings(texts);
-        // One line each: a failure message would be cut short.
-        for (const auto &text : found)
-            qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
-        QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts name another platform's facilities"_s.arg(found.size())));
+        QVERIFY(saysWhatLinuxHas(texts));
     }
 
     void theBugReportSaysWhatLinuxHas()
@@ -147,10 +153,7 @@ private Q_SLOTS:
             texts << TranslatableTexts::proseLiterals(QString::fromUtf8(name), QString::fromUtf8(file.readAll()));
         }
         QVERIFY(texts.size() > 20);
-        const auto found = findings(texts);
-        for (const auto &text : found)
-            qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
-        QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts name another platform's facilities"_s.arg(found.size())));
+        QVERIFY(saysWhatLinuxHas(texts));
     }
 
     void noViewDrawsTheOtherPlatformsWindowButtons()
