@@ -39,7 +39,7 @@ QString postActionLabel(PostAction action)
     case PostAction::enter:
         return QCoreApplication::translate("PostAction", "↵ Enter");
     case PostAction::cmdEnter:
-        return QCoreApplication::translate("PostAction", "⌃↵ Ctrl+Enter");
+        return QCoreApplication::translate("PostAction", "Ctrl+↵ Ctrl+Enter");
     case PostAction::shiftEnter:
         return QCoreApplication::translate("PostAction", "⇧↵ Shift+Enter");
     case PostAction::tabEnter:

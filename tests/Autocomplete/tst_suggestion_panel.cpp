@@ -191,7 +191,7 @@ private Q_SLOTS:
         QQuickItem *selected = rowOf(texts.at(1));
         QQuickItem *third = rowOf(texts.at(2));
         QVERIFY(selected && third);
-        QCOMPARE(item(third, u"shortcut"_s)->property("text").toString(), u"⌃3"_s);
+        QCOMPARE(item(third, u"shortcut"_s)->property("text").toString(), u"Ctrl+3"_s);
         QVERIFY(item(selected, u"tabMark"_s)->isVisible());
         QVERIFY(!item(third, u"tabMark"_s)->isVisible());
         QCOMPARE(attached(third, u"Accessible.name"_s), u"Suggestion 3: third"_s);

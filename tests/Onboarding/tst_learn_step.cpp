@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(world.tryIt.starts.size(), 1);
         QCOMPARE(world.tryIt.starts[0].activationSource, u"onboarding_trackpad_hold"_s);
         QVERIFY(!world.tryIt.starts[0].endsAtPause);
-        QCOMPARE(world.step->primaryActionTitle(), u"Finish in Dynamic Island"_s);
+        QCOMPARE(world.step->primaryActionTitle(), u"Finish in the island"_s);
         QVERIFY(!world.step->canUsePrimaryAction());
         world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.4));
         QCOMPARE(world.step->runState(), LessonRunState::speechDetected);
@@ -436,12 +436,12 @@ private Q_SLOTS:
         const QString word = LearnStepModel::displayWakeWord(AbsentWakeWordDetector().currentWakeWords());
         QTest::newRow("wake armed") << QStringList{u"trackpad"_s} << false << u"Listening for \"%1\""_s.arg(word)
                                     << u"Say \"%1,\" followed by the training phrase."_s.arg(word);
-        QTest::newRow("wake recording") << QStringList{u"trackpad"_s} << true << u"Recording in Dynamic Island"_s
+        QTest::newRow("wake recording") << QStringList{u"trackpad"_s} << true << u"Recording in the island"_s
                                         << u"Say \"%1,\" then the training phrase."_s.arg(word);
         QTest::newRow("always on armed") << QStringList{u"trackpad"_s, u"wake"_s} << false << u"Armed for your voice"_s
                                          << u"Start talking. Always On begins from voice activity instead of a button."_s;
         QTest::newRow("always on recording") << QStringList{u"trackpad"_s, u"wake"_s} << true
-                                             << u"Recording in Dynamic Island"_s
+                                             << u"Recording in the island"_s
                                              << u"Keep speaking naturally, then pause."_s;
     }
     void demoFollowsTheRun()

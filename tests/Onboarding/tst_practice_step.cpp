@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(world.tryIt.starts[0].endsAtPause, endsAtPause);
         QCOMPARE(world.tryIt.starts[0].wakeWordMatchedWord.isEmpty(), world.step->mainMode() != AlwaysListenMode::WakeWord);
         QVERIFY(world.step->ownsSession());
-        QCOMPARE(world.step->primaryActionTitle(), u"Finish in Dynamic Island"_s);
+        QCOMPARE(world.step->primaryActionTitle(), u"Finish in the island"_s);
         world.listen();
         QVERIFY(world.step->isRecording());
         QCOMPARE(world.step->statusText(), u"Recording"_s);

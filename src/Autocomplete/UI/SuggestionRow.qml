@@ -49,7 +49,7 @@ Rectangle {
             Text {
                 objectName: "shortcut"
                 Accessible.ignored: true
-                text: qsTr("⌃%1").arg(row.position + 1)
+                text: qsTr("Ctrl+%1").arg(row.position + 1)
                 textFormat: Text.PlainText
                 font: Nolvar.mono(10, Font.Medium)
                 color: Nolvar.textDim

@@ -97,7 +97,7 @@ Item {
                 NolvarTextField {
                     objectName: "sequenceField"
                     width: parent.width
-                    placeholderText: qsTr("cmd+shift+5, space")
+                    placeholderText: qsTr("ctrl+shift+5, space")
                     text: sheet.model.sequence
                     onTextEdited: sheet.model.sequence = text
                     onAccepted: sheet.save()

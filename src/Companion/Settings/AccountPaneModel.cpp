@@ -87,7 +87,7 @@ QString AccountPaneModel::identitySubtitle() const
         if (email && !email->isEmpty())
             return *email;
     }
-    return tr("Sign in with Apple to secure your account.");
+    return tr("Continue with Apple or Google in your browser to secure your account.");
 }
 
 QString AccountPaneModel::identityTrailing() const

@@ -21,19 +21,7 @@ OnboardingSurface {
             x: 20
             topPadding: 20
             bottomPadding: 20
-            spacing: 7
-            Repeater {
-                model: [0xFF6057, 0xFEBC2E, 0x28C840]
-                delegate: Rectangle {
-                    required property int modelData
-                    width: 9
-                    height: 9
-                    radius: 4.5
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: Nolvar.hex(modelData, 1)
-                }
-            }
-            Item { width: bar.width - 3 * 9 - 3 * 7 - caption.implicitWidth; height: 1 }
+            Item { width: bar.width - caption.implicitWidth; height: 1 }
             Text {
                 id: caption
                 text: qsTr("Example email")

@@ -176,7 +176,7 @@ void LiveUtteranceProcessing::dropNotOwner(Utterance &u)
     count(UtteranceProcessingReports::Drop::notOwner);
     const QString seconds = QString::number(u.kept.durationSeconds, 'f', 2);
     if (g.replayDetected)
-        setDropReason(u"system replay (mic↔Mac-output correlation %1% ≥ 50%, audio %2s)"_s.arg(
+        setDropReason(u"system replay (mic↔speaker-output correlation %1% ≥ 50%, audio %2s)"_s.arg(
             pct(g.replayCorrelation), seconds));
     else
         setDropReason(u"not owner (combined %1% < %2% · MFCC %3% × pitch %4%, audio %5s)"_s.arg(

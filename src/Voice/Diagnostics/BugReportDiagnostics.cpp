@@ -90,10 +90,10 @@ qint64 rounded(double value)
 QString speechGateFinding(const QString &source, bool classifierLive)
 {
     if (source == u"apple_sound_analysis"_s)
-        return classifierLive ? QString() : u"Speech gate says Apple SoundAnalysis, but the classifier is not live."_s;
+        return classifierLive ? QString() : u"Speech gate says the sound classifier, but the classifier is not live."_s;
     if (source == u"local_bluetooth_voice_activity"_s)
-        return u"Bluetooth route is using the local raw-mic speech gate; Apple SoundAnalysis is intentionally "
-               u"suspended to avoid CoreSpeech/VoiceChat audio-route takeover."_s;
+        return u"Bluetooth route is using the local raw-mic speech gate; the sound classifier is intentionally "
+               u"suspended on this route."_s;
     if (source == u"rms_fallback"_s)
         return u"Speech gate is using dBFS fallback; gain-sensitive behavior is expected."_s;
     if (source == u"off"_s)
@@ -150,7 +150,7 @@ QStringList micFindings(const DebugBugReportMicDiagnostics &mic, const DebugBugR
         add(speechGateFinding(mic.speechGateSource, mic.speechClassifierLive));
     if (mic.speechGateSource == u"apple_sound_analysis"_s && mic.topNonSpeechClass && mic.speechConfidence < 0.3
         && pipeline.voicedEvents == 0)
-        add(u"Apple SoundAnalysis classifies recent audio as \""_s + *mic.topNonSpeechClass
+        add(u"The sound classifier classifies recent audio as \""_s + *mic.topNonSpeechClass
             + u"\" rather than speech (confidence "_s + QString::asprintf("%.2f", mic.speechConfidence) + u")."_s);
     if (handsFree && mic.audioLevel < 0.04 && pipeline.voicedEvents == 0)
         add(u"Hands-free is enabled but the live mic meter is near silence and no voiced events were observed."_s);
@@ -172,7 +172,7 @@ QStringList micFindings(const DebugBugReportMicDiagnostics &mic, const DebugBugR
         return lower.contains(u"airpods"_s) || lower.contains(u"bluetooth"_s);
     });
     if (bluetoothNamed)
-        add(u"Bluetooth/AirPods input is involved; compare against the built-in microphone if levels look weak."_s);
+        add(u"Bluetooth headset input is involved; compare against the built-in microphone if levels look weak."_s);
     return findings;
 }
 

@@ -28,7 +28,7 @@ private Q_SLOTS:
         UserSession &session = f.buildSession();
         AccountPaneModel model(&session, nullptr, &f.keychain, f.store.get(), f.harness.clock);
         QCOMPARE(model.identityTitle(), u"Not signed in"_s);
-        QCOMPARE(model.identitySubtitle(), u"Sign in with Apple to secure your account."_s);
+        QCOMPARE(model.identitySubtitle(), u"Continue with Apple or Google in your browser to secure your account."_s);
         QCOMPARE(model.identityTrailing(), u"Sign in"_s);
         QVERIFY(model.showConnect());
         QCOMPARE(model.connectTitle(), u"Sign in with browser"_s);

@@ -94,7 +94,7 @@ private Q_SLOTS:
             {"two channels", [](Inputs &in) { in.mic.inputChannelCount = 2; },
              u"Multi-channel microphone input detected; Nolvar uses the strongest channel to avoid phase cancellation."_s},
             {"classifier not live", [](Inputs &in) { in.mic.speechClassifierLive = false; },
-             u"Speech gate says Apple SoundAnalysis, but the classifier is not live."_s},
+             u"Speech gate says the sound classifier, but the classifier is not live."_s},
             {"loudness gate", [](Inputs &in) { in.mic.speechGateSource = u"rms_fallback"_s; },
              u"Speech gate is using dBFS fallback; gain-sensitive behavior is expected."_s},
             {"unknown gate", [](Inputs &in) { in.mic.speechGateSource = u"mystery"_s; },
@@ -103,7 +103,7 @@ private Q_SLOTS:
              [](Inputs &in) { in.mic.speechGateSource = u"off"_s; in.pipeline.masterEnabled = false; }, {}},
             {"non-speech at 0.29",
              [](Inputs &in) { in.mic.topNonSpeechClass = u"music"_s; in.mic.speechConfidence = 0.29; in.pipeline.voicedEvents = 0; },
-             u"Apple SoundAnalysis classifies recent audio as \"music\" rather than speech (confidence 0.29)."_s},
+             u"The sound classifier classifies recent audio as \"music\" rather than speech (confidence 0.29)."_s},
             {"non-speech at 0.30",
              [](Inputs &in) { in.mic.topNonSpeechClass = u"music"_s; in.mic.speechConfidence = 0.30; in.pipeline.voicedEvents = 0; }, {}},
             {"near silence",
@@ -128,9 +128,9 @@ private Q_SLOTS:
              u"Debug log volume is high for the 15-minute window; report was capped to the latest 240 events."_s},
             {"239 events", [](Inputs &in) { in.eventCount = 239; }, {}},
             {"a Bluetooth headset", [](Inputs &in) { in.deviceNames.append(u"Jabra Evolve BLUETOOTH"_s); },
-             u"Bluetooth/AirPods input is involved; compare against the built-in microphone if levels look weak."_s},
+             u"Bluetooth headset input is involved; compare against the built-in microphone if levels look weak."_s},
             {"AirPods", [](Inputs &in) { in.deviceNames = {u"Ana's AirPods Pro"_s}; },
-             u"Bluetooth/AirPods input is involved; compare against the built-in microphone if levels look weak."_s},
+             u"Bluetooth headset input is involved; compare against the built-in microphone if levels look weak."_s},
         };
         for (const Case &c : cases) {
             Inputs in = calm();
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(d.settings.focusedApplicationID, u"[redacted]"_s);
         // The headset's name is looked at for the finding, and written nowhere.
         QVERIFY(d.micFindings.contains(
-            u"Bluetooth/AirPods input is involved; compare against the built-in microphone if levels look weak."_s));
+            u"Bluetooth headset input is involved; compare against the built-in microphone if levels look weak."_s));
         ReportNumber number = [](double v) { return QJsonValue(v); };
         const QString json = QString::fromUtf8(QJsonDocument(d.toJson(number)).toJson());
         for (const auto &device : readings.inputDevices) {

@@ -104,7 +104,7 @@ QString title(FirstAppModeSelection selection, AlwaysListenMode globalMode)
     case FirstAppModeSelection::wakeWord:
         return tr("Wake Word here");
     case FirstAppModeSelection::keyboard:
-        return tr("Trackpad / Keyboard here");
+        return tr("Touchpad / Keyboard here");
     }
     return {};
 }
@@ -119,7 +119,7 @@ QString caption(FirstAppModeSelection selection)
     case FirstAppModeSelection::wakeWord:
         return tr("This app waits for a trigger phrase before dictation.");
     case FirstAppModeSelection::keyboard:
-        return tr("This app only records from trackpad hold or the hotkey.");
+        return tr("This app only records from the touchpad hold or the hotkey.");
     }
     return {};
 }

@@ -44,7 +44,7 @@ QString FirstAppStepModel::sampleInstructions() const
         break;
     }
     return tr("Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or "
-              "trackpad shortcut.");
+              "pointer shortcut.");
 }
 
 QString FirstAppStepModel::sampleActionTitle() const
@@ -100,7 +100,7 @@ void FirstAppStepModel::toggleAppSampleRecording(const QString &activationSource
     m_appSampleComplete = false;
     m_ownsAppSampleSession = tryIt.start(activationSource, effectiveAppMode() != AlwaysListenMode::Keyboard, {});
     if (!m_ownsAppSampleSession)
-        m_validationError = tr("Nolvar couldn't start the Dynamic Island capture yet. Try again in a moment.");
+        m_validationError = tr("Nolvar couldn't start recording in the island yet. Try again in a moment.");
     Q_EMIT changed();
 }
 

@@ -108,7 +108,7 @@ QCoro::Task<> FirstAppStepModel::commitAndFinish(InstalledAppsScanner::Installed
         // Nothing can embed the samples: keeping them would only leave recordings behind.
         services.samples.reset();
         QString notice = tr("No voice profile could be made: no speaker model is installed on this computer. Your app "
-                            "setup is saved, and dictation by keyboard or trackpad works as usual.");
+                            "setup is saved, and dictation by keyboard or pointer works as usual.");
         if (wantsAlwaysOn)
             notice += u"\n\n"_s + tr("%1 follows the global mode. %2").arg(app.displayName, alwaysOnUnavailableReason());
         finish(app, notice, true, wantsAlwaysOn ? FirstAppModeSelection::global : m_modeSelection);

@@ -195,7 +195,7 @@ QString LearnStepModel::primaryActionTitle() const
     if (environment() && environment()->services().samples.isCommitting())
         return tr("Saving voiceprint...");
     if (ownsSession())
-        return tr("Finish in Dynamic Island");
+        return tr("Finish in the island");
     if (!isCurrentComplete())
         return lesson().waitingActionTitle;
     return next;
@@ -323,7 +323,7 @@ QString LearnStepModel::demoHeadline() const
 {
     const QString &id = lesson().id;
     if (isRecording())
-        return tr("Recording in Dynamic Island");
+        return tr("Recording in the island");
     if (isCurrentComplete())
         return tr("Sample added");
     if (m_runState == RunState::waitingForWakeWord && id == wakeID)
@@ -354,11 +354,11 @@ QString LearnStepModel::demoCaption() const
     if (m_runState == RunState::waitingForWakeWord && id == wakeID)
         return tr("Say \"%1,\" followed by the training phrase.").arg(resolvedWakeDisplayWord());
     if (m_runState == RunState::wakeWordRecognized && id == wakeID)
-        return tr("The gate opened. Dynamic Island is about to capture the phrase.");
+        return tr("The gate opened. The island is about to capture the phrase.");
     if (m_runState == RunState::waitingForSpeech && id == alwaysOnID)
         return tr("Start talking. Always On begins from voice activity instead of a button.");
     if (m_runState == RunState::speechDetected && id == alwaysOnID)
-        return tr("Speech is present. Dynamic Island is opening the capture.");
+        return tr("Speech is present. The island is opening the capture.");
     if (id == wakeID)
         return tr("Exactly like daily use: the listener wakes on the word, records your thought, and stops when you "
                   "pause.");

@@ -136,7 +136,7 @@ bool PracticeStepModel::isRecording() const
 QString PracticeStepModel::bodyCopy() const
 {
     return tr("Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you "
-              "can re-polish it into any other tone right from the Dynamic Island.")
+              "can re-polish it into any other tone right from the island.")
         .arg(modeDisplayName(), m_selectedToneLabel);
 }
 
@@ -178,7 +178,7 @@ QString PracticeStepModel::primaryActionTitle() const
     if (isPreview())
         return tr("Continue");
     if (ownsSession())
-        return tr("Finish in Dynamic Island");
+        return tr("Finish in the island");
     if (m_practiceComplete)
         return tr("Continue");
     switch (mainMode()) {
