@@ -83,14 +83,20 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
                          const QString &before = {})
     {
         const QString host = openTarget(target);
+        if (host.isEmpty())
+            return {};
         if (!before.isEmpty())
             target.send("set " + before.toUtf8());
-        if (host.isEmpty()
-            || !QCoro::waitFor(m_paste->pasteIntoFocusedField(polished, host, NolvarClipboardService::Source::dictation))
-                    .shouldTreatAsDelivered()
-            || !target.waitForLine(u"plain:"_s + before + polished)
-            || !QTest::qWaitFor([&] { return m_focused->snapshot() == host; }, 5000))
+        if (!QCoro::waitFor(m_paste->pasteIntoFocusedField(polished, host, NolvarClipboardService::Source::dictation))
+                 .shouldTreatAsDelivered()) {
+            qWarning("the paste before the answer was not delivered");
             return {};
+        }
+        if (!target.waitForLine(u"plain:"_s + before + polished, 10000)
+            || !QTest::qWaitFor([&] { return m_focused->snapshot() == host; }, 10000)) {
+            qWarning("the pasted text or the application in front did not show");
+            return {};
+        }
         m_appState.setLastDetectedLanguage(u"en"_s);
         m_appState.setLastPolishToneKey(u"casual"_s);
         m_appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);

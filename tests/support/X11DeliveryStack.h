@@ -60,10 +60,15 @@ protected:
     // never got there). It is pasted into at once, the way a window opened just before is.
     QString openTarget(Target &target)
     {
-        if (!target.waitForLine(u"ready"_s) || !waitForFrontmost(target.pid()))
+        // A python program's toolkit takes seconds to come up on a busy machine.
+        if (!target.waitForLine(u"ready"_s, 15000) || !waitForFrontmost(target.pid())) {
+            qWarning("the target window did not come to the front");
             return {};
-        if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 5000))
+        }
+        if (!QTest::qWaitFor([&] { return m_accessibility->focusedElement(target.pid()).role.has_value(); }, 10000)) {
+            qWarning("the target's field did not show on the accessibility bus");
             return {};
+        }
         return m_workspace->frontmostApplication()->applicationID;
     }
 
