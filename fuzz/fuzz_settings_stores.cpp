@@ -13,11 +13,11 @@
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
+#include "Platform/Onnx/SpeakerEmbedder.h"
 #include "TextDelivery/DeliverySettings.h"
 #include "TextDelivery/NolvarClipboardService.h"
 #include "Voice/Speaker/CohortEmbeddingStoreService.h"
 #include "Voice/Speaker/PersonalBaseline.h"
-#include "Voice/Speaker/ScoreFactors.h"
 #include "Voice/SpeakerVerifierSettings.h"
 #include "VoiceCommands/VoiceCommandSettings.h"
 #include "VoiceCommands/VoiceCommandStore.h"
@@ -109,9 +109,7 @@ void cohorts(World &w, FuzzInput &input)
     const quint8 length = input.takeByte();
     w.settings.set(SpeakerVerifierSettings::cohortEmbeddings, input.takeRest());
     const CohortEmbeddingStoreService store(w.settings);
-    const CohortEmbeddingStoreService::Cosine cosine = [](std::span<const float> a, std::span<const float> b) {
-        return float(ScoreFactors::cosineSimilarity(a, b));
-    };
+    const CohortEmbeddingStoreService::Cosine cosine = &SpeakerEmbedder::cosineSimilarity;
     for (const QString &backend : {QStringLiteral("ecapa"), QStringLiteral("wespeaker")}) {
         const auto cohort = store.cohort(backend);
         for (const auto &embedding : cohort) {
