@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace FuzzSupport
@@ -12,6 +13,9 @@ namespace FuzzSupport
 // Replaces the file at `path` with `bytes` (0600); aborts when the scratch folder is unusable,
 // since every later input would test nothing.
 void writeScratchFile(const QString &path, const QByteArray &bytes);
+// `bytes` cut into the reads a network transfer could bring: each of 1 to 16 bytes, the lengths
+// drawn from `step`'s bits in turn, so a line, a line break or a character falls across two.
+[[nodiscard]] QList<QByteArray> cutIntoReads(const QByteArray &bytes, quint8 step);
 [[noreturn]] void fail(const char *condition, const char *file, int line);
 }
 

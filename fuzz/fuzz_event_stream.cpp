@@ -16,13 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     PolishStreamParser pieces;
     QList<PolishStreamChunk> inPieces;
-    qsizetype position = 0;
-    int turn = 0;
-    while (position < stream.size()) {
-        const qsizetype length = 1 + ((step >> (turn++ % 4)) & 0x0f);
-        inPieces += pieces.feed(stream.mid(position, length));
-        position += length;
-    }
+    for (const QByteArray &read : FuzzSupport::cutIntoReads(stream, step))
+        inPieces += pieces.feed(read);
 
     FUZZ_CHECK(atOnce == inPieces);
     FUZZ_CHECK(whole.isFinished() == pieces.isFinished());

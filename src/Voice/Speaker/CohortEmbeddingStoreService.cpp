@@ -145,8 +145,13 @@ float CohortEmbeddingStoreService::computeAsNormDelta(std::span<const float> can
         return 0;
     std::vector<float> scores;
     for (const auto &impostor : cohort) {
-        if (impostor.size() == candidate.size())
-            scores.push_back(cosine(candidate, impostor));
+        if (impostor.size() != candidate.size())
+            continue;
+        // Values near a float's limits overflow the product into a score that is no number: such
+        // an impostor says nothing about the candidate.
+        const float score = cosine(candidate, impostor);
+        if (std::isfinite(score))
+            scores.push_back(score);
     }
     if (scores.size() < size_t(topImpostors))
         return 0;
@@ -160,5 +165,6 @@ float CohortEmbeddingStoreService::computeAsNormDelta(std::span<const float> can
         variance += (scores[size_t(i)] - mean) * (scores[size_t(i)] - mean);
     variance /= topImpostors;
     const double delta = (double(rawCosine) - mean) / std::max(std::sqrt(variance), 0.05) * 0.05;
-    return float(std::clamp(delta, -0.1, 0.1));
+    // A raw score that is no number gets no shift rather than one that is no number either.
+    return std::isfinite(delta) ? float(std::clamp(delta, -0.1, 0.1)) : 0.0f;
 }

@@ -41,7 +41,8 @@ public:
     void clearOncePerInstallation();
 
     // Adaptive score normalisation: (raw − μ) / max(σ, 0.05) × 0.05 over the ten closest cohort
-    // embeddings of the candidate's length, within −0.1…0.1; 0 with fewer than ten of them.
+    // embeddings of the candidate's length whose cosine is a number, within −0.1…0.1; 0 with
+    // fewer than ten of them, or when the raw cosine is no number.
     [[nodiscard]] static float computeAsNormDelta(std::span<const float> candidate, float rawCosine,
                                                   const std::vector<std::vector<float>> &cohort, const Cosine &cosine);
 

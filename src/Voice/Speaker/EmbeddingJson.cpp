@@ -1,5 +1,8 @@
 #include "Voice/Speaker/EmbeddingJson.h"
 
+#include <cmath>
+#include <limits>
+
 QJsonArray EmbeddingJson::toArray(const std::vector<float> &values)
 {
     QJsonArray array;
@@ -14,7 +17,9 @@ std::optional<std::vector<float>> EmbeddingJson::fromValue(const QJsonValue &val
         return std::nullopt;
     std::vector<float> values;
     for (const QJsonValue &item : value.toArray()) {
-        if (!item.isDouble())
+        // A number beyond a float's range would turn into infinity, and every score against the
+        // embedding into no number at all.
+        if (!item.isDouble() || !(std::abs(item.toDouble()) <= std::numeric_limits<float>::max()))
             return std::nullopt;
         values.push_back(float(item.toDouble()));
     }

@@ -9,6 +9,6 @@
 namespace EmbeddingJson
 {
 [[nodiscard]] QJsonArray toArray(const std::vector<float> &values);
-// Nothing when the value is not an array of numbers.
+// Nothing when the value is not an array of numbers that a float holds.
 [[nodiscard]] std::optional<std::vector<float>> fromValue(const QJsonValue &value);
 }

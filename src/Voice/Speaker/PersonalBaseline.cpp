@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -80,8 +81,15 @@ void RunningBaseline::updateCapped(double x, int maxCount)
 RunningBaseline PersonalBaseline::load(const SettingsStore &settings, const QString &user, Kind kind)
 {
     const auto fields = fieldsOf(kind);
-    return {settings.real(key(user, fields[0])), settings.real(key(user, fields[1])),
-            int(settings.integer(key(user, fields[2])))};
+    const double mean = settings.real(key(user, fields[0]));
+    const double m2 = settings.real(key(user, fields[1]));
+    const qint64 count = settings.integer(key(user, fields[2]));
+    // A damaged or hand-edited file must not hand the owner gate a baseline that no run of
+    // updates can make: a negative count divides by zero at the next value, and a mean or spread
+    // that is not a number stays so for good. Such a baseline starts again from nothing.
+    if (count < 0 || count > std::numeric_limits<int>::max() || !std::isfinite(mean) || !std::isfinite(m2) || m2 < 0)
+        return {};
+    return {mean, m2, int(count)};
 }
 
 void PersonalBaseline::save(SettingsStore &settings, const QString &user, Kind kind, const RunningBaseline &baseline)

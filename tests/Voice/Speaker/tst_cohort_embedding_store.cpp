@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,7 @@ private Q_SLOTS:
         QTest::newRow("no wespeaker key") << QByteArray(R"({"ecapa":[[1,2]]})");
         QTest::newRow("a string among numbers") << QByteArray(R"({"ecapa":[[1,"x"]],"wespeaker":[]})");
         QTest::newRow("not JSON") << QByteArray("{{");
+        QTest::newRow("a number beyond a float") << QByteArray(R"({"ecapa":[[1e60,0]],"wespeaker":[]})");
     }
 
     void unreadableDocumentsLoadEmpty()
@@ -144,6 +146,11 @@ private Q_SLOTS:
         for (double c : {0.0, -0.5, 0.1, 0.15})
             crowded.push_back(atCosine(c));
         QTest::newRow("lower impostors change nothing") << crowded << 0.4f << 0.05f;
+        // Against (1, 0, 0, 0) an infinity in the second place scores 0 × ∞: no number.
+        std::vector<std::vector<float>> unscorable(3, {0, std::numeric_limits<float>::infinity(), 0, 0});
+        unscorable.insert(unscorable.end(), spread.begin(), spread.end());
+        QTest::newRow("impostors whose score is no number do not count") << unscorable << 0.4f << 0.05f;
+        QTest::newRow("a raw score that is no number shifts nothing") << spread << std::numeric_limits<float>::quiet_NaN() << 0.0f;
     }
 
     void normalisationDelta()

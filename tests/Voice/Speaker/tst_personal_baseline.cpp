@@ -95,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(PersonalBaseline::load(*m_settings, user, Kind::iqr).count, count + (taken ? 1 : 0));
     }
 
+    void aDamagedStoredBaselineStartsAgain_data()
+    {
+        QTest::addColumn<QString>("mean");
+        QTest::addColumn<QString>("m2");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("a negative count") << u"1500"_s << u"4000"_s << u"-1"_s;
+        QTest::newRow("a count beyond an int") << u"1500"_s << u"4000"_s << u"30012100121"_s;
+        QTest::newRow("a mean that is no number") << u"nan"_s << u"4000"_s << u"12"_s;
+        QTest::newRow("an infinite spread") << u"1500"_s << u"inf"_s << u"12"_s;
+        QTest::newRow("a negative spread") << u"1500"_s << u"-4000"_s << u"12"_s;
+    }
+
+    void aDamagedStoredBaselineStartsAgain()
+    {
+        QFETCH(QString, mean);
+        QFETCH(QString, m2);
+        QFETCH(QString, count);
+        // As the settings file gives the values back: text.
+        const QString prefix = QLatin1StringView(SpeakerVerifierSettings::migrationFlagPrefix) + user + u".personalBaseline."_s;
+        for (const QString &measure : {u"centroid"_s, u"iqr"_s}) {
+            m_settings->setValue(prefix + measure + u"Mean"_s, mean);
+            m_settings->setValue(prefix + measure + u"M2"_s, m2);
+            m_settings->setValue(prefix + measure + u"Count"_s, count);
+        }
+        QVERIFY(PersonalBaseline::update(*m_settings, user, 1500, 20));
+        for (const Kind kind : {Kind::centroid, Kind::iqr}) {
+            const RunningBaseline baseline = PersonalBaseline::load(*m_settings, user, kind);
+            QCOMPARE(baseline.count, 1);
+            QCOMPARE(baseline.mean, kind == Kind::centroid ? 1500.0 : 20.0);
+            QCOMPARE(baseline.m2, 0.0);
+        }
+    }
+
     void resetHasAndAdopt()
     {
         seed(Kind::centroid, 1000, 6, u"_anonymous"_s);
