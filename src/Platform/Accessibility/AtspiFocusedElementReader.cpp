@@ -3,6 +3,7 @@
 #include "Platform/Accessibility/AtspiObjects.h"
 
 #include <QElapsedTimer>
+#include <QList>
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Accessibility/AtspiObjects.h"
 
+#include <QList>
+
 namespace
 {
 using Atspi::AccessiblePtr;
