@@ -1,7 +1,7 @@
 // Whether a window's controls can all be reached: every visible, enabled control that takes the
 // pointer or the keyboard lies inside the window; one inside a scrolling area counts as inside when
 // that area does, since scrolling brings it into view. And whether a control's face is free of
-// other items' text.
+// other items' text, and whether the text fields are the design system's.
 #pragma once
 
 #include <QQuickItem>
@@ -110,5 +110,28 @@ inline void collectTexts(QQuickItem *root, const QQuickItem *control, const QRec
             collectTexts(window.contentItem(), control, drawnRect(control), over);
     }
     return over;
+}
+
+inline void collectOwnFields(QQuickItem *root, QStringList &own)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!shown(child))
+            continue;
+        if (child->inherits("QQuickTextField")) {
+            const auto *background = child->property("background").value<QQuickItem *>();
+            if (background && background->objectName() != QLatin1String("textFieldBackground"))
+                own << describe(child, child->mapRectToScene(QRectF(0, 0, child->width(), child->height())));
+        }
+        collectOwnFields(child, own);
+    }
+}
+
+// The shown text fields that draw a box of their own instead of the design system's field (a
+// field set inside a search row of its own draws none and is left out).
+[[nodiscard]] inline QStringList fieldsOfTheirOwn(QQuickWindow &window)
+{
+    QStringList own;
+    collectOwnFields(window.contentItem(), own);
+    return own;
 }
 }

@@ -1,6 +1,7 @@
 // Every page of the companion window, and the sheets it opens, at the sizes the window takes on
-// a 1024x640 and a 1600x900 screen: each picture is saved beside the test, and no control lies
-// outside the window.
+// a 1024x640 and a 1600x900 screen: each picture is saved beside the test, no control lies
+// outside the window, no text lies over a step's primary button, and the text fields are the
+// design system's.
 #include "CompanionFit.h"
 #include "CompanionWorld.h"
 #include "Companion/CompanionWindowPlacement.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
         QVERIFY2(outside.isEmpty(), qPrintable(file + u": "_s + outside.join(u"; "_s)));
         const QStringList covering = CompanionFit::textsOver(view, u"primaryAction"_s);
         QVERIFY2(covering.isEmpty(), qPrintable(file + u": "_s + covering.join(u"; "_s)));
+        const QStringList ownFields = CompanionFit::fieldsOfTheirOwn(view);
+        QVERIFY2(ownFields.isEmpty(), qPrintable(file + u": "_s + ownFields.join(u"; "_s)));
     }
 };
 
