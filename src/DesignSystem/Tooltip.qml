@@ -2,7 +2,7 @@ import QtQuick
 import Nolvar.DesignSystem
 
 // A hover tooltip for the item it is placed in: one line in a dark capsule 34 px above the item
-// (or below it for Qt.BottomEdge), shown once the pointer has rested 0.45 s and gone as soon as it
+// (or below it for Qt.BottomEdge), drawn over the window's other items, shown once the pointer has rested 0.45 s and gone as soon as it
 // leaves. The bubble takes no pointer events: clicks reach what lies beneath, and moving onto it
 // counts as leaving. Its text is also the item's accessibility hint.
 Item {
@@ -50,8 +50,13 @@ Item {
 
     TooltipBubble {
         id: bubble
+        // The bubble stands over the whole window, not inside the item: a panel that clips what it
+        // holds would cut it. Its place is worked out beside the item and carried over.
+        parent: tip.Window.window ? tip.Window.window.contentItem : tip
+        z: 10000
         readonly property real restY: tip.edge === Qt.BottomEdge ? tip.height + 34 - height : -34
-        readonly property point placed: intent.shown ? tip.placement() : Qt.point((tip.width - width) / 2, restY)
+        readonly property point besideItem: intent.shown ? tip.placement() : Qt.point((tip.width - width) / 2, restY)
+        readonly property point placed: tip.mapToItem(parent, besideItem.x, besideItem.y)
         text: tip.text
         x: placed.x
         y: placed.y

@@ -1,6 +1,7 @@
 // Whether a window's controls can all be reached: every visible, enabled control that takes the
 // pointer or the keyboard lies inside the window; one inside a scrolling area counts as inside when
-// that area does, since scrolling brings it into view.
+// that area does, since scrolling brings it into view. And whether a control's face is free of
+// other items' text, and whether the text fields are the design system's.
 #pragma once
 
 #include <QQuickItem>
@@ -71,5 +72,66 @@ inline void collectOutside(QQuickItem *root, const QRectF &window, QStringList &
     collectOutside(window.contentItem(), QRectF(0, 0, window.width(), window.height()), outside);
     outside.removeDuplicates();
     return outside;
+}
+
+// The part of `item` that is drawn: its scene rectangle cut by every clipping item above it.
+[[nodiscard]] inline QRectF drawnRect(const QQuickItem *item)
+{
+    QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            rect &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return rect;
+}
+
+inline void collectTexts(QQuickItem *root, const QQuickItem *control, const QRectF &area, QStringList &over)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child == control || !shown(child))
+            continue;
+        const bool isText = child->inherits("QQuickText") || child->inherits("QQuickTextEdit")
+                            || child->inherits("QQuickTextInput");
+        const QRectF drawn = drawnRect(child);
+        if (isText && drawn.intersects(area))
+            over << describe(child, drawn);
+        collectTexts(child, control, area, over);
+    }
+}
+
+// The texts drawn over the shown control named `name` (none when it is not shown): a text of
+// another item that covers the control's face makes both unreadable.
+[[nodiscard]] inline QStringList textsOver(QQuickWindow &window, const QString &name)
+{
+    QStringList over;
+    const QList<QQuickItem *> controls = window.contentItem()->findChildren<QQuickItem *>(name);
+    for (const QQuickItem *control : controls) {
+        if (shown(control))
+            collectTexts(window.contentItem(), control, drawnRect(control), over);
+    }
+    return over;
+}
+
+inline void collectOwnFields(QQuickItem *root, QStringList &own)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!shown(child))
+            continue;
+        if (child->inherits("QQuickTextField")) {
+            const auto *background = child->property("background").value<QQuickItem *>();
+            if (background && background->objectName() != QLatin1String("textFieldBackground"))
+                own << describe(child, child->mapRectToScene(QRectF(0, 0, child->width(), child->height())));
+        }
+        collectOwnFields(child, own);
+    }
+}
+
+// The shown text fields that draw a box of their own instead of the design system's field (a
+// field set inside a search row of its own draws none and is left out).
+[[nodiscard]] inline QStringList fieldsOfTheirOwn(QQuickWindow &window)
+{
+    QStringList own;
+    collectOwnFields(window.contentItem(), own);
+    return own;
 }
 }

@@ -1,9 +1,11 @@
 // Every page of the companion window, and the sheets it opens, at the sizes the window takes on
-// a 1024x640 and a 1600x900 screen: each picture is saved beside the test, and no control lies
-// outside the window.
+// a 1024x640 and a 1600x900 screen: each picture is saved beside the test, no control lies
+// outside the window, no text lies over a step's primary button, and the text fields are the
+// design system's.
 #include "CompanionFit.h"
 #include "CompanionWorld.h"
 #include "Companion/CompanionWindowPlacement.h"
+#include "Core/OnboardingStep.h"
 #include "support/BuildTree.h"
 
 #include "DesignSystem/NolvarFonts.h"
@@ -44,6 +46,8 @@ private Q_SLOTS:
         const auto step = [](const QString &object, const QString &property, const QVariant &value) {
             return QVariantMap{{u"object"_s, object}, {u"property"_s, property}, {u"value"_s, value}};
         };
+        const int learnStep = int(OnboardingStep::learn);
+        const int modeStep = int(OnboardingStep::mode);
         const QVariantList snippetEditor{step({}, u"editing"_s, u"create"_s)};
         const QList<QPair<QString, QVariantList>> sheets{
             {u"dictionary editor"_s, {step({}, u"editing"_s, u"create"_s)}},
@@ -65,7 +69,16 @@ private Q_SLOTS:
             for (const auto &[name, steps] : sheets)
                 QTest::newRow(qPrintable(at + name)) << size << name.section(u' ', 0, 0) << steps;
             QTest::newRow(qPrintable(at + u"onboarding"_s)) << size << QString() << QVariantList();
+            QTest::newRow(qPrintable(at + u"onboarding learn"_s))
+                << size << QString() << QVariantList{step({}, u"vm.currentStep"_s, learnStep)};
+            QTest::newRow(qPrintable(at + u"onboarding mode always-on held"_s))
+                << size << QString()
+                << QVariantList{step({}, u"vm.pendingModeChoice"_s, u"always_on"_s),
+                                step({}, u"vm.currentStep"_s, modeStep)};
         }
+        // A window a little wider than its minimum, where the home page's cards are at their
+        // narrowest beside the rail.
+        QTest::newRow("976x640 home") << QSize(976, 640) << u"home"_s << QVariantList();
     }
     void everyControlLiesInsideTheWindow()
     {
@@ -87,7 +100,8 @@ private Q_SLOTS:
         for (const QVariant &entry : steps) {
             const QVariantMap opening = entry.toMap();
             const QString name = opening.value(u"object"_s).toString();
-            QObject *page = loader->property("item").value<QObject *>();
+            // A page's loader holds the page; the onboarding is the page itself.
+            QObject *page = route.isEmpty() ? loader : loader->property("item").value<QObject *>();
             QVERIFY(page);
             QObject *target = nullptr;
             QTRY_VERIFY2((target = name.isEmpty() ? page : page->findChild<QObject *>(name)), qPrintable(name));
@@ -104,6 +118,10 @@ private Q_SLOTS:
         view.grabWindow().save(file);
         const QStringList outside = CompanionFit::controlsOutside(view);
         QVERIFY2(outside.isEmpty(), qPrintable(file + u": "_s + outside.join(u"; "_s)));
+        const QStringList covering = CompanionFit::textsOver(view, u"primaryAction"_s);
+        QVERIFY2(covering.isEmpty(), qPrintable(file + u": "_s + covering.join(u"; "_s)));
+        const QStringList ownFields = CompanionFit::fieldsOfTheirOwn(view);
+        QVERIFY2(ownFields.isEmpty(), qPrintable(file + u": "_s + ownFields.join(u"; "_s)));
     }
 };
 

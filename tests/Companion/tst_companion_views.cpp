@@ -7,6 +7,8 @@
 #include "DesignSystem/NolvarFonts.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlEngine>
@@ -169,6 +171,29 @@ private Q_SLOTS:
         QVERIFY(!particles->property("active").toBool());
         world.settings.set(CompanionSettings::ambientBackdropEnabled, true);
         QVERIFY(particles->property("active").toBool());
+    }
+
+    // The try-out card's glow spreads from its top-trailing corner but stays inside the rounded
+    // corner: the corner's outside is the page behind the card.
+    void tryDictationGlowStaysInsideTheCardsCorner()
+    {
+        CompanionWorld world;
+        Window window;
+        window.view.setResizeMode(QQuickView::SizeRootObjectToView);
+        window.view.resize(976, 640);
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"tryDictationCard"_s));
+        QTest::qWait(300);
+        const QQuickItem *card = window.find(u"tryDictationCard"_s);
+        const QImage picture = window.view.grabWindow();
+        picture.save(u"companion-try-dictation-corner-%1.png"_s.arg(QGuiApplication::platformName()));
+        const QPoint corner = card->mapToScene(QPointF(card->width() - 2, 2)).toPoint();
+        const QPoint beside = card->mapToScene(QPointF(card->width() + 6, 2)).toPoint();
+        const QColor inCorner = picture.pixelColor(corner);
+        const QColor page = picture.pixelColor(beside);
+        const int difference = std::max({std::abs(inCorner.red() - page.red()), std::abs(inCorner.green() - page.green()),
+                                         std::abs(inCorner.blue() - page.blue())});
+        QVERIFY2(difference <= 8, qPrintable(u"corner %1, page %2"_s.arg(inCorner.name(), page.name())));
     }
 
     // The empty-state card shows its button only with both a label and an action; the search

@@ -40,7 +40,10 @@ Item {
                 hotkeyName: page.greeting.hotkeyName
             }
 
-            TryDictationCard { width: parent.width }
+            TryDictationCard {
+                objectName: "tryDictationCard"
+                width: parent.width
+            }
 
             EmptyHeroCard {
                 objectName: "emptyDictations"

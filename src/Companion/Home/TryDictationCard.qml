@@ -18,19 +18,14 @@ Item {
         anchors.fill: parent
         radius: 18
     }
-    // A soft violet glow spreading from the top-trailing corner.
-    Item {
+    // A soft violet glow spreading from the top-trailing corner, inside the card's rounded corners.
+    RadialGlow {
         anchors.fill: parent
-        clip: true
-        RadialGlow {
-            x: parent.width - 220
-            y: -220
-            width: 440
-            height: 440
-            radius: 220
-            colors: [Qt.rgba(Nolvar.violet.r, Nolvar.violet.g, Nolvar.violet.b, 0.35), "transparent"]
-            stops: [0, 1]
-        }
+        centre: Qt.point(width, 0)
+        cornerRadius: 18
+        radius: 220
+        colors: [Qt.rgba(Nolvar.violet.r, Nolvar.violet.g, Nolvar.violet.b, 0.35), "transparent"]
+        stops: [0, 1]
     }
 
     Column {

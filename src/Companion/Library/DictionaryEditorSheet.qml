@@ -40,21 +40,12 @@ LibrarySheet {
             color: Theme.fg3
             font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.2, false)
         }
-        TextField {
+        NolvarTextField {
             id: input
             objectName: fieldColumn.inputName
             width: fieldColumn.width
             onTextEdited: fieldColumn.edited(text)
-            color: Theme.fg
-            placeholderTextColor: Theme.fg3
             font: fieldColumn.monospaced ? Nolvar.mono(14, Font.Normal) : Nolvar.sans(14, Font.DemiBold)
-            leftPadding: 10; rightPadding: 10; topPadding: 8; bottomPadding: 8
-            background: Rectangle {
-                radius: 8
-                color: Theme.surface
-                border.width: 1
-                border.color: input.text.length > 0 ? LibraryPresentation.faded(Nolvar.violet, 0.35) : Theme.rule
-            }
         }
     }
     component Chip: AbstractButton {
@@ -278,17 +269,13 @@ LibrarySheet {
                                 SymbolIcon { width: 9; height: 9; symbol: modelData.icon; color: Theme.fg3 }
                                 Text { text: modelData.label; color: Theme.fg3; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) }
                             }
-                            TextField {
+                            NolvarTextField {
                                 objectName: "editor:" + modelData.key
                                 width: parent.width
                                 text: sheet.editor[modelData.key]
                                 onTextEdited: sheet.editor[modelData.key] = text
                                 placeholderText: modelData.placeholder
-                                placeholderTextColor: Theme.fg3
-                                color: Theme.fg
                                 font: Nolvar.sans(13, Font.Normal)
-                                leftPadding: 10; rightPadding: 10; topPadding: 7; bottomPadding: 7
-                                background: Rectangle { radius: 8; color: Theme.surface; border.width: 1; border.color: Theme.rule }
                             }
                             Text { text: modelData.hint; color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Nolvar.sans(10, Font.Normal) }
                         }

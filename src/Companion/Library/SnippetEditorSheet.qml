@@ -459,17 +459,13 @@ LibrarySheet {
                         x: 14
                         width: parent.width - 14
                         spacing: 3
-                        TextField {
+                        NolvarTextField {
                             objectName: "customInput"
                             width: parent.width
                             text: sheet.editor.customBundleID
                             onTextEdited: sheet.editor.customBundleID = text
                             placeholderText: "org.example.App, slack"
-                            placeholderTextColor: Theme.fg3
-                            color: Theme.fg
                             font: Theme.mono(11, Font.Normal)
-                            leftPadding: 10; rightPadding: 10; topPadding: 7; bottomPadding: 7
-                            background: Rectangle { radius: 8; color: Theme.surface; border.width: 1; border.color: Theme.rule }
                         }
                         Text { text: qsTr("Comma-separated desktop app IDs. For apps not in the list above."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
                     }

@@ -219,12 +219,10 @@ Column {
     }
 
     AppListenModeSection {
-        width: parent.width
         editorModel: editor.model
     }
 
     AppWakeWordsSection {
-        width: parent.width
         editorModel: editor.model
     }
 
@@ -388,7 +386,6 @@ Column {
     }
 
     AppVoiceCommandsSection {
-        width: parent.width
         editorModel: editor.model
     }
 

@@ -128,23 +128,14 @@ SettingsRowGroup {
         Row {
             width: parent.width - 32
             spacing: 8
-            TextField {
+            NolvarTextField {
                 id: draftField
                 objectName: "wakeWordDraft"
                 width: parent.width - addButton.width - 8
                 text: section.model.draft
                 placeholderText: qsTr("Add a wake word for this app…")
-                placeholderTextColor: Theme.fg3
-                color: Theme.fg
-                font: Nolvar.sans(14, Font.Normal)
                 onTextEdited: section.model.draft = text
                 onAccepted: section.model.addDraft()
-                background: Rectangle {
-                    radius: 9
-                    color: Qt.rgba(0, 0, 0, 0.22)
-                    border.width: 1
-                    border.color: Theme.rule
-                }
             }
             GradientPill {
                 id: addButton

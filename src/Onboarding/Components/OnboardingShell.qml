@@ -4,8 +4,8 @@ import Nolvar.DesignSystem
 import Nolvar.Onboarding
 
 // The frame of every onboarding step: a scrolling column with the title, the body text and the
-// step's own content, the primary button (and an optional "Skip") floating at its foot, and the
-// hero column beside it. It shows what it is given and calls back the actions.
+// step's own content, the primary button (and an optional "Skip") in a band of its own at its
+// foot, and the hero column beside it. It shows what it is given and calls back the actions.
 Item {
     id: shell
 
@@ -30,10 +30,12 @@ Item {
         x: 0
         y: 0
         width: shell.showsHero ? shell.width / 2 : shell.width
-        height: shell.height
+        // The content scrolls above the footer rather than under it, so a long step never hides
+        // its last lines behind the button or the button behind them.
+        height: shell.height - (shell.showsPrimaryAction ? footer.height + 2 * footer.anchors.bottomMargin : 0)
         clip: true
         contentWidth: width
-        contentHeight: column.height + 40 + (shell.showsPrimaryAction ? 88 : 32)
+        contentHeight: column.height + 40 + 32
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOff }
 
@@ -77,6 +79,7 @@ Item {
     }
 
     Row {
+        id: footer
         objectName: "shellFooter"
         visible: shell.showsPrimaryAction
         anchors.left: scroller.left

@@ -125,6 +125,10 @@ private Q_SLOTS:
             QVERIFY(window.find(u"capability:chat_switch"_s)->property("checked").toBool());
             QVERIFY(window.shows(u"customTriggers"_s));
             window.grab(u"apps-editor-wake-words"_s);
+            // The sections stand as one column of cards, each as wide as the others.
+            const qreal cardWidth = window.find(u"pauseWindowsGroup"_s)->width();
+            for (const QString &card : {u"listenModeGroup"_s, u"wakeWordsGroup"_s, u"voiceCommandsGroup"_s})
+                QCOMPARE(window.find(card)->width(), cardWidth);
 
             window.click(u"capability:chat_switch"_s);
             QTRY_VERIFY(!profiles.isEnabled(CapabilityKind::chatSwitch, u"org.example.Chat"_s));

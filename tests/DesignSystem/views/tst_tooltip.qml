@@ -83,8 +83,9 @@ Item {
             verify(s.tip.shown)
             tryCompare(s.tip.bubble, "opacity", 1)
             // Above the view by 34 px, centred, at its full width on one line.
-            compare(s.tip.bubble.y, -34)
-            compare(s.tip.bubble.x + s.tip.bubble.width / 2, s.target.width / 2)
+            const corner = s.tip.bubble.mapToItem(s.target, 0, 0)
+            compare(corner.y, -34)
+            compare(corner.x + s.tip.bubble.width / 2, s.target.width / 2)
             verify(s.tip.bubble.width > s.target.width)
             mouseMove(root, 5, 5)
             verify(!s.tip.shown)
@@ -136,7 +137,40 @@ Item {
             s.tip.edge = Qt.BottomEdge
             mouseMove(s.target, 50, 20)
             TestServices.advance(450)
-            compare(s.tip.bubble.y + s.tip.bubble.height, s.target.height + 34)
+            tryCompare(s.tip.bubble, "scale", 1)
+            compare(s.tip.bubble.mapToItem(s.target, 0, 0).y + s.tip.bubble.height, s.target.height + 34)
+        }
+
+        Component {
+            id: inAClippingPanel
+            Item {
+                anchors.fill: parent
+                property alias target: target
+                property alias tip: tip
+                Rectangle {
+                    x: 200; y: 150; width: 120; height: 40
+                    clip: true
+                    color: "black"
+                    Rectangle {
+                        id: target
+                        x: 10; y: 8; width: 100; height: 24
+                        Tooltip { id: tip; text: "Adjust how the polish reads" }
+                    }
+                }
+            }
+        }
+
+        // A panel that clips its content does not cut the bubble: it is drawn over the window.
+        function test_notCutByAClippingPanel() {
+            const s = createTemporaryObject(inAClippingPanel, root)
+            mouseMove(s.target, 50, 12)
+            TestServices.advance(450)
+            verify(s.tip.shown)
+            tryCompare(s.tip.bubble, "opacity", 1)
+            for (let up = s.tip.bubble.parent; up; up = up.parent)
+                verify(!up.clip, "clipped by " + up)
+            const corner = s.tip.bubble.mapToItem(s.target, 0, 0)
+            compare(corner.y, -34)
         }
     }
 }

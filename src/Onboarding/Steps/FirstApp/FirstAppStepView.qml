@@ -424,20 +424,13 @@ OnboardingShell {
                     font: OnboardingType.text(14, Font.DemiBold)
                     color: Theme.fg
                 }
-                TextField {
+                NolvarTextField {
                     objectName: "appWakeWord"
                     width: parent.width
                     text: firstApp.customWakeWord
                     placeholderText: qsTr("Example: nolvar notes")
-                    placeholderTextColor: Theme.fg3
                     font: OnboardingType.text(14, Font.Normal)
-                    color: Theme.fg
-                    leftPadding: 14
-                    rightPadding: 14
-                    topPadding: 9
-                    bottomPadding: 9
                     Accessible.name: qsTr("Custom wake word for this app")
-                    background: Rectangle { radius: 8; color: Qt.rgba(0, 0, 0, 0.22); border.width: 1; border.color: Theme.rule }
                     onTextEdited: firstApp.customWakeWord = text
                 }
                 Text {
