@@ -2,6 +2,8 @@
 
 #include "Platform/Accessibility/FocusedTextEditor.h"
 
+#include <QList>
+
 qint64 AccessibleTextReplacement::characterOffset(const QString &text, qsizetype units)
 {
     return QStringView(text).left(units).toUcs4().size();
