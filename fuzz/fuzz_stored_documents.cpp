@@ -5,14 +5,14 @@
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
+#include "Apps/PromptContext.h"
 #include "Apps/Services/PerAppSettings.h"
-#include "Core/AppleUser.h"
 #include "Auth/WebAuthRecords.h"
+#include "Core/AppleUser.h"
 #include "Core/JsonFields.h"
 #include "Health/PermissionSnapshot.h"
 #include "Models/FactSheet.h"
 #include "Models/VoiceSignature.h"
-#include "Voice/Context/PromptContext.h"
 
 #include <QJsonDocument>
 

@@ -5,10 +5,10 @@
 
 #include "AppState/AppRoute.h"
 #include "AppState/DictationPhase.h"
+#include "AppState/EnvironmentMode.h"
 #include "AppState/PromptInstallNotice.h"
 #include "Health/AlwaysListenMode.h"
 #include "Health/DictationReadiness.h"
-#include "Voice/Environment/EnvironmentMode.h"
 
 #include <QObject>
 

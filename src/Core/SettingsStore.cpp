@@ -189,6 +189,18 @@ void SettingsStore::remove(const QString &key)
     Q_EMIT changed(key);
 }
 
+QMetaObject::Connection SettingsStore::watch(QStringList keys, const QObject *context, std::function<void()> onChange,
+                                             Qt::ConnectionType type)
+{
+    return connect(
+        this, &SettingsStore::changed, context,
+        [keys = std::move(keys), onChange = std::move(onChange)](const QString &key) {
+            if (keys.contains(key))
+                onChange();
+        },
+        type);
+}
+
 void SettingsStore::sync()
 {
     QMutexLocker lock(&m_mutex);

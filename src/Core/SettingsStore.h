@@ -1,4 +1,5 @@
-// The user's settings: typed reads over one INI file, and a change signal on every write.
+// The user's settings: typed reads over one INI file, a change signal on every write, and watches
+// on chosen keys.
 #pragma once
 
 #include "Core/Setting.h"
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -65,6 +67,12 @@ public:
     void remove(const QString &key);
     // Writes pending changes to disk (also done automatically by QSettings).
     void sync();
+
+    // Calls `onChange` after each write or removal of one of `keys`, through `context` as a
+    // connection of `type` would; writes of other keys never reach it. Disconnect the answer, or
+    // destroy `context`, to stop.
+    QMetaObject::Connection watch(QStringList keys, const QObject *context, std::function<void()> onChange,
+                                  Qt::ConnectionType type = Qt::AutoConnection);
 
 Q_SIGNALS:
     // Emitted after every write or removal, on the writing thread.

@@ -40,10 +40,13 @@ void NolvarClipboardHotkeyService::start()
 {
     m_running = true;
     registerMonitors();
-    // Any setting change rebuilds the grabs; queued, so a change made inside a press finishes first.
+    // A switch of either shortcut rebuilds the grabs; queued, so a change made inside a press
+    // finishes first. Other settings leave the grabs alone: each rebuild gives the keys back to
+    // the display for a moment.
     if (!m_settingsObserver)
-        m_settingsObserver = connect(&m_settings, &SettingsStore::changed, this,
-                                     &NolvarClipboardHotkeyService::registerMonitors, Qt::QueuedConnection);
+        m_settingsObserver = m_settings.watch(
+            {ClipboardHotkeySettings::pasteLastEnabled.name(), ClipboardHotkeySettings::captureSelectionEnabled.name()},
+            this, [this] { registerMonitors(); }, Qt::QueuedConnection);
 }
 
 void NolvarClipboardHotkeyService::stop()

@@ -1,8 +1,8 @@
 // The app-wide state: its first values, the routes, the reset of the dictation panel, phase
 // equality, and the environment mode read from the store.
 #include "AppState/AppState.h"
+#include "AppState/EnvironmentSettings.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Environment/EnvironmentSettings.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -69,6 +69,31 @@ private Q_SLOTS:
         QVERIFY(f.grabber.grabbed().isEmpty());
     }
 
+    // Only a switch of a shortcut rebuilds the grabs, even one written with its current value.
+    void onlyItsOwnSettingsRebuildTheGrabs_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("rebuilds");
+        QTest::newRow("paste switch") << ClipboardHotkeySettings::pasteLastEnabled.name() << true;
+        QTest::newRow("capture switch") << ClipboardHotkeySettings::captureSelectionEnabled.name() << true;
+        QTest::newRow("another setting") << u"nolvar.clipboard.unrelated"_s << false;
+    }
+    void onlyItsOwnSettingsRebuildTheGrabs()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, rebuilds);
+        HotkeyFixture f;
+        int grabs = f.grabber.grabCalls();
+        f.settings.setValue(key, true);
+        f.settle();
+        QCOMPARE(f.grabber.grabCalls() > grabs, rebuilds);
+        grabs = f.grabber.grabCalls();
+        f.settings.remove(key);
+        f.settle();
+        QCOMPARE(f.grabber.grabCalls() > grabs, rebuilds);
+        QCOMPARE(f.grabber.grabbed().size(), 2);
+    }
+
     void onlyExactlyControlAndAltAct_data()
     {
         QTest::addColumn<quint64>("flags");

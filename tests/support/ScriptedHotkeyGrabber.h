@@ -12,12 +12,15 @@ public:
     bool grab(quint16 virtualKey, quint64 flags) override
     {
         m_grabbed.append({virtualKey, flags});
+        ++m_grabCalls;
         return true;
     }
     void releaseAll() override { m_grabbed.clear(); }
     void setHandler(Handler handler) override { m_handler = std::move(handler); }
 
     [[nodiscard]] const QList<QPair<quint16, quint64>> &grabbed() const { return m_grabbed; }
+    // Every grab since construction, so a test sees a rebuild that took the same keys again.
+    [[nodiscard]] int grabCalls() const { return m_grabCalls; }
     // A press reaches the handler only while its key is grabbed, as on the display.
     void press(quint16 virtualKey, quint64 flags)
     {
@@ -32,4 +35,5 @@ public:
 private:
     QList<QPair<quint16, quint64>> m_grabbed;
     Handler m_handler;
+    int m_grabCalls = 0;
 };

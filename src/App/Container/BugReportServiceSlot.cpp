@@ -1,11 +1,11 @@
 #include "App/Container/Container.h"
 
+#include "AppState/EnvironmentMode.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Diagnostics/BugReportService.h"
-#include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"

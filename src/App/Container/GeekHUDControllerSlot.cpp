@@ -37,6 +37,34 @@ GeekHUDVoiceReadings::Wake wakeReadings(const WakeWordDetectorService &service)
     }
     return wake;
 }
+
+GeekHUDUpdateBadge::State badgeState(AppUpdateStatus::Kind kind)
+{
+    using Kind = AppUpdateStatus::Kind;
+    using State = GeekHUDUpdateBadge::State;
+    switch (kind) {
+    case Kind::updateAvailable:
+    case Kind::downloaded:
+        return State::offering;
+    case Kind::notConfigured:
+    case Kind::failed:
+        return State::failing;
+    case Kind::checking:
+        return State::checking;
+    case Kind::disabledForDevBuild:
+        return State::developmentBuild;
+    case Kind::idle:
+    case Kind::upToDate:
+        break;
+    }
+    return State::settled;
+}
+
+GeekHUDUpdateBadge::Updater badgeUpdater(AppUpdateService &updates)
+{
+    return {[&updates] { return badgeState(updates.status().kind()); }, [&updates] { return updates.statusLabel(); },
+            [&updates] { return updates.detailLabel(); }, [&updates] { updates.checkNow(); }};
+}
 }
 
 GeekHUDController &Container::geekHUDController()
@@ -55,6 +83,7 @@ GeekHUDController &Container::geekHUDController()
         ArmedSpeculativeEcapaService &speculative = armedSpeculativeEcapaService();
         AudioLivenessWatchdogService &liveness = audioLivenessWatchdog();
         WakeWordDetectorService &wake = wakeWordDetectorService();
+        AppUpdateService &updates = appUpdateService();
         auto readings = [&continuous, &ambient, &silero, &speculative, &liveness, &wake] {
             GeekHUDVoiceReadings r;
             if (const auto &latest = speculative.latestVerifyResult())
@@ -82,13 +111,11 @@ GeekHUDController &Container::geekHUDController()
             GeekHUDModel::Actions{[&focus] { return focus.liveFrontmost(); },
                                   [&retries](const DebugEvent &event) { return retries.retry(event); },
                                   [&reports] { return reports.sendRecentReport(); },
-                                  [&memory] { return int(memory.state()); },
-                                  [&continuous] { continuous.forceReset(); },
+                                  [&memory] { return int(memory.state()); }, [&continuous] { continuous.forceReset(); },
                                   [&retention] { return retention.currentDiskBytes(); },
-                                  [&verifier] { return verifier.isEnrolled(); },
-                                  std::move(readings),
-                                  [&ambient] { return ambient.activeMicrophoneShortLabel(); },
-                                  &appUpdateService()});
+                                  [&verifier] { return verifier.isEnrolled(); }, std::move(readings),
+                                  [&ambient] { return ambient.activeMicrophoneShortLabel(); }, badgeUpdater(updates)});
+        QObject::connect(&updates, &AppUpdateService::statusChanged, model->updates(), &GeekHUDUpdateBadge::changed);
         return std::make_unique<GeekHUDController>(
             std::move(model), settings(), clock(), eventLog(), faultReporter(),
             GeekHUDController::Desktop{

@@ -2,7 +2,7 @@
 // enabled languages, and the profile every polish request carries, encoded once per few seconds.
 #pragma once
 
-#include "Voice/Context/PromptContext.h"
+#include "Apps/PromptContext.h"
 
 #include <QDateTime>
 #include <QString>

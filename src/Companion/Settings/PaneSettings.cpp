@@ -1,11 +1,11 @@
 #include "Companion/Settings/PaneSettings.h"
 
 #include "Companion/CompanionServices.h"
-#include "Companion/Settings/SettingsPaneSettings.h"
 #include "Companion/Settings/VoiceTuningRows.h"
 #include "Core/SettingsStore.h"
 #include "Triggers/Pointer/PointerActivationSettings.h"
 #include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/Continuous/ContinuousSettings.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
 
@@ -88,8 +88,7 @@ const QSet<QString> &watchedKeys()
         QSet<QString> all{PointerActivationSettings::doublePressHoldEnabled.name(),
                           WakeWordSettings::acousticLaneEnabled.name(),
                           SilencePauseSettings::silenceHysteresisMs.name(),
-                          SettingsPaneSettings::stitchingWindowMs.name(),
-                          PipelineSettings::acousticWakeThreshold.name()};
+                          ContinuousSettings::stitchingWindowMs.name(), PipelineSettings::acousticWakeThreshold.name()};
         for (const QString &key : VoiceTuningRows::resetKeys())
             all.insert(key);
         return all;

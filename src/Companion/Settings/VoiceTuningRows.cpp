@@ -1,9 +1,9 @@
 #include "Companion/Settings/VoiceTuningRows.h"
 
-#include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/Continuous/ContinuousSettings.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Recording/RecorderSettings.h"
 
@@ -79,7 +79,7 @@ std::optional<qint64> effective(Row row, const SettingsStore &settings)
         return settings.isSet(setting) ? settings.integer(setting.name()) : setting.builtIn;
     }
     case Row::stitchingWindow:
-        return settings.get(SettingsPaneSettings::stitchingWindowMs);
+        return settings.get(ContinuousSettings::stitchingWindowMs);
     case Row::sileroThreshold:
         return settings.get(BusinessConfig::SileroThresholdSettings::setting);
     case Row::endWordConfidence:
@@ -126,7 +126,7 @@ void choose(Row row, int index, SettingsStore &settings)
         settings.set(SilencePauseSettings::silenceHysteresisMs, value);
         return;
     case Row::stitchingWindow:
-        settings.set(SettingsPaneSettings::stitchingWindowMs, value);
+        settings.set(ContinuousSettings::stitchingWindowMs, value);
         return;
     case Row::sileroThreshold:
         settings.set(BusinessConfig::SileroThresholdSettings::setting, value);

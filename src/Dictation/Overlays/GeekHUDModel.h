@@ -24,7 +24,6 @@
 #include <optional>
 
 class AppState;
-class AppUpdateService;
 class ContinuousDictationCoordinator;
 class DebugEvent;
 class DebugLogService;
@@ -87,7 +86,7 @@ public:
         std::function<bool()> voiceprintEnrolled;
         std::function<GeekHUDVoiceReadings()> voiceReadings;
         std::function<QString()> microphoneLabel;
-        AppUpdateService *updates = nullptr;
+        std::optional<GeekHUDUpdateBadge::Updater> updates;
     };
 
     // The warning the banner shows.

@@ -1,35 +1,29 @@
 #include "Dictation/Overlays/GeekHUDUpdateBadge.h"
 
-#include "App/Update/AppUpdateService.h"
 #include "DesignSystem/Theme.h"
 
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
-GeekHUDUpdateBadge::GeekHUDUpdateBadge(AppUpdateService &updates, QObject *parent)
+GeekHUDUpdateBadge::GeekHUDUpdateBadge(Updater updater, QObject *parent)
     : QObject(parent)
-    , m_updates(updates)
+    , m_updater(std::move(updater))
 {
-    connect(&m_updates, &AppUpdateService::statusChanged, this, &GeekHUDUpdateBadge::changed);
 }
 
-GeekHUDUpdateBadge::Look GeekHUDUpdateBadge::look(AppUpdateStatus::Kind kind)
+GeekHUDUpdateBadge::Look GeekHUDUpdateBadge::look(State state)
 {
-    using Kind = AppUpdateStatus::Kind;
-    switch (kind) {
-    case Kind::updateAvailable:
-    case Kind::downloaded:
+    switch (state) {
+    case State::offering:
         return {u"arrow.down.circle.fill"_s, QColor(0x6F, 0xCF, 0x97)};
-    case Kind::notConfigured:
-    case Kind::failed:
+    case State::failing:
         return {u"exclamationmark.triangle.fill"_s, QColor(0xF2, 0x99, 0x4A)};
-    case Kind::checking:
+    case State::checking:
         return {u"arrow.triangle.2.circlepath"_s, Theme::cyan()};
-    case Kind::disabledForDevBuild:
+    case State::developmentBuild:
         return {u"hammer"_s, Theme::fg3()};
-    case Kind::idle:
-    case Kind::upToDate:
+    case State::settled:
         break;
     }
     return {u"checkmark.circle.fill"_s, Theme::fg3()};
@@ -37,25 +31,25 @@ GeekHUDUpdateBadge::Look GeekHUDUpdateBadge::look(AppUpdateStatus::Kind kind)
 
 QString GeekHUDUpdateBadge::symbol() const
 {
-    return look(m_updates.status().kind()).symbol;
+    return look(m_updater.state()).symbol;
 }
 
 QColor GeekHUDUpdateBadge::color() const
 {
-    return look(m_updates.status().kind()).color;
+    return look(m_updater.state()).color;
 }
 
 QString GeekHUDUpdateBadge::label() const
 {
-    return m_updates.statusLabel().toUpper();
+    return m_updater.label().toUpper();
 }
 
 QString GeekHUDUpdateBadge::tooltip() const
 {
-    return QCoreApplication::translate("GeekHUDUpdateBadge", "Check for updates. %1").arg(m_updates.detailLabel());
+    return QCoreApplication::translate("GeekHUDUpdateBadge", "Check for updates. %1").arg(m_updater.detail());
 }
 
 void GeekHUDUpdateBadge::check()
 {
-    m_updates.checkNow();
+    m_updater.check();
 }

@@ -2,13 +2,11 @@
 // short word, with its detail as the tooltip; a click asks for a check.
 #pragma once
 
-#include "App/Update/AppUpdateStatus.h"
-
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class AppUpdateService;
+#include <functional>
 
 class GeekHUDUpdateBadge final : public QObject
 {
@@ -22,14 +20,26 @@ class GeekHUDUpdateBadge final : public QObject
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY changed)
 
 public:
+    // What the updater is at, as far as the badge's look goes.
+    enum class State { offering, failing, checking, developmentBuild, settled };
+
+    // How the badge reaches the updater, filled in by the slot that builds the display; the slot
+    // also brings the updater's changes to `changed`.
+    struct Updater {
+        std::function<State()> state;
+        std::function<QString()> label;
+        std::function<QString()> detail;
+        std::function<void()> check;
+    };
+
     struct Look {
         QString symbol;
         QColor color;
     };
 
-    explicit GeekHUDUpdateBadge(AppUpdateService &updates, QObject *parent = nullptr);
+    explicit GeekHUDUpdateBadge(Updater updater, QObject *parent = nullptr);
 
-    [[nodiscard]] static Look look(AppUpdateStatus::Kind kind);
+    [[nodiscard]] static Look look(State state);
 
     [[nodiscard]] QString symbol() const;
     [[nodiscard]] QColor color() const;
@@ -42,5 +52,5 @@ Q_SIGNALS:
     void changed();
 
 private:
-    AppUpdateService &m_updates;
+    Updater m_updater;
 };

@@ -3,10 +3,10 @@
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
-#include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Networking/FailureText.h"
+#include "Voice/Continuous/ContinuousSettings.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Pipeline/VoiceCommandRouter.h"
 #include "Voice/SpeakerVerifierService.h"
@@ -15,14 +15,12 @@
 
 using namespace Qt::StringLiterals;
 
-qint64 LiveContinuousDictationCoordinator::joinWindowMs(qint64 appOverrideMs, qint64 storedGlobalMs)
+qint64 LiveContinuousDictationCoordinator::joinWindowMs(qint64 appOverrideMs, qint64 globalMs)
 {
     // An application's own window may reach further than the global one.
     if (appOverrideMs > 0)
         return std::clamp<qint64>(appOverrideMs, 100, 5000);
-    if (storedGlobalMs == 0)
-        return 600;
-    return std::clamp<qint64>(storedGlobalMs, 100, 3000);
+    return globalMs;
 }
 
 void LiveContinuousDictationCoordinator::scheduleFlush()
@@ -30,8 +28,7 @@ void LiveContinuousDictationCoordinator::scheduleFlush()
     m_clock.cancel(std::exchange(m_flushTimer, 0));
     const QString windowHost = m_pending.isEmpty() ? m_captureHost : m_pending.constFirst().host;
     const qint64 appOverride = windowHost.isEmpty() ? 0 : m_peers.perApp.settings(windowHost).stitchingWindowMsOverride;
-    const qint64 window =
-        joinWindowMs(appOverride, m_settings.integer(SettingsPaneSettings::stitchingWindowMs.name()));
+    const qint64 window = joinWindowMs(appOverride, m_settings.get(ContinuousSettings::stitchingWindowMs));
     qint64 delay = window;
     // Counted from the end of the newest utterance, which may have waited for its transcript.
     if (!m_pending.isEmpty() && m_pending.constLast().endedAt.isValid())

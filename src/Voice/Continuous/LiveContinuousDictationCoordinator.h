@@ -142,9 +142,9 @@ public:
     static CleanupResult cleanupStaleUtterances(const QString &folder, const QDateTime &now, double maxAgeHours);
     // The private utterance folder, created on demand; empty when it cannot be made safe.
     [[nodiscard]] static QString utteranceFolder();
-    // The join window in milliseconds from an application's own window (0 or below: none) and
-    // the stored global one (0: unset).
-    [[nodiscard]] static qint64 joinWindowMs(qint64 appOverrideMs, qint64 storedGlobalMs);
+    // The join window in milliseconds: an application's own window (0 or below: none), else the
+    // global one as the setting reads.
+    [[nodiscard]] static qint64 joinWindowMs(qint64 appOverrideMs, qint64 globalMs);
 
 private:
     using TaskRef = std::shared_ptr<ProcessingTicket>;

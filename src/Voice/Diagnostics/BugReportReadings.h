@@ -3,10 +3,10 @@
 // from the live services; tests fill it by hand.
 #pragma once
 
+#include "AppState/EnvironmentMode.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/AmbientListenerState.h"
 #include "Voice/Devices/AudioInputDevice.h"
-#include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/Routing/ContinuousDictationCounters.h"
 #include "Voice/Routing/ContinuousPipelineError.h"
 

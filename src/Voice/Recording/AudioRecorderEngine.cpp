@@ -3,13 +3,13 @@
 // ends a capped recording, and the floors of away mode.
 #include "Voice/Recording/AudioRecorderService.h"
 
+#include "AppState/EnvironmentMode.h"
 #include "Core/EventLog.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/AudioEngineTeardown.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Environment/EnvironmentAdaptationService.h"
-#include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/Recording/PendingWork.h"
 #include "Voice/Recording/RecorderSink.h"
 #include "Voice/SoundClassifier.h"

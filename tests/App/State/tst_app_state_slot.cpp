@@ -2,7 +2,7 @@
 // memory, and reading the environment mode from the container's settings.
 #include "App/Container/Container.h"
 #include "AppState/AppState.h"
-#include "Voice/Environment/EnvironmentMode.h"
+#include "AppState/EnvironmentMode.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,8 +2,6 @@
 // each shows for the readings it is given, and that the live readouts redraw only what changed.
 #include "HudPalette.h"
 
-#include "App/Update/AppUpdateService.h"
-#include "App/Update/AppcastItem.h"
 #include "DesignSystem/Theme.h"
 #include "Dictation/Overlays/GeekHUDBadges.h"
 #include "Dictation/Overlays/GeekHUDUpdateBadge.h"
@@ -11,7 +9,6 @@
 #include "Dictation/Overlays/GeekHUDWakeStrip.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
-#include "support/ScriptedSoftwareUpdater.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -302,59 +299,45 @@ private Q_SLOTS:
 
     void updateLooks_data()
     {
-        using Kind = AppUpdateStatus::Kind;
-        QTest::addColumn<Kind>("kind");
+        using State = GeekHUDUpdateBadge::State;
+        QTest::addColumn<State>("state");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("available") << Kind::updateAvailable << u"arrow.down.circle.fill"_s << green;
-        QTest::newRow("downloaded") << Kind::downloaded << u"arrow.down.circle.fill"_s << green;
-        QTest::newRow("not configured") << Kind::notConfigured << u"exclamationmark.triangle.fill"_s << orange;
-        QTest::newRow("failed") << Kind::failed << u"exclamationmark.triangle.fill"_s << orange;
-        QTest::newRow("idle") << Kind::idle << u"checkmark.circle.fill"_s << Theme::fg3();
-        QTest::newRow("checking") << Kind::checking << u"arrow.triangle.2.circlepath"_s << Theme::cyan();
-        QTest::newRow("up to date") << Kind::upToDate << u"checkmark.circle.fill"_s << Theme::fg3();
-        QTest::newRow("development build") << Kind::disabledForDevBuild << u"hammer"_s << Theme::fg3();
+        QTest::newRow("offering") << State::offering << u"arrow.down.circle.fill"_s << green;
+        QTest::newRow("failing") << State::failing << u"exclamationmark.triangle.fill"_s << orange;
+        QTest::newRow("checking") << State::checking << u"arrow.triangle.2.circlepath"_s << Theme::cyan();
+        QTest::newRow("settled") << State::settled << u"checkmark.circle.fill"_s << Theme::fg3();
+        QTest::newRow("development build") << State::developmentBuild << u"hammer"_s << Theme::fg3();
     }
     void updateLooks()
     {
-        QFETCH(AppUpdateStatus::Kind, kind);
-        const GeekHUDUpdateBadge::Look look = GeekHUDUpdateBadge::look(kind);
+        QFETCH(GeekHUDUpdateBadge::State, state);
+        const GeekHUDUpdateBadge::Look look = GeekHUDUpdateBadge::look(state);
         QTEST(look.symbol, "symbol");
         QTEST(look.color, "colour");
     }
 
-    // A click asks the updater for a user check; the badge follows the updater's answer.
+    // A click asks the updater for a check; the badge shows what the updater answers each time.
     void updateBadgeFollowsTheUpdater()
     {
-        ManualClock clock;
-        RecordingEventLog log;
-        ScriptedSoftwareUpdater updater;
-        UpdaterConfiguration configuration;
-        configuration.feedURL = u"https://updates.example.org/linux/appcast.xml"_s;
-        configuration.publicKey = u"11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo="_s;
-        configuration.shortVersion = u"1.4"_s;
-        configuration.build = u"212"_s;
-        AppUpdateService service(updater, [&] { return configuration; }, false, false, clock, log);
-        GeekHUDUpdateBadge badge(service);
+        GeekHUDUpdateBadge::State state = GeekHUDUpdateBadge::State::settled;
+        QString label = u"Ready"_s;
+        QString detail = u"The updater checks once a day."_s;
+        int checks = 0;
+        GeekHUDUpdateBadge badge(
+            {[&] { return state; }, [&] { return label; }, [&] { return detail; }, [&] { ++checks; }});
         QCOMPARE(badge.label(), u"READY"_s);
         QCOMPARE(badge.symbol(), u"checkmark.circle.fill"_s);
-        QVERIFY(badge.tooltip().startsWith(u"Check for updates. The Nolvar updater checks"_s));
+        QCOMPARE(badge.tooltip(), u"Check for updates. The updater checks once a day."_s);
 
-        QSignalSpy changed(&badge, &GeekHUDUpdateBadge::changed);
         badge.check();
-        QCOMPARE(updater.checks.size(), 1);
-        QVERIFY(updater.checks.first().userInitiated);
-        QCOMPARE(badge.label(), u"CHECKING..."_s);
-        QCOMPARE(badge.color(), Theme::cyan());
-
-        AppcastItem item;
-        item.version = u"220"_s;
-        item.displayVersion = u"1.5"_s;
-        Q_EMIT updater.didFindValidUpdate(item);
-        QVERIFY(QTest::qWaitFor([&] { return badge.label() == u"UPDATE 1.5"_s; }, 10000));
+        QCOMPARE(checks, 1);
+        state = GeekHUDUpdateBadge::State::offering;
+        label = u"Update 1.5"_s;
+        detail = u"Version 1.5 is available."_s;
+        QCOMPARE(badge.label(), u"UPDATE 1.5"_s);
         QCOMPARE(badge.color(), green);
         QCOMPARE(badge.tooltip(), u"Check for updates. Version 1.5 is available."_s);
-        QVERIFY(changed.size() >= 2);
     }
 };
 

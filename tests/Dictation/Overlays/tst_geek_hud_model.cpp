@@ -75,13 +75,17 @@ class TestGeekHUDModel : public QObject
                                       m_retried = event.retryAction();
                                       co_await sleepFor(h->clock, 1000);
                                   },
-                                  [this] { return m_reports->sendRecentReport(); }, [] { return 0; },
+                                  [this] { return m_reports->sendRecentReport(); },
+                                  [] { return 0; },
                                   [this] { ++m_resets; },
                                   [this] {
                                       ++m_archiveReads;
                                       return m_archiveBytes;
                                   },
-                                  [this] { return m_enrolled; }, {}, {}, nullptr});
+                                  [this] { return m_enrolled; },
+                                  {},
+                                  {},
+                                  std::nullopt});
     }
     // A backend cost written to the journal, as a finished request logs it.
     void logCost(double dollars)

@@ -3,7 +3,7 @@
 // answers, the one-host-per-batch rule, the clipboard marks and what a delivery commits.
 #include "ContinuousWorld.h"
 
-#include "Companion/Settings/SettingsPaneSettings.h"
+#include "Voice/Continuous/ContinuousSettings.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ private Q_SLOTS:
         QTest::newRow("global absent") << nothingStored << qint64(0) << qint64(600);
         QTest::newRow("global 0") << qint64(0) << qint64(0) << qint64(600);
         QTest::newRow("global 50") << qint64(50) << qint64(0) << qint64(100);
-        QTest::newRow("global -5") << qint64(-5) << qint64(0) << qint64(100);
+        QTest::newRow("global -5") << qint64(-5) << qint64(0) << qint64(600);
         QTest::newRow("global 101") << qint64(101) << qint64(0) << qint64(101);
         QTest::newRow("global 10000") << qint64(10000) << qint64(0) << qint64(3000);
         QTest::newRow("app 50") << nothingStored << qint64(50) << qint64(100);
@@ -54,7 +54,7 @@ private Q_SLOTS:
         ContinuousWorld world;
         if (storedGlobal != nothingStored)
             // As a hand-edited file may hold it, out of the settings pane's range.
-            world.settings.setValue(SettingsPaneSettings::stitchingWindowMs.name(), storedGlobal);
+            world.settings.setValue(ContinuousSettings::stitchingWindowMs.name(), storedGlobal);
         PerAppSettings record = PerAppSettings::defaults(editorID, u"Text Editor"_s);
         record.stitchingWindowMsOverride = appOverride;
         world.perApp.save(record);

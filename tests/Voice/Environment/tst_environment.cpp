@@ -1,11 +1,11 @@
+#include "AppState/EnvironmentMode.h"
+#include "AppState/EnvironmentSettings.h"
 #include "Core/SettingsStore.h"
 #include "Models/ModelContext.h"
-#include "Voice/Environment/EnvironmentAdaptationService.h"
-#include "Voice/Environment/EnvironmentMode.h"
-#include "Voice/Environment/EnvironmentMonitorService.h"
-#include "Voice/Environment/EnvironmentSettings.h"
 #include "support/ScriptedAmbientListener.h"
 #include "support/TemporaryStore.h"
+#include "Voice/Environment/EnvironmentAdaptationService.h"
+#include "Voice/Environment/EnvironmentMonitorService.h"
 
 #include <QTest>
 #include <QUuid>

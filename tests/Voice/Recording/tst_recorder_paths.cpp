@@ -1,5 +1,5 @@
+#include "AppState/EnvironmentMode.h"
 #include "Models/ModelContext.h"
-#include "Voice/Environment/EnvironmentMode.h"
 #include "Voice/InputBus/InputBusSettings.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/VoiceTuningSettings.h"

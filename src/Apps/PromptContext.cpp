@@ -1,4 +1,4 @@
-#include "Voice/Context/PromptContext.h"
+#include "Apps/PromptContext.h"
 
 #include "Models/ProfileDocumentCoding.h"
 #include "Networking/BackendJson.h"

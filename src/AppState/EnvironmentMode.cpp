@@ -1,7 +1,7 @@
-#include "Voice/Environment/EnvironmentMode.h"
+#include "AppState/EnvironmentMode.h"
 
+#include "AppState/EnvironmentSettings.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Environment/EnvironmentSettings.h"
 
 using namespace Qt::StringLiterals;
 
