@@ -6,6 +6,7 @@
 #include "Localization/LocalizationController.h"
 
 #include <QPixmapCache>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -90,9 +91,13 @@ void CompanionWindow::dropScene()
     // its texture for good. So the views go first, then the pixmaps they leave in the cache, and
     // one last frame, drawn off screen, lets their textures go.
     if (window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        const QList<QQuickItem *> views = window->contentItem()->childItems();
-        for (QQuickItem *view : views)
-            delete view;
+        // An item drawn over the whole window (a tooltip's bubble) is a child of the content item
+        // on screen and of its view as an object: it goes with its view, and is never deleted twice.
+        QList<QPointer<QQuickItem>> views;
+        for (QQuickItem *view : window->contentItem()->childItems())
+            views.append(view);
+        for (const QPointer<QQuickItem> &view : views)
+            delete view.data();
         window->releaseResources();
         window->grabWindow();
     }

@@ -203,7 +203,9 @@ std::vector<float> SpeakerEmbedder::unitLength(std::vector<float> embedding)
     for (float v : embedding)
         squares += double(v) * v;
     const double norm = std::sqrt(squares);
-    if (std::isfinite(norm) && norm > 1e-9)
+    // A vector already of unit length, to a float's precision, is left as it is: dividing again
+    // would move its last digits each time it is read, and a voiceprint would drift with every save.
+    if (std::isfinite(norm) && norm > 1e-9 && std::abs(norm - 1.0) > 1e-6)
         std::transform(embedding.begin(), embedding.end(), embedding.begin(), [norm](float v) { return float(v / norm); });
     return embedding;
 }

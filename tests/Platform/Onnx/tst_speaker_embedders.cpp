@@ -214,6 +214,19 @@ private Q_SLOTS:
         QVERIFY(ecapa.extract(samples(8000)));
     }
 
+    // Every stored embedding is scaled once more each time it is read: a vector already of unit
+    // length must come back bit for bit, or a voiceprint read and written again drifts.
+    void unitLengthLeavesAUnitVectorAsItIs()
+    {
+        const std::vector<std::vector<float>> vectors{
+            {0.01f, -0.1f, 0.1f, 0.1f}, {3, 4}, {0.2f, 0.3f, -0.9f, 0.05f, 0.7f}};
+        for (const std::vector<float> &vector : vectors) {
+            const std::vector<float> once = SpeakerEmbedder::unitLength(vector);
+            QCOMPARE(SpeakerEmbedder::unitLength(once), once);
+        }
+        QCOMPARE(SpeakerEmbedder::unitLength({0, 0}), (std::vector<float>{0, 0}));
+    }
+
     void cosineSimilarity_data()
     {
         QTest::addColumn<std::vector<float>>("a");
