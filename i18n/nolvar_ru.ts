@@ -1490,108 +1490,108 @@
         </message>
         <message>
             <source>New Command</source>
-            <translation type="unfinished" />
+            <translation>Новая команда</translation>
         </message>
     </context>
     <context>
         <name>CommandsView</name>
         <message>
             <source>· Commands</source>
-            <translation type="unfinished" />
+            <translation>· Команды</translation>
         </message>
         <message>
             <source>Voice keys for power users.</source>
-            <translation type="unfinished" />
+            <translation>Голосовые клавиши для опытных.</translation>
         </message>
         <message>
             <source>%1 built-in · %2 custom</source>
-            <translation type="unfinished" />
+            <translation>%1 встроенных · %2 своих</translation>
         </message>
         <message>
             <source>New Command</source>
-            <translation type="unfinished" />
+            <translation>Новая команда</translation>
         </message>
         <message>
             <source>Add custom command</source>
-            <translation type="unfinished" />
+            <translation>Добавить свою команду</translation>
         </message>
         <message>
             <source>Custom macros</source>
-            <translation type="unfinished" />
+            <translation>Свои макросы</translation>
         </message>
         <message>
             <source>No custom macros yet</source>
-            <translation type="unfinished" />
+            <translation>Своих макросов пока нет</translation>
         </message>
         <message>
             <source>Your voice-triggered key sequences will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Здесь появятся последовательности клавиш, запускаемые голосом.</translation>
         </message>
         <message>
             <source>Edit command</source>
-            <translation type="unfinished" />
+            <translation>Изменить команду</translation>
         </message>
         <message>
             <source>Delete command</source>
-            <translation type="unfinished" />
+            <translation>Удалить команду</translation>
         </message>
     </context>
     <context>
         <name>ContinuousDictation</name>
         <message>
             <source>Speaker model missing</source>
-            <translation type="unfinished" />
+            <translation>Нет модели голоса</translation>
         </message>
         <message>
             <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-            <translation type="unfinished" />
+            <translation>Модель голоса не установлена, поэтому ваш голос нельзя отличить от других. %1</translation>
         </message>
         <message>
             <source>Voiceprint missing</source>
-            <translation type="unfinished" />
+            <translation>Нет голосового отпечатка</translation>
         </message>
         <message>
             <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-            <translation type="unfinished" />
+            <translation>Перед непрерывным режимом запишите голос в Параметры → Голос → Голосовой профиль</translation>
         </message>
         <message>
             <source>Ambient mic failed</source>
-            <translation type="unfinished" />
+            <translation>Сбой фонового микрофона</translation>
         </message>
         <message>
             <source>Voice command failed</source>
-            <translation type="unfinished" />
+            <translation>Сбой голосовой команды</translation>
         </message>
         <message>
             <source>Mic input is too quiet (%1%)</source>
-            <translation type="unfinished" />
+            <translation>Вход микрофона слишком тихий (%1%)</translation>
         </message>
         <message>
             <source>Open your desktop's sound settings → Input and raise the input level to ~75%. Recognition won't work below ~25%.</source>
-            <translation type="unfinished" />
+            <translation>Откройте настройки звука → Вход и поднимите уровень входа до ~75%. Ниже ~25% распознавание не работает.</translation>
         </message>
         <message>
             <source>Couldn't deliver dictation</source>
-            <translation type="unfinished" />
+            <translation>Не удалось доставить диктовку</translation>
         </message>
         <message>
             <source>Target app wasn't foreground when paste fired.</source>
-            <translation type="unfinished" />
+            <translation>Целевое приложение было не на переднем плане во время вставки.</translation>
         </message>
         <message>
             <source>Re-enroll in Settings → Voice → Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Запишите голос заново в Параметры → Голос → Голосовой профиль</translation>
         </message>
         <message>
             <source>Transcribe failed</source>
-            <translation type="unfinished" />
+            <translation>Сбой расшифровки</translation>
         </message>
     </context>
     <context>
         <name>DictationReadiness</name>
         <message>
             <source>Required service is unavailable: %1</source>
-            <translation type="unfinished" />
+            <translation>Нужная служба недоступна: %1</translation>
         </message>
     </context>
     <context>
@@ -1602,29 +1602,29 @@
         </message>
         <message>
             <source>More</source>
-            <translation type="unfinished" />
+            <translation>Ещё</translation>
         </message>
     </context>
     <context>
         <name>DictationSource</name>
         <message>
             <source>Command</source>
-            <translation type="unfinished" />
+            <translation>Команда</translation>
         </message>
     </context>
     <context>
         <name>DictionaryEditorSheet</name>
         <message>
             <source>Edit word</source>
-            <translation type="unfinished" />
+            <translation>Изменить слово</translation>
         </message>
         <message>
             <source>Teach Nolvar a word</source>
-            <translation type="unfinished" />
+            <translation>Научить Nolvar слову</translation>
         </message>
         <message>
             <source>Tell Nolvar what to write when it hears something.</source>
-            <translation type="unfinished" />
+            <translation>Скажите Nolvar, что писать, когда он слышит определённое слово.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1632,39 +1632,39 @@
         </message>
         <message>
             <source>WHEN NOLVAR HEARS</source>
-            <translation type="unfinished" />
+            <translation>КОГДА NOLVAR СЛЫШИТ</translation>
         </message>
         <message>
             <source>what you say</source>
-            <translation type="unfinished" />
+            <translation>что вы говорите</translation>
         </message>
         <message>
             <source>what Nolvar writes</source>
-            <translation type="unfinished" />
+            <translation>что пишет Nolvar</translation>
         </message>
         <message>
             <source>WHAT NOLVAR HEARS</source>
-            <translation type="unfinished" />
+            <translation>ЧТО СЛЫШИТ NOLVAR</translation>
         </message>
         <message>
             <source>acme</source>
-            <translation type="unfinished" />
+            <translation>acme</translation>
         </message>
         <message>
             <source>WHAT IT WRITES</source>
-            <translation type="unfinished" />
+            <translation>ЧТО ОН ПИШЕТ</translation>
         </message>
         <message>
             <source>Acme</source>
-            <translation type="unfinished" />
+            <translation>Acme</translation>
         </message>
         <message>
             <source>CATEGORY</source>
-            <translation type="unfinished" />
+            <translation>КАТЕГОРИЯ</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>ADVANCED</source>
@@ -1672,31 +1672,31 @@
         </message>
         <message>
             <source>pronunciation hint · spelling variants</source>
-            <translation type="unfinished" />
+            <translation>подсказка произношения · варианты написания</translation>
         </message>
         <message>
             <source>SOUNDS LIKE</source>
-            <translation type="unfinished" />
+            <translation>ЗВУЧИТ КАК</translation>
         </message>
         <message>
             <source>ak-mee</source>
-            <translation type="unfinished" />
+            <translation>экми</translation>
         </message>
         <message>
             <source>If Whisper mis-hears the term — type how it sounds.</source>
-            <translation type="unfinished" />
+            <translation>Если Whisper слышит термин неверно — напишите, как он звучит.</translation>
         </message>
         <message>
             <source>ALIASES</source>
-            <translation type="unfinished" />
+            <translation>ПСЕВДОНИМЫ</translation>
         </message>
         <message>
             <source>Antropik, Антропик</source>
-            <translation type="unfinished" />
+            <translation>Antropik, Антропик</translation>
         </message>
         <message>
             <source>Comma-separated. Other spellings that should map here.</source>
-            <translation type="unfinished" />
+            <translation>Через запятую. Другие написания, которые должны вести сюда.</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1704,379 +1704,379 @@
         </message>
         <message>
             <source>Save word</source>
-            <translation type="unfinished" />
+            <translation>Сохранить слово</translation>
         </message>
         <message>
             <source>Fill both fields</source>
-            <translation type="unfinished" />
+            <translation>Заполните оба поля</translation>
         </message>
     </context>
     <context>
         <name>DictionaryListModel</name>
         <message>
             <source>Couldn't export the dictionary: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось экспортировать словарь: %1</translation>
         </message>
     </context>
     <context>
         <name>DictionaryListView</name>
         <message>
             <source>· Dictionary</source>
-            <translation type="unfinished" />
+            <translation>· Словарь</translation>
         </message>
         <message>
             <source>Names &amp; terms.</source>
-            <translation type="unfinished" />
+            <translation>Имена и термины.</translation>
         </message>
         <message>
             <source>Polish respects every word you teach it.</source>
-            <translation type="unfinished" />
+            <translation>Шлифовка учитывает каждое слово, которому вы её научили.</translation>
         </message>
         <message>
             <source>Import CSV…</source>
-            <translation type="unfinished" />
+            <translation>Импорт CSV…</translation>
         </message>
         <message>
             <source>Export CSV…</source>
-            <translation type="unfinished" />
+            <translation>Экспорт CSV…</translation>
         </message>
         <message>
             <source>+  Add word</source>
-            <translation type="unfinished" />
+            <translation>+  Добавить слово</translation>
         </message>
         <message>
             <source>word</source>
-            <translation type="unfinished" />
+            <translation>слово</translation>
         </message>
         <message>
             <source>words</source>
-            <translation type="unfinished" />
+            <translation>слова</translation>
         </message>
         <message>
             <source>you taught</source>
-            <translation type="unfinished" />
+            <translation>от вас</translation>
         </message>
         <message>
             <source>auto-learned</source>
-            <translation type="unfinished" />
+            <translation>выучено само</translation>
         </message>
         <message>
             <source>LIVE IN POLISH</source>
-            <translation type="unfinished" />
+            <translation>РАБОТАЕТ В ШЛИФОВКЕ</translation>
         </message>
         <message>
             <source>Active on every dictation</source>
-            <translation type="unfinished" />
+            <translation>Действует в каждой диктовке</translation>
         </message>
         <message>
             <source>%1 dictionary suggestions to review</source>
-            <translation type="unfinished" />
+            <translation>Подсказок словаря на проверку: %1</translation>
         </message>
         <message>
             <source>Opens the suggestion review deck</source>
-            <translation type="unfinished" />
+            <translation>Открывает проверку подсказок</translation>
         </message>
         <message>
             <source>%1 things I'd like to learn</source>
-            <translation type="unfinished" />
+            <translation>Хочу выучить: %1</translation>
         </message>
         <message>
             <source>Nolvar noticed patterns in your dictations.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar заметил закономерности в ваших диктовках.</translation>
         </message>
         <message>
             <source>Review</source>
-            <translation type="unfinished" />
+            <translation>Проверить</translation>
         </message>
         <message>
             <source>Search words, replacements, aliases…</source>
-            <translation type="unfinished" />
+            <translation>Поиск слов, замен, псевдонимов…</translation>
         </message>
         <message>
             <source>No words yet</source>
-            <translation type="unfinished" />
+            <translation>Слов пока нет</translation>
         </message>
         <message>
             <source>Nolvar learns as you go.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar учится по ходу работы.</translation>
         </message>
         <message>
             <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-            <translation type="unfinished" />
+            <translation>Когда вы исправляете неверно услышанное слово, оно попадает сюда. Можно и заранее добавить имя, бренд или термин.</translation>
         </message>
         <message>
             <source>Add your first word</source>
-            <translation type="unfinished" />
+            <translation>Добавить первое слово</translation>
         </message>
         <message>
             <source>No matches for "%1".</source>
-            <translation type="unfinished" />
+            <translation>Нет совпадений для «%1».</translation>
         </message>
         <message>
             <source>No words match those filters.</source>
-            <translation type="unfinished" />
+            <translation>Нет слов под эти фильтры.</translation>
         </message>
         <message>
             <source>Reset filters</source>
-            <translation type="unfinished" />
+            <translation>Сбросить фильтры</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>АВТО</translation>
         </message>
         <message>
             <source>TAUGHT</source>
-            <translation type="unfinished" />
+            <translation>ВАШИ</translation>
         </message>
         <message>
             <source>sounds like</source>
-            <translation type="unfinished" />
+            <translation>звучит как</translation>
         </message>
         <message>
             <source>%1 aliases</source>
-            <translation type="unfinished" />
+            <translation>Псевдонимов: %1</translation>
         </message>
         <message>
             <source>Export dictionary</source>
-            <translation type="unfinished" />
+            <translation>Экспорт словаря</translation>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>Файлы CSV (*.csv)</translation>
         </message>
         <message>
             <source>Text files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Текстовые файлы (*.txt)</translation>
         </message>
     </context>
     <context>
         <name>DictionarySuggestion</name>
         <message>
             <source>%1 times, last %2</source>
-            <translation type="unfinished" />
+            <translation>%1 раз, последний %2</translation>
         </message>
     </context>
     <context>
         <name>EndWordWatcher</name>
         <message>
             <source>End words</source>
-            <translation type="unfinished" />
+            <translation>Слова завершения</translation>
         </message>
         <message>
             <source>Closes a hands-free dictation when you say an end word.</source>
-            <translation type="unfinished" />
+            <translation>Завершает диктовку без рук, когда вы говорите слово завершения.</translation>
         </message>
     </context>
     <context>
         <name>FirstAppChoices</name>
         <message>
             <source>Use global: %1</source>
-            <translation type="unfinished" />
+            <translation>Как в общих: %1</translation>
         </message>
         <message>
             <source>Always On here</source>
-            <translation type="unfinished" />
+            <translation>Здесь «Всегда включено»</translation>
         </message>
         <message>
             <source>Wake Word here</source>
-            <translation type="unfinished" />
+            <translation>Здесь «Слово активации»</translation>
         </message>
         <message>
             <source>Touchpad / Keyboard here</source>
-            <translation type="unfinished" />
+            <translation>Здесь «Тачпад / клавиатура»</translation>
         </message>
         <message>
             <source>Follow the mode you just chose for the whole desktop.</source>
-            <translation type="unfinished" />
+            <translation>Следовать режиму, выбранному для всей системы.</translation>
         </message>
         <message>
             <source>This app can capture hands-free when it is focused.</source>
-            <translation type="unfinished" />
+            <translation>Это приложение записывает без рук, когда оно в фокусе.</translation>
         </message>
         <message>
             <source>This app waits for a trigger phrase before dictation.</source>
-            <translation type="unfinished" />
+            <translation>Это приложение ждёт фразу запуска перед диктовкой.</translation>
         </message>
         <message>
             <source>This app only records from the touchpad hold or the hotkey.</source>
-            <translation type="unfinished" />
+            <translation>Это приложение записывает только по удержанию на тачпаде или горячей клавише.</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStageCard</name>
         <message>
             <source>Expanded</source>
-            <translation type="unfinished" />
+            <translation>Развёрнуто</translation>
         </message>
         <message>
             <source>Collapsed</source>
-            <translation type="unfinished" />
+            <translation>Свёрнуто</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStepModel</name>
         <message>
             <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Коротко: черновик готов. Отправлю его сегодня днём, чтобы мы согласовали следующие шаги.</translation>
         </message>
         <message>
             <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-            <translation type="unfinished" />
+            <translation>Начните говорить, затем сделайте паузу, чтобы закончить. Если запись не началась, нажмите «Начать запись».</translation>
         </message>
         <message>
             <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-            <translation type="unfinished" />
+            <translation>Скажите слово активации, затем сообщение. Сделайте паузу, чтобы закончить, или нажмите «Начать запись», чтобы попробовать здесь.</translation>
         </message>
         <message>
             <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите «Начать запись», говорите, затем нажмите «Закончить запись». Можно также использовать привычную клавишу или жест.</translation>
         </message>
         <message>
             <source>Use example result</source>
-            <translation type="unfinished" />
+            <translation>Взять пример результата</translation>
         </message>
         <message>
             <source>Finish recording</source>
-            <translation type="unfinished" />
+            <translation>Закончить запись</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ещё раз</translation>
         </message>
         <message>
             <source>Start recording</source>
-            <translation type="unfinished" />
+            <translation>Начать запись</translation>
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar пока не смог начать запись в островке. Попробуйте чуть позже.</translation>
         </message>
         <message>
             <source>No speech was detected. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Речь не обнаружена. Попробуйте ещё раз.</translation>
         </message>
         <message>
             <source>Wake word is too short. Use at least %1 characters.</source>
-            <translation type="unfinished" />
+            <translation>Слово активации слишком короткое. Нужно не меньше %1 символов.</translation>
         </message>
         <message>
             <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-            <translation type="unfinished" />
+            <translation>Это слово активации уже работает везде. Добавьте другую фразу для приложения или оставьте поле пустым.</translation>
         </message>
         <message>
             <source>Record the final onboarding phrase before saving the app setup.</source>
-            <translation type="unfinished" />
+            <translation>Запишите последнюю фразу, прежде чем сохранять настройку приложения.</translation>
         </message>
         <message>
             <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-            <translation type="unfinished" />
+            <translation>Пиши моим естественным голосом для этого приложения. Кратко, тепло и готово к отправке.</translation>
         </message>
         <message>
             <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-            <translation type="unfinished" />
+            <translation>Голосовой профиль создать не удалось: на этом компьютере не установлена модель голоса. Настройка приложения сохранена, диктовка с клавиатуры или указателем работает как обычно.</translation>
         </message>
         <message>
             <source>%1 follows the global mode. %2</source>
-            <translation type="unfinished" />
+            <translation>%1 следует общему режиму. %2</translation>
         </message>
         <message>
             <source>Couldn't save the voiceprint yet. Try recording the final phrase again.</source>
-            <translation type="unfinished" />
+            <translation>Пока не удалось сохранить голосовой отпечаток. Запишите последнюю фразу ещё раз.</translation>
         </message>
         <message>
             <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-            <translation type="unfinished" />
+            <translation>«Всегда включено» слушает только ваш голос, а голосовой профиль создать не удалось. Остаётся режим клавиатуры.</translation>
         </message>
         <message>
             <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-            <translation type="unfinished" />
+            <translation>Обращайся к людям так, как я бы обратился в этом приложении. Кратко, тепло и готово к отправке.</translation>
         </message>
         <message>
             <source>Personal instruction</source>
-            <translation type="unfinished" />
+            <translation>Личная инструкция</translation>
         </message>
         <message>
             <source>One final phrase</source>
-            <translation type="unfinished" />
+            <translation>Последняя фраза</translation>
         </message>
         <message>
             <source>Finish setup</source>
-            <translation type="unfinished" />
+            <translation>Завершить настройку</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Сохранение отпечатка...</translation>
         </message>
         <message>
             <source>Save app setup</source>
-            <translation type="unfinished" />
+            <translation>Сохранить настройку</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далее</translation>
         </message>
         <message>
             <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-            <translation type="unfinished" />
+            <translation>«Всегда включено» слушает только ваш голос, а модели голоса, чтобы отличить его от других, нет. %1</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStepView</name>
         <message>
             <source>Tune your first app.</source>
-            <translation type="unfinished" />
+            <translation>Настройте первое приложение.</translation>
         </message>
         <message>
             <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-            <translation type="unfinished" />
+            <translation>Выберите приложение, задайте, как в нём должны звучать сообщения, как запускается Nolvar и что происходит после вставки.</translation>
         </message>
         <message>
             <source>Your apps</source>
-            <translation type="unfinished" />
+            <translation>Ваши приложения</translation>
         </message>
         <message>
             <source>Search apps...</source>
-            <translation type="unfinished" />
+            <translation>Поиск приложений...</translation>
         </message>
         <message>
             <source>Search apps</source>
-            <translation type="unfinished" />
+            <translation>Поиск приложений</translation>
         </message>
         <message>
             <source>Pick an app to configure.</source>
-            <translation type="unfinished" />
+            <translation>Выберите приложение для настройки.</translation>
         </message>
         <message>
             <source>This first profile becomes the template for how per-app settings work later.</source>
-            <translation type="unfinished" />
+            <translation>Этот первый профиль станет образцом для настроек приложений.</translation>
         </message>
         <message>
             <source>Your personal writing style</source>
-            <translation type="unfinished" />
+            <translation>Ваш личный стиль письма</translation>
         </message>
         <message>
             <source>Review each setting, or keep the defaults and press Next.</source>
-            <translation type="unfinished" />
+            <translation>Проверьте каждый пункт или оставьте как есть и нажмите «Далее».</translation>
         </message>
         <message>
             <source>Tone &amp; writing style</source>
-            <translation type="unfinished" />
+            <translation>Тон и стиль письма</translation>
         </message>
         <message>
             <source>How Nolvar starts here</source>
-            <translation type="unfinished" />
+            <translation>Как здесь запускается Nolvar</translation>
         </message>
         <message>
             <source>What happens after paste</source>
-            <translation type="unfinished" />
+            <translation>Что происходит после вставки</translation>
         </message>
         <message>
             <source>Try your app setup</source>
-            <translation type="unfinished" />
+            <translation>Проверьте настройку</translation>
         </message>
         <message>
             <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-            <translation type="unfinished" />
+            <translation>Начните с того, как Nolvar переписывает текст в %1. Готовый тон — быстрее, личная инструкция — если в приложении нужен особый стиль обращения.</translation>
         </message>
         <message>
             <source>this app</source>
@@ -2084,226 +2084,226 @@
         </message>
         <message>
             <source>Use a tone preset</source>
-            <translation type="unfinished" />
+            <translation>Выбрать готовый тон</translation>
         </message>
         <message>
             <source>Pick a simple register for this app.</source>
-            <translation type="unfinished" />
+            <translation>Выберите простой стиль для этого приложения.</translation>
         </message>
         <message>
             <source>Personal instruction</source>
-            <translation type="unfinished" />
+            <translation>Личная инструкция</translation>
         </message>
         <message>
             <source>Describe how Nolvar should address people and polish text here.</source>
-            <translation type="unfinished" />
+            <translation>Опишите, как Nolvar здесь обращаться к людям и шлифовать текст.</translation>
         </message>
         <message>
             <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-            <translation type="unfinished" />
+            <translation>Меняйте общий режим, только если приложению нужно иное поведение. С режимом «Слово активации» можно добавить фразу, работающую только здесь.</translation>
         </message>
         <message>
             <source>Custom wake word for this app</source>
-            <translation type="unfinished" />
+            <translation>Своё слово активации для приложения</translation>
         </message>
         <message>
             <source>Example: nolvar notes</source>
-            <translation type="unfinished" />
+            <translation>Например: nolvar заметки</translation>
         </message>
         <message>
             <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-            <translation type="unfinished" />
+            <translation>Фирменные слова активации работают везде; это — дополнительное для %1.</translation>
         </message>
         <message>
             <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-            <translation type="unfinished" />
+            <translation>Для документов оставьте выключенным. Выберите Enter, если вставленное сообщение должно отправляться в большинстве чатов, или комбинацию, подходящую этому приложению.</translation>
         </message>
         <message>
             <source>Say something like</source>
-            <translation type="unfinished" />
+            <translation>Скажите, например</translation>
         </message>
         <message>
             <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Коротко: черновик готов. Отправлю его сегодня днём, чтобы мы согласовали следующие шаги.</translation>
         </message>
         <message>
             <source>Processing...</source>
-            <translation type="unfinished" />
+            <translation>Обработка...</translation>
         </message>
         <message>
             <source>Message received</source>
-            <translation type="unfinished" />
+            <translation>Сообщение получено</translation>
         </message>
         <message>
             <source>Your message</source>
-            <translation type="unfinished" />
+            <translation>Ваше сообщение</translation>
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Здесь появится готовый текст.</translation>
         </message>
         <message>
             <source>Your test is complete. Save this app setup below, or try again.</source>
-            <translation type="unfinished" />
+            <translation>Проверка завершена. Сохраните настройку ниже или попробуйте ещё раз.</translation>
         </message>
         <message>
             <source>Speak one message, check the result here, then save this app setup.</source>
-            <translation type="unfinished" />
+            <translation>Надиктуйте одно сообщение, проверьте результат здесь, затем сохраните настройку.</translation>
         </message>
     </context>
     <context>
         <name>ForceUpdateModel</name>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>Загрузка…</translation>
         </message>
         <message>
             <source>Ready — relaunching…</source>
-            <translation type="unfinished" />
+            <translation>Готово — перезапуск…</translation>
         </message>
         <message>
             <source>Checking for update…</source>
-            <translation type="unfinished" />
+            <translation>Проверка обновлений…</translation>
         </message>
         <message>
             <source>Update now</source>
-            <translation type="unfinished" />
+            <translation>Обновить сейчас</translation>
         </message>
         <message>
             <source>Build %1</source>
-            <translation type="unfinished" />
+            <translation>Сборка %1</translation>
         </message>
         <message>
             <source>Download from %1</source>
-            <translation type="unfinished" />
+            <translation>Скачать с %1</translation>
         </message>
     </context>
     <context>
         <name>ForceUpdateOverlay</name>
         <message>
             <source>UPDATE REQUIRED</source>
-            <translation type="unfinished" />
+            <translation>НУЖНО ОБНОВЛЕНИЕ</translation>
         </message>
         <message>
             <source>Update required</source>
-            <translation type="unfinished" />
+            <translation>Нужно обновление</translation>
         </message>
         <message>
             <source>A critical update is required to keep using Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Чтобы продолжить работу с Nolvar, установите важное обновление.</translation>
         </message>
         <message>
             <source>Installed</source>
-            <translation type="unfinished" />
+            <translation>Установлено</translation>
         </message>
         <message>
             <source>Required</source>
-            <translation type="unfinished" />
+            <translation>Требуется</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDModel</name>
         <message>
             <source>PAUSED · IN NOLVAR</source>
-            <translation type="unfinished" />
+            <translation>ПАУЗА · В NOLVAR</translation>
         </message>
         <message>
             <source>Service failed</source>
-            <translation type="unfinished" />
+            <translation>Сбой службы</translation>
         </message>
         <message>
             <source>Open Permissions to resolve this blocker.</source>
-            <translation type="unfinished" />
+            <translation>Откройте «Разрешения», чтобы снять блокировку.</translation>
         </message>
         <message>
             <source>Voiceprint missing</source>
-            <translation type="unfinished" />
+            <translation>Нет голосового отпечатка</translation>
         </message>
         <message>
             <source>Re-enroll in Settings → Voice → Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Запишите голос заново в Параметры → Голос → Голосовой профиль</translation>
         </message>
         <message>
             <source>Zero KB</source>
-            <translation type="unfinished" />
+            <translation>0 КБ</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDUpdateBadge</name>
         <message>
             <source>Check for updates. %1</source>
-            <translation type="unfinished" />
+            <translation>Проверить обновления. %1</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDView</name>
         <message>
             <source>VERIFY</source>
-            <translation type="unfinished" />
+            <translation>ПРОВЕРКА</translation>
         </message>
         <message>
             <source>CAL</source>
-            <translation type="unfinished" />
+            <translation>КАЛИБР</translation>
         </message>
         <message>
             <source>SPEECH</source>
-            <translation type="unfinished" />
+            <translation>РЕЧЬ</translation>
         </message>
         <message>
             <source>SILERO</source>
-            <translation type="unfinished" />
+            <translation>SILERO</translation>
         </message>
         <message>
             <source>TRUST</source>
-            <translation type="unfinished" />
+            <translation>ДОВЕРИЕ</translation>
         </message>
         <message>
             <source>Drag the panel to move it</source>
-            <translation type="unfinished" />
+            <translation>Перетащите панель, чтобы переместить</translation>
         </message>
         <message>
             <source>%1 · DEV</source>
-            <translation type="unfinished" />
+            <translation>%1 · DEV</translation>
         </message>
         <message>
             <source>SENDING</source>
-            <translation type="unfinished" />
+            <translation>ОТПРАВКА</translation>
         </message>
         <message>
             <source>REPORT</source>
-            <translation type="unfinished" />
+            <translation>ОТЧЁТ</translation>
         </message>
         <message>
             <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-            <translation type="unfinished" />
+            <translation>Отправить обезличенный отчёт за 15 минут с журналами и диагностикой микрофона; звук не прикладывается</translation>
         </message>
         <message>
             <source>Expand HUD</source>
-            <translation type="unfinished" />
+            <translation>Развернуть HUD</translation>
         </message>
         <message>
             <source>Collapse HUD</source>
-            <translation type="unfinished" />
+            <translation>Свернуть HUD</translation>
         </message>
         <message>
             <source>Reset audio engine</source>
-            <translation type="unfinished" />
+            <translation>Перезапустить аудиодвижок</translation>
         </message>
         <message>
             <source>Pause always-listening</source>
-            <translation type="unfinished" />
+            <translation>Приостановить прослушивание</translation>
         </message>
         <message>
             <source>Resume always-listening</source>
-            <translation type="unfinished" />
+            <translation>Возобновить прослушивание</translation>
         </message>
         <message>
             <source>Click to dismiss</source>
-            <translation type="unfinished" />
+            <translation>Нажмите, чтобы закрыть</translation>
         </message>
         <message>
             <source>MIC STUCK</source>
-            <translation type="unfinished" />
+            <translation>МИКРОФОН ЗАВИС</translation>
         </message>
         <message>
             <source>MODE</source>
@@ -2311,316 +2311,316 @@
         </message>
         <message>
             <source>MIC</source>
-            <translation type="unfinished" />
+            <translation>МИКР</translation>
         </message>
         <message>
             <source>Keep raw audio (2 h)</source>
-            <translation type="unfinished" />
+            <translation>Хранить исходный звук (2 ч)</translation>
         </message>
         <message>
             <source>RECENT EVENTS</source>
-            <translation type="unfinished" />
+            <translation>ПОСЛЕДНИЕ СОБЫТИЯ</translation>
         </message>
         <message>
             <source>Retry this operation</source>
-            <translation type="unfinished" />
+            <translation>Повторить операцию</translation>
         </message>
     </context>
     <context>
         <name>HomeGreetingModel</name>
         <message>
             <source>there</source>
-            <translation type="unfinished" />
+            <translation>друг</translation>
         </message>
     </context>
     <context>
         <name>HomeHeader</name>
         <message>
             <source>NOLVAR · HOME</source>
-            <translation type="unfinished" />
+            <translation>NOLVAR · ГЛАВНАЯ</translation>
         </message>
         <message>
             <source>Hey %1.</source>
-            <translation type="unfinished" />
+            <translation>Привет, %1.</translation>
         </message>
         <message>
             <source>Dictate anywhere with</source>
-            <translation type="unfinished" />
+            <translation>Диктуйте где угодно с</translation>
         </message>
     </context>
     <context>
         <name>HomeView</name>
         <message>
             <source>Nothing yet</source>
-            <translation type="unfinished" />
+            <translation>Пока пусто</translation>
         </message>
         <message>
             <source>Speak your first one in.</source>
-            <translation type="unfinished" />
+            <translation>Надиктуйте первую.</translation>
         </message>
         <message>
             <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-            <translation type="unfinished" />
+            <translation>Удерживайте %1 где угодно — Nolvar отшлифует сказанное и вставит в поле с фокусом. Последние диктовки появятся здесь.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyCaptureService</name>
         <message>
             <source>The recording was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Запись отменена.</translation>
         </message>
         <message>
             <source>Already recording.</source>
-            <translation type="unfinished" />
+            <translation>Запись уже идёт.</translation>
         </message>
         <message>
             <source>Couldn't create the recordings folder.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось создать папку для записей.</translation>
         </message>
         <message>
             <source>No active recording session.</source>
-            <translation type="unfinished" />
+            <translation>Нет активного сеанса записи.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyCaveat</name>
         <message>
             <source>Not available on this desktop: the X server does not report this key.</source>
-            <translation type="unfinished" />
+            <translation>Недоступно в этой системе: X-сервер не сообщает об этой клавише.</translation>
         </message>
         <message>
             <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-            <translation type="unfinished" />
+            <translation>Открывает меню окна в GNOME, Xfce и Openbox, и оно перехватывает все клавиши.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyPickerSheet</name>
         <message>
             <source>Choose hotkey</source>
-            <translation type="unfinished" />
+            <translation>Выбор горячей клавиши</translation>
         </message>
         <message>
             <source>Press anywhere to start dictating. Pick a combo that doesn't conflict with the apps you use most.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите в любом месте, чтобы начать диктовку. Выберите сочетание, которое не мешает часто используемым приложениям.</translation>
         </message>
     </context>
     <context>
         <name>InputModeStepModel</name>
         <message>
             <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-            <translation type="unfinished" />
+            <translation>Для «Всегда включено» нужно разрешение «%1». Выдайте его ниже и снова выберите «Всегда включено».</translation>
         </message>
     </context>
     <context>
         <name>InputModeStepView</name>
         <message>
             <source>Find your rhythm.</source>
-            <translation type="unfinished" />
+            <translation>Найдите свой ритм.</translation>
         </message>
         <message>
             <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-            <translation type="unfinished" />
+            <translation>Выберите общий режим ввода для этого компьютера. Позже его можно изменить для отдельных приложений.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Always On</source>
-            <translation type="unfinished" />
+            <translation>Всегда включено</translation>
         </message>
         <message>
             <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-            <translation type="unfinished" />
+            <translation>Без рук. Nolvar слушает ваш записанный голос и сам захватывает фразы целиком.</translation>
         </message>
         <message>
             <source>Best when you want dictation to feel invisible.</source>
-            <translation type="unfinished" />
+            <translation>Когда диктовка должна быть незаметной.</translation>
         </message>
         <message>
             <source>Wake Word</source>
-            <translation type="unfinished" />
+            <translation>Слово активации</translation>
         </message>
         <message>
             <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-            <translation type="unfinished" />
+            <translation>Сначала фраза запуска, затем диктовка. Микрофон включён, но запись ждёт сигнала.</translation>
         </message>
         <message>
             <source>Best when you want hands-free with a verbal gate.</source>
-            <translation type="unfinished" />
+            <translation>Без рук, но с голосовым сигналом.</translation>
         </message>
         <message>
             <source>Touchpad / Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Тачпад / клавиатура</translation>
         </message>
         <message>
             <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-            <translation type="unfinished" />
+            <translation>Нажми и говори. Двойное нажатие с удержанием на тачпаде или мыши либо удержание %1: говорите, отпустите.</translation>
         </message>
         <message>
             <source>Best when you want explicit capture every time.</source>
-            <translation type="unfinished" />
+            <translation>Когда нужен явный запуск каждый раз.</translation>
         </message>
         <message>
             <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-            <translation type="unfinished" />
+            <translation>«Всегда включено» выбрано. Режим включится сам, как только на шаге «Первое приложение» сохранится голосовой отпечаток, — до тех пор Nolvar работает по нажатию.</translation>
         </message>
         <message>
             <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-            <translation type="unfinished" />
+            <translation>Это режим по умолчанию для всех приложений. На следующем шаге можно настроить одно приложение иначе, включая своё слово активации и действие после вставки.</translation>
         </message>
     </context>
     <context>
         <name>InsightsFigures</name>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Непринуждённый</translation>
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Рабочий</translation>
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Официальный</translation>
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Деловой</translation>
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Ёмкий</translation>
         </message>
     </context>
     <context>
         <name>InsightsHeatmapCard</name>
         <message>
             <source>30-DAY HEATMAP</source>
-            <translation type="unfinished" />
+            <translation>КАРТА ЗА 30 ДНЕЙ</translation>
         </message>
         <message>
             <source>less</source>
-            <translation type="unfinished" />
+            <translation>меньше</translation>
         </message>
         <message>
             <source>more</source>
-            <translation type="unfinished" />
+            <translation>больше</translation>
         </message>
     </context>
     <context>
         <name>InsightsModel</name>
         <message>
             <source>session</source>
-            <translation type="unfinished" />
+            <translation>сеанс</translation>
         </message>
         <message>
             <source>sessions</source>
-            <translation type="unfinished" />
+            <translation>сеансов</translation>
         </message>
         <message>
             <source>min</source>
-            <translation type="unfinished" />
+            <translation>мин</translation>
         </message>
     </context>
     <context>
         <name>InsightsView</name>
         <message>
             <source>· Insights</source>
-            <translation type="unfinished" />
+            <translation>· Статистика</translation>
         </message>
         <message>
             <source>30 days of voice.</source>
-            <translation type="unfinished" />
+            <translation>30 дней голоса.</translation>
         </message>
         <message>
             <source>Empty for now</source>
-            <translation type="unfinished" />
+            <translation>Пока пусто</translation>
         </message>
         <message>
             <source>Dictate to fill these.</source>
-            <translation type="unfinished" />
+            <translation>Диктуйте, чтобы заполнить.</translation>
         </message>
         <message>
             <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-            <translation type="unfinished" />
+            <translation>После нескольких диктовок здесь появится разбивка: всего слов, сэкономленное время, главные приложения, тона и карта за 30 дней.</translation>
         </message>
         <message>
             <source>total words</source>
-            <translation type="unfinished" />
+            <translation>всего слов</translation>
         </message>
         <message>
             <source>saved (typing)</source>
-            <translation type="unfinished" />
+            <translation>сэкономлено (набор)</translation>
         </message>
         <message>
             <source>Top apps</source>
-            <translation type="unfinished" />
+            <translation>Главные приложения</translation>
         </message>
         <message>
             <source>Your most-used hosts will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Здесь появятся приложения, где вы диктуете чаще всего.</translation>
         </message>
         <message>
             <source>Tones</source>
-            <translation type="unfinished" />
+            <translation>Тона</translation>
         </message>
         <message>
             <source>Most-applied tone presets.</source>
-            <translation type="unfinished" />
+            <translation>Самые частые готовые тона.</translation>
         </message>
     </context>
     <context>
         <name>InterfaceLanguageGroup</name>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>ЯЗЫК</translation>
         </message>
         <message>
             <source>Interface language</source>
-            <translation type="unfinished" />
+            <translation>Язык интерфейса</translation>
         </message>
         <message>
             <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-            <translation type="unfinished" />
+            <translation>Меню, параметры и островок. Язык диктовки задаётся отдельно — см. параметры голоса.</translation>
         </message>
         <message>
             <source>The language Nolvar's interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-            <translation type="unfinished" />
+            <translation>Язык интерфейса Nolvar — те же четырнадцать, что и на сайте. Диктовка в любом случае понимает ваши языки.</translation>
         </message>
     </context>
     <context>
         <name>InterfaceLanguageModel</name>
         <message>
             <source>Match system</source>
-            <translation type="unfinished" />
+            <translation>Как в системе</translation>
         </message>
         <message>
             <source>Follows your system's preferred language</source>
-            <translation type="unfinished" />
+            <translation>Следует предпочтительному языку системы</translation>
         </message>
     </context>
     <context>
         <name>InterfacePane</name>
         <message>
             <source>Interface</source>
-            <translation type="unfinished" />
+            <translation>Интерфейс</translation>
         </message>
         <message>
             <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-            <translation type="unfinished" />
+            <translation>Язык и оформление вокруг ассистента — фон и свечение по краю экрана. На диктовку это не влияет.</translation>
         </message>
         <message>
             <source>BACKDROP</source>
-            <translation type="unfinished" />
+            <translation>ФОН</translation>
         </message>
         <message>
             <source>Ambient backdrop</source>
-            <translation type="unfinished" />
+            <translation>Живой фон</translation>
         </message>
         <message>
             <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-            <translation type="unfinished" />
+            <translation>Медленно плывущие частицы фирменных цветов за главным окном. Только оформление — на диктовку не влияет.</translation>
         </message>
         <message>
             <source>ON</source>
@@ -2632,15 +2632,15 @@
         </message>
         <message>
             <source>OVERLAYS</source>
-            <translation type="unfinished" />
+            <translation>НАЛОЖЕНИЯ</translation>
         </message>
         <message>
             <source>Ambient screen glow</source>
-            <translation type="unfinished" />
+            <translation>Свечение экрана</translation>
         </message>
         <message>
             <source>A 10-pixel gradient line at the top of the display that pulses with the assistant's state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-            <translation type="unfinished" />
+            <translation>Градиентная линия в 10 пикселей вверху экрана, пульсирующая в такт состоянию ассистента. Всегда поверх окон, пропускает щелчки и ничему не мешает. Спокойная в простое, ярче при прослушивании, голубая при расшифровке.</translation>
         </message>
     </context>
     <context>
@@ -2648,196 +2648,196 @@
         <message>
             <source>Raw</source>
             <comment>Chip: revert to unpolished transcript</comment>
-            <translation type="unfinished" />
+            <translation>Исходник</translation>
         </message>
     </context>
     <context>
         <name>LanguageRow</name>
         <message>
             <source>PRIMARY</source>
-            <translation type="unfinished" />
+            <translation>ОСНОВНОЙ</translation>
         </message>
         <message>
             <source>Primary — wake-word listens in this language</source>
-            <translation type="unfinished" />
+            <translation>Основной — слово активации слушается на этом языке</translation>
         </message>
         <message>
             <source>Make primary — wake-word listens in this language</source>
-            <translation type="unfinished" />
+            <translation>Сделать основным — слово активации слушается на этом языке</translation>
         </message>
     </context>
     <context>
         <name>LanguageStepView</name>
         <message>
             <source>Speak your language.</source>
-            <translation type="unfinished" />
+            <translation>Говорите на своём языке.</translation>
         </message>
         <message>
             <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-            <translation type="unfinished" />
+            <translation>Выберите языки, на которых говорите. Первый станет основным; добавлять можно сколько угодно.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Find a language</source>
-            <translation type="unfinished" />
+            <translation>Найти язык</translation>
         </message>
         <message>
             <source>PRIMARY</source>
-            <translation type="unfinished" />
+            <translation>ОСНОВНОЙ</translation>
         </message>
         <message>
             <source>No language matches “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Нет языка «%1».</translation>
         </message>
         <message>
             <source>Your first pick is the primary dictation language.</source>
-            <translation type="unfinished" />
+            <translation>Первый выбранный язык — основной язык диктовки.</translation>
         </message>
     </context>
     <context>
         <name>LearnStepModel</name>
         <message>
             <source>Mode 1 · Touchpad / Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Режим 1 · Тачпад / клавиатура</translation>
         </message>
         <message>
             <source>Double-press. Speak. Release.</source>
-            <translation type="unfinished" />
+            <translation>Двойное нажатие. Говорите. Отпустите.</translation>
         </message>
         <message>
             <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-            <translation type="unfinished" />
+            <translation>Посмотрите на жест и попробуйте ниже на тачпаде или мыши. Можно также удерживать %1 на клавиатуре.</translation>
         </message>
         <message>
             <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-            <translation type="unfinished" />
+            <translation>С Nolvar я дважды щёлкаю с удержанием, говорю как обычно и отпускаю, когда сообщение готово.</translation>
         </message>
         <message>
             <source>Double-press hold above</source>
-            <translation type="unfinished" />
+            <translation>Двойное нажатие с удержанием выше</translation>
         </message>
         <message>
             <source>Mode 2 · Wake Word</source>
-            <translation type="unfinished" />
+            <translation>Режим 2 · Слово активации</translation>
         </message>
         <message>
             <source>Say the wake word, then dictate.</source>
-            <translation type="unfinished" />
+            <translation>Скажите слово активации, затем диктуйте.</translation>
         </message>
         <message>
             <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-            <translation type="unfinished" />
+            <translation>Слово активации — это приглашение. Скажите его и говорите как обычно.</translation>
         </message>
         <message>
             <source>Help me turn rough speech into clear text that sounds like me.</source>
-            <translation type="unfinished" />
+            <translation>Помоги превратить сбивчивую речь в ясный текст, похожий на меня.</translation>
         </message>
         <message>
             <source>Arm wake word</source>
-            <translation type="unfinished" />
+            <translation>Включить слово активации</translation>
         </message>
         <message>
             <source>Mode 3 · Always On</source>
-            <translation type="unfinished" />
+            <translation>Режим 3 · Всегда включено</translation>
         </message>
         <message>
             <source>Just start talking.</source>
-            <translation type="unfinished" />
+            <translation>Просто начните говорить.</translation>
         </message>
         <message>
             <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-            <translation type="unfinished" />
+            <translation>Без клавиш и слова активации. Начните говорить и сделайте паузу, когда закончите.</translation>
         </message>
         <message>
             <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-            <translation type="unfinished" />
+            <translation>Когда я просто начинаю говорить, Nolvar ждёт конца фразы, и работа идёт дальше.</translation>
         </message>
         <message>
             <source>Just start talking</source>
-            <translation type="unfinished" />
+            <translation>Просто начните говорить</translation>
         </message>
         <message>
             <source>the dictation hotkey</source>
-            <translation type="unfinished" />
+            <translation>горячую клавишу диктовки</translation>
         </message>
         <message>
             <source>While holding, say this</source>
-            <translation type="unfinished" />
+            <translation>Удерживая, скажите</translation>
         </message>
         <message>
             <source>Wake word + phrase</source>
-            <translation type="unfinished" />
+            <translation>Слово активации + фраза</translation>
         </message>
         <message>
             <source>Start speaking with this</source>
-            <translation type="unfinished" />
+            <translation>Начните с этой фразы</translation>
         </message>
         <message>
             <source>Say this</source>
-            <translation type="unfinished" />
+            <translation>Скажите</translation>
         </message>
         <message>
             <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-            <translation type="unfinished" />
+            <translation>Удерживайте в зоне тренировки, пока говорите. Отпустите, чтобы завершить образец.</translation>
         </message>
         <message>
             <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-            <translation type="unfinished" />
+            <translation>Так работает голосовой сигнал: сначала распознаётся слово активации, затем Nolvar записывает следующую мысль.</translation>
         </message>
         <message>
             <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Так работает запись без рук: после включения островок запускается при появлении голоса и останавливается на паузе.</translation>
         </message>
         <message>
             <source>Speak naturally. This becomes part of the local voiceprint.</source>
-            <translation type="unfinished" />
+            <translation>Говорите как обычно. Это войдёт в локальный голосовой отпечаток.</translation>
         </message>
         <message>
             <source>Choose default mode</source>
-            <translation type="unfinished" />
+            <translation>Выбрать режим по умолчанию</translation>
         </message>
         <message>
             <source>Next mode</source>
-            <translation type="unfinished" />
+            <translation>Следующий режим</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Сохранение отпечатка...</translation>
         </message>
         <message>
             <source>Finish in the island</source>
-            <translation type="unfinished" />
+            <translation>Закончить в островке</translation>
         </message>
         <message>
             <source>Saving voiceprint</source>
-            <translation type="unfinished" />
+            <translation>Сохранение отпечатка</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Запись</translation>
         </message>
         <message>
             <source>Phrase added</source>
-            <translation type="unfinished" />
+            <translation>Фраза добавлена</translation>
         </message>
         <message>
             <source>Waiting for wake word</source>
-            <translation type="unfinished" />
+            <translation>Ожидание слова активации</translation>
         </message>
         <message>
             <source>Wake word recognized</source>
-            <translation type="unfinished" />
+            <translation>Слово активации распознано</translation>
         </message>
         <message>
             <source>Waiting for voice</source>
-            <translation type="unfinished" />
+            <translation>Ожидание голоса</translation>
         </message>
         <message>
             <source>Voice detected</source>
-            <translation type="unfinished" />
+            <translation>Голос обнаружен</translation>
         </message>
         <message>
             <source>Ready</source>
@@ -2845,117 +2845,117 @@
         </message>
         <message>
             <source>Recording in the island</source>
-            <translation type="unfinished" />
+            <translation>Запись в островке</translation>
         </message>
         <message>
             <source>Sample added</source>
-            <translation type="unfinished" />
+            <translation>Образец добавлен</translation>
         </message>
         <message>
             <source>Listening for "%1"</source>
-            <translation type="unfinished" />
+            <translation>Слушаю «%1»</translation>
         </message>
         <message>
             <source>Armed for your voice</source>
-            <translation type="unfinished" />
+            <translation>Готов к вашему голосу</translation>
         </message>
         <message>
             <source>Starting the listener…</source>
-            <translation type="unfinished" />
+            <translation>Запуск прослушивания…</translation>
         </message>
         <message>
             <source>Arm Always On</source>
-            <translation type="unfinished" />
+            <translation>Включить «Всегда включено»</translation>
         </message>
         <message>
             <source>Say "%1," then the training phrase.</source>
-            <translation type="unfinished" />
+            <translation>Скажите «%1», затем тренировочную фразу.</translation>
         </message>
         <message>
             <source>Keep speaking naturally, then pause.</source>
-            <translation type="unfinished" />
+            <translation>Говорите дальше как обычно, затем сделайте паузу.</translation>
         </message>
         <message>
             <source>Continue to the next mode.</source>
-            <translation type="unfinished" />
+            <translation>Перейдите к следующему режиму.</translation>
         </message>
         <message>
             <source>Say "%1," followed by the training phrase.</source>
-            <translation type="unfinished" />
+            <translation>Скажите «%1», а затем тренировочную фразу.</translation>
         </message>
         <message>
             <source>The gate opened. The island is about to capture the phrase.</source>
-            <translation type="unfinished" />
+            <translation>Сигнал принят. Островок сейчас запишет фразу.</translation>
         </message>
         <message>
             <source>Start talking. Always On begins from voice activity instead of a button.</source>
-            <translation type="unfinished" />
+            <translation>Начните говорить. «Всегда включено» запускается от голоса, а не от кнопки.</translation>
         </message>
         <message>
             <source>Speech is present. The island is opening the capture.</source>
-            <translation type="unfinished" />
+            <translation>Речь есть. Островок начинает запись.</translation>
         </message>
         <message>
             <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Как в обычной работе: слово будит прослушивание, мысль записывается, пауза всё останавливает.</translation>
         </message>
         <message>
             <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-            <translation type="unfinished" />
+            <translation>Прослушивание начнётся само — просто говорите. Кнопка ниже включает его заново.</translation>
         </message>
         <message>
             <source>Nothing was heard. Say the phrase again.</source>
-            <translation type="unfinished" />
+            <translation>Ничего не слышно. Скажите фразу ещё раз.</translation>
         </message>
     </context>
     <context>
         <name>LearnStepView</name>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Skip this mode for now</source>
-            <translation type="unfinished" />
+            <translation>Пропустить этот режим</translation>
         </message>
         <message>
             <source>First say</source>
-            <translation type="unfinished" />
+            <translation>Сначала скажите</translation>
         </message>
         <message>
             <source>"%1"</source>
-            <translation type="unfinished" />
+            <translation>«%1»</translation>
         </message>
         <message>
             <source>Then say</source>
-            <translation type="unfinished" />
+            <translation>Затем скажите</translation>
         </message>
         <message>
             <source>Your words, ready to use</source>
-            <translation type="unfinished" />
+            <translation>Ваши слова, готовые к делу</translation>
         </message>
         <message>
             <source>Your onboarding message will appear here...</source>
-            <translation type="unfinished" />
+            <translation>Здесь появится ваше сообщение...</translation>
         </message>
         <message>
             <source>Training message</source>
-            <translation type="unfinished" />
+            <translation>Тренировочное сообщение</translation>
         </message>
         <message>
             <source>Voice matching stays on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Сравнение голоса остаётся на этом компьютере.</translation>
         </message>
     </context>
     <context>
         <name>LibraryFileReader</name>
         <message>
             <source>Couldn't read the file: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось прочитать файл: %1</translation>
         </message>
         <message>
             <source>it is larger than 4 MB.</source>
-            <translation type="unfinished" />
+            <translation>он больше 4 МБ.</translation>
         </message>
         <message>
             <source>its text encoding is not recognised.</source>
@@ -3061,7 +3061,7 @@
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ещё раз</translation>
         </message>
     </context>
     <context>
@@ -3142,11 +3142,11 @@
         </message>
         <message>
             <source>Match system</source>
-            <translation type="unfinished" />
+            <translation>Как в системе</translation>
         </message>
         <message>
             <source>Interface language</source>
-            <translation type="unfinished" />
+            <translation>Язык интерфейса</translation>
         </message>
         <message>
             <source>Open Nolvar</source>
@@ -3319,7 +3319,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Exit onboarding preview</source>
@@ -3335,7 +3335,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далее</translation>
         </message>
     </context>
     <context>
@@ -3346,7 +3346,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar пока не смог начать запись в островке. Попробуйте чуть позже.</translation>
         </message>
     </context>
     <context>
@@ -3410,7 +3410,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PendingStepView</name>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
     </context>
     <context>
@@ -3460,7 +3460,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Still need: %1</source>
@@ -3563,7 +3563,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Grant all four to continue (%1/%2)</source>
@@ -3679,7 +3679,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PostAction</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>↵ Enter</source>
@@ -3722,7 +3722,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PostActions</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>↵ Enter</source>
@@ -3769,23 +3769,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Рабочий</translation>
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Официальный</translation>
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Деловой</translation>
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Ёмкий</translation>
         </message>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Непринуждённый</translation>
         </message>
         <message>
             <source>POLISHED · %1</source>
@@ -3809,15 +3809,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>the dictation hotkey</source>
-            <translation type="unfinished" />
+            <translation>горячую клавишу диктовки</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Finish in the island</source>
-            <translation type="unfinished" />
+            <translation>Закончить в островке</translation>
         </message>
         <message>
             <source>Just start talking…</source>
@@ -3833,7 +3833,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Запись</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -3841,7 +3841,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Waiting for wake word</source>
-            <translation type="unfinished" />
+            <translation>Ожидание слова активации</translation>
         </message>
         <message>
             <source>Listening</source>
@@ -3872,7 +3872,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Say something like</source>
-            <translation type="unfinished" />
+            <translation>Скажите, например</translation>
         </message>
         <message>
             <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
@@ -3888,7 +3888,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Здесь появится готовый текст.</translation>
         </message>
         <message>
             <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.</source>
@@ -4047,7 +4047,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>total words</source>
-            <translation type="unfinished" />
+            <translation>всего слов</translation>
         </message>
         <message>
             <source>wpm</source>
@@ -4243,7 +4243,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Continue with Apple</source>
@@ -4282,7 +4282,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Use another account</source>
@@ -4451,7 +4451,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Fill both fields</source>
-            <translation type="unfinished" />
+            <translation>Заполните оба поля</translation>
         </message>
     </context>
     <context>
@@ -4544,7 +4544,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetsListView</name>
         <message>
             <source>"%1"</source>
-            <translation type="unfinished" />
+            <translation>«%1»</translation>
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
@@ -4568,11 +4568,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Import CSV…</source>
-            <translation type="unfinished" />
+            <translation>Импорт CSV…</translation>
         </message>
         <message>
             <source>Export CSV…</source>
-            <translation type="unfinished" />
+            <translation>Экспорт CSV…</translation>
         </message>
         <message>
             <source>+  New snippet</source>
@@ -4616,7 +4616,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>No matches for "%1".</source>
-            <translation type="unfinished" />
+            <translation>Нет совпадений для «%1».</translation>
         </message>
         <message>
             <source>Clear search</source>
@@ -4636,7 +4636,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Installed</source>
-            <translation type="unfinished" />
+            <translation>Установлено</translation>
         </message>
         <message>
             <source>One of your snippets already says this.</source>
@@ -4656,11 +4656,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>CSV files (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>Файлы CSV (*.csv)</translation>
         </message>
         <message>
             <source>Text files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Текстовые файлы (*.txt)</translation>
         </message>
     </context>
     <context>
@@ -4817,7 +4817,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>I heard you say</source>
@@ -4932,7 +4932,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TonePresetLocalization</name>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Непринуждённый</translation>
         </message>
         <message>
             <source>Quick &amp; friendly</source>
@@ -4940,7 +4940,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Рабочий</translation>
         </message>
         <message>
             <source>Polished but human</source>
@@ -4948,7 +4948,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Официальный</translation>
         </message>
         <message>
             <source>Email-grade</source>
@@ -4956,7 +4956,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Деловой</translation>
         </message>
         <message>
             <source>Buttoned-up</source>
@@ -4964,7 +4964,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Ёмкий</translation>
         </message>
         <message>
             <source>Short &amp; strong</source>
@@ -4983,7 +4983,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далее</translation>
         </message>
     </context>
     <context>
@@ -5077,7 +5077,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ещё раз</translation>
         </message>
     </context>
     <context>
@@ -5219,7 +5219,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Re-enroll</source>
@@ -5235,7 +5235,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Saving</source>
@@ -5314,7 +5314,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Сохранение отпечатка...</translation>
         </message>
         <message>
             <source>No voice profile on this computer yet</source>
@@ -5935,7 +5935,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ещё раз</translation>
         </message>
         <message>
             <source>Listening… speak now, then press Stop when you're done.</source>
