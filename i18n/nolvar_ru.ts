@@ -1505,7 +1505,7 @@
         </message>
         <message>
             <source>%1 built-in · %2 custom</source>
-            <translation>%1 встроенных · %2 своих</translation>
+            <translation>Встроенных: %1 · своих: %2</translation>
         </message>
         <message>
             <source>New Command</source>
@@ -1853,7 +1853,7 @@
         <name>DictionarySuggestion</name>
         <message>
             <source>%1 times, last %2</source>
-            <translation>%1 раз, последний %2</translation>
+            <translation>Раз: %1, последний %2</translation>
         </message>
     </context>
     <context>
@@ -2959,93 +2959,93 @@
         </message>
         <message>
             <source>its text encoding is not recognised.</source>
-            <translation type="unfinished" />
+            <translation>его кодировка не распознана.</translation>
         </message>
     </context>
     <context>
         <name>LibraryImportModel</name>
         <message>
             <source>Import snippets</source>
-            <translation type="unfinished" />
+            <translation>Импорт фрагментов</translation>
         </message>
         <message>
             <source>Import dictionary</source>
-            <translation type="unfinished" />
+            <translation>Импорт словаря</translation>
         </message>
         <message>
             <source>Couldn't save the imported rows: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить импортированные строки: %1</translation>
         </message>
     </context>
     <context>
         <name>LibraryImportSheet</name>
         <message>
             <source>Choose CSV file to import</source>
-            <translation type="unfinished" />
+            <translation>Выберите файл CSV для импорта</translation>
         </message>
         <message>
             <source>CSV or text files (*.csv *.txt)</source>
-            <translation type="unfinished" />
+            <translation>Файлы CSV или текстовые (*.csv *.txt)</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Все файлы (*)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>CSV FORMAT</source>
-            <translation type="unfinished" />
+            <translation>ФОРМАТ CSV</translation>
         </message>
         <message>
             <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;"…"&lt;/code&gt; quotes.</source>
-            <translation type="unfinished" />
+            <translation>Первая строка — заголовок. До %1 строк за импорт. Многострочные ячейки — в кавычках &lt;code&gt;"…"&lt;/code&gt;.</translation>
         </message>
         <message>
             <source>Drop a CSV here or pick one</source>
-            <translation type="unfinished" />
+            <translation>Перетащите CSV сюда или выберите файл</translation>
         </message>
         <message>
             <source>We'll show you a summary before anything lands in your library.</source>
-            <translation type="unfinished" />
+            <translation>Перед добавлением в библиотеку мы покажем сводку.</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Выбрать файл…</translation>
         </message>
         <message>
             <source>Parsing %1…</source>
-            <translation type="unfinished" />
+            <translation>Разбор %1…</translation>
         </message>
         <message>
             <source>CAP: %1 ROWS</source>
-            <translation type="unfinished" />
+            <translation>ПРЕДЕЛ: %1 СТРОК</translation>
         </message>
         <message>
             <source>ready to import</source>
-            <translation type="unfinished" />
+            <translation>готово к импорту</translation>
         </message>
         <message>
             <source>skipped</source>
-            <translation type="unfinished" />
+            <translation>пропущено</translation>
         </message>
         <message>
             <source>WHY SOME ROWS WERE SKIPPED</source>
-            <translation type="unfinished" />
+            <translation>ПОЧЕМУ ЧАСТЬ СТРОК ПРОПУЩЕНА</translation>
         </message>
         <message>
             <source>line %1</source>
-            <translation type="unfinished" />
+            <translation>строка %1</translation>
         </message>
         <message>
             <source>… and %1 more</source>
-            <translation type="unfinished" />
+            <translation>… и ещё %1</translation>
         </message>
         <message>
             <source>Pick another</source>
-            <translation type="unfinished" />
+            <translation>Выбрать другой</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -3053,11 +3053,11 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Импортировать</translation>
         </message>
         <message>
             <source>Nothing to import</source>
-            <translation type="unfinished" />
+            <translation>Нечего импортировать</translation>
         </message>
         <message>
             <source>Try again</source>
@@ -3068,42 +3068,42 @@
         <name>LibraryPresentation</name>
         <message>
             <source>Uncategorised</source>
-            <translation type="unfinished" />
+            <translation>Без категории</translation>
         </message>
         <message>
             <source>People</source>
-            <translation type="unfinished" />
+            <translation>Люди</translation>
         </message>
         <message>
             <source>Brands</source>
-            <translation type="unfinished" />
+            <translation>Бренды</translation>
         </message>
         <message>
             <source>Places</source>
-            <translation type="unfinished" />
+            <translation>Места</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Слова</translation>
         </message>
         <message>
             <source>You taught</source>
-            <translation type="unfinished" />
+            <translation>От вас</translation>
         </message>
         <message>
             <source>Auto-learned</source>
-            <translation type="unfinished" />
+            <translation>Выучено само</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Все</translation>
         </message>
     </context>
     <context>
         <name>LibraryStoreWrite</name>
         <message>
             <source>Couldn't save: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить: %1</translation>
         </message>
     </context>
     <context>
@@ -3114,31 +3114,31 @@
         </message>
         <message>
             <source>Polishing…</source>
-            <translation type="unfinished" />
+            <translation>Шлифовка…</translation>
         </message>
         <message>
             <source>Pasted</source>
-            <translation type="unfinished" />
+            <translation>Вставлено</translation>
         </message>
         <message>
             <source>Last attempt failed</source>
-            <translation type="unfinished" />
+            <translation>Последняя попытка не удалась</translation>
         </message>
         <message>
             <source>Paused for audio route</source>
-            <translation type="unfinished" />
+            <translation>Пауза из-за аудиомаршрута</translation>
         </message>
         <message>
             <source>Ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Фоновое прослушивание</translation>
         </message>
         <message>
             <source>Hold %1 to dictate</source>
-            <translation type="unfinished" />
+            <translation>Удерживайте %1 для диктовки</translation>
         </message>
         <message>
             <source>Version </source>
-            <translation type="unfinished" />
+            <translation>Версия </translation>
         </message>
         <message>
             <source>Match system</source>
@@ -3150,70 +3150,70 @@
         </message>
         <message>
             <source>Open Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Открыть Nolvar</translation>
         </message>
         <message>
             <source>Copy last transcript</source>
-            <translation type="unfinished" />
+            <translation>Копировать последнюю расшифровку</translation>
         </message>
         <message>
             <source>Pause ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Приостановить фоновое прослушивание</translation>
         </message>
         <message>
             <source>Start ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Включить фоновое прослушивание</translation>
         </message>
         <message>
             <source>Restart voice detection</source>
-            <translation type="unfinished" />
+            <translation>Перезапустить распознавание голоса</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Проверить обновления…</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Параметры…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Выйти</translation>
         </message>
         <message>
             <source>No transcript yet</source>
-            <translation type="unfinished" />
+            <translation>Расшифровок пока нет</translation>
         </message>
         <message>
             <source>Your dictations land here once you have dictated something.</source>
-            <translation type="unfinished" />
+            <translation>Здесь появятся ваши диктовки, когда вы что-нибудь надиктуете.</translation>
         </message>
         <message>
             <source>Ambient listening is off</source>
-            <translation type="unfinished" />
+            <translation>Фоновое прослушивание выключено</translation>
         </message>
         <message>
             <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar слушает, только пока вы держите горячую клавишу. Для работы без рук выберите «Слово активации» или «Всегда включено» в Параметры → Активация.</translation>
         </message>
         <message>
             <source>Finish setting up first</source>
-            <translation type="unfinished" />
+            <translation>Сначала завершите настройку</translation>
         </message>
         <message>
             <source>The settings open once the setup in the Nolvar window is done.</source>
-            <translation type="unfinished" />
+            <translation>Параметры откроются, когда настройка в окне Nolvar будет завершена.</translation>
         </message>
     </context>
     <context>
         <name>MicrophonePickerModel</name>
         <message>
             <source>Follows whatever the system picks</source>
-            <translation type="unfinished" />
+            <translation>Как выберет система</translation>
         </message>
         <message>
             <source>Follows whatever the system picks (currently %1)</source>
-            <translation type="unfinished" />
+            <translation>Как выберет система (сейчас %1)</translation>
         </message>
         <message>
             <source>System default</source>
@@ -3221,33 +3221,33 @@
         </message>
         <message>
             <source>Currently the system default</source>
-            <translation type="unfinished" />
+            <translation>Сейчас системное по умолчанию</translation>
         </message>
     </context>
     <context>
         <name>MicrophonePickerSheet</name>
         <message>
             <source>Choose microphone</source>
-            <translation type="unfinished" />
+            <translation>Выбор микрофона</translation>
         </message>
         <message>
             <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer's built-in mic to keep music and video in full stereo — the headset's own mic would drop everything to mono.</source>
-            <translation type="unfinished" />
+            <translation>Выберите микрофон для Nolvar. С Bluetooth-наушниками выберите встроенный микрофон компьютера, чтобы музыка и видео оставались в стерео — микрофон гарнитуры переведёт всё в моно.</translation>
         </message>
     </context>
     <context>
         <name>NetworkReachability</name>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>Сеть</translation>
         </message>
         <message>
             <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-            <translation type="unfinished" />
+            <translation>Отслеживает переходы в офлайн и онлайн, чтобы шлифовка мягко сокращала возможности.</translation>
         </message>
         <message>
             <source>Offline</source>
-            <translation type="unfinished" />
+            <translation>Нет сети</translation>
         </message>
     </context>
     <context>
@@ -3261,61 +3261,69 @@
         <name>OnboardingFlowView</name>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
     </context>
     <context>
         <name>OnboardingMessagePreview</name>
         <message>
             <source>Example email</source>
-            <translation type="unfinished" />
+            <translation>Пример письма</translation>
         </message>
         <message>
             <source>Tomorrow's presentation</source>
-            <translation type="unfinished" />
+            <translation>Завтрашняя презентация</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow's meeting.</source>
-            <translation type="unfinished" />
+            <translation>Здравствуйте, Майя!
+
+Презентация готова к просмотру. Дайте знать, если будут замечания до завтрашней встречи.</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow's meeting so we can confirm the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Здравствуйте, Майя!
+
+Презентация готова. Пожалуйста, посмотрите её до завтрашней встречи, чтобы мы согласовали следующие шаги.</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation's ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Привет, Майя!
+
+Презентация готова. Посмотри, когда будет минутка, — завтра обсудим твои замечания.</translation>
         </message>
         <message>
             <source>Maya — presentation's ready. A quick review today, and we're set for tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Майя, презентация готова. Быстро глянь сегодня — и к завтра всё будет.</translation>
         </message>
         <message>
             <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let's chat tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Привет, Майя!
+
+Презентация готова! Посмотри, когда сможешь. Завтра поболтаем.</translation>
         </message>
     </context>
     <context>
         <name>OnboardingPreviewToolbar</name>
         <message>
             <source>Onboarding preview controls</source>
-            <translation type="unfinished" />
+            <translation>Управление предпросмотром знакомства</translation>
         </message>
         <message>
             <source>PREVIEW · NOTHING IS SAVED</source>
-            <translation type="unfinished" />
+            <translation>ПРЕДПРОСМОТР · НИЧЕГО НЕ СОХРАНЯЕТСЯ</translation>
         </message>
         <message>
             <source>Previous preview screen</source>
-            <translation type="unfinished" />
+            <translation>Предыдущий экран</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -3323,15 +3331,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Exit onboarding preview</source>
-            <translation type="unfinished" />
+            <translation>Выйти из предпросмотра знакомства</translation>
         </message>
         <message>
             <source>Next preview screen</source>
-            <translation type="unfinished" />
+            <translation>Следующий экран</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Выйти</translation>
         </message>
         <message>
             <source>Next</source>
@@ -3342,7 +3350,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>OnboardingSessionClaim</name>
         <message>
             <source>%1 permission is still missing. Grant it in an earlier step or in your desktop's settings, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Нет разрешения «%1». Выдайте его на одном из прошлых шагов или в настройках системы и попробуйте снова.</translation>
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
@@ -3353,57 +3361,57 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>OnboardingShell</name>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Пропустить</translation>
         </message>
     </context>
     <context>
         <name>OnboardingStoryView</name>
         <message>
             <source>%1 selected</source>
-            <translation type="unfinished" />
+            <translation>Выбрано: %1</translation>
         </message>
     </context>
     <context>
         <name>OnboardingVoiceprintSampleStore</name>
         <message>
             <source>The voice sample could not be replaced.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось заменить образец голоса.</translation>
         </message>
         <message>
             <source>The folder for voice samples could not be created.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось создать папку для образцов голоса.</translation>
         </message>
         <message>
             <source>Record %1 more voice samples before saving your voiceprint.</source>
-            <translation type="unfinished" />
+            <translation>Запишите ещё %1 образцов голоса, прежде чем сохранять отпечаток.</translation>
         </message>
     </context>
     <context>
         <name>PagePlaceholder</name>
         <message>
             <source>This page is on its way.</source>
-            <translation type="unfinished" />
+            <translation>Эта страница скоро появится.</translation>
         </message>
     </context>
     <context>
         <name>PaneOnItsWay</name>
         <message>
             <source>This pane is on its way.</source>
-            <translation type="unfinished" />
+            <translation>Этот раздел скоро появится.</translation>
         </message>
     </context>
     <context>
         <name>PasteFailedContent</name>
         <message>
             <source>Couldn't paste · click to copy · Ctrl+Alt+V pastes it</source>
-            <translation type="unfinished" />
+            <translation>Не удалось вставить · нажмите, чтобы скопировать · Ctrl+Alt+V вставит</translation>
         </message>
     </context>
     <context>
         <name>PasteFailureCause</name>
         <message>
             <source>Nolvar couldn't see which field has the focus, so it didn't type; the text is on the clipboard.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar не увидел, какое поле в фокусе, и ничего не ввёл; текст в буфере обмена.</translation>
         </message>
     </context>
     <context>
@@ -3417,46 +3425,46 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PermissionBannerModel</name>
         <message>
             <source>%1 is required.</source>
-            <translation type="unfinished" />
+            <translation>Нужно разрешение «%1».</translation>
         </message>
         <message>
             <source>Without it Nolvar can't transcribe a single word.</source>
-            <translation type="unfinished" />
+            <translation>Без него Nolvar не расшифрует ни слова.</translation>
         </message>
         <message>
             <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-            <translation type="unfinished" />
+            <translation>Распознавание речи нужно для слов активации и автостопа по слову завершения.</translation>
         </message>
         <message>
             <source>Accessibility is required to insert polished text into the focused app.</source>
-            <translation type="unfinished" />
+            <translation>Специальные возможности нужны, чтобы вставлять отшлифованный текст в приложение с фокусом.</translation>
         </message>
         <message>
             <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-            <translation type="unfinished" />
+            <translation>Мониторинг ввода нужен для глобальных комбинаций клавиш, когда в фокусе другие приложения.</translation>
         </message>
     </context>
     <context>
         <name>PermissionGateModel</name>
         <message>
             <source>Checking the current permission state for this mode.</source>
-            <translation type="unfinished" />
+            <translation>Проверка разрешений для этого режима.</translation>
         </message>
         <message>
             <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-            <translation type="unfinished" />
+            <translation>Строки ниже взяты из одного актуального снимка разрешений. Для слова активации перед запуском нужны микрофон и распознавание речи.</translation>
         </message>
         <message>
             <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-            <translation type="unfinished" />
+            <translation>Строки ниже взяты из одного актуального снимка разрешений. Для этого режима перед диктовкой нужен микрофон.</translation>
         </message>
         <message>
             <source>Continue to Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Перейти к Nolvar</translation>
         </message>
         <message>
             <source>Checking permissions...</source>
-            <translation type="unfinished" />
+            <translation>Проверка разрешений...</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -3464,60 +3472,60 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Still need: %1</source>
-            <translation type="unfinished" />
+            <translation>Ещё нужно: %1</translation>
         </message>
         <message>
             <source>Application ID</source>
-            <translation type="unfinished" />
+            <translation>ID приложения</translation>
         </message>
         <message>
             <source>Executable</source>
-            <translation type="unfinished" />
+            <translation>Исполняемый файл</translation>
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Версия</translation>
         </message>
         <message>
             <source>SHA-256</source>
-            <translation type="unfinished" />
+            <translation>SHA-256</translation>
         </message>
     </context>
     <context>
         <name>PermissionPresentation</name>
         <message>
             <source>mic</source>
-            <translation type="unfinished" />
+            <translation>микрофон</translation>
         </message>
         <message>
             <source>speech</source>
-            <translation type="unfinished" />
+            <translation>речь</translation>
         </message>
         <message>
             <source>accessibility</source>
-            <translation type="unfinished" />
+            <translation>специальные возможности</translation>
         </message>
         <message>
             <source>input monitoring</source>
-            <translation type="unfinished" />
+            <translation>мониторинг ввода</translation>
         </message>
     </context>
     <context>
         <name>PermissionRowView</name>
         <message>
             <source>CHECKING</source>
-            <translation type="unfinished" />
+            <translation>ПРОВЕРКА</translation>
         </message>
     </context>
     <context>
         <name>PermissionWatcher</name>
         <message>
             <source>GRANTED</source>
-            <translation type="unfinished" />
+            <translation>ВЫДАНО</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Разрешить</translation>
         </message>
         <message>
             <source>Open Settings</source>
@@ -3528,38 +3536,38 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PermissionsGateView</name>
         <message>
             <source>LET'S GET NOLVAR READY</source>
-            <translation type="unfinished" />
+            <translation>ГОТОВИМ NOLVAR</translation>
         </message>
         <message>
             <source>Required permissions for Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Разрешения, нужные Nolvar.</translation>
         </message>
         <message>
             <source>REQUIRED</source>
-            <translation type="unfinished" />
+            <translation>ОБЯЗАТЕЛЬНО</translation>
         </message>
         <message>
             <source>Refresh</source>
-            <translation type="unfinished" />
+            <translation>Обновить</translation>
         </message>
         <message>
             <source>Which build is this?</source>
-            <translation type="unfinished" />
+            <translation>Что это за сборка?</translation>
         </message>
         <message>
             <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar проверяет каждое разрешение в этом сеансе: доступный источник звука, шину специальных возможностей и доступ к вводу. Ниже указана запущенная сборка.</translation>
         </message>
     </context>
     <context>
         <name>PermissionsStepView</name>
         <message>
             <source>Let’s make your computer listen.</source>
-            <translation type="unfinished" />
+            <translation>Пусть компьютер вас слышит.</translation>
         </message>
         <message>
             <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-            <translation type="unfinished" />
+            <translation>Несколько разрешений позволят Nolvar слышать вас и писать там, где вы работаете. Каждое — под вашим контролем.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -3567,101 +3575,101 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Grant all four to continue (%1/%2)</source>
-            <translation type="unfinished" />
+            <translation>Выдайте все четыре, чтобы продолжить (%1/%2)</translation>
         </message>
         <message>
             <source>Continue with limited setup</source>
-            <translation type="unfinished" />
+            <translation>Продолжить с ограничениями</translation>
         </message>
         <message>
             <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-            <translation type="unfinished" />
+            <translation>Для начала хватит микрофона. Остальные разрешения открывают слово активации, вставку и глобальные клавиши — выдать их можно в любой момент в Параметры → Система.</translation>
         </message>
     </context>
     <context>
         <name>PolishIntensities</name>
         <message>
             <source>Fast</source>
-            <translation type="unfinished" />
+            <translation>Быстро</translation>
         </message>
         <message>
             <source>Clean</source>
-            <translation type="unfinished" />
+            <translation>Очистка</translation>
         </message>
         <message>
             <source>Tidy</source>
-            <translation type="unfinished" />
+            <translation>Правка</translation>
         </message>
         <message>
             <source>Rewrite</source>
-            <translation type="unfinished" />
+            <translation>Переработка</translation>
         </message>
         <message>
             <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-            <translation type="unfinished" />
+            <translation>Без ИИ для обычной диктовки. Если подходит сохранённый фрагмент, Nolvar заполняет его из речи в режиме «Правка».</translation>
         </message>
         <message>
             <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-            <translation type="unfinished" />
+            <translation>Пунктуация, удаление слов-паразитов, самоисправления. Слова остаются вашими.</translation>
         </message>
         <message>
             <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-            <translation type="unfinished" />
+            <translation>Лёгкая правка грамматики. Голос сохраняется. Около 95% ваших слов.</translation>
         </message>
         <message>
             <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-            <translation type="unfinished" />
+            <translation>Полная шлифовка с тоном. Перестраивает текст под формат (например, письмо).</translation>
         </message>
     </context>
     <context>
         <name>PolishPane</name>
         <message>
             <source>Polish</source>
-            <translation type="unfinished" />
+            <translation>Шлифовка</translation>
         </message>
         <message>
             <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-            <translation type="unfinished" />
+            <translation>Голос, которым Nolvar пишет по умолчанию, — для всех приложений без своей настройки. Приложения с настройками в разделе «Приложения» имеют приоритет, когда в фокусе.</translation>
         </message>
         <message>
             <source>Polish style</source>
-            <translation type="unfinished" />
+            <translation>Стиль шлифовки</translation>
         </message>
         <message>
             <source>Tone</source>
-            <translation type="unfinished" />
+            <translation>Тон</translation>
         </message>
         <message>
             <source>Polish in a named register — pick one below.</source>
-            <translation type="unfinished" />
+            <translation>Шлифовка в выбранном тоне — выберите ниже.</translation>
         </message>
         <message>
             <source>Custom prompt</source>
-            <translation type="unfinished" />
+            <translation>Свой запрос</translation>
         </message>
         <message>
             <source>Use your own free-form polish instruction for every app.</source>
-            <translation type="unfinished" />
+            <translation>Своя инструкция для шлифовки во всех приложениях.</translation>
         </message>
         <message>
             <source>Custom polish prompt</source>
-            <translation type="unfinished" />
+            <translation>Свой запрос для шлифовки</translation>
         </message>
         <message>
             <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-            <translation type="unfinished" />
+            <translation>Опишите простыми словами, как Nolvar переписывать диктовку. Действует во всех приложениях без своего запроса. Не больше абзаца.</translation>
         </message>
         <message>
             <source>Tone presets</source>
-            <translation type="unfinished" />
+            <translation>Готовые тона</translation>
         </message>
         <message>
             <source>Default polish intensity</source>
-            <translation type="unfinished" />
+            <translation>Степень шлифовки по умолчанию</translation>
         </message>
         <message>
             <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-            <translation type="unfinished" />
+            <translation>Насколько Nolvar правит текст после расшифровки. «Быстро» работает локально, если не подошёл сохранённый фрагмент; для такой диктовки используется «Правка». «Переработка» полностью меняет форму. Приложения со своей степенью в разделе «Приложения» имеют приоритет.</translation>
         </message>
         <message>
             <source>Polish intensity</source>
@@ -3672,7 +3680,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PolishPaneModel</name>
         <message>
             <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить выбор тона, он может пропасть после выхода из Nolvar.</translation>
         </message>
     </context>
     <context>
@@ -3683,39 +3691,39 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>↵ Enter</source>
-            <translation type="unfinished" />
+            <translation>↵ Enter</translation>
         </message>
         <message>
             <source>Ctrl+↵ Ctrl+Enter</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+↵ Ctrl+Enter</translation>
         </message>
         <message>
             <source>⇧↵ Shift+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇧↵ Shift+Enter</translation>
         </message>
         <message>
             <source>⇥↵ Tab+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇥↵ Tab+Enter</translation>
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation type="unfinished" />
+            <translation>Только вставить. Отправите сами.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
-            <translation type="unfinished" />
+            <translation>Нажать Enter после вставки — отправка форм и чатов по Enter.</translation>
         </message>
         <message>
             <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-            <translation type="unfinished" />
+            <translation>Нажать Ctrl+Enter — отправка в Slack, ChatGPT, Linear.</translation>
         </message>
         <message>
             <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-            <translation type="unfinished" />
+            <translation>Нажать ⇧+Enter — новая строка там, где Enter отправляет.</translation>
         </message>
         <message>
             <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-            <translation type="unfinished" />
+            <translation>Tab, затем Enter — заголовки карточек Trello, описания Jira.</translation>
         </message>
     </context>
     <context>
@@ -3726,46 +3734,46 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>↵ Enter</source>
-            <translation type="unfinished" />
+            <translation>↵ Enter</translation>
         </message>
         <message>
             <source>Ctrl+↵ Ctrl+Enter</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+↵ Ctrl+Enter</translation>
         </message>
         <message>
             <source>⇧↵ Shift+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇧↵ Shift+Enter</translation>
         </message>
         <message>
             <source>⇥↵ Tab+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇥↵ Tab+Enter</translation>
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation type="unfinished" />
+            <translation>Только вставить. Отправите сами.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
-            <translation type="unfinished" />
+            <translation>Нажать Enter после вставки — отправка форм и чатов по Enter.</translation>
         </message>
         <message>
             <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-            <translation type="unfinished" />
+            <translation>Нажать Ctrl+Enter — отправка в Slack, ChatGPT, Linear.</translation>
         </message>
         <message>
             <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-            <translation type="unfinished" />
+            <translation>Нажать ⇧+Enter — новая строка там, где Enter отправляет.</translation>
         </message>
         <message>
             <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-            <translation type="unfinished" />
+            <translation>Tab, затем Enter — заголовки карточек Trello, описания Jira.</translation>
         </message>
     </context>
     <context>
         <name>PracticeStepModel</name>
         <message>
             <source>ok so quick update, the thing we talked about is basically done, i'll send the details over in a bit and we can figure out next steps</source>
-            <translation type="unfinished" />
+            <translation>короче, быстро о деле, то, о чём говорили, в принципе готово, чуть позже скину подробности и решим, что дальше</translation>
         </message>
         <message>
             <source>Work casual</source>
@@ -3789,23 +3797,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>POLISHED · %1</source>
-            <translation type="unfinished" />
+            <translation>ОТШЛИФОВАНО · %1</translation>
         </message>
         <message>
             <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-            <translation type="unfinished" />
+            <translation>Скажите фразу ниже, используя %1 — выбранный режим. Nolvar отшлифует её в тоне «%2», а в островке можно сразу перешлифовать её в любом другом тоне.</translation>
         </message>
         <message>
             <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Просто начните говорить — без кнопок. Nolvar начинает, услышав голос, и сам останавливается на паузе.</translation>
         </message>
         <message>
             <source>Say "%1" out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Скажите вслух «%1», затем фразу. Nolvar открывается, услышав слово активации, и закрывается на паузе.</translation>
         </message>
         <message>
             <source>Press and hold the button below and speak, then release when you're done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите и удерживайте кнопку ниже, говорите, затем отпустите. В обычной работе: двойное нажатие с удержанием на тачпаде или мыши либо удержание %1.</translation>
         </message>
         <message>
             <source>the dictation hotkey</source>
@@ -3821,15 +3829,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Just start talking…</source>
-            <translation type="unfinished" />
+            <translation>Просто начните говорить…</translation>
         </message>
         <message>
             <source>Waiting for the wake word…</source>
-            <translation type="unfinished" />
+            <translation>Ожидание слова активации…</translation>
         </message>
         <message>
             <source>Hold the button to talk</source>
-            <translation type="unfinished" />
+            <translation>Удерживайте кнопку и говорите</translation>
         </message>
         <message>
             <source>Recording</source>
@@ -3837,7 +3845,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Отшлифовано</translation>
         </message>
         <message>
             <source>Waiting for wake word</source>
@@ -3845,7 +3853,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Listening</source>
-            <translation type="unfinished" />
+            <translation>Слушаю</translation>
         </message>
         <message>
             <source>Ready</source>
@@ -3853,22 +3861,22 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-            <translation type="unfinished" />
+            <translation>Для слова активации нужны микрофон и распознавание речи. Выдайте их на прошлом шаге и вернитесь.</translation>
         </message>
         <message>
             <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-            <translation type="unfinished" />
+            <translation>Нужен доступ к микрофону. Выдайте его на прошлом шаге и вернитесь.</translation>
         </message>
         <message>
             <source>Nothing was heard. Say the message again.</source>
-            <translation type="unfinished" />
+            <translation>Ничего не слышно. Скажите сообщение ещё раз.</translation>
         </message>
     </context>
     <context>
         <name>PracticeStepView</name>
         <message>
             <source>Try it for real.</source>
-            <translation type="unfinished" />
+            <translation>Попробуйте по-настоящему.</translation>
         </message>
         <message>
             <source>Say something like</source>
@@ -3876,15 +3884,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-            <translation type="unfinished" />
+            <translation>Говорите естественно на любом выбранном языке — Nolvar сгладит шероховатости.</translation>
         </message>
         <message>
             <source>How to do it · %1</source>
-            <translation type="unfinished" />
+            <translation>Как это сделать · %1</translation>
         </message>
         <message>
             <source>Your first draft</source>
-            <translation type="unfinished" />
+            <translation>Ваш первый черновик</translation>
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
@@ -3892,58 +3900,58 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.</source>
-            <translation type="unfinished" />
+            <translation>Хотите по-другому? Нажмите тон в островке ниже, чтобы услышать новую шлифовку, — так тон меняется в любой момент.</translation>
         </message>
         <message>
             <source>%1/%2 samples</source>
-            <translation type="unfinished" />
+            <translation>Образцов: %1/%2</translation>
         </message>
         <message>
             <source>Listening — keep talking…</source>
-            <translation type="unfinished" />
+            <translation>Слушаю — продолжайте…</translation>
         </message>
         <message>
             <source>Hold to talk</source>
-            <translation type="unfinished" />
+            <translation>Удерживайте и говорите</translation>
         </message>
         <message>
             <source>Not starting? Tap to record</source>
-            <translation type="unfinished" />
+            <translation>Не начинается? Нажмите для записи</translation>
         </message>
     </context>
     <context>
         <name>PrivacyPane</name>
         <message>
             <source>Data &amp; Privacy</source>
-            <translation type="unfinished" />
+            <translation>Данные и конфиденциальность</translation>
         </message>
         <message>
             <source>How Nolvar handles your audio, transcripts, and account data.</source>
-            <translation type="unfinished" />
+            <translation>Как Nolvar обращается с вашим звуком, расшифровками и данными учётной записи.</translation>
         </message>
         <message>
             <source>RETENTION</source>
-            <translation type="unfinished" />
+            <translation>ХРАНЕНИЕ</translation>
         </message>
         <message>
             <source>Audio retention</source>
-            <translation type="unfinished" />
+            <translation>Хранение звука</translation>
         </message>
         <message>
             <source>Recordings are deleted from our servers immediately after polish.</source>
-            <translation type="unfinished" />
+            <translation>Записи удаляются с наших серверов сразу после шлифовки.</translation>
         </message>
         <message>
             <source>Zero retention</source>
-            <translation type="unfinished" />
+            <translation>Без хранения</translation>
         </message>
         <message>
             <source>Local history</source>
-            <translation type="unfinished" />
+            <translation>Локальная история</translation>
         </message>
         <message>
             <source>Dictations stay on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Диктовки остаются на этом компьютере.</translation>
         </message>
         <message>
             <source>On</source>
@@ -3951,11 +3959,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>ДИАГНОСТИКА</translation>
         </message>
         <message>
             <source>Write local diagnostic log</source>
-            <translation type="unfinished" />
+            <translation>Вести локальный журнал диагностики</translation>
         </message>
         <message>
             <source>ON</source>
@@ -3967,83 +3975,83 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Share diagnostics with Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Отправлять диагностику в Nolvar</translation>
         </message>
         <message>
             <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-            <translation type="unfinished" />
+            <translation>Периодически отправляет журнал последних событий (без записей и надиктованного текста — содержимое удаляется до записи), чтобы мы исправляли проблемы на реальных системах. Один снимок на учётную запись, заменяется при каждой отправке.</translation>
         </message>
         <message>
             <source>COMPLIANCE</source>
-            <translation type="unfinished" />
+            <translation>СООТВЕТСТВИЕ</translation>
         </message>
         <message>
             <source>GDPR</source>
-            <translation type="unfinished" />
+            <translation>GDPR</translation>
         </message>
         <message>
             <source>Data export + delete on request.</source>
-            <translation type="unfinished" />
+            <translation>Экспорт и удаление данных по запросу.</translation>
         </message>
         <message>
             <source>Always on</source>
-            <translation type="unfinished" />
+            <translation>Всегда включено</translation>
         </message>
     </context>
     <context>
         <name>PrivacyPaneModel</name>
         <message>
             <source>Stores recent app events on this computer for support tickets. Toggle off if you'd prefer no on-disk record.</source>
-            <translation type="unfinished" />
+            <translation>Хранит последние события приложения на этом компьютере для обращений в поддержку. Выключите, если не хотите записей на диске.</translation>
         </message>
         <message>
             <source>Stores recent app events to %1 for support tickets. Toggle off if you'd prefer no on-disk record.</source>
-            <translation type="unfinished" />
+            <translation>Хранит последние события приложения в %1 для обращений в поддержку. Выключите, если не хотите записей на диске.</translation>
         </message>
     </context>
     <context>
         <name>RecentDictationsModel</name>
         <message>
             <source>Today</source>
-            <translation type="unfinished" />
+            <translation>Сегодня</translation>
         </message>
         <message>
             <source>Yesterday</source>
-            <translation type="unfinished" />
+            <translation>Вчера</translation>
         </message>
     </context>
     <context>
         <name>RightRailModel</name>
         <message>
             <source>day</source>
-            <translation type="unfinished" />
+            <translation>день</translation>
         </message>
         <message>
             <source>days</source>
-            <translation type="unfinished" />
+            <translation>дней</translation>
         </message>
         <message>
             <source>Unlocked — your voice signature is active.</source>
-            <translation type="unfinished" />
+            <translation>Открыто — ваша голосовая подпись активна.</translation>
         </message>
         <message>
             <source>Discover how you use your voice.</source>
-            <translation type="unfinished" />
+            <translation>Узнайте, как вы пользуетесь голосом.</translation>
         </message>
         <message>
             <source>UNLOCKED</source>
-            <translation type="unfinished" />
+            <translation>ОТКРЫТО</translation>
         </message>
         <message>
             <source>Unlocks in %1 words</source>
-            <translation type="unfinished" />
+            <translation>Откроется через %1 слов</translation>
         </message>
     </context>
     <context>
         <name>RightRailView</name>
         <message>
             <source>· Session</source>
-            <translation type="unfinished" />
+            <translation>· Сеанс</translation>
         </message>
         <message>
             <source>total words</source>
@@ -4051,129 +4059,129 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>wpm</source>
-            <translation type="unfinished" />
+            <translation>сл/мин</translation>
         </message>
         <message>
             <source>Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Голосовой профиль</translation>
         </message>
         <message>
             <source>Your Voice Profile</source>
-            <translation type="unfinished" />
+            <translation>Ваш голосовой профиль</translation>
         </message>
     </context>
     <context>
         <name>SearchField</name>
         <message>
             <source>Ctrl F</source>
-            <translation type="unfinished" />
+            <translation>Ctrl F</translation>
         </message>
     </context>
     <context>
         <name>ServiceHealth</name>
         <message>
             <source>Degraded: %1</source>
-            <translation type="unfinished" />
+            <translation>Работает с перебоями: %1</translation>
         </message>
         <message>
             <source>Failed (retry in %1s): %2</source>
-            <translation type="unfinished" />
+            <translation>Сбой (повтор через %1 с): %2</translation>
         </message>
         <message>
             <source>Failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Сбой: %1</translation>
         </message>
         <message>
             <source>Fatal: %1</source>
-            <translation type="unfinished" />
+            <translation>Критический сбой: %1</translation>
         </message>
         <message>
             <source>Not started</source>
-            <translation type="unfinished" />
+            <translation>Не запущена</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation type="unfinished" />
+            <translation>Работает</translation>
         </message>
         <message>
             <source>One or more services in fatal state</source>
-            <translation type="unfinished" />
+            <translation>Одна или несколько служб в критическом состоянии</translation>
         </message>
     </context>
     <context>
         <name>ServiceHealthPane</name>
         <message>
             <source>Service health</source>
-            <translation type="unfinished" />
+            <translation>Состояние служб</translation>
         </message>
         <message>
             <source>Live status of every critical background service. Tap Restart on any service that's stuck in an error state.</source>
-            <translation type="unfinished" />
+            <translation>Текущее состояние всех важных фоновых служб. Нажмите «Перезапустить» у службы, застрявшей в ошибке.</translation>
         </message>
         <message>
             <source>Overall</source>
-            <translation type="unfinished" />
+            <translation>Общее</translation>
         </message>
         <message>
             <source>Restarting…</source>
-            <translation type="unfinished" />
+            <translation>Перезапуск…</translation>
         </message>
         <message>
             <source>Restart</source>
-            <translation type="unfinished" />
+            <translation>Перезапустить</translation>
         </message>
         <message>
             <source>No services registered yet.</source>
-            <translation type="unfinished" />
+            <translation>Службы ещё не зарегистрированы.</translation>
         </message>
         <message>
             <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Службы регистрируются при запуске. Если список остаётся пустым, проверьте, включено ли фоновое прослушивание.</translation>
         </message>
         <message>
             <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-            <translation type="unfinished" />
+            <translation>Состояние служб собирается заново при каждом запуске. Фоновое восстановление (повторы, сторож, автоперезапуск) при большинстве сбоев срабатывает само — кнопка «Перезапустить» нужна, когда оно исчерпало попытки.</translation>
         </message>
     </context>
     <context>
         <name>SettingsRootView</name>
         <message>
             <source>· Settings</source>
-            <translation type="unfinished" />
+            <translation>· Параметры</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>ДИАГНОСТИКА</translation>
         </message>
     </context>
     <context>
         <name>SettingsSheet</name>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
     </context>
     <context>
         <name>SidebarModel</name>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Главная</translation>
         </message>
         <message>
             <source>Insights</source>
-            <translation type="unfinished" />
+            <translation>Статистика</translation>
         </message>
         <message>
             <source>Dictionary</source>
-            <translation type="unfinished" />
+            <translation>Словарь</translation>
         </message>
         <message>
             <source>Snippets</source>
-            <translation type="unfinished" />
+            <translation>Фрагменты</translation>
         </message>
         <message>
             <source>Commands</source>
-            <translation type="unfinished" />
+            <translation>Команды</translation>
         </message>
         <message>
             <source>Apps</source>
@@ -4181,7 +4189,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Параметры</translation>
         </message>
         <message>
             <source>Update %1</source>
@@ -4189,23 +4197,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Install %1</source>
-            <translation type="unfinished" />
+            <translation>Установить %1</translation>
         </message>
         <message>
             <source>Package updates</source>
-            <translation type="unfinished" />
+            <translation>Обновления пакетов</translation>
         </message>
         <message>
             <source>Update failed</source>
-            <translation type="unfinished" />
+            <translation>Ошибка обновления</translation>
         </message>
         <message>
             <source>Check updates</source>
-            <translation type="unfinished" />
+            <translation>Проверить обновления</translation>
         </message>
         <message>
             <source>Checking updates</source>
-            <translation type="unfinished" />
+            <translation>Проверка обновлений</translation>
         </message>
         <message>
             <source>Up to date</source>
@@ -4213,33 +4221,33 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Updates off (dev)</source>
-            <translation type="unfinished" />
+            <translation>Обновления выкл. (dev)</translation>
         </message>
     </context>
     <context>
         <name>SidebarView</name>
         <message>
             <source>nolvar</source>
-            <translation type="unfinished" />
+            <translation>nolvar</translation>
         </message>
     </context>
     <context>
         <name>SignUpStepView</name>
         <message>
             <source>Welcome back.</source>
-            <translation type="unfinished" />
+            <translation>С возвращением.</translation>
         </message>
         <message>
             <source>Your voice. Your Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Ваш голос. Ваш Nolvar.</translation>
         </message>
         <message>
             <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.</source>
-            <translation type="unfinished" />
+            <translation>Сеанс истёк. Войдите снова, чтобы продолжить диктовку, — параметры и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, и вы вернётесь сюда автоматически.</translation>
         </message>
         <message>
             <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-            <translation type="unfinished" />
+            <translation>Войдите, чтобы превращать речь в готовый текст. Откроется браузер, а затем вы сразу вернётесь сюда.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -4247,19 +4255,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue with Apple</source>
-            <translation type="unfinished" />
+            <translation>Продолжить с Apple</translation>
         </message>
         <message>
             <source>Continue with Google</source>
-            <translation type="unfinished" />
+            <translation>Продолжить с Google</translation>
         </message>
         <message>
             <source>Opening your browser…</source>
-            <translation type="unfinished" />
+            <translation>Открывается браузер…</translation>
         </message>
         <message>
             <source>Finish in your browser — you'll come back here automatically.</source>
-            <translation type="unfinished" />
+            <translation>Завершите вход в браузере — вы вернётесь сюда автоматически.</translation>
         </message>
         <message>
             <source>Finishing sign-in…</source>
@@ -4267,11 +4275,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Nothing happened? Start over</source>
-            <translation type="unfinished" />
+            <translation>Ничего не произошло? Начать заново</translation>
         </message>
         <message>
             <source>By signing in you agree to our Terms and Privacy Policy.</source>
-            <translation type="unfinished" />
+            <translation>Входя, вы принимаете Условия и Политику конфиденциальности.</translation>
         </message>
     </context>
     <context>
@@ -4286,11 +4294,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Use another account</source>
-            <translation type="unfinished" />
+            <translation>Другая учётная запись</translation>
         </message>
         <message>
             <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-            <translation type="unfinished" />
+            <translation>Можно продолжить с этой учётной записью или выйти и подключить другую учётную запись Apple/Google.</translation>
         </message>
     </context>
     <context>
@@ -4304,34 +4312,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetEditorModel</name>
         <message>
             <source>%1 chars</source>
-            <translation type="unfinished" />
+            <translation>Символов: %1</translation>
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
-            <translation type="unfinished" />
+            <translation>Строк: %1 · символов: %2</translation>
         </message>
         <message>
             <source>Edit snippet</source>
-            <translation type="unfinished" />
+            <translation>Изменить фрагмент</translation>
         </message>
         <message>
             <source>Teach Nolvar a snippet</source>
-            <translation type="unfinished" />
+            <translation>Научить Nolvar фрагменту</translation>
         </message>
     </context>
     <context>
         <name>SnippetEditorSheet</name>
         <message>
             <source>Say a short trigger — get a full block of text back.</source>
-            <translation type="unfinished" />
+            <translation>Скажите короткий триггер — получите целый блок текста.</translation>
         </message>
         <message>
             <source>Click to disable (won't fire)</source>
-            <translation type="unfinished" />
+            <translation>Нажмите, чтобы выключить (не сработает)</translation>
         </message>
         <message>
             <source>Click to enable</source>
-            <translation type="unfinished" />
+            <translation>Нажмите, чтобы включить</translation>
         </message>
         <message>
             <source>On</source>
@@ -4347,15 +4355,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>WHEN YOU SAY</source>
-            <translation type="unfinished" />
+            <translation>КОГДА ВЫ ГОВОРИТЕ</translation>
         </message>
         <message>
             <source>your trigger</source>
-            <translation type="unfinished" />
+            <translation>ваш триггер</translation>
         </message>
         <message>
             <source>your expansion text</source>
-            <translation type="unfinished" />
+            <translation>текст подстановки</translation>
         </message>
         <message>
             <source>TRIGGER</source>
@@ -4363,15 +4371,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>sig</source>
-            <translation type="unfinished" />
+            <translation>подп</translation>
         </message>
         <message>
             <source>%1 chars</source>
-            <translation type="unfinished" />
+            <translation>Символов: %1</translation>
         </message>
         <message>
             <source>EXPANSION</source>
-            <translation type="unfinished" />
+            <translation>ПОДСТАНОВКА</translation>
         </message>
         <message>
             <source>MODE</source>
@@ -4379,67 +4387,67 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished" />
+            <translation>Авто</translation>
         </message>
         <message>
             <source>Verbatim</source>
-            <translation type="unfinished" />
+            <translation>Дословно</translation>
         </message>
         <message>
             <source>Fill from speech</source>
-            <translation type="unfinished" />
+            <translation>Заполнить из речи</translation>
         </message>
         <message>
             <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-            <translation type="unfinished" />
+            <translation>Всегда вставлять текст в точности как написан (подписи, адреса, готовые ответы).</translation>
         </message>
         <message>
             <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-            <translation type="unfinished" />
+            <translation>Всегда считать текст форматом и раскладывать диктовку по его разделам. Совпадение использует «Правку», если в приложении выбрано «Быстро».</translation>
         </message>
         <message>
             <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar решает сам: вставить текст как есть или заполнить шаблон из диктовки. Совпадение может использовать «Правку», даже если в приложении выбрано «Быстро».</translation>
         </message>
         <message>
             <source>Variables</source>
-            <translation type="unfinished" />
+            <translation>Переменные</translation>
         </message>
         <message>
             <source>INSERT VARIABLE</source>
-            <translation type="unfinished" />
+            <translation>ВСТАВИТЬ ПЕРЕМЕННУЮ</translation>
         </message>
         <message>
             <source>Variables resolve at the moment you dictate.</source>
-            <translation type="unfinished" />
+            <translation>Переменные подставляются в момент диктовки.</translation>
         </message>
         <message numerus="yes">
             <source>Fire in %n apps</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Работает в %n приложении</numerusform>
+                <numerusform>Работает в %n приложениях</numerusform>
+                <numerusform>Работает в %n приложениях</numerusform>
             </translation>
         </message>
         <message>
             <source>Fire in all apps</source>
-            <translation type="unfinished" />
+            <translation>Работает во всех приложениях</translation>
         </message>
         <message>
             <source>PICK APPS</source>
-            <translation type="unfinished" />
+            <translation>ВЫБРАТЬ ПРИЛОЖЕНИЯ</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Очистить</translation>
         </message>
         <message>
             <source>Custom app IDs</source>
-            <translation type="unfinished" />
+            <translation>Свои ID приложений</translation>
         </message>
         <message>
             <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-            <translation type="unfinished" />
+            <translation>ID приложений через запятую. Для приложений, которых нет в списке выше.</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -4447,7 +4455,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Save snippet</source>
-            <translation type="unfinished" />
+            <translation>Сохранить фрагмент</translation>
         </message>
         <message>
             <source>Fill both fields</source>
@@ -4458,86 +4466,86 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetListModel</name>
         <message>
             <source>%1s</source>
-            <translation type="unfinished" />
+            <translation>%1 с</translation>
         </message>
         <message>
             <source>%1m</source>
-            <translation type="unfinished" />
+            <translation>%1 мин</translation>
         </message>
         <message>
             <source>%1h</source>
-            <translation type="unfinished" />
+            <translation>%1 ч</translation>
         </message>
         <message>
             <source>use</source>
-            <translation type="unfinished" />
+            <translation>использование</translation>
         </message>
         <message>
             <source>uses</source>
-            <translation type="unfinished" />
+            <translation>использований</translation>
         </message>
         <message>
             <source>snippet</source>
-            <translation type="unfinished" />
+            <translation>фрагмент</translation>
         </message>
         <message>
             <source>snippets</source>
-            <translation type="unfinished" />
+            <translation>фрагментов</translation>
         </message>
         <message>
             <source>trigger fired</source>
-            <translation type="unfinished" />
+            <translation>срабатывание</translation>
         </message>
         <message>
             <source>triggers fired</source>
-            <translation type="unfinished" />
+            <translation>срабатываний</translation>
         </message>
         <message>
             <source>saved typing</source>
-            <translation type="unfinished" />
+            <translation>сэкономлено набора</translation>
         </message>
         <message>
             <source>Couldn't export the snippets: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось экспортировать фрагменты: %1</translation>
         </message>
     </context>
     <context>
         <name>SnippetVariableResolver</name>
         <message>
             <source>Today's date</source>
-            <translation type="unfinished" />
+            <translation>Сегодняшняя дата</translation>
         </message>
         <message>
             <source>Current time</source>
-            <translation type="unfinished" />
+            <translation>Текущее время</translation>
         </message>
         <message>
             <source>Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Буфер обмена</translation>
         </message>
         <message>
             <source>Whatever you copied last</source>
-            <translation type="unfinished" />
+            <translation>То, что вы скопировали последним</translation>
         </message>
         <message>
             <source>Current app</source>
-            <translation type="unfinished" />
+            <translation>Текущее приложение</translation>
         </message>
         <message>
             <source>Telegram, Mail, Slack…</source>
-            <translation type="unfinished" />
+            <translation>Telegram, Почта, Slack…</translation>
         </message>
         <message>
             <source>Your email</source>
-            <translation type="unfinished" />
+            <translation>Ваша почта</translation>
         </message>
         <message>
             <source>From your Nolvar sign-in</source>
-            <translation type="unfinished" />
+            <translation>Из входа в Nolvar</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>Ваше имя</translation>
         </message>
     </context>
     <context>
@@ -4548,23 +4556,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
-            <translation type="unfinished" />
+            <translation>Строк: %1 · символов: %2</translation>
         </message>
         <message>
             <source>NEVER FIRED</source>
-            <translation type="unfinished" />
+            <translation>НЕ СРАБАТЫВАЛ</translation>
         </message>
         <message>
             <source>· Snippets</source>
-            <translation type="unfinished" />
+            <translation>· Фрагменты</translation>
         </message>
         <message>
             <source>Speak short. Send long.</source>
-            <translation type="unfinished" />
+            <translation>Говорите коротко. Отправляйте длинно.</translation>
         </message>
         <message>
             <source>Trigger any block of text with a short voice cue.</source>
-            <translation type="unfinished" />
+            <translation>Вызывайте любой блок текста короткой голосовой командой.</translation>
         </message>
         <message>
             <source>Import CSV…</source>
@@ -4576,43 +4584,43 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>+  New snippet</source>
-            <translation type="unfinished" />
+            <translation>+  Новый фрагмент</translation>
         </message>
         <message>
             <source>LIVE IN DICTATION</source>
-            <translation type="unfinished" />
+            <translation>РАБОТАЕТ В ДИКТОВКЕ</translation>
         </message>
         <message>
             <source>Say the trigger anywhere</source>
-            <translation type="unfinished" />
+            <translation>Скажите триггер где угодно</translation>
         </message>
         <message>
             <source>Search triggers or body…</source>
-            <translation type="unfinished" />
+            <translation>Поиск по триггерам или тексту…</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Недавние</translation>
         </message>
         <message>
             <source>Most used</source>
-            <translation type="unfinished" />
+            <translation>Частые</translation>
         </message>
         <message>
             <source>A → Z</source>
-            <translation type="unfinished" />
+            <translation>А → Я</translation>
         </message>
         <message>
             <source>No snippets yet</source>
-            <translation type="unfinished" />
+            <translation>Фрагментов пока нет</translation>
         </message>
         <message>
             <source>Define a trigger like "sig" — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-            <translation type="unfinished" />
+            <translation>Задайте триггер, например «подп», — скажите его, и получите полную подпись для письма. Удобно для адресов, приветствий и шаблонов запросов.</translation>
         </message>
         <message>
             <source>Create first snippet</source>
-            <translation type="unfinished" />
+            <translation>Создать первый фрагмент</translation>
         </message>
         <message>
             <source>No matches for "%1".</source>
@@ -4620,19 +4628,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Clear search</source>
-            <translation type="unfinished" />
+            <translation>Очистить поиск</translation>
         </message>
         <message>
             <source>All snippets</source>
-            <translation type="unfinished" />
+            <translation>Все фрагменты</translation>
         </message>
         <message>
             <source>Use your snippet for this template?</source>
-            <translation type="unfinished" />
+            <translation>Использовать ваш фрагмент для этого шаблона?</translation>
         </message>
         <message>
             <source>Already in Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Уже есть в Nolvar</translation>
         </message>
         <message>
             <source>Installed</source>
@@ -4640,19 +4648,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>One of your snippets already says this.</source>
-            <translation type="unfinished" />
+            <translation>Один из ваших фрагментов уже говорит это.</translation>
         </message>
         <message>
             <source>Keep both</source>
-            <translation type="unfinished" />
+            <translation>Оставить оба</translation>
         </message>
         <message>
             <source>Use mine</source>
-            <translation type="unfinished" />
+            <translation>Взять мой</translation>
         </message>
         <message>
             <source>Export snippets</source>
-            <translation type="unfinished" />
+            <translation>Экспорт фрагментов</translation>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
@@ -4667,27 +4675,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SoundClassifier</name>
         <message>
             <source>Warming up</source>
-            <translation type="unfinished" />
+            <translation>Разогрев</translation>
         </message>
         <message>
             <source>Voice detection recovery pending</source>
-            <translation type="unfinished" />
+            <translation>Ожидается восстановление распознавания голоса</translation>
         </message>
         <message>
             <source>Voice detection</source>
-            <translation type="unfinished" />
+            <translation>Распознавание голоса</translation>
         </message>
         <message>
             <source>Detects when you're speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-            <translation type="unfinished" />
+            <translation>Определяет, когда вы говорите, чтобы слова активации и «Всегда включено» могли реагировать. Использует модель речи на устройстве и звуковые эвристики.</translation>
         </message>
         <message>
             <source>Voice detection waiting for microphone audio</source>
-            <translation type="unfinished" />
+            <translation>Распознавание голоса ждёт звук с микрофона</translation>
         </message>
         <message>
             <source>Voice detection stopped — auto-restart in flight</source>
-            <translation type="unfinished" />
+            <translation>Распознавание голоса остановлено — идёт автоперезапуск</translation>
         </message>
     </context>
     <context>
@@ -4779,7 +4787,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Tone</source>
-            <translation type="unfinished" />
+            <translation>Тон</translation>
         </message>
         <message>
             <source>Sign Up</source>
@@ -4829,7 +4837,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Пропустить</translation>
         </message>
         <message>
             <source>Teach Nolvar</source>
@@ -4853,7 +4861,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
     </context>
     <context>
@@ -4917,7 +4925,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SystemPaneModel</name>
         <message>
             <source>CHECKING</source>
-            <translation type="unfinished" />
+            <translation>ПРОВЕРКА</translation>
         </message>
         <message>
             <source>Update feed: %1</source>
@@ -5251,7 +5259,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>Test my voice</source>
@@ -5286,7 +5294,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Teach Nolvar your voice</source>
@@ -5566,7 +5574,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>skipped</source>
-            <translation type="unfinished" />
+            <translation>пропущено</translation>
         </message>
     </context>
     <context>
@@ -5592,7 +5600,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabEventRibbonModel</name>
         <message>
             <source>Listening</source>
-            <translation type="unfinished" />
+            <translation>Слушаю</translation>
         </message>
         <message>
             <source>Stopped</source>
@@ -5612,7 +5620,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Отшлифовано</translation>
         </message>
         <message>
             <source>Sent</source>
@@ -5896,7 +5904,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>%1 fires</source>
@@ -5974,7 +5982,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Отшлифовано</translation>
         </message>
         <message>
             <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
