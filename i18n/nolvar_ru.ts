@@ -3383,7 +3383,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Record %1 more voice samples before saving your voiceprint.</source>
-            <translation>Запишите ещё %1 образцов голоса, прежде чем сохранять отпечаток.</translation>
+            <translation>Осталось записать образцов голоса: %1. Затем сохраните отпечаток.</translation>
         </message>
     </context>
     <context>
@@ -4044,7 +4044,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Unlocks in %1 words</source>
-            <translation>Откроется через %1 слов</translation>
+            <translation>Откроется после слов: %1</translation>
         </message>
     </context>
     <context>
@@ -4702,88 +4702,88 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SpeakChip</name>
         <message>
             <source>Speak   </source>
-            <translation type="unfinished" />
+            <translation>Скажите   </translation>
         </message>
     </context>
     <context>
         <name>SpeakerModelFolder</name>
         <message>
             <source>Place a speaker model (%1 or %2) in %3.</source>
-            <translation type="unfinished" />
+            <translation>Поместите модель голоса (%1 или %2) в %3.</translation>
         </message>
     </context>
     <context>
         <name>SpeakerVerifier</name>
         <message>
             <source>Owner voice</source>
-            <translation type="unfinished" />
+            <translation>Голос владельца</translation>
         </message>
         <message>
             <source>Recognises your voice in hands-free dictation.</source>
-            <translation type="unfinished" />
+            <translation>Узнаёт ваш голос при диктовке без рук.</translation>
         </message>
         <message>
             <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-            <translation type="unfinished" />
+            <translation>В папке моделей нет модели голоса: ваш голос не может быть распознан.</translation>
         </message>
     </context>
     <context>
         <name>SpeakerVerifierService</name>
         <message>
             <source>Couldn't decode audio at %1.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось декодировать звук в %1.</translation>
         </message>
         <message>
             <source>Need at least one enrollment sample.</source>
-            <translation type="unfinished" />
+            <translation>Нужен хотя бы один образец голоса.</translation>
         </message>
     </context>
     <context>
         <name>SpokenLanguagesSheet</name>
         <message>
             <source>Languages I speak</source>
-            <translation type="unfinished" />
+            <translation>Мои языки</translation>
         </message>
         <message>
             <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-            <translation type="unfinished" />
+            <translation>Закрепите Whisper за вашими языками — автоопределение ненадёжно на коротких записях.</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Поиск</translation>
         </message>
         <message>
             <source>AVAILABLE</source>
-            <translation type="unfinished" />
+            <translation>ДОСТУПНЫЕ</translation>
         </message>
     </context>
     <context>
         <name>SpokenLanguagesSheetModel</name>
         <message>
             <source>ACTIVE (PRIMARY)</source>
-            <translation type="unfinished" />
+            <translation>АКТИВНЫЕ (ОСНОВНОЙ)</translation>
         </message>
         <message>
             <source>ACTIVE (PRIMARY FIRST)</source>
-            <translation type="unfinished" />
+            <translation>АКТИВНЫЕ (ОСНОВНОЙ ПЕРВЫМ)</translation>
         </message>
     </context>
     <context>
         <name>StepChoiceSaver</name>
         <message>
             <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить выбор, Nolvar может его не запомнить. Нажмите «Продолжить» ещё раз, чтобы всё равно идти дальше.</translation>
         </message>
     </context>
     <context>
         <name>StepLabels</name>
         <message>
             <source>Permissions</source>
-            <translation type="unfinished" />
+            <translation>Разрешения</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Язык</translation>
         </message>
         <message>
             <source>Tone</source>
@@ -4791,37 +4791,37 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Sign Up</source>
-            <translation type="unfinished" />
+            <translation>Регистрация</translation>
         </message>
         <message>
             <source>Learn</source>
-            <translation type="unfinished" />
+            <translation>Обучение</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим</translation>
         </message>
         <message>
             <source>Practice</source>
-            <translation type="unfinished" />
+            <translation>Практика</translation>
         </message>
         <message>
             <source>First App</source>
-            <translation type="unfinished" />
+            <translation>Первое приложение</translation>
         </message>
     </context>
     <context>
         <name>SuggestionDeckModel</name>
         <message>
             <source>I heard you say %1, but I wrote %2.</source>
-            <translation type="unfinished" />
+            <translation>Я услышал «%1», но написал «%2».</translation>
         </message>
     </context>
     <context>
         <name>SuggestionDeckSheet</name>
         <message>
             <source>Should I learn this?</source>
-            <translation type="unfinished" />
+            <translation>Выучить это?</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -4829,11 +4829,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>I heard you say</source>
-            <translation type="unfinished" />
+            <translation>Я услышал</translation>
         </message>
         <message>
             <source>but I wrote</source>
-            <translation type="unfinished" />
+            <translation>но написал</translation>
         </message>
         <message>
             <source>Skip</source>
@@ -4841,23 +4841,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Teach Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Научить Nolvar</translation>
         </message>
         <message>
             <source>teach</source>
-            <translation type="unfinished" />
+            <translation>выучить</translation>
         </message>
         <message>
             <source>skip</source>
-            <translation type="unfinished" />
+            <translation>пропустить</translation>
         </message>
         <message>
             <source>All caught up</source>
-            <translation type="unfinished" />
+            <translation>Всё просмотрено</translation>
         </message>
         <message>
             <source>I'll keep listening.</source>
-            <translation type="unfinished" />
+            <translation>Я продолжу слушать.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -4868,30 +4868,30 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SuggestionDropdownView</name>
         <message>
             <source>Generating suggestions…</source>
-            <translation type="unfinished" />
+            <translation>Подбор подсказок…</translation>
         </message>
         <message>
             <source>No suggestions</source>
-            <translation type="unfinished" />
+            <translation>Нет подсказок</translation>
         </message>
     </context>
     <context>
         <name>SuggestionRow</name>
         <message>
             <source>Suggestion %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Подсказка %1: %2</translation>
         </message>
         <message>
             <source>Press Tab to accept</source>
-            <translation type="unfinished" />
+            <translation>Нажмите Tab, чтобы принять</translation>
         </message>
         <message>
             <source>Press Control %1 to insert</source>
-            <translation type="unfinished" />
+            <translation>Нажмите Ctrl+%1, чтобы вставить</translation>
         </message>
         <message>
             <source>Ctrl+%1</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+%1</translation>
         </message>
     </context>
     <context>
@@ -4902,23 +4902,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>OS permissions and updates.</source>
-            <translation type="unfinished" />
+            <translation>Системные разрешения и обновления.</translation>
         </message>
         <message>
             <source>REQUIRED PERMISSIONS</source>
-            <translation type="unfinished" />
+            <translation>НУЖНЫЕ РАЗРЕШЕНИЯ</translation>
         </message>
         <message>
             <source>UPDATES</source>
-            <translation type="unfinished" />
+            <translation>ОБНОВЛЕНИЯ</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Проверить обновления</translation>
         </message>
         <message>
             <source>Current build</source>
-            <translation type="unfinished" />
+            <translation>Текущая сборка</translation>
         </message>
     </context>
     <context>
@@ -4929,7 +4929,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Update feed: %1</source>
-            <translation type="unfinished" />
+            <translation>Лента обновлений: %1</translation>
         </message>
         <message>
             <source>No feed</source>
@@ -4944,7 +4944,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Quick &amp; friendly</source>
-            <translation type="unfinished" />
+            <translation>Быстро и дружелюбно</translation>
         </message>
         <message>
             <source>Work casual</source>
@@ -4952,7 +4952,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished but human</source>
-            <translation type="unfinished" />
+            <translation>Гладко, но по-человечески</translation>
         </message>
         <message>
             <source>Formal</source>
@@ -4960,7 +4960,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Email-grade</source>
-            <translation type="unfinished" />
+            <translation>Как для письма</translation>
         </message>
         <message>
             <source>Professional</source>
@@ -4968,7 +4968,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Buttoned-up</source>
-            <translation type="unfinished" />
+            <translation>Строго</translation>
         </message>
         <message>
             <source>Punchy</source>
@@ -4976,18 +4976,18 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Short &amp; strong</source>
-            <translation type="unfinished" />
+            <translation>Коротко и сильно</translation>
         </message>
     </context>
     <context>
         <name>ToneStepView</name>
         <message>
             <source>Make it sound like you.</source>
-            <translation type="unfinished" />
+            <translation>Пусть звучит как вы.</translation>
         </message>
         <message>
             <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-            <translation type="unfinished" />
+            <translation>Та же мысль, другое настроение. Выберите повседневный тон и посмотрите, как меняется пример.</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4998,30 +4998,30 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TrackpadHoldDemo</name>
         <message>
             <source>Good. Now click again and keep holding.</source>
-            <translation type="unfinished" />
+            <translation>Хорошо. Теперь щёлкните ещё раз и удерживайте.</translation>
         </message>
         <message>
             <source>Holding. Speak while this stays lit.</source>
-            <translation type="unfinished" />
+            <translation>Удержание. Говорите, пока это горит.</translation>
         </message>
         <message>
             <source>Perfect. Release finishes the phrase.</source>
-            <translation type="unfinished" />
+            <translation>Отлично. Отпустите, чтобы завершить фразу.</translation>
         </message>
         <message>
             <source>Try it here: click, then click-and-hold.</source>
-            <translation type="unfinished" />
+            <translation>Попробуйте здесь: щелчок, затем щелчок с удержанием.</translation>
         </message>
     </context>
     <context>
         <name>TrackpadPracticeArea</name>
         <message>
             <source>Click · hold · release</source>
-            <translation type="unfinished" />
+            <translation>Щелчок · удержание · отпускание</translation>
         </message>
         <message>
             <source>Double-press and hold to dictate</source>
-            <translation type="unfinished" />
+            <translation>Двойное нажатие с удержанием для диктовки</translation>
         </message>
     </context>
     <context>
@@ -5032,11 +5032,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Английский</translation>
         </message>
         <message>
             <source>My second language</source>
-            <translation type="unfinished" />
+            <translation>Мой второй язык</translation>
         </message>
     </context>
     <context>
@@ -5050,34 +5050,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TryDictationCard</name>
         <message>
             <source>· Try dictation</source>
-            <translation type="unfinished" />
+            <translation>· Попробуйте диктовку</translation>
         </message>
     </context>
     <context>
         <name>TryDictationModel</name>
         <message>
             <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Начните диктовку прямо из этого окна. Результат попадёт в буфер обмена, и его можно вставить куда угодно.</translation>
         </message>
         <message>
             <source>Speak naturally — Nolvar is recording. Tap Stop when you're done.</source>
-            <translation type="unfinished" />
+            <translation>Говорите естественно — Nolvar записывает. Нажмите «Стоп», когда закончите.</translation>
         </message>
         <message>
             <source>Polishing… cleaning up filler and applying your tone.</source>
-            <translation type="unfinished" />
+            <translation>Шлифовка… убираем слова-паразиты и применяем ваш тон.</translation>
         </message>
         <message>
             <source>Polished: "%1"</source>
-            <translation type="unfinished" />
+            <translation>Отшлифовано: «%1»</translation>
         </message>
         <message>
             <source>Start dictating</source>
-            <translation type="unfinished" />
+            <translation>Начать диктовку</translation>
         </message>
         <message>
             <source>Stop &amp; polish</source>
-            <translation type="unfinished" />
+            <translation>Стоп и шлифовка</translation>
         </message>
         <message>
             <source>Working…</source>
@@ -5092,138 +5092,138 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TryItStateLabel</name>
         <message>
             <source>READY</source>
-            <translation type="unfinished" />
+            <translation>ГОТОВО К РАБОТЕ</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>СЛУШАЮ</translation>
         </message>
         <message>
             <source>POLISHING</source>
-            <translation type="unfinished" />
+            <translation>ШЛИФОВКА</translation>
         </message>
         <message>
             <source>DONE</source>
-            <translation type="unfinished" />
+            <translation>ГОТОВО</translation>
         </message>
         <message>
             <source>FAILED</source>
-            <translation type="unfinished" />
+            <translation>СБОЙ</translation>
         </message>
     </context>
     <context>
         <name>UpdateTexts</name>
         <message>
             <source>This build has no updater of its own. Updates come from your package manager or from the project's releases.</source>
-            <translation type="unfinished" />
+            <translation>В этой сборке нет своего средства обновления. Обновления приходят через менеджер пакетов или из выпусков проекта.</translation>
         </message>
         <message>
             <source>Update checker is busy or unavailable.</source>
-            <translation type="unfinished" />
+            <translation>Проверка обновлений занята или недоступна.</translation>
         </message>
     </context>
     <context>
         <name>UrlError</name>
         <message>
             <source>An unknown error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Произошла неизвестная ошибка.</translation>
         </message>
         <message>
             <source>The request was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Запрос отменён.</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>Время ожидания запроса истекло.</translation>
         </message>
         <message>
             <source>A server with the specified hostname could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Сервер с указанным именем не найден.</translation>
         </message>
         <message>
             <source>Could not connect to the server.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось подключиться к серверу.</translation>
         </message>
         <message>
             <source>The network connection was lost.</source>
-            <translation type="unfinished" />
+            <translation>Сетевое соединение потеряно.</translation>
         </message>
         <message>
             <source>The Internet connection appears to be offline.</source>
-            <translation type="unfinished" />
+            <translation>Похоже, нет подключения к интернету.</translation>
         </message>
         <message>
             <source>A secure connection to the server cannot be made.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся установить защищённое соединение с сервером.</translation>
         </message>
         <message>
             <source>The server returned a bad response.</source>
-            <translation type="unfinished" />
+            <translation>Сервер вернул неверный ответ.</translation>
         </message>
         <message>
             <source>The URL is not supported.</source>
-            <translation type="unfinished" />
+            <translation>Этот URL не поддерживается.</translation>
         </message>
         <message>
             <source>Too many HTTP redirects.</source>
-            <translation type="unfinished" />
+            <translation>Слишком много перенаправлений HTTP.</translation>
         </message>
         <message>
             <source>The server requires authentication.</source>
-            <translation type="unfinished" />
+            <translation>Сервер требует аутентификации.</translation>
         </message>
         <message>
             <source>The server requires a client certificate.</source>
-            <translation type="unfinished" />
+            <translation>Сервер требует сертификат клиента.</translation>
         </message>
         <message>
             <source>The server can only be reached over a secure connection.</source>
-            <translation type="unfinished" />
+            <translation>Сервер доступен только по защищённому соединению.</translation>
         </message>
     </context>
     <context>
         <name>UserSession</name>
         <message>
             <source>Couldn't reach Nolvar's servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-            <translation type="unfinished" />
+            <translation>Нет связи с серверами Nolvar для удаления учётной записи. Войдите снова и повторите удаление в Учётная запись → Удалить данные учётной записи.</translation>
         </message>
     </context>
     <context>
         <name>VoiceCommandStore</name>
         <message>
             <source>Add a command name.</source>
-            <translation type="unfinished" />
+            <translation>Добавьте название команды.</translation>
         </message>
         <message>
             <source>Add at least one trigger phrase.</source>
-            <translation type="unfinished" />
+            <translation>Добавьте хотя бы одну фразу запуска.</translation>
         </message>
     </context>
     <context>
         <name>VoiceEnrollmentFlow</name>
         <message>
             <source>%1%</source>
-            <translation type="unfinished" />
+            <translation>%1%</translation>
         </message>
         <message>
             <source>threshold %1</source>
-            <translation type="unfinished" />
+            <translation>порог %1</translation>
         </message>
         <message>
             <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-            <translation type="unfinished" />
+            <translation>Сейчас записано шаблонов: %1. Новая запись заменит их.</translation>
         </message>
         <message>
             <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-            <translation type="unfinished" />
+            <translation>Голосовой профиль нельзя создать на этом компьютере, пока не установлена модель голоса. %1</translation>
         </message>
         <message>
             <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-            <translation type="unfinished" />
+            <translation>Записано фраз: %1. Nolvar уточняет отпечаток голоса по мере работы — шаблонов пока: %2.</translation>
         </message>
         <message>
             <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-            <translation type="unfinished" />
+            <translation>Порог: %1 дБ · шум %2 дБ · речь %3 дБ</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -5231,15 +5231,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Re-enroll</source>
-            <translation type="unfinished" />
+            <translation>Записать заново</translation>
         </message>
         <message>
             <source>Get started</source>
-            <translation type="unfinished" />
+            <translation>Начать</translation>
         </message>
         <message>
             <source>Pick at least one language</source>
-            <translation type="unfinished" />
+            <translation>Выберите хотя бы один язык</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -5247,15 +5247,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Сохранение</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Стоп</translation>
         </message>
         <message>
             <source>Record</source>
-            <translation type="unfinished" />
+            <translation>Записать</translation>
         </message>
         <message>
             <source>Done</source>
@@ -5263,27 +5263,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Test my voice</source>
-            <translation type="unfinished" />
+            <translation>Проверить мой голос</translation>
         </message>
         <message>
             <source>Start test</source>
-            <translation type="unfinished" />
+            <translation>Начать проверку</translation>
         </message>
         <message>
             <source>Test again</source>
-            <translation type="unfinished" />
+            <translation>Проверить снова</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>That was too short — read the whole line, then press Stop.</source>
-            <translation type="unfinished" />
+            <translation>Слишком коротко — прочитайте строку целиком, затем нажмите «Стоп».</translation>
         </message>
         <message>
             <source>We couldn't hear you — check your microphone and read the line again.</source>
-            <translation type="unfinished" />
+            <translation>Вас не слышно — проверьте микрофон и прочитайте строку ещё раз.</translation>
         </message>
     </context>
     <context>
@@ -5298,27 +5298,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Teach Nolvar your voice</source>
-            <translation type="unfinished" />
+            <translation>Научите Nolvar своему голосу</translation>
         </message>
         <message>
             <source>We'll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-            <translation type="unfinished" />
+            <translation>Мы запишем короткие образцы на ваших языках — с разной громкостью и интонацией, — чтобы постоянное прослушивание срабатывало на ВАШ голос и не замечало остальных (ТВ, Instagram, коллег).</translation>
         </message>
         <message>
             <source>Which languages do you speak?</source>
-            <translation type="unfinished" />
+            <translation>На каких языках вы говорите?</translation>
         </message>
         <message>
             <source>We'll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-            <translation type="unfinished" />
+            <translation>Мы запишем по %1 коротких образцов на язык с разной интонацией. Отпечаток голоса узнает вас на любом из них.</translation>
         </message>
         <message>
             <source>Picked: %1</source>
-            <translation type="unfinished" />
+            <translation>Выбрано: %1</translation>
         </message>
         <message>
             <source>%1 quick phrases — about a minute</source>
-            <translation type="unfinished" />
+            <translation>Коротких фраз: %1 — около минуты</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
@@ -5326,129 +5326,129 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>No voice profile on this computer yet</source>
-            <translation type="unfinished" />
+            <translation>На этом компьютере пока нет голосового профиля</translation>
         </message>
         <message>
             <source>Voiceprint built</source>
-            <translation type="unfinished" />
+            <translation>Отпечаток голоса готов</translation>
         </message>
         <message>
             <source>MIC TUNED FOR THIS DEVICE</source>
-            <translation type="unfinished" />
+            <translation>МИКРОФОН НАСТРОЕН ДЛЯ ЭТОГО УСТРОЙСТВА</translation>
         </message>
         <message>
             <source>Adjustable later in Settings → Experimental.</source>
-            <translation type="unfinished" />
+            <translation>Можно изменить позже в Параметры → Эксперименты.</translation>
         </message>
         <message>
             <source>Test result</source>
-            <translation type="unfinished" />
+            <translation>Результат проверки</translation>
         </message>
         <message>
             <source>Test it</source>
-            <translation type="unfinished" />
+            <translation>Проверить</translation>
         </message>
         <message>
             <source>Speak any phrase to verify your voice scores above the threshold.</source>
-            <translation type="unfinished" />
+            <translation>Скажите любую фразу, чтобы проверить, что ваш голос выше порога.</translation>
         </message>
         <message>
             <source>PASSED</source>
-            <translation type="unfinished" />
+            <translation>ПРОЙДЕНО</translation>
         </message>
         <message>
             <source>BELOW THRESHOLD</source>
-            <translation type="unfinished" />
+            <translation>НИЖЕ ПОРОГА</translation>
         </message>
         <message>
             <source>All set</source>
-            <translation type="unfinished" />
+            <translation>Всё готово</translation>
         </message>
         <message>
             <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-            <translation type="unfinished" />
+            <translation>Постоянное прослушивание теперь срабатывает, только когда говорите ВЫ. Отпечаток подстраивается по мере работы — каждая удачная диктовка его уточняет.</translation>
         </message>
     </context>
     <context>
         <name>VoiceKeyParser</name>
         <message>
             <source>Return</source>
-            <translation type="unfinished" />
+            <translation>Enter</translation>
         </message>
         <message>
             <source>Tab</source>
-            <translation type="unfinished" />
+            <translation>Tab</translation>
         </message>
         <message>
             <source>Space</source>
-            <translation type="unfinished" />
+            <translation>Пробел</translation>
         </message>
         <message>
             <source>Backspace</source>
-            <translation type="unfinished" />
+            <translation>Backspace</translation>
         </message>
         <message>
             <source>Esc</source>
-            <translation type="unfinished" />
+            <translation>Esc</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Влево</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Вправо</translation>
         </message>
         <message>
             <source>Down</source>
-            <translation type="unfinished" />
+            <translation>Вниз</translation>
         </message>
         <message>
             <source>Up</source>
-            <translation type="unfinished" />
+            <translation>Вверх</translation>
         </message>
         <message>
             <source>Ctrl</source>
-            <translation type="unfinished" />
+            <translation>Ctrl</translation>
         </message>
         <message>
             <source>Alt</source>
-            <translation type="unfinished" />
+            <translation>Alt</translation>
         </message>
         <message>
             <source>Shift</source>
-            <translation type="unfinished" />
+            <translation>Shift</translation>
         </message>
         <message>
             <source>No key found in "%1".</source>
-            <translation type="unfinished" />
+            <translation>В «%1» нет клавиши.</translation>
         </message>
         <message>
             <source>Unknown key "%1".</source>
-            <translation type="unfinished" />
+            <translation>Неизвестная клавиша «%1».</translation>
         </message>
         <message>
             <source>Add at least one key.</source>
-            <translation type="unfinished" />
+            <translation>Добавьте хотя бы одну клавишу.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabAdvancedContent</name>
         <message>
             <source>These knobs affect how Nolvar decides whether a clip is voice and whether it's your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you've measured a problem you can describe.</source>
-            <translation type="unfinished" />
+            <translation>Эти настройки влияют на то, как Nolvar решает, голос ли это и ваш ли это голос. Значения по умолчанию подобраны на тысячах сочетаний микрофонов и комнат и подходят почти всем — меняйте, только если измерили проблему, которую можете описать.</translation>
         </message>
         <message>
             <source>Reset all to defaults</source>
-            <translation type="unfinished" />
+            <translation>Сбросить всё по умолчанию</translation>
         </message>
         <message>
             <source>Reset all advanced tuning?</source>
-            <translation type="unfinished" />
+            <translation>Сбросить все дополнительные настройки?</translation>
         </message>
         <message>
             <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-            <translation type="unfinished" />
+            <translation>Ваши значения всех 10 дополнительных ползунков будут удалены. Nolvar вернётся к базе из записи голоса (если она была) или к заводским значениям. Ползунки применятся со следующей фразы.</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -5459,23 +5459,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabAlwaysOnPanelModel</name>
         <message>
             <source>Capturing right now</source>
-            <translation type="unfinished" />
+            <translation>Идёт запись</translation>
         </message>
         <message>
             <source>Engaged, waiting for voice</source>
-            <translation type="unfinished" />
+            <translation>Включено, жду голос</translation>
         </message>
         <message>
             <source>Warming up…</source>
-            <translation type="unfinished" />
+            <translation>Разогрев…</translation>
         </message>
         <message>
             <source>Paused while Nolvar's own window is in front</source>
-            <translation type="unfinished" />
+            <translation>Пауза, пока окно Nolvar на переднем плане</translation>
         </message>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Пауза</translation>
         </message>
         <message>
             <source>Off</source>
@@ -5483,42 +5483,42 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>wasn't your voice</source>
-            <translation type="unfinished" />
+            <translation>не ваш голос</translation>
         </message>
         <message>
             <source>no speech heard</source>
-            <translation type="unfinished" />
+            <translation>речь не услышана</translation>
         </message>
         <message>
             <source>too short</source>
-            <translation type="unfinished" />
+            <translation>слишком коротко</translation>
         </message>
         <message>
             <source>not for Nolvar</source>
-            <translation type="unfinished" />
+            <translation>не для Nolvar</translation>
         </message>
         <message>
             <source>empty transcript</source>
-            <translation type="unfinished" />
+            <translation>пустая расшифровка</translation>
         </message>
         <message>
             <source>Last skip: %1</source>
-            <translation type="unfinished" />
+            <translation>Последний пропуск: %1</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabDashboard</name>
         <message>
             <source>Mic</source>
-            <translation type="unfinished" />
+            <translation>Микрофон</translation>
         </message>
         <message>
             <source>Re-enroll</source>
-            <translation type="unfinished" />
+            <translation>Записать заново</translation>
         </message>
         <message>
             <source>Set up</source>
-            <translation type="unfinished" />
+            <translation>Настроить</translation>
         </message>
         <message>
             <source>Hotkey</source>
@@ -5526,51 +5526,51 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-            <translation type="unfinished" />
+            <translation>Микрофон выключен, пока вы не нажмёте горячую клавишу диктовки. Сейчас ничего не записывается.</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Слово активации</translation>
         </message>
         <message>
             <source>No voice profile — anyone's voice will trigger. Set up in Mic panel.</source>
-            <translation type="unfinished" />
+            <translation>Нет голосового профиля — сработает любой голос. Настройте на панели «Микрофон».</translation>
         </message>
         <message>
             <source>Matched “%1”</source>
-            <translation type="unfinished" />
+            <translation>Совпало «%1»</translation>
         </message>
         <message>
             <source>via %1</source>
-            <translation type="unfinished" />
+            <translation>через %1</translation>
         </message>
         <message>
             <source>Hearing: “%1”</source>
-            <translation type="unfinished" />
+            <translation>Слышу: «%1»</translation>
         </message>
         <message>
             <source>matched</source>
-            <translation type="unfinished" />
+            <translation>совпадений</translation>
         </message>
         <message>
             <source>partials</source>
-            <translation type="unfinished" />
+            <translation>промежуточных</translation>
         </message>
         <message>
             <source>buf</source>
-            <translation type="unfinished" />
+            <translation>буф</translation>
         </message>
         <message>
             <source>Always-on</source>
-            <translation type="unfinished" />
+            <translation>Всегда включено</translation>
         </message>
         <message>
             <source>voiced</source>
-            <translation type="unfinished" />
+            <translation>с голосом</translation>
         </message>
         <message>
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>отправлено</translation>
         </message>
         <message>
             <source>skipped</source>
@@ -5581,19 +5581,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabDashboardModel</name>
         <message>
             <source>Voice profile ready · %1 samples</source>
-            <translation type="unfinished" />
+            <translation>Голосовой профиль готов · образцов: %1</translation>
         </message>
         <message>
             <source>Voice profile not set up yet</source>
-            <translation type="unfinished" />
+            <translation>Голосовой профиль ещё не настроен</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка</translation>
         </message>
         <message>
             <source>%1 — hold to dictate</source>
-            <translation type="unfinished" />
+            <translation>%1 — удерживайте для диктовки</translation>
         </message>
     </context>
     <context>
@@ -5604,19 +5604,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Stopped</source>
-            <translation type="unfinished" />
+            <translation>Остановлено</translation>
         </message>
         <message>
             <source>Skipped</source>
-            <translation type="unfinished" />
+            <translation>Пропущено</translation>
         </message>
         <message>
             <source>Voice</source>
-            <translation type="unfinished" />
+            <translation>Голос</translation>
         </message>
         <message>
             <source>Heard</source>
-            <translation type="unfinished" />
+            <translation>Услышано</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -5624,224 +5624,224 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Sent</source>
-            <translation type="unfinished" />
+            <translation>Отправлено</translation>
         </message>
         <message>
             <source>Joined</source>
-            <translation type="unfinished" />
+            <translation>Склеено</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Слово активации</translation>
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>Обновление</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка</translation>
         </message>
         <message>
             <source>Recording started</source>
-            <translation type="unfinished" />
+            <translation>Запись начата</translation>
         </message>
         <message>
             <source>Recording stopped</source>
-            <translation type="unfinished" />
+            <translation>Запись остановлена</translation>
         </message>
         <message>
             <source>Utterance skipped</source>
-            <translation type="unfinished" />
+            <translation>Фраза пропущена</translation>
         </message>
         <message>
             <source>Voice checked</source>
-            <translation type="unfinished" />
+            <translation>Голос проверен</translation>
         </message>
         <message>
             <source>Transcribed</source>
-            <translation type="unfinished" />
+            <translation>Расшифровано</translation>
         </message>
         <message>
             <source>Sent to focused app</source>
-            <translation type="unfinished" />
+            <translation>Отправлено в приложение с фокусом</translation>
         </message>
         <message>
             <source>Joined utterances</source>
-            <translation type="unfinished" />
+            <translation>Фразы склеены</translation>
         </message>
         <message>
             <source>Wake-word event</source>
-            <translation type="unfinished" />
+            <translation>Событие слова активации</translation>
         </message>
         <message>
             <source>App update event</source>
-            <translation type="unfinished" />
+            <translation>Событие обновления</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabHybridRecognitionTuning</name>
         <message>
             <source>WAKE-WORD RECOGNITION</source>
-            <translation type="unfinished" />
+            <translation>РАСПОЗНАВАНИЕ СЛОВА АКТИВАЦИИ</translation>
         </message>
         <message>
             <source>Recognition engines</source>
-            <translation type="unfinished" />
+            <translation>Движки распознавания</translation>
         </message>
         <message>
             <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-            <translation type="unfinished" />
+            <translation>Распознаватель речи и звуковая модель на устройстве слушают параллельно; срабатывает тот, кто первым узнает слово активации.</translation>
         </message>
         <message>
             <source>No fires yet — say a wake-word to test.</source>
-            <translation type="unfinished" />
+            <translation>Срабатываний пока нет — скажите слово активации для проверки.</translation>
         </message>
         <message>
             <source>Advanced phoneme thresholds</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные пороги фонем</translation>
         </message>
         <message>
             <source>Reset wake-word sensitivity to defaults</source>
-            <translation type="unfinished" />
+            <translation>Сбросить чувствительность слова активации</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabMicrophoneSource</name>
         <message>
             <source>MICROPHONE SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ИСТОЧНИК ЗВУКА</translation>
         </message>
         <message>
             <source>Input device</source>
-            <translation type="unfinished" />
+            <translation>Устройство ввода</translation>
         </message>
         <message>
             <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-            <translation type="unfinished" />
+            <translation>Какой микрофон слушает Nolvar. Закрепите микрофон, чтобы не реагировать на смену устройства браузером, видеозвонками или другими приложениями.</translation>
         </message>
         <message>
             <source>Change…</source>
-            <translation type="unfinished" />
+            <translation>Изменить…</translation>
         </message>
         <message>
             <source>Unpin</source>
-            <translation type="unfinished" />
+            <translation>Открепить</translation>
         </message>
         <message>
             <source>Open Mic Settings</source>
-            <translation type="unfinished" />
+            <translation>Открыть настройки микрофона</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabMicrophoneSourceModel</name>
         <message>
             <source>The system's voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>Включена системная обработка голоса — вход с эхоподавлением или шумоподавлением может глушить тихий голос и не пропускать слово активации. Верните обычный микрофон в настройках звука.</translation>
         </message>
         <message>
             <source>Mic is unusually quiet while you're speaking — another app may be filtering it.</source>
-            <translation type="unfinished" />
+            <translation>Микрофон необычно тихий, пока вы говорите, — возможно, его фильтрует другое приложение.</translation>
         </message>
         <message>
             <source>Pinned device unavailable — using system default.</source>
-            <translation type="unfinished" />
+            <translation>Закреплённое устройство недоступно — используется системное по умолчанию.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabModeTuning</name>
         <message>
             <source>KEYBOARD TUNING</source>
-            <translation type="unfinished" />
+            <translation>НАСТРОЙКА КЛАВИАТУРЫ</translation>
         </message>
         <message>
             <source>Cancel echo from speakers</source>
-            <translation type="unfinished" />
+            <translation>Подавлять эхо динамиков</translation>
         </message>
         <message>
             <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-            <translation type="unfinished" />
+            <translation>Не даёт Nolvar слышать то, что воспроизводит компьютер. Оставьте включённым, если у микрофона нет своего эхоподавления.</translation>
         </message>
         <message>
             <source>WAKE-WORD TUNING</source>
-            <translation type="unfinished" />
+            <translation>НАСТРОЙКА СЛОВА АКТИВАЦИИ</translation>
         </message>
         <message>
             <source>ALWAYS-ON TUNING</source>
-            <translation type="unfinished" />
+            <translation>НАСТРОЙКА «ВСЕГДА ВКЛЮЧЕНО»</translation>
         </message>
         <message>
             <source>Advanced timing</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные тайминги</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabPane</name>
         <message>
             <source>VoiceLab</source>
-            <translation type="unfinished" />
+            <translation>Лаборатория голоса</translation>
         </message>
         <message>
             <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-            <translation type="unfinished" />
+            <translation>Посмотрите, как Nolvar слушает, попробуйте каждый режим и настройте важное.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим</translation>
         </message>
         <message>
             <source>Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Клавиатура</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Слово активации</translation>
         </message>
         <message>
             <source>Always-on</source>
-            <translation type="unfinished" />
+            <translation>Всегда включено</translation>
         </message>
         <message>
             <source>LIVE NOW</source>
-            <translation type="unfinished" />
+            <translation>СЕЙЧАС</translation>
         </message>
         <message>
             <source>TRY IT</source>
-            <translation type="unfinished" />
+            <translation>ПОПРОБОВАТЬ</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Дополнительно</translation>
         </message>
         <message>
             <source>Power-user</source>
-            <translation type="unfinished" />
+            <translation>Для опытных</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabRecognitionModel</name>
         <message>
             <source>AI</source>
-            <translation type="unfinished" />
+            <translation>ИИ</translation>
         </message>
         <message>
             <source>SF</source>
-            <translation type="unfinished" />
+            <translation>SF</translation>
         </message>
         <message>
             <source>Nolvar sound model · %1</source>
-            <translation type="unfinished" />
+            <translation>Звуковая модель Nolvar · %1</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabSharedRows</name>
         <message>
             <source>Voice-match strictness</source>
-            <translation type="unfinished" />
+            <translation>Строгость сравнения голоса</translation>
         </message>
         <message>
             <source>How sure Nolvar has to be that it's your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-            <translation type="unfinished" />
+            <translation>Насколько Nolvar должен быть уверен, что это ваш голос, перед расшифровкой. Выше — надёжнее, но в шумной комнате отклоняется больше ваших фраз; ниже — мягче.</translation>
         </message>
         <message>
             <source>Polish intensity</source>
@@ -5849,26 +5849,26 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-            <translation type="unfinished" />
+            <translation>Насколько сильно править текст после расшифровки? «Быстро» работает локально, если не подошёл сохранённый фрагмент; для такой диктовки используется «Правка». «Переработка» полностью меняет форму.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabStrings</name>
         <message>
             <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-            <translation type="unfinished" />
+            <translation>Удерживайте %1 для диктовки. В остальное время микрофон выключен.</translation>
         </message>
         <message>
             <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-            <translation type="unfinished" />
+            <translation>Скажите %1, чтобы начать диктовку. Слушается только слово активации — звук не покидает устройство до срабатывания.</translation>
         </message>
         <message>
             <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-            <translation type="unfinished" />
+            <translation>Задайте фразу активации в разделе настройки слова активации ниже, чтобы начинать диктовку голосом, — звук не покидает устройство до срабатывания.</translation>
         </message>
         <message>
             <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar слушает постоянно и сам решает, когда печатать. Расшифровывается только ваш проверенный голос.</translation>
         </message>
         <message>
             <source>System default</source>
@@ -5876,31 +5876,31 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Unknown device</source>
-            <translation type="unfinished" />
+            <translation>Неизвестное устройство</translation>
         </message>
         <message>
             <source>Hearing speech</source>
-            <translation type="unfinished" />
+            <translation>Слышна речь</translation>
         </message>
         <message>
             <source>Maybe speech</source>
-            <translation type="unfinished" />
+            <translation>Возможно, речь</translation>
         </message>
         <message>
             <source>Quiet</source>
-            <translation type="unfinished" />
+            <translation>Тихо</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Простой</translation>
         </message>
         <message>
             <source>Recording (%1s)</source>
-            <translation type="unfinished" />
+            <translation>Запись (%1 с)</translation>
         </message>
         <message>
             <source>Processing</source>
-            <translation type="unfinished" />
+            <translation>Обработка</translation>
         </message>
         <message>
             <source>Done</source>
@@ -5908,34 +5908,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 fires</source>
-            <translation type="unfinished" />
+            <translation>Срабатываний: %1</translation>
         </message>
         <message>
             <source>%1s ago</source>
-            <translation type="unfinished" />
+            <translation>%1 с назад</translation>
         </message>
         <message>
             <source>%1m ago</source>
-            <translation type="unfinished" />
+            <translation>%1 мин назад</translation>
         </message>
         <message>
             <source>%1h ago</source>
-            <translation type="unfinished" />
+            <translation>%1 ч назад</translation>
         </message>
         <message>
             <source>%1d ago</source>
-            <translation type="unfinished" />
+            <translation>%1 д назад</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabTryItModel</name>
         <message>
             <source>Try in this mode</source>
-            <translation type="unfinished" />
+            <translation>Попробовать в этом режиме</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Стоп</translation>
         </message>
         <message>
             <source>Working…</source>
@@ -5947,38 +5947,38 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Listening… speak now, then press Stop when you're done.</source>
-            <translation type="unfinished" />
+            <translation>Слушаю… говорите, затем нажмите «Стоп».</translation>
         </message>
         <message>
             <source>Transcribing and polishing — should take a couple of seconds.</source>
-            <translation type="unfinished" />
+            <translation>Расшифровка и шлифовка — пара секунд.</translation>
         </message>
         <message>
             <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn't pick you up, try lowering the threshold.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите кнопку и говорите естественно. «Всегда включено» использует ползунок распознавания речи выше; если Nolvar вас не слышит, понизьте порог.</translation>
         </message>
         <message>
             <source>Press the button and say something. We'll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите кнопку и скажите что-нибудь. Расшифровка и шлифовка пройдут как в настоящем сеансе со словом активации, но результат останется в Лаборатории голоса.</translation>
         </message>
         <message>
             <source>Press the button and speak. We won't paste into another app — the polished text drops into your clipboard for inspection.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите кнопку и говорите. В другое приложение ничего не вставится — отшлифованный текст попадёт в буфер обмена для проверки.</translation>
         </message>
         <message>
             <source>(nothing transcribed)</source>
-            <translation type="unfinished" />
+            <translation>(ничего не расшифровано)</translation>
         </message>
         <message>
             <source>(no polish output)</source>
-            <translation type="unfinished" />
+            <translation>(нет результата шлифовки)</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabTryItRow</name>
         <message>
             <source>Heard</source>
-            <translation type="unfinished" />
+            <translation>Услышано</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -5986,89 +5986,89 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Отшлифованный текст в буфере обмена — Ctrl+V, чтобы вставить куда угодно.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabWakeWordPanelModel</name>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Пауза</translation>
         </message>
         <message>
             <source>Preparing wake-word detection</source>
-            <translation type="unfinished" />
+            <translation>Подготовка распознавания слова активации</translation>
         </message>
         <message>
             <source>Listening for your wake-word</source>
-            <translation type="unfinished" />
+            <translation>Жду слово активации</translation>
         </message>
         <message>
             <source>Blocked: %1</source>
-            <translation type="unfinished" />
+            <translation>Заблокировано: %1</translation>
         </message>
         <message>
             <source>Issue: %1</source>
-            <translation type="unfinished" />
+            <translation>Проблема: %1</translation>
         </message>
     </context>
     <context>
         <name>VoicePane</name>
         <message>
             <source>Voice</source>
-            <translation type="unfinished" />
+            <translation>Голос</translation>
         </message>
         <message>
             <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-            <translation type="unfinished" />
+            <translation>Как Nolvar вас слышит — микрофон, голосовой профиль и тайминги.</translation>
         </message>
         <message>
             <source>VOICE PROFILE</source>
-            <translation type="unfinished" />
+            <translation>ГОЛОСОВОЙ ПРОФИЛЬ</translation>
         </message>
         <message>
             <source>INPUT</source>
-            <translation type="unfinished" />
+            <translation>ВХОД</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Микрофон</translation>
         </message>
         <message>
             <source>Languages I speak</source>
-            <translation type="unfinished" />
+            <translation>Мои языки</translation>
         </message>
         <message>
             <source>END OF DICTATION</source>
-            <translation type="unfinished" />
+            <translation>КОНЕЦ ДИКТОВКИ</translation>
         </message>
         <message>
             <source>RECOGNITION SENSITIVITY</source>
-            <translation type="unfinished" />
+            <translation>ЧУВСТВИТЕЛЬНОСТЬ РАСПОЗНАВАНИЯ</translation>
         </message>
         <message>
             <source>ACOUSTIC WAKE MODEL</source>
-            <translation type="unfinished" />
+            <translation>АКУСТИЧЕСКАЯ МОДЕЛЬ АКТИВАЦИИ</translation>
         </message>
         <message>
             <source>Acoustic wake-word model</source>
-            <translation type="unfinished" />
+            <translation>Акустическая модель слова активации</translation>
         </message>
         <message>
             <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-            <translation type="unfinished" />
+            <translation>Второй, звуковой «слух» для слова активации, работающий с любым языком и акцентом, в дополнение к распознаванию речи. Выключите, если заметите ложные срабатывания.</translation>
         </message>
         <message>
             <source>RESET</source>
-            <translation type="unfinished" />
+            <translation>СБРОС</translation>
         </message>
         <message>
             <source>Reset voice settings to defaults</source>
-            <translation type="unfinished" />
+            <translation>Сбросить параметры голоса</translation>
         </message>
         <message>
             <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-            <translation type="unfinished" />
+            <translation>Сбрасывает семь параметров голоса (макс. длина, определение тишины, уверенность слова завершения, предзапись и запас слова активации, порог RMS, быстрый путь). Пауза конца фразы и окно склейки сбрасываются отдельно в Лаборатории голоса.</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -6076,11 +6076,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Reset voice settings to defaults?</source>
-            <translation type="unfinished" />
+            <translation>Сбросить параметры голоса?</translation>
         </message>
         <message>
             <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Будут восстановлены заводские значения семи параметров голоса (макс. длина диктовки, чувствительность определения тишины, уверенность слова завершения, предзапись и запас слова активации, порог отсечения RMS и быстрый путь для длинных фраз). Пауза конца фразы и окно склейки сохранятся — их сбрасывают в Лаборатории голоса. Это нельзя отменить.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -6091,85 +6091,85 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoicePaneModel</name>
         <message>
             <source>Re-enroll your voice</source>
-            <translation type="unfinished" />
+            <translation>Записать голос заново</translation>
         </message>
         <message>
             <source>Enroll my voice</source>
-            <translation type="unfinished" />
+            <translation>Записать мой голос</translation>
         </message>
         <message>
             <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-            <translation type="unfinished" />
+            <translation>Отпечаток голоса сохранён на этом компьютере. Постоянное прослушивание срабатывает только на вас.</translation>
         </message>
         <message>
             <source>Record %1 short phrases so always-listening only fires for you.</source>
-            <translation type="unfinished" />
+            <translation>Запишите коротких фраз: %1 — и постоянное прослушивание будет срабатывать только на вас.</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Сохранено</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Начать</translation>
         </message>
         <message>
             <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-            <translation type="unfinished" />
+            <translation>Whisper определит язык сам — работает плохо. Выберите свой.</translation>
         </message>
         <message>
             <source>Used to pin Whisper transcription. %1</source>
-            <translation type="unfinished" />
+            <translation>Закрепляет язык расшифровки Whisper. %1</translation>
         </message>
         <message>
             <source>PICK</source>
-            <translation type="unfinished" />
+            <translation>ВЫБРАТЬ</translation>
         </message>
     </context>
     <context>
         <name>VoicePipeline</name>
         <message>
             <source>Dictation</source>
-            <translation type="unfinished" />
+            <translation>Диктовка</translation>
         </message>
         <message>
             <source>Runs one dictation from the hotkey to the checked recording.</source>
-            <translation type="unfinished" />
+            <translation>Проводит одну диктовку от горячей клавиши до проверенной записи.</translation>
         </message>
     </context>
     <context>
         <name>WakeWordDetector</name>
         <message>
             <source>Wake-word detector did not receive audio from ambient listener</source>
-            <translation type="unfinished" />
+            <translation>Детектор слова активации не получил звук от фонового прослушивания</translation>
         </message>
         <message>
             <source>No wake-word recognition lane is available.</source>
-            <translation type="unfinished" />
+            <translation>Нет доступного канала распознавания слова активации.</translation>
         </message>
         <message>
             <source>Wake-word recogniser</source>
-            <translation type="unfinished" />
+            <translation>Распознаватель слова активации</translation>
         </message>
         <message>
             <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-            <translation type="unfinished" />
+            <translation>Распознавание речи на устройстве, слушающее ваши слова активации. Нужно только в режиме слова активации.</translation>
         </message>
         <message>
             <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-            <translation type="unfinished" />
+            <translation>Распознаватель слова активации постоянно сбоит: %1. Выключите и снова включите режим без рук, чтобы повторить.</translation>
         </message>
         <message>
             <source>Audio engine failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Сбой аудиодвижка: %1</translation>
         </message>
         <message>
             <source>Wake-word is paused on Bluetooth audio routes.</source>
-            <translation type="unfinished" />
+            <translation>Слово активации приостановлено на Bluetooth-маршрутах звука.</translation>
         </message>
         <message>
             <source>Speech Recognition permission denied.</source>
-            <translation type="unfinished" />
+            <translation>Доступ к распознаванию речи запрещён.</translation>
         </message>
         <message>
             <source>Microphone permission denied.</source>
@@ -6177,33 +6177,33 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Speech recognition isn't available for this locale.</source>
-            <translation type="unfinished" />
+            <translation>Распознавание речи недоступно для этой локали.</translation>
         </message>
     </context>
     <context>
         <name>WakeWordPhraseRules</name>
         <message>
             <source>Too short — needs at least %1 characters.</source>
-            <translation type="unfinished" />
+            <translation>Слишком коротко — нужно не меньше %1 символов.</translation>
         </message>
         <message>
             <source>Already a brand default — works everywhere already.</source>
-            <translation type="unfinished" />
+            <translation>Это уже фирменное слово — оно и так работает везде.</translation>
         </message>
         <message>
             <source>Already in this app's list.</source>
-            <translation type="unfinished" />
+            <translation>Уже есть в списке этого приложения.</translation>
         </message>
         <message>
             <source>Max %1 per app.</source>
-            <translation type="unfinished" />
+            <translation>Не больше %1 на приложение.</translation>
         </message>
     </context>
     <context>
         <name>WebAuthMessages</name>
         <message>
             <source>Sign-in failed. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось войти. Попробуйте ещё раз.</translation>
         </message>
         <message>
             <source>Nolvar returned an invalid sign-in response. Try again.</source>
@@ -6215,63 +6215,63 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-            <translation type="unfinished" />
+            <translation>Вход через Google временно недоступен. Войдите через Apple или попробуйте позже.</translation>
         </message>
         <message>
             <source>This sign-in request expired. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Срок запроса на вход истёк. Начните заново из приложения.</translation>
         </message>
         <message>
             <source>This sign-in request could not be verified. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось проверить запрос на вход. Начните заново из приложения.</translation>
         </message>
         <message>
             <source>Your web sign-in is no longer valid. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Вход через браузер больше недействителен. Начните заново из приложения.</translation>
         </message>
         <message>
             <source>The sign-in request was rejected. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Запрос на вход отклонён. Начните заново из приложения.</translation>
         </message>
         <message>
             <source>Nolvar couldn't finish sign-in. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar не смог завершить вход. Попробуйте ещё раз.</translation>
         </message>
         <message>
             <source>Couldn't save the sign-in request securely.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось надёжно сохранить запрос на вход.</translation>
         </message>
         <message>
             <source>Couldn't build the sign-in URL.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось составить адрес для входа.</translation>
         </message>
         <message>
             <source>Couldn't open the sign-in page.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось открыть страницу входа.</translation>
         </message>
         <message>
             <source>This sign-in request expired — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Срок запроса на вход истёк — начните заново из приложения.</translation>
         </message>
         <message>
             <source>Couldn't save the sign-in result securely. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось надёжно сохранить результат входа. Попробуйте ещё раз.</translation>
         </message>
         <message>
             <source>The sign-in callback was incomplete — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Ответ на вход неполный — начните заново из приложения.</translation>
         </message>
         <message>
             <source>No sign-in is in progress on this computer — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>На этом компьютере нет начатого входа — начните заново из приложения.</translation>
         </message>
         <message>
             <source>This sign-in link is no longer active — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Ссылка для входа больше не действует — начните заново из приложения.</translation>
         </message>
         <message>
             <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Ссылка для входа не подходит к этому входу. Завершите вход в браузере или начните заново из приложения.</translation>
         </message>
     </context>
 </TS>
