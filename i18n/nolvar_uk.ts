@@ -1490,108 +1490,108 @@
         </message>
         <message>
             <source>New Command</source>
-            <translation type="unfinished" />
+            <translation>Нова команда</translation>
         </message>
     </context>
     <context>
         <name>CommandsView</name>
         <message>
             <source>· Commands</source>
-            <translation type="unfinished" />
+            <translation>· Команди</translation>
         </message>
         <message>
             <source>Voice keys for power users.</source>
-            <translation type="unfinished" />
+            <translation>Голосові клавіші для досвідчених.</translation>
         </message>
         <message>
             <source>%1 built-in · %2 custom</source>
-            <translation type="unfinished" />
+            <translation>Вбудованих: %1 · власних: %2</translation>
         </message>
         <message>
             <source>New Command</source>
-            <translation type="unfinished" />
+            <translation>Нова команда</translation>
         </message>
         <message>
             <source>Add custom command</source>
-            <translation type="unfinished" />
+            <translation>Додати власну команду</translation>
         </message>
         <message>
             <source>Custom macros</source>
-            <translation type="unfinished" />
+            <translation>Власні макроси</translation>
         </message>
         <message>
             <source>No custom macros yet</source>
-            <translation type="unfinished" />
+            <translation>Власних макросів ще немає</translation>
         </message>
         <message>
             <source>Your voice-triggered key sequences will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Тут з'являться послідовності клавіш, що запускаються голосом.</translation>
         </message>
         <message>
             <source>Edit command</source>
-            <translation type="unfinished" />
+            <translation>Змінити команду</translation>
         </message>
         <message>
             <source>Delete command</source>
-            <translation type="unfinished" />
+            <translation>Видалити команду</translation>
         </message>
     </context>
     <context>
         <name>ContinuousDictation</name>
         <message>
             <source>Speaker model missing</source>
-            <translation type="unfinished" />
+            <translation>Немає моделі голосу</translation>
         </message>
         <message>
             <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-            <translation type="unfinished" />
+            <translation>Модель голосу не встановлено, тому ваш голос не можна відрізнити від інших. %1</translation>
         </message>
         <message>
             <source>Voiceprint missing</source>
-            <translation type="unfinished" />
+            <translation>Немає відбитка голосу</translation>
         </message>
         <message>
             <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-            <translation type="unfinished" />
+            <translation>Перед безперервним режимом запишіть голос у Налаштування → Голос → Голосовий профіль</translation>
         </message>
         <message>
             <source>Ambient mic failed</source>
-            <translation type="unfinished" />
+            <translation>Збій фонового мікрофона</translation>
         </message>
         <message>
             <source>Voice command failed</source>
-            <translation type="unfinished" />
+            <translation>Збій голосової команди</translation>
         </message>
         <message>
             <source>Mic input is too quiet (%1%)</source>
-            <translation type="unfinished" />
+            <translation>Вхід мікрофона надто тихий (%1%)</translation>
         </message>
         <message>
             <source>Open your desktop's sound settings → Input and raise the input level to ~75%. Recognition won't work below ~25%.</source>
-            <translation type="unfinished" />
+            <translation>Відкрийте налаштування звуку → Вхід і підніміть рівень входу до ~75%. Нижче ~25% розпізнавання не працює.</translation>
         </message>
         <message>
             <source>Couldn't deliver dictation</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося доставити диктування</translation>
         </message>
         <message>
             <source>Target app wasn't foreground when paste fired.</source>
-            <translation type="unfinished" />
+            <translation>Цільовий застосунок був не на передньому плані під час вставлення.</translation>
         </message>
         <message>
             <source>Re-enroll in Settings → Voice → Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Запишіть голос знову в Налаштування → Голос → Голосовий профіль</translation>
         </message>
         <message>
             <source>Transcribe failed</source>
-            <translation type="unfinished" />
+            <translation>Збій розшифровки</translation>
         </message>
     </context>
     <context>
         <name>DictationReadiness</name>
         <message>
             <source>Required service is unavailable: %1</source>
-            <translation type="unfinished" />
+            <translation>Потрібна служба недоступна: %1</translation>
         </message>
     </context>
     <context>
@@ -1602,29 +1602,29 @@
         </message>
         <message>
             <source>More</source>
-            <translation type="unfinished" />
+            <translation>Ще</translation>
         </message>
     </context>
     <context>
         <name>DictationSource</name>
         <message>
             <source>Command</source>
-            <translation type="unfinished" />
+            <translation>Команда</translation>
         </message>
     </context>
     <context>
         <name>DictionaryEditorSheet</name>
         <message>
             <source>Edit word</source>
-            <translation type="unfinished" />
+            <translation>Змінити слово</translation>
         </message>
         <message>
             <source>Teach Nolvar a word</source>
-            <translation type="unfinished" />
+            <translation>Навчити Nolvar слова</translation>
         </message>
         <message>
             <source>Tell Nolvar what to write when it hears something.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть Nolvar, що писати, коли він чує певне слово.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1632,39 +1632,39 @@
         </message>
         <message>
             <source>WHEN NOLVAR HEARS</source>
-            <translation type="unfinished" />
+            <translation>КОЛИ NOLVAR ЧУЄ</translation>
         </message>
         <message>
             <source>what you say</source>
-            <translation type="unfinished" />
+            <translation>що ви кажете</translation>
         </message>
         <message>
             <source>what Nolvar writes</source>
-            <translation type="unfinished" />
+            <translation>що пише Nolvar</translation>
         </message>
         <message>
             <source>WHAT NOLVAR HEARS</source>
-            <translation type="unfinished" />
+            <translation>ЩО ЧУЄ NOLVAR</translation>
         </message>
         <message>
             <source>acme</source>
-            <translation type="unfinished" />
+            <translation>acme</translation>
         </message>
         <message>
             <source>WHAT IT WRITES</source>
-            <translation type="unfinished" />
+            <translation>ЩО ВІН ПИШЕ</translation>
         </message>
         <message>
             <source>Acme</source>
-            <translation type="unfinished" />
+            <translation>Acme</translation>
         </message>
         <message>
             <source>CATEGORY</source>
-            <translation type="unfinished" />
+            <translation>КАТЕГОРІЯ</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Немає</translation>
         </message>
         <message>
             <source>ADVANCED</source>
@@ -1672,31 +1672,31 @@
         </message>
         <message>
             <source>pronunciation hint · spelling variants</source>
-            <translation type="unfinished" />
+            <translation>підказка вимови · варіанти написання</translation>
         </message>
         <message>
             <source>SOUNDS LIKE</source>
-            <translation type="unfinished" />
+            <translation>ЗВУЧИТЬ ЯК</translation>
         </message>
         <message>
             <source>ak-mee</source>
-            <translation type="unfinished" />
+            <translation>екмі</translation>
         </message>
         <message>
             <source>If Whisper mis-hears the term — type how it sounds.</source>
-            <translation type="unfinished" />
+            <translation>Якщо Whisper чує термін неправильно — напишіть, як він звучить.</translation>
         </message>
         <message>
             <source>ALIASES</source>
-            <translation type="unfinished" />
+            <translation>ПСЕВДОНІМИ</translation>
         </message>
         <message>
             <source>Antropik, Антропик</source>
-            <translation type="unfinished" />
+            <translation>Antropik, Антропік</translation>
         </message>
         <message>
             <source>Comma-separated. Other spellings that should map here.</source>
-            <translation type="unfinished" />
+            <translation>Через кому. Інші написання, що мають вести сюди.</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1704,379 +1704,379 @@
         </message>
         <message>
             <source>Save word</source>
-            <translation type="unfinished" />
+            <translation>Зберегти слово</translation>
         </message>
         <message>
             <source>Fill both fields</source>
-            <translation type="unfinished" />
+            <translation>Заповніть обидва поля</translation>
         </message>
     </context>
     <context>
         <name>DictionaryListModel</name>
         <message>
             <source>Couldn't export the dictionary: %1</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося експортувати словник: %1</translation>
         </message>
     </context>
     <context>
         <name>DictionaryListView</name>
         <message>
             <source>· Dictionary</source>
-            <translation type="unfinished" />
+            <translation>· Словник</translation>
         </message>
         <message>
             <source>Names &amp; terms.</source>
-            <translation type="unfinished" />
+            <translation>Імена й терміни.</translation>
         </message>
         <message>
             <source>Polish respects every word you teach it.</source>
-            <translation type="unfinished" />
+            <translation>Шліфування враховує кожне слово, якого ви його навчили.</translation>
         </message>
         <message>
             <source>Import CSV…</source>
-            <translation type="unfinished" />
+            <translation>Імпорт CSV…</translation>
         </message>
         <message>
             <source>Export CSV…</source>
-            <translation type="unfinished" />
+            <translation>Експорт CSV…</translation>
         </message>
         <message>
             <source>+  Add word</source>
-            <translation type="unfinished" />
+            <translation>+  Додати слово</translation>
         </message>
         <message>
             <source>word</source>
-            <translation type="unfinished" />
+            <translation>слово</translation>
         </message>
         <message>
             <source>words</source>
-            <translation type="unfinished" />
+            <translation>слова</translation>
         </message>
         <message>
             <source>you taught</source>
-            <translation type="unfinished" />
+            <translation>від вас</translation>
         </message>
         <message>
             <source>auto-learned</source>
-            <translation type="unfinished" />
+            <translation>вивчено само</translation>
         </message>
         <message>
             <source>LIVE IN POLISH</source>
-            <translation type="unfinished" />
+            <translation>ПРАЦЮЄ В ШЛІФУВАННІ</translation>
         </message>
         <message>
             <source>Active on every dictation</source>
-            <translation type="unfinished" />
+            <translation>Діє в кожному диктуванні</translation>
         </message>
         <message>
             <source>%1 dictionary suggestions to review</source>
-            <translation type="unfinished" />
+            <translation>Підказок словника на перевірку: %1</translation>
         </message>
         <message>
             <source>Opens the suggestion review deck</source>
-            <translation type="unfinished" />
+            <translation>Відкриває перевірку підказок</translation>
         </message>
         <message>
             <source>%1 things I'd like to learn</source>
-            <translation type="unfinished" />
+            <translation>Хочу вивчити: %1</translation>
         </message>
         <message>
             <source>Nolvar noticed patterns in your dictations.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar помітив закономірності у ваших диктуваннях.</translation>
         </message>
         <message>
             <source>Review</source>
-            <translation type="unfinished" />
+            <translation>Переглянути</translation>
         </message>
         <message>
             <source>Search words, replacements, aliases…</source>
-            <translation type="unfinished" />
+            <translation>Пошук слів, замін, псевдонімів…</translation>
         </message>
         <message>
             <source>No words yet</source>
-            <translation type="unfinished" />
+            <translation>Слів ще немає</translation>
         </message>
         <message>
             <source>Nolvar learns as you go.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar вчиться в процесі.</translation>
         </message>
         <message>
             <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-            <translation type="unfinished" />
+            <translation>Коли ви виправляєте неправильно почуте слово, воно потрапляє сюди. Можна й заздалегідь додати ім'я, бренд чи термін.</translation>
         </message>
         <message>
             <source>Add your first word</source>
-            <translation type="unfinished" />
+            <translation>Додати перше слово</translation>
         </message>
         <message>
             <source>No matches for "%1".</source>
-            <translation type="unfinished" />
+            <translation>Немає збігів для «%1».</translation>
         </message>
         <message>
             <source>No words match those filters.</source>
-            <translation type="unfinished" />
+            <translation>Немає слів під ці фільтри.</translation>
         </message>
         <message>
             <source>Reset filters</source>
-            <translation type="unfinished" />
+            <translation>Скинути фільтри</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>АВТО</translation>
         </message>
         <message>
             <source>TAUGHT</source>
-            <translation type="unfinished" />
+            <translation>ВАШІ</translation>
         </message>
         <message>
             <source>sounds like</source>
-            <translation type="unfinished" />
+            <translation>звучить як</translation>
         </message>
         <message>
             <source>%1 aliases</source>
-            <translation type="unfinished" />
+            <translation>Псевдонімів: %1</translation>
         </message>
         <message>
             <source>Export dictionary</source>
-            <translation type="unfinished" />
+            <translation>Експорт словника</translation>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>Файли CSV (*.csv)</translation>
         </message>
         <message>
             <source>Text files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Текстові файли (*.txt)</translation>
         </message>
     </context>
     <context>
         <name>DictionarySuggestion</name>
         <message>
             <source>%1 times, last %2</source>
-            <translation type="unfinished" />
+            <translation>Разів: %1, останній %2</translation>
         </message>
     </context>
     <context>
         <name>EndWordWatcher</name>
         <message>
             <source>End words</source>
-            <translation type="unfinished" />
+            <translation>Слова завершення</translation>
         </message>
         <message>
             <source>Closes a hands-free dictation when you say an end word.</source>
-            <translation type="unfinished" />
+            <translation>Завершує диктування без рук, коли ви кажете слово завершення.</translation>
         </message>
     </context>
     <context>
         <name>FirstAppChoices</name>
         <message>
             <source>Use global: %1</source>
-            <translation type="unfinished" />
+            <translation>Як у загальних: %1</translation>
         </message>
         <message>
             <source>Always On here</source>
-            <translation type="unfinished" />
+            <translation>Тут «Завжди ввімкнено»</translation>
         </message>
         <message>
             <source>Wake Word here</source>
-            <translation type="unfinished" />
+            <translation>Тут «Слово активації»</translation>
         </message>
         <message>
             <source>Touchpad / Keyboard here</source>
-            <translation type="unfinished" />
+            <translation>Тут «Тачпад / клавіатура»</translation>
         </message>
         <message>
             <source>Follow the mode you just chose for the whole desktop.</source>
-            <translation type="unfinished" />
+            <translation>Слідувати режиму, вибраному для всієї системи.</translation>
         </message>
         <message>
             <source>This app can capture hands-free when it is focused.</source>
-            <translation type="unfinished" />
+            <translation>Цей застосунок записує без рук, коли він у фокусі.</translation>
         </message>
         <message>
             <source>This app waits for a trigger phrase before dictation.</source>
-            <translation type="unfinished" />
+            <translation>Цей застосунок чекає фразу запуску перед диктуванням.</translation>
         </message>
         <message>
             <source>This app only records from the touchpad hold or the hotkey.</source>
-            <translation type="unfinished" />
+            <translation>Цей застосунок записує лише за утриманням на тачпаді або гарячою клавішею.</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStageCard</name>
         <message>
             <source>Expanded</source>
-            <translation type="unfinished" />
+            <translation>Розгорнуто</translation>
         </message>
         <message>
             <source>Collapsed</source>
-            <translation type="unfinished" />
+            <translation>Згорнуто</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStepModel</name>
         <message>
             <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Коротко: чернетка готова. Надішлю її сьогодні по обіді, щоб ми погодили наступні кроки.</translation>
         </message>
         <message>
             <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-            <translation type="unfinished" />
+            <translation>Почніть говорити, потім зробіть паузу, щоб завершити. Якщо запис не почався, натисніть «Почати запис».</translation>
         </message>
         <message>
             <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть слово активації, потім повідомлення. Зробіть паузу, щоб завершити, або натисніть «Почати запис», щоб спробувати тут.</translation>
         </message>
         <message>
             <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-            <translation type="unfinished" />
+            <translation>Натисніть «Почати запис», говоріть, потім натисніть «Завершити запис». Можна також скористатися звичною клавішею або жестом.</translation>
         </message>
         <message>
             <source>Use example result</source>
-            <translation type="unfinished" />
+            <translation>Взяти приклад результату</translation>
         </message>
         <message>
             <source>Finish recording</source>
-            <translation type="unfinished" />
+            <translation>Завершити запис</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ще раз</translation>
         </message>
         <message>
             <source>Start recording</source>
-            <translation type="unfinished" />
+            <translation>Почати запис</translation>
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar поки не зміг почати запис в острівці. Спробуйте трохи згодом.</translation>
         </message>
         <message>
             <source>No speech was detected. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Мовлення не виявлено. Спробуйте ще раз.</translation>
         </message>
         <message>
             <source>Wake word is too short. Use at least %1 characters.</source>
-            <translation type="unfinished" />
+            <translation>Слово активації надто коротке. Потрібно щонайменше %1 символів.</translation>
         </message>
         <message>
             <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-            <translation type="unfinished" />
+            <translation>Це слово активації вже працює всюди. Додайте іншу фразу для застосунку або залиште поле порожнім.</translation>
         </message>
         <message>
             <source>Record the final onboarding phrase before saving the app setup.</source>
-            <translation type="unfinished" />
+            <translation>Запишіть останню фразу, перш ніж зберігати налаштування застосунку.</translation>
         </message>
         <message>
             <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-            <translation type="unfinished" />
+            <translation>Пиши моїм природним голосом для цього застосунку. Стисло, тепло й готово до надсилання.</translation>
         </message>
         <message>
             <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-            <translation type="unfinished" />
+            <translation>Голосовий профіль створити не вдалося: на цьому комп'ютері не встановлено модель голосу. Налаштування застосунку збережено, диктування з клавіатури або вказівником працює як завжди.</translation>
         </message>
         <message>
             <source>%1 follows the global mode. %2</source>
-            <translation type="unfinished" />
+            <translation>%1 слідує загальному режиму. %2</translation>
         </message>
         <message>
             <source>Couldn't save the voiceprint yet. Try recording the final phrase again.</source>
-            <translation type="unfinished" />
+            <translation>Поки не вдалося зберегти відбиток голосу. Запишіть останню фразу ще раз.</translation>
         </message>
         <message>
             <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-            <translation type="unfinished" />
+            <translation>«Завжди ввімкнено» слухає лише ваш голос, а голосовий профіль створити не вдалося. Залишається режим клавіатури.</translation>
         </message>
         <message>
             <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-            <translation type="unfinished" />
+            <translation>Звертайся до людей так, як я звернувся б у цьому застосунку. Стисло, тепло й готово до надсилання.</translation>
         </message>
         <message>
             <source>Personal instruction</source>
-            <translation type="unfinished" />
+            <translation>Особиста інструкція</translation>
         </message>
         <message>
             <source>One final phrase</source>
-            <translation type="unfinished" />
+            <translation>Остання фраза</translation>
         </message>
         <message>
             <source>Finish setup</source>
-            <translation type="unfinished" />
+            <translation>Завершити налаштування</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Збереження відбитка...</translation>
         </message>
         <message>
             <source>Save app setup</source>
-            <translation type="unfinished" />
+            <translation>Зберегти налаштування</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далі</translation>
         </message>
         <message>
             <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-            <translation type="unfinished" />
+            <translation>«Завжди ввімкнено» слухає лише ваш голос, а моделі голосу, щоб відрізнити його від інших, немає. %1</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStepView</name>
         <message>
             <source>Tune your first app.</source>
-            <translation type="unfinished" />
+            <translation>Налаштуйте перший застосунок.</translation>
         </message>
         <message>
             <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-            <translation type="unfinished" />
+            <translation>Виберіть застосунок, задайте, як у ньому мають звучати повідомлення, як запускається Nolvar і що відбувається після вставлення.</translation>
         </message>
         <message>
             <source>Your apps</source>
-            <translation type="unfinished" />
+            <translation>Ваші застосунки</translation>
         </message>
         <message>
             <source>Search apps...</source>
-            <translation type="unfinished" />
+            <translation>Пошук застосунків...</translation>
         </message>
         <message>
             <source>Search apps</source>
-            <translation type="unfinished" />
+            <translation>Пошук застосунків</translation>
         </message>
         <message>
             <source>Pick an app to configure.</source>
-            <translation type="unfinished" />
+            <translation>Виберіть застосунок для налаштування.</translation>
         </message>
         <message>
             <source>This first profile becomes the template for how per-app settings work later.</source>
-            <translation type="unfinished" />
+            <translation>Цей перший профіль стане зразком для налаштувань застосунків.</translation>
         </message>
         <message>
             <source>Your personal writing style</source>
-            <translation type="unfinished" />
+            <translation>Ваш особистий стиль письма</translation>
         </message>
         <message>
             <source>Review each setting, or keep the defaults and press Next.</source>
-            <translation type="unfinished" />
+            <translation>Перегляньте кожен пункт або залиште як є і натисніть «Далі».</translation>
         </message>
         <message>
             <source>Tone &amp; writing style</source>
-            <translation type="unfinished" />
+            <translation>Тон і стиль письма</translation>
         </message>
         <message>
             <source>How Nolvar starts here</source>
-            <translation type="unfinished" />
+            <translation>Як тут запускається Nolvar</translation>
         </message>
         <message>
             <source>What happens after paste</source>
-            <translation type="unfinished" />
+            <translation>Що відбувається після вставлення</translation>
         </message>
         <message>
             <source>Try your app setup</source>
-            <translation type="unfinished" />
+            <translation>Перевірте налаштування</translation>
         </message>
         <message>
             <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-            <translation type="unfinished" />
+            <translation>Почніть із того, як Nolvar переписує текст у %1. Готовий тон — швидше, особиста інструкція — якщо застосунку потрібен особливий стиль звертання.</translation>
         </message>
         <message>
             <source>this app</source>
@@ -2084,226 +2084,226 @@
         </message>
         <message>
             <source>Use a tone preset</source>
-            <translation type="unfinished" />
+            <translation>Вибрати готовий тон</translation>
         </message>
         <message>
             <source>Pick a simple register for this app.</source>
-            <translation type="unfinished" />
+            <translation>Виберіть простий стиль для цього застосунку.</translation>
         </message>
         <message>
             <source>Personal instruction</source>
-            <translation type="unfinished" />
+            <translation>Особиста інструкція</translation>
         </message>
         <message>
             <source>Describe how Nolvar should address people and polish text here.</source>
-            <translation type="unfinished" />
+            <translation>Опишіть, як Nolvar має тут звертатися до людей і шліфувати текст.</translation>
         </message>
         <message>
             <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-            <translation type="unfinished" />
+            <translation>Змінюйте загальний режим, лише якщо застосунку потрібна інша поведінка. З режимом «Слово активації» можна додати фразу, що працює лише тут.</translation>
         </message>
         <message>
             <source>Custom wake word for this app</source>
-            <translation type="unfinished" />
+            <translation>Власне слово активації для застосунку</translation>
         </message>
         <message>
             <source>Example: nolvar notes</source>
-            <translation type="unfinished" />
+            <translation>Наприклад: nolvar нотатки</translation>
         </message>
         <message>
             <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-            <translation type="unfinished" />
+            <translation>Фірмові слова активації працюють усюди; це — додаткове для %1.</translation>
         </message>
         <message>
             <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-            <translation type="unfinished" />
+            <translation>Для документів залиште вимкненим. Виберіть Enter, якщо вставлене повідомлення має надсилатися в більшості чатів, або комбінацію, що пасує цьому застосунку.</translation>
         </message>
         <message>
             <source>Say something like</source>
-            <translation type="unfinished" />
+            <translation>Скажіть, наприклад</translation>
         </message>
         <message>
             <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Коротко: чернетка готова. Надішлю її сьогодні по обіді, щоб ми погодили наступні кроки.</translation>
         </message>
         <message>
             <source>Processing...</source>
-            <translation type="unfinished" />
+            <translation>Обробка...</translation>
         </message>
         <message>
             <source>Message received</source>
-            <translation type="unfinished" />
+            <translation>Повідомлення отримано</translation>
         </message>
         <message>
             <source>Your message</source>
-            <translation type="unfinished" />
+            <translation>Ваше повідомлення</translation>
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Тут з'явиться готовий текст.</translation>
         </message>
         <message>
             <source>Your test is complete. Save this app setup below, or try again.</source>
-            <translation type="unfinished" />
+            <translation>Перевірку завершено. Збережіть налаштування нижче або спробуйте ще раз.</translation>
         </message>
         <message>
             <source>Speak one message, check the result here, then save this app setup.</source>
-            <translation type="unfinished" />
+            <translation>Надиктуйте одне повідомлення, перевірте результат тут, потім збережіть налаштування.</translation>
         </message>
     </context>
     <context>
         <name>ForceUpdateModel</name>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>Завантаження…</translation>
         </message>
         <message>
             <source>Ready — relaunching…</source>
-            <translation type="unfinished" />
+            <translation>Готово — перезапуск…</translation>
         </message>
         <message>
             <source>Checking for update…</source>
-            <translation type="unfinished" />
+            <translation>Перевірка оновлень…</translation>
         </message>
         <message>
             <source>Update now</source>
-            <translation type="unfinished" />
+            <translation>Оновити зараз</translation>
         </message>
         <message>
             <source>Build %1</source>
-            <translation type="unfinished" />
+            <translation>Збірка %1</translation>
         </message>
         <message>
             <source>Download from %1</source>
-            <translation type="unfinished" />
+            <translation>Завантажити з %1</translation>
         </message>
     </context>
     <context>
         <name>ForceUpdateOverlay</name>
         <message>
             <source>UPDATE REQUIRED</source>
-            <translation type="unfinished" />
+            <translation>ПОТРІБНЕ ОНОВЛЕННЯ</translation>
         </message>
         <message>
             <source>Update required</source>
-            <translation type="unfinished" />
+            <translation>Потрібне оновлення</translation>
         </message>
         <message>
             <source>A critical update is required to keep using Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Щоб і далі користуватися Nolvar, встановіть важливе оновлення.</translation>
         </message>
         <message>
             <source>Installed</source>
-            <translation type="unfinished" />
+            <translation>Встановлено</translation>
         </message>
         <message>
             <source>Required</source>
-            <translation type="unfinished" />
+            <translation>Потрібно</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDModel</name>
         <message>
             <source>PAUSED · IN NOLVAR</source>
-            <translation type="unfinished" />
+            <translation>ПАУЗА · У NOLVAR</translation>
         </message>
         <message>
             <source>Service failed</source>
-            <translation type="unfinished" />
+            <translation>Збій служби</translation>
         </message>
         <message>
             <source>Open Permissions to resolve this blocker.</source>
-            <translation type="unfinished" />
+            <translation>Відкрийте «Дозволи», щоб зняти блокування.</translation>
         </message>
         <message>
             <source>Voiceprint missing</source>
-            <translation type="unfinished" />
+            <translation>Немає відбитка голосу</translation>
         </message>
         <message>
             <source>Re-enroll in Settings → Voice → Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Запишіть голос знову в Налаштування → Голос → Голосовий профіль</translation>
         </message>
         <message>
             <source>Zero KB</source>
-            <translation type="unfinished" />
+            <translation>0 КБ</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDUpdateBadge</name>
         <message>
             <source>Check for updates. %1</source>
-            <translation type="unfinished" />
+            <translation>Перевірити оновлення. %1</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDView</name>
         <message>
             <source>VERIFY</source>
-            <translation type="unfinished" />
+            <translation>ПЕРЕВІРКА</translation>
         </message>
         <message>
             <source>CAL</source>
-            <translation type="unfinished" />
+            <translation>КАЛІБР</translation>
         </message>
         <message>
             <source>SPEECH</source>
-            <translation type="unfinished" />
+            <translation>МОВЛЕННЯ</translation>
         </message>
         <message>
             <source>SILERO</source>
-            <translation type="unfinished" />
+            <translation>SILERO</translation>
         </message>
         <message>
             <source>TRUST</source>
-            <translation type="unfinished" />
+            <translation>ДОВІРА</translation>
         </message>
         <message>
             <source>Drag the panel to move it</source>
-            <translation type="unfinished" />
+            <translation>Перетягніть панель, щоб перемістити</translation>
         </message>
         <message>
             <source>%1 · DEV</source>
-            <translation type="unfinished" />
+            <translation>%1 · DEV</translation>
         </message>
         <message>
             <source>SENDING</source>
-            <translation type="unfinished" />
+            <translation>НАДСИЛАННЯ</translation>
         </message>
         <message>
             <source>REPORT</source>
-            <translation type="unfinished" />
+            <translation>ЗВІТ</translation>
         </message>
         <message>
             <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-            <translation type="unfinished" />
+            <translation>Надіслати знеособлений звіт за 15 хвилин із журналами та діагностикою мікрофона; звук не додається</translation>
         </message>
         <message>
             <source>Expand HUD</source>
-            <translation type="unfinished" />
+            <translation>Розгорнути HUD</translation>
         </message>
         <message>
             <source>Collapse HUD</source>
-            <translation type="unfinished" />
+            <translation>Згорнути HUD</translation>
         </message>
         <message>
             <source>Reset audio engine</source>
-            <translation type="unfinished" />
+            <translation>Перезапустити аудіорушій</translation>
         </message>
         <message>
             <source>Pause always-listening</source>
-            <translation type="unfinished" />
+            <translation>Призупинити прослуховування</translation>
         </message>
         <message>
             <source>Resume always-listening</source>
-            <translation type="unfinished" />
+            <translation>Відновити прослуховування</translation>
         </message>
         <message>
             <source>Click to dismiss</source>
-            <translation type="unfinished" />
+            <translation>Натисніть, щоб закрити</translation>
         </message>
         <message>
             <source>MIC STUCK</source>
-            <translation type="unfinished" />
+            <translation>МІКРОФОН ЗАВИС</translation>
         </message>
         <message>
             <source>MODE</source>
@@ -2311,316 +2311,316 @@
         </message>
         <message>
             <source>MIC</source>
-            <translation type="unfinished" />
+            <translation>МІКР</translation>
         </message>
         <message>
             <source>Keep raw audio (2 h)</source>
-            <translation type="unfinished" />
+            <translation>Зберігати сирий звук (2 год)</translation>
         </message>
         <message>
             <source>RECENT EVENTS</source>
-            <translation type="unfinished" />
+            <translation>ОСТАННІ ПОДІЇ</translation>
         </message>
         <message>
             <source>Retry this operation</source>
-            <translation type="unfinished" />
+            <translation>Повторити операцію</translation>
         </message>
     </context>
     <context>
         <name>HomeGreetingModel</name>
         <message>
             <source>there</source>
-            <translation type="unfinished" />
+            <translation>друже</translation>
         </message>
     </context>
     <context>
         <name>HomeHeader</name>
         <message>
             <source>NOLVAR · HOME</source>
-            <translation type="unfinished" />
+            <translation>NOLVAR · ГОЛОВНА</translation>
         </message>
         <message>
             <source>Hey %1.</source>
-            <translation type="unfinished" />
+            <translation>Привіт, %1.</translation>
         </message>
         <message>
             <source>Dictate anywhere with</source>
-            <translation type="unfinished" />
+            <translation>Диктуйте будь-де за допомогою</translation>
         </message>
     </context>
     <context>
         <name>HomeView</name>
         <message>
             <source>Nothing yet</source>
-            <translation type="unfinished" />
+            <translation>Поки порожньо</translation>
         </message>
         <message>
             <source>Speak your first one in.</source>
-            <translation type="unfinished" />
+            <translation>Надиктуйте перше.</translation>
         </message>
         <message>
             <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-            <translation type="unfinished" />
+            <translation>Утримуйте %1 будь-де — Nolvar відшліфує сказане і вставить у поле з фокусом. Останні диктування з'являться тут.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyCaptureService</name>
         <message>
             <source>The recording was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Запис скасовано.</translation>
         </message>
         <message>
             <source>Already recording.</source>
-            <translation type="unfinished" />
+            <translation>Запис уже йде.</translation>
         </message>
         <message>
             <source>Couldn't create the recordings folder.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося створити теку для записів.</translation>
         </message>
         <message>
             <source>No active recording session.</source>
-            <translation type="unfinished" />
+            <translation>Немає активного сеансу запису.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyCaveat</name>
         <message>
             <source>Not available on this desktop: the X server does not report this key.</source>
-            <translation type="unfinished" />
+            <translation>Недоступно в цій системі: X-сервер не повідомляє про цю клавішу.</translation>
         </message>
         <message>
             <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-            <translation type="unfinished" />
+            <translation>Відкриває меню вікна в GNOME, Xfce і Openbox, і воно перехоплює всі клавіші.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyPickerSheet</name>
         <message>
             <source>Choose hotkey</source>
-            <translation type="unfinished" />
+            <translation>Вибір гарячої клавіші</translation>
         </message>
         <message>
             <source>Press anywhere to start dictating. Pick a combo that doesn't conflict with the apps you use most.</source>
-            <translation type="unfinished" />
+            <translation>Натисніть будь-де, щоб почати диктування. Виберіть поєднання, що не заважає застосункам, якими ви користуєтеся найчастіше.</translation>
         </message>
     </context>
     <context>
         <name>InputModeStepModel</name>
         <message>
             <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-            <translation type="unfinished" />
+            <translation>Для «Завжди ввімкнено» потрібен дозвіл «%1». Надайте його нижче і знову виберіть «Завжди ввімкнено».</translation>
         </message>
     </context>
     <context>
         <name>InputModeStepView</name>
         <message>
             <source>Find your rhythm.</source>
-            <translation type="unfinished" />
+            <translation>Знайдіть свій ритм.</translation>
         </message>
         <message>
             <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-            <translation type="unfinished" />
+            <translation>Виберіть загальний режим введення для цього комп'ютера. Пізніше його можна змінити для окремих застосунків.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Always On</source>
-            <translation type="unfinished" />
+            <translation>Завжди ввімкнено</translation>
         </message>
         <message>
             <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-            <translation type="unfinished" />
+            <translation>Без рук. Nolvar слухає ваш записаний голос і сам захоплює фрази повністю.</translation>
         </message>
         <message>
             <source>Best when you want dictation to feel invisible.</source>
-            <translation type="unfinished" />
+            <translation>Коли диктування має бути непомітним.</translation>
         </message>
         <message>
             <source>Wake Word</source>
-            <translation type="unfinished" />
+            <translation>Слово активації</translation>
         </message>
         <message>
             <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-            <translation type="unfinished" />
+            <translation>Спершу фраза запуску, потім диктування. Мікрофон увімкнено, але запис чекає сигналу.</translation>
         </message>
         <message>
             <source>Best when you want hands-free with a verbal gate.</source>
-            <translation type="unfinished" />
+            <translation>Без рук, але з голосовим сигналом.</translation>
         </message>
         <message>
             <source>Touchpad / Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Тачпад / клавіатура</translation>
         </message>
         <message>
             <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-            <translation type="unfinished" />
+            <translation>Натисни й говори. Подвійне натискання з утриманням на тачпаді чи миші або утримання %1: говоріть, відпустіть.</translation>
         </message>
         <message>
             <source>Best when you want explicit capture every time.</source>
-            <translation type="unfinished" />
+            <translation>Коли потрібен явний запуск щоразу.</translation>
         </message>
         <message>
             <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-            <translation type="unfinished" />
+            <translation>«Завжди ввімкнено» вибрано. Режим увімкнеться сам, щойно на кроці «Перший застосунок» збережеться відбиток голосу, — доти Nolvar працює за натисканням.</translation>
         </message>
         <message>
             <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-            <translation type="unfinished" />
+            <translation>Це типовий режим для всіх застосунків. На наступному кроці можна налаштувати один застосунок інакше, зокрема власне слово активації і дію після вставлення.</translation>
         </message>
     </context>
     <context>
         <name>InsightsFigures</name>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Невимушений</translation>
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Робочий</translation>
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Офіційний</translation>
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Діловий</translation>
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Стислий</translation>
         </message>
     </context>
     <context>
         <name>InsightsHeatmapCard</name>
         <message>
             <source>30-DAY HEATMAP</source>
-            <translation type="unfinished" />
+            <translation>МАПА ЗА 30 ДНІВ</translation>
         </message>
         <message>
             <source>less</source>
-            <translation type="unfinished" />
+            <translation>менше</translation>
         </message>
         <message>
             <source>more</source>
-            <translation type="unfinished" />
+            <translation>більше</translation>
         </message>
     </context>
     <context>
         <name>InsightsModel</name>
         <message>
             <source>session</source>
-            <translation type="unfinished" />
+            <translation>сеанс</translation>
         </message>
         <message>
             <source>sessions</source>
-            <translation type="unfinished" />
+            <translation>сеансів</translation>
         </message>
         <message>
             <source>min</source>
-            <translation type="unfinished" />
+            <translation>хв</translation>
         </message>
     </context>
     <context>
         <name>InsightsView</name>
         <message>
             <source>· Insights</source>
-            <translation type="unfinished" />
+            <translation>· Статистика</translation>
         </message>
         <message>
             <source>30 days of voice.</source>
-            <translation type="unfinished" />
+            <translation>30 днів голосу.</translation>
         </message>
         <message>
             <source>Empty for now</source>
-            <translation type="unfinished" />
+            <translation>Поки порожньо</translation>
         </message>
         <message>
             <source>Dictate to fill these.</source>
-            <translation type="unfinished" />
+            <translation>Диктуйте, щоб заповнити.</translation>
         </message>
         <message>
             <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-            <translation type="unfinished" />
+            <translation>Після кількох диктувань тут з'явиться розподіл: усього слів, заощаджений час, головні застосунки, тони й мапа за 30 днів.</translation>
         </message>
         <message>
             <source>total words</source>
-            <translation type="unfinished" />
+            <translation>усього слів</translation>
         </message>
         <message>
             <source>saved (typing)</source>
-            <translation type="unfinished" />
+            <translation>заощаджено (набір)</translation>
         </message>
         <message>
             <source>Top apps</source>
-            <translation type="unfinished" />
+            <translation>Головні застосунки</translation>
         </message>
         <message>
             <source>Your most-used hosts will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Тут з'являться застосунки, де ви диктуєте найчастіше.</translation>
         </message>
         <message>
             <source>Tones</source>
-            <translation type="unfinished" />
+            <translation>Тони</translation>
         </message>
         <message>
             <source>Most-applied tone presets.</source>
-            <translation type="unfinished" />
+            <translation>Найчастіші готові тони.</translation>
         </message>
     </context>
     <context>
         <name>InterfaceLanguageGroup</name>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>МОВА</translation>
         </message>
         <message>
             <source>Interface language</source>
-            <translation type="unfinished" />
+            <translation>Мова інтерфейсу</translation>
         </message>
         <message>
             <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-            <translation type="unfinished" />
+            <translation>Меню, налаштування й острівець. Мова диктування задається окремо — див. налаштування голосу.</translation>
         </message>
         <message>
             <source>The language Nolvar's interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-            <translation type="unfinished" />
+            <translation>Мова інтерфейсу Nolvar — ті самі чотирнадцять, що й на сайті. Диктування в будь-якому разі розуміє ваші мови.</translation>
         </message>
     </context>
     <context>
         <name>InterfaceLanguageModel</name>
         <message>
             <source>Match system</source>
-            <translation type="unfinished" />
+            <translation>Як у системі</translation>
         </message>
         <message>
             <source>Follows your system's preferred language</source>
-            <translation type="unfinished" />
+            <translation>Слідує бажаній мові системи</translation>
         </message>
     </context>
     <context>
         <name>InterfacePane</name>
         <message>
             <source>Interface</source>
-            <translation type="unfinished" />
+            <translation>Інтерфейс</translation>
         </message>
         <message>
             <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-            <translation type="unfinished" />
+            <translation>Мова й оформлення довкола асистента — тло і світіння по краю екрана. На диктування це не впливає.</translation>
         </message>
         <message>
             <source>BACKDROP</source>
-            <translation type="unfinished" />
+            <translation>ТЛО</translation>
         </message>
         <message>
             <source>Ambient backdrop</source>
-            <translation type="unfinished" />
+            <translation>Живе тло</translation>
         </message>
         <message>
             <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-            <translation type="unfinished" />
+            <translation>Повільно плинні частинки фірмових кольорів за головним вікном. Лише оформлення — на диктування не впливає.</translation>
         </message>
         <message>
             <source>ON</source>
@@ -2632,15 +2632,15 @@
         </message>
         <message>
             <source>OVERLAYS</source>
-            <translation type="unfinished" />
+            <translation>НАКЛАДКИ</translation>
         </message>
         <message>
             <source>Ambient screen glow</source>
-            <translation type="unfinished" />
+            <translation>Світіння екрана</translation>
         </message>
         <message>
             <source>A 10-pixel gradient line at the top of the display that pulses with the assistant's state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-            <translation type="unfinished" />
+            <translation>Градієнтна лінія в 10 пікселів угорі екрана, що пульсує в такт стану асистента. Завжди поверх вікон, пропускає клацання і нічому не заважає. Спокійна в простої, яскравіша під час прослуховування, блакитна під час розшифровки.</translation>
         </message>
     </context>
     <context>
@@ -2648,196 +2648,196 @@
         <message>
             <source>Raw</source>
             <comment>Chip: revert to unpolished transcript</comment>
-            <translation type="unfinished" />
+            <translation>Оригінал</translation>
         </message>
     </context>
     <context>
         <name>LanguageRow</name>
         <message>
             <source>PRIMARY</source>
-            <translation type="unfinished" />
+            <translation>ОСНОВНА</translation>
         </message>
         <message>
             <source>Primary — wake-word listens in this language</source>
-            <translation type="unfinished" />
+            <translation>Основна — слово активації слухається цією мовою</translation>
         </message>
         <message>
             <source>Make primary — wake-word listens in this language</source>
-            <translation type="unfinished" />
+            <translation>Зробити основною — слово активації слухається цією мовою</translation>
         </message>
     </context>
     <context>
         <name>LanguageStepView</name>
         <message>
             <source>Speak your language.</source>
-            <translation type="unfinished" />
+            <translation>Говоріть своєю мовою.</translation>
         </message>
         <message>
             <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-            <translation type="unfinished" />
+            <translation>Виберіть мови, якими говорите. Перша стане основною; додавати можна скільки завгодно.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Find a language</source>
-            <translation type="unfinished" />
+            <translation>Знайти мову</translation>
         </message>
         <message>
             <source>PRIMARY</source>
-            <translation type="unfinished" />
+            <translation>ОСНОВНА</translation>
         </message>
         <message>
             <source>No language matches “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Немає мови «%1».</translation>
         </message>
         <message>
             <source>Your first pick is the primary dictation language.</source>
-            <translation type="unfinished" />
+            <translation>Перша вибрана мова — основна мова диктування.</translation>
         </message>
     </context>
     <context>
         <name>LearnStepModel</name>
         <message>
             <source>Mode 1 · Touchpad / Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Режим 1 · Тачпад / клавіатура</translation>
         </message>
         <message>
             <source>Double-press. Speak. Release.</source>
-            <translation type="unfinished" />
+            <translation>Подвійне натискання. Говоріть. Відпустіть.</translation>
         </message>
         <message>
             <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-            <translation type="unfinished" />
+            <translation>Подивіться на жест і спробуйте нижче на тачпаді чи миші. Можна також утримувати %1 на клавіатурі.</translation>
         </message>
         <message>
             <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-            <translation type="unfinished" />
+            <translation>З Nolvar я двічі клацаю з утриманням, говорю як звичайно і відпускаю, коли повідомлення готове.</translation>
         </message>
         <message>
             <source>Double-press hold above</source>
-            <translation type="unfinished" />
+            <translation>Подвійне натискання з утриманням вище</translation>
         </message>
         <message>
             <source>Mode 2 · Wake Word</source>
-            <translation type="unfinished" />
+            <translation>Режим 2 · Слово активації</translation>
         </message>
         <message>
             <source>Say the wake word, then dictate.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть слово активації, потім диктуйте.</translation>
         </message>
         <message>
             <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-            <translation type="unfinished" />
+            <translation>Слово активації — це запрошення. Скажіть його і говоріть як звичайно.</translation>
         </message>
         <message>
             <source>Help me turn rough speech into clear text that sounds like me.</source>
-            <translation type="unfinished" />
+            <translation>Допоможи перетворити плутане мовлення на ясний текст, схожий на мене.</translation>
         </message>
         <message>
             <source>Arm wake word</source>
-            <translation type="unfinished" />
+            <translation>Увімкнути слово активації</translation>
         </message>
         <message>
             <source>Mode 3 · Always On</source>
-            <translation type="unfinished" />
+            <translation>Режим 3 · Завжди ввімкнено</translation>
         </message>
         <message>
             <source>Just start talking.</source>
-            <translation type="unfinished" />
+            <translation>Просто почніть говорити.</translation>
         </message>
         <message>
             <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-            <translation type="unfinished" />
+            <translation>Без клавіш і слова активації. Почніть говорити і зробіть паузу, коли закінчите.</translation>
         </message>
         <message>
             <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-            <translation type="unfinished" />
+            <translation>Коли я просто починаю говорити, Nolvar чекає кінця фрази, і робота йде далі.</translation>
         </message>
         <message>
             <source>Just start talking</source>
-            <translation type="unfinished" />
+            <translation>Просто почніть говорити</translation>
         </message>
         <message>
             <source>the dictation hotkey</source>
-            <translation type="unfinished" />
+            <translation>гарячу клавішу диктування</translation>
         </message>
         <message>
             <source>While holding, say this</source>
-            <translation type="unfinished" />
+            <translation>Утримуючи, скажіть</translation>
         </message>
         <message>
             <source>Wake word + phrase</source>
-            <translation type="unfinished" />
+            <translation>Слово активації + фраза</translation>
         </message>
         <message>
             <source>Start speaking with this</source>
-            <translation type="unfinished" />
+            <translation>Почніть із цієї фрази</translation>
         </message>
         <message>
             <source>Say this</source>
-            <translation type="unfinished" />
+            <translation>Скажіть</translation>
         </message>
         <message>
             <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-            <translation type="unfinished" />
+            <translation>Утримуйте в зоні тренування, поки говорите. Відпустіть, щоб завершити зразок.</translation>
         </message>
         <message>
             <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-            <translation type="unfinished" />
+            <translation>Так працює голосовий сигнал: спершу розпізнається слово активації, потім Nolvar записує наступну думку.</translation>
         </message>
         <message>
             <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Так працює запис без рук: після ввімкнення острівець запускається, щойно з'являється голос, і зупиняється на паузі.</translation>
         </message>
         <message>
             <source>Speak naturally. This becomes part of the local voiceprint.</source>
-            <translation type="unfinished" />
+            <translation>Говоріть як звичайно. Це ввійде до локального відбитка голосу.</translation>
         </message>
         <message>
             <source>Choose default mode</source>
-            <translation type="unfinished" />
+            <translation>Вибрати типовий режим</translation>
         </message>
         <message>
             <source>Next mode</source>
-            <translation type="unfinished" />
+            <translation>Наступний режим</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Збереження відбитка...</translation>
         </message>
         <message>
             <source>Finish in the island</source>
-            <translation type="unfinished" />
+            <translation>Завершити в острівці</translation>
         </message>
         <message>
             <source>Saving voiceprint</source>
-            <translation type="unfinished" />
+            <translation>Збереження відбитка</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Запис</translation>
         </message>
         <message>
             <source>Phrase added</source>
-            <translation type="unfinished" />
+            <translation>Фразу додано</translation>
         </message>
         <message>
             <source>Waiting for wake word</source>
-            <translation type="unfinished" />
+            <translation>Очікування слова активації</translation>
         </message>
         <message>
             <source>Wake word recognized</source>
-            <translation type="unfinished" />
+            <translation>Слово активації розпізнано</translation>
         </message>
         <message>
             <source>Waiting for voice</source>
-            <translation type="unfinished" />
+            <translation>Очікування голосу</translation>
         </message>
         <message>
             <source>Voice detected</source>
-            <translation type="unfinished" />
+            <translation>Голос виявлено</translation>
         </message>
         <message>
             <source>Ready</source>
@@ -2845,117 +2845,117 @@
         </message>
         <message>
             <source>Recording in the island</source>
-            <translation type="unfinished" />
+            <translation>Запис в острівці</translation>
         </message>
         <message>
             <source>Sample added</source>
-            <translation type="unfinished" />
+            <translation>Зразок додано</translation>
         </message>
         <message>
             <source>Listening for "%1"</source>
-            <translation type="unfinished" />
+            <translation>Слухаю «%1»</translation>
         </message>
         <message>
             <source>Armed for your voice</source>
-            <translation type="unfinished" />
+            <translation>Готовий до вашого голосу</translation>
         </message>
         <message>
             <source>Starting the listener…</source>
-            <translation type="unfinished" />
+            <translation>Запуск прослуховування…</translation>
         </message>
         <message>
             <source>Arm Always On</source>
-            <translation type="unfinished" />
+            <translation>Увімкнути «Завжди ввімкнено»</translation>
         </message>
         <message>
             <source>Say "%1," then the training phrase.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть «%1», потім тренувальну фразу.</translation>
         </message>
         <message>
             <source>Keep speaking naturally, then pause.</source>
-            <translation type="unfinished" />
+            <translation>Говоріть далі як звичайно, потім зробіть паузу.</translation>
         </message>
         <message>
             <source>Continue to the next mode.</source>
-            <translation type="unfinished" />
+            <translation>Перейдіть до наступного режиму.</translation>
         </message>
         <message>
             <source>Say "%1," followed by the training phrase.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть «%1», а потім тренувальну фразу.</translation>
         </message>
         <message>
             <source>The gate opened. The island is about to capture the phrase.</source>
-            <translation type="unfinished" />
+            <translation>Сигнал прийнято. Острівець зараз запише фразу.</translation>
         </message>
         <message>
             <source>Start talking. Always On begins from voice activity instead of a button.</source>
-            <translation type="unfinished" />
+            <translation>Почніть говорити. «Завжди ввімкнено» запускається від голосу, а не від кнопки.</translation>
         </message>
         <message>
             <source>Speech is present. The island is opening the capture.</source>
-            <translation type="unfinished" />
+            <translation>Мовлення є. Острівець починає запис.</translation>
         </message>
         <message>
             <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Як у звичайній роботі: слово будить прослуховування, думка записується, пауза все зупиняє.</translation>
         </message>
         <message>
             <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-            <translation type="unfinished" />
+            <translation>Прослуховування почнеться саме — просто говоріть. Кнопка нижче вмикає його знову.</translation>
         </message>
         <message>
             <source>Nothing was heard. Say the phrase again.</source>
-            <translation type="unfinished" />
+            <translation>Нічого не чути. Скажіть фразу ще раз.</translation>
         </message>
     </context>
     <context>
         <name>LearnStepView</name>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Skip this mode for now</source>
-            <translation type="unfinished" />
+            <translation>Пропустити цей режим</translation>
         </message>
         <message>
             <source>First say</source>
-            <translation type="unfinished" />
+            <translation>Спершу скажіть</translation>
         </message>
         <message>
             <source>"%1"</source>
-            <translation type="unfinished" />
+            <translation>«%1»</translation>
         </message>
         <message>
             <source>Then say</source>
-            <translation type="unfinished" />
+            <translation>Потім скажіть</translation>
         </message>
         <message>
             <source>Your words, ready to use</source>
-            <translation type="unfinished" />
+            <translation>Ваші слова, готові до справи</translation>
         </message>
         <message>
             <source>Your onboarding message will appear here...</source>
-            <translation type="unfinished" />
+            <translation>Тут з'явиться ваше повідомлення...</translation>
         </message>
         <message>
             <source>Training message</source>
-            <translation type="unfinished" />
+            <translation>Тренувальне повідомлення</translation>
         </message>
         <message>
             <source>Voice matching stays on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Порівняння голосу залишається на цьому комп'ютері.</translation>
         </message>
     </context>
     <context>
         <name>LibraryFileReader</name>
         <message>
             <source>Couldn't read the file: %1</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося прочитати файл: %1</translation>
         </message>
         <message>
             <source>it is larger than 4 MB.</source>
-            <translation type="unfinished" />
+            <translation>він більший за 4 МБ.</translation>
         </message>
         <message>
             <source>its text encoding is not recognised.</source>
@@ -3061,7 +3061,7 @@
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ще раз</translation>
         </message>
     </context>
     <context>
@@ -3142,11 +3142,11 @@
         </message>
         <message>
             <source>Match system</source>
-            <translation type="unfinished" />
+            <translation>Як у системі</translation>
         </message>
         <message>
             <source>Interface language</source>
-            <translation type="unfinished" />
+            <translation>Мова інтерфейсу</translation>
         </message>
         <message>
             <source>Open Nolvar</source>
@@ -3319,7 +3319,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Exit onboarding preview</source>
@@ -3335,7 +3335,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далі</translation>
         </message>
     </context>
     <context>
@@ -3346,7 +3346,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar поки не зміг почати запис в острівці. Спробуйте трохи згодом.</translation>
         </message>
     </context>
     <context>
@@ -3410,7 +3410,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PendingStepView</name>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
     </context>
     <context>
@@ -3460,7 +3460,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Still need: %1</source>
@@ -3563,7 +3563,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Grant all four to continue (%1/%2)</source>
@@ -3679,7 +3679,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PostAction</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Немає</translation>
         </message>
         <message>
             <source>↵ Enter</source>
@@ -3722,7 +3722,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PostActions</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Немає</translation>
         </message>
         <message>
             <source>↵ Enter</source>
@@ -3769,23 +3769,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Робочий</translation>
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Офіційний</translation>
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Діловий</translation>
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Стислий</translation>
         </message>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Невимушений</translation>
         </message>
         <message>
             <source>POLISHED · %1</source>
@@ -3809,15 +3809,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>the dictation hotkey</source>
-            <translation type="unfinished" />
+            <translation>гарячу клавішу диктування</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Finish in the island</source>
-            <translation type="unfinished" />
+            <translation>Завершити в острівці</translation>
         </message>
         <message>
             <source>Just start talking…</source>
@@ -3833,7 +3833,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Запис</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -3841,7 +3841,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Waiting for wake word</source>
-            <translation type="unfinished" />
+            <translation>Очікування слова активації</translation>
         </message>
         <message>
             <source>Listening</source>
@@ -3872,7 +3872,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Say something like</source>
-            <translation type="unfinished" />
+            <translation>Скажіть, наприклад</translation>
         </message>
         <message>
             <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
@@ -3888,7 +3888,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Тут з'явиться готовий текст.</translation>
         </message>
         <message>
             <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.</source>
@@ -4047,7 +4047,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>total words</source>
-            <translation type="unfinished" />
+            <translation>усього слів</translation>
         </message>
         <message>
             <source>wpm</source>
@@ -4243,7 +4243,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Continue with Apple</source>
@@ -4282,7 +4282,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Use another account</source>
@@ -4451,7 +4451,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Fill both fields</source>
-            <translation type="unfinished" />
+            <translation>Заповніть обидва поля</translation>
         </message>
     </context>
     <context>
@@ -4544,7 +4544,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetsListView</name>
         <message>
             <source>"%1"</source>
-            <translation type="unfinished" />
+            <translation>«%1»</translation>
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
@@ -4568,11 +4568,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Import CSV…</source>
-            <translation type="unfinished" />
+            <translation>Імпорт CSV…</translation>
         </message>
         <message>
             <source>Export CSV…</source>
-            <translation type="unfinished" />
+            <translation>Експорт CSV…</translation>
         </message>
         <message>
             <source>+  New snippet</source>
@@ -4616,7 +4616,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>No matches for "%1".</source>
-            <translation type="unfinished" />
+            <translation>Немає збігів для «%1».</translation>
         </message>
         <message>
             <source>Clear search</source>
@@ -4636,7 +4636,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Installed</source>
-            <translation type="unfinished" />
+            <translation>Встановлено</translation>
         </message>
         <message>
             <source>One of your snippets already says this.</source>
@@ -4656,11 +4656,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>CSV files (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>Файли CSV (*.csv)</translation>
         </message>
         <message>
             <source>Text files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Текстові файли (*.txt)</translation>
         </message>
     </context>
     <context>
@@ -4817,7 +4817,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>I heard you say</source>
@@ -4932,7 +4932,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TonePresetLocalization</name>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Невимушений</translation>
         </message>
         <message>
             <source>Quick &amp; friendly</source>
@@ -4940,7 +4940,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Робочий</translation>
         </message>
         <message>
             <source>Polished but human</source>
@@ -4948,7 +4948,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Офіційний</translation>
         </message>
         <message>
             <source>Email-grade</source>
@@ -4956,7 +4956,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Діловий</translation>
         </message>
         <message>
             <source>Buttoned-up</source>
@@ -4964,7 +4964,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Стислий</translation>
         </message>
         <message>
             <source>Short &amp; strong</source>
@@ -4983,7 +4983,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далі</translation>
         </message>
     </context>
     <context>
@@ -5077,7 +5077,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ще раз</translation>
         </message>
     </context>
     <context>
@@ -5219,7 +5219,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Re-enroll</source>
@@ -5235,7 +5235,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продовжити</translation>
         </message>
         <message>
             <source>Saving</source>
@@ -5314,7 +5314,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Збереження відбитка...</translation>
         </message>
         <message>
             <source>No voice profile on this computer yet</source>
@@ -5935,7 +5935,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Ще раз</translation>
         </message>
         <message>
             <source>Listening… speak now, then press Stop when you're done.</source>
