@@ -2959,93 +2959,93 @@
         </message>
         <message>
             <source>its text encoding is not recognised.</source>
-            <translation type="unfinished" />
+            <translation>його кодування не розпізнано.</translation>
         </message>
     </context>
     <context>
         <name>LibraryImportModel</name>
         <message>
             <source>Import snippets</source>
-            <translation type="unfinished" />
+            <translation>Імпорт фрагментів</translation>
         </message>
         <message>
             <source>Import dictionary</source>
-            <translation type="unfinished" />
+            <translation>Імпорт словника</translation>
         </message>
         <message>
             <source>Couldn't save the imported rows: %1</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося зберегти імпортовані рядки: %1</translation>
         </message>
     </context>
     <context>
         <name>LibraryImportSheet</name>
         <message>
             <source>Choose CSV file to import</source>
-            <translation type="unfinished" />
+            <translation>Виберіть файл CSV для імпорту</translation>
         </message>
         <message>
             <source>CSV or text files (*.csv *.txt)</source>
-            <translation type="unfinished" />
+            <translation>Файли CSV або текстові (*.csv *.txt)</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Усі файли (*)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрити</translation>
         </message>
         <message>
             <source>CSV FORMAT</source>
-            <translation type="unfinished" />
+            <translation>ФОРМАТ CSV</translation>
         </message>
         <message>
             <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;"…"&lt;/code&gt; quotes.</source>
-            <translation type="unfinished" />
+            <translation>Перший рядок — заголовок. До %1 рядків за імпорт. Багаторядкові клітинки — в лапках &lt;code&gt;"…"&lt;/code&gt;.</translation>
         </message>
         <message>
             <source>Drop a CSV here or pick one</source>
-            <translation type="unfinished" />
+            <translation>Перетягніть CSV сюди або виберіть файл</translation>
         </message>
         <message>
             <source>We'll show you a summary before anything lands in your library.</source>
-            <translation type="unfinished" />
+            <translation>Перед додаванням до бібліотеки ми покажемо підсумок.</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Вибрати файл…</translation>
         </message>
         <message>
             <source>Parsing %1…</source>
-            <translation type="unfinished" />
+            <translation>Розбір %1…</translation>
         </message>
         <message>
             <source>CAP: %1 ROWS</source>
-            <translation type="unfinished" />
+            <translation>МЕЖА: %1 РЯДКІВ</translation>
         </message>
         <message>
             <source>ready to import</source>
-            <translation type="unfinished" />
+            <translation>готово до імпорту</translation>
         </message>
         <message>
             <source>skipped</source>
-            <translation type="unfinished" />
+            <translation>пропущено</translation>
         </message>
         <message>
             <source>WHY SOME ROWS WERE SKIPPED</source>
-            <translation type="unfinished" />
+            <translation>ЧОМУ ЧАСТИНУ РЯДКІВ ПРОПУЩЕНО</translation>
         </message>
         <message>
             <source>line %1</source>
-            <translation type="unfinished" />
+            <translation>рядок %1</translation>
         </message>
         <message>
             <source>… and %1 more</source>
-            <translation type="unfinished" />
+            <translation>… і ще %1</translation>
         </message>
         <message>
             <source>Pick another</source>
-            <translation type="unfinished" />
+            <translation>Вибрати інший</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -3053,11 +3053,11 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Імпортувати</translation>
         </message>
         <message>
             <source>Nothing to import</source>
-            <translation type="unfinished" />
+            <translation>Нічого імпортувати</translation>
         </message>
         <message>
             <source>Try again</source>
@@ -3068,42 +3068,42 @@
         <name>LibraryPresentation</name>
         <message>
             <source>Uncategorised</source>
-            <translation type="unfinished" />
+            <translation>Без категорії</translation>
         </message>
         <message>
             <source>People</source>
-            <translation type="unfinished" />
+            <translation>Люди</translation>
         </message>
         <message>
             <source>Brands</source>
-            <translation type="unfinished" />
+            <translation>Бренди</translation>
         </message>
         <message>
             <source>Places</source>
-            <translation type="unfinished" />
+            <translation>Місця</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Слова</translation>
         </message>
         <message>
             <source>You taught</source>
-            <translation type="unfinished" />
+            <translation>Від вас</translation>
         </message>
         <message>
             <source>Auto-learned</source>
-            <translation type="unfinished" />
+            <translation>Вивчено само</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Усі</translation>
         </message>
     </context>
     <context>
         <name>LibraryStoreWrite</name>
         <message>
             <source>Couldn't save: %1</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося зберегти: %1</translation>
         </message>
     </context>
     <context>
@@ -3114,31 +3114,31 @@
         </message>
         <message>
             <source>Polishing…</source>
-            <translation type="unfinished" />
+            <translation>Шліфування…</translation>
         </message>
         <message>
             <source>Pasted</source>
-            <translation type="unfinished" />
+            <translation>Вставлено</translation>
         </message>
         <message>
             <source>Last attempt failed</source>
-            <translation type="unfinished" />
+            <translation>Остання спроба не вдалася</translation>
         </message>
         <message>
             <source>Paused for audio route</source>
-            <translation type="unfinished" />
+            <translation>Пауза через аудіомаршрут</translation>
         </message>
         <message>
             <source>Ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Фонове прослуховування</translation>
         </message>
         <message>
             <source>Hold %1 to dictate</source>
-            <translation type="unfinished" />
+            <translation>Утримуйте %1 для диктування</translation>
         </message>
         <message>
             <source>Version </source>
-            <translation type="unfinished" />
+            <translation>Версія </translation>
         </message>
         <message>
             <source>Match system</source>
@@ -3150,70 +3150,70 @@
         </message>
         <message>
             <source>Open Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Відкрити Nolvar</translation>
         </message>
         <message>
             <source>Copy last transcript</source>
-            <translation type="unfinished" />
+            <translation>Копіювати останню розшифровку</translation>
         </message>
         <message>
             <source>Pause ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Призупинити фонове прослуховування</translation>
         </message>
         <message>
             <source>Start ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Увімкнути фонове прослуховування</translation>
         </message>
         <message>
             <source>Restart voice detection</source>
-            <translation type="unfinished" />
+            <translation>Перезапустити розпізнавання голосу</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Перевірити оновлення…</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Налаштування…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Вийти</translation>
         </message>
         <message>
             <source>No transcript yet</source>
-            <translation type="unfinished" />
+            <translation>Розшифровок ще немає</translation>
         </message>
         <message>
             <source>Your dictations land here once you have dictated something.</source>
-            <translation type="unfinished" />
+            <translation>Тут з'являться ваші диктування, щойно ви щось надиктуєте.</translation>
         </message>
         <message>
             <source>Ambient listening is off</source>
-            <translation type="unfinished" />
+            <translation>Фонове прослуховування вимкнено</translation>
         </message>
         <message>
             <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar слухає, лише поки ви тримаєте гарячу клавішу. Для роботи без рук виберіть «Слово активації» або «Завжди ввімкнено» в Налаштування → Активація.</translation>
         </message>
         <message>
             <source>Finish setting up first</source>
-            <translation type="unfinished" />
+            <translation>Спершу завершіть налаштування</translation>
         </message>
         <message>
             <source>The settings open once the setup in the Nolvar window is done.</source>
-            <translation type="unfinished" />
+            <translation>Налаштування відкриються, коли налаштування у вікні Nolvar буде завершено.</translation>
         </message>
     </context>
     <context>
         <name>MicrophonePickerModel</name>
         <message>
             <source>Follows whatever the system picks</source>
-            <translation type="unfinished" />
+            <translation>Як вибере система</translation>
         </message>
         <message>
             <source>Follows whatever the system picks (currently %1)</source>
-            <translation type="unfinished" />
+            <translation>Як вибере система (зараз %1)</translation>
         </message>
         <message>
             <source>System default</source>
@@ -3221,33 +3221,33 @@
         </message>
         <message>
             <source>Currently the system default</source>
-            <translation type="unfinished" />
+            <translation>Зараз системний типовий</translation>
         </message>
     </context>
     <context>
         <name>MicrophonePickerSheet</name>
         <message>
             <source>Choose microphone</source>
-            <translation type="unfinished" />
+            <translation>Вибір мікрофона</translation>
         </message>
         <message>
             <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer's built-in mic to keep music and video in full stereo — the headset's own mic would drop everything to mono.</source>
-            <translation type="unfinished" />
+            <translation>Виберіть мікрофон для Nolvar. З Bluetooth-навушниками виберіть вбудований мікрофон комп'ютера, щоб музика й відео лишалися в стерео — мікрофон гарнітури переведе все в моно.</translation>
         </message>
     </context>
     <context>
         <name>NetworkReachability</name>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>Мережа</translation>
         </message>
         <message>
             <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-            <translation type="unfinished" />
+            <translation>Відстежує переходи в офлайн та онлайн, щоб шліфування м'яко скорочувало можливості.</translation>
         </message>
         <message>
             <source>Offline</source>
-            <translation type="unfinished" />
+            <translation>Немає мережі</translation>
         </message>
     </context>
     <context>
@@ -3261,61 +3261,69 @@
         <name>OnboardingFlowView</name>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
     </context>
     <context>
         <name>OnboardingMessagePreview</name>
         <message>
             <source>Example email</source>
-            <translation type="unfinished" />
+            <translation>Приклад листа</translation>
         </message>
         <message>
             <source>Tomorrow's presentation</source>
-            <translation type="unfinished" />
+            <translation>Завтрашня презентація</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow's meeting.</source>
-            <translation type="unfinished" />
+            <translation>Добрий день, Майє!
+
+Презентація готова до перегляду. Дайте знати, якщо будуть зауваження до завтрашньої зустрічі.</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow's meeting so we can confirm the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Добрий день, Майє!
+
+Презентацію завершено. Будь ласка, перегляньте її до завтрашньої зустрічі, щоб ми погодили наступні кроки.</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation's ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Привіт, Майє!
+
+Презентація готова. Глянь, коли матимеш хвилинку, — завтра обговоримо твої зауваження.</translation>
         </message>
         <message>
             <source>Maya — presentation's ready. A quick review today, and we're set for tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Майє, презентація готова. Швидко глянь сьогодні — і на завтра все буде.</translation>
         </message>
         <message>
             <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let's chat tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Привіт, Майє!
+
+Презентація готова! Глянь, коли зможеш. Завтра поговоримо.</translation>
         </message>
     </context>
     <context>
         <name>OnboardingPreviewToolbar</name>
         <message>
             <source>Onboarding preview controls</source>
-            <translation type="unfinished" />
+            <translation>Керування переглядом знайомства</translation>
         </message>
         <message>
             <source>PREVIEW · NOTHING IS SAVED</source>
-            <translation type="unfinished" />
+            <translation>ПЕРЕГЛЯД · НІЧОГО НЕ ЗБЕРІГАЄТЬСЯ</translation>
         </message>
         <message>
             <source>Previous preview screen</source>
-            <translation type="unfinished" />
+            <translation>Попередній екран</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -3323,15 +3331,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Exit onboarding preview</source>
-            <translation type="unfinished" />
+            <translation>Вийти з перегляду знайомства</translation>
         </message>
         <message>
             <source>Next preview screen</source>
-            <translation type="unfinished" />
+            <translation>Наступний екран</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Вийти</translation>
         </message>
         <message>
             <source>Next</source>
@@ -3342,7 +3350,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>OnboardingSessionClaim</name>
         <message>
             <source>%1 permission is still missing. Grant it in an earlier step or in your desktop's settings, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Немає дозволу «%1». Надайте його на одному з попередніх кроків або в налаштуваннях системи і спробуйте знову.</translation>
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
@@ -3353,57 +3361,57 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>OnboardingShell</name>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Пропустити</translation>
         </message>
     </context>
     <context>
         <name>OnboardingStoryView</name>
         <message>
             <source>%1 selected</source>
-            <translation type="unfinished" />
+            <translation>Вибрано: %1</translation>
         </message>
     </context>
     <context>
         <name>OnboardingVoiceprintSampleStore</name>
         <message>
             <source>The voice sample could not be replaced.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося замінити зразок голосу.</translation>
         </message>
         <message>
             <source>The folder for voice samples could not be created.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося створити теку для зразків голосу.</translation>
         </message>
         <message>
             <source>Record %1 more voice samples before saving your voiceprint.</source>
-            <translation type="unfinished" />
+            <translation>Залишилося записати зразків голосу: %1. Потім збережіть відбиток.</translation>
         </message>
     </context>
     <context>
         <name>PagePlaceholder</name>
         <message>
             <source>This page is on its way.</source>
-            <translation type="unfinished" />
+            <translation>Ця сторінка скоро з'явиться.</translation>
         </message>
     </context>
     <context>
         <name>PaneOnItsWay</name>
         <message>
             <source>This pane is on its way.</source>
-            <translation type="unfinished" />
+            <translation>Цей розділ скоро з'явиться.</translation>
         </message>
     </context>
     <context>
         <name>PasteFailedContent</name>
         <message>
             <source>Couldn't paste · click to copy · Ctrl+Alt+V pastes it</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося вставити · натисніть, щоб скопіювати · Ctrl+Alt+V вставить</translation>
         </message>
     </context>
     <context>
         <name>PasteFailureCause</name>
         <message>
             <source>Nolvar couldn't see which field has the focus, so it didn't type; the text is on the clipboard.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar не побачив, яке поле у фокусі, і нічого не ввів; текст у буфері обміну.</translation>
         </message>
     </context>
     <context>
@@ -3417,46 +3425,46 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PermissionBannerModel</name>
         <message>
             <source>%1 is required.</source>
-            <translation type="unfinished" />
+            <translation>Потрібен дозвіл «%1».</translation>
         </message>
         <message>
             <source>Without it Nolvar can't transcribe a single word.</source>
-            <translation type="unfinished" />
+            <translation>Без нього Nolvar не розшифрує жодного слова.</translation>
         </message>
         <message>
             <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавання мовлення потрібне для слів активації та автозупинки за словом завершення.</translation>
         </message>
         <message>
             <source>Accessibility is required to insert polished text into the focused app.</source>
-            <translation type="unfinished" />
+            <translation>Спеціальні можливості потрібні, щоб вставляти відшліфований текст у застосунок із фокусом.</translation>
         </message>
         <message>
             <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-            <translation type="unfinished" />
+            <translation>Моніторинг введення потрібен для глобальних комбінацій клавіш, коли у фокусі інші застосунки.</translation>
         </message>
     </context>
     <context>
         <name>PermissionGateModel</name>
         <message>
             <source>Checking the current permission state for this mode.</source>
-            <translation type="unfinished" />
+            <translation>Перевірка дозволів для цього режиму.</translation>
         </message>
         <message>
             <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-            <translation type="unfinished" />
+            <translation>Рядки нижче взято з одного актуального знімка дозволів. Для слова активації перед запуском потрібні мікрофон і розпізнавання мовлення.</translation>
         </message>
         <message>
             <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-            <translation type="unfinished" />
+            <translation>Рядки нижче взято з одного актуального знімка дозволів. Для цього режиму перед диктуванням потрібен мікрофон.</translation>
         </message>
         <message>
             <source>Continue to Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Перейти до Nolvar</translation>
         </message>
         <message>
             <source>Checking permissions...</source>
-            <translation type="unfinished" />
+            <translation>Перевірка дозволів...</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -3464,60 +3472,60 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Still need: %1</source>
-            <translation type="unfinished" />
+            <translation>Ще потрібно: %1</translation>
         </message>
         <message>
             <source>Application ID</source>
-            <translation type="unfinished" />
+            <translation>ID застосунку</translation>
         </message>
         <message>
             <source>Executable</source>
-            <translation type="unfinished" />
+            <translation>Виконуваний файл</translation>
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Версія</translation>
         </message>
         <message>
             <source>SHA-256</source>
-            <translation type="unfinished" />
+            <translation>SHA-256</translation>
         </message>
     </context>
     <context>
         <name>PermissionPresentation</name>
         <message>
             <source>mic</source>
-            <translation type="unfinished" />
+            <translation>мікрофон</translation>
         </message>
         <message>
             <source>speech</source>
-            <translation type="unfinished" />
+            <translation>мовлення</translation>
         </message>
         <message>
             <source>accessibility</source>
-            <translation type="unfinished" />
+            <translation>спеціальні можливості</translation>
         </message>
         <message>
             <source>input monitoring</source>
-            <translation type="unfinished" />
+            <translation>моніторинг введення</translation>
         </message>
     </context>
     <context>
         <name>PermissionRowView</name>
         <message>
             <source>CHECKING</source>
-            <translation type="unfinished" />
+            <translation>ПЕРЕВІРКА</translation>
         </message>
     </context>
     <context>
         <name>PermissionWatcher</name>
         <message>
             <source>GRANTED</source>
-            <translation type="unfinished" />
+            <translation>НАДАНО</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Дозволити</translation>
         </message>
         <message>
             <source>Open Settings</source>
@@ -3528,38 +3536,38 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PermissionsGateView</name>
         <message>
             <source>LET'S GET NOLVAR READY</source>
-            <translation type="unfinished" />
+            <translation>ГОТУЄМО NOLVAR</translation>
         </message>
         <message>
             <source>Required permissions for Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Дозволи, потрібні Nolvar.</translation>
         </message>
         <message>
             <source>REQUIRED</source>
-            <translation type="unfinished" />
+            <translation>ОБОВ'ЯЗКОВО</translation>
         </message>
         <message>
             <source>Refresh</source>
-            <translation type="unfinished" />
+            <translation>Оновити</translation>
         </message>
         <message>
             <source>Which build is this?</source>
-            <translation type="unfinished" />
+            <translation>Що це за збірка?</translation>
         </message>
         <message>
             <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar перевіряє кожен дозвіл у цьому сеансі: доступне джерело звуку, шину спеціальних можливостей і доступ до введення. Нижче вказано запущену збірку.</translation>
         </message>
     </context>
     <context>
         <name>PermissionsStepView</name>
         <message>
             <source>Let’s make your computer listen.</source>
-            <translation type="unfinished" />
+            <translation>Нехай комп'ютер вас чує.</translation>
         </message>
         <message>
             <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-            <translation type="unfinished" />
+            <translation>Кілька дозволів дадуть Nolvar чути вас і писати там, де ви працюєте. Кожен — під вашим контролем.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -3567,101 +3575,101 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Grant all four to continue (%1/%2)</source>
-            <translation type="unfinished" />
+            <translation>Надайте всі чотири, щоб продовжити (%1/%2)</translation>
         </message>
         <message>
             <source>Continue with limited setup</source>
-            <translation type="unfinished" />
+            <translation>Продовжити з обмеженнями</translation>
         </message>
         <message>
             <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-            <translation type="unfinished" />
+            <translation>Для початку досить мікрофона. Решта дозволів відкриває слово активації, вставлення і глобальні клавіші — надати їх можна будь-коли в Налаштування → Система.</translation>
         </message>
     </context>
     <context>
         <name>PolishIntensities</name>
         <message>
             <source>Fast</source>
-            <translation type="unfinished" />
+            <translation>Швидко</translation>
         </message>
         <message>
             <source>Clean</source>
-            <translation type="unfinished" />
+            <translation>Очищення</translation>
         </message>
         <message>
             <source>Tidy</source>
-            <translation type="unfinished" />
+            <translation>Редагування</translation>
         </message>
         <message>
             <source>Rewrite</source>
-            <translation type="unfinished" />
+            <translation>Переписування</translation>
         </message>
         <message>
             <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-            <translation type="unfinished" />
+            <translation>Без ШІ для звичайного диктування. Якщо підходить збережений фрагмент, Nolvar заповнює його з мовлення в режимі «Редагування».</translation>
         </message>
         <message>
             <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-            <translation type="unfinished" />
+            <translation>Пунктуація, вилучення слів-паразитів, самовиправлення. Слова лишаються вашими.</translation>
         </message>
         <message>
             <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-            <translation type="unfinished" />
+            <translation>Легке виправлення граматики. Голос зберігається. Близько 95% ваших слів.</translation>
         </message>
         <message>
             <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-            <translation type="unfinished" />
+            <translation>Повне шліфування з тоном. Перебудовує текст під формат (наприклад, лист).</translation>
         </message>
     </context>
     <context>
         <name>PolishPane</name>
         <message>
             <source>Polish</source>
-            <translation type="unfinished" />
+            <translation>Шліфування</translation>
         </message>
         <message>
             <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-            <translation type="unfinished" />
+            <translation>Голос, яким Nolvar пише типово, — для всіх застосунків без власного налаштування. Застосунки з налаштуваннями в розділі «Застосунки» мають пріоритет, коли у фокусі.</translation>
         </message>
         <message>
             <source>Polish style</source>
-            <translation type="unfinished" />
+            <translation>Стиль шліфування</translation>
         </message>
         <message>
             <source>Tone</source>
-            <translation type="unfinished" />
+            <translation>Тон</translation>
         </message>
         <message>
             <source>Polish in a named register — pick one below.</source>
-            <translation type="unfinished" />
+            <translation>Шліфування у вибраному тоні — виберіть нижче.</translation>
         </message>
         <message>
             <source>Custom prompt</source>
-            <translation type="unfinished" />
+            <translation>Власний запит</translation>
         </message>
         <message>
             <source>Use your own free-form polish instruction for every app.</source>
-            <translation type="unfinished" />
+            <translation>Власна інструкція для шліфування в усіх застосунках.</translation>
         </message>
         <message>
             <source>Custom polish prompt</source>
-            <translation type="unfinished" />
+            <translation>Власний запит для шліфування</translation>
         </message>
         <message>
             <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-            <translation type="unfinished" />
+            <translation>Опишіть простими словами, як Nolvar має переписувати диктування. Діє в усіх застосунках без власного запиту. Не більше абзацу.</translation>
         </message>
         <message>
             <source>Tone presets</source>
-            <translation type="unfinished" />
+            <translation>Готові тони</translation>
         </message>
         <message>
             <source>Default polish intensity</source>
-            <translation type="unfinished" />
+            <translation>Типовий ступінь шліфування</translation>
         </message>
         <message>
             <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-            <translation type="unfinished" />
+            <translation>Наскільки Nolvar виправляє текст після розшифровки. «Швидко» працює локально, якщо не підійшов збережений фрагмент; для такого диктування використовується «Редагування». «Переписування» повністю змінює форму. Застосунки з власним ступенем у розділі «Застосунки» мають пріоритет.</translation>
         </message>
         <message>
             <source>Polish intensity</source>
@@ -3672,7 +3680,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PolishPaneModel</name>
         <message>
             <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося зберегти вибір тону, він може зникнути після виходу з Nolvar.</translation>
         </message>
     </context>
     <context>
@@ -3683,39 +3691,39 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>↵ Enter</source>
-            <translation type="unfinished" />
+            <translation>↵ Enter</translation>
         </message>
         <message>
             <source>Ctrl+↵ Ctrl+Enter</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+↵ Ctrl+Enter</translation>
         </message>
         <message>
             <source>⇧↵ Shift+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇧↵ Shift+Enter</translation>
         </message>
         <message>
             <source>⇥↵ Tab+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇥↵ Tab+Enter</translation>
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation type="unfinished" />
+            <translation>Лише вставити. Надішлете самі.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
-            <translation type="unfinished" />
+            <translation>Натиснути Enter після вставлення — надсилання форм і чатів за Enter.</translation>
         </message>
         <message>
             <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-            <translation type="unfinished" />
+            <translation>Натиснути Ctrl+Enter — надсилання в Slack, ChatGPT, Linear.</translation>
         </message>
         <message>
             <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-            <translation type="unfinished" />
+            <translation>Натиснути ⇧+Enter — новий рядок там, де Enter надсилає.</translation>
         </message>
         <message>
             <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-            <translation type="unfinished" />
+            <translation>Tab, потім Enter — заголовки карток Trello, описи Jira.</translation>
         </message>
     </context>
     <context>
@@ -3726,46 +3734,46 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>↵ Enter</source>
-            <translation type="unfinished" />
+            <translation>↵ Enter</translation>
         </message>
         <message>
             <source>Ctrl+↵ Ctrl+Enter</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+↵ Ctrl+Enter</translation>
         </message>
         <message>
             <source>⇧↵ Shift+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇧↵ Shift+Enter</translation>
         </message>
         <message>
             <source>⇥↵ Tab+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇥↵ Tab+Enter</translation>
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation type="unfinished" />
+            <translation>Лише вставити. Надішлете самі.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
-            <translation type="unfinished" />
+            <translation>Натиснути Enter після вставлення — надсилання форм і чатів за Enter.</translation>
         </message>
         <message>
             <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-            <translation type="unfinished" />
+            <translation>Натиснути Ctrl+Enter — надсилання в Slack, ChatGPT, Linear.</translation>
         </message>
         <message>
             <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-            <translation type="unfinished" />
+            <translation>Натиснути ⇧+Enter — новий рядок там, де Enter надсилає.</translation>
         </message>
         <message>
             <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-            <translation type="unfinished" />
+            <translation>Tab, потім Enter — заголовки карток Trello, описи Jira.</translation>
         </message>
     </context>
     <context>
         <name>PracticeStepModel</name>
         <message>
             <source>ok so quick update, the thing we talked about is basically done, i'll send the details over in a bit and we can figure out next steps</source>
-            <translation type="unfinished" />
+            <translation>коротше, швидко по ділу, те, про що говорили, в принципі готове, трохи згодом скину подробиці і вирішимо, що далі</translation>
         </message>
         <message>
             <source>Work casual</source>
@@ -3789,23 +3797,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>POLISHED · %1</source>
-            <translation type="unfinished" />
+            <translation>ВІДШЛІФОВАНО · %1</translation>
         </message>
         <message>
             <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть фразу нижче, використовуючи %1 — вибраний режим. Nolvar відшліфує її в тоні «%2», а в острівці можна одразу перешліфувати її в будь-якому іншому тоні.</translation>
         </message>
         <message>
             <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Просто почніть говорити — без кнопок. Nolvar починає, почувши голос, і сам зупиняється на паузі.</translation>
         </message>
         <message>
             <source>Say "%1" out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть уголос «%1», потім фразу. Nolvar відкривається, почувши слово активації, і закривається на паузі.</translation>
         </message>
         <message>
             <source>Press and hold the button below and speak, then release when you're done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-            <translation type="unfinished" />
+            <translation>Натисніть і утримуйте кнопку нижче, говоріть, потім відпустіть. У звичайній роботі: подвійне натискання з утриманням на тачпаді чи миші або утримання %1.</translation>
         </message>
         <message>
             <source>the dictation hotkey</source>
@@ -3821,15 +3829,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Just start talking…</source>
-            <translation type="unfinished" />
+            <translation>Просто почніть говорити…</translation>
         </message>
         <message>
             <source>Waiting for the wake word…</source>
-            <translation type="unfinished" />
+            <translation>Очікування слова активації…</translation>
         </message>
         <message>
             <source>Hold the button to talk</source>
-            <translation type="unfinished" />
+            <translation>Утримуйте кнопку й говоріть</translation>
         </message>
         <message>
             <source>Recording</source>
@@ -3837,7 +3845,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Відшліфовано</translation>
         </message>
         <message>
             <source>Waiting for wake word</source>
@@ -3845,7 +3853,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Listening</source>
-            <translation type="unfinished" />
+            <translation>Слухаю</translation>
         </message>
         <message>
             <source>Ready</source>
@@ -3853,22 +3861,22 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-            <translation type="unfinished" />
+            <translation>Для слова активації потрібні мікрофон і розпізнавання мовлення. Надайте їх на попередньому кроці й поверніться.</translation>
         </message>
         <message>
             <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-            <translation type="unfinished" />
+            <translation>Потрібен доступ до мікрофона. Надайте його на попередньому кроці й поверніться.</translation>
         </message>
         <message>
             <source>Nothing was heard. Say the message again.</source>
-            <translation type="unfinished" />
+            <translation>Нічого не чути. Скажіть повідомлення ще раз.</translation>
         </message>
     </context>
     <context>
         <name>PracticeStepView</name>
         <message>
             <source>Try it for real.</source>
-            <translation type="unfinished" />
+            <translation>Спробуйте насправді.</translation>
         </message>
         <message>
             <source>Say something like</source>
@@ -3876,15 +3884,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-            <translation type="unfinished" />
+            <translation>Говоріть природно будь-якою вибраною мовою — Nolvar згладить шорсткості.</translation>
         </message>
         <message>
             <source>How to do it · %1</source>
-            <translation type="unfinished" />
+            <translation>Як це зробити · %1</translation>
         </message>
         <message>
             <source>Your first draft</source>
-            <translation type="unfinished" />
+            <translation>Ваша перша чернетка</translation>
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
@@ -3892,58 +3900,58 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.</source>
-            <translation type="unfinished" />
+            <translation>Хочете інакше? Натисніть тон в острівці нижче, щоб почути нове шліфування, — так тон змінюється будь-коли.</translation>
         </message>
         <message>
             <source>%1/%2 samples</source>
-            <translation type="unfinished" />
+            <translation>Зразків: %1/%2</translation>
         </message>
         <message>
             <source>Listening — keep talking…</source>
-            <translation type="unfinished" />
+            <translation>Слухаю — продовжуйте…</translation>
         </message>
         <message>
             <source>Hold to talk</source>
-            <translation type="unfinished" />
+            <translation>Утримуйте й говоріть</translation>
         </message>
         <message>
             <source>Not starting? Tap to record</source>
-            <translation type="unfinished" />
+            <translation>Не починається? Натисніть для запису</translation>
         </message>
     </context>
     <context>
         <name>PrivacyPane</name>
         <message>
             <source>Data &amp; Privacy</source>
-            <translation type="unfinished" />
+            <translation>Дані й конфіденційність</translation>
         </message>
         <message>
             <source>How Nolvar handles your audio, transcripts, and account data.</source>
-            <translation type="unfinished" />
+            <translation>Як Nolvar поводиться з вашим звуком, розшифровками і даними облікового запису.</translation>
         </message>
         <message>
             <source>RETENTION</source>
-            <translation type="unfinished" />
+            <translation>ЗБЕРІГАННЯ</translation>
         </message>
         <message>
             <source>Audio retention</source>
-            <translation type="unfinished" />
+            <translation>Зберігання звуку</translation>
         </message>
         <message>
             <source>Recordings are deleted from our servers immediately after polish.</source>
-            <translation type="unfinished" />
+            <translation>Записи видаляються з наших серверів одразу після шліфування.</translation>
         </message>
         <message>
             <source>Zero retention</source>
-            <translation type="unfinished" />
+            <translation>Без зберігання</translation>
         </message>
         <message>
             <source>Local history</source>
-            <translation type="unfinished" />
+            <translation>Локальна історія</translation>
         </message>
         <message>
             <source>Dictations stay on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Диктування залишаються на цьому комп'ютері.</translation>
         </message>
         <message>
             <source>On</source>
@@ -3951,11 +3959,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>ДІАГНОСТИКА</translation>
         </message>
         <message>
             <source>Write local diagnostic log</source>
-            <translation type="unfinished" />
+            <translation>Вести локальний журнал діагностики</translation>
         </message>
         <message>
             <source>ON</source>
@@ -3967,83 +3975,83 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Share diagnostics with Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Надсилати діагностику до Nolvar</translation>
         </message>
         <message>
             <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-            <translation type="unfinished" />
+            <translation>Періодично надсилає журнал останніх подій (без записів і надиктованого тексту — вміст вилучається до запису), щоб ми виправляли проблеми на реальних системах. Один знімок на обліковий запис, замінюється під час кожного надсилання.</translation>
         </message>
         <message>
             <source>COMPLIANCE</source>
-            <translation type="unfinished" />
+            <translation>ВІДПОВІДНІСТЬ</translation>
         </message>
         <message>
             <source>GDPR</source>
-            <translation type="unfinished" />
+            <translation>GDPR</translation>
         </message>
         <message>
             <source>Data export + delete on request.</source>
-            <translation type="unfinished" />
+            <translation>Експорт і видалення даних на запит.</translation>
         </message>
         <message>
             <source>Always on</source>
-            <translation type="unfinished" />
+            <translation>Завжди ввімкнено</translation>
         </message>
     </context>
     <context>
         <name>PrivacyPaneModel</name>
         <message>
             <source>Stores recent app events on this computer for support tickets. Toggle off if you'd prefer no on-disk record.</source>
-            <translation type="unfinished" />
+            <translation>Зберігає останні події застосунку на цьому комп'ютері для звернень до підтримки. Вимкніть, якщо не хочете записів на диску.</translation>
         </message>
         <message>
             <source>Stores recent app events to %1 for support tickets. Toggle off if you'd prefer no on-disk record.</source>
-            <translation type="unfinished" />
+            <translation>Зберігає останні події застосунку в %1 для звернень до підтримки. Вимкніть, якщо не хочете записів на диску.</translation>
         </message>
     </context>
     <context>
         <name>RecentDictationsModel</name>
         <message>
             <source>Today</source>
-            <translation type="unfinished" />
+            <translation>Сьогодні</translation>
         </message>
         <message>
             <source>Yesterday</source>
-            <translation type="unfinished" />
+            <translation>Учора</translation>
         </message>
     </context>
     <context>
         <name>RightRailModel</name>
         <message>
             <source>day</source>
-            <translation type="unfinished" />
+            <translation>день</translation>
         </message>
         <message>
             <source>days</source>
-            <translation type="unfinished" />
+            <translation>днів</translation>
         </message>
         <message>
             <source>Unlocked — your voice signature is active.</source>
-            <translation type="unfinished" />
+            <translation>Відкрито — ваш голосовий підпис активний.</translation>
         </message>
         <message>
             <source>Discover how you use your voice.</source>
-            <translation type="unfinished" />
+            <translation>Дізнайтеся, як ви користуєтеся голосом.</translation>
         </message>
         <message>
             <source>UNLOCKED</source>
-            <translation type="unfinished" />
+            <translation>ВІДКРИТО</translation>
         </message>
         <message>
             <source>Unlocks in %1 words</source>
-            <translation type="unfinished" />
+            <translation>Відкриється після слів: %1</translation>
         </message>
     </context>
     <context>
         <name>RightRailView</name>
         <message>
             <source>· Session</source>
-            <translation type="unfinished" />
+            <translation>· Сеанс</translation>
         </message>
         <message>
             <source>total words</source>
@@ -4051,129 +4059,129 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>wpm</source>
-            <translation type="unfinished" />
+            <translation>сл/хв</translation>
         </message>
         <message>
             <source>Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Голосовий профіль</translation>
         </message>
         <message>
             <source>Your Voice Profile</source>
-            <translation type="unfinished" />
+            <translation>Ваш голосовий профіль</translation>
         </message>
     </context>
     <context>
         <name>SearchField</name>
         <message>
             <source>Ctrl F</source>
-            <translation type="unfinished" />
+            <translation>Ctrl F</translation>
         </message>
     </context>
     <context>
         <name>ServiceHealth</name>
         <message>
             <source>Degraded: %1</source>
-            <translation type="unfinished" />
+            <translation>Працює з перебоями: %1</translation>
         </message>
         <message>
             <source>Failed (retry in %1s): %2</source>
-            <translation type="unfinished" />
+            <translation>Збій (повтор за %1 с): %2</translation>
         </message>
         <message>
             <source>Failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Збій: %1</translation>
         </message>
         <message>
             <source>Fatal: %1</source>
-            <translation type="unfinished" />
+            <translation>Критичний збій: %1</translation>
         </message>
         <message>
             <source>Not started</source>
-            <translation type="unfinished" />
+            <translation>Не запущено</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation type="unfinished" />
+            <translation>Працює</translation>
         </message>
         <message>
             <source>One or more services in fatal state</source>
-            <translation type="unfinished" />
+            <translation>Одна або кілька служб у критичному стані</translation>
         </message>
     </context>
     <context>
         <name>ServiceHealthPane</name>
         <message>
             <source>Service health</source>
-            <translation type="unfinished" />
+            <translation>Стан служб</translation>
         </message>
         <message>
             <source>Live status of every critical background service. Tap Restart on any service that's stuck in an error state.</source>
-            <translation type="unfinished" />
+            <translation>Поточний стан усіх важливих фонових служб. Натисніть «Перезапустити» біля служби, що застрягла в помилці.</translation>
         </message>
         <message>
             <source>Overall</source>
-            <translation type="unfinished" />
+            <translation>Загалом</translation>
         </message>
         <message>
             <source>Restarting…</source>
-            <translation type="unfinished" />
+            <translation>Перезапуск…</translation>
         </message>
         <message>
             <source>Restart</source>
-            <translation type="unfinished" />
+            <translation>Перезапустити</translation>
         </message>
         <message>
             <source>No services registered yet.</source>
-            <translation type="unfinished" />
+            <translation>Служби ще не зареєстровано.</translation>
         </message>
         <message>
             <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Служби реєструються під час запуску. Якщо список залишається порожнім, перевірте, чи ввімкнено фонове прослуховування.</translation>
         </message>
         <message>
             <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-            <translation type="unfinished" />
+            <translation>Стан служб збирається наново під час кожного запуску. Фонове відновлення (повтори, сторож, автоперезапуск) у більшості збоїв спрацьовує саме — кнопка «Перезапустити» потрібна, коли воно вичерпало спроби.</translation>
         </message>
     </context>
     <context>
         <name>SettingsRootView</name>
         <message>
             <source>· Settings</source>
-            <translation type="unfinished" />
+            <translation>· Налаштування</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>ДІАГНОСТИКА</translation>
         </message>
     </context>
     <context>
         <name>SettingsSheet</name>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
     </context>
     <context>
         <name>SidebarModel</name>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Головна</translation>
         </message>
         <message>
             <source>Insights</source>
-            <translation type="unfinished" />
+            <translation>Статистика</translation>
         </message>
         <message>
             <source>Dictionary</source>
-            <translation type="unfinished" />
+            <translation>Словник</translation>
         </message>
         <message>
             <source>Snippets</source>
-            <translation type="unfinished" />
+            <translation>Фрагменти</translation>
         </message>
         <message>
             <source>Commands</source>
-            <translation type="unfinished" />
+            <translation>Команди</translation>
         </message>
         <message>
             <source>Apps</source>
@@ -4181,7 +4189,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Налаштування</translation>
         </message>
         <message>
             <source>Update %1</source>
@@ -4189,23 +4197,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Install %1</source>
-            <translation type="unfinished" />
+            <translation>Встановити %1</translation>
         </message>
         <message>
             <source>Package updates</source>
-            <translation type="unfinished" />
+            <translation>Оновлення пакунків</translation>
         </message>
         <message>
             <source>Update failed</source>
-            <translation type="unfinished" />
+            <translation>Помилка оновлення</translation>
         </message>
         <message>
             <source>Check updates</source>
-            <translation type="unfinished" />
+            <translation>Перевірити оновлення</translation>
         </message>
         <message>
             <source>Checking updates</source>
-            <translation type="unfinished" />
+            <translation>Перевірка оновлень</translation>
         </message>
         <message>
             <source>Up to date</source>
@@ -4213,33 +4221,33 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Updates off (dev)</source>
-            <translation type="unfinished" />
+            <translation>Оновлення вимк. (dev)</translation>
         </message>
     </context>
     <context>
         <name>SidebarView</name>
         <message>
             <source>nolvar</source>
-            <translation type="unfinished" />
+            <translation>nolvar</translation>
         </message>
     </context>
     <context>
         <name>SignUpStepView</name>
         <message>
             <source>Welcome back.</source>
-            <translation type="unfinished" />
+            <translation>З поверненням.</translation>
         </message>
         <message>
             <source>Your voice. Your Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Ваш голос. Ваш Nolvar.</translation>
         </message>
         <message>
             <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.</source>
-            <translation type="unfinished" />
+            <translation>Сеанс завершився. Увійдіть знову, щоб диктувати далі, — налаштування і голосовий профіль залишаються на цьому комп'ютері. Вхід завершиться в браузері, і ви повернетеся сюди автоматично.</translation>
         </message>
         <message>
             <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-            <translation type="unfinished" />
+            <translation>Увійдіть, щоб перетворювати мовлення на готовий текст. Відкриється браузер, а потім ви одразу повернетеся сюди.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -4247,19 +4255,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue with Apple</source>
-            <translation type="unfinished" />
+            <translation>Продовжити з Apple</translation>
         </message>
         <message>
             <source>Continue with Google</source>
-            <translation type="unfinished" />
+            <translation>Продовжити з Google</translation>
         </message>
         <message>
             <source>Opening your browser…</source>
-            <translation type="unfinished" />
+            <translation>Відкривається браузер…</translation>
         </message>
         <message>
             <source>Finish in your browser — you'll come back here automatically.</source>
-            <translation type="unfinished" />
+            <translation>Завершіть вхід у браузері — ви повернетеся сюди автоматично.</translation>
         </message>
         <message>
             <source>Finishing sign-in…</source>
@@ -4267,11 +4275,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Nothing happened? Start over</source>
-            <translation type="unfinished" />
+            <translation>Нічого не сталося? Почати знову</translation>
         </message>
         <message>
             <source>By signing in you agree to our Terms and Privacy Policy.</source>
-            <translation type="unfinished" />
+            <translation>Входячи, ви приймаєте Умови та Політику конфіденційності.</translation>
         </message>
     </context>
     <context>
@@ -4286,11 +4294,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Use another account</source>
-            <translation type="unfinished" />
+            <translation>Інший обліковий запис</translation>
         </message>
         <message>
             <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-            <translation type="unfinished" />
+            <translation>Можна продовжити з цим обліковим записом або вийти й підключити інший обліковий запис Apple/Google.</translation>
         </message>
     </context>
     <context>
@@ -4304,34 +4312,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetEditorModel</name>
         <message>
             <source>%1 chars</source>
-            <translation type="unfinished" />
+            <translation>Символів: %1</translation>
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
-            <translation type="unfinished" />
+            <translation>Рядків: %1 · символів: %2</translation>
         </message>
         <message>
             <source>Edit snippet</source>
-            <translation type="unfinished" />
+            <translation>Змінити фрагмент</translation>
         </message>
         <message>
             <source>Teach Nolvar a snippet</source>
-            <translation type="unfinished" />
+            <translation>Навчити Nolvar фрагмента</translation>
         </message>
     </context>
     <context>
         <name>SnippetEditorSheet</name>
         <message>
             <source>Say a short trigger — get a full block of text back.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть короткий тригер — отримайте цілий блок тексту.</translation>
         </message>
         <message>
             <source>Click to disable (won't fire)</source>
-            <translation type="unfinished" />
+            <translation>Натисніть, щоб вимкнути (не спрацює)</translation>
         </message>
         <message>
             <source>Click to enable</source>
-            <translation type="unfinished" />
+            <translation>Натисніть, щоб увімкнути</translation>
         </message>
         <message>
             <source>On</source>
@@ -4347,15 +4355,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>WHEN YOU SAY</source>
-            <translation type="unfinished" />
+            <translation>КОЛИ ВИ КАЖЕТЕ</translation>
         </message>
         <message>
             <source>your trigger</source>
-            <translation type="unfinished" />
+            <translation>ваш тригер</translation>
         </message>
         <message>
             <source>your expansion text</source>
-            <translation type="unfinished" />
+            <translation>текст підстановки</translation>
         </message>
         <message>
             <source>TRIGGER</source>
@@ -4363,15 +4371,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>sig</source>
-            <translation type="unfinished" />
+            <translation>підп</translation>
         </message>
         <message>
             <source>%1 chars</source>
-            <translation type="unfinished" />
+            <translation>Символів: %1</translation>
         </message>
         <message>
             <source>EXPANSION</source>
-            <translation type="unfinished" />
+            <translation>ПІДСТАНОВКА</translation>
         </message>
         <message>
             <source>MODE</source>
@@ -4379,67 +4387,67 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished" />
+            <translation>Авто</translation>
         </message>
         <message>
             <source>Verbatim</source>
-            <translation type="unfinished" />
+            <translation>Дослівно</translation>
         </message>
         <message>
             <source>Fill from speech</source>
-            <translation type="unfinished" />
+            <translation>Заповнити з мовлення</translation>
         </message>
         <message>
             <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-            <translation type="unfinished" />
+            <translation>Завжди вставляти текст точно як написано (підписи, адреси, готові відповіді).</translation>
         </message>
         <message>
             <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-            <translation type="unfinished" />
+            <translation>Завжди вважати текст форматом і розкладати диктування за його розділами. Збіг використовує «Редагування», якщо в застосунку вибрано «Швидко».</translation>
         </message>
         <message>
             <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar вирішує сам: вставити текст як є або заповнити шаблон із диктування. Збіг може використати «Редагування», навіть якщо в застосунку вибрано «Швидко».</translation>
         </message>
         <message>
             <source>Variables</source>
-            <translation type="unfinished" />
+            <translation>Змінні</translation>
         </message>
         <message>
             <source>INSERT VARIABLE</source>
-            <translation type="unfinished" />
+            <translation>ВСТАВИТИ ЗМІННУ</translation>
         </message>
         <message>
             <source>Variables resolve at the moment you dictate.</source>
-            <translation type="unfinished" />
+            <translation>Змінні підставляються в момент диктування.</translation>
         </message>
         <message numerus="yes">
             <source>Fire in %n apps</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Працює в %n застосунку</numerusform>
+                <numerusform>Працює в %n застосунках</numerusform>
+                <numerusform>Працює в %n застосунках</numerusform>
             </translation>
         </message>
         <message>
             <source>Fire in all apps</source>
-            <translation type="unfinished" />
+            <translation>Працює в усіх застосунках</translation>
         </message>
         <message>
             <source>PICK APPS</source>
-            <translation type="unfinished" />
+            <translation>ВИБРАТИ ЗАСТОСУНКИ</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Очистити</translation>
         </message>
         <message>
             <source>Custom app IDs</source>
-            <translation type="unfinished" />
+            <translation>Власні ID застосунків</translation>
         </message>
         <message>
             <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-            <translation type="unfinished" />
+            <translation>ID застосунків через кому. Для застосунків, яких немає у списку вище.</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -4447,7 +4455,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Save snippet</source>
-            <translation type="unfinished" />
+            <translation>Зберегти фрагмент</translation>
         </message>
         <message>
             <source>Fill both fields</source>
@@ -4458,86 +4466,86 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetListModel</name>
         <message>
             <source>%1s</source>
-            <translation type="unfinished" />
+            <translation>%1 с</translation>
         </message>
         <message>
             <source>%1m</source>
-            <translation type="unfinished" />
+            <translation>%1 хв</translation>
         </message>
         <message>
             <source>%1h</source>
-            <translation type="unfinished" />
+            <translation>%1 год</translation>
         </message>
         <message>
             <source>use</source>
-            <translation type="unfinished" />
+            <translation>використання</translation>
         </message>
         <message>
             <source>uses</source>
-            <translation type="unfinished" />
+            <translation>використань</translation>
         </message>
         <message>
             <source>snippet</source>
-            <translation type="unfinished" />
+            <translation>фрагмент</translation>
         </message>
         <message>
             <source>snippets</source>
-            <translation type="unfinished" />
+            <translation>фрагментів</translation>
         </message>
         <message>
             <source>trigger fired</source>
-            <translation type="unfinished" />
+            <translation>спрацювання</translation>
         </message>
         <message>
             <source>triggers fired</source>
-            <translation type="unfinished" />
+            <translation>спрацювань</translation>
         </message>
         <message>
             <source>saved typing</source>
-            <translation type="unfinished" />
+            <translation>заощаджено набору</translation>
         </message>
         <message>
             <source>Couldn't export the snippets: %1</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося експортувати фрагменти: %1</translation>
         </message>
     </context>
     <context>
         <name>SnippetVariableResolver</name>
         <message>
             <source>Today's date</source>
-            <translation type="unfinished" />
+            <translation>Сьогоднішня дата</translation>
         </message>
         <message>
             <source>Current time</source>
-            <translation type="unfinished" />
+            <translation>Поточний час</translation>
         </message>
         <message>
             <source>Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Буфер обміну</translation>
         </message>
         <message>
             <source>Whatever you copied last</source>
-            <translation type="unfinished" />
+            <translation>Те, що ви скопіювали останнім</translation>
         </message>
         <message>
             <source>Current app</source>
-            <translation type="unfinished" />
+            <translation>Поточний застосунок</translation>
         </message>
         <message>
             <source>Telegram, Mail, Slack…</source>
-            <translation type="unfinished" />
+            <translation>Telegram, Пошта, Slack…</translation>
         </message>
         <message>
             <source>Your email</source>
-            <translation type="unfinished" />
+            <translation>Ваша пошта</translation>
         </message>
         <message>
             <source>From your Nolvar sign-in</source>
-            <translation type="unfinished" />
+            <translation>З входу в Nolvar</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>Ваше ім'я</translation>
         </message>
     </context>
     <context>
@@ -4548,23 +4556,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
-            <translation type="unfinished" />
+            <translation>Рядків: %1 · символів: %2</translation>
         </message>
         <message>
             <source>NEVER FIRED</source>
-            <translation type="unfinished" />
+            <translation>НЕ СПРАЦЬОВУВАВ</translation>
         </message>
         <message>
             <source>· Snippets</source>
-            <translation type="unfinished" />
+            <translation>· Фрагменти</translation>
         </message>
         <message>
             <source>Speak short. Send long.</source>
-            <translation type="unfinished" />
+            <translation>Кажіть коротко. Надсилайте довго.</translation>
         </message>
         <message>
             <source>Trigger any block of text with a short voice cue.</source>
-            <translation type="unfinished" />
+            <translation>Викликайте будь-який блок тексту короткою голосовою командою.</translation>
         </message>
         <message>
             <source>Import CSV…</source>
@@ -4576,43 +4584,43 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>+  New snippet</source>
-            <translation type="unfinished" />
+            <translation>+  Новий фрагмент</translation>
         </message>
         <message>
             <source>LIVE IN DICTATION</source>
-            <translation type="unfinished" />
+            <translation>ПРАЦЮЄ В ДИКТУВАННІ</translation>
         </message>
         <message>
             <source>Say the trigger anywhere</source>
-            <translation type="unfinished" />
+            <translation>Скажіть тригер будь-де</translation>
         </message>
         <message>
             <source>Search triggers or body…</source>
-            <translation type="unfinished" />
+            <translation>Пошук за тригерами або текстом…</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Недавні</translation>
         </message>
         <message>
             <source>Most used</source>
-            <translation type="unfinished" />
+            <translation>Часті</translation>
         </message>
         <message>
             <source>A → Z</source>
-            <translation type="unfinished" />
+            <translation>А → Я</translation>
         </message>
         <message>
             <source>No snippets yet</source>
-            <translation type="unfinished" />
+            <translation>Фрагментів ще немає</translation>
         </message>
         <message>
             <source>Define a trigger like "sig" — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-            <translation type="unfinished" />
+            <translation>Задайте тригер, наприклад «підп», — скажіть його, і отримайте повний підпис для листа. Зручно для адрес, привітань і шаблонів запитів.</translation>
         </message>
         <message>
             <source>Create first snippet</source>
-            <translation type="unfinished" />
+            <translation>Створити перший фрагмент</translation>
         </message>
         <message>
             <source>No matches for "%1".</source>
@@ -4620,19 +4628,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Clear search</source>
-            <translation type="unfinished" />
+            <translation>Очистити пошук</translation>
         </message>
         <message>
             <source>All snippets</source>
-            <translation type="unfinished" />
+            <translation>Усі фрагменти</translation>
         </message>
         <message>
             <source>Use your snippet for this template?</source>
-            <translation type="unfinished" />
+            <translation>Використати ваш фрагмент для цього шаблону?</translation>
         </message>
         <message>
             <source>Already in Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Уже є в Nolvar</translation>
         </message>
         <message>
             <source>Installed</source>
@@ -4640,19 +4648,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>One of your snippets already says this.</source>
-            <translation type="unfinished" />
+            <translation>Один із ваших фрагментів уже каже це.</translation>
         </message>
         <message>
             <source>Keep both</source>
-            <translation type="unfinished" />
+            <translation>Залишити обидва</translation>
         </message>
         <message>
             <source>Use mine</source>
-            <translation type="unfinished" />
+            <translation>Взяти мій</translation>
         </message>
         <message>
             <source>Export snippets</source>
-            <translation type="unfinished" />
+            <translation>Експорт фрагментів</translation>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
@@ -4667,27 +4675,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SoundClassifier</name>
         <message>
             <source>Warming up</source>
-            <translation type="unfinished" />
+            <translation>Розігрів</translation>
         </message>
         <message>
             <source>Voice detection recovery pending</source>
-            <translation type="unfinished" />
+            <translation>Очікується відновлення розпізнавання голосу</translation>
         </message>
         <message>
             <source>Voice detection</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавання голосу</translation>
         </message>
         <message>
             <source>Detects when you're speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-            <translation type="unfinished" />
+            <translation>Визначає, коли ви говорите, щоб слова активації і «Завжди ввімкнено» могли реагувати. Використовує модель мовлення на пристрої і звукові евристики.</translation>
         </message>
         <message>
             <source>Voice detection waiting for microphone audio</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавання голосу чекає звук із мікрофона</translation>
         </message>
         <message>
             <source>Voice detection stopped — auto-restart in flight</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавання голосу зупинено — триває автоперезапуск</translation>
         </message>
     </context>
     <context>
@@ -4779,7 +4787,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Tone</source>
-            <translation type="unfinished" />
+            <translation>Тон</translation>
         </message>
         <message>
             <source>Sign Up</source>
@@ -4829,7 +4837,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Пропустити</translation>
         </message>
         <message>
             <source>Teach Nolvar</source>
@@ -4853,7 +4861,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
     </context>
     <context>
@@ -4917,7 +4925,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SystemPaneModel</name>
         <message>
             <source>CHECKING</source>
-            <translation type="unfinished" />
+            <translation>ПЕРЕВІРКА</translation>
         </message>
         <message>
             <source>Update feed: %1</source>
@@ -5251,7 +5259,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>Test my voice</source>
@@ -5286,7 +5294,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Teach Nolvar your voice</source>
@@ -5566,7 +5574,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>skipped</source>
-            <translation type="unfinished" />
+            <translation>пропущено</translation>
         </message>
     </context>
     <context>
@@ -5592,7 +5600,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabEventRibbonModel</name>
         <message>
             <source>Listening</source>
-            <translation type="unfinished" />
+            <translation>Слухаю</translation>
         </message>
         <message>
             <source>Stopped</source>
@@ -5612,7 +5620,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Відшліфовано</translation>
         </message>
         <message>
             <source>Sent</source>
@@ -5896,7 +5904,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>%1 fires</source>
@@ -5974,7 +5982,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Відшліфовано</translation>
         </message>
         <message>
             <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
