@@ -4702,88 +4702,88 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SpeakChip</name>
         <message>
             <source>Speak   </source>
-            <translation type="unfinished" />
+            <translation>Говорити   </translation>
         </message>
     </context>
     <context>
         <name>SpeakerModelFolder</name>
         <message>
             <source>Place a speaker model (%1 or %2) in %3.</source>
-            <translation type="unfinished" />
+            <translation>Покладіть модель голосу (%1 або %2) у %3.</translation>
         </message>
     </context>
     <context>
         <name>SpeakerVerifier</name>
         <message>
             <source>Owner voice</source>
-            <translation type="unfinished" />
+            <translation>Голос власника</translation>
         </message>
         <message>
             <source>Recognises your voice in hands-free dictation.</source>
-            <translation type="unfinished" />
+            <translation>Упізнає ваш голос під час диктування без рук.</translation>
         </message>
         <message>
             <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-            <translation type="unfinished" />
+            <translation>У теці моделей немає моделі голосу: ваш голос не може бути розпізнано.</translation>
         </message>
     </context>
     <context>
         <name>SpeakerVerifierService</name>
         <message>
             <source>Couldn't decode audio at %1.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося декодувати звук у %1.</translation>
         </message>
         <message>
             <source>Need at least one enrollment sample.</source>
-            <translation type="unfinished" />
+            <translation>Потрібен хоча б один зразок голосу.</translation>
         </message>
     </context>
     <context>
         <name>SpokenLanguagesSheet</name>
         <message>
             <source>Languages I speak</source>
-            <translation type="unfinished" />
+            <translation>Мої мови</translation>
         </message>
         <message>
             <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-            <translation type="unfinished" />
+            <translation>Закріпіть Whisper за вашими мовами — автовизначення ненадійне на коротких записах.</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Пошук</translation>
         </message>
         <message>
             <source>AVAILABLE</source>
-            <translation type="unfinished" />
+            <translation>ДОСТУПНІ</translation>
         </message>
     </context>
     <context>
         <name>SpokenLanguagesSheetModel</name>
         <message>
             <source>ACTIVE (PRIMARY)</source>
-            <translation type="unfinished" />
+            <translation>АКТИВНІ (ОСНОВНА)</translation>
         </message>
         <message>
             <source>ACTIVE (PRIMARY FIRST)</source>
-            <translation type="unfinished" />
+            <translation>АКТИВНІ (ОСНОВНА ПЕРШОЮ)</translation>
         </message>
     </context>
     <context>
         <name>StepChoiceSaver</name>
         <message>
             <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося зберегти вибір, Nolvar може його не запам'ятати. Натисніть «Продовжити» ще раз, щоб усе одно йти далі.</translation>
         </message>
     </context>
     <context>
         <name>StepLabels</name>
         <message>
             <source>Permissions</source>
-            <translation type="unfinished" />
+            <translation>Дозволи</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Мова</translation>
         </message>
         <message>
             <source>Tone</source>
@@ -4791,37 +4791,37 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Sign Up</source>
-            <translation type="unfinished" />
+            <translation>Реєстрація</translation>
         </message>
         <message>
             <source>Learn</source>
-            <translation type="unfinished" />
+            <translation>Навчання</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим</translation>
         </message>
         <message>
             <source>Practice</source>
-            <translation type="unfinished" />
+            <translation>Практика</translation>
         </message>
         <message>
             <source>First App</source>
-            <translation type="unfinished" />
+            <translation>Перший застосунок</translation>
         </message>
     </context>
     <context>
         <name>SuggestionDeckModel</name>
         <message>
             <source>I heard you say %1, but I wrote %2.</source>
-            <translation type="unfinished" />
+            <translation>Я почув «%1», але написав «%2».</translation>
         </message>
     </context>
     <context>
         <name>SuggestionDeckSheet</name>
         <message>
             <source>Should I learn this?</source>
-            <translation type="unfinished" />
+            <translation>Вивчити це?</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -4829,11 +4829,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>I heard you say</source>
-            <translation type="unfinished" />
+            <translation>Я почув</translation>
         </message>
         <message>
             <source>but I wrote</source>
-            <translation type="unfinished" />
+            <translation>але написав</translation>
         </message>
         <message>
             <source>Skip</source>
@@ -4841,23 +4841,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Teach Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Навчити Nolvar</translation>
         </message>
         <message>
             <source>teach</source>
-            <translation type="unfinished" />
+            <translation>вивчити</translation>
         </message>
         <message>
             <source>skip</source>
-            <translation type="unfinished" />
+            <translation>пропустити</translation>
         </message>
         <message>
             <source>All caught up</source>
-            <translation type="unfinished" />
+            <translation>Усе переглянуто</translation>
         </message>
         <message>
             <source>I'll keep listening.</source>
-            <translation type="unfinished" />
+            <translation>Я слухатиму далі.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -4868,30 +4868,30 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SuggestionDropdownView</name>
         <message>
             <source>Generating suggestions…</source>
-            <translation type="unfinished" />
+            <translation>Добір підказок…</translation>
         </message>
         <message>
             <source>No suggestions</source>
-            <translation type="unfinished" />
+            <translation>Немає підказок</translation>
         </message>
     </context>
     <context>
         <name>SuggestionRow</name>
         <message>
             <source>Suggestion %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Підказка %1: %2</translation>
         </message>
         <message>
             <source>Press Tab to accept</source>
-            <translation type="unfinished" />
+            <translation>Натисніть Tab, щоб прийняти</translation>
         </message>
         <message>
             <source>Press Control %1 to insert</source>
-            <translation type="unfinished" />
+            <translation>Натисніть Ctrl+%1, щоб вставити</translation>
         </message>
         <message>
             <source>Ctrl+%1</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+%1</translation>
         </message>
     </context>
     <context>
@@ -4902,23 +4902,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>OS permissions and updates.</source>
-            <translation type="unfinished" />
+            <translation>Системні дозволи й оновлення.</translation>
         </message>
         <message>
             <source>REQUIRED PERMISSIONS</source>
-            <translation type="unfinished" />
+            <translation>ПОТРІБНІ ДОЗВОЛИ</translation>
         </message>
         <message>
             <source>UPDATES</source>
-            <translation type="unfinished" />
+            <translation>ОНОВЛЕННЯ</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Перевірити оновлення</translation>
         </message>
         <message>
             <source>Current build</source>
-            <translation type="unfinished" />
+            <translation>Поточна збірка</translation>
         </message>
     </context>
     <context>
@@ -4929,7 +4929,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Update feed: %1</source>
-            <translation type="unfinished" />
+            <translation>Стрічка оновлень: %1</translation>
         </message>
         <message>
             <source>No feed</source>
@@ -4944,7 +4944,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Quick &amp; friendly</source>
-            <translation type="unfinished" />
+            <translation>Швидко й дружньо</translation>
         </message>
         <message>
             <source>Work casual</source>
@@ -4952,7 +4952,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished but human</source>
-            <translation type="unfinished" />
+            <translation>Гладко, але по-людськи</translation>
         </message>
         <message>
             <source>Formal</source>
@@ -4960,7 +4960,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Email-grade</source>
-            <translation type="unfinished" />
+            <translation>Як для листа</translation>
         </message>
         <message>
             <source>Professional</source>
@@ -4968,7 +4968,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Buttoned-up</source>
-            <translation type="unfinished" />
+            <translation>Строго</translation>
         </message>
         <message>
             <source>Punchy</source>
@@ -4976,18 +4976,18 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Short &amp; strong</source>
-            <translation type="unfinished" />
+            <translation>Коротко й сильно</translation>
         </message>
     </context>
     <context>
         <name>ToneStepView</name>
         <message>
             <source>Make it sound like you.</source>
-            <translation type="unfinished" />
+            <translation>Нехай звучить як ви.</translation>
         </message>
         <message>
             <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-            <translation type="unfinished" />
+            <translation>Та сама думка, інший настрій. Виберіть щоденний тон і подивіться, як змінюється приклад.</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4998,30 +4998,30 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TrackpadHoldDemo</name>
         <message>
             <source>Good. Now click again and keep holding.</source>
-            <translation type="unfinished" />
+            <translation>Добре. Тепер клацніть ще раз і утримуйте.</translation>
         </message>
         <message>
             <source>Holding. Speak while this stays lit.</source>
-            <translation type="unfinished" />
+            <translation>Утримання. Говоріть, поки це світиться.</translation>
         </message>
         <message>
             <source>Perfect. Release finishes the phrase.</source>
-            <translation type="unfinished" />
+            <translation>Чудово. Відпустіть, щоб завершити фразу.</translation>
         </message>
         <message>
             <source>Try it here: click, then click-and-hold.</source>
-            <translation type="unfinished" />
+            <translation>Спробуйте тут: клацання, потім клацання з утриманням.</translation>
         </message>
     </context>
     <context>
         <name>TrackpadPracticeArea</name>
         <message>
             <source>Click · hold · release</source>
-            <translation type="unfinished" />
+            <translation>Клацання · утримання · відпускання</translation>
         </message>
         <message>
             <source>Double-press and hold to dictate</source>
-            <translation type="unfinished" />
+            <translation>Подвійне натискання з утриманням для диктування</translation>
         </message>
     </context>
     <context>
@@ -5032,11 +5032,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Англійська</translation>
         </message>
         <message>
             <source>My second language</source>
-            <translation type="unfinished" />
+            <translation>Моя друга мова</translation>
         </message>
     </context>
     <context>
@@ -5050,34 +5050,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TryDictationCard</name>
         <message>
             <source>· Try dictation</source>
-            <translation type="unfinished" />
+            <translation>· Спробуйте диктування</translation>
         </message>
     </context>
     <context>
         <name>TryDictationModel</name>
         <message>
             <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Почніть диктування просто з цього вікна. Результат потрапить у буфер обміну, і його можна вставити будь-куди.</translation>
         </message>
         <message>
             <source>Speak naturally — Nolvar is recording. Tap Stop when you're done.</source>
-            <translation type="unfinished" />
+            <translation>Говоріть природно — Nolvar записує. Натисніть «Стоп», коли закінчите.</translation>
         </message>
         <message>
             <source>Polishing… cleaning up filler and applying your tone.</source>
-            <translation type="unfinished" />
+            <translation>Шліфування… прибираємо слова-паразити і застосовуємо ваш тон.</translation>
         </message>
         <message>
             <source>Polished: "%1"</source>
-            <translation type="unfinished" />
+            <translation>Відшліфовано: «%1»</translation>
         </message>
         <message>
             <source>Start dictating</source>
-            <translation type="unfinished" />
+            <translation>Почати диктування</translation>
         </message>
         <message>
             <source>Stop &amp; polish</source>
-            <translation type="unfinished" />
+            <translation>Стоп і шліфування</translation>
         </message>
         <message>
             <source>Working…</source>
@@ -5092,138 +5092,138 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TryItStateLabel</name>
         <message>
             <source>READY</source>
-            <translation type="unfinished" />
+            <translation>ГОТОВО ДО РОБОТИ</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>СЛУХАЮ</translation>
         </message>
         <message>
             <source>POLISHING</source>
-            <translation type="unfinished" />
+            <translation>ШЛІФУВАННЯ</translation>
         </message>
         <message>
             <source>DONE</source>
-            <translation type="unfinished" />
+            <translation>ГОТОВО</translation>
         </message>
         <message>
             <source>FAILED</source>
-            <translation type="unfinished" />
+            <translation>ЗБІЙ</translation>
         </message>
     </context>
     <context>
         <name>UpdateTexts</name>
         <message>
             <source>This build has no updater of its own. Updates come from your package manager or from the project's releases.</source>
-            <translation type="unfinished" />
+            <translation>У цій збірці немає власного засобу оновлення. Оновлення надходять через менеджер пакунків або з випусків проєкту.</translation>
         </message>
         <message>
             <source>Update checker is busy or unavailable.</source>
-            <translation type="unfinished" />
+            <translation>Перевірка оновлень зайнята або недоступна.</translation>
         </message>
     </context>
     <context>
         <name>UrlError</name>
         <message>
             <source>An unknown error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Сталася невідома помилка.</translation>
         </message>
         <message>
             <source>The request was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Запит скасовано.</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>Час очікування запиту минув.</translation>
         </message>
         <message>
             <source>A server with the specified hostname could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Сервер із вказаним іменем не знайдено.</translation>
         </message>
         <message>
             <source>Could not connect to the server.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося з'єднатися із сервером.</translation>
         </message>
         <message>
             <source>The network connection was lost.</source>
-            <translation type="unfinished" />
+            <translation>Мережеве з'єднання втрачено.</translation>
         </message>
         <message>
             <source>The Internet connection appears to be offline.</source>
-            <translation type="unfinished" />
+            <translation>Схоже, немає з'єднання з інтернетом.</translation>
         </message>
         <message>
             <source>A secure connection to the server cannot be made.</source>
-            <translation type="unfinished" />
+            <translation>Не вдається встановити захищене з'єднання із сервером.</translation>
         </message>
         <message>
             <source>The server returned a bad response.</source>
-            <translation type="unfinished" />
+            <translation>Сервер повернув хибну відповідь.</translation>
         </message>
         <message>
             <source>The URL is not supported.</source>
-            <translation type="unfinished" />
+            <translation>Ця URL-адреса не підтримується.</translation>
         </message>
         <message>
             <source>Too many HTTP redirects.</source>
-            <translation type="unfinished" />
+            <translation>Забагато перенаправлень HTTP.</translation>
         </message>
         <message>
             <source>The server requires authentication.</source>
-            <translation type="unfinished" />
+            <translation>Сервер вимагає автентифікації.</translation>
         </message>
         <message>
             <source>The server requires a client certificate.</source>
-            <translation type="unfinished" />
+            <translation>Сервер вимагає сертифікат клієнта.</translation>
         </message>
         <message>
             <source>The server can only be reached over a secure connection.</source>
-            <translation type="unfinished" />
+            <translation>Сервер доступний лише через захищене з'єднання.</translation>
         </message>
     </context>
     <context>
         <name>UserSession</name>
         <message>
             <source>Couldn't reach Nolvar's servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-            <translation type="unfinished" />
+            <translation>Немає зв'язку із серверами Nolvar для видалення облікового запису. Увійдіть знову і повторіть видалення в Обліковий запис → Видалити дані облікового запису.</translation>
         </message>
     </context>
     <context>
         <name>VoiceCommandStore</name>
         <message>
             <source>Add a command name.</source>
-            <translation type="unfinished" />
+            <translation>Додайте назву команди.</translation>
         </message>
         <message>
             <source>Add at least one trigger phrase.</source>
-            <translation type="unfinished" />
+            <translation>Додайте хоча б одну фразу запуску.</translation>
         </message>
     </context>
     <context>
         <name>VoiceEnrollmentFlow</name>
         <message>
             <source>%1%</source>
-            <translation type="unfinished" />
+            <translation>%1%</translation>
         </message>
         <message>
             <source>threshold %1</source>
-            <translation type="unfinished" />
+            <translation>поріг %1</translation>
         </message>
         <message>
             <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-            <translation type="unfinished" />
+            <translation>Зараз записано шаблонів: %1. Новий запис замінить їх.</translation>
         </message>
         <message>
             <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-            <translation type="unfinished" />
+            <translation>Голосовий профіль не можна створити на цьому комп'ютері, доки не встановлено модель голосу. %1</translation>
         </message>
         <message>
             <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-            <translation type="unfinished" />
+            <translation>Записано фраз: %1. Nolvar уточнює відбиток голосу в процесі роботи — шаблонів поки: %2.</translation>
         </message>
         <message>
             <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-            <translation type="unfinished" />
+            <translation>Поріг: %1 дБ · шум %2 дБ · мовлення %3 дБ</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -5231,15 +5231,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Re-enroll</source>
-            <translation type="unfinished" />
+            <translation>Записати знову</translation>
         </message>
         <message>
             <source>Get started</source>
-            <translation type="unfinished" />
+            <translation>Почати</translation>
         </message>
         <message>
             <source>Pick at least one language</source>
-            <translation type="unfinished" />
+            <translation>Виберіть хоча б одну мову</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -5247,15 +5247,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Збереження</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Стоп</translation>
         </message>
         <message>
             <source>Record</source>
-            <translation type="unfinished" />
+            <translation>Записати</translation>
         </message>
         <message>
             <source>Done</source>
@@ -5263,27 +5263,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Test my voice</source>
-            <translation type="unfinished" />
+            <translation>Перевірити мій голос</translation>
         </message>
         <message>
             <source>Start test</source>
-            <translation type="unfinished" />
+            <translation>Почати перевірку</translation>
         </message>
         <message>
             <source>Test again</source>
-            <translation type="unfinished" />
+            <translation>Перевірити знову</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>That was too short — read the whole line, then press Stop.</source>
-            <translation type="unfinished" />
+            <translation>Надто коротко — прочитайте рядок повністю, потім натисніть «Стоп».</translation>
         </message>
         <message>
             <source>We couldn't hear you — check your microphone and read the line again.</source>
-            <translation type="unfinished" />
+            <translation>Вас не чути — перевірте мікрофон і прочитайте рядок ще раз.</translation>
         </message>
     </context>
     <context>
@@ -5298,27 +5298,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Teach Nolvar your voice</source>
-            <translation type="unfinished" />
+            <translation>Навчіть Nolvar свого голосу</translation>
         </message>
         <message>
             <source>We'll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-            <translation type="unfinished" />
+            <translation>Ми запишемо короткі зразки вашими мовами — з різною гучністю та інтонацією, — щоб постійне прослуховування спрацьовувало на ВАШ голос і не зважало на інших (ТБ, Instagram, колег).</translation>
         </message>
         <message>
             <source>Which languages do you speak?</source>
-            <translation type="unfinished" />
+            <translation>Якими мовами ви говорите?</translation>
         </message>
         <message>
             <source>We'll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-            <translation type="unfinished" />
+            <translation>Ми запишемо по %1 коротких зразків на мову з різною інтонацією. Відбиток голосу впізнає вас у кожній із них.</translation>
         </message>
         <message>
             <source>Picked: %1</source>
-            <translation type="unfinished" />
+            <translation>Вибрано: %1</translation>
         </message>
         <message>
             <source>%1 quick phrases — about a minute</source>
-            <translation type="unfinished" />
+            <translation>Коротких фраз: %1 — близько хвилини</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
@@ -5326,129 +5326,129 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>No voice profile on this computer yet</source>
-            <translation type="unfinished" />
+            <translation>На цьому комп'ютері ще немає голосового профілю</translation>
         </message>
         <message>
             <source>Voiceprint built</source>
-            <translation type="unfinished" />
+            <translation>Відбиток голосу готовий</translation>
         </message>
         <message>
             <source>MIC TUNED FOR THIS DEVICE</source>
-            <translation type="unfinished" />
+            <translation>МІКРОФОН НАЛАШТОВАНО ДЛЯ ЦЬОГО ПРИСТРОЮ</translation>
         </message>
         <message>
             <source>Adjustable later in Settings → Experimental.</source>
-            <translation type="unfinished" />
+            <translation>Можна змінити пізніше в Налаштування → Експерименти.</translation>
         </message>
         <message>
             <source>Test result</source>
-            <translation type="unfinished" />
+            <translation>Результат перевірки</translation>
         </message>
         <message>
             <source>Test it</source>
-            <translation type="unfinished" />
+            <translation>Перевірити</translation>
         </message>
         <message>
             <source>Speak any phrase to verify your voice scores above the threshold.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть будь-яку фразу, щоб перевірити, що ваш голос вище порогу.</translation>
         </message>
         <message>
             <source>PASSED</source>
-            <translation type="unfinished" />
+            <translation>ПРОЙДЕНО</translation>
         </message>
         <message>
             <source>BELOW THRESHOLD</source>
-            <translation type="unfinished" />
+            <translation>НИЖЧЕ ПОРОГУ</translation>
         </message>
         <message>
             <source>All set</source>
-            <translation type="unfinished" />
+            <translation>Усе готово</translation>
         </message>
         <message>
             <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-            <translation type="unfinished" />
+            <translation>Постійне прослуховування тепер спрацьовує, лише коли говорите ВИ. Відбиток підлаштовується в процесі роботи — кожне вдале диктування його уточнює.</translation>
         </message>
     </context>
     <context>
         <name>VoiceKeyParser</name>
         <message>
             <source>Return</source>
-            <translation type="unfinished" />
+            <translation>Enter</translation>
         </message>
         <message>
             <source>Tab</source>
-            <translation type="unfinished" />
+            <translation>Tab</translation>
         </message>
         <message>
             <source>Space</source>
-            <translation type="unfinished" />
+            <translation>Пробіл</translation>
         </message>
         <message>
             <source>Backspace</source>
-            <translation type="unfinished" />
+            <translation>Backspace</translation>
         </message>
         <message>
             <source>Esc</source>
-            <translation type="unfinished" />
+            <translation>Esc</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Ліворуч</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Праворуч</translation>
         </message>
         <message>
             <source>Down</source>
-            <translation type="unfinished" />
+            <translation>Вниз</translation>
         </message>
         <message>
             <source>Up</source>
-            <translation type="unfinished" />
+            <translation>Вгору</translation>
         </message>
         <message>
             <source>Ctrl</source>
-            <translation type="unfinished" />
+            <translation>Ctrl</translation>
         </message>
         <message>
             <source>Alt</source>
-            <translation type="unfinished" />
+            <translation>Alt</translation>
         </message>
         <message>
             <source>Shift</source>
-            <translation type="unfinished" />
+            <translation>Shift</translation>
         </message>
         <message>
             <source>No key found in "%1".</source>
-            <translation type="unfinished" />
+            <translation>У «%1» немає клавіші.</translation>
         </message>
         <message>
             <source>Unknown key "%1".</source>
-            <translation type="unfinished" />
+            <translation>Невідома клавіша «%1».</translation>
         </message>
         <message>
             <source>Add at least one key.</source>
-            <translation type="unfinished" />
+            <translation>Додайте хоча б одну клавішу.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabAdvancedContent</name>
         <message>
             <source>These knobs affect how Nolvar decides whether a clip is voice and whether it's your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you've measured a problem you can describe.</source>
-            <translation type="unfinished" />
+            <translation>Ці налаштування впливають на те, як Nolvar вирішує, чи це голос і чи ваш це голос. Типові значення підібрано на тисячах поєднань мікрофонів і кімнат, вони підходять майже всім — змінюйте, лише якщо виміряли проблему, яку можете описати.</translation>
         </message>
         <message>
             <source>Reset all to defaults</source>
-            <translation type="unfinished" />
+            <translation>Скинути все до типових</translation>
         </message>
         <message>
             <source>Reset all advanced tuning?</source>
-            <translation type="unfinished" />
+            <translation>Скинути всі додаткові налаштування?</translation>
         </message>
         <message>
             <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-            <translation type="unfinished" />
+            <translation>Ваші значення всіх 10 додаткових повзунків буде видалено. Nolvar повернеться до бази із запису голосу (якщо він був) або до заводських значень. Повзунки застосуються з наступної фрази.</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -5459,23 +5459,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabAlwaysOnPanelModel</name>
         <message>
             <source>Capturing right now</source>
-            <translation type="unfinished" />
+            <translation>Триває запис</translation>
         </message>
         <message>
             <source>Engaged, waiting for voice</source>
-            <translation type="unfinished" />
+            <translation>Увімкнено, чекаю голос</translation>
         </message>
         <message>
             <source>Warming up…</source>
-            <translation type="unfinished" />
+            <translation>Розігрів…</translation>
         </message>
         <message>
             <source>Paused while Nolvar's own window is in front</source>
-            <translation type="unfinished" />
+            <translation>Пауза, поки вікно Nolvar на передньому плані</translation>
         </message>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Пауза</translation>
         </message>
         <message>
             <source>Off</source>
@@ -5483,42 +5483,42 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>wasn't your voice</source>
-            <translation type="unfinished" />
+            <translation>не ваш голос</translation>
         </message>
         <message>
             <source>no speech heard</source>
-            <translation type="unfinished" />
+            <translation>мовлення не почуто</translation>
         </message>
         <message>
             <source>too short</source>
-            <translation type="unfinished" />
+            <translation>надто коротко</translation>
         </message>
         <message>
             <source>not for Nolvar</source>
-            <translation type="unfinished" />
+            <translation>не для Nolvar</translation>
         </message>
         <message>
             <source>empty transcript</source>
-            <translation type="unfinished" />
+            <translation>порожня розшифровка</translation>
         </message>
         <message>
             <source>Last skip: %1</source>
-            <translation type="unfinished" />
+            <translation>Останній пропуск: %1</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabDashboard</name>
         <message>
             <source>Mic</source>
-            <translation type="unfinished" />
+            <translation>Мікрофон</translation>
         </message>
         <message>
             <source>Re-enroll</source>
-            <translation type="unfinished" />
+            <translation>Записати знову</translation>
         </message>
         <message>
             <source>Set up</source>
-            <translation type="unfinished" />
+            <translation>Налаштувати</translation>
         </message>
         <message>
             <source>Hotkey</source>
@@ -5526,51 +5526,51 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-            <translation type="unfinished" />
+            <translation>Мікрофон вимкнено, доки ви не натиснете гарячу клавішу диктування. Зараз нічого не записується.</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Слово активації</translation>
         </message>
         <message>
             <source>No voice profile — anyone's voice will trigger. Set up in Mic panel.</source>
-            <translation type="unfinished" />
+            <translation>Немає голосового профілю — спрацює будь-який голос. Налаштуйте на панелі «Мікрофон».</translation>
         </message>
         <message>
             <source>Matched “%1”</source>
-            <translation type="unfinished" />
+            <translation>Збіг «%1»</translation>
         </message>
         <message>
             <source>via %1</source>
-            <translation type="unfinished" />
+            <translation>через %1</translation>
         </message>
         <message>
             <source>Hearing: “%1”</source>
-            <translation type="unfinished" />
+            <translation>Чую: «%1»</translation>
         </message>
         <message>
             <source>matched</source>
-            <translation type="unfinished" />
+            <translation>збігів</translation>
         </message>
         <message>
             <source>partials</source>
-            <translation type="unfinished" />
+            <translation>проміжних</translation>
         </message>
         <message>
             <source>buf</source>
-            <translation type="unfinished" />
+            <translation>буф</translation>
         </message>
         <message>
             <source>Always-on</source>
-            <translation type="unfinished" />
+            <translation>Завжди ввімкнено</translation>
         </message>
         <message>
             <source>voiced</source>
-            <translation type="unfinished" />
+            <translation>з голосом</translation>
         </message>
         <message>
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>надіслано</translation>
         </message>
         <message>
             <source>skipped</source>
@@ -5581,19 +5581,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabDashboardModel</name>
         <message>
             <source>Voice profile ready · %1 samples</source>
-            <translation type="unfinished" />
+            <translation>Голосовий профіль готовий · зразків: %1</translation>
         </message>
         <message>
             <source>Voice profile not set up yet</source>
-            <translation type="unfinished" />
+            <translation>Голосовий профіль ще не налаштовано</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Помилка</translation>
         </message>
         <message>
             <source>%1 — hold to dictate</source>
-            <translation type="unfinished" />
+            <translation>%1 — утримуйте для диктування</translation>
         </message>
     </context>
     <context>
@@ -5604,19 +5604,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Stopped</source>
-            <translation type="unfinished" />
+            <translation>Зупинено</translation>
         </message>
         <message>
             <source>Skipped</source>
-            <translation type="unfinished" />
+            <translation>Пропущено</translation>
         </message>
         <message>
             <source>Voice</source>
-            <translation type="unfinished" />
+            <translation>Голос</translation>
         </message>
         <message>
             <source>Heard</source>
-            <translation type="unfinished" />
+            <translation>Почуто</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -5624,224 +5624,224 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Sent</source>
-            <translation type="unfinished" />
+            <translation>Надіслано</translation>
         </message>
         <message>
             <source>Joined</source>
-            <translation type="unfinished" />
+            <translation>Склеєно</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Слово активації</translation>
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>Оновлення</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Помилка</translation>
         </message>
         <message>
             <source>Recording started</source>
-            <translation type="unfinished" />
+            <translation>Запис почато</translation>
         </message>
         <message>
             <source>Recording stopped</source>
-            <translation type="unfinished" />
+            <translation>Запис зупинено</translation>
         </message>
         <message>
             <source>Utterance skipped</source>
-            <translation type="unfinished" />
+            <translation>Фразу пропущено</translation>
         </message>
         <message>
             <source>Voice checked</source>
-            <translation type="unfinished" />
+            <translation>Голос перевірено</translation>
         </message>
         <message>
             <source>Transcribed</source>
-            <translation type="unfinished" />
+            <translation>Розшифровано</translation>
         </message>
         <message>
             <source>Sent to focused app</source>
-            <translation type="unfinished" />
+            <translation>Надіслано в застосунок із фокусом</translation>
         </message>
         <message>
             <source>Joined utterances</source>
-            <translation type="unfinished" />
+            <translation>Фрази склеєно</translation>
         </message>
         <message>
             <source>Wake-word event</source>
-            <translation type="unfinished" />
+            <translation>Подія слова активації</translation>
         </message>
         <message>
             <source>App update event</source>
-            <translation type="unfinished" />
+            <translation>Подія оновлення</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabHybridRecognitionTuning</name>
         <message>
             <source>WAKE-WORD RECOGNITION</source>
-            <translation type="unfinished" />
+            <translation>РОЗПІЗНАВАННЯ СЛОВА АКТИВАЦІЇ</translation>
         </message>
         <message>
             <source>Recognition engines</source>
-            <translation type="unfinished" />
+            <translation>Рушії розпізнавання</translation>
         </message>
         <message>
             <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавач мовлення і звукова модель на пристрої слухають паралельно; спрацьовує той, хто першим упізнає слово активації.</translation>
         </message>
         <message>
             <source>No fires yet — say a wake-word to test.</source>
-            <translation type="unfinished" />
+            <translation>Спрацювань ще немає — скажіть слово активації для перевірки.</translation>
         </message>
         <message>
             <source>Advanced phoneme thresholds</source>
-            <translation type="unfinished" />
+            <translation>Додаткові пороги фонем</translation>
         </message>
         <message>
             <source>Reset wake-word sensitivity to defaults</source>
-            <translation type="unfinished" />
+            <translation>Скинути чутливість слова активації</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabMicrophoneSource</name>
         <message>
             <source>MICROPHONE SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ДЖЕРЕЛО ЗВУКУ</translation>
         </message>
         <message>
             <source>Input device</source>
-            <translation type="unfinished" />
+            <translation>Пристрій введення</translation>
         </message>
         <message>
             <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-            <translation type="unfinished" />
+            <translation>Який мікрофон слухає Nolvar. Закріпіть мікрофон, щоб не реагувати на зміну пристрою браузером, відеодзвінками чи іншими застосунками.</translation>
         </message>
         <message>
             <source>Change…</source>
-            <translation type="unfinished" />
+            <translation>Змінити…</translation>
         </message>
         <message>
             <source>Unpin</source>
-            <translation type="unfinished" />
+            <translation>Відкріпити</translation>
         </message>
         <message>
             <source>Open Mic Settings</source>
-            <translation type="unfinished" />
+            <translation>Відкрити налаштування мікрофона</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabMicrophoneSourceModel</name>
         <message>
             <source>The system's voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>Увімкнено системну обробку голосу — вхід із придушенням відлуння чи шуму може глушити тихий голос і не пропускати слово активації. Поверніть звичайний мікрофон у налаштуваннях звуку.</translation>
         </message>
         <message>
             <source>Mic is unusually quiet while you're speaking — another app may be filtering it.</source>
-            <translation type="unfinished" />
+            <translation>Мікрофон незвично тихий, поки ви говорите, — можливо, його фільтрує інший застосунок.</translation>
         </message>
         <message>
             <source>Pinned device unavailable — using system default.</source>
-            <translation type="unfinished" />
+            <translation>Закріплений пристрій недоступний — використовується системний типовий.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabModeTuning</name>
         <message>
             <source>KEYBOARD TUNING</source>
-            <translation type="unfinished" />
+            <translation>НАЛАШТУВАННЯ КЛАВІАТУРИ</translation>
         </message>
         <message>
             <source>Cancel echo from speakers</source>
-            <translation type="unfinished" />
+            <translation>Придушувати відлуння динаміків</translation>
         </message>
         <message>
             <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-            <translation type="unfinished" />
+            <translation>Не дає Nolvar чути те, що відтворює комп'ютер. Залиште ввімкненим, якщо мікрофон не має власного придушення відлуння.</translation>
         </message>
         <message>
             <source>WAKE-WORD TUNING</source>
-            <translation type="unfinished" />
+            <translation>НАЛАШТУВАННЯ СЛОВА АКТИВАЦІЇ</translation>
         </message>
         <message>
             <source>ALWAYS-ON TUNING</source>
-            <translation type="unfinished" />
+            <translation>НАЛАШТУВАННЯ «ЗАВЖДИ ВВІМКНЕНО»</translation>
         </message>
         <message>
             <source>Advanced timing</source>
-            <translation type="unfinished" />
+            <translation>Додаткові таймінги</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabPane</name>
         <message>
             <source>VoiceLab</source>
-            <translation type="unfinished" />
+            <translation>Лабораторія голосу</translation>
         </message>
         <message>
             <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-            <translation type="unfinished" />
+            <translation>Подивіться, як Nolvar слухає, спробуйте кожен режим і налаштуйте важливе.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим</translation>
         </message>
         <message>
             <source>Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Клавіатура</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Слово активації</translation>
         </message>
         <message>
             <source>Always-on</source>
-            <translation type="unfinished" />
+            <translation>Завжди ввімкнено</translation>
         </message>
         <message>
             <source>LIVE NOW</source>
-            <translation type="unfinished" />
+            <translation>ЗАРАЗ</translation>
         </message>
         <message>
             <source>TRY IT</source>
-            <translation type="unfinished" />
+            <translation>СПРОБУВАТИ</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Додатково</translation>
         </message>
         <message>
             <source>Power-user</source>
-            <translation type="unfinished" />
+            <translation>Для досвідчених</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabRecognitionModel</name>
         <message>
             <source>AI</source>
-            <translation type="unfinished" />
+            <translation>ШІ</translation>
         </message>
         <message>
             <source>SF</source>
-            <translation type="unfinished" />
+            <translation>SF</translation>
         </message>
         <message>
             <source>Nolvar sound model · %1</source>
-            <translation type="unfinished" />
+            <translation>Звукова модель Nolvar · %1</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabSharedRows</name>
         <message>
             <source>Voice-match strictness</source>
-            <translation type="unfinished" />
+            <translation>Суворість порівняння голосу</translation>
         </message>
         <message>
             <source>How sure Nolvar has to be that it's your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-            <translation type="unfinished" />
+            <translation>Наскільки Nolvar має бути певен, що це ваш голос, перед розшифровкою. Вище — надійніше, але в галасливій кімнаті відхиляється більше ваших фраз; нижче — м'якше.</translation>
         </message>
         <message>
             <source>Polish intensity</source>
@@ -5849,26 +5849,26 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-            <translation type="unfinished" />
+            <translation>Наскільки сильно виправляти текст після розшифровки? «Швидко» працює локально, якщо не підійшов збережений фрагмент; для такого диктування використовується «Редагування». «Переписування» повністю змінює форму.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabStrings</name>
         <message>
             <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-            <translation type="unfinished" />
+            <translation>Утримуйте %1 для диктування. Решту часу мікрофон вимкнено.</translation>
         </message>
         <message>
             <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-            <translation type="unfinished" />
+            <translation>Скажіть %1, щоб почати диктування. Слухається лише слово активації — звук не залишає пристрій до спрацювання.</translation>
         </message>
         <message>
             <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-            <translation type="unfinished" />
+            <translation>Задайте фразу активації в розділі налаштування слова активації нижче, щоб починати диктування голосом, — звук не залишає пристрій до спрацювання.</translation>
         </message>
         <message>
             <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar слухає постійно і сам вирішує, коли друкувати. Розшифровується лише ваш перевірений голос.</translation>
         </message>
         <message>
             <source>System default</source>
@@ -5876,31 +5876,31 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Unknown device</source>
-            <translation type="unfinished" />
+            <translation>Невідомий пристрій</translation>
         </message>
         <message>
             <source>Hearing speech</source>
-            <translation type="unfinished" />
+            <translation>Чути мовлення</translation>
         </message>
         <message>
             <source>Maybe speech</source>
-            <translation type="unfinished" />
+            <translation>Можливо, мовлення</translation>
         </message>
         <message>
             <source>Quiet</source>
-            <translation type="unfinished" />
+            <translation>Тихо</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Простій</translation>
         </message>
         <message>
             <source>Recording (%1s)</source>
-            <translation type="unfinished" />
+            <translation>Запис (%1 с)</translation>
         </message>
         <message>
             <source>Processing</source>
-            <translation type="unfinished" />
+            <translation>Обробка</translation>
         </message>
         <message>
             <source>Done</source>
@@ -5908,34 +5908,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 fires</source>
-            <translation type="unfinished" />
+            <translation>Спрацювань: %1</translation>
         </message>
         <message>
             <source>%1s ago</source>
-            <translation type="unfinished" />
+            <translation>%1 с тому</translation>
         </message>
         <message>
             <source>%1m ago</source>
-            <translation type="unfinished" />
+            <translation>%1 хв тому</translation>
         </message>
         <message>
             <source>%1h ago</source>
-            <translation type="unfinished" />
+            <translation>%1 год тому</translation>
         </message>
         <message>
             <source>%1d ago</source>
-            <translation type="unfinished" />
+            <translation>%1 д тому</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabTryItModel</name>
         <message>
             <source>Try in this mode</source>
-            <translation type="unfinished" />
+            <translation>Спробувати в цьому режимі</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Стоп</translation>
         </message>
         <message>
             <source>Working…</source>
@@ -5947,38 +5947,38 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Listening… speak now, then press Stop when you're done.</source>
-            <translation type="unfinished" />
+            <translation>Слухаю… говоріть, потім натисніть «Стоп».</translation>
         </message>
         <message>
             <source>Transcribing and polishing — should take a couple of seconds.</source>
-            <translation type="unfinished" />
+            <translation>Розшифровка і шліфування — кілька секунд.</translation>
         </message>
         <message>
             <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn't pick you up, try lowering the threshold.</source>
-            <translation type="unfinished" />
+            <translation>Натисніть кнопку й говоріть природно. «Завжди ввімкнено» використовує повзунок розпізнавання мовлення вище; якщо Nolvar вас не чує, знизьте поріг.</translation>
         </message>
         <message>
             <source>Press the button and say something. We'll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-            <translation type="unfinished" />
+            <translation>Натисніть кнопку і скажіть щось. Розшифровка і шліфування пройдуть як у справжньому сеансі зі словом активації, але результат залишиться в Лабораторії голосу.</translation>
         </message>
         <message>
             <source>Press the button and speak. We won't paste into another app — the polished text drops into your clipboard for inspection.</source>
-            <translation type="unfinished" />
+            <translation>Натисніть кнопку й говоріть. В інший застосунок нічого не вставиться — відшліфований текст потрапить у буфер обміну для перевірки.</translation>
         </message>
         <message>
             <source>(nothing transcribed)</source>
-            <translation type="unfinished" />
+            <translation>(нічого не розшифровано)</translation>
         </message>
         <message>
             <source>(no polish output)</source>
-            <translation type="unfinished" />
+            <translation>(немає результату шліфування)</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabTryItRow</name>
         <message>
             <source>Heard</source>
-            <translation type="unfinished" />
+            <translation>Почуто</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -5986,89 +5986,89 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Відшліфований текст у буфері обміну — Ctrl+V, щоб вставити будь-куди.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabWakeWordPanelModel</name>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Пауза</translation>
         </message>
         <message>
             <source>Preparing wake-word detection</source>
-            <translation type="unfinished" />
+            <translation>Підготовка розпізнавання слова активації</translation>
         </message>
         <message>
             <source>Listening for your wake-word</source>
-            <translation type="unfinished" />
+            <translation>Чекаю слово активації</translation>
         </message>
         <message>
             <source>Blocked: %1</source>
-            <translation type="unfinished" />
+            <translation>Заблоковано: %1</translation>
         </message>
         <message>
             <source>Issue: %1</source>
-            <translation type="unfinished" />
+            <translation>Проблема: %1</translation>
         </message>
     </context>
     <context>
         <name>VoicePane</name>
         <message>
             <source>Voice</source>
-            <translation type="unfinished" />
+            <translation>Голос</translation>
         </message>
         <message>
             <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-            <translation type="unfinished" />
+            <translation>Як Nolvar вас чує — мікрофон, голосовий профіль і таймінги.</translation>
         </message>
         <message>
             <source>VOICE PROFILE</source>
-            <translation type="unfinished" />
+            <translation>ГОЛОСОВИЙ ПРОФІЛЬ</translation>
         </message>
         <message>
             <source>INPUT</source>
-            <translation type="unfinished" />
+            <translation>ВХІД</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Мікрофон</translation>
         </message>
         <message>
             <source>Languages I speak</source>
-            <translation type="unfinished" />
+            <translation>Мої мови</translation>
         </message>
         <message>
             <source>END OF DICTATION</source>
-            <translation type="unfinished" />
+            <translation>КІНЕЦЬ ДИКТУВАННЯ</translation>
         </message>
         <message>
             <source>RECOGNITION SENSITIVITY</source>
-            <translation type="unfinished" />
+            <translation>ЧУТЛИВІСТЬ РОЗПІЗНАВАННЯ</translation>
         </message>
         <message>
             <source>ACOUSTIC WAKE MODEL</source>
-            <translation type="unfinished" />
+            <translation>АКУСТИЧНА МОДЕЛЬ АКТИВАЦІЇ</translation>
         </message>
         <message>
             <source>Acoustic wake-word model</source>
-            <translation type="unfinished" />
+            <translation>Акустична модель слова активації</translation>
         </message>
         <message>
             <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-            <translation type="unfinished" />
+            <translation>Другий, звуковий «слух» для слова активації, що працює з будь-якою мовою й акцентом, на додачу до розпізнавання мовлення. Вимкніть, якщо помітите хибні спрацювання.</translation>
         </message>
         <message>
             <source>RESET</source>
-            <translation type="unfinished" />
+            <translation>СКИДАННЯ</translation>
         </message>
         <message>
             <source>Reset voice settings to defaults</source>
-            <translation type="unfinished" />
+            <translation>Скинути налаштування голосу</translation>
         </message>
         <message>
             <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-            <translation type="unfinished" />
+            <translation>Скидає сім параметрів голосу (макс. тривалість, визначення тиші, впевненість слова завершення, попередній запис і запас слова активації, поріг RMS, швидкий шлях). Пауза кінця фрази і вікно склеювання скидаються окремо в Лабораторії голосу.</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -6076,11 +6076,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Reset voice settings to defaults?</source>
-            <translation type="unfinished" />
+            <translation>Скинути налаштування голосу?</translation>
         </message>
         <message>
             <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Буде відновлено заводські значення семи параметрів голосу (макс. тривалість диктування, чутливість визначення тиші, впевненість слова завершення, попередній запис і запас слова активації, поріг відсікання RMS і швидкий шлях для довгих фраз). Пауза кінця фрази і вікно склеювання збережуться — їх скидають у Лабораторії голосу. Це не можна скасувати.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -6091,85 +6091,85 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoicePaneModel</name>
         <message>
             <source>Re-enroll your voice</source>
-            <translation type="unfinished" />
+            <translation>Записати голос знову</translation>
         </message>
         <message>
             <source>Enroll my voice</source>
-            <translation type="unfinished" />
+            <translation>Записати мій голос</translation>
         </message>
         <message>
             <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-            <translation type="unfinished" />
+            <translation>Відбиток голосу збережено на цьому комп'ютері. Постійне прослуховування спрацьовує лише на вас.</translation>
         </message>
         <message>
             <source>Record %1 short phrases so always-listening only fires for you.</source>
-            <translation type="unfinished" />
+            <translation>Запишіть коротких фраз: %1 — і постійне прослуховування спрацьовуватиме лише на вас.</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Збережено</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Почати</translation>
         </message>
         <message>
             <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-            <translation type="unfinished" />
+            <translation>Whisper визначить мову сам — працює погано. Виберіть свою.</translation>
         </message>
         <message>
             <source>Used to pin Whisper transcription. %1</source>
-            <translation type="unfinished" />
+            <translation>Закріплює мову розшифровки Whisper. %1</translation>
         </message>
         <message>
             <source>PICK</source>
-            <translation type="unfinished" />
+            <translation>ВИБРАТИ</translation>
         </message>
     </context>
     <context>
         <name>VoicePipeline</name>
         <message>
             <source>Dictation</source>
-            <translation type="unfinished" />
+            <translation>Диктування</translation>
         </message>
         <message>
             <source>Runs one dictation from the hotkey to the checked recording.</source>
-            <translation type="unfinished" />
+            <translation>Проводить одне диктування від гарячої клавіші до перевіреного запису.</translation>
         </message>
     </context>
     <context>
         <name>WakeWordDetector</name>
         <message>
             <source>Wake-word detector did not receive audio from ambient listener</source>
-            <translation type="unfinished" />
+            <translation>Детектор слова активації не отримав звук від фонового прослуховування</translation>
         </message>
         <message>
             <source>No wake-word recognition lane is available.</source>
-            <translation type="unfinished" />
+            <translation>Немає доступного каналу розпізнавання слова активації.</translation>
         </message>
         <message>
             <source>Wake-word recogniser</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавач слова активації</translation>
         </message>
         <message>
             <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавання мовлення на пристрої, що слухає ваші слова активації. Потрібне лише в режимі слова активації.</translation>
         </message>
         <message>
             <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавач слова активації постійно збоїть: %1. Вимкніть і знову ввімкніть режим без рук, щоб повторити.</translation>
         </message>
         <message>
             <source>Audio engine failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Збій аудіорушія: %1</translation>
         </message>
         <message>
             <source>Wake-word is paused on Bluetooth audio routes.</source>
-            <translation type="unfinished" />
+            <translation>Слово активації призупинено на Bluetooth-маршрутах звуку.</translation>
         </message>
         <message>
             <source>Speech Recognition permission denied.</source>
-            <translation type="unfinished" />
+            <translation>Доступ до розпізнавання мовлення заборонено.</translation>
         </message>
         <message>
             <source>Microphone permission denied.</source>
@@ -6177,33 +6177,33 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Speech recognition isn't available for this locale.</source>
-            <translation type="unfinished" />
+            <translation>Розпізнавання мовлення недоступне для цієї локалі.</translation>
         </message>
     </context>
     <context>
         <name>WakeWordPhraseRules</name>
         <message>
             <source>Too short — needs at least %1 characters.</source>
-            <translation type="unfinished" />
+            <translation>Надто коротко — потрібно щонайменше %1 символів.</translation>
         </message>
         <message>
             <source>Already a brand default — works everywhere already.</source>
-            <translation type="unfinished" />
+            <translation>Це вже фірмове слово — воно й так працює всюди.</translation>
         </message>
         <message>
             <source>Already in this app's list.</source>
-            <translation type="unfinished" />
+            <translation>Уже є у списку цього застосунку.</translation>
         </message>
         <message>
             <source>Max %1 per app.</source>
-            <translation type="unfinished" />
+            <translation>Не більше %1 на застосунок.</translation>
         </message>
     </context>
     <context>
         <name>WebAuthMessages</name>
         <message>
             <source>Sign-in failed. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося ввійти. Спробуйте ще раз.</translation>
         </message>
         <message>
             <source>Nolvar returned an invalid sign-in response. Try again.</source>
@@ -6215,63 +6215,63 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-            <translation type="unfinished" />
+            <translation>Вхід через Google тимчасово недоступний. Увійдіть через Apple або спробуйте пізніше.</translation>
         </message>
         <message>
             <source>This sign-in request expired. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Термін запиту на вхід минув. Почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>This sign-in request could not be verified. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося перевірити запит на вхід. Почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>Your web sign-in is no longer valid. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Вхід через браузер більше не дійсний. Почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>The sign-in request was rejected. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Запит на вхід відхилено. Почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>Nolvar couldn't finish sign-in. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar не зміг завершити вхід. Спробуйте ще раз.</translation>
         </message>
         <message>
             <source>Couldn't save the sign-in request securely.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося надійно зберегти запит на вхід.</translation>
         </message>
         <message>
             <source>Couldn't build the sign-in URL.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося скласти адресу для входу.</translation>
         </message>
         <message>
             <source>Couldn't open the sign-in page.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося відкрити сторінку входу.</translation>
         </message>
         <message>
             <source>This sign-in request expired — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Термін запиту на вхід минув — почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>Couldn't save the sign-in result securely. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Не вдалося надійно зберегти результат входу. Спробуйте ще раз.</translation>
         </message>
         <message>
             <source>The sign-in callback was incomplete — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Відповідь на вхід неповна — почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>No sign-in is in progress on this computer — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>На цьому комп'ютері немає розпочатого входу — почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>This sign-in link is no longer active — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Посилання для входу більше не діє — почніть знову із застосунку.</translation>
         </message>
         <message>
             <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Посилання для входу не підходить до цього входу. Завершіть вхід у браузері або почніть знову із застосунку.</translation>
         </message>
     </context>
 </TS>
