@@ -5,7 +5,7 @@
         <name>AIPolishVisual</name>
         <message>
             <source>YOU SAID</source>
-            <translation>POWIEDZIAŁEŚ</translation>
+            <translation>TWOJE SŁOWA</translation>
         </message>
         <message>
             <source>NOLVAR POLISHED</source>
@@ -537,7 +537,7 @@
         </message>
         <message>
             <source>Paste a few real messages you've written in %1. Nolvar will mimic the voice on polish.</source>
-            <translation>Wklej kilka prawdziwych wiadomości, które napisałeś w %1. Nolvar naśladuje ten styl przy szlifowaniu.</translation>
+            <translation>Wklej kilka swoich prawdziwych wiadomości z %1. Nolvar naśladuje ten styl przy szlifowaniu.</translation>
         </message>
         <message>
             <source>Remove sample</source>
@@ -764,7 +764,7 @@
         </message>
         <message>
             <source>Didn't catch it — adjust pronunciation or try a longer phrase</source>
-            <translation>Nie usłyszałem — zmień wymowę lub spróbuj dłuższej frazy</translation>
+            <translation>Nie wychwycono — zmień wymowę lub spróbuj dłuższej frazy</translation>
         </message>
         <message>
             <source>(silence — speak now)</source>
@@ -1490,108 +1490,108 @@
         </message>
         <message>
             <source>New Command</source>
-            <translation type="unfinished" />
+            <translation>Nowe polecenie</translation>
         </message>
     </context>
     <context>
         <name>CommandsView</name>
         <message>
             <source>· Commands</source>
-            <translation type="unfinished" />
+            <translation>· Polecenia</translation>
         </message>
         <message>
             <source>Voice keys for power users.</source>
-            <translation type="unfinished" />
+            <translation>Klawisze głosowe dla zaawansowanych.</translation>
         </message>
         <message>
             <source>%1 built-in · %2 custom</source>
-            <translation type="unfinished" />
+            <translation>Wbudowane: %1 · własne: %2</translation>
         </message>
         <message>
             <source>New Command</source>
-            <translation type="unfinished" />
+            <translation>Nowe polecenie</translation>
         </message>
         <message>
             <source>Add custom command</source>
-            <translation type="unfinished" />
+            <translation>Dodaj własne polecenie</translation>
         </message>
         <message>
             <source>Custom macros</source>
-            <translation type="unfinished" />
+            <translation>Własne makra</translation>
         </message>
         <message>
             <source>No custom macros yet</source>
-            <translation type="unfinished" />
+            <translation>Brak własnych makr</translation>
         </message>
         <message>
             <source>Your voice-triggered key sequences will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Tu pojawią się sekwencje klawiszy wyzwalane głosem.</translation>
         </message>
         <message>
             <source>Edit command</source>
-            <translation type="unfinished" />
+            <translation>Edytuj polecenie</translation>
         </message>
         <message>
             <source>Delete command</source>
-            <translation type="unfinished" />
+            <translation>Usuń polecenie</translation>
         </message>
     </context>
     <context>
         <name>ContinuousDictation</name>
         <message>
             <source>Speaker model missing</source>
-            <translation type="unfinished" />
+            <translation>Brak modelu mówcy</translation>
         </message>
         <message>
             <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-            <translation type="unfinished" />
+            <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
         </message>
         <message>
             <source>Voiceprint missing</source>
-            <translation type="unfinished" />
+            <translation>Brak odcisku głosu</translation>
         </message>
         <message>
             <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-            <translation type="unfinished" />
+            <translation>Przed trybem ciągłym nagraj głos w Ustawienia → Głos → Profil głosu</translation>
         </message>
         <message>
             <source>Ambient mic failed</source>
-            <translation type="unfinished" />
+            <translation>Błąd mikrofonu w tle</translation>
         </message>
         <message>
             <source>Voice command failed</source>
-            <translation type="unfinished" />
+            <translation>Błąd polecenia głosowego</translation>
         </message>
         <message>
             <source>Mic input is too quiet (%1%)</source>
-            <translation type="unfinished" />
+            <translation>Wejście mikrofonu jest za ciche (%1%)</translation>
         </message>
         <message>
             <source>Open your desktop's sound settings → Input and raise the input level to ~75%. Recognition won't work below ~25%.</source>
-            <translation type="unfinished" />
+            <translation>Otwórz ustawienia dźwięku → Wejście i podnieś poziom wejścia do ~75%. Poniżej ~25% rozpoznawanie nie działa.</translation>
         </message>
         <message>
             <source>Couldn't deliver dictation</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się dostarczyć dyktowania</translation>
         </message>
         <message>
             <source>Target app wasn't foreground when paste fired.</source>
-            <translation type="unfinished" />
+            <translation>Docelowa aplikacja nie była na pierwszym planie w chwili wklejania.</translation>
         </message>
         <message>
             <source>Re-enroll in Settings → Voice → Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Nagraj głos ponownie w Ustawienia → Głos → Profil głosu</translation>
         </message>
         <message>
             <source>Transcribe failed</source>
-            <translation type="unfinished" />
+            <translation>Błąd transkrypcji</translation>
         </message>
     </context>
     <context>
         <name>DictationReadiness</name>
         <message>
             <source>Required service is unavailable: %1</source>
-            <translation type="unfinished" />
+            <translation>Wymagana usługa jest niedostępna: %1</translation>
         </message>
     </context>
     <context>
@@ -1602,29 +1602,29 @@
         </message>
         <message>
             <source>More</source>
-            <translation type="unfinished" />
+            <translation>Więcej</translation>
         </message>
     </context>
     <context>
         <name>DictationSource</name>
         <message>
             <source>Command</source>
-            <translation type="unfinished" />
+            <translation>Polecenie</translation>
         </message>
     </context>
     <context>
         <name>DictionaryEditorSheet</name>
         <message>
             <source>Edit word</source>
-            <translation type="unfinished" />
+            <translation>Edytuj słowo</translation>
         </message>
         <message>
             <source>Teach Nolvar a word</source>
-            <translation type="unfinished" />
+            <translation>Naucz Nolvar słowa</translation>
         </message>
         <message>
             <source>Tell Nolvar what to write when it hears something.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz Nolvar, co ma napisać, gdy coś usłyszy.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1632,39 +1632,39 @@
         </message>
         <message>
             <source>WHEN NOLVAR HEARS</source>
-            <translation type="unfinished" />
+            <translation>GDY NOLVAR USŁYSZY</translation>
         </message>
         <message>
             <source>what you say</source>
-            <translation type="unfinished" />
+            <translation>co mówisz</translation>
         </message>
         <message>
             <source>what Nolvar writes</source>
-            <translation type="unfinished" />
+            <translation>co pisze Nolvar</translation>
         </message>
         <message>
             <source>WHAT NOLVAR HEARS</source>
-            <translation type="unfinished" />
+            <translation>CO SŁYSZY NOLVAR</translation>
         </message>
         <message>
             <source>acme</source>
-            <translation type="unfinished" />
+            <translation>acme</translation>
         </message>
         <message>
             <source>WHAT IT WRITES</source>
-            <translation type="unfinished" />
+            <translation>CO PISZE</translation>
         </message>
         <message>
             <source>Acme</source>
-            <translation type="unfinished" />
+            <translation>Acme</translation>
         </message>
         <message>
             <source>CATEGORY</source>
-            <translation type="unfinished" />
+            <translation>KATEGORIA</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Brak</translation>
         </message>
         <message>
             <source>ADVANCED</source>
@@ -1672,31 +1672,31 @@
         </message>
         <message>
             <source>pronunciation hint · spelling variants</source>
-            <translation type="unfinished" />
+            <translation>wskazówka wymowy · warianty pisowni</translation>
         </message>
         <message>
             <source>SOUNDS LIKE</source>
-            <translation type="unfinished" />
+            <translation>BRZMI JAK</translation>
         </message>
         <message>
             <source>ak-mee</source>
-            <translation type="unfinished" />
+            <translation>ekmi</translation>
         </message>
         <message>
             <source>If Whisper mis-hears the term — type how it sounds.</source>
-            <translation type="unfinished" />
+            <translation>Jeśli Whisper źle słyszy termin — wpisz, jak brzmi.</translation>
         </message>
         <message>
             <source>ALIASES</source>
-            <translation type="unfinished" />
+            <translation>ALIASY</translation>
         </message>
         <message>
             <source>Antropik, Антропик</source>
-            <translation type="unfinished" />
+            <translation>Antropik, Entropik</translation>
         </message>
         <message>
             <source>Comma-separated. Other spellings that should map here.</source>
-            <translation type="unfinished" />
+            <translation>Oddzielone przecinkami. Inne zapisy, które mają prowadzić tutaj.</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1704,379 +1704,379 @@
         </message>
         <message>
             <source>Save word</source>
-            <translation type="unfinished" />
+            <translation>Zapisz słowo</translation>
         </message>
         <message>
             <source>Fill both fields</source>
-            <translation type="unfinished" />
+            <translation>Wypełnij oba pola</translation>
         </message>
     </context>
     <context>
         <name>DictionaryListModel</name>
         <message>
             <source>Couldn't export the dictionary: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można wyeksportować słownika: %1</translation>
         </message>
     </context>
     <context>
         <name>DictionaryListView</name>
         <message>
             <source>· Dictionary</source>
-            <translation type="unfinished" />
+            <translation>· Słownik</translation>
         </message>
         <message>
             <source>Names &amp; terms.</source>
-            <translation type="unfinished" />
+            <translation>Nazwy i terminy.</translation>
         </message>
         <message>
             <source>Polish respects every word you teach it.</source>
-            <translation type="unfinished" />
+            <translation>Szlifowanie respektuje każde słowo, którego go nauczysz.</translation>
         </message>
         <message>
             <source>Import CSV…</source>
-            <translation type="unfinished" />
+            <translation>Importuj CSV…</translation>
         </message>
         <message>
             <source>Export CSV…</source>
-            <translation type="unfinished" />
+            <translation>Eksportuj CSV…</translation>
         </message>
         <message>
             <source>+  Add word</source>
-            <translation type="unfinished" />
+            <translation>+  Dodaj słowo</translation>
         </message>
         <message>
             <source>word</source>
-            <translation type="unfinished" />
+            <translation>słowo</translation>
         </message>
         <message>
             <source>words</source>
-            <translation type="unfinished" />
+            <translation>słowa</translation>
         </message>
         <message>
             <source>you taught</source>
-            <translation type="unfinished" />
+            <translation>od Ciebie</translation>
         </message>
         <message>
             <source>auto-learned</source>
-            <translation type="unfinished" />
+            <translation>nauczone samo</translation>
         </message>
         <message>
             <source>LIVE IN POLISH</source>
-            <translation type="unfinished" />
+            <translation>DZIAŁA W SZLIFOWANIU</translation>
         </message>
         <message>
             <source>Active on every dictation</source>
-            <translation type="unfinished" />
+            <translation>Aktywne w każdym dyktowaniu</translation>
         </message>
         <message>
             <source>%1 dictionary suggestions to review</source>
-            <translation type="unfinished" />
+            <translation>Podpowiedzi słownika do przejrzenia: %1</translation>
         </message>
         <message>
             <source>Opens the suggestion review deck</source>
-            <translation type="unfinished" />
+            <translation>Otwiera przegląd podpowiedzi</translation>
         </message>
         <message>
             <source>%1 things I'd like to learn</source>
-            <translation type="unfinished" />
+            <translation>Chcę się nauczyć: %1</translation>
         </message>
         <message>
             <source>Nolvar noticed patterns in your dictations.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar zauważył wzorce w Twoich dyktowaniach.</translation>
         </message>
         <message>
             <source>Review</source>
-            <translation type="unfinished" />
+            <translation>Przejrzyj</translation>
         </message>
         <message>
             <source>Search words, replacements, aliases…</source>
-            <translation type="unfinished" />
+            <translation>Szukaj słów, zamienników, aliasów…</translation>
         </message>
         <message>
             <source>No words yet</source>
-            <translation type="unfinished" />
+            <translation>Brak słów</translation>
         </message>
         <message>
             <source>Nolvar learns as you go.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar uczy się na bieżąco.</translation>
         </message>
         <message>
             <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-            <translation type="unfinished" />
+            <translation>Gdy poprawisz źle usłyszane słowo, trafi tutaj. Możesz też od razu dodać imię, markę lub termin.</translation>
         </message>
         <message>
             <source>Add your first word</source>
-            <translation type="unfinished" />
+            <translation>Dodaj pierwsze słowo</translation>
         </message>
         <message>
             <source>No matches for "%1".</source>
-            <translation type="unfinished" />
+            <translation>Brak wyników dla „%1”.</translation>
         </message>
         <message>
             <source>No words match those filters.</source>
-            <translation type="unfinished" />
+            <translation>Żadne słowo nie pasuje do filtrów.</translation>
         </message>
         <message>
             <source>Reset filters</source>
-            <translation type="unfinished" />
+            <translation>Resetuj filtry</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>AUTO</translation>
         </message>
         <message>
             <source>TAUGHT</source>
-            <translation type="unfinished" />
+            <translation>TWOJE</translation>
         </message>
         <message>
             <source>sounds like</source>
-            <translation type="unfinished" />
+            <translation>brzmi jak</translation>
         </message>
         <message>
             <source>%1 aliases</source>
-            <translation type="unfinished" />
+            <translation>Aliasy: %1</translation>
         </message>
         <message>
             <source>Export dictionary</source>
-            <translation type="unfinished" />
+            <translation>Eksportuj słownik</translation>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>Pliki CSV (*.csv)</translation>
         </message>
         <message>
             <source>Text files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Pliki tekstowe (*.txt)</translation>
         </message>
     </context>
     <context>
         <name>DictionarySuggestion</name>
         <message>
             <source>%1 times, last %2</source>
-            <translation type="unfinished" />
+            <translation>Razy: %1, ostatnio %2</translation>
         </message>
     </context>
     <context>
         <name>EndWordWatcher</name>
         <message>
             <source>End words</source>
-            <translation type="unfinished" />
+            <translation>Słowa końcowe</translation>
         </message>
         <message>
             <source>Closes a hands-free dictation when you say an end word.</source>
-            <translation type="unfinished" />
+            <translation>Kończy dyktowanie bez rąk, gdy powiesz słowo końcowe.</translation>
         </message>
     </context>
     <context>
         <name>FirstAppChoices</name>
         <message>
             <source>Use global: %1</source>
-            <translation type="unfinished" />
+            <translation>Jak globalnie: %1</translation>
         </message>
         <message>
             <source>Always On here</source>
-            <translation type="unfinished" />
+            <translation>Tu „Zawsze włączony”</translation>
         </message>
         <message>
             <source>Wake Word here</source>
-            <translation type="unfinished" />
+            <translation>Tu „Słowo wybudzające”</translation>
         </message>
         <message>
             <source>Touchpad / Keyboard here</source>
-            <translation type="unfinished" />
+            <translation>Tu „Touchpad / klawiatura”</translation>
         </message>
         <message>
             <source>Follow the mode you just chose for the whole desktop.</source>
-            <translation type="unfinished" />
+            <translation>Stosuj tryb wybrany właśnie dla całego pulpitu.</translation>
         </message>
         <message>
             <source>This app can capture hands-free when it is focused.</source>
-            <translation type="unfinished" />
+            <translation>Ta aplikacja nagrywa bez rąk, gdy jest aktywna.</translation>
         </message>
         <message>
             <source>This app waits for a trigger phrase before dictation.</source>
-            <translation type="unfinished" />
+            <translation>Ta aplikacja czeka na frazę wyzwalającą przed dyktowaniem.</translation>
         </message>
         <message>
             <source>This app only records from the touchpad hold or the hotkey.</source>
-            <translation type="unfinished" />
+            <translation>Ta aplikacja nagrywa tylko po przytrzymaniu touchpada lub skrótem klawiszowym.</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStageCard</name>
         <message>
             <source>Expanded</source>
-            <translation type="unfinished" />
+            <translation>Rozwinięte</translation>
         </message>
         <message>
             <source>Collapsed</source>
-            <translation type="unfinished" />
+            <translation>Zwinięte</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStepModel</name>
         <message>
             <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Krótko: szkic jest gotowy. Wyślę go dziś po południu, żebyśmy ustalili kolejne kroki.</translation>
         </message>
         <message>
             <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-            <translation type="unfinished" />
+            <translation>Zacznij mówić, a potem zrób pauzę, by zakończyć. Jeśli nagrywanie nie ruszy, kliknij Zacznij nagrywanie.</translation>
         </message>
         <message>
             <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz słowo wybudzające, a potem wiadomość. Zrób pauzę, by zakończyć, lub kliknij Zacznij nagrywanie, aby spróbować tutaj.</translation>
         </message>
         <message>
             <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-            <translation type="unfinished" />
+            <translation>Kliknij Zacznij nagrywanie, mów, a potem kliknij Zakończ nagrywanie. Możesz też użyć zwykłego skrótu klawiatury lub wskaźnika.</translation>
         </message>
         <message>
             <source>Use example result</source>
-            <translation type="unfinished" />
+            <translation>Użyj przykładowego wyniku</translation>
         </message>
         <message>
             <source>Finish recording</source>
-            <translation type="unfinished" />
+            <translation>Zakończ nagrywanie</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Spróbuj ponownie</translation>
         </message>
         <message>
             <source>Start recording</source>
-            <translation type="unfinished" />
+            <translation>Zacznij nagrywanie</translation>
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar nie mógł jeszcze zacząć nagrywania w wysepce. Spróbuj za chwilę.</translation>
         </message>
         <message>
             <source>No speech was detected. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Nie wykryto mowy. Spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Wake word is too short. Use at least %1 characters.</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające jest za krótkie. Użyj co najmniej %1 znaków.</translation>
         </message>
         <message>
             <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-            <translation type="unfinished" />
+            <translation>To słowo wybudzające działa już wszędzie. Dodaj inną frazę dla aplikacji lub zostaw pole puste.</translation>
         </message>
         <message>
             <source>Record the final onboarding phrase before saving the app setup.</source>
-            <translation type="unfinished" />
+            <translation>Nagraj ostatnią frazę, zanim zapiszesz ustawienia aplikacji.</translation>
         </message>
         <message>
             <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-            <translation type="unfinished" />
+            <translation>Pisz moim naturalnym głosem w tej aplikacji. Zwięźle, ciepło i gotowe do wysłania.</translation>
         </message>
         <message>
             <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się utworzyć profilu głosu: na tym komputerze nie zainstalowano modelu mówcy. Ustawienia aplikacji zapisano, a dyktowanie klawiaturą lub wskaźnikiem działa jak zwykle.</translation>
         </message>
         <message>
             <source>%1 follows the global mode. %2</source>
-            <translation type="unfinished" />
+            <translation>%1 stosuje tryb globalny. %2</translation>
         </message>
         <message>
             <source>Couldn't save the voiceprint yet. Try recording the final phrase again.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się jeszcze zapisać odcisku głosu. Nagraj ostatnią frazę ponownie.</translation>
         </message>
         <message>
             <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-            <translation type="unfinished" />
+            <translation>„Zawsze włączony” słucha tylko Twojego głosu, a profilu głosu nie udało się utworzyć. Tryb klawiatury pozostaje włączony.</translation>
         </message>
         <message>
             <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-            <translation type="unfinished" />
+            <translation>Zwracaj się do ludzi tak, jak ja w tej aplikacji. Zwięźle, ciepło i gotowe do wysłania.</translation>
         </message>
         <message>
             <source>Personal instruction</source>
-            <translation type="unfinished" />
+            <translation>Osobista instrukcja</translation>
         </message>
         <message>
             <source>One final phrase</source>
-            <translation type="unfinished" />
+            <translation>Ostatnia fraza</translation>
         </message>
         <message>
             <source>Finish setup</source>
-            <translation type="unfinished" />
+            <translation>Zakończ konfigurację</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Zapisywanie odcisku głosu...</translation>
         </message>
         <message>
             <source>Save app setup</source>
-            <translation type="unfinished" />
+            <translation>Zapisz ustawienia aplikacji</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-            <translation type="unfinished" />
+            <translation>„Zawsze włączony” słucha tylko Twojego głosu, a nie ma modelu mówcy, by odróżnić go od innych. %1</translation>
         </message>
     </context>
     <context>
         <name>FirstAppStepView</name>
         <message>
             <source>Tune your first app.</source>
-            <translation type="unfinished" />
+            <translation>Dostrój pierwszą aplikację.</translation>
         </message>
         <message>
             <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz aplikację, ustal, jak mają w niej brzmieć wiadomości, jak uruchamia się Nolvar i co dzieje się po wklejeniu.</translation>
         </message>
         <message>
             <source>Your apps</source>
-            <translation type="unfinished" />
+            <translation>Twoje aplikacje</translation>
         </message>
         <message>
             <source>Search apps...</source>
-            <translation type="unfinished" />
+            <translation>Szukaj aplikacji...</translation>
         </message>
         <message>
             <source>Search apps</source>
-            <translation type="unfinished" />
+            <translation>Szukaj aplikacji</translation>
         </message>
         <message>
             <source>Pick an app to configure.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz aplikację do konfiguracji.</translation>
         </message>
         <message>
             <source>This first profile becomes the template for how per-app settings work later.</source>
-            <translation type="unfinished" />
+            <translation>Ten pierwszy profil stanie się wzorem dla ustawień aplikacji.</translation>
         </message>
         <message>
             <source>Your personal writing style</source>
-            <translation type="unfinished" />
+            <translation>Twój osobisty styl pisania</translation>
         </message>
         <message>
             <source>Review each setting, or keep the defaults and press Next.</source>
-            <translation type="unfinished" />
+            <translation>Przejrzyj każde ustawienie lub zostaw domyślne i naciśnij Dalej.</translation>
         </message>
         <message>
             <source>Tone &amp; writing style</source>
-            <translation type="unfinished" />
+            <translation>Ton i styl pisania</translation>
         </message>
         <message>
             <source>How Nolvar starts here</source>
-            <translation type="unfinished" />
+            <translation>Jak uruchamia się tu Nolvar</translation>
         </message>
         <message>
             <source>What happens after paste</source>
-            <translation type="unfinished" />
+            <translation>Co dzieje się po wklejeniu</translation>
         </message>
         <message>
             <source>Try your app setup</source>
-            <translation type="unfinished" />
+            <translation>Wypróbuj ustawienia aplikacji</translation>
         </message>
         <message>
             <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-            <translation type="unfinished" />
+            <translation>Zacznij od tego, jak Nolvar ma przepisywać tekst w %1. Gotowy ton jest szybszy, osobista instrukcja przydaje się, gdy aplikacja wymaga konkretnej formy zwracania się.</translation>
         </message>
         <message>
             <source>this app</source>
@@ -2084,226 +2084,226 @@
         </message>
         <message>
             <source>Use a tone preset</source>
-            <translation type="unfinished" />
+            <translation>Użyj gotowego tonu</translation>
         </message>
         <message>
             <source>Pick a simple register for this app.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz prosty rejestr dla tej aplikacji.</translation>
         </message>
         <message>
             <source>Personal instruction</source>
-            <translation type="unfinished" />
+            <translation>Osobista instrukcja</translation>
         </message>
         <message>
             <source>Describe how Nolvar should address people and polish text here.</source>
-            <translation type="unfinished" />
+            <translation>Opisz, jak Nolvar ma się tu zwracać do ludzi i szlifować tekst.</translation>
         </message>
         <message>
             <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-            <translation type="unfinished" />
+            <translation>Zmieniaj tryb globalny tylko wtedy, gdy ta aplikacja wymaga innego zachowania. W trybie „Słowo wybudzające” możesz dodać frazę działającą tylko tutaj.</translation>
         </message>
         <message>
             <source>Custom wake word for this app</source>
-            <translation type="unfinished" />
+            <translation>Własne słowo wybudzające dla tej aplikacji</translation>
         </message>
         <message>
             <source>Example: nolvar notes</source>
-            <translation type="unfinished" />
+            <translation>Przykład: nolvar notatki</translation>
         </message>
         <message>
             <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-            <translation type="unfinished" />
+            <translation>Słowa wybudzające marki działają wszędzie; to jest dodatkowe dla %1.</translation>
         </message>
         <message>
             <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-            <translation type="unfinished" />
+            <translation>W dokumentach zostaw wyłączone. Wybierz Enter, gdy wklejona wiadomość ma się wysyłać w większości czatów, lub skrót pasujący do tej aplikacji.</translation>
         </message>
         <message>
             <source>Say something like</source>
-            <translation type="unfinished" />
+            <translation>Powiedz na przykład</translation>
         </message>
         <message>
             <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Krótko: szkic jest gotowy. Wyślę go dziś po południu, żebyśmy ustalili kolejne kroki.</translation>
         </message>
         <message>
             <source>Processing...</source>
-            <translation type="unfinished" />
+            <translation>Przetwarzanie...</translation>
         </message>
         <message>
             <source>Message received</source>
-            <translation type="unfinished" />
+            <translation>Wiadomość odebrana</translation>
         </message>
         <message>
             <source>Your message</source>
-            <translation type="unfinished" />
+            <translation>Twoja wiadomość</translation>
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Tu pojawi się gotowy tekst.</translation>
         </message>
         <message>
             <source>Your test is complete. Save this app setup below, or try again.</source>
-            <translation type="unfinished" />
+            <translation>Test zakończony. Zapisz poniżej ustawienia aplikacji lub spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Speak one message, check the result here, then save this app setup.</source>
-            <translation type="unfinished" />
+            <translation>Podyktuj jedną wiadomość, sprawdź wynik tutaj, a potem zapisz ustawienia aplikacji.</translation>
         </message>
     </context>
     <context>
         <name>ForceUpdateModel</name>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>Pobieranie…</translation>
         </message>
         <message>
             <source>Ready — relaunching…</source>
-            <translation type="unfinished" />
+            <translation>Gotowe — ponowne uruchamianie…</translation>
         </message>
         <message>
             <source>Checking for update…</source>
-            <translation type="unfinished" />
+            <translation>Sprawdzanie aktualizacji…</translation>
         </message>
         <message>
             <source>Update now</source>
-            <translation type="unfinished" />
+            <translation>Zaktualizuj teraz</translation>
         </message>
         <message>
             <source>Build %1</source>
-            <translation type="unfinished" />
+            <translation>Kompilacja %1</translation>
         </message>
         <message>
             <source>Download from %1</source>
-            <translation type="unfinished" />
+            <translation>Pobierz z %1</translation>
         </message>
     </context>
     <context>
         <name>ForceUpdateOverlay</name>
         <message>
             <source>UPDATE REQUIRED</source>
-            <translation type="unfinished" />
+            <translation>WYMAGANA AKTUALIZACJA</translation>
         </message>
         <message>
             <source>Update required</source>
-            <translation type="unfinished" />
+            <translation>Wymagana aktualizacja</translation>
         </message>
         <message>
             <source>A critical update is required to keep using Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Aby dalej używać Nolvar, zainstaluj ważną aktualizację.</translation>
         </message>
         <message>
             <source>Installed</source>
-            <translation type="unfinished" />
+            <translation>Zainstalowana</translation>
         </message>
         <message>
             <source>Required</source>
-            <translation type="unfinished" />
+            <translation>Wymagana</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDModel</name>
         <message>
             <source>PAUSED · IN NOLVAR</source>
-            <translation type="unfinished" />
+            <translation>WSTRZYMANO · W NOLVAR</translation>
         </message>
         <message>
             <source>Service failed</source>
-            <translation type="unfinished" />
+            <translation>Błąd usługi</translation>
         </message>
         <message>
             <source>Open Permissions to resolve this blocker.</source>
-            <translation type="unfinished" />
+            <translation>Otwórz Uprawnienia, aby usunąć blokadę.</translation>
         </message>
         <message>
             <source>Voiceprint missing</source>
-            <translation type="unfinished" />
+            <translation>Brak odcisku głosu</translation>
         </message>
         <message>
             <source>Re-enroll in Settings → Voice → Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Nagraj głos ponownie w Ustawienia → Głos → Profil głosu</translation>
         </message>
         <message>
             <source>Zero KB</source>
-            <translation type="unfinished" />
+            <translation>0 KB</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDUpdateBadge</name>
         <message>
             <source>Check for updates. %1</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź aktualizacje. %1</translation>
         </message>
     </context>
     <context>
         <name>GeekHUDView</name>
         <message>
             <source>VERIFY</source>
-            <translation type="unfinished" />
+            <translation>WERYFIKACJA</translation>
         </message>
         <message>
             <source>CAL</source>
-            <translation type="unfinished" />
+            <translation>KALIBR.</translation>
         </message>
         <message>
             <source>SPEECH</source>
-            <translation type="unfinished" />
+            <translation>MOWA</translation>
         </message>
         <message>
             <source>SILERO</source>
-            <translation type="unfinished" />
+            <translation>SILERO</translation>
         </message>
         <message>
             <source>TRUST</source>
-            <translation type="unfinished" />
+            <translation>ZAUFANIE</translation>
         </message>
         <message>
             <source>Drag the panel to move it</source>
-            <translation type="unfinished" />
+            <translation>Przeciągnij panel, aby go przesunąć</translation>
         </message>
         <message>
             <source>%1 · DEV</source>
-            <translation type="unfinished" />
+            <translation>%1 · DEV</translation>
         </message>
         <message>
             <source>SENDING</source>
-            <translation type="unfinished" />
+            <translation>WYSYŁANIE</translation>
         </message>
         <message>
             <source>REPORT</source>
-            <translation type="unfinished" />
+            <translation>RAPORT</translation>
         </message>
         <message>
             <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-            <translation type="unfinished" />
+            <translation>Wyślij zanonimizowany raport z 15 minut z dziennikami i diagnostyką mikrofonu; dźwięk nie jest dołączany</translation>
         </message>
         <message>
             <source>Expand HUD</source>
-            <translation type="unfinished" />
+            <translation>Rozwiń HUD</translation>
         </message>
         <message>
             <source>Collapse HUD</source>
-            <translation type="unfinished" />
+            <translation>Zwiń HUD</translation>
         </message>
         <message>
             <source>Reset audio engine</source>
-            <translation type="unfinished" />
+            <translation>Uruchom ponownie silnik dźwięku</translation>
         </message>
         <message>
             <source>Pause always-listening</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymaj ciągłe słuchanie</translation>
         </message>
         <message>
             <source>Resume always-listening</source>
-            <translation type="unfinished" />
+            <translation>Wznów ciągłe słuchanie</translation>
         </message>
         <message>
             <source>Click to dismiss</source>
-            <translation type="unfinished" />
+            <translation>Kliknij, aby zamknąć</translation>
         </message>
         <message>
             <source>MIC STUCK</source>
-            <translation type="unfinished" />
+            <translation>MIKROFON ZAWIESZONY</translation>
         </message>
         <message>
             <source>MODE</source>
@@ -2311,316 +2311,316 @@
         </message>
         <message>
             <source>MIC</source>
-            <translation type="unfinished" />
+            <translation>MIKR.</translation>
         </message>
         <message>
             <source>Keep raw audio (2 h)</source>
-            <translation type="unfinished" />
+            <translation>Zachowuj surowy dźwięk (2 h)</translation>
         </message>
         <message>
             <source>RECENT EVENTS</source>
-            <translation type="unfinished" />
+            <translation>OSTATNIE ZDARZENIA</translation>
         </message>
         <message>
             <source>Retry this operation</source>
-            <translation type="unfinished" />
+            <translation>Ponów tę operację</translation>
         </message>
     </context>
     <context>
         <name>HomeGreetingModel</name>
         <message>
             <source>there</source>
-            <translation type="unfinished" />
+            <translation>przyjacielu</translation>
         </message>
     </context>
     <context>
         <name>HomeHeader</name>
         <message>
             <source>NOLVAR · HOME</source>
-            <translation type="unfinished" />
+            <translation>NOLVAR · START</translation>
         </message>
         <message>
             <source>Hey %1.</source>
-            <translation type="unfinished" />
+            <translation>Cześć, %1.</translation>
         </message>
         <message>
             <source>Dictate anywhere with</source>
-            <translation type="unfinished" />
+            <translation>Dyktuj wszędzie z</translation>
         </message>
     </context>
     <context>
         <name>HomeView</name>
         <message>
             <source>Nothing yet</source>
-            <translation type="unfinished" />
+            <translation>Jeszcze nic</translation>
         </message>
         <message>
             <source>Speak your first one in.</source>
-            <translation type="unfinished" />
+            <translation>Podyktuj pierwsze.</translation>
         </message>
         <message>
             <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymaj %1 gdziekolwiek — Nolvar wyszlifuje to, co powiesz, i wklei do aktywnego pola. Ostatnie dyktowania pojawią się tutaj.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyCaptureService</name>
         <message>
             <source>The recording was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie anulowano.</translation>
         </message>
         <message>
             <source>Already recording.</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie już trwa.</translation>
         </message>
         <message>
             <source>Couldn't create the recordings folder.</source>
-            <translation type="unfinished" />
+            <translation>Nie można utworzyć katalogu nagrań.</translation>
         </message>
         <message>
             <source>No active recording session.</source>
-            <translation type="unfinished" />
+            <translation>Brak aktywnej sesji nagrywania.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyCaveat</name>
         <message>
             <source>Not available on this desktop: the X server does not report this key.</source>
-            <translation type="unfinished" />
+            <translation>Niedostępne na tym pulpicie: serwer X nie zgłasza tego klawisza.</translation>
         </message>
         <message>
             <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-            <translation type="unfinished" />
+            <translation>Otwiera menu okna w GNOME, Xfce i Openbox, które przechwytuje wtedy każdy klawisz.</translation>
         </message>
     </context>
     <context>
         <name>HotkeyPickerSheet</name>
         <message>
             <source>Choose hotkey</source>
-            <translation type="unfinished" />
+            <translation>Wybierz skrót klawiszowy</translation>
         </message>
         <message>
             <source>Press anywhere to start dictating. Pick a combo that doesn't conflict with the apps you use most.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij w dowolnym miejscu, aby zacząć dyktować. Wybierz kombinację, która nie koliduje z najczęściej używanymi aplikacjami.</translation>
         </message>
     </context>
     <context>
         <name>InputModeStepModel</name>
         <message>
             <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-            <translation type="unfinished" />
+            <translation>Tryb „Zawsze włączony” wymaga uprawnienia „%1”. Przyznaj je poniżej i ponownie wybierz „Zawsze włączony”.</translation>
         </message>
     </context>
     <context>
         <name>InputModeStepView</name>
         <message>
             <source>Find your rhythm.</source>
-            <translation type="unfinished" />
+            <translation>Znajdź swój rytm.</translation>
         </message>
         <message>
             <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz globalny tryb wprowadzania dla tego komputera. Później możesz go zmienić dla wybranych aplikacji.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Always On</source>
-            <translation type="unfinished" />
+            <translation>Zawsze włączony</translation>
         </message>
         <message>
             <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-            <translation type="unfinished" />
+            <translation>Bez rąk. Nolvar słucha Twojego nagranego głosu i sam przechwytuje całe wypowiedzi.</translation>
         </message>
         <message>
             <source>Best when you want dictation to feel invisible.</source>
-            <translation type="unfinished" />
+            <translation>Gdy dyktowanie ma być niewidoczne.</translation>
         </message>
         <message>
             <source>Wake Word</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające</translation>
         </message>
         <message>
             <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-            <translation type="unfinished" />
+            <translation>Najpierw fraza wyzwalająca, potem dyktowanie. Mikrofon jest aktywny, ale nagrywanie czeka na sygnał.</translation>
         </message>
         <message>
             <source>Best when you want hands-free with a verbal gate.</source>
-            <translation type="unfinished" />
+            <translation>Bez rąk, ale z głosową bramką.</translation>
         </message>
         <message>
             <source>Touchpad / Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Touchpad / klawiatura</translation>
         </message>
         <message>
             <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij i mów. Podwójne kliknięcie z przytrzymaniem na touchpadzie lub myszy albo przytrzymaj %1, mów, puść.</translation>
         </message>
         <message>
             <source>Best when you want explicit capture every time.</source>
-            <translation type="unfinished" />
+            <translation>Gdy za każdym razem chcesz jawnie zacząć.</translation>
         </message>
         <message>
             <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-            <translation type="unfinished" />
+            <translation>„Zawsze włączony” wybrany. Włączy się sam, gdy tylko w kroku Pierwsza aplikacja zapisze się odcisk głosu — do tego czasu Nolvar działa na przytrzymanie.</translation>
         </message>
         <message>
             <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-            <translation type="unfinished" />
+            <translation>To tryb domyślny dla każdej aplikacji. W następnym kroku możesz inaczej dostroić jedną aplikację, w tym własne słowo wybudzające i akcję po wklejeniu.</translation>
         </message>
     </context>
     <context>
         <name>InsightsFigures</name>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Swobodny</translation>
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Swobodny służbowy</translation>
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Formalny</translation>
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Profesjonalny</translation>
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Zwięzły</translation>
         </message>
     </context>
     <context>
         <name>InsightsHeatmapCard</name>
         <message>
             <source>30-DAY HEATMAP</source>
-            <translation type="unfinished" />
+            <translation>MAPA 30 DNI</translation>
         </message>
         <message>
             <source>less</source>
-            <translation type="unfinished" />
+            <translation>mniej</translation>
         </message>
         <message>
             <source>more</source>
-            <translation type="unfinished" />
+            <translation>więcej</translation>
         </message>
     </context>
     <context>
         <name>InsightsModel</name>
         <message>
             <source>session</source>
-            <translation type="unfinished" />
+            <translation>sesja</translation>
         </message>
         <message>
             <source>sessions</source>
-            <translation type="unfinished" />
+            <translation>sesje</translation>
         </message>
         <message>
             <source>min</source>
-            <translation type="unfinished" />
+            <translation>min</translation>
         </message>
     </context>
     <context>
         <name>InsightsView</name>
         <message>
             <source>· Insights</source>
-            <translation type="unfinished" />
+            <translation>· Statystyki</translation>
         </message>
         <message>
             <source>30 days of voice.</source>
-            <translation type="unfinished" />
+            <translation>30 dni głosu.</translation>
         </message>
         <message>
             <source>Empty for now</source>
-            <translation type="unfinished" />
+            <translation>Na razie pusto</translation>
         </message>
         <message>
             <source>Dictate to fill these.</source>
-            <translation type="unfinished" />
+            <translation>Dyktuj, aby to wypełnić.</translation>
         </message>
         <message>
             <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-            <translation type="unfinished" />
+            <translation>Po kilku dyktowaniach pojawi się podsumowanie — łączna liczba słów, zaoszczędzony czas, najczęstsze aplikacje, tony i mapa 30 dni.</translation>
         </message>
         <message>
             <source>total words</source>
-            <translation type="unfinished" />
+            <translation>łącznie słów</translation>
         </message>
         <message>
             <source>saved (typing)</source>
-            <translation type="unfinished" />
+            <translation>zaoszczędzone (pisanie)</translation>
         </message>
         <message>
             <source>Top apps</source>
-            <translation type="unfinished" />
+            <translation>Najczęstsze aplikacje</translation>
         </message>
         <message>
             <source>Your most-used hosts will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Tu pojawią się aplikacje, w których dyktujesz najczęściej.</translation>
         </message>
         <message>
             <source>Tones</source>
-            <translation type="unfinished" />
+            <translation>Tony</translation>
         </message>
         <message>
             <source>Most-applied tone presets.</source>
-            <translation type="unfinished" />
+            <translation>Najczęściej używane gotowe tony.</translation>
         </message>
     </context>
     <context>
         <name>InterfaceLanguageGroup</name>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>JĘZYK</translation>
         </message>
         <message>
             <source>Interface language</source>
-            <translation type="unfinished" />
+            <translation>Język interfejsu</translation>
         </message>
         <message>
             <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-            <translation type="unfinished" />
+            <translation>Menu, ustawienia i wysepka. Język dyktowania ustawia się osobno — zob. ustawienia głosu.</translation>
         </message>
         <message>
             <source>The language Nolvar's interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-            <translation type="unfinished" />
+            <translation>Język, którym mówi interfejs Nolvar — te same czternaście co na stronie. Dyktowanie i tak rozumie Twoje języki.</translation>
         </message>
     </context>
     <context>
         <name>InterfaceLanguageModel</name>
         <message>
             <source>Match system</source>
-            <translation type="unfinished" />
+            <translation>Jak w systemie</translation>
         </message>
         <message>
             <source>Follows your system's preferred language</source>
-            <translation type="unfinished" />
+            <translation>Zgodnie z preferowanym językiem systemu</translation>
         </message>
     </context>
     <context>
         <name>InterfacePane</name>
         <message>
             <source>Interface</source>
-            <translation type="unfinished" />
+            <translation>Interfejs</translation>
         </message>
         <message>
             <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-            <translation type="unfinished" />
+            <translation>Język i oprawa wokół asystenta — tło i poświata na krawędzi ekranu. Nic z tego nie wpływa na dyktowanie.</translation>
         </message>
         <message>
             <source>BACKDROP</source>
-            <translation type="unfinished" />
+            <translation>TŁO</translation>
         </message>
         <message>
             <source>Ambient backdrop</source>
-            <translation type="unfinished" />
+            <translation>Żywe tło</translation>
         </message>
         <message>
             <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-            <translation type="unfinished" />
+            <translation>Powoli dryfujące cząsteczki w kolorach marki za głównym oknem. Tylko wygląd — bez wpływu na dyktowanie.</translation>
         </message>
         <message>
             <source>ON</source>
@@ -2632,15 +2632,15 @@
         </message>
         <message>
             <source>OVERLAYS</source>
-            <translation type="unfinished" />
+            <translation>NAKŁADKI</translation>
         </message>
         <message>
             <source>Ambient screen glow</source>
-            <translation type="unfinished" />
+            <translation>Poświata ekranu</translation>
         </message>
         <message>
             <source>A 10-pixel gradient line at the top of the display that pulses with the assistant's state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-            <translation type="unfinished" />
+            <translation>10-pikselowa linia gradientu u góry ekranu, pulsująca zgodnie ze stanem asystenta. Zawsze nad oknami, przepuszcza kliknięcia i niczego nie blokuje. Spokojna w bezczynności, jaśniejsza przy słuchaniu, błękitna podczas transkrypcji.</translation>
         </message>
     </context>
     <context>
@@ -2648,196 +2648,196 @@
         <message>
             <source>Raw</source>
             <comment>Chip: revert to unpolished transcript</comment>
-            <translation type="unfinished" />
+            <translation>Surowy</translation>
         </message>
     </context>
     <context>
         <name>LanguageRow</name>
         <message>
             <source>PRIMARY</source>
-            <translation type="unfinished" />
+            <translation>GŁÓWNY</translation>
         </message>
         <message>
             <source>Primary — wake-word listens in this language</source>
-            <translation type="unfinished" />
+            <translation>Główny — słowo wybudzające słucha w tym języku</translation>
         </message>
         <message>
             <source>Make primary — wake-word listens in this language</source>
-            <translation type="unfinished" />
+            <translation>Ustaw jako główny — słowo wybudzające słucha w tym języku</translation>
         </message>
     </context>
     <context>
         <name>LanguageStepView</name>
         <message>
             <source>Speak your language.</source>
-            <translation type="unfinished" />
+            <translation>Mów w swoim języku.</translation>
         </message>
         <message>
             <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz języki, których używasz. Pierwszy będzie domyślny; możesz dodać ich dowolnie wiele.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Find a language</source>
-            <translation type="unfinished" />
+            <translation>Znajdź język</translation>
         </message>
         <message>
             <source>PRIMARY</source>
-            <translation type="unfinished" />
+            <translation>GŁÓWNY</translation>
         </message>
         <message>
             <source>No language matches “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Żaden język nie pasuje do „%1”.</translation>
         </message>
         <message>
             <source>Your first pick is the primary dictation language.</source>
-            <translation type="unfinished" />
+            <translation>Pierwszy wybrany język jest głównym językiem dyktowania.</translation>
         </message>
     </context>
     <context>
         <name>LearnStepModel</name>
         <message>
             <source>Mode 1 · Touchpad / Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Tryb 1 · Touchpad / klawiatura</translation>
         </message>
         <message>
             <source>Double-press. Speak. Release.</source>
-            <translation type="unfinished" />
+            <translation>Podwójne kliknięcie. Mów. Puść.</translation>
         </message>
         <message>
             <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-            <translation type="unfinished" />
+            <translation>Obejrzyj gest, a potem wypróbuj go poniżej na touchpadzie lub myszy. Możesz też przytrzymać %1 na klawiaturze.</translation>
         </message>
         <message>
             <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-            <translation type="unfinished" />
+            <translation>Z Nolvar klikam dwa razy i przytrzymuję, mówię naturalnie i puszczam, gdy wiadomość jest gotowa.</translation>
         </message>
         <message>
             <source>Double-press hold above</source>
-            <translation type="unfinished" />
+            <translation>Podwójne kliknięcie z przytrzymaniem powyżej</translation>
         </message>
         <message>
             <source>Mode 2 · Wake Word</source>
-            <translation type="unfinished" />
+            <translation>Tryb 2 · Słowo wybudzające</translation>
         </message>
         <message>
             <source>Say the wake word, then dictate.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz słowo wybudzające, potem dyktuj.</translation>
         </message>
         <message>
             <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające to zaproszenie. Powiedz je, potem mów naturalnie.</translation>
         </message>
         <message>
             <source>Help me turn rough speech into clear text that sounds like me.</source>
-            <translation type="unfinished" />
+            <translation>Pomóż mi zamienić chaotyczną mowę w jasny tekst, który brzmi jak ja.</translation>
         </message>
         <message>
             <source>Arm wake word</source>
-            <translation type="unfinished" />
+            <translation>Włącz słowo wybudzające</translation>
         </message>
         <message>
             <source>Mode 3 · Always On</source>
-            <translation type="unfinished" />
+            <translation>Tryb 3 · Zawsze włączony</translation>
         </message>
         <message>
             <source>Just start talking.</source>
-            <translation type="unfinished" />
+            <translation>Po prostu zacznij mówić.</translation>
         </message>
         <message>
             <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-            <translation type="unfinished" />
+            <translation>Bez klawiszy i słowa wybudzającego. Zacznij mówić i zrób pauzę, gdy skończysz.</translation>
         </message>
         <message>
             <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-            <translation type="unfinished" />
+            <translation>Gdy po prostu zaczynam mówić, Nolvar czeka na koniec zdania, a praca toczy się dalej.</translation>
         </message>
         <message>
             <source>Just start talking</source>
-            <translation type="unfinished" />
+            <translation>Po prostu zacznij mówić</translation>
         </message>
         <message>
             <source>the dictation hotkey</source>
-            <translation type="unfinished" />
+            <translation>skrót dyktowania</translation>
         </message>
         <message>
             <source>While holding, say this</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymując, powiedz</translation>
         </message>
         <message>
             <source>Wake word + phrase</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające + fraza</translation>
         </message>
         <message>
             <source>Start speaking with this</source>
-            <translation type="unfinished" />
+            <translation>Zacznij od tego</translation>
         </message>
         <message>
             <source>Say this</source>
-            <translation type="unfinished" />
+            <translation>Powiedz</translation>
         </message>
         <message>
             <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymaj w polu ćwiczeń podczas mówienia. Puść, aby zakończyć próbkę.</translation>
         </message>
         <message>
             <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-            <translation type="unfinished" />
+            <translation>Tak działa głosowa bramka: najpierw rozpoznane zostaje słowo wybudzające, potem Nolvar nagrywa kolejną myśl.</translation>
         </message>
         <message>
             <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Tak działa nagrywanie bez rąk: po włączeniu wysepka startuje, gdy pojawia się głos, i zatrzymuje się na pauzie.</translation>
         </message>
         <message>
             <source>Speak naturally. This becomes part of the local voiceprint.</source>
-            <translation type="unfinished" />
+            <translation>Mów naturalnie. To stanie się częścią lokalnego odcisku głosu.</translation>
         </message>
         <message>
             <source>Choose default mode</source>
-            <translation type="unfinished" />
+            <translation>Wybierz tryb domyślny</translation>
         </message>
         <message>
             <source>Next mode</source>
-            <translation type="unfinished" />
+            <translation>Następny tryb</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Zapisywanie odcisku głosu...</translation>
         </message>
         <message>
             <source>Finish in the island</source>
-            <translation type="unfinished" />
+            <translation>Zakończ w wysepce</translation>
         </message>
         <message>
             <source>Saving voiceprint</source>
-            <translation type="unfinished" />
+            <translation>Zapisywanie odcisku głosu</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie</translation>
         </message>
         <message>
             <source>Phrase added</source>
-            <translation type="unfinished" />
+            <translation>Fraza dodana</translation>
         </message>
         <message>
             <source>Waiting for wake word</source>
-            <translation type="unfinished" />
+            <translation>Oczekiwanie na słowo wybudzające</translation>
         </message>
         <message>
             <source>Wake word recognized</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznano słowo wybudzające</translation>
         </message>
         <message>
             <source>Waiting for voice</source>
-            <translation type="unfinished" />
+            <translation>Oczekiwanie na głos</translation>
         </message>
         <message>
             <source>Voice detected</source>
-            <translation type="unfinished" />
+            <translation>Wykryto głos</translation>
         </message>
         <message>
             <source>Ready</source>
@@ -2845,117 +2845,117 @@
         </message>
         <message>
             <source>Recording in the island</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie w wysepce</translation>
         </message>
         <message>
             <source>Sample added</source>
-            <translation type="unfinished" />
+            <translation>Próbka dodana</translation>
         </message>
         <message>
             <source>Listening for "%1"</source>
-            <translation type="unfinished" />
+            <translation>Nasłuchiwanie „%1”</translation>
         </message>
         <message>
             <source>Armed for your voice</source>
-            <translation type="unfinished" />
+            <translation>Gotowy na Twój głos</translation>
         </message>
         <message>
             <source>Starting the listener…</source>
-            <translation type="unfinished" />
+            <translation>Uruchamianie nasłuchu…</translation>
         </message>
         <message>
             <source>Arm Always On</source>
-            <translation type="unfinished" />
+            <translation>Włącz „Zawsze włączony”</translation>
         </message>
         <message>
             <source>Say "%1," then the training phrase.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz „%1”, a potem frazę treningową.</translation>
         </message>
         <message>
             <source>Keep speaking naturally, then pause.</source>
-            <translation type="unfinished" />
+            <translation>Mów dalej naturalnie, potem zrób pauzę.</translation>
         </message>
         <message>
             <source>Continue to the next mode.</source>
-            <translation type="unfinished" />
+            <translation>Przejdź do następnego trybu.</translation>
         </message>
         <message>
             <source>Say "%1," followed by the training phrase.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz „%1”, a następnie frazę treningową.</translation>
         </message>
         <message>
             <source>The gate opened. The island is about to capture the phrase.</source>
-            <translation type="unfinished" />
+            <translation>Bramka otwarta. Wysepka za chwilę nagra frazę.</translation>
         </message>
         <message>
             <source>Start talking. Always On begins from voice activity instead of a button.</source>
-            <translation type="unfinished" />
+            <translation>Zacznij mówić. „Zawsze włączony” startuje od głosu, nie od przycisku.</translation>
         </message>
         <message>
             <source>Speech is present. The island is opening the capture.</source>
-            <translation type="unfinished" />
+            <translation>Słychać mowę. Wysepka zaczyna nagrywanie.</translation>
         </message>
         <message>
             <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Dokładnie jak na co dzień: słowo budzi nasłuch, myśl jest nagrywana, pauza wszystko kończy.</translation>
         </message>
         <message>
             <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-            <translation type="unfinished" />
+            <translation>Nasłuch startuje sam — po prostu zacznij mówić. Przycisk poniżej włącza go ponownie.</translation>
         </message>
         <message>
             <source>Nothing was heard. Say the phrase again.</source>
-            <translation type="unfinished" />
+            <translation>Nic nie usłyszano. Powiedz frazę jeszcze raz.</translation>
         </message>
     </context>
     <context>
         <name>LearnStepView</name>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Skip this mode for now</source>
-            <translation type="unfinished" />
+            <translation>Na razie pomiń ten tryb</translation>
         </message>
         <message>
             <source>First say</source>
-            <translation type="unfinished" />
+            <translation>Najpierw powiedz</translation>
         </message>
         <message>
             <source>"%1"</source>
-            <translation type="unfinished" />
+            <translation>„%1”</translation>
         </message>
         <message>
             <source>Then say</source>
-            <translation type="unfinished" />
+            <translation>Potem powiedz</translation>
         </message>
         <message>
             <source>Your words, ready to use</source>
-            <translation type="unfinished" />
+            <translation>Twoje słowa, gotowe do użycia</translation>
         </message>
         <message>
             <source>Your onboarding message will appear here...</source>
-            <translation type="unfinished" />
+            <translation>Tu pojawi się Twoja wiadomość...</translation>
         </message>
         <message>
             <source>Training message</source>
-            <translation type="unfinished" />
+            <translation>Wiadomość treningowa</translation>
         </message>
         <message>
             <source>Voice matching stays on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Dopasowanie głosu zostaje na tym komputerze.</translation>
         </message>
     </context>
     <context>
         <name>LibraryFileReader</name>
         <message>
             <source>Couldn't read the file: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można odczytać pliku: %1</translation>
         </message>
         <message>
             <source>it is larger than 4 MB.</source>
-            <translation type="unfinished" />
+            <translation>ma ponad 4 MB.</translation>
         </message>
         <message>
             <source>its text encoding is not recognised.</source>
@@ -3061,7 +3061,7 @@
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Spróbuj ponownie</translation>
         </message>
     </context>
     <context>
@@ -3142,11 +3142,11 @@
         </message>
         <message>
             <source>Match system</source>
-            <translation type="unfinished" />
+            <translation>Jak w systemie</translation>
         </message>
         <message>
             <source>Interface language</source>
-            <translation type="unfinished" />
+            <translation>Język interfejsu</translation>
         </message>
         <message>
             <source>Open Nolvar</source>
@@ -3319,7 +3319,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Exit onboarding preview</source>
@@ -3335,7 +3335,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
     </context>
     <context>
@@ -3346,7 +3346,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar nie mógł jeszcze zacząć nagrywania w wysepce. Spróbuj za chwilę.</translation>
         </message>
     </context>
     <context>
@@ -3410,7 +3410,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PendingStepView</name>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
     </context>
     <context>
@@ -3460,7 +3460,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Still need: %1</source>
@@ -3563,7 +3563,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Grant all four to continue (%1/%2)</source>
@@ -3679,7 +3679,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PostAction</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Brak</translation>
         </message>
         <message>
             <source>↵ Enter</source>
@@ -3722,7 +3722,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PostActions</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Brak</translation>
         </message>
         <message>
             <source>↵ Enter</source>
@@ -3769,23 +3769,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Swobodny służbowy</translation>
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Formalny</translation>
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Profesjonalny</translation>
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Zwięzły</translation>
         </message>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Swobodny</translation>
         </message>
         <message>
             <source>POLISHED · %1</source>
@@ -3809,15 +3809,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>the dictation hotkey</source>
-            <translation type="unfinished" />
+            <translation>skrót dyktowania</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Finish in the island</source>
-            <translation type="unfinished" />
+            <translation>Zakończ w wysepce</translation>
         </message>
         <message>
             <source>Just start talking…</source>
@@ -3833,7 +3833,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -3841,7 +3841,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Waiting for wake word</source>
-            <translation type="unfinished" />
+            <translation>Oczekiwanie na słowo wybudzające</translation>
         </message>
         <message>
             <source>Listening</source>
@@ -3872,7 +3872,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Say something like</source>
-            <translation type="unfinished" />
+            <translation>Powiedz na przykład</translation>
         </message>
         <message>
             <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
@@ -3888,7 +3888,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
-            <translation type="unfinished" />
+            <translation>Tu pojawi się gotowy tekst.</translation>
         </message>
         <message>
             <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.</source>
@@ -4047,7 +4047,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>total words</source>
-            <translation type="unfinished" />
+            <translation>łącznie słów</translation>
         </message>
         <message>
             <source>wpm</source>
@@ -4243,7 +4243,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Continue with Apple</source>
@@ -4282,7 +4282,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Use another account</source>
@@ -4451,7 +4451,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Fill both fields</source>
-            <translation type="unfinished" />
+            <translation>Wypełnij oba pola</translation>
         </message>
     </context>
     <context>
@@ -4544,7 +4544,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetsListView</name>
         <message>
             <source>"%1"</source>
-            <translation type="unfinished" />
+            <translation>„%1”</translation>
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
@@ -4568,11 +4568,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Import CSV…</source>
-            <translation type="unfinished" />
+            <translation>Importuj CSV…</translation>
         </message>
         <message>
             <source>Export CSV…</source>
-            <translation type="unfinished" />
+            <translation>Eksportuj CSV…</translation>
         </message>
         <message>
             <source>+  New snippet</source>
@@ -4616,7 +4616,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>No matches for "%1".</source>
-            <translation type="unfinished" />
+            <translation>Brak wyników dla „%1”.</translation>
         </message>
         <message>
             <source>Clear search</source>
@@ -4636,7 +4636,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Installed</source>
-            <translation type="unfinished" />
+            <translation>Zainstalowana</translation>
         </message>
         <message>
             <source>One of your snippets already says this.</source>
@@ -4656,11 +4656,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>CSV files (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>Pliki CSV (*.csv)</translation>
         </message>
         <message>
             <source>Text files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Pliki tekstowe (*.txt)</translation>
         </message>
     </context>
     <context>
@@ -4817,7 +4817,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>I heard you say</source>
@@ -4932,7 +4932,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TonePresetLocalization</name>
         <message>
             <source>Casual</source>
-            <translation type="unfinished" />
+            <translation>Swobodny</translation>
         </message>
         <message>
             <source>Quick &amp; friendly</source>
@@ -4940,7 +4940,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Work casual</source>
-            <translation type="unfinished" />
+            <translation>Swobodny służbowy</translation>
         </message>
         <message>
             <source>Polished but human</source>
@@ -4948,7 +4948,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Formal</source>
-            <translation type="unfinished" />
+            <translation>Formalny</translation>
         </message>
         <message>
             <source>Email-grade</source>
@@ -4956,7 +4956,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Professional</source>
-            <translation type="unfinished" />
+            <translation>Profesjonalny</translation>
         </message>
         <message>
             <source>Buttoned-up</source>
@@ -4964,7 +4964,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Punchy</source>
-            <translation type="unfinished" />
+            <translation>Zwięzły</translation>
         </message>
         <message>
             <source>Short &amp; strong</source>
@@ -4983,7 +4983,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
     </context>
     <context>
@@ -5077,7 +5077,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Spróbuj ponownie</translation>
         </message>
     </context>
     <context>
@@ -5219,7 +5219,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 / %2</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>Re-enroll</source>
@@ -5235,7 +5235,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Saving</source>
@@ -5314,7 +5314,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Saving voiceprint...</source>
-            <translation type="unfinished" />
+            <translation>Zapisywanie odcisku głosu...</translation>
         </message>
         <message>
             <source>No voice profile on this computer yet</source>
@@ -5935,7 +5935,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Spróbuj ponownie</translation>
         </message>
         <message>
             <source>Listening… speak now, then press Stop when you're done.</source>
