@@ -2959,93 +2959,93 @@
         </message>
         <message>
             <source>its text encoding is not recognised.</source>
-            <translation type="unfinished" />
+            <translation>jego kodowanie nie zostało rozpoznane.</translation>
         </message>
     </context>
     <context>
         <name>LibraryImportModel</name>
         <message>
             <source>Import snippets</source>
-            <translation type="unfinished" />
+            <translation>Importuj wstawki</translation>
         </message>
         <message>
             <source>Import dictionary</source>
-            <translation type="unfinished" />
+            <translation>Importuj słownik</translation>
         </message>
         <message>
             <source>Couldn't save the imported rows: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można zapisać zaimportowanych wierszy: %1</translation>
         </message>
     </context>
     <context>
         <name>LibraryImportSheet</name>
         <message>
             <source>Choose CSV file to import</source>
-            <translation type="unfinished" />
+            <translation>Wybierz plik CSV do importu</translation>
         </message>
         <message>
             <source>CSV or text files (*.csv *.txt)</source>
-            <translation type="unfinished" />
+            <translation>Pliki CSV lub tekstowe (*.csv *.txt)</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Wszystkie pliki (*)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
         <message>
             <source>CSV FORMAT</source>
-            <translation type="unfinished" />
+            <translation>FORMAT CSV</translation>
         </message>
         <message>
             <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;"…"&lt;/code&gt; quotes.</source>
-            <translation type="unfinished" />
+            <translation>Pierwszy wiersz to nagłówek. Do %1 wierszy na import. Komórki wielowierszowe w cudzysłowach &lt;code&gt;"…"&lt;/code&gt;.</translation>
         </message>
         <message>
             <source>Drop a CSV here or pick one</source>
-            <translation type="unfinished" />
+            <translation>Upuść tu plik CSV lub wybierz go</translation>
         </message>
         <message>
             <source>We'll show you a summary before anything lands in your library.</source>
-            <translation type="unfinished" />
+            <translation>Zanim cokolwiek trafi do biblioteki, pokażemy podsumowanie.</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Wybierz plik…</translation>
         </message>
         <message>
             <source>Parsing %1…</source>
-            <translation type="unfinished" />
+            <translation>Analizowanie %1…</translation>
         </message>
         <message>
             <source>CAP: %1 ROWS</source>
-            <translation type="unfinished" />
+            <translation>LIMIT: %1 WIERSZY</translation>
         </message>
         <message>
             <source>ready to import</source>
-            <translation type="unfinished" />
+            <translation>gotowe do importu</translation>
         </message>
         <message>
             <source>skipped</source>
-            <translation type="unfinished" />
+            <translation>pominięte</translation>
         </message>
         <message>
             <source>WHY SOME ROWS WERE SKIPPED</source>
-            <translation type="unfinished" />
+            <translation>DLACZEGO POMINIĘTO NIEKTÓRE WIERSZE</translation>
         </message>
         <message>
             <source>line %1</source>
-            <translation type="unfinished" />
+            <translation>wiersz %1</translation>
         </message>
         <message>
             <source>… and %1 more</source>
-            <translation type="unfinished" />
+            <translation>… i jeszcze %1</translation>
         </message>
         <message>
             <source>Pick another</source>
-            <translation type="unfinished" />
+            <translation>Wybierz inny</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -3053,11 +3053,11 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importuj</translation>
         </message>
         <message>
             <source>Nothing to import</source>
-            <translation type="unfinished" />
+            <translation>Nic do zaimportowania</translation>
         </message>
         <message>
             <source>Try again</source>
@@ -3068,42 +3068,42 @@
         <name>LibraryPresentation</name>
         <message>
             <source>Uncategorised</source>
-            <translation type="unfinished" />
+            <translation>Bez kategorii</translation>
         </message>
         <message>
             <source>People</source>
-            <translation type="unfinished" />
+            <translation>Ludzie</translation>
         </message>
         <message>
             <source>Brands</source>
-            <translation type="unfinished" />
+            <translation>Marki</translation>
         </message>
         <message>
             <source>Places</source>
-            <translation type="unfinished" />
+            <translation>Miejsca</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Słowa</translation>
         </message>
         <message>
             <source>You taught</source>
-            <translation type="unfinished" />
+            <translation>Od Ciebie</translation>
         </message>
         <message>
             <source>Auto-learned</source>
-            <translation type="unfinished" />
+            <translation>Nauczone samo</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Wszystkie</translation>
         </message>
     </context>
     <context>
         <name>LibraryStoreWrite</name>
         <message>
             <source>Couldn't save: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można zapisać: %1</translation>
         </message>
     </context>
     <context>
@@ -3114,31 +3114,31 @@
         </message>
         <message>
             <source>Polishing…</source>
-            <translation type="unfinished" />
+            <translation>Szlifowanie…</translation>
         </message>
         <message>
             <source>Pasted</source>
-            <translation type="unfinished" />
+            <translation>Wklejono</translation>
         </message>
         <message>
             <source>Last attempt failed</source>
-            <translation type="unfinished" />
+            <translation>Ostatnia próba się nie powiodła</translation>
         </message>
         <message>
             <source>Paused for audio route</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymano z powodu trasy dźwięku</translation>
         </message>
         <message>
             <source>Ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Słuchanie w tle</translation>
         </message>
         <message>
             <source>Hold %1 to dictate</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymaj %1, aby dyktować</translation>
         </message>
         <message>
             <source>Version </source>
-            <translation type="unfinished" />
+            <translation>Wersja </translation>
         </message>
         <message>
             <source>Match system</source>
@@ -3150,70 +3150,70 @@
         </message>
         <message>
             <source>Open Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Otwórz Nolvar</translation>
         </message>
         <message>
             <source>Copy last transcript</source>
-            <translation type="unfinished" />
+            <translation>Kopiuj ostatnią transkrypcję</translation>
         </message>
         <message>
             <source>Pause ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymaj słuchanie w tle</translation>
         </message>
         <message>
             <source>Start ambient listening</source>
-            <translation type="unfinished" />
+            <translation>Włącz słuchanie w tle</translation>
         </message>
         <message>
             <source>Restart voice detection</source>
-            <translation type="unfinished" />
+            <translation>Uruchom ponownie wykrywanie głosu</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź aktualizacje…</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Zakończ</translation>
         </message>
         <message>
             <source>No transcript yet</source>
-            <translation type="unfinished" />
+            <translation>Brak transkrypcji</translation>
         </message>
         <message>
             <source>Your dictations land here once you have dictated something.</source>
-            <translation type="unfinished" />
+            <translation>Twoje dyktowania pojawią się tutaj, gdy coś podyktujesz.</translation>
         </message>
         <message>
             <source>Ambient listening is off</source>
-            <translation type="unfinished" />
+            <translation>Słuchanie w tle jest wyłączone</translation>
         </message>
         <message>
             <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar słucha tylko, gdy przytrzymujesz skrót. Aby słuchał bez rąk, wybierz Słowo wybudzające lub Zawsze włączony w Ustawienia → Aktywacja.</translation>
         </message>
         <message>
             <source>Finish setting up first</source>
-            <translation type="unfinished" />
+            <translation>Najpierw dokończ konfigurację</translation>
         </message>
         <message>
             <source>The settings open once the setup in the Nolvar window is done.</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia otworzą się po zakończeniu konfiguracji w oknie Nolvar.</translation>
         </message>
     </context>
     <context>
         <name>MicrophonePickerModel</name>
         <message>
             <source>Follows whatever the system picks</source>
-            <translation type="unfinished" />
+            <translation>Zgodnie z wyborem systemu</translation>
         </message>
         <message>
             <source>Follows whatever the system picks (currently %1)</source>
-            <translation type="unfinished" />
+            <translation>Zgodnie z wyborem systemu (obecnie %1)</translation>
         </message>
         <message>
             <source>System default</source>
@@ -3221,33 +3221,33 @@
         </message>
         <message>
             <source>Currently the system default</source>
-            <translation type="unfinished" />
+            <translation>Obecnie domyślne systemowe</translation>
         </message>
     </context>
     <context>
         <name>MicrophonePickerSheet</name>
         <message>
             <source>Choose microphone</source>
-            <translation type="unfinished" />
+            <translation>Wybierz mikrofon</translation>
         </message>
         <message>
             <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer's built-in mic to keep music and video in full stereo — the headset's own mic would drop everything to mono.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz mikrofon, z którego nagrywa Nolvar. Przy słuchawkach Bluetooth wybierz wbudowany mikrofon komputera, by muzyka i wideo grały w pełnym stereo — mikrofon zestawu przełączyłby wszystko na mono.</translation>
         </message>
     </context>
     <context>
         <name>NetworkReachability</name>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>Sieć</translation>
         </message>
         <message>
             <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-            <translation type="unfinished" />
+            <translation>Wykrywa przejścia offline / online, aby szlifowanie mogło łagodnie ograniczać funkcje.</translation>
         </message>
         <message>
             <source>Offline</source>
-            <translation type="unfinished" />
+            <translation>Offline</translation>
         </message>
     </context>
     <context>
@@ -3261,61 +3261,69 @@
         <name>OnboardingFlowView</name>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Wstecz</translation>
         </message>
     </context>
     <context>
         <name>OnboardingMessagePreview</name>
         <message>
             <source>Example email</source>
-            <translation type="unfinished" />
+            <translation>Przykładowy e-mail</translation>
         </message>
         <message>
             <source>Tomorrow's presentation</source>
-            <translation type="unfinished" />
+            <translation>Jutrzejsza prezentacja</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow's meeting.</source>
-            <translation type="unfinished" />
+            <translation>Cześć Maju,
+
+prezentacja jest gotowa do przejrzenia. Daj znać, jeśli masz uwagi przed jutrzejszym spotkaniem.</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow's meeting so we can confirm the next steps.</source>
-            <translation type="unfinished" />
+            <translation>Dzień dobry, Maju,
+
+prezentacja jest ukończona. Proszę przejrzeć ją przed jutrzejszym spotkaniem, abyśmy mogli ustalić kolejne kroki.</translation>
         </message>
         <message>
             <source>Hi Maya,
 
 The presentation's ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Cześć Maju,
+
+prezentacja gotowa. Zerknij, gdy znajdziesz chwilę — jutro omówimy Twoje uwagi.</translation>
         </message>
         <message>
             <source>Maya — presentation's ready. A quick review today, and we're set for tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Maju, prezentacja gotowa. Szybki przegląd dziś i jutro jesteśmy gotowi.</translation>
         </message>
         <message>
             <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let's chat tomorrow.</source>
-            <translation type="unfinished" />
+            <translation>Hej Maju,
+
+prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.</translation>
         </message>
     </context>
     <context>
         <name>OnboardingPreviewToolbar</name>
         <message>
             <source>Onboarding preview controls</source>
-            <translation type="unfinished" />
+            <translation>Sterowanie podglądem wprowadzenia</translation>
         </message>
         <message>
             <source>PREVIEW · NOTHING IS SAVED</source>
-            <translation type="unfinished" />
+            <translation>PODGLĄD · NIC NIE JEST ZAPISYWANE</translation>
         </message>
         <message>
             <source>Previous preview screen</source>
-            <translation type="unfinished" />
+            <translation>Poprzedni ekran podglądu</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -3323,15 +3331,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Exit onboarding preview</source>
-            <translation type="unfinished" />
+            <translation>Zamknij podgląd wprowadzenia</translation>
         </message>
         <message>
             <source>Next preview screen</source>
-            <translation type="unfinished" />
+            <translation>Następny ekran podglądu</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
         <message>
             <source>Next</source>
@@ -3342,7 +3350,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>OnboardingSessionClaim</name>
         <message>
             <source>%1 permission is still missing. Grant it in an earlier step or in your desktop's settings, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Nadal brakuje uprawnienia „%1”. Przyznaj je we wcześniejszym kroku lub w ustawieniach pulpitu i spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Nolvar couldn't start recording in the island yet. Try again in a moment.</source>
@@ -3353,57 +3361,57 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>OnboardingShell</name>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Pomiń</translation>
         </message>
     </context>
     <context>
         <name>OnboardingStoryView</name>
         <message>
             <source>%1 selected</source>
-            <translation type="unfinished" />
+            <translation>Wybrano: %1</translation>
         </message>
     </context>
     <context>
         <name>OnboardingVoiceprintSampleStore</name>
         <message>
             <source>The voice sample could not be replaced.</source>
-            <translation type="unfinished" />
+            <translation>Nie można zastąpić próbki głosu.</translation>
         </message>
         <message>
             <source>The folder for voice samples could not be created.</source>
-            <translation type="unfinished" />
+            <translation>Nie można utworzyć katalogu na próbki głosu.</translation>
         </message>
         <message>
             <source>Record %1 more voice samples before saving your voiceprint.</source>
-            <translation type="unfinished" />
+            <translation>Pozostałe próbki głosu do nagrania: %1. Potem zapisz odcisk głosu.</translation>
         </message>
     </context>
     <context>
         <name>PagePlaceholder</name>
         <message>
             <source>This page is on its way.</source>
-            <translation type="unfinished" />
+            <translation>Ta strona jest w drodze.</translation>
         </message>
     </context>
     <context>
         <name>PaneOnItsWay</name>
         <message>
             <source>This pane is on its way.</source>
-            <translation type="unfinished" />
+            <translation>Ten panel jest w drodze.</translation>
         </message>
     </context>
     <context>
         <name>PasteFailedContent</name>
         <message>
             <source>Couldn't paste · click to copy · Ctrl+Alt+V pastes it</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się wkleić · kliknij, aby skopiować · Ctrl+Alt+V wkleja</translation>
         </message>
     </context>
     <context>
         <name>PasteFailureCause</name>
         <message>
             <source>Nolvar couldn't see which field has the focus, so it didn't type; the text is on the clipboard.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar nie widział, które pole jest aktywne, więc nic nie wpisał; tekst jest w schowku.</translation>
         </message>
     </context>
     <context>
@@ -3417,46 +3425,46 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PermissionBannerModel</name>
         <message>
             <source>%1 is required.</source>
-            <translation type="unfinished" />
+            <translation>Wymagane jest uprawnienie „%1”.</translation>
         </message>
         <message>
             <source>Without it Nolvar can't transcribe a single word.</source>
-            <translation type="unfinished" />
+            <translation>Bez niego Nolvar nie przepisze ani słowa.</translation>
         </message>
         <message>
             <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznawanie mowy jest potrzebne do słów wybudzających i automatycznego zatrzymania słowem końcowym.</translation>
         </message>
         <message>
             <source>Accessibility is required to insert polished text into the focused app.</source>
-            <translation type="unfinished" />
+            <translation>Dostępność jest potrzebna, by wstawiać wyszlifowany tekst do aktywnej aplikacji.</translation>
         </message>
         <message>
             <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-            <translation type="unfinished" />
+            <translation>Monitorowanie wejścia jest potrzebne do globalnych skrótów, gdy aktywne są inne aplikacje.</translation>
         </message>
     </context>
     <context>
         <name>PermissionGateModel</name>
         <message>
             <source>Checking the current permission state for this mode.</source>
-            <translation type="unfinished" />
+            <translation>Sprawdzanie bieżącego stanu uprawnień dla tego trybu.</translation>
         </message>
         <message>
             <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-            <translation type="unfinished" />
+            <translation>Wiersze poniżej pochodzą z jednej bieżącej migawki uprawnień. Słowo wybudzające wymaga mikrofonu i rozpoznawania mowy, zanim ruszy.</translation>
         </message>
         <message>
             <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-            <translation type="unfinished" />
+            <translation>Wiersze poniżej pochodzą z jednej bieżącej migawki uprawnień. Ten tryb wymaga mikrofonu, zanim ruszy dyktowanie.</translation>
         </message>
         <message>
             <source>Continue to Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Przejdź do Nolvar</translation>
         </message>
         <message>
             <source>Checking permissions...</source>
-            <translation type="unfinished" />
+            <translation>Sprawdzanie uprawnień...</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -3464,60 +3472,60 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Still need: %1</source>
-            <translation type="unfinished" />
+            <translation>Jeszcze potrzeba: %1</translation>
         </message>
         <message>
             <source>Application ID</source>
-            <translation type="unfinished" />
+            <translation>ID aplikacji</translation>
         </message>
         <message>
             <source>Executable</source>
-            <translation type="unfinished" />
+            <translation>Plik wykonywalny</translation>
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Wersja</translation>
         </message>
         <message>
             <source>SHA-256</source>
-            <translation type="unfinished" />
+            <translation>SHA-256</translation>
         </message>
     </context>
     <context>
         <name>PermissionPresentation</name>
         <message>
             <source>mic</source>
-            <translation type="unfinished" />
+            <translation>mikrofon</translation>
         </message>
         <message>
             <source>speech</source>
-            <translation type="unfinished" />
+            <translation>mowa</translation>
         </message>
         <message>
             <source>accessibility</source>
-            <translation type="unfinished" />
+            <translation>dostępność</translation>
         </message>
         <message>
             <source>input monitoring</source>
-            <translation type="unfinished" />
+            <translation>monitorowanie wejścia</translation>
         </message>
     </context>
     <context>
         <name>PermissionRowView</name>
         <message>
             <source>CHECKING</source>
-            <translation type="unfinished" />
+            <translation>SPRAWDZANIE</translation>
         </message>
     </context>
     <context>
         <name>PermissionWatcher</name>
         <message>
             <source>GRANTED</source>
-            <translation type="unfinished" />
+            <translation>PRZYZNANO</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Zezwól</translation>
         </message>
         <message>
             <source>Open Settings</source>
@@ -3528,38 +3536,38 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PermissionsGateView</name>
         <message>
             <source>LET'S GET NOLVAR READY</source>
-            <translation type="unfinished" />
+            <translation>PRZYGOTUJMY NOLVAR</translation>
         </message>
         <message>
             <source>Required permissions for Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Uprawnienia wymagane przez Nolvar.</translation>
         </message>
         <message>
             <source>REQUIRED</source>
-            <translation type="unfinished" />
+            <translation>WYMAGANE</translation>
         </message>
         <message>
             <source>Refresh</source>
-            <translation type="unfinished" />
+            <translation>Odśwież</translation>
         </message>
         <message>
             <source>Which build is this?</source>
-            <translation type="unfinished" />
+            <translation>Jaka to kompilacja?</translation>
         </message>
         <message>
             <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar odczytuje każde uprawnienie z tej sesji pulpitu: dostępne źródło dźwięku, magistralę dostępności i dostęp do wejścia. Wiersze poniżej podają działającą kompilację.</translation>
         </message>
     </context>
     <context>
         <name>PermissionsStepView</name>
         <message>
             <source>Let’s make your computer listen.</source>
-            <translation type="unfinished" />
+            <translation>Niech komputer Cię słyszy.</translation>
         </message>
         <message>
             <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-            <translation type="unfinished" />
+            <translation>Kilka uprawnień pozwoli Nolvar Cię słyszeć i pisać tam, gdzie pracujesz. Każde masz pod kontrolą.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -3567,101 +3575,101 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Grant all four to continue (%1/%2)</source>
-            <translation type="unfinished" />
+            <translation>Przyznaj wszystkie cztery, aby kontynuować (%1/%2)</translation>
         </message>
         <message>
             <source>Continue with limited setup</source>
-            <translation type="unfinished" />
+            <translation>Kontynuuj z ograniczeniami</translation>
         </message>
         <message>
             <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-            <translation type="unfinished" />
+            <translation>Na start wystarczy mikrofon. Pozostałe uprawnienia odblokowują słowo wybudzające, wklejanie i globalne skróty — przyznasz je w każdej chwili w Ustawienia → System.</translation>
         </message>
     </context>
     <context>
         <name>PolishIntensities</name>
         <message>
             <source>Fast</source>
-            <translation type="unfinished" />
+            <translation>Szybko</translation>
         </message>
         <message>
             <source>Clean</source>
-            <translation type="unfinished" />
+            <translation>Oczyszczenie</translation>
         </message>
         <message>
             <source>Tidy</source>
-            <translation type="unfinished" />
+            <translation>Poprawki</translation>
         </message>
         <message>
             <source>Rewrite</source>
-            <translation type="unfinished" />
+            <translation>Przeredagowanie</translation>
         </message>
         <message>
             <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-            <translation type="unfinished" />
+            <translation>Bez AI przy zwykłym dyktowaniu. Gdy pasuje zapisana wstawka, Nolvar wypełnia ją z mowy w trybie „Poprawki”.</translation>
         </message>
         <message>
             <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-            <translation type="unfinished" />
+            <translation>Interpunkcja, usuwanie wtrąceń, autopoprawki. Słowa zostają takie, jak je wypowiedziałeś.</translation>
         </message>
         <message>
             <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-            <translation type="unfinished" />
+            <translation>Lekkie poprawki gramatyki. Styl zachowany. Około 95% Twoich słów.</translation>
         </message>
         <message>
             <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-            <translation type="unfinished" />
+            <translation>Pełny szlif z tonem. Przebudowuje tekst pod format docelowy (np. e-mail).</translation>
         </message>
     </context>
     <context>
         <name>PolishPane</name>
         <message>
             <source>Polish</source>
-            <translation type="unfinished" />
+            <translation>Szlifowanie</translation>
         </message>
         <message>
             <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-            <translation type="unfinished" />
+            <translation>Styl, którym Nolvar pisze domyślnie — w każdej aplikacji bez własnych ustawień. Aplikacje z ustawieniami w panelu Aplikacje mają pierwszeństwo, gdy są aktywne.</translation>
         </message>
         <message>
             <source>Polish style</source>
-            <translation type="unfinished" />
+            <translation>Styl szlifowania</translation>
         </message>
         <message>
             <source>Tone</source>
-            <translation type="unfinished" />
+            <translation>Ton</translation>
         </message>
         <message>
             <source>Polish in a named register — pick one below.</source>
-            <translation type="unfinished" />
+            <translation>Szlifowanie w wybranym rejestrze — wybierz poniżej.</translation>
         </message>
         <message>
             <source>Custom prompt</source>
-            <translation type="unfinished" />
+            <translation>Własne polecenie</translation>
         </message>
         <message>
             <source>Use your own free-form polish instruction for every app.</source>
-            <translation type="unfinished" />
+            <translation>Własna, dowolna instrukcja szlifowania dla każdej aplikacji.</translation>
         </message>
         <message>
             <source>Custom polish prompt</source>
-            <translation type="unfinished" />
+            <translation>Własne polecenie szlifowania</translation>
         </message>
         <message>
             <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-            <translation type="unfinished" />
+            <translation>Opisz prostymi słowami, jak Nolvar ma przepisywać dyktowanie. Dotyczy każdej aplikacji bez własnego polecenia. Najwyżej jeden akapit.</translation>
         </message>
         <message>
             <source>Tone presets</source>
-            <translation type="unfinished" />
+            <translation>Gotowe tony</translation>
         </message>
         <message>
             <source>Default polish intensity</source>
-            <translation type="unfinished" />
+            <translation>Domyślny stopień szlifowania</translation>
         </message>
         <message>
             <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-            <translation type="unfinished" />
+            <translation>Jak mocno Nolvar poprawia tekst po transkrypcji. „Szybko” działa lokalnie, chyba że pasuje zapisana wstawka; takie dyktowanie używa „Poprawek”. „Przeredagowanie” całkowicie zmienia formę. Aplikacje z własnym stopniem w panelu Aplikacje mają pierwszeństwo.</translation>
         </message>
         <message>
             <source>Polish intensity</source>
@@ -3672,7 +3680,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>PolishPaneModel</name>
         <message>
             <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zapisać wyboru tonu, więc może przepaść po zamknięciu Nolvar.</translation>
         </message>
     </context>
     <context>
@@ -3683,39 +3691,39 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>↵ Enter</source>
-            <translation type="unfinished" />
+            <translation>↵ Enter</translation>
         </message>
         <message>
             <source>Ctrl+↵ Ctrl+Enter</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+↵ Ctrl+Enter</translation>
         </message>
         <message>
             <source>⇧↵ Shift+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇧↵ Shift+Enter</translation>
         </message>
         <message>
             <source>⇥↵ Tab+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇥↵ Tab+Enter</translation>
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation type="unfinished" />
+            <translation>Tylko wklej. Wyślesz sam.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij Enter po wklejeniu — wysyłanie formularzy i czatów Enterem.</translation>
         </message>
         <message>
             <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij Ctrl+Enter — wysyłanie w Slack, ChatGPT, Linear.</translation>
         </message>
         <message>
             <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij ⇧+Enter — nowy wiersz tam, gdzie Enter wysyła.</translation>
         </message>
         <message>
             <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-            <translation type="unfinished" />
+            <translation>Tab, potem Enter — tytuły kart Trello, podsumowania Jira.</translation>
         </message>
     </context>
     <context>
@@ -3726,46 +3734,46 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>↵ Enter</source>
-            <translation type="unfinished" />
+            <translation>↵ Enter</translation>
         </message>
         <message>
             <source>Ctrl+↵ Ctrl+Enter</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+↵ Ctrl+Enter</translation>
         </message>
         <message>
             <source>⇧↵ Shift+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇧↵ Shift+Enter</translation>
         </message>
         <message>
             <source>⇥↵ Tab+Enter</source>
-            <translation type="unfinished" />
+            <translation>⇥↵ Tab+Enter</translation>
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation type="unfinished" />
+            <translation>Tylko wklej. Wyślesz sam.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij Enter po wklejeniu — wysyłanie formularzy i czatów Enterem.</translation>
         </message>
         <message>
             <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij Ctrl+Enter — wysyłanie w Slack, ChatGPT, Linear.</translation>
         </message>
         <message>
             <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij ⇧+Enter — nowy wiersz tam, gdzie Enter wysyła.</translation>
         </message>
         <message>
             <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-            <translation type="unfinished" />
+            <translation>Tab, potem Enter — tytuły kart Trello, podsumowania Jira.</translation>
         </message>
     </context>
     <context>
         <name>PracticeStepModel</name>
         <message>
             <source>ok so quick update, the thing we talked about is basically done, i'll send the details over in a bit and we can figure out next steps</source>
-            <translation type="unfinished" />
+            <translation>no dobra, szybka aktualizacja, to, o czym gadaliśmy, jest w sumie gotowe, za chwilę podeślę szczegóły i ustalimy, co dalej</translation>
         </message>
         <message>
             <source>Work casual</source>
@@ -3789,23 +3797,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>POLISHED · %1</source>
-            <translation type="unfinished" />
+            <translation>WYSZLIFOWANE · %1</translation>
         </message>
         <message>
             <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz poniższą frazę, używając %1 — wybranego trybu. Nolvar wyszlifuje ją w tonie „%2”, a w wysepce możesz od razu przeszlifować ją w dowolnym innym tonie.</translation>
         </message>
         <message>
             <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Po prostu zacznij mówić — bez przycisku. Nolvar zaczyna, gdy usłyszy Twój głos, i sam kończy na pauzie.</translation>
         </message>
         <message>
             <source>Say "%1" out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz na głos „%1”, potem frazę. Nolvar otwiera się, gdy usłyszy słowo wybudzające, i zamyka na pauzie.</translation>
         </message>
         <message>
             <source>Press and hold the button below and speak, then release when you're done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij i przytrzymaj przycisk poniżej, mów, a potem puść. Na co dzień: podwójne kliknięcie z przytrzymaniem na touchpadzie lub myszy albo przytrzymanie %1.</translation>
         </message>
         <message>
             <source>the dictation hotkey</source>
@@ -3821,15 +3829,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Just start talking…</source>
-            <translation type="unfinished" />
+            <translation>Po prostu zacznij mówić…</translation>
         </message>
         <message>
             <source>Waiting for the wake word…</source>
-            <translation type="unfinished" />
+            <translation>Oczekiwanie na słowo wybudzające…</translation>
         </message>
         <message>
             <source>Hold the button to talk</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymaj przycisk, aby mówić</translation>
         </message>
         <message>
             <source>Recording</source>
@@ -3837,7 +3845,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Wyszlifowane</translation>
         </message>
         <message>
             <source>Waiting for wake word</source>
@@ -3845,7 +3853,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Listening</source>
-            <translation type="unfinished" />
+            <translation>Słucham</translation>
         </message>
         <message>
             <source>Ready</source>
@@ -3853,22 +3861,22 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające wymaga mikrofonu i rozpoznawania mowy. Przyznaj je we wcześniejszym kroku i wróć.</translation>
         </message>
         <message>
             <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-            <translation type="unfinished" />
+            <translation>Potrzebny jest dostęp do mikrofonu. Przyznaj go we wcześniejszym kroku i wróć.</translation>
         </message>
         <message>
             <source>Nothing was heard. Say the message again.</source>
-            <translation type="unfinished" />
+            <translation>Nic nie usłyszano. Powiedz wiadomość jeszcze raz.</translation>
         </message>
     </context>
     <context>
         <name>PracticeStepView</name>
         <message>
             <source>Try it for real.</source>
-            <translation type="unfinished" />
+            <translation>Spróbuj naprawdę.</translation>
         </message>
         <message>
             <source>Say something like</source>
@@ -3876,15 +3884,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-            <translation type="unfinished" />
+            <translation>Mów naturalnie w dowolnym wybranym języku — Nolvar wygładzi szorstkie miejsca.</translation>
         </message>
         <message>
             <source>How to do it · %1</source>
-            <translation type="unfinished" />
+            <translation>Jak to zrobić · %1</translation>
         </message>
         <message>
             <source>Your first draft</source>
-            <translation type="unfinished" />
+            <translation>Twój pierwszy szkic</translation>
         </message>
         <message>
             <source>Your finished writing will appear here.</source>
@@ -3892,58 +3900,58 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.</source>
-            <translation type="unfinished" />
+            <translation>Chcesz innego brzmienia? Kliknij ton w wysepce poniżej, by usłyszeć nowy szlif — tak zmieniasz ton w każdej chwili.</translation>
         </message>
         <message>
             <source>%1/%2 samples</source>
-            <translation type="unfinished" />
+            <translation>Próbki: %1/%2</translation>
         </message>
         <message>
             <source>Listening — keep talking…</source>
-            <translation type="unfinished" />
+            <translation>Słucham — mów dalej…</translation>
         </message>
         <message>
             <source>Hold to talk</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymaj, aby mówić</translation>
         </message>
         <message>
             <source>Not starting? Tap to record</source>
-            <translation type="unfinished" />
+            <translation>Nie startuje? Kliknij, aby nagrać</translation>
         </message>
     </context>
     <context>
         <name>PrivacyPane</name>
         <message>
             <source>Data &amp; Privacy</source>
-            <translation type="unfinished" />
+            <translation>Dane i prywatność</translation>
         </message>
         <message>
             <source>How Nolvar handles your audio, transcripts, and account data.</source>
-            <translation type="unfinished" />
+            <translation>Jak Nolvar obchodzi się z Twoim dźwiękiem, transkrypcjami i danymi konta.</translation>
         </message>
         <message>
             <source>RETENTION</source>
-            <translation type="unfinished" />
+            <translation>PRZECHOWYWANIE</translation>
         </message>
         <message>
             <source>Audio retention</source>
-            <translation type="unfinished" />
+            <translation>Przechowywanie dźwięku</translation>
         </message>
         <message>
             <source>Recordings are deleted from our servers immediately after polish.</source>
-            <translation type="unfinished" />
+            <translation>Nagrania są usuwane z naszych serwerów zaraz po szlifowaniu.</translation>
         </message>
         <message>
             <source>Zero retention</source>
-            <translation type="unfinished" />
+            <translation>Bez przechowywania</translation>
         </message>
         <message>
             <source>Local history</source>
-            <translation type="unfinished" />
+            <translation>Lokalna historia</translation>
         </message>
         <message>
             <source>Dictations stay on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Dyktowania zostają na tym komputerze.</translation>
         </message>
         <message>
             <source>On</source>
@@ -3951,11 +3959,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>DIAGNOSTYKA</translation>
         </message>
         <message>
             <source>Write local diagnostic log</source>
-            <translation type="unfinished" />
+            <translation>Zapisuj lokalny dziennik diagnostyczny</translation>
         </message>
         <message>
             <source>ON</source>
@@ -3967,83 +3975,83 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Share diagnostics with Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Udostępniaj diagnostykę Nolvar</translation>
         </message>
         <message>
             <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-            <translation type="unfinished" />
+            <translation>Okresowo wysyła dziennik ostatnich zdarzeń (nigdy nagrań ani dyktowanego tekstu — treść jest usuwana przed zapisem), abyśmy mogli naprawiać problemy na prawdziwych konfiguracjach. Jedna migawka na konto, zastępowana przy każdym wysłaniu.</translation>
         </message>
         <message>
             <source>COMPLIANCE</source>
-            <translation type="unfinished" />
+            <translation>ZGODNOŚĆ</translation>
         </message>
         <message>
             <source>GDPR</source>
-            <translation type="unfinished" />
+            <translation>RODO</translation>
         </message>
         <message>
             <source>Data export + delete on request.</source>
-            <translation type="unfinished" />
+            <translation>Eksport i usunięcie danych na żądanie.</translation>
         </message>
         <message>
             <source>Always on</source>
-            <translation type="unfinished" />
+            <translation>Zawsze włączone</translation>
         </message>
     </context>
     <context>
         <name>PrivacyPaneModel</name>
         <message>
             <source>Stores recent app events on this computer for support tickets. Toggle off if you'd prefer no on-disk record.</source>
-            <translation type="unfinished" />
+            <translation>Zapisuje ostatnie zdarzenia aplikacji na tym komputerze na potrzeby zgłoszeń do pomocy. Wyłącz, jeśli nie chcesz zapisów na dysku.</translation>
         </message>
         <message>
             <source>Stores recent app events to %1 for support tickets. Toggle off if you'd prefer no on-disk record.</source>
-            <translation type="unfinished" />
+            <translation>Zapisuje ostatnie zdarzenia aplikacji w %1 na potrzeby zgłoszeń do pomocy. Wyłącz, jeśli nie chcesz zapisów na dysku.</translation>
         </message>
     </context>
     <context>
         <name>RecentDictationsModel</name>
         <message>
             <source>Today</source>
-            <translation type="unfinished" />
+            <translation>Dziś</translation>
         </message>
         <message>
             <source>Yesterday</source>
-            <translation type="unfinished" />
+            <translation>Wczoraj</translation>
         </message>
     </context>
     <context>
         <name>RightRailModel</name>
         <message>
             <source>day</source>
-            <translation type="unfinished" />
+            <translation>dzień</translation>
         </message>
         <message>
             <source>days</source>
-            <translation type="unfinished" />
+            <translation>dni</translation>
         </message>
         <message>
             <source>Unlocked — your voice signature is active.</source>
-            <translation type="unfinished" />
+            <translation>Odblokowano — Twój podpis głosowy jest aktywny.</translation>
         </message>
         <message>
             <source>Discover how you use your voice.</source>
-            <translation type="unfinished" />
+            <translation>Odkryj, jak używasz głosu.</translation>
         </message>
         <message>
             <source>UNLOCKED</source>
-            <translation type="unfinished" />
+            <translation>ODBLOKOWANO</translation>
         </message>
         <message>
             <source>Unlocks in %1 words</source>
-            <translation type="unfinished" />
+            <translation>Odblokuje się po słowach: %1</translation>
         </message>
     </context>
     <context>
         <name>RightRailView</name>
         <message>
             <source>· Session</source>
-            <translation type="unfinished" />
+            <translation>· Sesja</translation>
         </message>
         <message>
             <source>total words</source>
@@ -4051,129 +4059,129 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>wpm</source>
-            <translation type="unfinished" />
+            <translation>sł./min</translation>
         </message>
         <message>
             <source>Voice profile</source>
-            <translation type="unfinished" />
+            <translation>Profil głosu</translation>
         </message>
         <message>
             <source>Your Voice Profile</source>
-            <translation type="unfinished" />
+            <translation>Twój profil głosu</translation>
         </message>
     </context>
     <context>
         <name>SearchField</name>
         <message>
             <source>Ctrl F</source>
-            <translation type="unfinished" />
+            <translation>Ctrl F</translation>
         </message>
     </context>
     <context>
         <name>ServiceHealth</name>
         <message>
             <source>Degraded: %1</source>
-            <translation type="unfinished" />
+            <translation>Ograniczone działanie: %1</translation>
         </message>
         <message>
             <source>Failed (retry in %1s): %2</source>
-            <translation type="unfinished" />
+            <translation>Błąd (ponowienie za %1 s): %2</translation>
         </message>
         <message>
             <source>Failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Błąd: %1</translation>
         </message>
         <message>
             <source>Fatal: %1</source>
-            <translation type="unfinished" />
+            <translation>Błąd krytyczny: %1</translation>
         </message>
         <message>
             <source>Not started</source>
-            <translation type="unfinished" />
+            <translation>Nie uruchomiono</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation type="unfinished" />
+            <translation>Działa</translation>
         </message>
         <message>
             <source>One or more services in fatal state</source>
-            <translation type="unfinished" />
+            <translation>Co najmniej jedna usługa w stanie krytycznym</translation>
         </message>
     </context>
     <context>
         <name>ServiceHealthPane</name>
         <message>
             <source>Service health</source>
-            <translation type="unfinished" />
+            <translation>Stan usług</translation>
         </message>
         <message>
             <source>Live status of every critical background service. Tap Restart on any service that's stuck in an error state.</source>
-            <translation type="unfinished" />
+            <translation>Bieżący stan każdej kluczowej usługi w tle. Kliknij Uruchom ponownie przy usłudze, która utknęła w błędzie.</translation>
         </message>
         <message>
             <source>Overall</source>
-            <translation type="unfinished" />
+            <translation>Ogółem</translation>
         </message>
         <message>
             <source>Restarting…</source>
-            <translation type="unfinished" />
+            <translation>Ponowne uruchamianie…</translation>
         </message>
         <message>
             <source>Restart</source>
-            <translation type="unfinished" />
+            <translation>Uruchom ponownie</translation>
         </message>
         <message>
             <source>No services registered yet.</source>
-            <translation type="unfinished" />
+            <translation>Nie zarejestrowano jeszcze usług.</translation>
         </message>
         <message>
             <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Usługi rejestrują się przy starcie. Jeśli lista pozostaje pusta, sprawdź, czy słuchanie w tle jest włączone.</translation>
         </message>
         <message>
             <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-            <translation type="unfinished" />
+            <translation>Stan usług jest odbudowywany przy każdym uruchomieniu. Odzyskiwanie w tle (ponowienia, strażnik, autorestart) działa samo przy większości błędów — przycisk Uruchom ponownie jest na wypadek, gdy automatyczne odzyskiwanie wyczerpało limit.</translation>
         </message>
     </context>
     <context>
         <name>SettingsRootView</name>
         <message>
             <source>· Settings</source>
-            <translation type="unfinished" />
+            <translation>· Ustawienia</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>DIAGNOSTYKA</translation>
         </message>
     </context>
     <context>
         <name>SettingsSheet</name>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Gotowe</translation>
         </message>
     </context>
     <context>
         <name>SidebarModel</name>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Start</translation>
         </message>
         <message>
             <source>Insights</source>
-            <translation type="unfinished" />
+            <translation>Statystyki</translation>
         </message>
         <message>
             <source>Dictionary</source>
-            <translation type="unfinished" />
+            <translation>Słownik</translation>
         </message>
         <message>
             <source>Snippets</source>
-            <translation type="unfinished" />
+            <translation>Wstawki</translation>
         </message>
         <message>
             <source>Commands</source>
-            <translation type="unfinished" />
+            <translation>Polecenia</translation>
         </message>
         <message>
             <source>Apps</source>
@@ -4181,7 +4189,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia</translation>
         </message>
         <message>
             <source>Update %1</source>
@@ -4189,23 +4197,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Install %1</source>
-            <translation type="unfinished" />
+            <translation>Zainstaluj %1</translation>
         </message>
         <message>
             <source>Package updates</source>
-            <translation type="unfinished" />
+            <translation>Aktualizacje pakietów</translation>
         </message>
         <message>
             <source>Update failed</source>
-            <translation type="unfinished" />
+            <translation>Aktualizacja nieudana</translation>
         </message>
         <message>
             <source>Check updates</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź aktualizacje</translation>
         </message>
         <message>
             <source>Checking updates</source>
-            <translation type="unfinished" />
+            <translation>Sprawdzanie aktualizacji</translation>
         </message>
         <message>
             <source>Up to date</source>
@@ -4213,33 +4221,33 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Updates off (dev)</source>
-            <translation type="unfinished" />
+            <translation>Aktualizacje wył. (dev)</translation>
         </message>
     </context>
     <context>
         <name>SidebarView</name>
         <message>
             <source>nolvar</source>
-            <translation type="unfinished" />
+            <translation>nolvar</translation>
         </message>
     </context>
     <context>
         <name>SignUpStepView</name>
         <message>
             <source>Welcome back.</source>
-            <translation type="unfinished" />
+            <translation>Witaj ponownie.</translation>
         </message>
         <message>
             <source>Your voice. Your Nolvar.</source>
-            <translation type="unfinished" />
+            <translation>Twój głos. Twój Nolvar.</translation>
         </message>
         <message>
             <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.</source>
-            <translation type="unfinished" />
+            <translation>Sesja wygasła. Zaloguj się ponownie, aby dalej dyktować — ustawienia i profil głosu zostają na tym komputerze. Logowanie dokończysz w przeglądarce i wrócisz tu automatycznie.</translation>
         </message>
         <message>
             <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-            <translation type="unfinished" />
+            <translation>Zaloguj się, aby zamieniać mowę w gotowy tekst. Otworzy się przeglądarka, a potem od razu wrócisz tutaj.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -4247,19 +4255,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Continue with Apple</source>
-            <translation type="unfinished" />
+            <translation>Kontynuuj z Apple</translation>
         </message>
         <message>
             <source>Continue with Google</source>
-            <translation type="unfinished" />
+            <translation>Kontynuuj z Google</translation>
         </message>
         <message>
             <source>Opening your browser…</source>
-            <translation type="unfinished" />
+            <translation>Otwieranie przeglądarki…</translation>
         </message>
         <message>
             <source>Finish in your browser — you'll come back here automatically.</source>
-            <translation type="unfinished" />
+            <translation>Dokończ w przeglądarce — wrócisz tu automatycznie.</translation>
         </message>
         <message>
             <source>Finishing sign-in…</source>
@@ -4267,11 +4275,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Nothing happened? Start over</source>
-            <translation type="unfinished" />
+            <translation>Nic się nie stało? Zacznij od nowa</translation>
         </message>
         <message>
             <source>By signing in you agree to our Terms and Privacy Policy.</source>
-            <translation type="unfinished" />
+            <translation>Logując się, akceptujesz Warunki i Politykę prywatności.</translation>
         </message>
     </context>
     <context>
@@ -4286,11 +4294,11 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Use another account</source>
-            <translation type="unfinished" />
+            <translation>Użyj innego konta</translation>
         </message>
         <message>
             <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-            <translation type="unfinished" />
+            <translation>Możesz kontynuować z tym kontem lub wylogować się i połączyć inne konto Apple/Google.</translation>
         </message>
     </context>
     <context>
@@ -4304,34 +4312,34 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetEditorModel</name>
         <message>
             <source>%1 chars</source>
-            <translation type="unfinished" />
+            <translation>Znaki: %1</translation>
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
-            <translation type="unfinished" />
+            <translation>Wiersze: %1 · znaki: %2</translation>
         </message>
         <message>
             <source>Edit snippet</source>
-            <translation type="unfinished" />
+            <translation>Edytuj wstawkę</translation>
         </message>
         <message>
             <source>Teach Nolvar a snippet</source>
-            <translation type="unfinished" />
+            <translation>Naucz Nolvar wstawki</translation>
         </message>
     </context>
     <context>
         <name>SnippetEditorSheet</name>
         <message>
             <source>Say a short trigger — get a full block of text back.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz krótki wyzwalacz — dostaniesz cały blok tekstu.</translation>
         </message>
         <message>
             <source>Click to disable (won't fire)</source>
-            <translation type="unfinished" />
+            <translation>Kliknij, aby wyłączyć (nie zadziała)</translation>
         </message>
         <message>
             <source>Click to enable</source>
-            <translation type="unfinished" />
+            <translation>Kliknij, aby włączyć</translation>
         </message>
         <message>
             <source>On</source>
@@ -4347,15 +4355,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>WHEN YOU SAY</source>
-            <translation type="unfinished" />
+            <translation>GDY POWIESZ</translation>
         </message>
         <message>
             <source>your trigger</source>
-            <translation type="unfinished" />
+            <translation>Twój wyzwalacz</translation>
         </message>
         <message>
             <source>your expansion text</source>
-            <translation type="unfinished" />
+            <translation>tekst rozwinięcia</translation>
         </message>
         <message>
             <source>TRIGGER</source>
@@ -4363,15 +4371,15 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>sig</source>
-            <translation type="unfinished" />
+            <translation>podp</translation>
         </message>
         <message>
             <source>%1 chars</source>
-            <translation type="unfinished" />
+            <translation>Znaki: %1</translation>
         </message>
         <message>
             <source>EXPANSION</source>
-            <translation type="unfinished" />
+            <translation>ROZWINIĘCIE</translation>
         </message>
         <message>
             <source>MODE</source>
@@ -4379,67 +4387,67 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished" />
+            <translation>Auto</translation>
         </message>
         <message>
             <source>Verbatim</source>
-            <translation type="unfinished" />
+            <translation>Dosłownie</translation>
         </message>
         <message>
             <source>Fill from speech</source>
-            <translation type="unfinished" />
+            <translation>Wypełnij z mowy</translation>
         </message>
         <message>
             <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-            <translation type="unfinished" />
+            <translation>Zawsze wstawiaj treść dokładnie tak, jak jest zapisana (podpisy, adresy, gotowe odpowiedzi).</translation>
         </message>
         <message>
             <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-            <translation type="unfinished" />
+            <translation>Zawsze traktuj treść jako format i układaj dyktowanie w jego sekcje. Dopasowanie używa „Poprawek”, gdy aplikacja ma ustawione „Szybko”.</translation>
         </message>
         <message>
             <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar decyduje: wstawić tekst bez zmian albo wypełnić szablon z dyktowania. Dopasowanie może użyć „Poprawek”, nawet gdy aplikacja ma ustawione „Szybko”.</translation>
         </message>
         <message>
             <source>Variables</source>
-            <translation type="unfinished" />
+            <translation>Zmienne</translation>
         </message>
         <message>
             <source>INSERT VARIABLE</source>
-            <translation type="unfinished" />
+            <translation>WSTAW ZMIENNĄ</translation>
         </message>
         <message>
             <source>Variables resolve at the moment you dictate.</source>
-            <translation type="unfinished" />
+            <translation>Zmienne są podstawiane w chwili dyktowania.</translation>
         </message>
         <message numerus="yes">
             <source>Fire in %n apps</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Działa w %n aplikacji</numerusform>
+                <numerusform>Działa w %n aplikacjach</numerusform>
+                <numerusform>Działa w %n aplikacjach</numerusform>
             </translation>
         </message>
         <message>
             <source>Fire in all apps</source>
-            <translation type="unfinished" />
+            <translation>Działa we wszystkich aplikacjach</translation>
         </message>
         <message>
             <source>PICK APPS</source>
-            <translation type="unfinished" />
+            <translation>WYBIERZ APLIKACJE</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Wyczyść</translation>
         </message>
         <message>
             <source>Custom app IDs</source>
-            <translation type="unfinished" />
+            <translation>Własne ID aplikacji</translation>
         </message>
         <message>
             <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-            <translation type="unfinished" />
+            <translation>ID aplikacji pulpitu oddzielone przecinkami. Dla aplikacji spoza listy powyżej.</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -4447,7 +4455,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Save snippet</source>
-            <translation type="unfinished" />
+            <translation>Zapisz wstawkę</translation>
         </message>
         <message>
             <source>Fill both fields</source>
@@ -4458,86 +4466,86 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SnippetListModel</name>
         <message>
             <source>%1s</source>
-            <translation type="unfinished" />
+            <translation>%1 s</translation>
         </message>
         <message>
             <source>%1m</source>
-            <translation type="unfinished" />
+            <translation>%1 min</translation>
         </message>
         <message>
             <source>%1h</source>
-            <translation type="unfinished" />
+            <translation>%1 h</translation>
         </message>
         <message>
             <source>use</source>
-            <translation type="unfinished" />
+            <translation>użycie</translation>
         </message>
         <message>
             <source>uses</source>
-            <translation type="unfinished" />
+            <translation>użycia</translation>
         </message>
         <message>
             <source>snippet</source>
-            <translation type="unfinished" />
+            <translation>wstawka</translation>
         </message>
         <message>
             <source>snippets</source>
-            <translation type="unfinished" />
+            <translation>wstawki</translation>
         </message>
         <message>
             <source>trigger fired</source>
-            <translation type="unfinished" />
+            <translation>wyzwolenie</translation>
         </message>
         <message>
             <source>triggers fired</source>
-            <translation type="unfinished" />
+            <translation>wyzwolenia</translation>
         </message>
         <message>
             <source>saved typing</source>
-            <translation type="unfinished" />
+            <translation>zaoszczędzone pisanie</translation>
         </message>
         <message>
             <source>Couldn't export the snippets: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można wyeksportować wstawek: %1</translation>
         </message>
     </context>
     <context>
         <name>SnippetVariableResolver</name>
         <message>
             <source>Today's date</source>
-            <translation type="unfinished" />
+            <translation>Dzisiejsza data</translation>
         </message>
         <message>
             <source>Current time</source>
-            <translation type="unfinished" />
+            <translation>Bieżąca godzina</translation>
         </message>
         <message>
             <source>Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Schowek</translation>
         </message>
         <message>
             <source>Whatever you copied last</source>
-            <translation type="unfinished" />
+            <translation>To, co ostatnio skopiowano</translation>
         </message>
         <message>
             <source>Current app</source>
-            <translation type="unfinished" />
+            <translation>Bieżąca aplikacja</translation>
         </message>
         <message>
             <source>Telegram, Mail, Slack…</source>
-            <translation type="unfinished" />
+            <translation>Telegram, Poczta, Slack…</translation>
         </message>
         <message>
             <source>Your email</source>
-            <translation type="unfinished" />
+            <translation>Twój e-mail</translation>
         </message>
         <message>
             <source>From your Nolvar sign-in</source>
-            <translation type="unfinished" />
+            <translation>Z logowania do Nolvar</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>Twoje imię</translation>
         </message>
     </context>
     <context>
@@ -4548,23 +4556,23 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>%1 lines · %2 chars</source>
-            <translation type="unfinished" />
+            <translation>Wiersze: %1 · znaki: %2</translation>
         </message>
         <message>
             <source>NEVER FIRED</source>
-            <translation type="unfinished" />
+            <translation>NIGDY NIE UŻYTA</translation>
         </message>
         <message>
             <source>· Snippets</source>
-            <translation type="unfinished" />
+            <translation>· Wstawki</translation>
         </message>
         <message>
             <source>Speak short. Send long.</source>
-            <translation type="unfinished" />
+            <translation>Mów krótko. Wysyłaj długo.</translation>
         </message>
         <message>
             <source>Trigger any block of text with a short voice cue.</source>
-            <translation type="unfinished" />
+            <translation>Wywołaj dowolny blok tekstu krótkim hasłem głosowym.</translation>
         </message>
         <message>
             <source>Import CSV…</source>
@@ -4576,43 +4584,43 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>+  New snippet</source>
-            <translation type="unfinished" />
+            <translation>+  Nowa wstawka</translation>
         </message>
         <message>
             <source>LIVE IN DICTATION</source>
-            <translation type="unfinished" />
+            <translation>DZIAŁA W DYKTOWANIU</translation>
         </message>
         <message>
             <source>Say the trigger anywhere</source>
-            <translation type="unfinished" />
+            <translation>Powiedz wyzwalacz gdziekolwiek</translation>
         </message>
         <message>
             <source>Search triggers or body…</source>
-            <translation type="unfinished" />
+            <translation>Szukaj wyzwalaczy lub treści…</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Ostatnie</translation>
         </message>
         <message>
             <source>Most used</source>
-            <translation type="unfinished" />
+            <translation>Najczęstsze</translation>
         </message>
         <message>
             <source>A → Z</source>
-            <translation type="unfinished" />
+            <translation>A → Z</translation>
         </message>
         <message>
             <source>No snippets yet</source>
-            <translation type="unfinished" />
+            <translation>Brak wstawek</translation>
         </message>
         <message>
             <source>Define a trigger like "sig" — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-            <translation type="unfinished" />
+            <translation>Ustaw wyzwalacz, np. „podp” — powiedz go raz, a dostaniesz pełny podpis e-mail. Świetne na adresy, powitania i szablony poleceń.</translation>
         </message>
         <message>
             <source>Create first snippet</source>
-            <translation type="unfinished" />
+            <translation>Utwórz pierwszą wstawkę</translation>
         </message>
         <message>
             <source>No matches for "%1".</source>
@@ -4620,19 +4628,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Clear search</source>
-            <translation type="unfinished" />
+            <translation>Wyczyść wyszukiwanie</translation>
         </message>
         <message>
             <source>All snippets</source>
-            <translation type="unfinished" />
+            <translation>Wszystkie wstawki</translation>
         </message>
         <message>
             <source>Use your snippet for this template?</source>
-            <translation type="unfinished" />
+            <translation>Użyć Twojej wstawki dla tego szablonu?</translation>
         </message>
         <message>
             <source>Already in Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Już jest w Nolvar</translation>
         </message>
         <message>
             <source>Installed</source>
@@ -4640,19 +4648,19 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>One of your snippets already says this.</source>
-            <translation type="unfinished" />
+            <translation>Jedna z Twoich wstawek mówi już to samo.</translation>
         </message>
         <message>
             <source>Keep both</source>
-            <translation type="unfinished" />
+            <translation>Zachowaj obie</translation>
         </message>
         <message>
             <source>Use mine</source>
-            <translation type="unfinished" />
+            <translation>Użyj mojej</translation>
         </message>
         <message>
             <source>Export snippets</source>
-            <translation type="unfinished" />
+            <translation>Eksportuj wstawki</translation>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
@@ -4667,27 +4675,27 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SoundClassifier</name>
         <message>
             <source>Warming up</source>
-            <translation type="unfinished" />
+            <translation>Rozgrzewanie</translation>
         </message>
         <message>
             <source>Voice detection recovery pending</source>
-            <translation type="unfinished" />
+            <translation>Oczekuje na odzyskanie wykrywania głosu</translation>
         </message>
         <message>
             <source>Voice detection</source>
-            <translation type="unfinished" />
+            <translation>Wykrywanie głosu</translation>
         </message>
         <message>
             <source>Detects when you're speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-            <translation type="unfinished" />
+            <translation>Wykrywa, kiedy mówisz, by słowa wybudzające i „Zawsze włączony” mogły reagować. Używa modelu mowy na urządzeniu i heurystyk dźwięku.</translation>
         </message>
         <message>
             <source>Voice detection waiting for microphone audio</source>
-            <translation type="unfinished" />
+            <translation>Wykrywanie głosu czeka na dźwięk z mikrofonu</translation>
         </message>
         <message>
             <source>Voice detection stopped — auto-restart in flight</source>
-            <translation type="unfinished" />
+            <translation>Wykrywanie głosu zatrzymane — trwa autorestart</translation>
         </message>
     </context>
     <context>
@@ -4779,7 +4787,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Tone</source>
-            <translation type="unfinished" />
+            <translation>Ton</translation>
         </message>
         <message>
             <source>Sign Up</source>
@@ -4829,7 +4837,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Pomiń</translation>
         </message>
         <message>
             <source>Teach Nolvar</source>
@@ -4853,7 +4861,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Gotowe</translation>
         </message>
     </context>
     <context>
@@ -4917,7 +4925,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SystemPaneModel</name>
         <message>
             <source>CHECKING</source>
-            <translation type="unfinished" />
+            <translation>SPRAWDZANIE</translation>
         </message>
         <message>
             <source>Update feed: %1</source>
@@ -5251,7 +5259,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Gotowe</translation>
         </message>
         <message>
             <source>Test my voice</source>
@@ -5286,7 +5294,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Wstecz</translation>
         </message>
         <message>
             <source>Teach Nolvar your voice</source>
@@ -5566,7 +5574,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>skipped</source>
-            <translation type="unfinished" />
+            <translation>pominięte</translation>
         </message>
     </context>
     <context>
@@ -5592,7 +5600,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>VoiceLabEventRibbonModel</name>
         <message>
             <source>Listening</source>
-            <translation type="unfinished" />
+            <translation>Słucham</translation>
         </message>
         <message>
             <source>Stopped</source>
@@ -5612,7 +5620,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Wyszlifowane</translation>
         </message>
         <message>
             <source>Sent</source>
@@ -5896,7 +5904,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Gotowe</translation>
         </message>
         <message>
             <source>%1 fires</source>
@@ -5974,7 +5982,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Polished</source>
-            <translation type="unfinished" />
+            <translation>Wyszlifowane</translation>
         </message>
         <message>
             <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
