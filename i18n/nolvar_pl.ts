@@ -3610,7 +3610,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-            <translation>Interpunkcja, usuwanie wtrąceń, autopoprawki. Słowa zostają takie, jak je wypowiedziałeś.</translation>
+            <translation>Interpunkcja, usuwanie wtrąceń, autopoprawki. Słowa pozostają Twoje.</translation>
         </message>
         <message>
             <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
@@ -3707,7 +3707,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation>Tylko wklej. Wyślesz sam.</translation>
+            <translation>Tylko wklej. Wysyłasz samodzielnie.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
@@ -3750,7 +3750,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Just paste. You hit Send yourself.</source>
-            <translation>Tylko wklej. Wyślesz sam.</translation>
+            <translation>Tylko wklej. Wysyłasz samodzielnie.</translation>
         </message>
         <message>
             <source>Press Enter after paste — submit forms / chat with Enter.</source>
@@ -4702,88 +4702,88 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>SpeakChip</name>
         <message>
             <source>Speak   </source>
-            <translation type="unfinished" />
+            <translation>Mów   </translation>
         </message>
     </context>
     <context>
         <name>SpeakerModelFolder</name>
         <message>
             <source>Place a speaker model (%1 or %2) in %3.</source>
-            <translation type="unfinished" />
+            <translation>Umieść model mówcy (%1 lub %2) w %3.</translation>
         </message>
     </context>
     <context>
         <name>SpeakerVerifier</name>
         <message>
             <source>Owner voice</source>
-            <translation type="unfinished" />
+            <translation>Głos właściciela</translation>
         </message>
         <message>
             <source>Recognises your voice in hands-free dictation.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznaje Twój głos przy dyktowaniu bez rąk.</translation>
         </message>
         <message>
             <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-            <translation type="unfinished" />
+            <translation>W katalogu modeli nie ma modelu mówcy: Twój głos nie może zostać rozpoznany.</translation>
         </message>
     </context>
     <context>
         <name>SpeakerVerifierService</name>
         <message>
             <source>Couldn't decode audio at %1.</source>
-            <translation type="unfinished" />
+            <translation>Nie można zdekodować dźwięku w %1.</translation>
         </message>
         <message>
             <source>Need at least one enrollment sample.</source>
-            <translation type="unfinished" />
+            <translation>Potrzebna jest co najmniej jedna próbka głosu.</translation>
         </message>
     </context>
     <context>
         <name>SpokenLanguagesSheet</name>
         <message>
             <source>Languages I speak</source>
-            <translation type="unfinished" />
+            <translation>Moje języki</translation>
         </message>
         <message>
             <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-            <translation type="unfinished" />
+            <translation>Przypnij Whisper do swoich języków — autowykrywanie zawodzi na krótkich nagraniach.</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Szukaj</translation>
         </message>
         <message>
             <source>AVAILABLE</source>
-            <translation type="unfinished" />
+            <translation>DOSTĘPNE</translation>
         </message>
     </context>
     <context>
         <name>SpokenLanguagesSheetModel</name>
         <message>
             <source>ACTIVE (PRIMARY)</source>
-            <translation type="unfinished" />
+            <translation>AKTYWNE (GŁÓWNY)</translation>
         </message>
         <message>
             <source>ACTIVE (PRIMARY FIRST)</source>
-            <translation type="unfinished" />
+            <translation>AKTYWNE (GŁÓWNY PIERWSZY)</translation>
         </message>
     </context>
     <context>
         <name>StepChoiceSaver</name>
         <message>
             <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zapisać wyboru, więc Nolvar może go nie zapamiętać. Kliknij Dalej jeszcze raz, aby mimo to kontynuować.</translation>
         </message>
     </context>
     <context>
         <name>StepLabels</name>
         <message>
             <source>Permissions</source>
-            <translation type="unfinished" />
+            <translation>Uprawnienia</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Język</translation>
         </message>
         <message>
             <source>Tone</source>
@@ -4791,37 +4791,37 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Sign Up</source>
-            <translation type="unfinished" />
+            <translation>Rejestracja</translation>
         </message>
         <message>
             <source>Learn</source>
-            <translation type="unfinished" />
+            <translation>Nauka</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb</translation>
         </message>
         <message>
             <source>Practice</source>
-            <translation type="unfinished" />
+            <translation>Ćwiczenie</translation>
         </message>
         <message>
             <source>First App</source>
-            <translation type="unfinished" />
+            <translation>Pierwsza aplikacja</translation>
         </message>
     </context>
     <context>
         <name>SuggestionDeckModel</name>
         <message>
             <source>I heard you say %1, but I wrote %2.</source>
-            <translation type="unfinished" />
+            <translation>Usłyszałem „%1”, ale napisałem „%2”.</translation>
         </message>
     </context>
     <context>
         <name>SuggestionDeckSheet</name>
         <message>
             <source>Should I learn this?</source>
-            <translation type="unfinished" />
+            <translation>Nauczyć się tego?</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -4829,11 +4829,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>I heard you say</source>
-            <translation type="unfinished" />
+            <translation>Usłyszałem</translation>
         </message>
         <message>
             <source>but I wrote</source>
-            <translation type="unfinished" />
+            <translation>ale napisałem</translation>
         </message>
         <message>
             <source>Skip</source>
@@ -4841,23 +4841,23 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Teach Nolvar</source>
-            <translation type="unfinished" />
+            <translation>Naucz Nolvar</translation>
         </message>
         <message>
             <source>teach</source>
-            <translation type="unfinished" />
+            <translation>naucz</translation>
         </message>
         <message>
             <source>skip</source>
-            <translation type="unfinished" />
+            <translation>pomiń</translation>
         </message>
         <message>
             <source>All caught up</source>
-            <translation type="unfinished" />
+            <translation>Wszystko przejrzane</translation>
         </message>
         <message>
             <source>I'll keep listening.</source>
-            <translation type="unfinished" />
+            <translation>Słucham dalej.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -4868,30 +4868,30 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>SuggestionDropdownView</name>
         <message>
             <source>Generating suggestions…</source>
-            <translation type="unfinished" />
+            <translation>Generowanie podpowiedzi…</translation>
         </message>
         <message>
             <source>No suggestions</source>
-            <translation type="unfinished" />
+            <translation>Brak podpowiedzi</translation>
         </message>
     </context>
     <context>
         <name>SuggestionRow</name>
         <message>
             <source>Suggestion %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Podpowiedź %1: %2</translation>
         </message>
         <message>
             <source>Press Tab to accept</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij Tab, aby przyjąć</translation>
         </message>
         <message>
             <source>Press Control %1 to insert</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij Ctrl+%1, aby wstawić</translation>
         </message>
         <message>
             <source>Ctrl+%1</source>
-            <translation type="unfinished" />
+            <translation>Ctrl+%1</translation>
         </message>
     </context>
     <context>
@@ -4902,23 +4902,23 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>OS permissions and updates.</source>
-            <translation type="unfinished" />
+            <translation>Uprawnienia systemu i aktualizacje.</translation>
         </message>
         <message>
             <source>REQUIRED PERMISSIONS</source>
-            <translation type="unfinished" />
+            <translation>WYMAGANE UPRAWNIENIA</translation>
         </message>
         <message>
             <source>UPDATES</source>
-            <translation type="unfinished" />
+            <translation>AKTUALIZACJE</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź aktualizacje</translation>
         </message>
         <message>
             <source>Current build</source>
-            <translation type="unfinished" />
+            <translation>Bieżąca kompilacja</translation>
         </message>
     </context>
     <context>
@@ -4929,7 +4929,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Update feed: %1</source>
-            <translation type="unfinished" />
+            <translation>Kanał aktualizacji: %1</translation>
         </message>
         <message>
             <source>No feed</source>
@@ -4944,7 +4944,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Quick &amp; friendly</source>
-            <translation type="unfinished" />
+            <translation>Szybko i przyjaźnie</translation>
         </message>
         <message>
             <source>Work casual</source>
@@ -4952,7 +4952,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Polished but human</source>
-            <translation type="unfinished" />
+            <translation>Gładko, ale po ludzku</translation>
         </message>
         <message>
             <source>Formal</source>
@@ -4960,7 +4960,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Email-grade</source>
-            <translation type="unfinished" />
+            <translation>Jak do e-maila</translation>
         </message>
         <message>
             <source>Professional</source>
@@ -4968,7 +4968,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Buttoned-up</source>
-            <translation type="unfinished" />
+            <translation>Oficjalnie</translation>
         </message>
         <message>
             <source>Punchy</source>
@@ -4976,18 +4976,18 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Short &amp; strong</source>
-            <translation type="unfinished" />
+            <translation>Krótko i mocno</translation>
         </message>
     </context>
     <context>
         <name>ToneStepView</name>
         <message>
             <source>Make it sound like you.</source>
-            <translation type="unfinished" />
+            <translation>Niech brzmi jak Ty.</translation>
         </message>
         <message>
             <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-            <translation type="unfinished" />
+            <translation>Ta sama myśl, inne odczucie. Wybierz codzienny ton i zobacz, jak zmienia się przykład.</translation>
         </message>
         <message>
             <source>Next</source>
@@ -4998,30 +4998,30 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>TrackpadHoldDemo</name>
         <message>
             <source>Good. Now click again and keep holding.</source>
-            <translation type="unfinished" />
+            <translation>Dobrze. Teraz kliknij znowu i przytrzymaj.</translation>
         </message>
         <message>
             <source>Holding. Speak while this stays lit.</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymujesz. Mów, dopóki to świeci.</translation>
         </message>
         <message>
             <source>Perfect. Release finishes the phrase.</source>
-            <translation type="unfinished" />
+            <translation>Świetnie. Puszczenie kończy frazę.</translation>
         </message>
         <message>
             <source>Try it here: click, then click-and-hold.</source>
-            <translation type="unfinished" />
+            <translation>Spróbuj tutaj: kliknij, a potem kliknij i przytrzymaj.</translation>
         </message>
     </context>
     <context>
         <name>TrackpadPracticeArea</name>
         <message>
             <source>Click · hold · release</source>
-            <translation type="unfinished" />
+            <translation>Kliknij · przytrzymaj · puść</translation>
         </message>
         <message>
             <source>Double-press and hold to dictate</source>
-            <translation type="unfinished" />
+            <translation>Kliknij dwukrotnie i przytrzymaj, aby dyktować</translation>
         </message>
     </context>
     <context>
@@ -5032,11 +5032,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Angielski</translation>
         </message>
         <message>
             <source>My second language</source>
-            <translation type="unfinished" />
+            <translation>Mój drugi język</translation>
         </message>
     </context>
     <context>
@@ -5050,34 +5050,34 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>TryDictationCard</name>
         <message>
             <source>· Try dictation</source>
-            <translation type="unfinished" />
+            <translation>· Wypróbuj dyktowanie</translation>
         </message>
     </context>
     <context>
         <name>TryDictationModel</name>
         <message>
             <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Zacznij dyktowanie prosto z tego okna. Wynik trafi do schowka, więc wkleisz go gdziekolwiek.</translation>
         </message>
         <message>
             <source>Speak naturally — Nolvar is recording. Tap Stop when you're done.</source>
-            <translation type="unfinished" />
+            <translation>Mów naturalnie — Nolvar nagrywa. Kliknij Stop, gdy skończysz.</translation>
         </message>
         <message>
             <source>Polishing… cleaning up filler and applying your tone.</source>
-            <translation type="unfinished" />
+            <translation>Szlifowanie… usuwanie wtrąceń i nadawanie tonu.</translation>
         </message>
         <message>
             <source>Polished: "%1"</source>
-            <translation type="unfinished" />
+            <translation>Wyszlifowane: „%1”</translation>
         </message>
         <message>
             <source>Start dictating</source>
-            <translation type="unfinished" />
+            <translation>Zacznij dyktować</translation>
         </message>
         <message>
             <source>Stop &amp; polish</source>
-            <translation type="unfinished" />
+            <translation>Stop i szlif</translation>
         </message>
         <message>
             <source>Working…</source>
@@ -5092,138 +5092,138 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>TryItStateLabel</name>
         <message>
             <source>READY</source>
-            <translation type="unfinished" />
+            <translation>GOTOWY</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>SŁUCHAM</translation>
         </message>
         <message>
             <source>POLISHING</source>
-            <translation type="unfinished" />
+            <translation>SZLIFOWANIE</translation>
         </message>
         <message>
             <source>DONE</source>
-            <translation type="unfinished" />
+            <translation>GOTOWE</translation>
         </message>
         <message>
             <source>FAILED</source>
-            <translation type="unfinished" />
+            <translation>BŁĄD</translation>
         </message>
     </context>
     <context>
         <name>UpdateTexts</name>
         <message>
             <source>This build has no updater of its own. Updates come from your package manager or from the project's releases.</source>
-            <translation type="unfinished" />
+            <translation>Ta kompilacja nie ma własnego aktualizatora. Aktualizacje pochodzą z menedżera pakietów lub z wydań projektu.</translation>
         </message>
         <message>
             <source>Update checker is busy or unavailable.</source>
-            <translation type="unfinished" />
+            <translation>Sprawdzanie aktualizacji jest zajęte lub niedostępne.</translation>
         </message>
     </context>
     <context>
         <name>UrlError</name>
         <message>
             <source>An unknown error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Wystąpił nieznany błąd.</translation>
         </message>
         <message>
             <source>The request was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Żądanie zostało anulowane.</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>Upłynął limit czasu żądania.</translation>
         </message>
         <message>
             <source>A server with the specified hostname could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Nie znaleziono serwera o podanej nazwie.</translation>
         </message>
         <message>
             <source>Could not connect to the server.</source>
-            <translation type="unfinished" />
+            <translation>Nie można połączyć się z serwerem.</translation>
         </message>
         <message>
             <source>The network connection was lost.</source>
-            <translation type="unfinished" />
+            <translation>Utracono połączenie sieciowe.</translation>
         </message>
         <message>
             <source>The Internet connection appears to be offline.</source>
-            <translation type="unfinished" />
+            <translation>Wygląda na to, że nie ma połączenia z internetem.</translation>
         </message>
         <message>
             <source>A secure connection to the server cannot be made.</source>
-            <translation type="unfinished" />
+            <translation>Nie można nawiązać bezpiecznego połączenia z serwerem.</translation>
         </message>
         <message>
             <source>The server returned a bad response.</source>
-            <translation type="unfinished" />
+            <translation>Serwer zwrócił błędną odpowiedź.</translation>
         </message>
         <message>
             <source>The URL is not supported.</source>
-            <translation type="unfinished" />
+            <translation>Ten adres URL nie jest obsługiwany.</translation>
         </message>
         <message>
             <source>Too many HTTP redirects.</source>
-            <translation type="unfinished" />
+            <translation>Zbyt wiele przekierowań HTTP.</translation>
         </message>
         <message>
             <source>The server requires authentication.</source>
-            <translation type="unfinished" />
+            <translation>Serwer wymaga uwierzytelnienia.</translation>
         </message>
         <message>
             <source>The server requires a client certificate.</source>
-            <translation type="unfinished" />
+            <translation>Serwer wymaga certyfikatu klienta.</translation>
         </message>
         <message>
             <source>The server can only be reached over a secure connection.</source>
-            <translation type="unfinished" />
+            <translation>Serwer jest dostępny tylko przez bezpieczne połączenie.</translation>
         </message>
     </context>
     <context>
         <name>UserSession</name>
         <message>
             <source>Couldn't reach Nolvar's servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-            <translation type="unfinished" />
+            <translation>Brak połączenia z serwerami Nolvar, by usunąć konto. Zaloguj się ponownie i powtórz usuwanie w Konto → Usuń dane konta.</translation>
         </message>
     </context>
     <context>
         <name>VoiceCommandStore</name>
         <message>
             <source>Add a command name.</source>
-            <translation type="unfinished" />
+            <translation>Dodaj nazwę polecenia.</translation>
         </message>
         <message>
             <source>Add at least one trigger phrase.</source>
-            <translation type="unfinished" />
+            <translation>Dodaj co najmniej jedną frazę wyzwalającą.</translation>
         </message>
     </context>
     <context>
         <name>VoiceEnrollmentFlow</name>
         <message>
             <source>%1%</source>
-            <translation type="unfinished" />
+            <translation>%1%</translation>
         </message>
         <message>
             <source>threshold %1</source>
-            <translation type="unfinished" />
+            <translation>próg %1</translation>
         </message>
         <message>
             <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-            <translation type="unfinished" />
+            <translation>Obecnie nagranych wzorców: %1. Ponowne nagranie je zastąpi.</translation>
         </message>
         <message>
             <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-            <translation type="unfinished" />
+            <translation>Na tym komputerze nie da się utworzyć profilu głosu, dopóki nie zostanie zainstalowany model mówcy. %1</translation>
         </message>
         <message>
             <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-            <translation type="unfinished" />
+            <translation>Nagrane frazy: %1. Nolvar stale dopracowuje Twój odcisk głosu podczas używania — wzorców na razie: %2.</translation>
         </message>
         <message>
             <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-            <translation type="unfinished" />
+            <translation>Próg ustawiony na %1 dB · szum %2 dB · mowa %3 dB</translation>
         </message>
         <message>
             <source>%1 / %2</source>
@@ -5231,15 +5231,15 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Re-enroll</source>
-            <translation type="unfinished" />
+            <translation>Nagraj ponownie</translation>
         </message>
         <message>
             <source>Get started</source>
-            <translation type="unfinished" />
+            <translation>Zaczynamy</translation>
         </message>
         <message>
             <source>Pick at least one language</source>
-            <translation type="unfinished" />
+            <translation>Wybierz co najmniej jeden język</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -5247,15 +5247,15 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Zapisywanie</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Stop</translation>
         </message>
         <message>
             <source>Record</source>
-            <translation type="unfinished" />
+            <translation>Nagraj</translation>
         </message>
         <message>
             <source>Done</source>
@@ -5263,27 +5263,27 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Test my voice</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź mój głos</translation>
         </message>
         <message>
             <source>Start test</source>
-            <translation type="unfinished" />
+            <translation>Zacznij test</translation>
         </message>
         <message>
             <source>Test again</source>
-            <translation type="unfinished" />
+            <translation>Testuj ponownie</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Zakończ</translation>
         </message>
         <message>
             <source>That was too short — read the whole line, then press Stop.</source>
-            <translation type="unfinished" />
+            <translation>Za krótko — przeczytaj cały wiersz, potem kliknij Stop.</translation>
         </message>
         <message>
             <source>We couldn't hear you — check your microphone and read the line again.</source>
-            <translation type="unfinished" />
+            <translation>Nie słychać Cię — sprawdź mikrofon i przeczytaj wiersz jeszcze raz.</translation>
         </message>
     </context>
     <context>
@@ -5298,27 +5298,27 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Teach Nolvar your voice</source>
-            <translation type="unfinished" />
+            <translation>Naucz Nolvar swojego głosu</translation>
         </message>
         <message>
             <source>We'll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-            <translation type="unfinished" />
+            <translation>Nagramy krótkie próbki w Twoich językach — z różną głośnością i intonacją — aby ciągłe słuchanie reagowało na TWÓJ głos i ignorowało innych (TV, Instagram, współpracowników).</translation>
         </message>
         <message>
             <source>Which languages do you speak?</source>
-            <translation type="unfinished" />
+            <translation>W jakich językach mówisz?</translation>
         </message>
         <message>
             <source>We'll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-            <translation type="unfinished" />
+            <translation>Nagramy po %1 krótkich próbek na język z różną intonacją. Odcisk głosu rozpozna Cię w każdym z nich.</translation>
         </message>
         <message>
             <source>Picked: %1</source>
-            <translation type="unfinished" />
+            <translation>Wybrano: %1</translation>
         </message>
         <message>
             <source>%1 quick phrases — about a minute</source>
-            <translation type="unfinished" />
+            <translation>Krótkie frazy: %1 — około minuty</translation>
         </message>
         <message>
             <source>Saving voiceprint...</source>
@@ -5326,129 +5326,129 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>No voice profile on this computer yet</source>
-            <translation type="unfinished" />
+            <translation>Na tym komputerze nie ma jeszcze profilu głosu</translation>
         </message>
         <message>
             <source>Voiceprint built</source>
-            <translation type="unfinished" />
+            <translation>Odcisk głosu gotowy</translation>
         </message>
         <message>
             <source>MIC TUNED FOR THIS DEVICE</source>
-            <translation type="unfinished" />
+            <translation>MIKROFON DOSTROJONY DO TEGO URZĄDZENIA</translation>
         </message>
         <message>
             <source>Adjustable later in Settings → Experimental.</source>
-            <translation type="unfinished" />
+            <translation>Możesz to zmienić później w Ustawienia → Eksperymentalne.</translation>
         </message>
         <message>
             <source>Test result</source>
-            <translation type="unfinished" />
+            <translation>Wynik testu</translation>
         </message>
         <message>
             <source>Test it</source>
-            <translation type="unfinished" />
+            <translation>Przetestuj</translation>
         </message>
         <message>
             <source>Speak any phrase to verify your voice scores above the threshold.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz dowolną frazę, by sprawdzić, czy Twój głos przekracza próg.</translation>
         </message>
         <message>
             <source>PASSED</source>
-            <translation type="unfinished" />
+            <translation>ZALICZONE</translation>
         </message>
         <message>
             <source>BELOW THRESHOLD</source>
-            <translation type="unfinished" />
+            <translation>PONIŻEJ PROGU</translation>
         </message>
         <message>
             <source>All set</source>
-            <translation type="unfinished" />
+            <translation>Wszystko gotowe</translation>
         </message>
         <message>
             <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-            <translation type="unfinished" />
+            <translation>Ciągłe słuchanie będzie teraz reagować tylko, gdy mówisz TY. Odcisk głosu dopasowuje się podczas używania — każde udane dyktowanie go ulepsza.</translation>
         </message>
     </context>
     <context>
         <name>VoiceKeyParser</name>
         <message>
             <source>Return</source>
-            <translation type="unfinished" />
+            <translation>Enter</translation>
         </message>
         <message>
             <source>Tab</source>
-            <translation type="unfinished" />
+            <translation>Tab</translation>
         </message>
         <message>
             <source>Space</source>
-            <translation type="unfinished" />
+            <translation>Spacja</translation>
         </message>
         <message>
             <source>Backspace</source>
-            <translation type="unfinished" />
+            <translation>Backspace</translation>
         </message>
         <message>
             <source>Esc</source>
-            <translation type="unfinished" />
+            <translation>Esc</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>W lewo</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>W prawo</translation>
         </message>
         <message>
             <source>Down</source>
-            <translation type="unfinished" />
+            <translation>W dół</translation>
         </message>
         <message>
             <source>Up</source>
-            <translation type="unfinished" />
+            <translation>W górę</translation>
         </message>
         <message>
             <source>Ctrl</source>
-            <translation type="unfinished" />
+            <translation>Ctrl</translation>
         </message>
         <message>
             <source>Alt</source>
-            <translation type="unfinished" />
+            <translation>Alt</translation>
         </message>
         <message>
             <source>Shift</source>
-            <translation type="unfinished" />
+            <translation>Shift</translation>
         </message>
         <message>
             <source>No key found in "%1".</source>
-            <translation type="unfinished" />
+            <translation>Nie znaleziono klawisza w „%1”.</translation>
         </message>
         <message>
             <source>Unknown key "%1".</source>
-            <translation type="unfinished" />
+            <translation>Nieznany klawisz „%1”.</translation>
         </message>
         <message>
             <source>Add at least one key.</source>
-            <translation type="unfinished" />
+            <translation>Dodaj co najmniej jeden klawisz.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabAdvancedContent</name>
         <message>
             <source>These knobs affect how Nolvar decides whether a clip is voice and whether it's your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you've measured a problem you can describe.</source>
-            <translation type="unfinished" />
+            <translation>Te ustawienia wpływają na to, jak Nolvar ocenia, czy nagranie to głos i czy to Twój głos. Wartości domyślne dostrojono na tysiącach kombinacji mikrofonów i pomieszczeń; sprawdzają się w większości konfiguracji — zmieniaj je tylko, jeśli zmierzyłeś problem, który potrafisz opisać.</translation>
         </message>
         <message>
             <source>Reset all to defaults</source>
-            <translation type="unfinished" />
+            <translation>Przywróć wszystkie domyślne</translation>
         </message>
         <message>
             <source>Reset all advanced tuning?</source>
-            <translation type="unfinished" />
+            <translation>Zresetować wszystkie zaawansowane ustawienia?</translation>
         </message>
         <message>
             <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-            <translation type="unfinished" />
+            <translation>Twoje wartości wszystkich 10 zaawansowanych suwaków zostaną wyczyszczone. Nolvar wróci do bazy z nagrania głosu (jeśli było) lub do wartości fabrycznych. Suwaki zadziałają od następnej wypowiedzi.</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -5459,23 +5459,23 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>VoiceLabAlwaysOnPanelModel</name>
         <message>
             <source>Capturing right now</source>
-            <translation type="unfinished" />
+            <translation>Trwa nagrywanie</translation>
         </message>
         <message>
             <source>Engaged, waiting for voice</source>
-            <translation type="unfinished" />
+            <translation>Aktywny, czeka na głos</translation>
         </message>
         <message>
             <source>Warming up…</source>
-            <translation type="unfinished" />
+            <translation>Rozgrzewanie…</translation>
         </message>
         <message>
             <source>Paused while Nolvar's own window is in front</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymano, gdy okno Nolvar jest na pierwszym planie</translation>
         </message>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymano</translation>
         </message>
         <message>
             <source>Off</source>
@@ -5483,42 +5483,42 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>wasn't your voice</source>
-            <translation type="unfinished" />
+            <translation>to nie był Twój głos</translation>
         </message>
         <message>
             <source>no speech heard</source>
-            <translation type="unfinished" />
+            <translation>nie usłyszano mowy</translation>
         </message>
         <message>
             <source>too short</source>
-            <translation type="unfinished" />
+            <translation>za krótko</translation>
         </message>
         <message>
             <source>not for Nolvar</source>
-            <translation type="unfinished" />
+            <translation>nie dla Nolvar</translation>
         </message>
         <message>
             <source>empty transcript</source>
-            <translation type="unfinished" />
+            <translation>pusta transkrypcja</translation>
         </message>
         <message>
             <source>Last skip: %1</source>
-            <translation type="unfinished" />
+            <translation>Ostatnie pominięcie: %1</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabDashboard</name>
         <message>
             <source>Mic</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon</translation>
         </message>
         <message>
             <source>Re-enroll</source>
-            <translation type="unfinished" />
+            <translation>Nagraj ponownie</translation>
         </message>
         <message>
             <source>Set up</source>
-            <translation type="unfinished" />
+            <translation>Skonfiguruj</translation>
         </message>
         <message>
             <source>Hotkey</source>
@@ -5526,51 +5526,51 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon jest wyłączony, dopóki nie naciśniesz skrótu dyktowania. Teraz nic nie jest nagrywane.</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające</translation>
         </message>
         <message>
             <source>No voice profile — anyone's voice will trigger. Set up in Mic panel.</source>
-            <translation type="unfinished" />
+            <translation>Brak profilu głosu — zadziała każdy głos. Skonfiguruj w panelu Mikrofon.</translation>
         </message>
         <message>
             <source>Matched “%1”</source>
-            <translation type="unfinished" />
+            <translation>Dopasowano „%1”</translation>
         </message>
         <message>
             <source>via %1</source>
-            <translation type="unfinished" />
+            <translation>przez %1</translation>
         </message>
         <message>
             <source>Hearing: “%1”</source>
-            <translation type="unfinished" />
+            <translation>Słyszę: „%1”</translation>
         </message>
         <message>
             <source>matched</source>
-            <translation type="unfinished" />
+            <translation>dopasowane</translation>
         </message>
         <message>
             <source>partials</source>
-            <translation type="unfinished" />
+            <translation>częściowe</translation>
         </message>
         <message>
             <source>buf</source>
-            <translation type="unfinished" />
+            <translation>bufor</translation>
         </message>
         <message>
             <source>Always-on</source>
-            <translation type="unfinished" />
+            <translation>Zawsze włączony</translation>
         </message>
         <message>
             <source>voiced</source>
-            <translation type="unfinished" />
+            <translation>z głosem</translation>
         </message>
         <message>
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>wysłane</translation>
         </message>
         <message>
             <source>skipped</source>
@@ -5581,19 +5581,19 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>VoiceLabDashboardModel</name>
         <message>
             <source>Voice profile ready · %1 samples</source>
-            <translation type="unfinished" />
+            <translation>Profil głosu gotowy · próbki: %1</translation>
         </message>
         <message>
             <source>Voice profile not set up yet</source>
-            <translation type="unfinished" />
+            <translation>Profil głosu nie jest jeszcze skonfigurowany</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Błąd</translation>
         </message>
         <message>
             <source>%1 — hold to dictate</source>
-            <translation type="unfinished" />
+            <translation>%1 — przytrzymaj, aby dyktować</translation>
         </message>
     </context>
     <context>
@@ -5604,19 +5604,19 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Stopped</source>
-            <translation type="unfinished" />
+            <translation>Zatrzymano</translation>
         </message>
         <message>
             <source>Skipped</source>
-            <translation type="unfinished" />
+            <translation>Pominięto</translation>
         </message>
         <message>
             <source>Voice</source>
-            <translation type="unfinished" />
+            <translation>Głos</translation>
         </message>
         <message>
             <source>Heard</source>
-            <translation type="unfinished" />
+            <translation>Usłyszano</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -5624,224 +5624,224 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Sent</source>
-            <translation type="unfinished" />
+            <translation>Wysłano</translation>
         </message>
         <message>
             <source>Joined</source>
-            <translation type="unfinished" />
+            <translation>Połączono</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające</translation>
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>Aktualizacja</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Błąd</translation>
         </message>
         <message>
             <source>Recording started</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie rozpoczęte</translation>
         </message>
         <message>
             <source>Recording stopped</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie zatrzymane</translation>
         </message>
         <message>
             <source>Utterance skipped</source>
-            <translation type="unfinished" />
+            <translation>Wypowiedź pominięta</translation>
         </message>
         <message>
             <source>Voice checked</source>
-            <translation type="unfinished" />
+            <translation>Głos sprawdzony</translation>
         </message>
         <message>
             <source>Transcribed</source>
-            <translation type="unfinished" />
+            <translation>Przepisano</translation>
         </message>
         <message>
             <source>Sent to focused app</source>
-            <translation type="unfinished" />
+            <translation>Wysłano do aktywnej aplikacji</translation>
         </message>
         <message>
             <source>Joined utterances</source>
-            <translation type="unfinished" />
+            <translation>Połączone wypowiedzi</translation>
         </message>
         <message>
             <source>Wake-word event</source>
-            <translation type="unfinished" />
+            <translation>Zdarzenie słowa wybudzającego</translation>
         </message>
         <message>
             <source>App update event</source>
-            <translation type="unfinished" />
+            <translation>Zdarzenie aktualizacji</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabHybridRecognitionTuning</name>
         <message>
             <source>WAKE-WORD RECOGNITION</source>
-            <translation type="unfinished" />
+            <translation>ROZPOZNAWANIE SŁOWA WYBUDZAJĄCEGO</translation>
         </message>
         <message>
             <source>Recognition engines</source>
-            <translation type="unfinished" />
+            <translation>Silniki rozpoznawania</translation>
         </message>
         <message>
             <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznawanie mowy i model dźwięku na urządzeniu słuchają równolegle; zadziała ten, który pierwszy rozpozna słowo wybudzające.</translation>
         </message>
         <message>
             <source>No fires yet — say a wake-word to test.</source>
-            <translation type="unfinished" />
+            <translation>Jeszcze bez wyzwoleń — powiedz słowo wybudzające, by przetestować.</translation>
         </message>
         <message>
             <source>Advanced phoneme thresholds</source>
-            <translation type="unfinished" />
+            <translation>Zaawansowane progi fonemów</translation>
         </message>
         <message>
             <source>Reset wake-word sensitivity to defaults</source>
-            <translation type="unfinished" />
+            <translation>Przywróć domyślną czułość słowa wybudzającego</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabMicrophoneSource</name>
         <message>
             <source>MICROPHONE SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ŹRÓDŁO MIKROFONU</translation>
         </message>
         <message>
             <source>Input device</source>
-            <translation type="unfinished" />
+            <translation>Urządzenie wejściowe</translation>
         </message>
         <message>
             <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-            <translation type="unfinished" />
+            <translation>Którego mikrofonu słucha Nolvar. Przypnij konkretny mikrofon, by ignorować zmiany wprowadzane przez przeglądarkę, rozmowy wideo czy inne aplikacje.</translation>
         </message>
         <message>
             <source>Change…</source>
-            <translation type="unfinished" />
+            <translation>Zmień…</translation>
         </message>
         <message>
             <source>Unpin</source>
-            <translation type="unfinished" />
+            <translation>Odepnij</translation>
         </message>
         <message>
             <source>Open Mic Settings</source>
-            <translation type="unfinished" />
+            <translation>Otwórz ustawienia mikrofonu</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabMicrophoneSourceModel</name>
         <message>
             <source>The system's voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>Systemowe przetwarzanie głosu jest włączone — wejście z redukcją echa lub szumu może tłumić cichy głos i odrzucać słowo wybudzające. Przełącz wejście z powrotem na zwykły mikrofon w ustawieniach dźwięku.</translation>
         </message>
         <message>
             <source>Mic is unusually quiet while you're speaking — another app may be filtering it.</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon jest nietypowo cichy, gdy mówisz — może filtruje go inna aplikacja.</translation>
         </message>
         <message>
             <source>Pinned device unavailable — using system default.</source>
-            <translation type="unfinished" />
+            <translation>Przypięte urządzenie jest niedostępne — używane jest domyślne systemowe.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabModeTuning</name>
         <message>
             <source>KEYBOARD TUNING</source>
-            <translation type="unfinished" />
+            <translation>DOSTRAJANIE KLAWIATURY</translation>
         </message>
         <message>
             <source>Cancel echo from speakers</source>
-            <translation type="unfinished" />
+            <translation>Usuwaj echo z głośników</translation>
         </message>
         <message>
             <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-            <translation type="unfinished" />
+            <translation>Sprawia, że Nolvar nie słyszy tego, co odtwarza komputer. Zostaw włączone, chyba że mikrofon ma własną redukcję echa.</translation>
         </message>
         <message>
             <source>WAKE-WORD TUNING</source>
-            <translation type="unfinished" />
+            <translation>DOSTRAJANIE SŁOWA WYBUDZAJĄCEGO</translation>
         </message>
         <message>
             <source>ALWAYS-ON TUNING</source>
-            <translation type="unfinished" />
+            <translation>DOSTRAJANIE „ZAWSZE WŁĄCZONY”</translation>
         </message>
         <message>
             <source>Advanced timing</source>
-            <translation type="unfinished" />
+            <translation>Zaawansowane czasy</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabPane</name>
         <message>
             <source>VoiceLab</source>
-            <translation type="unfinished" />
+            <translation>Laboratorium głosu</translation>
         </message>
         <message>
             <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-            <translation type="unfinished" />
+            <translation>Zobacz, jak Nolvar słucha, wypróbuj każdy tryb i dostrój to, co ważne.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb</translation>
         </message>
         <message>
             <source>Keyboard</source>
-            <translation type="unfinished" />
+            <translation>Klawiatura</translation>
         </message>
         <message>
             <source>Wake-word</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające</translation>
         </message>
         <message>
             <source>Always-on</source>
-            <translation type="unfinished" />
+            <translation>Zawsze włączony</translation>
         </message>
         <message>
             <source>LIVE NOW</source>
-            <translation type="unfinished" />
+            <translation>TERAZ</translation>
         </message>
         <message>
             <source>TRY IT</source>
-            <translation type="unfinished" />
+            <translation>WYPRÓBUJ</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Zaawansowane</translation>
         </message>
         <message>
             <source>Power-user</source>
-            <translation type="unfinished" />
+            <translation>Dla zaawansowanych</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabRecognitionModel</name>
         <message>
             <source>AI</source>
-            <translation type="unfinished" />
+            <translation>AI</translation>
         </message>
         <message>
             <source>SF</source>
-            <translation type="unfinished" />
+            <translation>SF</translation>
         </message>
         <message>
             <source>Nolvar sound model · %1</source>
-            <translation type="unfinished" />
+            <translation>Model dźwięku Nolvar · %1</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabSharedRows</name>
         <message>
             <source>Voice-match strictness</source>
-            <translation type="unfinished" />
+            <translation>Rygor dopasowania głosu</translation>
         </message>
         <message>
             <source>How sure Nolvar has to be that it's your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-            <translation type="unfinished" />
+            <translation>Jak pewny musi być Nolvar, że to Twój głos, zanim zacznie transkrypcję. Wyżej = bezpieczniej, ale w hałasie odrzuca więcej Twoich wypowiedzi; niżej = łagodniej.</translation>
         </message>
         <message>
             <source>Polish intensity</source>
@@ -5849,26 +5849,26 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-            <translation type="unfinished" />
+            <translation>Jak mocno poprawiać tekst po transkrypcji? „Szybko” działa lokalnie, chyba że pasuje zapisana wstawka; takie dyktowanie używa „Poprawek”. „Przeredagowanie” całkowicie zmienia formę.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabStrings</name>
         <message>
             <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-            <translation type="unfinished" />
+            <translation>Przytrzymaj %1, aby dyktować. Przez resztę czasu mikrofon jest wyłączony.</translation>
         </message>
         <message>
             <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-            <translation type="unfinished" />
+            <translation>Powiedz %1, aby zacząć dyktować. Słucha tylko słowa wybudzającego — żaden dźwięk nie opuszcza urządzenia przed wyzwoleniem.</translation>
         </message>
         <message>
             <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-            <translation type="unfinished" />
+            <translation>Ustaw frazę wybudzającą w sekcji dostrajania słowa wybudzającego poniżej, by zaczynać dyktowanie głosem — żaden dźwięk nie opuszcza urządzenia przed wyzwoleniem.</translation>
         </message>
         <message>
             <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar słucha bez przerwy i sam decyduje, kiedy pisać. Przepisywany jest tylko Twój zweryfikowany głos.</translation>
         </message>
         <message>
             <source>System default</source>
@@ -5876,31 +5876,31 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Unknown device</source>
-            <translation type="unfinished" />
+            <translation>Nieznane urządzenie</translation>
         </message>
         <message>
             <source>Hearing speech</source>
-            <translation type="unfinished" />
+            <translation>Słychać mowę</translation>
         </message>
         <message>
             <source>Maybe speech</source>
-            <translation type="unfinished" />
+            <translation>Może mowa</translation>
         </message>
         <message>
             <source>Quiet</source>
-            <translation type="unfinished" />
+            <translation>Cisza</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Bezczynny</translation>
         </message>
         <message>
             <source>Recording (%1s)</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie (%1 s)</translation>
         </message>
         <message>
             <source>Processing</source>
-            <translation type="unfinished" />
+            <translation>Przetwarzanie</translation>
         </message>
         <message>
             <source>Done</source>
@@ -5908,34 +5908,34 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>%1 fires</source>
-            <translation type="unfinished" />
+            <translation>Wyzwolenia: %1</translation>
         </message>
         <message>
             <source>%1s ago</source>
-            <translation type="unfinished" />
+            <translation>%1 s temu</translation>
         </message>
         <message>
             <source>%1m ago</source>
-            <translation type="unfinished" />
+            <translation>%1 min temu</translation>
         </message>
         <message>
             <source>%1h ago</source>
-            <translation type="unfinished" />
+            <translation>%1 h temu</translation>
         </message>
         <message>
             <source>%1d ago</source>
-            <translation type="unfinished" />
+            <translation>%1 d temu</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabTryItModel</name>
         <message>
             <source>Try in this mode</source>
-            <translation type="unfinished" />
+            <translation>Wypróbuj w tym trybie</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Stop</translation>
         </message>
         <message>
             <source>Working…</source>
@@ -5947,38 +5947,38 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Listening… speak now, then press Stop when you're done.</source>
-            <translation type="unfinished" />
+            <translation>Słucham… mów, a potem kliknij Stop.</translation>
         </message>
         <message>
             <source>Transcribing and polishing — should take a couple of seconds.</source>
-            <translation type="unfinished" />
+            <translation>Transkrypcja i szlifowanie — to potrwa kilka sekund.</translation>
         </message>
         <message>
             <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn't pick you up, try lowering the threshold.</source>
-            <translation type="unfinished" />
+            <translation>Kliknij przycisk i mów naturalnie. „Zawsze włączony” używa suwaka wykrywania mowy powyżej; jeśli Nolvar Cię nie wychwytuje, obniż próg.</translation>
         </message>
         <message>
             <source>Press the button and say something. We'll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-            <translation type="unfinished" />
+            <translation>Kliknij przycisk i coś powiedz. Transkrypcja i szlifowanie przebiegną jak w prawdziwej sesji ze słowem wybudzającym, ale wynik zostanie w Laboratorium głosu.</translation>
         </message>
         <message>
             <source>Press the button and speak. We won't paste into another app — the polished text drops into your clipboard for inspection.</source>
-            <translation type="unfinished" />
+            <translation>Kliknij przycisk i mów. Nic nie zostanie wklejone do innej aplikacji — wyszlifowany tekst trafi do schowka do wglądu.</translation>
         </message>
         <message>
             <source>(nothing transcribed)</source>
-            <translation type="unfinished" />
+            <translation>(nic nie przepisano)</translation>
         </message>
         <message>
             <source>(no polish output)</source>
-            <translation type="unfinished" />
+            <translation>(brak wyniku szlifowania)</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabTryItRow</name>
         <message>
             <source>Heard</source>
-            <translation type="unfinished" />
+            <translation>Usłyszano</translation>
         </message>
         <message>
             <source>Polished</source>
@@ -5986,89 +5986,89 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Wyszlifowany tekst jest w schowku — Ctrl+V, by wkleić gdziekolwiek.</translation>
         </message>
     </context>
     <context>
         <name>VoiceLabWakeWordPanelModel</name>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymano</translation>
         </message>
         <message>
             <source>Preparing wake-word detection</source>
-            <translation type="unfinished" />
+            <translation>Przygotowywanie wykrywania słowa wybudzającego</translation>
         </message>
         <message>
             <source>Listening for your wake-word</source>
-            <translation type="unfinished" />
+            <translation>Nasłuchiwanie słowa wybudzającego</translation>
         </message>
         <message>
             <source>Blocked: %1</source>
-            <translation type="unfinished" />
+            <translation>Zablokowane: %1</translation>
         </message>
         <message>
             <source>Issue: %1</source>
-            <translation type="unfinished" />
+            <translation>Problem: %1</translation>
         </message>
     </context>
     <context>
         <name>VoicePane</name>
         <message>
             <source>Voice</source>
-            <translation type="unfinished" />
+            <translation>Głos</translation>
         </message>
         <message>
             <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-            <translation type="unfinished" />
+            <translation>Jak Nolvar Cię słyszy — mikrofon, profil głosu i czasy.</translation>
         </message>
         <message>
             <source>VOICE PROFILE</source>
-            <translation type="unfinished" />
+            <translation>PROFIL GŁOSU</translation>
         </message>
         <message>
             <source>INPUT</source>
-            <translation type="unfinished" />
+            <translation>WEJŚCIE</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon</translation>
         </message>
         <message>
             <source>Languages I speak</source>
-            <translation type="unfinished" />
+            <translation>Moje języki</translation>
         </message>
         <message>
             <source>END OF DICTATION</source>
-            <translation type="unfinished" />
+            <translation>KONIEC DYKTOWANIA</translation>
         </message>
         <message>
             <source>RECOGNITION SENSITIVITY</source>
-            <translation type="unfinished" />
+            <translation>CZUŁOŚĆ ROZPOZNAWANIA</translation>
         </message>
         <message>
             <source>ACOUSTIC WAKE MODEL</source>
-            <translation type="unfinished" />
+            <translation>AKUSTYCZNY MODEL WYBUDZANIA</translation>
         </message>
         <message>
             <source>Acoustic wake-word model</source>
-            <translation type="unfinished" />
+            <translation>Akustyczny model słowa wybudzającego</translation>
         </message>
         <message>
             <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-            <translation type="unfinished" />
+            <translation>Drugie, dźwiękowe „ucho” dla słowa wybudzającego, działające w każdym języku i z każdym akcentem, obok rozpoznawania mowy. Wyłącz, jeśli zauważysz fałszywe aktywacje.</translation>
         </message>
         <message>
             <source>RESET</source>
-            <translation type="unfinished" />
+            <translation>RESET</translation>
         </message>
         <message>
             <source>Reset voice settings to defaults</source>
-            <translation type="unfinished" />
+            <translation>Przywróć domyślne ustawienia głosu</translation>
         </message>
         <message>
             <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-            <translation type="unfinished" />
+            <translation>Czyści siedem wartości dostrajania głosu (maks. długość, wykrywanie ciszy, pewność słowa końcowego, wyprzedzenie/zapas słowa wybudzającego, próg RMS, szybka ścieżka). Pauza końca wypowiedzi i okno łączenia mają własne resety w Laboratorium głosu.</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -6076,11 +6076,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Reset voice settings to defaults?</source>
-            <translation type="unfinished" />
+            <translation>Przywrócić domyślne ustawienia głosu?</translation>
         </message>
         <message>
             <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Przywraca fabryczne wartości siedmiu kluczy dostrajania głosu (maks. długość dyktowania, czułość wykrywania ciszy, pewność słowa końcowego, wyprzedzenie/zapas słowa wybudzającego, próg odrzucania RMS i szybka ścieżka dla długich wypowiedzi). Pauza końca wypowiedzi i okno łączenia zostają — zresetujesz je w Laboratorium głosu. Tego nie można cofnąć.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -6091,85 +6091,85 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>VoicePaneModel</name>
         <message>
             <source>Re-enroll your voice</source>
-            <translation type="unfinished" />
+            <translation>Nagraj głos ponownie</translation>
         </message>
         <message>
             <source>Enroll my voice</source>
-            <translation type="unfinished" />
+            <translation>Nagraj mój głos</translation>
         </message>
         <message>
             <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-            <translation type="unfinished" />
+            <translation>Odcisk głosu zapisany na tym komputerze. Ciągłe słuchanie reaguje tylko na Ciebie.</translation>
         </message>
         <message>
             <source>Record %1 short phrases so always-listening only fires for you.</source>
-            <translation type="unfinished" />
+            <translation>Nagraj krótkie frazy (%1), by ciągłe słuchanie reagowało tylko na Ciebie.</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Zapisano</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Start</translation>
         </message>
         <message>
             <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-            <translation type="unfinished" />
+            <translation>Whisper wykryje język sam — działa to słabo. Wybierz swój.</translation>
         </message>
         <message>
             <source>Used to pin Whisper transcription. %1</source>
-            <translation type="unfinished" />
+            <translation>Służy do przypięcia języka transkrypcji Whisper. %1</translation>
         </message>
         <message>
             <source>PICK</source>
-            <translation type="unfinished" />
+            <translation>WYBIERZ</translation>
         </message>
     </context>
     <context>
         <name>VoicePipeline</name>
         <message>
             <source>Dictation</source>
-            <translation type="unfinished" />
+            <translation>Dyktowanie</translation>
         </message>
         <message>
             <source>Runs one dictation from the hotkey to the checked recording.</source>
-            <translation type="unfinished" />
+            <translation>Prowadzi jedno dyktowanie od skrótu do sprawdzonego nagrania.</translation>
         </message>
     </context>
     <context>
         <name>WakeWordDetector</name>
         <message>
             <source>Wake-word detector did not receive audio from ambient listener</source>
-            <translation type="unfinished" />
+            <translation>Detektor słowa wybudzającego nie otrzymał dźwięku ze słuchania w tle</translation>
         </message>
         <message>
             <source>No wake-word recognition lane is available.</source>
-            <translation type="unfinished" />
+            <translation>Brak dostępnego toru rozpoznawania słowa wybudzającego.</translation>
         </message>
         <message>
             <source>Wake-word recogniser</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznawanie słowa wybudzającego</translation>
         </message>
         <message>
             <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznawanie mowy na urządzeniu, nasłuchujące Twoich słów wybudzających. Potrzebne tylko w trybie słowa wybudzającego.</translation>
         </message>
         <message>
             <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznawanie słowa wybudzającego ciągle zawodzi: %1. Wyłącz i włącz tryb bez rąk, aby ponowić.</translation>
         </message>
         <message>
             <source>Audio engine failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Błąd silnika dźwięku: %1</translation>
         </message>
         <message>
             <source>Wake-word is paused on Bluetooth audio routes.</source>
-            <translation type="unfinished" />
+            <translation>Słowo wybudzające jest wstrzymane na trasach dźwięku Bluetooth.</translation>
         </message>
         <message>
             <source>Speech Recognition permission denied.</source>
-            <translation type="unfinished" />
+            <translation>Odmówiono uprawnienia rozpoznawania mowy.</translation>
         </message>
         <message>
             <source>Microphone permission denied.</source>
@@ -6177,33 +6177,33 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Speech recognition isn't available for this locale.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoznawanie mowy jest niedostępne dla tych ustawień regionalnych.</translation>
         </message>
     </context>
     <context>
         <name>WakeWordPhraseRules</name>
         <message>
             <source>Too short — needs at least %1 characters.</source>
-            <translation type="unfinished" />
+            <translation>Za krótkie — potrzeba co najmniej %1 znaków.</translation>
         </message>
         <message>
             <source>Already a brand default — works everywhere already.</source>
-            <translation type="unfinished" />
+            <translation>To już słowo marki — i tak działa wszędzie.</translation>
         </message>
         <message>
             <source>Already in this app's list.</source>
-            <translation type="unfinished" />
+            <translation>Już jest na liście tej aplikacji.</translation>
         </message>
         <message>
             <source>Max %1 per app.</source>
-            <translation type="unfinished" />
+            <translation>Maks. %1 na aplikację.</translation>
         </message>
     </context>
     <context>
         <name>WebAuthMessages</name>
         <message>
             <source>Sign-in failed. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Logowanie nie powiodło się. Spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Nolvar returned an invalid sign-in response. Try again.</source>
@@ -6215,63 +6215,63 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         </message>
         <message>
             <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-            <translation type="unfinished" />
+            <translation>Logowanie przez Google jest chwilowo niedostępne. Zaloguj się przez Apple lub spróbuj później.</translation>
         </message>
         <message>
             <source>This sign-in request expired. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>To żądanie logowania wygasło. Zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>This sign-in request could not be verified. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zweryfikować żądania logowania. Zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>Your web sign-in is no longer valid. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Logowanie w przeglądarce nie jest już ważne. Zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>The sign-in request was rejected. Start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Żądanie logowania zostało odrzucone. Zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>Nolvar couldn't finish sign-in. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Nolvar nie mógł dokończyć logowania. Spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Couldn't save the sign-in request securely.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się bezpiecznie zapisać żądania logowania.</translation>
         </message>
         <message>
             <source>Couldn't build the sign-in URL.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się utworzyć adresu logowania.</translation>
         </message>
         <message>
             <source>Couldn't open the sign-in page.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się otworzyć strony logowania.</translation>
         </message>
         <message>
             <source>This sign-in request expired — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>To żądanie logowania wygasło — zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>Couldn't save the sign-in result securely. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się bezpiecznie zapisać wyniku logowania. Spróbuj ponownie.</translation>
         </message>
         <message>
             <source>The sign-in callback was incomplete — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Odpowiedź logowania była niepełna — zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>No sign-in is in progress on this computer — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Na tym komputerze nie trwa żadne logowanie — zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>This sign-in link is no longer active — start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Ten link logowania nie jest już aktywny — zacznij od nowa w aplikacji.</translation>
         </message>
         <message>
             <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-            <translation type="unfinished" />
+            <translation>Ten link logowania nie pasuje do tego logowania. Dokończ logowanie w przeglądarce lub zacznij od nowa w aplikacji.</translation>
         </message>
     </context>
 </TS>
