@@ -1070,7 +1070,7 @@
         </message>
         <message>
             <source>Reset autocomplete settings…</source>
-            <translation>Сбросить настройки автодополнения…</translation>
+            <translation>Сбросить параметры автодополнения…</translation>
         </message>
         <message>
             <source>Alternatives shown</source>
@@ -1090,7 +1090,7 @@
         </message>
         <message>
             <source>Reset all autocomplete settings?</source>
-            <translation>Сбросить все настройки автодополнения?</translation>
+            <translation>Сбросить все параметры автодополнения?</translation>
         </message>
         <message>
             <source>This clears the global toggle, per-app overrides, and tunables. Personalization data on the backend is NOT affected.</source>
@@ -1154,7 +1154,7 @@
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>Комбинации</translation>
+            <translation>Ярлыки</translation>
         </message>
         <message>
             <source>Web</source>
@@ -1197,7 +1197,7 @@
         </message>
         <message>
             <source>Run shortcut</source>
-            <translation>Нажать комбинацию</translation>
+            <translation>Запустить ярлык</translation>
         </message>
         <message>
             <source>Web search</source>
@@ -2048,7 +2048,7 @@
         </message>
         <message>
             <source>This first profile becomes the template for how per-app settings work later.</source>
-            <translation>Этот первый профиль станет образцом для настроек приложений.</translation>
+            <translation>Этот первый профиль станет образцом для параметров приложений.</translation>
         </message>
         <message>
             <source>Your personal writing style</source>
@@ -2401,7 +2401,7 @@
         </message>
         <message>
             <source>Press anywhere to start dictating. Pick a combo that doesn't conflict with the apps you use most.</source>
-            <translation>Нажмите в любом месте, чтобы начать диктовку. Выберите сочетание, которое не мешает часто используемым приложениям.</translation>
+            <translation>Нажмите в любом месте, чтобы начать диктовку. Выберите комбинацию, которая не мешает часто используемым приложениям.</translation>
         </message>
     </context>
     <context>
@@ -2865,7 +2865,7 @@
         </message>
         <message>
             <source>Arm Always On</source>
-            <translation>Включить «Всегда включено»</translation>
+            <translation>Активировать «Всегда включено»</translation>
         </message>
         <message>
             <source>Say "%1," then the training phrase.</source>
@@ -4093,7 +4093,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         </message>
         <message>
             <source>Fatal: %1</source>
-            <translation>Критический сбой: %1</translation>
+            <translation>Авария: %1</translation>
         </message>
         <message>
             <source>Not started</source>
@@ -4702,7 +4702,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>SpeakChip</name>
         <message>
             <source>Speak   </source>
-            <translation>Скажите   </translation>
+            <translation>Говорить   </translation>
         </message>
     </context>
     <context>
@@ -5092,7 +5092,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TryItStateLabel</name>
         <message>
             <source>READY</source>
-            <translation>ГОТОВО К РАБОТЕ</translation>
+            <translation>ГОТОВ</translation>
         </message>
         <message>
             <source>LISTENING</source>
