@@ -1154,7 +1154,7 @@
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>Комбінації</translation>
+            <translation>Ярлики</translation>
         </message>
         <message>
             <source>Web</source>
@@ -1197,7 +1197,7 @@
         </message>
         <message>
             <source>Run shortcut</source>
-            <translation>Натиснути комбінацію</translation>
+            <translation>Запустити ярлик</translation>
         </message>
         <message>
             <source>Web search</source>
@@ -2401,7 +2401,7 @@
         </message>
         <message>
             <source>Press anywhere to start dictating. Pick a combo that doesn't conflict with the apps you use most.</source>
-            <translation>Натисніть будь-де, щоб почати диктування. Виберіть поєднання, що не заважає застосункам, якими ви користуєтеся найчастіше.</translation>
+            <translation>Натисніть будь-де, щоб почати диктування. Виберіть комбінацію, що не заважає застосункам, якими ви користуєтеся найчастіше.</translation>
         </message>
     </context>
     <context>
@@ -2865,7 +2865,7 @@
         </message>
         <message>
             <source>Arm Always On</source>
-            <translation>Увімкнути «Завжди ввімкнено»</translation>
+            <translation>Активувати «Завжди ввімкнено»</translation>
         </message>
         <message>
             <source>Say "%1," then the training phrase.</source>
@@ -5092,7 +5092,7 @@ All done with the presentation! Have a look when you get a chance. Let's chat to
         <name>TryItStateLabel</name>
         <message>
             <source>READY</source>
-            <translation>ГОТОВО ДО РОБОТИ</translation>
+            <translation>ГОТОВИЙ</translation>
         </message>
         <message>
             <source>LISTENING</source>
