@@ -1003,7 +1003,7 @@
         </message>
         <message>
             <source>Security-sensitive</source>
-            <translation>Wrażliwe ze względów bezpieczeństwa</translation>
+            <translation>Wrażliwe (bezpieczeństwo)</translation>
         </message>
     </context>
     <context>
@@ -2717,7 +2717,7 @@
         </message>
         <message>
             <source>Double-press hold above</source>
-            <translation>Podwójne kliknięcie z przytrzymaniem powyżej</translation>
+            <translation>Dwuklik z przytrzymaniem powyżej</translation>
         </message>
         <message>
             <source>Mode 2 · Wake Word</source>
@@ -3425,7 +3425,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>PermissionBannerModel</name>
         <message>
             <source>%1 is required.</source>
-            <translation>Wymagane jest uprawnienie „%1”.</translation>
+            <translation>Wymagane: %1.</translation>
         </message>
         <message>
             <source>Without it Nolvar can't transcribe a single word.</source>
@@ -5436,7 +5436,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <name>VoiceLabAdvancedContent</name>
         <message>
             <source>These knobs affect how Nolvar decides whether a clip is voice and whether it's your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you've measured a problem you can describe.</source>
-            <translation>Te ustawienia wpływają na to, jak Nolvar ocenia, czy nagranie to głos i czy to Twój głos. Wartości domyślne dostrojono na tysiącach kombinacji mikrofonów i pomieszczeń; sprawdzają się w większości konfiguracji — zmieniaj je tylko, jeśli zmierzyłeś problem, który potrafisz opisać.</translation>
+            <translation>Te ustawienia wpływają na to, jak Nolvar ocenia, czy nagranie to głos i czy to Twój głos. Wartości domyślne dostrojono na tysiącach kombinacji mikrofonów i pomieszczeń; sprawdzają się w większości konfiguracji — zmieniaj je tylko przy zmierzonym problemie, który potrafisz opisać.</translation>
         </message>
         <message>
             <source>Reset all to defaults</source>
