@@ -2328,7 +2328,7 @@
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation>こんにちは</translation>
+        <translation>ゲスト</translation>
     </message>
 </context>
 <context>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation>こんにちは、%1 さん。</translation>
+        <translation>%1 さん、こんにちは。</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
