@@ -2867,7 +2867,7 @@
     </message>
     <message>
         <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>“%1”이라고 말한 뒤 연습 문구를 말하세요.</translation>
+        <translation>“%1”라고 말한 뒤 연습 문구를 말하세요.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3427,7 +3427,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Without it Nolvar can&apos;t transcribe a single word.</source>
-        <translation>이것이 없으면 Nolvar는 한 단어도 받아쓸 수 없습니다.</translation>
+        <translation>이것이 없으면 Nolvar는 한 단어도 텍스트로 변환할 수 없습니다.</translation>
     </message>
     <message>
         <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
@@ -3807,7 +3807,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>“%1”이라고 소리 내어 말한 뒤 문구를 말하세요. Nolvar는 호출어를 듣는 순간 열리고 멈추면 닫힙니다.</translation>
+        <translation>“%1”라고 소리 내어 말한 뒤 문구를 말하세요. Nolvar는 호출어를 듣는 순간 열리고 멈추면 닫힙니다.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -4810,7 +4810,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SuggestionDeckModel</name>
     <message>
         <source>I heard you say %1, but I wrote %2.</source>
-        <translation>“%1”이라고 들었지만 “%2”(이)라고 썼습니다.</translation>
+        <translation>“%1”라고 들었지만 “%2”라고 썼습니다.</translation>
     </message>
 </context>
 <context>
@@ -5856,7 +5856,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation>%1이라고 말하면 받아쓰기를 시작합니다. 호출어만 들으며, 반응하기 전에는 오디오가 기기 밖으로 나가지 않습니다.</translation>
+        <translation>%1라고 말하면 받아쓰기를 시작합니다. 호출어만 들으며, 반응하기 전에는 오디오가 기기 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
@@ -6052,7 +6052,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-        <translation>음성 인식과 함께 쓰는, 어떤 언어와 억양에서도 동작하는 소리 기반의 두 번째 귀입니다. 잘못 켜지는 일이 있으면 끄세요.</translation>
+        <translation>호출어를 듣는 소리 기반의 두 번째 귀로, 음성 인식과 함께 어떤 언어와 억양에서도 동작합니다. 잘못 켜지는 일이 있으면 끄세요.</translation>
     </message>
     <message>
         <source>RESET</source>
