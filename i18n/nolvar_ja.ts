@@ -5856,7 +5856,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation>「%1」と言うと音声入力を始めます。聞き取るのはウェイクワードだけで、反応するまで音声がデバイスの外に出ることはありません。</translation>
+        <translation>%1 と言うと音声入力を始めます。聞き取るのはウェイクワードだけで、反応するまで音声がデバイスの外に出ることはありません。</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
