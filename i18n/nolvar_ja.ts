@@ -2602,7 +2602,7 @@
     <name>InterfacePane</name>
     <message>
         <source>Interface</source>
-        <translation>外観</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
