@@ -3993,7 +3993,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Always on</source>
-        <translation>항상 켜짐</translation>
+        <translation>항상 적용</translation>
     </message>
 </context>
 <context>

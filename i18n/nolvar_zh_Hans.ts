@@ -3993,7 +3993,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Always on</source>
-        <translation>始终开启</translation>
+        <translation>始终适用</translation>
     </message>
 </context>
 <context>
