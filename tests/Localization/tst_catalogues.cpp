@@ -168,9 +168,10 @@ QStringList differences(const Catalogue &committed, const Catalogue &updated)
     return found;
 }
 
+// The committed catalogues, or those of the folder NOLVAR_CATALOGUE_DIR names (to try a copy).
 QString catalogueFolder()
 {
-    return BuildTree::path(NOLVAR_CATALOGUE_FOLDER);
+    return qEnvironmentVariable("NOLVAR_CATALOGUE_DIR", BuildTree::path(NOLVAR_CATALOGUE_FOLDER));
 }
 
 QString cataloguePath(const QString &folder, const QString &language)
