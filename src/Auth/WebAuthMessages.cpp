@@ -11,7 +11,7 @@ namespace
 {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("WebAuthCoordinator", text);
+    return QCoreApplication::translate("WebAuthMessages", text);
 }
 
 std::optional<AuthServiceError> authError(const std::exception_ptr &error)

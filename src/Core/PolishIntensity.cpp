@@ -8,7 +8,7 @@ namespace
 {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("PolishIntensity", text);
+    return QCoreApplication::translate("PolishIntensities", text);
 }
 }
 

@@ -36,48 +36,51 @@ std::optional<AlwaysListenMode> alwaysListenModeFromStored(const QString &stored
 
 namespace
 {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AlwaysListenMode", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct AlwaysListenModeTexts {
+    Q_DECLARE_TR_FUNCTIONS(AlwaysListenModeTexts)
+};
 }
 
 QString shortLabel(AlwaysListenMode mode)
 {
     switch (mode) {
     case AlwaysListenMode::AlwaysOn:
-        return tr("ALWAYS");
+        return AlwaysListenModeTexts::tr("ALWAYS");
     case AlwaysListenMode::WakeWord:
-        return tr("WAKE");
+        return AlwaysListenModeTexts::tr("WAKE");
     case AlwaysListenMode::Keyboard:
         break;
     }
-    return tr("KEY");
+    return AlwaysListenModeTexts::tr("KEY");
 }
 
 QString displayName(AlwaysListenMode mode)
 {
     switch (mode) {
     case AlwaysListenMode::AlwaysOn:
-        return tr("Always on");
+        return AlwaysListenModeTexts::tr("Always on");
     case AlwaysListenMode::WakeWord:
-        return tr("Wake word");
+        return AlwaysListenModeTexts::tr("Wake word");
     case AlwaysListenMode::Keyboard:
         break;
     }
-    return tr("Keyboard");
+    return AlwaysListenModeTexts::tr("Keyboard");
 }
 
 QString subtitle(AlwaysListenMode mode)
 {
     switch (mode) {
     case AlwaysListenMode::AlwaysOn:
-        return tr("Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is "
-                  "always hot.");
+        return AlwaysListenModeTexts::tr(
+            "Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is "
+            "always hot.");
     case AlwaysListenMode::WakeWord:
-        return tr("Say a trigger phrase to start dictating. Audio stays local until the trigger fires.");
+        return AlwaysListenModeTexts::tr(
+            "Say a trigger phrase to start dictating. Audio stays local until the trigger fires.");
     case AlwaysListenMode::Keyboard:
         break;
     }
-    return tr("Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.");
+    return AlwaysListenModeTexts::tr(
+        "Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.");
 }

@@ -13,22 +13,22 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString watcherText(const char *text)
-{
-    return QCoreApplication::translate("PermissionWatcher", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct PermissionWatcherTexts {
+    Q_DECLARE_TR_FUNCTIONS(PermissionWatcherTexts)
+};
 
 QString title(Permission permission)
 {
     switch (permission) {
     case Permission::Microphone:
-        return watcherText("Microphone");
+        return PermissionWatcherTexts::tr("Microphone");
     case Permission::SpeechRecognition:
-        return watcherText("Speech Recognition");
+        return PermissionWatcherTexts::tr("Speech Recognition");
     case Permission::Accessibility:
-        return watcherText("Accessibility");
+        return PermissionWatcherTexts::tr("Accessibility");
     case Permission::InputMonitoring:
-        return watcherText("Input Monitoring");
+        return PermissionWatcherTexts::tr("Input Monitoring");
     }
     return {};
 }
@@ -37,13 +37,15 @@ QString subtitle(Permission permission)
 {
     switch (permission) {
     case Permission::Microphone:
-        return watcherText("Required to record dictation audio.");
+        return PermissionWatcherTexts::tr("Required to record dictation audio.");
     case Permission::SpeechRecognition:
-        return watcherText("Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.");
+        return PermissionWatcherTexts::tr(
+            "Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.");
     case Permission::Accessibility:
-        return watcherText("Required to paste polished text into the focused app via Ctrl+V.");
+        return PermissionWatcherTexts::tr("Required to paste polished text into the focused app via Ctrl+V.");
     case Permission::InputMonitoring:
-        return watcherText("Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.");
+        return PermissionWatcherTexts::tr("Required to detect dictation and clipboard shortcuts from any app. No live "
+                                          "read of what you actually type.");
     }
     return {};
 }
@@ -88,8 +90,9 @@ PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, Setti
     , m_analytics(analytics)
     , m_eventLog(eventLog)
     , m_microphone(probe)
-    , m_displayName(watcherText("Permission watcher"))
-    , m_displayDescription(watcherText("Monitors mic / accessibility / speech / input-monitoring permission state."))
+    , m_displayName(PermissionWatcherTexts::tr("Permission watcher"))
+    , m_displayDescription(
+          PermissionWatcherTexts::tr("Monitors mic / accessibility / speech / input-monitoring permission state."))
 {
     qRegisterMetaType<PermissionSnapshot>();
     if (const auto stored = loadPersistedSnapshot()) {
@@ -316,11 +319,13 @@ ServiceHealth PermissionWatcherService::derivedHealth(const Snapshot &live) cons
     case Status::Granted:
         break;
     case Status::NotDetermined:
-        return ServiceHealth::fatal(watcherText("Microphone permission not yet requested"));
+        return ServiceHealth::fatal(PermissionWatcherTexts::tr("Microphone permission not yet requested"));
     case Status::Denied:
-        return ServiceHealth::fatal(watcherText("Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."));
+        return ServiceHealth::fatal(
+            PermissionWatcherTexts::tr("Microphone permission denied. Open your desktop's Sound settings → Input and "
+                                       "choose a microphone that is not muted."));
     case Status::Unknown:
-        return ServiceHealth::fatal(watcherText("Microphone permission state unknown"));
+        return ServiceHealth::fatal(PermissionWatcherTexts::tr("Microphone permission state unknown"));
     }
     QStringList pending;
     for (Permission permission : {Permission::SpeechRecognition, Permission::Accessibility, Permission::InputMonitoring}) {
@@ -329,7 +334,8 @@ ServiceHealth PermissionWatcherService::derivedHealth(const Snapshot &live) cons
     }
     if (pending.isEmpty())
         return ServiceHealth::running();
-    return ServiceHealth::degraded(watcherText("Optional permissions pending: %1").arg(pending.join(u", "_s)));
+    return ServiceHealth::degraded(
+        PermissionWatcherTexts::tr("Optional permissions pending: %1").arg(pending.join(u", "_s)));
 }
 
 // Live reads -----------------------------------------------------------------------------------
@@ -475,8 +481,9 @@ QList<PermissionRowState> PermissionWatcherService::rows(const Snapshot &snapsho
         row.title = title(permission);
         row.subtitle = subtitle(permission);
         if (permission == Permission::InputMonitoring && row.status != Status::Granted && m_inputMonitoringGrantLooksStale) {
-            row.subtitle = watcherText("Your desktop allows this, but the running Nolvar has not picked it up yet. "
-                              "Quit and relaunch Nolvar.");
+            row.subtitle = PermissionWatcherTexts::tr(
+                "Your desktop allows this, but the running Nolvar has not picked it up yet. "
+                "Quit and relaunch Nolvar.");
         }
         row.isLive = liveSnapshot && liveSnapshot->status(permission) != Status::Unknown;
         result.append(row);

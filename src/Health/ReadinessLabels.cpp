@@ -5,27 +5,27 @@
 
 namespace
 {
-QString readinessText(const char *text)
-{
-    return QCoreApplication::translate("DictationReadiness", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct ReadinessTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReadinessTexts)
+};
 }
 
 QString shortLabel(WarmingReason reason)
 {
     switch (reason) {
     case WarmingReason::BootInitialization:
-        return readinessText("Starting up");
+        return ReadinessTexts::tr("Starting up");
     case WarmingReason::AudioEngineStartup:
-        return readinessText("Starting microphone");
+        return ReadinessTexts::tr("Starting microphone");
     case WarmingReason::WakeWordRecognizerInit:
-        return readinessText("Loading wake-word recogniser");
+        return ReadinessTexts::tr("Loading wake-word recogniser");
     case WarmingReason::AmbientSoundAnalysisWarmup:
-        return readinessText("Warming up voice detection");
+        return ReadinessTexts::tr("Warming up voice detection");
     case WarmingReason::SpeakerBootWarmup:
-        return readinessText("Calibrating voice gate");
+        return ReadinessTexts::tr("Calibrating voice gate");
     case WarmingReason::WespeakerDownloading:
-        return readinessText("Downloading voice model");
+        return ReadinessTexts::tr("Downloading voice model");
     }
     return {};
 }
@@ -34,35 +34,35 @@ QString shortLabel(BlockReason reason)
 {
     switch (reason) {
     case BlockReason::MicPermissionRequired:
-        return readinessText("Allow Microphone");
+        return ReadinessTexts::tr("Allow Microphone");
     case BlockReason::MicDenied:
-        return readinessText("Microphone denied");
+        return ReadinessTexts::tr("Microphone denied");
     case BlockReason::MicrophoneUnavailable:
-        return readinessText("Mic unavailable");
+        return ReadinessTexts::tr("Mic unavailable");
     case BlockReason::AccessibilityPermissionRequired:
-        return readinessText("Allow Accessibility");
+        return ReadinessTexts::tr("Allow Accessibility");
     case BlockReason::AccessibilityDenied:
-        return readinessText("Accessibility denied");
+        return ReadinessTexts::tr("Accessibility denied");
     case BlockReason::SpeechRecognitionPermissionRequired:
-        return readinessText("Allow Speech Recognition");
+        return ReadinessTexts::tr("Allow Speech Recognition");
     case BlockReason::SpeechRecognitionDenied:
-        return readinessText("Speech Recognition denied");
+        return ReadinessTexts::tr("Speech Recognition denied");
     case BlockReason::InputMonitoringPermissionRequired:
-        return readinessText("Allow Input Monitoring");
+        return ReadinessTexts::tr("Allow Input Monitoring");
     case BlockReason::InputMonitoringDenied:
-        return readinessText("Input Monitoring denied");
+        return ReadinessTexts::tr("Input Monitoring denied");
     case BlockReason::VoiceprintMissing:
-        return readinessText("Enroll your voice");
+        return ReadinessTexts::tr("Enroll your voice");
     case BlockReason::Offline:
-        return readinessText("Offline");
+        return ReadinessTexts::tr("Offline");
     case BlockReason::BackendDown:
-        return readinessText("Backend unavailable");
+        return ReadinessTexts::tr("Backend unavailable");
     case BlockReason::PersistentStoreFailed:
-        return readinessText("Storage error");
+        return ReadinessTexts::tr("Storage error");
     case BlockReason::AudioRouteSuspended:
-        return readinessText("Headset mic guarded");
+        return ReadinessTexts::tr("Headset mic guarded");
     case BlockReason::ListeningStopped:
-        return readinessText("Listening stopped");
+        return ReadinessTexts::tr("Listening stopped");
     }
     return {};
 }

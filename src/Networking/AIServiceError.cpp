@@ -6,7 +6,7 @@ namespace
 {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("AIService", text);
+    return QCoreApplication::translate("AIServiceError", text);
 }
 }
 

@@ -4,10 +4,10 @@
 
 namespace
 {
-QString executionText(const char *text)
-{
-    return QCoreApplication::translate("VoiceCommandExecutor", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct ExecutionErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(ExecutionErrorTexts)
+};
 }
 
 std::optional<VoiceCommandExecutionError> VoiceCommandExecutionError::failure(Kind kind, const QString &payload)
@@ -20,32 +20,32 @@ QString VoiceCommandExecutionError::errorDescription() const
 {
     switch (kind) {
     case Kind::applicationNotFound:
-        return executionText("Couldn't find %1.").arg(payload);
+        return ExecutionErrorTexts::tr("Couldn't find %1.").arg(payload);
     case Kind::applicationOpenFailed:
     case Kind::invalidURL:
-        return executionText("Couldn't open %1.").arg(payload);
+        return ExecutionErrorTexts::tr("Couldn't open %1.").arg(payload);
     case Kind::shortcutNotFound:
-        return executionText("Couldn't find shortcut %1.").arg(payload);
+        return ExecutionErrorTexts::tr("Couldn't find shortcut %1.").arg(payload);
     case Kind::shortcutRunFailed:
-        return executionText("Couldn't run shortcut %1.").arg(payload);
+        return ExecutionErrorTexts::tr("Couldn't run shortcut %1.").arg(payload);
     case Kind::accessibilityNotGranted:
-        return executionText("Accessibility permission is required to run keyboard commands.");
+        return ExecutionErrorTexts::tr("Accessibility permission is required to run keyboard commands.");
     case Kind::eventCreationFailed:
-        return executionText("Couldn't create the keyboard event.");
+        return ExecutionErrorTexts::tr("Couldn't create the keyboard event.");
     case Kind::missingApplicationName:
-        return executionText("Tell Nolvar which app to open.");
+        return ExecutionErrorTexts::tr("Tell Nolvar which app to open.");
     case Kind::missingShortcutName:
-        return executionText("Tell Nolvar which shortcut to run.");
+        return ExecutionErrorTexts::tr("Tell Nolvar which shortcut to run.");
     case Kind::missingWebQuery:
-        return executionText("Tell Nolvar what to search for.");
+        return ExecutionErrorTexts::tr("Tell Nolvar what to search for.");
     case Kind::windowUnavailable:
-        return executionText("Couldn't find a focused window.");
+        return ExecutionErrorTexts::tr("Couldn't find a focused window.");
     case Kind::lockFailed:
-        return executionText("Couldn't lock the screen: the desktop has no screen locker that answered.");
+        return ExecutionErrorTexts::tr("Couldn't lock the screen: the desktop has no screen locker that answered.");
     case Kind::displaySleepFailed:
-        return executionText("Couldn't turn the display off: the display has no power management.");
+        return ExecutionErrorTexts::tr("Couldn't turn the display off: the display has no power management.");
     case Kind::volumeUnavailable:
-        return executionText("Couldn't change the volume: no sound output is available.");
+        return ExecutionErrorTexts::tr("Couldn't change the volume: no sound output is available.");
     }
     return {};
 }

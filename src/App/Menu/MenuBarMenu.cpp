@@ -217,7 +217,7 @@ void MenuBarMenu::refreshState()
     d->quit->setText(tr("Quit"));
 
     const IconState state = iconState();
-    const QString tooltip = u"Nolvar — "_s + statusLabel();
+    const QString tooltip = tr("Nolvar — %1").arg(statusLabel());
     const bool iconChanged = d->shownIconState != state;
     for (const auto &icon : std::as_const(d->icons)) {
         if (!icon)

@@ -4,7 +4,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using UpdateTexts::tr;
 
 namespace
 {
@@ -17,15 +16,15 @@ QString spelledInterval(double seconds)
         const char *many;
     };
     static constexpr Unit units[] = {
-        {86400, "%1 day", "%1 days"},
-        {3600, "%1 hour", "%1 hours"},
-        {60, "%1 minute", "%1 minutes"},
+        {86400, QT_TRANSLATE_NOOP("UpdateTexts", "%1 day"), QT_TRANSLATE_NOOP("UpdateTexts", "%1 days")},
+        {3600, QT_TRANSLATE_NOOP("UpdateTexts", "%1 hour"), QT_TRANSLATE_NOOP("UpdateTexts", "%1 hours")},
+        {60, QT_TRANSLATE_NOOP("UpdateTexts", "%1 minute"), QT_TRANSLATE_NOOP("UpdateTexts", "%1 minutes")},
     };
     for (const Unit &unit : units) {
         if (seconds < unit.seconds)
             continue;
         const auto count = static_cast<qint64>(std::llround(seconds / unit.seconds));
-        return tr(count == 1 ? unit.one : unit.many).arg(count);
+        return UpdateTexts::tr(count == 1 ? unit.one : unit.many).arg(count);
     }
     return {};
 }

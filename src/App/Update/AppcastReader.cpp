@@ -2,6 +2,7 @@
 
 #include "App/Update/BuildNumber.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
@@ -107,7 +108,7 @@ AppcastReader::Result AppcastReader::parse(const QByteArray &xml)
         result.items.clear();
         result.error = reader.errorString();
     } else if (!sawChannel) {
-        result.error = u"The update feed holds no channel."_s;
+        result.error = QCoreApplication::translate("AppcastReader", "The update feed holds no channel.");
     }
     return result;
 }

@@ -4,7 +4,6 @@
 #include "App/Update/ArchiveSignature.h"
 #include "App/Update/DownloadPlacement.h"
 #include "App/Update/UpdateMetadata.h"
-#include "App/Update/UpdateTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
-using UpdateTexts::tr;
 
 namespace
 {
@@ -48,7 +46,7 @@ QString archiveFault(ArchiveStream &archive, const AppcastItem &item, const QStr
 {
     if ((item.length > 0 && archive.size() != item.length) || archive.sha256() != item.archiveSha256
         || !ArchiveSignature::verify(archive.file(), item.edSignature, publicKey))
-        return tr("The update archive's signature is not valid; it was discarded.");
+        return AppcastUpdater::tr("The update archive's signature is not valid; it was discarded.");
     return {};
 }
 

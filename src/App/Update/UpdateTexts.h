@@ -3,12 +3,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QString>
 
-namespace UpdateTexts
-{
-[[nodiscard]] inline QString tr(const char *text)
-{
-    return QCoreApplication::translate("AppUpdateService", text);
-}
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct UpdateTexts {
+    Q_DECLARE_TR_FUNCTIONS(UpdateTexts)
+};

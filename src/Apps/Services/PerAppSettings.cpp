@@ -93,7 +93,7 @@ void applyLegacyWritingStyle(const QString &style, PerAppSettings &record)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("PostAction", text);
+    return QCoreApplication::translate("PostActions", text);
 }
 }
 

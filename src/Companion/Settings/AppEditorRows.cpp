@@ -13,12 +13,12 @@ constexpr qsizetype previewLength = 60;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("AppSettingsEditor", text);
+    return QCoreApplication::translate("AppEditorRows", text);
 }
 
 QList<AppEditorRows::Preset> millisecondPresets(std::initializer_list<qint64> values)
 {
-    QList<AppEditorRows::Preset> presets{{tr("GLOBAL"), 0}};
+    QList<AppEditorRows::Preset> presets{{QCoreApplication::translate("AppEditorRows", "GLOBAL"), 0}};
     for (const qint64 value : values)
         presets.append({QString::number(value), value});
     return presets;

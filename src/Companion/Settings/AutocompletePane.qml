@@ -199,12 +199,12 @@ SettingsPaneShell {
         visible: pane.model.globalEnabled
         Repeater {
             model: [
-                { key: "alternatives", label: "Alternatives shown",
-                  description: "How many suggestion options appear in the dropdown." },
-                { key: "delay", label: "Trigger delay",
-                  description: "Time the typing pause needs to be before suggestions appear." },
-                { key: "verbose", label: "Verbose logging",
-                  description: "Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off." }
+                { key: "alternatives", label: QT_TR_NOOP("Alternatives shown"),
+                  description: QT_TR_NOOP("How many suggestion options appear in the dropdown.") },
+                { key: "delay", label: QT_TR_NOOP("Trigger delay"),
+                  description: QT_TR_NOOP("Time the typing pause needs to be before suggestions appear.") },
+                { key: "verbose", label: QT_TR_NOOP("Verbose logging"),
+                  description: QT_TR_NOOP("Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.") }
             ]
             Item {
                 id: tunable
@@ -219,13 +219,13 @@ SettingsPaneShell {
                     width: Math.min(380, parent.width - 32 - control.width - 14)
                     spacing: 1
                     Text {
-                        text: tunable.modelData.label
+                        text: qsTr(tunable.modelData.label)
                         color: Theme.fg
                         font: Nolvar.sans(14, Font.Medium)
                     }
                     Text {
                         width: parent.width
-                        text: tunable.modelData.description
+                        text: qsTr(tunable.modelData.description)
                         color: Theme.fg2
                         font: Nolvar.sans(11, Font.Normal)
                         wrapMode: Text.WordWrap

@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString paneText(const char *text)
-{
-    return QCoreApplication::translate("AutocompletePane", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct AutocompletePaneTexts {
+    Q_DECLARE_TR_FUNCTIONS(AutocompletePaneTexts)
+};
 
 QVariantMap option(const QVariant &value, const QString &label)
 {
@@ -24,8 +24,8 @@ QVariantMap row(const AutocompleteSettingsService::DisplayRow &displayRow)
     // A locked row names why it is locked; the identifier of one the user added tells like-named
     // applications apart.
     const QString subtitle = displayRow.isPermanentBlock
-                                 ? paneText("%1 · permanently locked").arg(displayRow.blockCategory())
-                                 : displayRow.applicationID;
+        ? AutocompletePaneTexts::tr("%1 · permanently locked").arg(displayRow.blockCategory())
+        : displayRow.applicationID;
     return {{u"applicationID"_s, displayRow.applicationID},
             {u"displayName"_s, displayRow.displayName},
             {u"override"_s, AutocompletePerAppOverrides::rawValue(displayRow.override)},
@@ -56,8 +56,9 @@ bool AutocompletePaneModel::globalEnabled() const
 
 QString AutocompletePaneModel::masterSubtitle() const
 {
-    return globalEnabled() ? paneText("Suggestions appear as you type.")
-                           : paneText("Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.");
+    return globalEnabled() ? AutocompletePaneTexts::tr("Suggestions appear as you type.")
+                           : AutocompletePaneTexts::tr(
+                               "Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.");
 }
 
 QVariantList AutocompletePaneModel::rows() const
@@ -103,8 +104,10 @@ QVariantList AutocompletePaneModel::alternativesOptions()
 
 QVariantList AutocompletePaneModel::delayOptions()
 {
-    return {option(100, u"Fast (100ms)"_s), option(200, u"Balanced (200ms)"_s), option(300, u"Calm (300ms)"_s),
-            option(500, u"Lazy (500ms)"_s)};
+    return {option(100, AutocompletePaneTexts::tr("Fast (100ms)")),
+            option(200, AutocompletePaneTexts::tr("Balanced (200ms)")),
+            option(300, AutocompletePaneTexts::tr("Calm (300ms)")),
+            option(500, AutocompletePaneTexts::tr("Lazy (500ms)"))};
 }
 
 void AutocompletePaneModel::setGlobalEnabled(bool enabled)

@@ -17,10 +17,10 @@ using VoiceTuningRows::Row;
 
 namespace
 {
-QString rowText(const char *text)
-{
-    return QCoreApplication::translate("PaneSettings", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct PaneSettingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(PaneSettingsTexts)
+};
 
 struct RowTexts {
     QString title;
@@ -56,27 +56,32 @@ RowTexts texts(Row row)
 {
     switch (row) {
     case Row::maxDictation:
-        return {rowText("Max dictation length"),
-                rowText("Hard cap on a single dictation. Above this Nolvar will force-stop even if you're still "
-                           "speaking.")};
+        return {PaneSettingsTexts::tr("Max dictation length"),
+                PaneSettingsTexts::tr(
+                    "Hard cap on a single dictation. Above this Nolvar will force-stop even if you're still "
+                    "speaking.")};
     case Row::silencePause:
-        return {rowText("End-of-utterance pause"),
-                rowText("How long Nolvar waits after you stop speaking before sending the dictation.")};
+        return {PaneSettingsTexts::tr("End-of-utterance pause"),
+                PaneSettingsTexts::tr("How long Nolvar waits after you stop speaking before sending the dictation.")};
     case Row::stitchingWindow:
-        return {rowText("Stitching window"),
-                rowText("If you start speaking again within this window, both utterances become one message.")};
+        return {PaneSettingsTexts::tr("Stitching window"),
+                PaneSettingsTexts::tr(
+                    "If you start speaking again within this window, both utterances become one message.")};
     case Row::sileroThreshold:
-        return {rowText("Silence detection sensitivity"),
-                rowText("How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut "
-                           "mid-sentence; higher = more patient, more tolerant of pauses.")};
+        return {
+            PaneSettingsTexts::tr("Silence detection sensitivity"),
+            PaneSettingsTexts::tr("How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut "
+                                  "mid-sentence; higher = more patient, more tolerant of pauses.")};
     case Row::endWordConfidence:
-        return {rowText("End-word confidence"),
-                rowText("Minimum confidence required for Nolvar to accept an end-word like 'отправь' or 'send'. "
-                           "Higher = fewer false-positive cuts on conversational speech.")};
+        return {PaneSettingsTexts::tr("End-word confidence"),
+                PaneSettingsTexts::tr(
+                    "Minimum confidence required for Nolvar to accept an end-word like 'отправь' or 'send'. "
+                    "Higher = fewer false-positive cuts on conversational speech.")};
     case Row::acousticThreshold:
-        return {rowText("Acoustic sensitivity"),
-                rowText("How confident the acoustic model must be before it wakes Nolvar. Lower = catches more "
-                           "voices and accents but may fire on similar-sounding words; higher = stricter.")};
+        return {PaneSettingsTexts::tr("Acoustic sensitivity"),
+                PaneSettingsTexts::tr(
+                    "How confident the acoustic model must be before it wakes Nolvar. Lower = catches more "
+                    "voices and accents but may fire on similar-sounding words; higher = stricter.")};
     }
     return {};
 }

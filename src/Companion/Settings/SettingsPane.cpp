@@ -6,10 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString paneLabel(const char *text)
-{
-    return QCoreApplication::translate("SettingsPane", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct SettingsPaneTexts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPaneTexts)
+};
 }
 
 namespace SettingsPanes
@@ -65,29 +65,29 @@ QString label(SettingsPane pane)
 {
     switch (pane) {
     case SettingsPane::activation:
-        return paneLabel("Activation");
+        return SettingsPaneTexts::tr("Activation");
     case SettingsPane::voice:
-        return paneLabel("Voice");
+        return SettingsPaneTexts::tr("Voice");
     case SettingsPane::polish:
-        return paneLabel("Polish");
+        return SettingsPaneTexts::tr("Polish");
     case SettingsPane::afterPaste:
-        return paneLabel("After paste");
+        return SettingsPaneTexts::tr("After paste");
     case SettingsPane::interface:
-        return paneLabel("Interface");
+        return SettingsPaneTexts::tr("Interface");
     case SettingsPane::system:
-        return paneLabel("System");
+        return SettingsPaneTexts::tr("System");
     case SettingsPane::smartTyping:
-        return paneLabel("Smart Typing");
+        return SettingsPaneTexts::tr("Smart Typing");
     case SettingsPane::account:
-        return paneLabel("Account");
+        return SettingsPaneTexts::tr("Account");
     case SettingsPane::privacy:
-        return paneLabel("Data & Privacy");
+        return SettingsPaneTexts::tr("Data & Privacy");
     case SettingsPane::voiceLab:
-        return paneLabel("Voice Lab");
+        return SettingsPaneTexts::tr("Voice Lab");
     case SettingsPane::health:
-        return paneLabel("Health");
+        return SettingsPaneTexts::tr("Health");
     case SettingsPane::developer:
-        return u"Developer"_s;
+        return SettingsPaneTexts::tr("Developer");
     }
     return {};
 }

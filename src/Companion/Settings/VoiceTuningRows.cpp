@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString tuningText(const char *text)
-{
-    return QCoreApplication::translate("VoiceTuningRows", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct VoiceTuningTexts {
+    Q_DECLARE_TR_FUNCTIONS(VoiceTuningTexts)
+};
 
 QList<VoiceTuningRows::Chip> percentChips(const QList<int> &percents)
 {
@@ -56,8 +56,10 @@ QList<Chip> chips(Row row)
             result.append({preset.label, preset.ms});
         return result;
     case Row::stitchingWindow:
-        return {{tuningText("0.3 S"), 300}, {tuningText("0.6 S"), 600}, {tuningText("1.0 S"), 1000},
-                {tuningText("2.0 S"), 2000}};
+        return {{VoiceTuningTexts::tr("0.3 S"), 300},
+                {VoiceTuningTexts::tr("0.6 S"), 600},
+                {VoiceTuningTexts::tr("1.0 S"), 1000},
+                {VoiceTuningTexts::tr("2.0 S"), 2000}};
     case Row::sileroThreshold:
         return percentChips(BusinessConfig::SileroThresholdSettings::presets());
     case Row::endWordConfidence:
@@ -143,8 +145,8 @@ void choose(Row row, int index, SettingsStore &settings)
 QString formatSec(qint64 seconds)
 {
     if (seconds > 59 && seconds % 60 == 0)
-        return tuningText("%1 MIN").arg(seconds / 60);
-    return tuningText("%1 S").arg(seconds);
+        return VoiceTuningTexts::tr("%1 MIN").arg(seconds / 60);
+    return VoiceTuningTexts::tr("%1 S").arg(seconds);
 }
 
 QStringList resetKeys()

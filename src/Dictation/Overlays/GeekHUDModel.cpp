@@ -197,7 +197,7 @@ std::optional<std::pair<QString, QColor>> GeekHUDModel::readinessStatus() const
     if (readiness.kind() == DictationReadiness::Kind::Unavailable)
         return std::pair{shortLabel(readiness.blockReason()).toUpper(), Theme::pink()};
     if (readiness.kind() == DictationReadiness::Kind::Failed)
-        return std::pair{u"FAILED · "_s + readiness.message().toUpper(), Theme::pink()};
+        return std::pair{tr("FAILED · %1").arg(readiness.message().toUpper()), Theme::pink()};
     return std::nullopt;
 }
 
@@ -206,39 +206,37 @@ QString GeekHUDModel::stateLabel() const
     if (const auto status = readinessStatus())
         return status->first;
     if (m_continuous.isWarming())
-        return u"WARMING…"_s;
+        return tr("WARMING…");
     if (m_continuous.isPausedForSelfWindow())
-        return QCoreApplication::translate("GeekHUDModel", "PAUSED · IN NOLVAR");
+        return tr("PAUSED · IN NOLVAR");
     if (m_modes.isBackgroundAmbientSafetySuspended())
-        return u"HEADSET · SAFE MIC"_s;
+        return tr("HEADSET · SAFE MIC");
     if (m_continuous.counters().pendingInBuffer >= 1)
-        return u"STITCHING"_s;
+        return tr("STITCHING");
     switch (m_appState.dictationPhase().kind()) {
     case DictationPhase::Kind::listening:
-        return u"LISTENING"_s;
+        return tr("LISTENING");
     case DictationPhase::Kind::processing:
-        return u"POLISHING"_s;
+        return tr("POLISHING");
     case DictationPhase::Kind::result:
-        return u"DONE"_s;
+        return tr("DONE");
     case DictationPhase::Kind::error:
-        return u"FAILED"_s;
+        return tr("FAILED");
     case DictationPhase::Kind::idle:
         break;
     }
-    return m_appState.isAmbientListening() ? u"READY"_s : u"OFF"_s;
+    return m_appState.isAmbientListening() ? tr("READY") : tr("OFF");
 }
 
 std::optional<GeekHUDModel::ActiveError> GeekHUDModel::activeError() const
 {
     const DictationReadiness readiness = m_appState.dictationReadiness();
     if (readiness.kind() == DictationReadiness::Kind::Failed)
-        return ActiveError{QCoreApplication::translate("GeekHUDModel", "Service failed"), readiness.message()};
+        return ActiveError{tr("Service failed"), readiness.message()};
     if (readiness.kind() == DictationReadiness::Kind::Unavailable)
-        return ActiveError{shortLabel(readiness.blockReason()),
-                           QCoreApplication::translate("GeekHUDModel", "Open Permissions to resolve this blocker.")};
+        return ActiveError{shortLabel(readiness.blockReason()), tr("Open Permissions to resolve this blocker.")};
     if (m_modes.effectiveMode() == AlwaysListenMode::AlwaysOn && m_modes.handsFreeIsOn() && !m_enrolled)
-        return ActiveError{QCoreApplication::translate("GeekHUDModel", "Voiceprint missing"),
-                           QCoreApplication::translate("GeekHUDModel", "Re-enroll in Settings → Voice → Voice profile")};
+        return ActiveError{tr("Voiceprint missing"), tr("Re-enroll in Settings → Voice → Voice profile")};
     if (const auto error = m_continuous.lastError())
         return ActiveError{error->title, error->detail, true};
     return std::nullopt;
@@ -425,7 +423,7 @@ QString GeekHUDModel::archiveText() const
 QString GeekHUDModel::archiveSizeText(qint64 bytes)
 {
     if (bytes <= 0)
-        return QCoreApplication::translate("GeekHUDModel", "Zero KB");
+        return tr("Zero KB");
     const QLocale locale = QLocale::system();
     if (bytes < 1'000'000)
         return locale.toString(std::max<qint64>(1, std::llround(double(bytes) / 1e3))) + u" KB"_s;
@@ -592,7 +590,7 @@ void GeekHUDModel::sendBugReport()
     if (m_sendingReport)
         return;
     m_sendingReport = true;
-    m_reportStatus = u"Sending 15 min report..."_s;
+    m_reportStatus = tr("Sending 15 min report...");
     Q_EMIT reportChanged();
     runReport();
 }
@@ -610,10 +608,10 @@ QCoro::Task<> GeekHUDModel::runReport()
     if (!self)
         co_return;
     if (response) {
-        m_reportStatus = u"Report sent "_s + response->reportId.left(8) + u" · stored "_s
-                         + (response->stored ? u"yes"_s : u"no"_s);
+        m_reportStatus = response->stored ? tr("Report sent %1 · stored yes").arg(response->reportId.left(8))
+                                          : tr("Report sent %1 · stored no").arg(response->reportId.left(8));
     } else {
-        m_reportStatus = u"Report failed: "_s + failure;
+        m_reportStatus = tr("Report failed: %1").arg(failure);
         m_debugLog.log(EventKind::error, u"Bug report FAILED: "_s + failure, {}, {{u"error"_s, failure}});
     }
     refreshEvents();

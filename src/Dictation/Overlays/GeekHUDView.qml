@@ -507,7 +507,7 @@ Item {
             spacing: 8
             Badge { label: "CPU"; value: root.model.cpuText; valueColor: root.model.cpuColor }
             Badge { label: "MEM"; value: root.model.memText; valueColor: root.model.memColor }
-            Badge { label: "TASKS"; value: root.model.tasksText; valueColor: root.model.tasksColor }
+            Badge { label: qsTr("TASKS"); value: root.model.tasksText; valueColor: root.model.tasksColor }
             Item { Layout.fillWidth: true }
         }
 

@@ -10,11 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("HotkeyPreferenceService", text);
-}
-
 // Alt+Space opens the window menu on most Linux desktops (GNOME, Xfce, openbox), and the open menu
 // takes every key that follows, the paste of the dictation included. Users may still choose it.
 bool desktopKeepsIt(const HotkeyPreset &preset)
@@ -48,11 +43,11 @@ HotkeyPreferenceService::HotkeyPreferenceService(SettingsStore &settings, QObjec
 QList<HotkeyPreset> HotkeyPreferenceService::presets()
 {
     return {
-        {u"globe"_s, localized("Globe (Fn)"), 0, KeyFlag::function},
-        {u"option-space"_s, localized("Alt+Space"), VirtualKey::space, KeyFlag::option},
-        {u"control-space"_s, localized("Ctrl+Space"), VirtualKey::space, KeyFlag::control},
-        {u"command-shift-space"_s, localized("Ctrl+Shift+Space"), VirtualKey::space, KeyFlag::command | KeyFlag::shift},
-        {u"option-shift-space"_s, localized("Alt+Shift+Space"), VirtualKey::space, KeyFlag::option | KeyFlag::shift},
+        {u"globe"_s, tr("Globe (Fn)"), 0, KeyFlag::function},
+        {u"option-space"_s, tr("Alt+Space"), VirtualKey::space, KeyFlag::option},
+        {u"control-space"_s, tr("Ctrl+Space"), VirtualKey::space, KeyFlag::control},
+        {u"command-shift-space"_s, tr("Ctrl+Shift+Space"), VirtualKey::space, KeyFlag::command | KeyFlag::shift},
+        {u"option-shift-space"_s, tr("Alt+Shift+Space"), VirtualKey::space, KeyFlag::option | KeyFlag::shift},
         {u"f5"_s, u"F5"_s, VirtualKey::f5, 0},
         {u"f6"_s, u"F6"_s, VirtualKey::f6, 0},
     };

@@ -1,20 +1,20 @@
 #include "Voice/EndWord/EndWordError.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
 
 QString EndWordError::description() const
 {
     switch (kind) {
     case Kind::engineFailed:
-        return u"Audio engine failed: "_s + detail;
+        return QCoreApplication::translate("EndWordError", "Audio engine failed: %1").arg(detail);
     case Kind::bluetoothRouteSuspended:
-        return u"End-word watcher is paused on Bluetooth audio routes."_s;
+        return QCoreApplication::translate("EndWordError", "End-word watcher is paused on Bluetooth audio routes.");
     case Kind::speechPermissionDenied:
-        return u"Speech Recognition permission denied."_s;
+        return QCoreApplication::translate("EndWordError", "Speech Recognition permission denied.");
     case Kind::micPermissionDenied:
-        return u"Microphone permission denied."_s;
+        return QCoreApplication::translate("EndWordError", "Microphone permission denied.");
     case Kind::recognizerUnavailable:
-        return u"Speech recognition isn't available for this locale."_s;
+        return QCoreApplication::translate("EndWordError", "Speech recognition isn't available for this locale.");
     }
     return {};
 }

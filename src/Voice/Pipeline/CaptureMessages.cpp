@@ -6,7 +6,7 @@ namespace
 {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("VoicePipeline", text);
+    return QCoreApplication::translate("CaptureMessages", text);
 }
 }
 

@@ -234,7 +234,7 @@ QCoro::Task<DictationRemoteFlow::CommandRouting> DictationRemoteFlow::routeVoice
     } catch (const std::exception &error) {
         failure = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        failure = u"The voice command failed."_s;
+        failure = QCoreApplication::translate("DictationRemoteFlow", "The voice command failed.");
     }
     outcome.gone = !self;
     outcome.result = result;

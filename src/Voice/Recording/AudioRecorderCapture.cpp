@@ -106,8 +106,8 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
     if (m_collaborators.refreshPermissions)
         m_collaborators.refreshPermissions();
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
-        return failStart(AudioRecorderError::startFailed(recorderText("Microphone permission not granted")), filePath,
-                         resumeReason);
+        return failStart(AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted")),
+                         filePath, resumeReason);
 
     const AudioStatus started = startEngine(u"Fast hotkey engine.start raised %1 — converting to start error"_s,
                                             u"fast_hotkey_engine_start_exception"_s);
@@ -183,7 +183,8 @@ RecorderResult<AudioFormat> AudioRecorderService::readTapFormat(AudioInputNode &
     } catch (...) {
         logRaised(message, step);
     }
-    return AudioRecorderError::startFailed(recorderText("Input audio format unavailable (read raised on torn-down route)."));
+    return AudioRecorderError::startFailed(
+        AudioRecorderTexts::tr("Input audio format unavailable (read raised on torn-down route)."));
 }
 
 std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString &filePath, const AudioFormat &format)

@@ -86,8 +86,8 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted) {
         log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s,
             {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, u"recorder_hotkey"_s}});
-        return failStart(AudioRecorderError::startFailed(recorderText("Microphone permission not granted")), filePath,
-                         resumeReason);
+        return failStart(AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted")),
+                         filePath, resumeReason);
     }
 
     const AudioStatus started = startEngine(u"Hotkey AEC engine.start raised %1 — converting to start error"_s,
@@ -217,7 +217,7 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
     if (const auto refused = installTapGuarded(format.value(), m_soundClassifierActiveForSession))
         return refused;
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
-        return AudioRecorderError::startFailed(recorderText("Microphone permission not granted"));
+        return AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted"));
     const AudioStatus started = startEngine(
         u"Hotkey AEC fallback engine.start raised %1 — converting to start error"_s,
         u"legacy_aec_fallback_engine_start_exception"_s);

@@ -7,21 +7,21 @@ QString AudioRecorderError::description() const
 {
     switch (m_kind) {
     case Kind::prepareFailed:
-        return recorderText("Couldn't prepare the recorder: ") + m_detail;
+        return AudioRecorderTexts::tr("Couldn't prepare the recorder: %1").arg(m_detail);
     case Kind::startFailed:
-        return recorderText("Couldn't start recording: ") + m_detail;
+        return AudioRecorderTexts::tr("Couldn't start recording: %1").arg(m_detail);
     case Kind::permissionDenied:
-        return recorderText("Microphone permission denied.");
+        return AudioRecorderTexts::tr("Microphone permission denied.");
     case Kind::alreadyRecording:
-        return recorderText("Already recording.");
+        return AudioRecorderTexts::tr("Already recording.");
     case Kind::noActiveSession:
-        return recorderText("No active recording session.");
+        return AudioRecorderTexts::tr("No active recording session.");
     case Kind::folderUnavailable:
-        return recorderText("Couldn't create the recordings folder: ") + m_detail;
+        return AudioRecorderTexts::tr("Couldn't create the recordings folder: %1").arg(m_detail);
     case Kind::writeFailed:
-        return recorderText("Couldn't save the recording: ") + m_detail;
+        return AudioRecorderTexts::tr("Couldn't save the recording: %1").arg(m_detail);
     case Kind::audioSystemWaking:
-        return recorderText("Audio system is waking up — try again in a moment");
+        return AudioRecorderTexts::tr("Audio system is waking up — try again in a moment");
     }
     return {};
 }

@@ -29,7 +29,8 @@ using namespace Qt::StringLiterals;
 
 AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, SettingsStore &settings, Clock &clock,
                                            EventLog &log, FaultReporter &faults, QObject *parent)
-    : ManagedService(recorderText("Recorder"), recorderText("Records hotkey dictations from the microphone."), parent)
+    : ManagedService(AudioRecorderTexts::tr("Recorder"),
+                     AudioRecorderTexts::tr("Records hotkey dictations from the microphone."), parent)
     , m_collaborators(std::move(collaborators))
     , m_settings(settings)
     , m_clock(clock)
@@ -104,7 +105,8 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::prepareStar
     // A cancel while this start waited for the last file calls it off: recording now would take
     // the microphone behind the owner's back.
     if (attempt != m_startAttempt)
-        co_return AudioRecorderError::startFailed(recorderText("The recording was cancelled before it started."));
+        co_return AudioRecorderError::startFailed(
+            AudioRecorderTexts::tr("The recording was cancelled before it started."));
 
     if (const auto refused = ensurePermission()) {
         setState(State::idle());

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QString>
 
-inline QString recorderText(const char *text)
-{
-    return QCoreApplication::translate("AudioRecorderService", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct AudioRecorderTexts {
+    Q_DECLARE_TR_FUNCTIONS(AudioRecorderTexts)
+};

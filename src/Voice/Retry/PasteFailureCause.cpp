@@ -71,17 +71,19 @@ QString PasteFailureCause::userText() const
 {
     switch (kind) {
     case Kind::noAccessibilityPermission:
-        return u"Accessibility permission denied"_s;
+        return QCoreApplication::translate("PasteFailureCause", "Accessibility permission denied");
     case Kind::keysUnavailable:
-        return u"Couldn't send the paste keys to the desktop."_s;
+        return QCoreApplication::translate("PasteFailureCause", "Couldn't send the paste keys to the desktop.");
     case Kind::focusDrift:
-        return u"Another window came to the front before the paste."_s;
+        return QCoreApplication::translate("PasteFailureCause", "Another window came to the front before the paste.");
     case Kind::secureFieldRefused:
-        return u"Nolvar doesn't paste into password or authentication fields; the text is on the clipboard."_s;
+        return QCoreApplication::translate(
+            "PasteFailureCause",
+            "Nolvar doesn't paste into password or authentication fields; the text is on the clipboard.");
     case Kind::signedOut:
-        return u"Sign in to paste dictations."_s;
+        return QCoreApplication::translate("PasteFailureCause", "Sign in to paste dictations.");
     case Kind::noChange:
-        return u"The paste was sent but the text field didn't change."_s;
+        return QCoreApplication::translate("PasteFailureCause", "The paste was sent but the text field didn't change.");
     case Kind::focusUnreadable:
         return QCoreApplication::translate("PasteFailureCause",
                                            "Nolvar couldn't see which field has the focus, so it didn't type; the "

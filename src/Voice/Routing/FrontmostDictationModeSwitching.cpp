@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DictationModeController", text);
-}
+// Called through a class, so that the catalogue tools read the same context as the lookup.
+struct DictationModeTexts {
+    Q_DECLARE_TR_FUNCTIONS(DictationModeTexts)
+};
 }
 
 ModeSwitchOutcome FrontmostDictationModeController::switchMode(AlwaysListenMode target)
@@ -77,12 +77,14 @@ std::optional<QString> FrontmostDictationModeController::preflightModeSwitch(Alw
     if (target == AlwaysListenMode::Keyboard)
         return std::nullopt;
     if (target == AlwaysListenMode::AlwaysOn && !verifierIsEnrolled) {
-        return translated("Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. "
-                  "Enroll your voice in Voice → Voice profile first.");
+        return DictationModeTexts::tr(
+            "Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. "
+            "Enroll your voice in Voice → Voice profile first.");
     }
     if (target == AlwaysListenMode::WakeWord && SpeechSafety::shouldSuspendCoreSpeech(settings)) {
-        return translated("Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the "
-                  "hotkey still work.");
+        return DictationModeTexts::tr(
+            "Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the "
+            "hotkey still work.");
     }
     permissions.forceRefresh();
     const auto missing =
@@ -92,7 +94,7 @@ std::optional<QString> FrontmostDictationModeController::preflightModeSwitch(Alw
     // Takes the user to where the grant is made; the switch itself stays refused until tried again.
     QCoro::Task<> asking = permissions.requestIfPossible(missing->permission);
     Q_UNUSED(asking);
-    return translated("%1 permission is required before switching dictation modes.").arg(missing->title);
+    return DictationModeTexts::tr("%1 permission is required before switching dictation modes.").arg(missing->title);
 }
 
 void FrontmostDictationModeController::setOnboardingAppMode(const QUuid &owner, AlwaysListenMode mode,

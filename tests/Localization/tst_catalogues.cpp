@@ -1,0 +1,337 @@
+// Every interface catalogue is finished, keeps each text's placeholders and markup, has every plural
+// form its language needs, and holds exactly the texts the sources hold.
+#include "support/BuildTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QStringList languages{u"ru"_s, u"uk"_s, u"de"_s, u"fr"_s, u"es"_s, u"pt"_s,     u"it"_s,
+                            u"nl"_s, u"pl"_s, u"tr"_s, u"ja"_s, u"ko"_s, u"zh_Hans"_s};
+
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type;
+    QStringList forms;
+
+    // What names a text in a catalogue: a finished translation keeps it when lupdate runs again.
+    [[nodiscard]] QString key() const
+    {
+        return context + u" | "_s + source + (comment.isEmpty() ? QString() : u" ("_s + comment + u')')
+            + (numerus ? u" [plural]"_s : QString());
+    }
+};
+
+struct Catalogue {
+    QList<Message> messages;
+    QString error;
+};
+
+Catalogue parseCatalogue(const QByteArray &xml)
+{
+    Catalogue catalogue;
+    QXmlStreamReader reader(xml);
+    QString context;
+    Message message;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        // A plural translation is whole once its message ends, after all its forms.
+        if (reader.isEndElement() && reader.name() == u"message"_s && message.numerus)
+            catalogue.messages.append(message);
+        if (!reader.isStartElement())
+            continue;
+        const auto name = reader.name();
+        if (name == u"name"_s) {
+            context = reader.readElementText();
+        } else if (name == u"message"_s) {
+            message = Message{context, {}, {}, reader.attributes().value(u"numerus"_s) == u"yes"_s, {}, {}};
+        } else if (name == u"source"_s) {
+            message.source = reader.readElementText();
+        } else if (name == u"comment"_s) {
+            message.comment = reader.readElementText();
+        } else if (name == u"translation"_s) {
+            message.type = reader.attributes().value(u"type"_s).toString();
+            if (!message.numerus) {
+                message.forms = {reader.readElementText()};
+                catalogue.messages.append(message);
+            }
+        } else if (name == u"numerusform"_s) {
+            message.forms.append(reader.readElementText());
+        }
+    }
+    if (reader.hasError())
+        catalogue.error = reader.errorString();
+    return catalogue;
+}
+
+Catalogue readCatalogue(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, u"cannot read "_s + path};
+    return parseCatalogue(file.readAll());
+}
+
+// Qt's plural rules: how many forms a numerus translation of each language holds.
+int pluralForms(const QString &language)
+{
+    if (language == u"ru"_s || language == u"uk"_s || language == u"pl"_s)
+        return 3;
+    if (language == u"tr"_s || language == u"ja"_s || language == u"ko"_s || language == u"zh_Hans"_s)
+        return 1;
+    return 2;
+}
+
+// The arguments a text takes, as a sorted list: %1 and %L1 are the same argument.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression argument(u"%L?(n|\\d{1,2})"_s);
+    QStringList found;
+    for (auto it = argument.globalMatch(text); it.hasNext();)
+        found << u'%' + it.next().captured(1);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The rich-text tags a text holds, opening and closing, as a sorted list.
+QStringList markup(const QString &text)
+{
+    static const QRegularExpression tag(u"<(/?[A-Za-z][A-Za-z0-9]*)[^<>]*>"_s);
+    QStringList found;
+    for (auto it = tag.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1).toLower();
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QStringList findings(const QString &language, const Catalogue &catalogue)
+{
+    QStringList found;
+    if (!catalogue.error.isEmpty())
+        return {catalogue.error};
+    for (const Message &message : catalogue.messages) {
+        const auto problem = [&](const QString &what) { found << message.key() + u": "_s + what; };
+        if (message.type == u"unfinished"_s || message.type == u"vanished"_s || message.type == u"obsolete"_s) {
+            problem(message.type);
+            continue;
+        }
+        if (message.numerus && message.forms.size() != pluralForms(language))
+            problem(u"%1 plural forms, the language needs %2"_s.arg(message.forms.size()).arg(pluralForms(language)));
+        for (const QString &form : message.forms) {
+            if (form.trimmed().isEmpty()) {
+                problem(u"an empty translation"_s);
+                continue;
+            }
+            if (placeholders(form) != placeholders(message.source))
+                problem(u"placeholders %1 in \"%2\""_s.arg(placeholders(form).join(u' '), form));
+            if (markup(form) != markup(message.source))
+                problem(u"markup %1 in \"%2\""_s.arg(markup(form).join(u' '), form));
+        }
+    }
+    return found;
+}
+
+QStringList keys(const Catalogue &catalogue)
+{
+    QStringList found;
+    for (const Message &message : catalogue.messages)
+        found << message.key();
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The texts one catalogue has that the other has not, each marked with the side it is on.
+QStringList differences(const Catalogue &committed, const Catalogue &updated)
+{
+    const QStringList before = keys(committed);
+    const QStringList after = keys(updated);
+    QStringList found;
+    for (const QString &key : after)
+        if (!std::binary_search(before.begin(), before.end(), key))
+            found << u"missing: "_s + key;
+    for (const QString &key : before)
+        if (!std::binary_search(after.begin(), after.end(), key))
+            found << u"no source holds it: "_s + key;
+    return found;
+}
+
+// The committed catalogues, or those of the folder NOLVAR_CATALOGUE_DIR names (to try a copy).
+QString catalogueFolder()
+{
+    return qEnvironmentVariable("NOLVAR_CATALOGUE_DIR", BuildTree::path(NOLVAR_CATALOGUE_FOLDER));
+}
+
+QString cataloguePath(const QString &folder, const QString &language)
+{
+    return QDir(folder).filePath(u"nolvar_%1.ts"_s.arg(language));
+}
+
+QString firstOf(const QStringList &found)
+{
+    const qsizetype shown = 15;
+    QString text = found.mid(0, shown).join(u'\n');
+    if (found.size() > shown)
+        text += u"\n… and %1 more"_s.arg(found.size() - shown);
+    return text;
+}
+
+QByteArray fixture(const QString &language, const QString &messages)
+{
+    return uR"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="%1" sourcelanguage="en">
+<context>
+    <name>Fixture</name>
+%2
+</context>
+</TS>
+)"_s.arg(language, messages)
+        .toUtf8();
+}
+}
+
+class CataloguesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The checks themselves, on small catalogues whose faults are known.
+    void aFaultyTranslationIsFound_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("finding");
+
+        const QString filled = uR"(<message><source>Open %1</source><translation>%1 öffnen</translation></message>
+<message><source>Press &lt;b&gt;%1&lt;/b&gt; to start</source><translation>Drücke &lt;b&gt;%1&lt;/b&gt; zum Starten</translation></message>
+<message><source>%1 of %2</source><translation>%2: %1</translation></message>)"_s;
+        QTest::newRow("finished, arguments reordered") << u"de"_s << filled << QString();
+        QTest::newRow("unfinished")
+            << u"de"_s << u"<message><source>Quit</source><translation type=\"unfinished\"></translation></message>"_s
+            << u"Fixture | Quit: unfinished"_s;
+        QTest::newRow("empty though finished")
+            << u"de"_s << u"<message><source>Quit</source><translation></translation></message>"_s
+            << u"Fixture | Quit: an empty translation"_s;
+        QTest::newRow("no longer in the sources")
+            << u"de"_s
+            << u"<message><source>Quit</source><translation type=\"vanished\">Beenden</translation></message>"_s
+            << u"Fixture | Quit: vanished"_s;
+        QTest::newRow("an argument dropped")
+            << u"de"_s << u"<message><source>Open %1</source><translation>Öffnen</translation></message>"_s
+            << u"Fixture | Open %1: placeholders  in \"Öffnen\""_s;
+        QTest::newRow("an argument added")
+            << u"fr"_s << u"<message><source>Open %1</source><translation>Ouvrir %1 %2</translation></message>"_s
+            << u"Fixture | Open %1: placeholders %1 %2 in \"Ouvrir %1 %2\""_s;
+        QTest::newRow("markup dropped")
+            << u"de"_s
+            << u"<message><source>Press &lt;b&gt;%1&lt;/b&gt;</source><translation>Drücke %1</translation></message>"_s
+            << u"Fixture | Press <b>%1</b>: markup  in \"Drücke %1\""_s;
+        QTest::newRow("a Russian form missing")
+            << u"ru"_s << uR"(<message numerus="yes"><source>%n snippets</source><translation>
+<numerusform>%n сниппет</numerusform><numerusform>%n сниппета</numerusform></translation></message>)"_s
+            << u"Fixture | %n snippets [plural]: 2 plural forms, the language needs 3"_s;
+        QTest::newRow("a plural form without its count")
+            << u"pl"_s << uR"(<message numerus="yes"><source>%n snippets</source><translation>
+<numerusform>%n fragment</numerusform><numerusform>fragmenty</numerusform><numerusform>%n fragmentów</numerusform></translation></message>)"_s
+            << u"Fixture | %n snippets [plural]: placeholders  in \"fragmenty\""_s;
+        QTest::newRow("one form is all Japanese has")
+            << u"ja"_s << uR"(<message numerus="yes"><source>%n snippets</source><translation>
+<numerusform>%n 件のスニペット</numerusform></translation></message>)"_s
+            << QString();
+    }
+    void aFaultyTranslationIsFound()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, messages);
+        QFETCH(QString, finding);
+        const Catalogue catalogue = parseCatalogue(fixture(language, messages));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        QVERIFY(!catalogue.messages.isEmpty());
+        const QStringList found = findings(language, catalogue);
+        QCOMPARE(found, finding.isEmpty() ? QStringList() : QStringList{finding});
+    }
+
+    void everyCatalogueIsFinished_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyCatalogueIsFinished()
+    {
+        QFETCH(QString, language);
+        const Catalogue catalogue = readCatalogue(cataloguePath(catalogueFolder(), language));
+        QVERIFY2(!catalogue.messages.isEmpty() || !catalogue.error.isEmpty(), "the catalogue holds no text");
+        const QStringList found = findings(language, catalogue);
+        QVERIFY2(found.isEmpty(), qPrintable(u"%1 faults:\n"_s.arg(found.size()) + firstOf(found)));
+    }
+
+    // The update script, run over a copy, must find nothing to add or drop. The copy's German
+    // catalogue is made stale first, so the same run shows the comparison sees both directions.
+    void everyCatalogueHoldsTheSourcesTexts()
+    {
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        QHash<QString, Catalogue> committed;
+        for (const QString &language : languages) {
+            const QString path = cataloguePath(catalogueFolder(), language);
+            committed.insert(language, readCatalogue(path));
+            QVERIFY(QFile::copy(path, cataloguePath(copy.path(), language)));
+        }
+
+        const Catalogue german = committed.value(u"de"_s);
+        QVERIFY(!german.messages.isEmpty());
+        const Message dropped = german.messages.first();
+        QFile stale(cataloguePath(copy.path(), u"de"_s));
+        QVERIFY(stale.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(stale.readAll());
+        stale.close();
+        const QString invented = u"A text no source holds"_s;
+        const QString firstSource = u"<source>%1</source>"_s.arg(dropped.source.toHtmlEscaped());
+        text.replace(text.indexOf(firstSource), firstSource.size(), u"<source>%1</source>"_s.arg(invented));
+        QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stale.write(text.toUtf8());
+        stale.close();
+        const Catalogue staleGerman = readCatalogue(stale.fileName());
+
+        QProcess update;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"NOLVAR_CATALOGUE_DIR"_s, copy.path());
+        update.setProcessEnvironment(environment);
+        update.start(BuildTree::path(NOLVAR_UPDATE_SCRIPT), {});
+        QVERIFY2(update.waitForFinished(300'000), "the update script did not finish");
+        QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0,
+                 update.readAllStandardError().constData());
+
+        const QStringList seen = differences(staleGerman, readCatalogue(cataloguePath(copy.path(), u"de"_s)));
+        QVERIFY2(seen.contains(u"missing: "_s + dropped.key()), qPrintable(firstOf(seen)));
+        const Message inventedMessage{dropped.context, invented, dropped.comment, dropped.numerus, {}, {}};
+        QVERIFY2(seen.contains(u"no source holds it: "_s + inventedMessage.key()), qPrintable(firstOf(seen)));
+
+        QStringList found;
+        for (const QString &language : languages) {
+            for (const QString &difference :
+                 differences(committed.value(language), readCatalogue(cataloguePath(copy.path(), language))))
+                found << language + u": "_s + difference;
+        }
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(u"%1 texts out of date; run scripts/update-translations:\n"_s.arg(found.size())
+                            + firstOf(found)));
+    }
+};
+
+QTEST_GUILESS_MAIN(CataloguesTest)
+#include "tst_catalogues.moc"
