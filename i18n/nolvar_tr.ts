@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
-        <translation>Masaüstünüzün ses ayarlarını → Giriş bölümünü açıp giriş düzeyini ~%75&apos;e çıkarın. Tanıma ~%25&apos;in altında çalışmaz.</translation>
+        <translation>Masaüstünüzün ses ayarlarını → Giriş bölümünü açıp giriş düzeyini yaklaşık yüzde 75&apos;e çıkarın. Tanıma yüzde 25&apos;in altında çalışmaz.</translation>
     </message>
     <message>
         <source>Couldn&apos;t deliver dictation</source>
@@ -3612,7 +3612,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-        <translation>Hafif dil bilgisi düzeltmeleri. Üslubunuz korunur. Yaklaşık %95&apos;i özgün sözcükleriniz.</translation>
+        <translation>Hafif dil bilgisi düzeltmeleri. Üslubunuz korunur. Sözcüklerin yaklaşık yüzde 95&apos;i sizin.</translation>
     </message>
     <message>
         <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
