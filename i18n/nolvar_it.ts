@@ -2329,7 +2329,7 @@
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation>ciao</translation>
+        <translation>a te</translation>
     </message>
 </context>
 <context>
@@ -3367,7 +3367,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <name>OnboardingStoryView</name>
     <message>
         <source>%1 selected</source>
-        <translation>%1 selezionato</translation>
+        <translation>Selezionate: %1</translation>
     </message>
 </context>
 <context>

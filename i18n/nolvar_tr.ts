@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Suggestions are generated using up to 30 most recent polished dictations per app, processed by our LLM provider with strict no-storage policy. Keystrokes never leave your device except as the context window sent for completion.</source>
-        <translation>Öneriler, uygulama başına en son 30 iyileştirilmiş dikteye kadar kullanılarak üretilir ve katı saklamama ilkesine sahip LLM sağlayıcımız tarafından işlenir. Tuş vuruşlarınız, tamamlama için gönderilen bağlam dışında cihazınızdan asla çıkmaz.</translation>
+        <translation>Öneriler, uygulama başına en son 30 iyileştirilmiş dikteye kadar kullanılarak üretilir ve katı saklamama ilkesine sahip LLM sağlayıcımız tarafından işlenir. Tuş vuruşlarınız, tamamlama için gönderilen bağlam dışında aygıtınızdan asla çıkmaz.</translation>
     </message>
     <message>
         <source>Reset autocomplete settings…</source>
@@ -2146,7 +2146,7 @@
     </message>
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
-        <translation>Bir mesaj söyleyin, sonucu burada kontrol edin, ardından bu uygulama kurulumunu kaydedin.</translation>
+        <translation>Bir mesaj söyleyin, sonucu burada denetleyin, ardından bu uygulama kurulumunu kaydedin.</translation>
     </message>
 </context>
 <context>
@@ -2328,7 +2328,7 @@
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation>merhaba</translation>
+        <translation>sana</translation>
     </message>
 </context>
 <context>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation>Merhaba %1.</translation>
+        <translation>Selam %1.</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
@@ -4683,7 +4683,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-        <translation>Uyandırma sözcüğü ve her zaman açık modun tepki verebilmesi için ne zaman konuştuğunuzu algılar. Cihaz üzerinde bir konuşma modeli ve ses sezgileri kullanır.</translation>
+        <translation>Uyandırma sözcüğü ve her zaman açık modun tepki verebilmesi için ne zaman konuştuğunuzu algılar. Aygıt üzerinde bir konuşma modeli ve ses sezgileri kullanır.</translation>
     </message>
     <message>
         <source>Voice detection waiting for microphone audio</source>
@@ -5330,7 +5330,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>MIC TUNED FOR THIS DEVICE</source>
-        <translation>MİKROFON BU CİHAZ İÇİN AYARLANDI</translation>
+        <translation>MİKROFON BU AYGIT İÇİN AYARLANDI</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Experimental.</source>
@@ -5687,7 +5687,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>Konuşma dinleyicisi ve cihaz üzerindeki ses modeli paralel dinler; uyandırma sözcüğünüzü ilk tanıyan tetikler.</translation>
+        <translation>Konuşma dinleyicisi ve aygıt üzerindeki ses modeli paralel dinler; uyandırma sözcüğünüzü ilk tanıyan tetikler.</translation>
     </message>
     <message>
         <source>No fires yet — say a wake-word to test.</source>
@@ -5856,11 +5856,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation>Dikteye başlamak için %1 deyin. Yalnızca uyandırma sözcüğünüzü dinler; tetiklenene kadar hiçbir ses cihazdan çıkmaz.</translation>
+        <translation>Dikteye başlamak için %1 deyin. Yalnızca uyandırma sözcüğünüzü dinler; tetiklenene kadar hiçbir ses aygıttan çıkmaz.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-        <translation>Sesinizle dikteye başlamak için aşağıdaki Uyandırma Sözcüğü ayarı bölümünde bir uyandırma ifadesi yapılandırın; tetiklenene kadar hiçbir ses cihazdan çıkmaz.</translation>
+        <translation>Sesinizle dikteye başlamak için aşağıdaki Uyandırma Sözcüğü ayarı bölümünde bir uyandırma ifadesi yapılandırın; tetiklenene kadar hiçbir ses aygıttan çıkmaz.</translation>
     </message>
     <message>
         <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
@@ -6149,7 +6149,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-        <translation>Uyandırma sözcüklerinizi dinleyen cihaz üzerinde konuşma tanıma. Yalnızca uyandırma sözcüğü dinleme modunda gerekir.</translation>
+        <translation>Uyandırma sözcüklerinizi dinleyen, aygıt üzerinde çalışan konuşma tanıma. Yalnızca uyandırma sözcüğü dinleme modunda gerekir.</translation>
     </message>
     <message>
         <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
