@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>лети к чату, jump to talk</source>
-        <translation>vai para a conversa, jump to talk</translation>
+        <translation>ir para a conversa, jump to talk</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>сделай скриншот, screenshot</source>
-        <translation>faz uma captura, screenshot</translation>
+        <translation>captura de imagem, screenshot</translation>
     </message>
     <message>
         <source>Key sequence</source>
@@ -1753,11 +1753,11 @@
     </message>
     <message>
         <source>you taught</source>
-        <translation>ensinadas por si</translation>
+        <translation>que ensinou</translation>
     </message>
     <message>
         <source>auto-learned</source>
-        <translation>aprendidas sozinho</translation>
+        <translation>aprendidas automaticamente</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
@@ -1797,7 +1797,7 @@
     </message>
     <message>
         <source>Nolvar learns as you go.</source>
-        <translation>O Nolvar aprende à medida que usa.</translation>
+        <translation>O Nolvar aprende à medida que o usa.</translation>
     </message>
     <message>
         <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-        <translation>Escreve com a minha voz natural neste programa. Conciso, caloroso e pronto a enviar.</translation>
+        <translation>Escrever com a minha voz natural neste programa. Conciso, caloroso e pronto a enviar.</translation>
     </message>
     <message>
         <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-        <translation>Trata as pessoas como eu trataria neste programa. Conciso, caloroso e pronto a enviar.</translation>
+        <translation>Tratar as pessoas como eu trataria neste programa. Conciso, caloroso e pronto a enviar.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
@@ -2732,7 +2732,7 @@
     </message>
     <message>
         <source>Help me turn rough speech into clear text that sounds like me.</source>
-        <translation>Ajuda-me a transformar o que digo num texto claro que soe a mim.</translation>
+        <translation>Quero transformar a minha fala solta num texto claro que soe como eu.</translation>
     </message>
     <message>
         <source>Arm wake word</source>
@@ -3087,11 +3087,11 @@
     </message>
     <message>
         <source>You taught</source>
-        <translation>Ensinadas por si</translation>
+        <translation>Que ensinou</translation>
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation>Aprendidas sozinho</translation>
+        <translation>Aprendidas automaticamente</translation>
     </message>
     <message>
         <source>All</source>
@@ -3566,7 +3566,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-        <translation>Algumas permissões permitem ao Nolvar ouvi-lo e escrever onde trabalha. Decide cada uma delas.</translation>
+        <translation>Algumas permissões permitem ao Nolvar ouvi-lo e escrever onde trabalha. A decisão é sua em cada uma.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -3706,7 +3706,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation>Só colar. O envio fica consigo.</translation>
+        <translation>Só colar. O envio é manual.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
@@ -3749,7 +3749,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation>Só colar. O envio fica consigo.</translation>
+        <translation>Só colar. O envio é manual.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
@@ -3875,7 +3875,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>PracticeStepView</name>
     <message>
         <source>Try it for real.</source>
-        <translation>Experimente a sério.</translation>
+        <translation>Experimente de verdade.</translation>
     </message>
     <message>
         <source>Say something like</source>
@@ -4981,7 +4981,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>ToneStepView</name>
     <message>
         <source>Make it sound like you.</source>
-        <translation>Que soe a si.</translation>
+        <translation>À sua maneira.</translation>
     </message>
     <message>
         <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
@@ -5140,7 +5140,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Could not connect to the server.</source>
-        <translation>Não foi possível ligar ao servidor.</translation>
+        <translation>Não foi possível conectar ao servidor.</translation>
     </message>
     <message>
         <source>The network connection was lost.</source>
@@ -6097,11 +6097,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation>Impressão vocal guardada neste computador. A escuta contínua só dispara consigo.</translation>
+        <translation>Impressão vocal guardada neste computador. A escuta contínua só dispara com a sua voz.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation>Grave %1 frases curtas para que a escuta contínua só dispare consigo.</translation>
+        <translation>Grave %1 frases curtas para que a escuta contínua só dispare com a sua voz.</translation>
     </message>
     <message>
         <source>Saved</source>

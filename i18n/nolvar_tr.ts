@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Polish using</source>
-        <translation>İyileştirme aracı</translation>
+        <translation>İyileştirme yöntemi</translation>
     </message>
     <message>
         <source>Use global default</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>The Nolvar updater checks for updates about every %1.</source>
-        <translation>Nolvar güncelleyicisi yaklaşık her %1 güncellemeleri denetler.</translation>
+        <translation>Nolvar güncelleyicisi güncellemeleri yaklaşık %1 arayla denetler.</translation>
     </message>
     <message>
         <source>Contacting the appcast.</source>
@@ -2541,7 +2541,7 @@
     </message>
     <message>
         <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-        <translation>Birkaç kez dikte ettiğinizde döküm canlanır: toplam sözcük, kazanılan süre, en çok kullanılan uygulamalar, tonlar ve 30 günlük ısı haritası.</translation>
+        <translation>Birkaç kez dikte ettiğinizde özet canlanır: toplam sözcük, kazanılan süre, en çok kullanılan uygulamalar, tonlar ve 30 günlük ısı haritası.</translation>
     </message>
     <message>
         <source>total words</source>
@@ -3709,19 +3709,19 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation>Yapıştırdıktan sonra Enter&apos;a bas: formları / sohbeti Enter ile gönderir.</translation>
+        <translation>Yapıştırdıktan sonra Enter&apos;a basar: formlar / sohbet Enter ile gönderilir.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation>Ctrl+Enter&apos;a bas: Slack, ChatGPT, Linear gönderir.</translation>
+        <translation>Ctrl+Enter&apos;a basar: Slack, ChatGPT, Linear&apos;da gönderir.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation>⇧+Enter&apos;a bas: Enter&apos;ın gönderdiği uygulamalarda yeni satır.</translation>
+        <translation>⇧+Enter&apos;a basar: Enter&apos;ın gönderdiği uygulamalarda yeni satır.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation>Önce Tab sonra Enter: Trello kart başlıkları, Jira özetleri.</translation>
+        <translation>Önce Tab, sonra Enter: Trello kart başlıkları, Jira özetleri.</translation>
     </message>
 </context>
 <context>
@@ -3752,19 +3752,19 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation>Yapıştırdıktan sonra Enter&apos;a bas: formları / sohbeti Enter ile gönderir.</translation>
+        <translation>Yapıştırdıktan sonra Enter&apos;a basar: formlar / sohbet Enter ile gönderilir.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation>Ctrl+Enter&apos;a bas: Slack, ChatGPT, Linear gönderir.</translation>
+        <translation>Ctrl+Enter&apos;a basar: Slack, ChatGPT, Linear&apos;da gönderir.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation>⇧+Enter&apos;a bas: Enter&apos;ın gönderdiği uygulamalarda yeni satır.</translation>
+        <translation>⇧+Enter&apos;a basar: Enter&apos;ın gönderdiği uygulamalarda yeni satır.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation>Önce Tab sonra Enter: Trello kart başlıkları, Jira özetleri.</translation>
+        <translation>Önce Tab, sonra Enter: Trello kart başlıkları, Jira özetleri.</translation>
     </message>
 </context>
 <context>
@@ -3914,7 +3914,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation>Başlamıyor mu? Kaydetmek için dokunun</translation>
+        <translation>Başlamıyor mu? Kayıt için dokunun</translation>
     </message>
 </context>
 <context>
@@ -4397,11 +4397,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-        <translation>Metni her zaman tam yazıldığı gibi ekle (imzalar, adresler, hazır yanıtlar).</translation>
+        <translation>Metni her zaman tam yazıldığı gibi ekler (imzalar, adresler, hazır yanıtlar).</translation>
     </message>
     <message>
         <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-        <translation>Metni her zaman bir biçim olarak ele al ve dikteyi onun bölümlerine yerleştir. Uygulama Hızlı&apos;ya ayarlıysa eşleşme Düzenli&apos;yi kullanır.</translation>
+        <translation>Metni her zaman bir biçim olarak ele alır ve dikteyi onun bölümlerine yerleştirir. Uygulama Hızlı&apos;ya ayarlıysa eşleşme Düzenli&apos;yi kullanır.</translation>
     </message>
     <message>
         <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
@@ -6095,11 +6095,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation>Ses izi bu bilgisayara kaydedildi. Sürekli dinleme yalnızca sizin için tetiklenir.</translation>
+        <translation>Ses izi bu bilgisayara kaydedildi. Sürekli dinleme yalnızca sizin sesinizle tetiklenir.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation>Sürekli dinlemenin yalnızca sizin için tetiklenmesi için %1 kısa ifade kaydedin.</translation>
+        <translation>Sürekli dinlemenin yalnızca sizin sesinizle tetiklenmesi için %1 kısa ifade kaydedin.</translation>
     </message>
     <message>
         <source>Saved</source>
