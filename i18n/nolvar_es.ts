@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>auto-learned</source>
-        <translation>aprendidas solas</translation>
+        <translation>aprendidas por Nolvar</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation>Aprendidas solas</translation>
+        <translation>Aprendidas por Nolvar</translation>
     </message>
     <message>
         <source>All</source>
@@ -3535,7 +3535,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation>PREPARANDO NOLVAR</translation>
+        <translation>PREPAREMOS NOLVAR</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>
@@ -6097,11 +6097,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation>Huella de voz guardada en este equipo. La escucha continua solo se activa contigo.</translation>
+        <translation>Huella de voz guardada en este equipo. La escucha continua solo se activa con tu voz.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation>Graba %1 frases cortas para que la escucha continua solo se active contigo.</translation>
+        <translation>Graba %1 frases cortas para que la escucha continua solo se active con tu voz.</translation>
     </message>
     <message>
         <source>Saved</source>

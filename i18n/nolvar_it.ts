@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>auto-learned</source>
-        <translation>apprese da sole</translation>
+        <translation>apprese da Nolvar</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation>Apprese da sole</translation>
+        <translation>Apprese da Nolvar</translation>
     </message>
     <message>
         <source>All</source>
