@@ -4801,7 +4801,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     </message>
     <message>
         <source>Practice</source>
-        <translation>Prova</translation>
+        <translation>Pratica</translation>
     </message>
     <message>
         <source>First App</source>
@@ -5835,7 +5835,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <name>VoiceLabSharedRows</name>
     <message>
         <source>Voice-match strictness</source>
-        <translation>Rigore del riconoscimento vocale</translation>
+        <translation>Rigore della corrispondenza vocale</translation>
     </message>
     <message>
         <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
@@ -6097,11 +6097,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation>Impronta vocale salvata su questo computer. L&apos;ascolto continuo scatta solo per te.</translation>
+        <translation>Impronta vocale salvata su questo computer. L&apos;ascolto continuo scatta solo con la tua voce.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation>Registra %1 brevi frasi perché l&apos;ascolto continuo scatti solo per te.</translation>
+        <translation>Registra %1 brevi frasi perché l&apos;ascolto continuo scatti solo con la tua voce.</translation>
     </message>
     <message>
         <source>Saved</source>
