@@ -5,2641 +5,2641 @@
     <name>AIPolishVisual</name>
     <message>
         <source>YOU SAID</source>
-        <translation type="unfinished"></translation>
+        <translation>HAI DETTO</translation>
     </message>
     <message>
         <source>NOLVAR POLISHED</source>
-        <translation type="unfinished"></translation>
+        <translation>RIFINITO DA NOLVAR</translation>
     </message>
 </context>
 <context>
     <name>AIServiceError</name>
     <message>
         <source>Couldn&apos;t read audio file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file audio in %1.</translation>
     </message>
     <message>
         <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il microfono è troppo basso (%1 dBFS). Parla più forte o controlla le impostazioni audio del desktop → Volume di ingresso.</translation>
     </message>
     <message>
         <source>Transcript came back empty — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione è vuota: riprova.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il servizio di trascrizione di Nolvar. Controlla la connessione e riprova.</translation>
     </message>
 </context>
 <context>
     <name>APIError</name>
     <message>
         <source>Backend returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito una risposta vuota.</translation>
     </message>
 </context>
 <context>
     <name>AccountPane</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Sign-in, profile, and session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso, profilo e sessione.</translation>
     </message>
     <message>
         <source>IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTITÀ</translation>
     </message>
     <message>
         <source>CONNECT ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>COLLEGA ACCOUNT</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSIONE</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Disconnects this computer from the current account. Local library, settings, and voice profile stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega questo computer dall&apos;account attuale. Libreria locale, impostazioni e profilo vocale restano su questo computer.</translation>
     </message>
     <message>
         <source>Delete account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i dati dell&apos;account</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione non riuscita</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Delete account data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i dati dell&apos;account?</translation>
     </message>
     <message>
         <source>This removes your Nolvar account from the server (profile, sessions, refresh tokens and usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and tone preset on this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove il tuo account Nolvar dal server (profilo, sessioni, token di aggiornamento e dati di utilizzo) e cancella da questo computer ogni dettatura, frammento, voce del dizionario, profilo vocale e tono predefinito. L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>AccountPaneModel</name>
     <message>
         <source>The account could not be deleted. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;account. Riprova.</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non effettuato</translation>
     </message>
     <message>
         <source>Continue with Apple or Google in your browser to secure your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Apple o Google nel browser per proteggere il tuo account.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Opening browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del browser…</translation>
     </message>
     <message>
         <source>Waiting for browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del browser…</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento dell&apos;accesso…</translation>
     </message>
     <message>
         <source>Sign in with browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con il browser</translation>
     </message>
     <message>
         <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l&apos;accesso nel browser: tornerai qui automaticamente.</translation>
     </message>
     <message>
         <source>Connect your real Apple/Google account. Your settings and voice profile stay on this computer and are claimed by your account — nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega il tuo vero account Apple/Google. Impostazioni e profilo vocale restano su questo computer e passano al tuo account: non si perde nulla.</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione…</translation>
     </message>
     <message>
         <source>Removes your account from the server and wipes every dictation, snippet, and note on this computer. Cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove il tuo account dal server e cancella da questo computer ogni dettatura, frammento e nota. Non può essere annullato.</translation>
     </message>
     <message>
         <source>Sign in to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per eliminare</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>ActivationPane</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione</translation>
     </message>
     <message>
         <source>How Nolvar is triggered — hotkey, pointer gesture, and always-listening mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si attiva Nolvar: scorciatoia, gesto del puntatore e ascolto continuo.</translation>
     </message>
     <message>
         <source>Accessibility access is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accessibilità è DISATTIVATA</translation>
     </message>
     <message>
         <source>Nolvar blocks dictation until desktop accessibility (AT-SPI) is on, because polished text must be inserted into the focused field reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar blocca la dettatura finché l&apos;accessibilità del desktop (AT-SPI) non è attiva, perché il testo rifinito deve essere inserito in modo affidabile nel campo attivo.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVAZIONE</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia</translation>
     </message>
     <message>
         <source>Hold the hotkey to dictate; release to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuta la scorciatoia per dettare; rilascia per fermarti.</translation>
     </message>
     <message>
         <source>Double-press hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pressione prolungata per dettare</translation>
     </message>
     <message>
         <source>Double-click and keep holding on your touchpad or mouse. Release to insert; quick double-clicks stay normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic e tieni premuto sul touchpad o sul mouse. Rilascia per inserire; i doppi clic rapidi restano normali.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ</translation>
     </message>
     <message>
         <source>WAKE WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>PAROLE DI ATTIVAZIONE</translation>
     </message>
     <message>
         <source>Brand defaults like “nolvar” and “hey nolvar” always work — no setup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole predefinite come “nolvar” e “hey nolvar” funzionano sempre, senza configurazione.</translation>
     </message>
     <message>
         <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per aggiungere parole di attivazione tue per un&apos;app (ad es. dire “Прилка” quando Telegram è in primo piano), apri App → scegli l&apos;app → imposta la modalità su ATTIVAZIONE: lì trovi l&apos;editor e il test delle parole di attivazione.</translation>
     </message>
 </context>
 <context>
     <name>AdvisoryContent</name>
     <message>
         <source>Dismiss for 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora per 4 ore</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePane</name>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;incolla</translation>
     </message>
     <message>
         <source>Clipboard behaviour and the action Nolvar fires after dropping polished text into the focused field. Per-app overrides win when set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento degli appunti e azione che Nolvar esegue dopo aver inserito il testo rifinito nel campo attivo. Le impostazioni per app hanno la precedenza.</translation>
     </message>
     <message>
         <source>NOLVAR CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>APPUNTI DI NOLVAR</translation>
     </message>
     <message>
         <source>POST-ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>AZIONE SUCCESSIVA</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SELEZIONATA</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo dell&apos;azione successiva</translation>
     </message>
     <message>
         <source>Wait after the paste before pressing the selected action. Higher is safer for Electron/WebView apps under load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa dopo l&apos;incolla prima di premere l&apos;azione selezionata. Un valore più alto è più sicuro per app Electron/WebView sotto carico.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina automatico</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Preserve system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva gli appunti di sistema</translation>
     </message>
     <message>
         <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo che Nolvar ha usato gli appunti per inserire il testo, ripristina ciò che avevi copiato prima della dettatura.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>Paste latest Nolvar item</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla l&apos;ultimo elemento di Nolvar</translation>
     </message>
     <message>
         <source>Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce l&apos;ultimo testo dettato o catturato da Nolvar senza sostituire in modo permanente Ctrl+C.</translation>
     </message>
     <message>
         <source>Capture selection to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura la selezione in Nolvar</translation>
     </message>
     <message>
         <source>Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il testo selezionato negli appunti di Nolvar, poi rimette gli appunti di sistema com&apos;erano.</translation>
     </message>
     <message>
         <source>Clear Nolvar Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota gli appunti di Nolvar</translation>
     </message>
     <message>
         <source>Local Nolvar-owned text history only; your normal system clipboard is never stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la cronologia locale dei testi di Nolvar; i tuoi normali appunti di sistema non vengono mai salvati qui.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>AmbientListener</name>
     <message>
         <source>Couldn&apos;t start ambient listener: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;ascolto ambientale: </translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;ascolto ambientale: engine.start è scaduto dopo %1 s.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso del microfono negato.</translation>
     </message>
     <message>
         <source>Microphone capture is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cattura del microfono è già attiva.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;ascolto ambientale: il dispositivo di ingresso è cambiato durante l&apos;avvio.</translation>
     </message>
     <message>
         <source>Ambient microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono ambientale</translation>
     </message>
     <message>
         <source>Captures audio from your microphone in the background, feeding wake-word, always-on, and voice classifiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura l&apos;audio del microfono in background per la parola di attivazione, la modalità sempre attiva e i classificatori vocali.</translation>
     </message>
     <message>
         <source>ambient input pin failed and current route is Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>il pin di ingresso ambientale non è riuscito e il percorso attuale è Bluetooth</translation>
     </message>
     <message>
         <source>input format read raised on a torn-down route (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura del formato di ingresso non riuscita su un percorso smontato (%1)</translation>
     </message>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato audio di ingresso non disponibile (%1 Hz / %2 canali).</translation>
     </message>
     <message>
         <source>No audio from microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio dal microfono</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del microfono</translation>
     </message>
     <message>
         <source>microphone permission is not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>il permesso del microfono non è stato concesso</translation>
     </message>
     <message>
         <source>no signed-in user</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun utente ha effettuato l&apos;accesso</translation>
     </message>
     <message>
         <source>timed out waiting for shared mic engine</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo scaduto in attesa del motore del microfono condiviso</translation>
     </message>
     <message>
         <source>No audio input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo di ingresso audio</translation>
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono fermo: tocca per riavviare</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ascolto ambientale non è partito dopo %1 ripristini forzati.</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The local store opens: it was left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio locale si apre: è rimasto dov&apos;era</translation>
     </message>
     <message>
         <source>The damaged local store was kept as %1; a fresh one begins</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio locale danneggiato è stato conservato come %1; se ne avvia uno nuovo</translation>
     </message>
     <message>
         <source>The damaged local store could not be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare da parte l&apos;archivio locale danneggiato</translation>
     </message>
     <message>
         <source>The local store could not be opened (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a fresh store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;archivio locale (%1): cronologia, dizionario, frammenti e note restano solo in memoria e vanno persi all&apos;uscita. Avvia Nolvar con %2 per mettere da parte il file danneggiato e iniziare un archivio nuovo.</translation>
     </message>
     <message>
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una cartella privata per i file temporanei (controlla XDG_RUNTIME_DIR e la cartella temporanea): la dettatura e il registro eventi non possono funzionare</translation>
     </message>
 </context>
 <context>
     <name>AppEditorRows</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBALE</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <source>Tell Nolvar how to polish in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; a Nolvar come rifinire in questa app.</translation>
     </message>
     <message>
         <source>clipboard-only delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>consegna solo tramite appunti</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>questa app</translation>
     </message>
     <message>
         <source>this app&apos;s built-in behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>il comportamento predefinito di questa app</translation>
     </message>
     <message>
         <source>global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazioni globali</translation>
     </message>
     <message>
         <source>global auto-send</source>
-        <translation type="unfinished"></translation>
+        <translation>invio automatico globale</translation>
     </message>
 </context>
 <context>
     <name>AppListRow</name>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi app</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeModel</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBALE</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeSection</name>
     <message>
         <source>Listen mode in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di ascolto in questa app</translation>
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando il microfono deve essere attivo in questa app. Globale segue Impostazioni -&gt; Sperimentale -&gt; Modalità; scegliere una modalità qui la sostituisce per questa app.</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Add an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un&apos;app</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Search apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca app…</translation>
     </message>
     <message>
         <source>LOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOCCATA</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditor</name>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della rifinitura</translation>
     </message>
     <message>
         <source>Polish using</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci con</translation>
     </message>
     <message>
         <source>Use global default</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il valore globale</translation>
     </message>
     <message>
         <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che è scelto in Voce e tono.</translation>
     </message>
     <message>
         <source>📝 Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>📝 Istruzione di rifinitura personalizzata</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega a Nolvar con parole semplici come riscrivere la tua dettatura in questa app. Al massimo un paragrafo.</translation>
     </message>
     <message>
         <source>✨ My voice samples</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ I miei campioni di voce</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla alcuni messaggi veri che hai scritto in %1. Nolvar ne imiterà lo stile durante la rifinitura.</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi campione</translation>
     </message>
     <message>
         <source>Paste a message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un messaggio…</translation>
     </message>
     <message>
         <source>Add sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi campione</translation>
     </message>
     <message>
         <source>Pause windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestre di pausa</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;incolla</translation>
     </message>
     <message>
         <source>Use inherited default</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il valore ereditato</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SELEZIONATA</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo dell&apos;azione successiva</translation>
     </message>
     <message>
         <source>Wait after Ctrl+V before pressing the selected action in this app. Raise it for Electron/WebView apps if Send beats paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa dopo Ctrl+V prima di premere l&apos;azione selezionata in questa app. Aumentala per app Electron/WebView se l&apos;invio anticipa l&apos;incolla.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina automatico</translation>
     </message>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi app</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi sempre il risultato in inglese.</translation>
     </message>
     <message>
         <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il risultato nella tua seconda lingua (vedi Generali → Lingue). Altrimenti in inglese.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni la lingua originale.</translation>
     </message>
     <message>
         <source>Paste real messages — Nolvar mimics the voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla messaggi veri: Nolvar ne imita lo stile.</translation>
     </message>
     <message numerus="yes">
         <source>%n samples saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campione salvato.</numerusform>
+            <numerusform>%n campioni salvati.</numerusform>
         </translation>
     </message>
     <message>
         <source>Currently %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attualmente %1 da %2.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Pause BETWEEN sentences (stitch window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa TRA le frasi (finestra di unione)</translation>
     </message>
     <message>
         <source>After the recorder closes, how long before paste fires. Starting a new sentence inside this window merges both into one paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la chiusura del registratore, quanto attendere prima di incollare. Iniziare una nuova frase in questa finestra unisce entrambe in un solo incolla.</translation>
     </message>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima della dettatura</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation in this app. Above this Nolvar force-stops even mid-sentence. GLOBAL = inherit the value from Settings → Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite rigido per una singola dettatura in questa app. Oltre, Nolvar si ferma anche a metà frase. GLOBALE = eredita il valore da Impostazioni → Voce.</translation>
     </message>
     <message>
         <source>Pause INSIDE a sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa DENTRO una frase</translation>
     </message>
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto silenzio a metà frase prima che il registratore si chiuda. Più alto = puoi fermarti a pensare senza spezzare.</translation>
     </message>
 </context>
 <context>
     <name>AppUpdateService</name>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ore</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna %1</translation>
     </message>
     <message>
         <source>Ready %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto %1</translation>
     </message>
     <message>
         <source>From your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal gestore di pacchetti</translation>
     </message>
     <message>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo non riuscito</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo...</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <source>Version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile la versione %1.</translation>
     </message>
     <message>
         <source>Version %1 is downloaded and ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione %1 è stata scaricata ed è pronta da installare.</translation>
     </message>
     <message>
         <source>The Nolvar updater checks for updates about every %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di aggiornamento di Nolvar cerca aggiornamenti circa ogni %1.</translation>
     </message>
     <message>
         <source>Contacting the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto con l&apos;appcast in corso.</translation>
     </message>
     <message>
         <source>This build is the latest one in the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa build è la più recente dell&apos;appcast.</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun feed</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsModel</name>
     <message>
         <source>Switch chat by voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia chat con la voce</translation>
     </message>
     <message>
         <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; &quot;switch to chat about X&quot; o &quot;переключи на чат про X&quot;. Trova e apre la chat per nome.</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsSection</name>
     <message>
         <source>Voice commands in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi vocali in questa app</translation>
     </message>
     <message>
         <source>Custom trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Frasi di attivazione personalizzate</translation>
     </message>
     <message>
         <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate da virgole. Associate al cambio chat insieme alle frasi integrate (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</translation>
     </message>
     <message>
         <source>лети к чату, jump to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>vai alla chat, jump to talk</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsModel</name>
     <message>
         <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frasi che attivano Nolvar quando %1 è in primo piano. &quot;nolvar&quot;, &quot;hey nolvar&quot; ecc. funzionano ovunque per impostazione predefinita; queste sono aggiunte solo per questa app.</translation>
     </message>
     <message>
         <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna parola di attivazione personalizzata. Aggiungine una qui sotto, ad es. &quot;%1&quot; o qualsiasi frase diresti per dettare in questa app.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto: dilla ora</translation>
     </message>
     <message>
         <source>Detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata!</translation>
     </message>
     <message>
         <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riconosciuta: cambia la pronuncia o prova una frase più lunga</translation>
     </message>
     <message>
         <source>(silence — speak now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(silenzio: parla ora)</translation>
     </message>
     <message>
         <source>(no transcript)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna trascrizione)</translation>
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevatore delle parole di attivazione non è in esecuzione. Per provarlo, passa la modalità globale a Parola di attivazione (pannello Attivazione) oppure porta %1 in primo piano perché si applichi la sua impostazione.</translation>
     </message>
     <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevatore filtra le parole di attivazione in base all&apos;app in primo piano al momento dell&apos;attivazione. Il test osserva SOLO le trascrizioni parziali, quindi funziona anche con Nolvar in primo piano.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Linux viene riconosciuto solo il parlato in inglese: una frase in un&apos;altra lingua viene salvata, ma il suo test non darà corrispondenza.</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsSection</name>
     <message>
         <source>Wake words for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole di attivazione per questa app</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto…</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Remove wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi parola di attivazione</translation>
     </message>
     <message>
         <source>Add a wake word for this app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una parola di attivazione per questa app…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Close test</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il test</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: </translation>
     </message>
     <message>
         <source>Heard: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sentito: </translation>
     </message>
 </context>
 <context>
     <name>AppcastUpdater</name>
     <message>
         <source>The update feed must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il feed degli aggiornamenti deve essere servito via HTTPS.</translation>
     </message>
     <message>
         <source>The update feed is larger than 1 MB; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il feed degli aggiornamenti supera 1 MB; non è stato letto.</translation>
     </message>
     <message>
         <source>The update feed answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il feed degli aggiornamenti ha risposto con lo stato %1.</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il feed degli aggiornamenti: %1</translation>
     </message>
     <message>
         <source>The update feed offers a release whose signed details do not hold; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il feed degli aggiornamenti offre una versione i cui dati firmati non sono validi; è stata ignorata.</translation>
     </message>
     <message>
         <source>The update archive must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio dell&apos;aggiornamento deve essere servito via HTTPS.</translation>
     </message>
     <message>
         <source>The update archive is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio dell&apos;aggiornamento è troppo grande.</translation>
     </message>
     <message>
         <source>There is no folder to keep the update in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è una cartella in cui conservare l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>The update archive is larger than the feed says; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio dell&apos;aggiornamento è più grande di quanto indica il feed; è stato scartato.</translation>
     </message>
     <message>
         <source>The update archive answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio dell&apos;aggiornamento ha risposto con lo stato %1.</translation>
     </message>
     <message>
         <source>The update could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;aggiornamento in %1.</translation>
     </message>
 </context>
 <context>
     <name>AppleUser</name>
     <message>
         <source>Nolvar user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente Nolvar</translation>
     </message>
 </context>
 <context>
     <name>ApplicationShell</name>
     <message>
         <source>Sign-in kept for this session only</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso conservato solo per questa sessione</translation>
     </message>
     <message>
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop non ha un archivio di segreti (come GNOME Keyring o KWallet), quindi Nolvar tiene l&apos;accesso in memoria e dovrai accedere di nuovo dopo un riavvio.</translation>
     </message>
 </context>
 <context>
     <name>AppsPane</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Per-app writing style, translate target, and post-paste action. Defaults are sensible — touch only what you want different in a specific app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di scrittura, lingua di traduzione e azione dopo l&apos;incolla per ogni app. I valori predefiniti sono ragionevoli: cambia solo ciò che vuoi diverso in un&apos;app specifica.</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi app…</translation>
     </message>
     <message>
         <source>Select an app on the left to edit its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un&apos;app a sinistra per modificarne le impostazioni.</translation>
     </message>
     <message>
         <source>No apps configured yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna app ancora configurata.</translation>
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca &quot;+ Aggiungi app&quot; a sinistra per scegliere le app che Nolvar deve trattare con una dettatura personalizzata.</translation>
     </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>%1 (system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predefinito di sistema)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito di sistema</translation>
     </message>
     <message>
         <source>%1 · 16 kHz mono</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 16 kHz mono</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorderService</name>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato audio di ingresso non disponibile (%1 Hz / %2 canali).</translation>
     </message>
 </context>
 <context>
     <name>AuthServiceError</name>
     <message>
         <source>The sign-in request was rejected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di accesso è stata rifiutata. Riprova.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ha restituito una risposta di accesso non valida. Riprova.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Nolvar. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>Sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accesso non è temporaneamente disponibile.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accesso con Google non è temporaneamente disponibile.</translation>
     </message>
 </context>
 <context>
     <name>AutocompleteBlockList</name>
     <message>
         <source>Password manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestore di password</translation>
     </message>
     <message>
         <source>Crypto wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio di criptovalute</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminale</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di codice</translation>
     </message>
     <message>
         <source>VPN client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client VPN</translation>
     </message>
     <message>
         <source>Encrypted notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note cifrate</translation>
     </message>
     <message>
         <source>Financial app</source>
-        <translation type="unfinished"></translation>
+        <translation>App finanziaria</translation>
     </message>
     <message>
         <source>System security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza di sistema</translation>
     </message>
     <message>
         <source>Security-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibile per la sicurezza</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePane</name>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura intelligente</translation>
     </message>
     <message>
         <source>AI-powered autocomplete that learns your style from your previous polished dictations. Suggestions appear in a dropdown near your cursor — press Tab to accept the first one or Ctrl+1-Ctrl+4 to pick another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento automatico con IA che impara il tuo stile dalle dettature rifinite precedenti. I suggerimenti compaiono in un elenco vicino al cursore: premi Tab per accettare il primo o Ctrl+1-Ctrl+4 per sceglierne un altro.</translation>
     </message>
     <message>
         <source>MASTER SWITCH</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERRUTTORE GENERALE</translation>
     </message>
     <message>
         <source>Smart typing suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti di scrittura intelligente</translation>
     </message>
     <message>
         <source>Master switch for autocomplete feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttore generale del completamento automatico</translation>
     </message>
     <message>
         <source>PER-APP BEHAVIOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPORTAMENTO PER APP</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccata</translation>
     </message>
     <message>
         <source>%1 is locked for security</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è bloccata per sicurezza</translation>
     </message>
     <message>
         <source>Autocomplete behaviour for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento automatico per %1</translation>
     </message>
     <message>
         <source>Remove %1 from autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi %1 dall&apos;elenco del completamento automatico</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi app…</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANZATE</translation>
     </message>
     <message>
         <source>PRIVACY &amp; DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIVACY E DATI</translation>
     </message>
     <message>
         <source>Suggestions are generated using up to 30 most recent polished dictations per app, processed by our LLM provider with strict no-storage policy. Keystrokes never leave your device except as the context window sent for completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suggerimenti sono generati a partire da fino a 30 dettature rifinite recenti per app, elaborate dal nostro fornitore di LLM con una rigorosa politica di non conservazione. I tasti premuti non lasciano mai il dispositivo, se non come contesto inviato per il completamento.</translation>
     </message>
     <message>
         <source>Reset autocomplete settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni del completamento automatico…</translation>
     </message>
     <message>
         <source>Alternatives shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative mostrate</translation>
     </message>
     <message>
         <source>Trigger delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di attivazione</translation>
     </message>
     <message>
         <source>Verbose logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Log dettagliato</translation>
     </message>
     <message>
         <source>Add app to autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi app all&apos;elenco del completamento automatico</translation>
     </message>
     <message>
         <source>Reset all autocomplete settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare tutte le impostazioni del completamento automatico?</translation>
     </message>
     <message>
         <source>This clears the global toggle, per-app overrides, and tunables. Personalization data on the backend is NOT affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera l&apos;interruttore globale, le impostazioni per app e i parametri. I dati di personalizzazione sul server NON vengono toccati.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePerAppOverride</name>
     <message>
         <source>Use global</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa globale</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Locked (security)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccata (sicurezza)</translation>
     </message>
 </context>
 <context>
     <name>BackendDeployment</name>
     <message>
         <source>This copy of Nolvar has no backend configured. Set NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL and NOLVAR_APP_SECRET in the environment, or as CMake cache values when building, then start Nolvar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa copia di Nolvar non ha un server configurato. Imposta NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL e NOLVAR_APP_SECRET nell&apos;ambiente, o come valori della cache di CMake in compilazione, poi riavvia Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>BackendError</name>
     <message>
         <source>HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1: %2</translation>
     </message>
     <message>
         <source>Decode failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica non riuscita: %1</translation>
     </message>
     <message>
         <source>Backend secret is not configured (NOLVAR_APP_SECRET).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segreto del server non è configurato (NOLVAR_APP_SECRET).</translation>
     </message>
 </context>
 <context>
     <name>BuiltInCommandsModel</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestre</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
     <name>BuiltInVoiceCommand</name>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri app</translation>
     </message>
     <message>
         <source>Run shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui scorciatoia</translation>
     </message>
     <message>
         <source>Web search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri sito web</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata</translation>
     </message>
     <message>
         <source>Full screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata intera</translation>
     </message>
     <message>
         <source>Selection screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata di una selezione</translation>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda successiva</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda precedente</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova scheda</translation>
     </message>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi scheda</translation>
     </message>
     <message>
         <source>Reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapri scheda</translation>
     </message>
     <message>
         <source>Reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica pagina</translation>
     </message>
     <message>
         <source>Address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli indirizzi</translation>
     </message>
     <message>
         <source>Window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra a sinistra</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra a destra</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimizza finestra</translation>
     </message>
     <message>
         <source>Center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra finestra</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizza finestra</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi finestra</translation>
     </message>
     <message>
         <source>Hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi app</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Volume max</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume al massimo</translation>
     </message>
     <message>
         <source>Volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alza il volume</translation>
     </message>
     <message>
         <source>Volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbassa il volume</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca schermo</translation>
     </message>
     <message>
         <source>Display sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni lo schermo</translation>
     </message>
     <message>
         <source>Brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta luminosità</translation>
     </message>
     <message>
         <source>Brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci luminosità</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Send / Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia / Invio</translation>
     </message>
 </context>
 <context>
     <name>BusError</name>
     <message>
         <source>Input node has no audio unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nodo di ingresso non ha un&apos;unità audio</translation>
     </message>
     <message>
         <source>Input device override failed for primary safe input (status %1); refusing Bluetooth default</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione del dispositivo di ingresso sicuro principale non riuscita (stato %1); il predefinito Bluetooth viene rifiutato</translation>
     </message>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso del microfono non concesso</translation>
     </message>
     <message>
         <source>VPIO not allowed on this route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPIO non consentito su questo percorso: %1</translation>
     </message>
     <message>
         <source>Another VPIO lease is active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>È già attiva un&apos;altra concessione VPIO: %1</translation>
     </message>
     <message>
         <source>Tap install failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione della derivazione non riuscita: %1</translation>
     </message>
     <message>
         <source>AudioInputBusService is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>AudioInputBusService non è in esecuzione</translation>
     </message>
     <message>
         <source>Bus paused for system sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus in pausa per la sospensione del sistema</translation>
     </message>
 </context>
 <context>
     <name>CapabilityDispatcher</name>
     <message>
         <source>Couldn&apos;t pull a search query out of the voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricavare una ricerca dal comando vocale.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
         <source>Didn&apos;t catch any speech — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun parlato rilevato: riprova.</translation>
     </message>
     <message>
         <source>No audio from mic — %1 may be using it. Try quitting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio dal microfono: forse lo sta usando %1. Prova a chiuderla.</translation>
     </message>
     <message>
         <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio dal microfono: controlla le impostazioni audio del desktop → Ingresso.</translation>
     </message>
     <message>
         <source>another app</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;altra app</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il microfono: riprova.</translation>
     </message>
     <message>
         <source>Took too long — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci è voluto troppo: riprova.</translation>
     </message>
     <message>
         <source>Microphone permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il permesso del microfono è stato revocato.</translation>
     </message>
     <message>
         <source>Speech Recognition permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il permesso di riconoscimento vocale è stato revocato.</translation>
     </message>
     <message>
         <source>Accessibility permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il permesso di accessibilità è stato revocato.</translation>
     </message>
     <message>
         <source>Input Monitoring permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il permesso di monitoraggio dell&apos;input è stato revocato.</translation>
     </message>
 </context>
 <context>
     <name>ChatSwitchExecutor</name>
     <message>
         <source>Accessibility permission is required to control other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve il permesso di accessibilità per controllare altre app.</translation>
     </message>
     <message>
         <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca vuota: impossibile ricavare il nome della chat dal comando vocale.</translation>
     </message>
     <message>
         <source>Failed to send keyboard shortcut to target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la scorciatoia da tastiera all&apos;app di destinazione.</translation>
     </message>
     <message>
         <source>Failed to paste search query into target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile incollare la ricerca nell&apos;app di destinazione.</translation>
     </message>
     <message>
         <source>Failed to commit search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile confermare la ricerca.</translation>
     </message>
 </context>
 <context>
     <name>CinematicHeroColumn</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>CommandCreatorSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata</translation>
     </message>
     <message>
         <source>Trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Frasi di attivazione</translation>
     </message>
     <message>
         <source>сделай скриншот, screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>fai uno screenshot, screenshot</translation>
     </message>
     <message>
         <source>Key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza di tasti</translation>
     </message>
     <message>
         <source>ctrl+shift+5, space</source>
-        <translation type="unfinished"></translation>
+        <translation>ctrl+shift+5, space</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>CommandEditorModel</name>
     <message>
         <source>Edit Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica comando</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo comando</translation>
     </message>
 </context>
 <context>
     <name>CommandsView</name>
     <message>
         <source>· Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>· Comandi</translation>
     </message>
     <message>
         <source>Voice keys for power users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti vocali per utenti esperti.</translation>
     </message>
     <message>
         <source>%1 built-in · %2 custom</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 integrati · %2 personalizzati</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo comando</translation>
     </message>
     <message>
         <source>Add custom command</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi comando personalizzato</translation>
     </message>
     <message>
         <source>Custom macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro personalizzate</translation>
     </message>
     <message>
         <source>No custom macros yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna macro personalizzata</translation>
     </message>
     <message>
         <source>Your voice-triggered key sequences will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sequenze di tasti attivate con la voce compariranno qui.</translation>
     </message>
     <message>
         <source>Edit command</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica comando</translation>
     </message>
     <message>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina comando</translation>
     </message>
 </context>
 <context>
     <name>ContinuousDictation</name>
     <message>
         <source>Speaker model missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del parlante mancante</translation>
     </message>
     <message>
         <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è installato alcun modello del parlante, quindi la tua voce non può essere distinta dalle altre. %1</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta vocale mancante</translation>
     </message>
     <message>
         <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il profilo vocale in Impostazioni → Voce → Profilo vocale prima di usare la modalità continua</translation>
     </message>
     <message>
         <source>Ambient mic failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono ambientale non riuscito</translation>
     </message>
     <message>
         <source>Voice command failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando vocale non riuscito</translation>
     </message>
     <message>
         <source>Mic input is too quiet (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingresso del microfono è troppo basso (%1%)</translation>
     </message>
     <message>
         <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni audio del desktop → Ingresso e alza il livello di ingresso a ~75%. Il riconoscimento non funziona sotto ~25%.</translation>
     </message>
     <message>
         <source>Couldn&apos;t deliver dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile consegnare la dettatura</translation>
     </message>
     <message>
         <source>Target app wasn&apos;t foreground when paste fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app di destinazione non era in primo piano al momento dell&apos;incolla.</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifai il profilo vocale in Impostazioni → Voce → Profilo vocale</translation>
     </message>
     <message>
         <source>Transcribe failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita</translation>
     </message>
 </context>
 <context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un servizio necessario non è disponibile: %1</translation>
     </message>
 </context>
 <context>
     <name>DictationRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
     <name>DictationSource</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
 </context>
 <context>
     <name>DictionaryEditorSheet</name>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parola</translation>
     </message>
     <message>
         <source>Teach Nolvar a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Insegna una parola a Nolvar</translation>
     </message>
     <message>
         <source>Tell Nolvar what to write when it hears something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; a Nolvar cosa scrivere quando sente qualcosa.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>WHEN NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>QUANDO NOLVAR SENTE</translation>
     </message>
     <message>
         <source>what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>ciò che dici</translation>
     </message>
     <message>
         <source>what Nolvar writes</source>
-        <translation type="unfinished"></translation>
+        <translation>ciò che scrive Nolvar</translation>
     </message>
     <message>
         <source>WHAT NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>CIÒ CHE NOLVAR SENTE</translation>
     </message>
     <message>
         <source>acme</source>
-        <translation type="unfinished"></translation>
+        <translation>acme</translation>
     </message>
     <message>
         <source>WHAT IT WRITES</source>
-        <translation type="unfinished"></translation>
+        <translation>CIÒ CHE SCRIVE</translation>
     </message>
     <message>
         <source>Acme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acme</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CATEGORIA</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANZATE</translation>
     </message>
     <message>
         <source>pronunciation hint · spelling variants</source>
-        <translation type="unfinished"></translation>
+        <translation>suggerimento di pronuncia · varianti di grafia</translation>
     </message>
     <message>
         <source>SOUNDS LIKE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUONA COME</translation>
     </message>
     <message>
         <source>ak-mee</source>
-        <translation type="unfinished"></translation>
+        <translation>ac-mi</translation>
     </message>
     <message>
         <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se Whisper capisce male il termine, scrivi come suona.</translation>
     </message>
     <message>
         <source>ALIASES</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIAS</translation>
     </message>
     <message>
         <source>Antropik, Антропик</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropik, Антропик</translation>
     </message>
     <message>
         <source>Comma-separated. Other spellings that should map here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separati da virgole. Altre grafie che devono portare qui.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Save word</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva parola</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila entrambi i campi</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListModel</name>
     <message>
         <source>Couldn&apos;t export the dictionary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il dizionario: %1</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListView</name>
     <message>
         <source>· Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>· Dizionario</translation>
     </message>
     <message>
         <source>Names &amp; terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi e termini.</translation>
     </message>
     <message>
         <source>Polish respects every word you teach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rifinitura rispetta ogni parola che le insegni.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV…</translation>
     </message>
     <message>
         <source>+  Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Aggiungi parola</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>parola</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>parole</translation>
     </message>
     <message>
         <source>you taught</source>
-        <translation type="unfinished"></translation>
+        <translation>insegnate da te</translation>
     </message>
     <message>
         <source>auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>apprese da Nolvar</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVO NELLA RIFINITURA</translation>
     </message>
     <message>
         <source>Active on every dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo in ogni dettatura</translation>
     </message>
     <message>
         <source>%1 dictionary suggestions to review</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suggerimenti del dizionario da rivedere</translation>
     </message>
     <message>
         <source>Opens the suggestion review deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la revisione dei suggerimenti</translation>
     </message>
     <message>
         <source>%1 things I&apos;d like to learn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cose che vorrei imparare</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ha notato delle ricorrenze nelle tue dettature.</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi</translation>
     </message>
     <message>
         <source>Search words, replacements, aliases…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca parole, sostituzioni, alias…</translation>
     </message>
     <message>
         <source>No words yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna parola</translation>
     </message>
     <message>
         <source>Nolvar learns as you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar impara strada facendo.</translation>
     </message>
     <message>
         <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando correggi una parola capita male, finisce qui. Oppure aggiungi subito un nome, un marchio o un termine.</translation>
     </message>
     <message>
         <source>Add your first word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi la prima parola</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato per &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parola corrisponde a questi filtri.</translation>
     </message>
     <message>
         <source>Reset filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera filtri</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>TAUGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSEGNATA</translation>
     </message>
     <message>
         <source>sounds like</source>
-        <translation type="unfinished"></translation>
+        <translation>suona come</translation>
     </message>
     <message>
         <source>%1 aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alias</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta dizionario</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
     <message>
         <source>%1 times, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 volte, l&apos;ultima %2</translation>
     </message>
 </context>
 <context>
     <name>EndWordWatcher</name>
     <message>
         <source>End words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole di chiusura</translation>
     </message>
     <message>
         <source>Closes a hands-free dictation when you say an end word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude una dettatura a mani libere quando dici una parola di chiusura.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppChoices</name>
     <message>
         <source>Use global: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa globale: %1</translation>
     </message>
     <message>
         <source>Always On here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo qui</translation>
     </message>
     <message>
         <source>Wake Word here</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione qui</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard here</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad / tastiera qui</translation>
     </message>
     <message>
         <source>Follow the mode you just chose for the whole desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue la modalità che hai appena scelto per tutto il desktop.</translation>
     </message>
     <message>
         <source>This app can capture hands-free when it is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa app può catturare a mani libere quando è in primo piano.</translation>
     </message>
     <message>
         <source>This app waits for a trigger phrase before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa app attende una frase di attivazione prima della dettatura.</translation>
     </message>
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa app registra solo tenendo premuto il touchpad o la scorciatoia.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStageCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento veloce: la bozza è pronta. Te la mando oggi pomeriggio così concordiamo i prossimi passi.</translation>
     </message>
     <message>
         <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a parlare, poi fai una pausa per finire. Se la registrazione non parte, fai clic su Avvia registrazione.</translation>
     </message>
     <message>
         <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; la parola di attivazione, poi il messaggio. Fai una pausa per finire o fai clic su Avvia registrazione per provare qui.</translation>
     </message>
     <message>
         <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su Avvia registrazione, parla, poi fai clic su Termina registrazione. Puoi anche usare la solita scorciatoia da tastiera o del puntatore.</translation>
     </message>
     <message>
         <source>Use example result</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il risultato di esempio</translation>
     </message>
     <message>
         <source>Finish recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina registrazione</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar non è ancora riuscito ad avviare la registrazione nell&apos;isola. Riprova tra poco.</translation>
     </message>
     <message>
         <source>No speech was detected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun parlato rilevato. Riprova.</translation>
     </message>
     <message>
         <source>Wake word is too short. Use at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola di attivazione è troppo corta. Usa almeno %1 caratteri.</translation>
     </message>
     <message>
         <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quella parola di attivazione funziona già ovunque. Aggiungi un&apos;altra frase specifica per l&apos;app o lascia vuoto.</translation>
     </message>
     <message>
         <source>Record the final onboarding phrase before saving the app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra la frase finale della configurazione iniziale prima di salvare la configurazione dell&apos;app.</translation>
     </message>
     <message>
         <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi con la mia voce naturale per questa app. Conciso, cordiale e pronto da inviare.</translation>
     </message>
     <message>
         <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un profilo vocale: su questo computer non è installato alcun modello del parlante. La configurazione dell&apos;app è salvata e la dettatura da tastiera o puntatore funziona come sempre.</translation>
     </message>
     <message>
         <source>%1 follows the global mode. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segue la modalità globale. %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare ancora l&apos;impronta vocale. Prova a registrare di nuovo la frase finale.</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo ascolta solo la tua voce e non è stato possibile creare un profilo vocale. Resta attiva la modalità tastiera.</translation>
     </message>
     <message>
         <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivolgiti alle persone come farei io in questa app. Conciso, cordiale e pronto da inviare.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione personale</translation>
     </message>
     <message>
         <source>One final phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;ultima frase</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa la configurazione</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;impronta vocale...</translation>
     </message>
     <message>
         <source>Save app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la configurazione dell&apos;app</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo ascolta solo la tua voce e non è installato alcun modello del parlante per distinguerla dalle altre. %1</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepView</name>
     <message>
         <source>Tune your first app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura la tua prima app.</translation>
     </message>
     <message>
         <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;app, decidi come devono suonare lì i messaggi, come si avvia Nolvar e poi cosa succede dopo l&apos;incolla.</translation>
     </message>
     <message>
         <source>Your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue app</translation>
     </message>
     <message>
         <source>Search apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca app...</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca app</translation>
     </message>
     <message>
         <source>Pick an app to configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;app da configurare.</translation>
     </message>
     <message>
         <source>This first profile becomes the template for how per-app settings work later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo primo profilo diventa il modello per il funzionamento delle impostazioni per app.</translation>
     </message>
     <message>
         <source>Your personal writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo stile di scrittura personale</translation>
     </message>
     <message>
         <source>Review each setting, or keep the defaults and press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ogni impostazione o mantieni i valori predefiniti e premi Avanti.</translation>
     </message>
     <message>
         <source>Tone &amp; writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono e stile di scrittura</translation>
     </message>
     <message>
         <source>How Nolvar starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si avvia Nolvar qui</translation>
     </message>
     <message>
         <source>What happens after paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa succede dopo l&apos;incolla</translation>
     </message>
     <message>
         <source>Try your app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova la configurazione dell&apos;app</translation>
     </message>
     <message>
         <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia da come Nolvar deve riscrivere il testo in %1. Usa un tono predefinito per fare prima o un&apos;istruzione personale se l&apos;app richiede un modo specifico di rivolgersi.</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>questa app</translation>
     </message>
     <message>
         <source>Use a tone preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un tono predefinito</translation>
     </message>
     <message>
         <source>Pick a simple register for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un registro semplice per questa app.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione personale</translation>
     </message>
     <message>
         <source>Describe how Nolvar should address people and polish text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi come Nolvar deve rivolgersi alle persone e rifinire il testo qui.</translation>
     </message>
     <message>
         <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci la modalità globale solo se questa app ha bisogno di un comportamento diverso. Se scegli Parola di attivazione, puoi aggiungere una frase valida solo qui.</translation>
     </message>
     <message>
         <source>Custom wake word for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione personalizzata per questa app</translation>
     </message>
     <message>
         <source>Example: nolvar notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio: nolvar note</translation>
     </message>
     <message>
         <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole di attivazione del marchio funzionano comunque ovunque; questa è in più per %1.</translation>
     </message>
     <message>
         <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia disattivato per i documenti. Scegli Invio se un messaggio incollato deve essere inviato nella maggior parte delle chat, oppure la scorciatoia specifica adatta a questa app.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova a dire</translation>
     </message>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento veloce: la bozza è pronta. Te la mando oggi pomeriggio così concordiamo i prossimi passi.</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message>
         <source>Message received</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio ricevuto</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo messaggio</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo finito comparirà qui.</translation>
     </message>
     <message>
         <source>Your test is complete. Save this app setup below, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il test è completo. Salva qui sotto la configurazione dell&apos;app o riprova.</translation>
     </message>
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta un messaggio, controlla qui il risultato, poi salva la configurazione dell&apos;app.</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateModel</name>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso…</translation>
     </message>
     <message>
         <source>Ready — relaunching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto: riavvio in corso…</translation>
     </message>
     <message>
         <source>Checking for update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti…</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>Download from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica da %1</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateOverlay</name>
     <message>
         <source>UPDATE REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIORNAMENTO OBBLIGATORIO</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento obbligatorio</translation>
     </message>
     <message>
         <source>A critical update is required to keep using Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un aggiornamento critico per continuare a usare Nolvar.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installata</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDModel</name>
     <message>
         <source>PAUSED · IN NOLVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>IN PAUSA · IN NOLVAR</translation>
     </message>
     <message>
         <source>Service failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio non riuscito</translation>
     </message>
     <message>
         <source>Open Permissions to resolve this blocker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Permessi per risolvere questo blocco.</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta vocale mancante</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifai il profilo vocale in Impostazioni → Voce → Profilo vocale</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero KB</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
     <message>
         <source>Check for updates. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti. %1</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDView</name>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICA</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CAL</translation>
     </message>
     <message>
         <source>SPEECH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARLATO</translation>
     </message>
     <message>
         <source>SILERO</source>
-        <translation type="unfinished"></translation>
+        <translation>SILERO</translation>
     </message>
     <message>
         <source>TRUST</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDUCIA</translation>
     </message>
     <message>
         <source>Drag the panel to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina il pannello per spostarlo</translation>
     </message>
     <message>
         <source>%1 · DEV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · DEV</translation>
     </message>
     <message>
         <source>SENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>INVIO IN CORSO</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGNALA</translation>
     </message>
     <message>
         <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un rapporto anonimizzato di 15 minuti con log e diagnostica del microfono; nessun audio allegato</translation>
     </message>
     <message>
         <source>Expand HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi HUD</translation>
     </message>
     <message>
         <source>Collapse HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi HUD</translation>
     </message>
     <message>
         <source>Reset audio engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta il motore audio</translation>
     </message>
     <message>
         <source>Pause always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi l&apos;ascolto continuo</translation>
     </message>
     <message>
         <source>Resume always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi l&apos;ascolto continuo</translation>
     </message>
     <message>
         <source>Click to dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per chiudere</translation>
     </message>
     <message>
         <source>MIC STUCK</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFONO BLOCCATO</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ</translation>
     </message>
     <message>
         <source>MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC</translation>
     </message>
     <message>
         <source>Keep raw audio (2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva l&apos;audio grezzo (2 h)</translation>
     </message>
     <message>
         <source>RECENT EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTI RECENTI</translation>
     </message>
     <message>
         <source>Retry this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova questa operazione</translation>
     </message>
 </context>
 <context>
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation type="unfinished"></translation>
+        <translation>a te</translation>
     </message>
 </context>
 <context>
     <name>HomeHeader</name>
     <message>
         <source>NOLVAR · HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR · HOME</translation>
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciao %1.</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta ovunque con</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente</translation>
     </message>
     <message>
         <source>Speak your first one in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta il primo.</translation>
     </message>
     <message>
         <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto %1 ovunque: Nolvar rifinirà ciò che dici e lo incollerà nel campo attivo. Le dettature recenti compaiono qui.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaptureService</name>
     <message>
         <source>The recording was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione è stata annullata.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione già in corso.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle registrazioni.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione di registrazione attiva.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaveat</name>
     <message>
         <source>Not available on this desktop: the X server does not report this key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile su questo desktop: il server X non segnala questo tasto.</translation>
     </message>
     <message>
         <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il menu della finestra in GNOME, Xfce e Openbox, che poi cattura tutti i tasti.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPickerSheet</name>
     <message>
         <source>Choose hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la scorciatoia</translation>
     </message>
     <message>
         <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premila ovunque per iniziare a dettare. Scegli una combinazione che non vada in conflitto con le app che usi di più.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepModel</name>
     <message>
         <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per Sempre attivo serve il permesso %1. Concedilo qui sotto, poi scegli di nuovo Sempre attivo.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepView</name>
     <message>
         <source>Find your rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova il tuo ritmo.</translation>
     </message>
     <message>
         <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la modalità di input globale per questo computer. Potrai comunque cambiarla in seguito per app specifiche.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo</translation>
     </message>
     <message>
         <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mani libere. Nolvar ascolta la voce del tuo profilo e cattura automaticamente frasi intere.</translation>
     </message>
     <message>
         <source>Best when you want dictation to feel invisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideale se vuoi che la dettatura sia invisibile.</translation>
     </message>
     <message>
         <source>Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione</translation>
     </message>
     <message>
         <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di&apos; una frase di attivazione, poi detta. Il microfono è attivo, ma la cattura aspetta la tua intenzione.</translation>
     </message>
     <message>
         <source>Best when you want hands-free with a verbal gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideale se vuoi le mani libere con un cancello vocale.</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad / tastiera</translation>
     </message>
     <message>
         <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi per parlare. Doppia pressione prolungata sul touchpad o sul mouse, oppure tieni premuto %1, parla, rilascia.</translation>
     </message>
     <message>
         <source>Best when you want explicit capture every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideale se vuoi una cattura esplicita ogni volta.</translation>
     </message>
     <message>
         <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo è confermato. Si attiva da solo subito dopo il salvataggio dell&apos;impronta vocale al passaggio Prima app; fino ad allora Nolvar resta su premi per parlare.</translation>
     </message>
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è l&apos;impostazione predefinita per ogni app. Il prossimo passaggio ti permette di configurare un&apos;app in modo diverso, con una parola di attivazione personalizzata e un&apos;azione dopo l&apos;incolla.</translation>
     </message>
 </context>
 <context>
     <name>InsightsFigures</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informale</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro informale</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formale</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo</translation>
     </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
     <message>
         <source>30-DAY HEATMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAPPA DI 30 GIORNI</translation>
     </message>
     <message>
         <source>less</source>
-        <translation type="unfinished"></translation>
+        <translation>meno</translation>
     </message>
     <message>
         <source>more</source>
-        <translation type="unfinished"></translation>
+        <translation>più</translation>
     </message>
 </context>
 <context>
     <name>InsightsModel</name>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>sessione</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>sessioni</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>InsightsView</name>
     <message>
         <source>· Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>· Statistiche</translation>
     </message>
     <message>
         <source>30 days of voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 giorni di voce.</translation>
     </message>
     <message>
         <source>Empty for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto per ora</translation>
     </message>
     <message>
         <source>Dictate to fill these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta per riempirlo.</translation>
     </message>
     <message>
         <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo qualche dettatura, il riepilogo si accende: parole totali, tempo risparmiato, app principali, toni e una mappa di 30 giorni.</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>parole totali</translation>
     </message>
     <message>
         <source>saved (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>risparmiato (digitando)</translation>
     </message>
     <message>
         <source>Top apps</source>
-        <translation type="unfinished"></translation>
+        <translation>App principali</translation>
     </message>
     <message>
         <source>Your most-used hosts will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le app che usi di più compariranno qui.</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Toni</translation>
     </message>
     <message>
         <source>Most-applied tone presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toni predefiniti più usati.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageGroup</name>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>LINGUA</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu, impostazioni e l&apos;isola. La lingua in cui detti è a parte: vedi le impostazioni Voce.</translation>
     </message>
     <message>
         <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua dell&apos;interfaccia di Nolvar: le stesse quattordici del sito. La dettatura capisce comunque le lingue che parli.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageModel</name>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema</translation>
     </message>
     <message>
         <source>Follows your system&apos;s preferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue la lingua preferita del sistema</translation>
     </message>
 </context>
 <context>
     <name>InterfacePane</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia</translation>
     </message>
     <message>
         <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua e aspetto visivo attorno all&apos;assistente: sfondo e bagliore sul bordo dello schermo. Niente di tutto ciò influisce sulla dettatura.</translation>
     </message>
     <message>
         <source>BACKDROP</source>
-        <translation type="unfinished"></translation>
+        <translation>SFONDO</translation>
     </message>
     <message>
         <source>Ambient backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo ambientale</translation>
     </message>
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Particelle nei colori del marchio che fluttuano lente dietro la finestra principale. Solo estetica: nessun effetto sulla dettatura.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOVRAPPOSIZIONI</translation>
     </message>
     <message>
         <source>Ambient screen glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore ambientale dello schermo</translation>
     </message>
     <message>
         <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una linea sfumata di 10 pixel in cima allo schermo che pulsa con lo stato dell&apos;assistente. Sempre sopra tutte le finestre; lascia passare i clic e non blocca mai. Tenue a riposo, più luminosa in ascolto, ciano durante la trascrizione.</translation>
     </message>
 </context>
 <context>
@@ -2647,3621 +2647,3629 @@
     <message>
         <source>Raw</source>
         <comment>Chip: revert to unpolished transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Originale</translation>
     </message>
 </context>
 <context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINCIPALE</translation>
     </message>
     <message>
         <source>Primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale: la parola di attivazione ascolta in questa lingua</translation>
     </message>
     <message>
         <source>Make primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi principale: la parola di attivazione ascolta in questa lingua</translation>
     </message>
 </context>
 <context>
     <name>LanguageStepView</name>
     <message>
         <source>Speak your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla la tua lingua.</translation>
     </message>
     <message>
         <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le lingue che usi. La prima diventa quella predefinita; puoi aggiungerne quante vuoi.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Find a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca una lingua</translation>
     </message>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINCIPALE</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna lingua corrisponde a “%1”.</translation>
     </message>
     <message>
         <source>Your first pick is the primary dictation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima scelta è la lingua di dettatura principale.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepModel</name>
     <message>
         <source>Mode 1 · Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 1 · Touchpad / tastiera</translation>
     </message>
     <message>
         <source>Double-press. Speak. Release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pressione. Parla. Rilascia.</translation>
     </message>
     <message>
         <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda il gesto, poi provalo qui sotto con il touchpad o il mouse. Puoi anche tenere premuto %1 sulla tastiera.</translation>
     </message>
     <message>
         <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Nolvar faccio doppio clic e tengo premuto, parlo in modo naturale e rilascio quando il messaggio è pronto.</translation>
     </message>
     <message>
         <source>Double-press hold above</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pressione prolungata qui sopra</translation>
     </message>
     <message>
         <source>Mode 2 · Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 2 · Parola di attivazione</translation>
     </message>
     <message>
         <source>Say the wake word, then dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; la parola di attivazione, poi detta.</translation>
     </message>
     <message>
         <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola di attivazione è l&apos;invito. Dilla, poi parla in modo naturale.</translation>
     </message>
     <message>
         <source>Help me turn rough speech into clear text that sounds like me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiutami a trasformare il parlato grezzo in un testo chiaro che sembri mio.</translation>
     </message>
     <message>
         <source>Arm wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la parola di attivazione</translation>
     </message>
     <message>
         <source>Mode 3 · Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 3 · Sempre attivo</translation>
     </message>
     <message>
         <source>Just start talking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia semplicemente a parlare.</translation>
     </message>
     <message>
         <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente tasti, niente parola di attivazione. Inizia a parlare e fai una pausa quando hai finito.</translation>
     </message>
     <message>
         <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando inizio a parlare, Nolvar aspetta la fine della frase e il lavoro va avanti.</translation>
     </message>
     <message>
         <source>Just start talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia semplicemente a parlare</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>la scorciatoia di dettatura</translation>
     </message>
     <message>
         <source>While holding, say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenendo premuto, di&apos; questo</translation>
     </message>
     <message>
         <source>Wake word + phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione + frase</translation>
     </message>
     <message>
         <source>Start speaking with this</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a parlare con questo</translation>
     </message>
     <message>
         <source>Say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; questo</translation>
     </message>
     <message>
         <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto nell&apos;area di prova mentre parli. Rilascia per finire il campione.</translation>
     </message>
     <message>
         <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco il cancello vocale: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
     </message>
     <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco la cattura a mani libere: una volta attivata, l&apos;isola parte quando compare la voce e si ferma quando fai una pausa.</translation>
     </message>
     <message>
         <source>Speak naturally. This becomes part of the local voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla in modo naturale. Questo entra a far parte dell&apos;impronta vocale locale.</translation>
     </message>
     <message>
         <source>Choose default mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la modalità predefinita</translation>
     </message>
     <message>
         <source>Next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità successiva</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;impronta vocale...</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina nell&apos;isola</translation>
     </message>
     <message>
         <source>Saving voiceprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;impronta vocale</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Phrase added</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase aggiunta</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della parola di attivazione</translation>
     </message>
     <message>
         <source>Wake word recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione riconosciuta</translation>
     </message>
     <message>
         <source>Waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della voce</translation>
     </message>
     <message>
         <source>Voice detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce rilevata</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Recording in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione nell&apos;isola</translation>
     </message>
     <message>
         <source>Sample added</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione aggiunto</translation>
     </message>
     <message>
         <source>Listening for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la tua voce</translation>
     </message>
     <message>
         <source>Starting the listener…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;ascolto…</translation>
     </message>
     <message>
         <source>Arm Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Sempre attivo</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; &quot;%1,&quot; poi la frase di prova.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua a parlare in modo naturale, poi fai una pausa.</translation>
     </message>
     <message>
         <source>Continue to the next mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con la modalità successiva.</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; &quot;%1,&quot; seguito dalla frase di prova.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cancello si è aperto. L&apos;isola sta per catturare la frase.</translation>
     </message>
     <message>
         <source>Start talking. Always On begins from voice activity instead of a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a parlare. Sempre attivo parte dall&apos;attività vocale invece che da un pulsante.</translation>
     </message>
     <message>
         <source>Speech is present. The island is opening the capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è parlato. L&apos;isola sta aprendo la cattura.</translation>
     </message>
     <message>
         <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esattamente come nell&apos;uso quotidiano: l&apos;ascolto si attiva con la parola, registra il tuo pensiero e si ferma quando fai una pausa.</translation>
     </message>
     <message>
         <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ascolto parte da solo: basta iniziare a parlare. Il pulsante qui sotto lo riattiva.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si è sentito nulla. Ripeti la frase.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepView</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Skip this mode for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta questa modalità per ora</translation>
     </message>
     <message>
         <source>First say</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di&apos;</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Then say</source>
-        <translation type="unfinished"></translation>
+        <translation>Poi di&apos;</translation>
     </message>
     <message>
         <source>Your words, ready to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue parole, pronte all&apos;uso</translation>
     </message>
     <message>
         <source>Your onboarding message will appear here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo messaggio di benvenuto comparirà qui...</translation>
     </message>
     <message>
         <source>Training message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio di prova</translation>
     </message>
     <message>
         <source>Voice matching stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto della voce resta su questo computer.</translation>
     </message>
 </context>
 <context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
         <source>it is larger than 4 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>supera i 4 MB.</translation>
     </message>
     <message>
         <source>its text encoding is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua codifica del testo non è riconosciuta.</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportModel</name>
     <message>
         <source>Import snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa frammenti</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dizionario</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le righe importate: %1</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportSheet</name>
     <message>
         <source>Choose CSV file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file CSV da importare</translation>
     </message>
     <message>
         <source>CSV or text files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV o di testo (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>CSV FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO CSV</translation>
     </message>
     <message>
         <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;&quot;…&quot;&lt;/code&gt; quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima riga è l&apos;intestazione. Fino a %1 righe per importazione. Le celle su più righe sono supportate tra virgolette &lt;code&gt;&quot;…&quot;&lt;/code&gt;.</translation>
     </message>
     <message>
         <source>Drop a CSV here or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui un CSV o scegline uno</translation>
     </message>
     <message>
         <source>We&apos;ll show you a summary before anything lands in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti mostreremo un riepilogo prima che qualcosa entri nella tua libreria.</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file…</translation>
     </message>
     <message>
         <source>Parsing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi di %1…</translation>
     </message>
     <message>
         <source>CAP: %1 ROWS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITE: %1 RIGHE</translation>
     </message>
     <message>
         <source>ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>pronte da importare</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>saltate</translation>
     </message>
     <message>
         <source>WHY SOME ROWS WERE SKIPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCHÉ ALCUNE RIGHE SONO STATE SALTATE</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… e altre %1</translation>
     </message>
     <message>
         <source>Pick another</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegline un altro</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da importare</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>LibraryPresentation</name>
     <message>
         <source>Uncategorised</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza categoria</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone</translation>
     </message>
     <message>
         <source>Brands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marchi</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Luoghi</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <source>You taught</source>
-        <translation type="unfinished"></translation>
+        <translation>Insegnate da te</translation>
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprese da Nolvar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
 </context>
 <context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto…</translation>
     </message>
     <message>
         <source>Polishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinitura…</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>Incollato</translation>
     </message>
     <message>
         <source>Last attempt failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo tentativo non riuscito</translation>
     </message>
     <message>
         <source>Paused for audio route</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa per il percorso audio</translation>
     </message>
     <message>
         <source>Ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolto ambientale</translation>
     </message>
     <message>
         <source>Hold %1 to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto %1 per dettare</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione </translation>
     </message>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Open Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Nolvar</translation>
     </message>
     <message>
         <source>Copy last transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;ultima trascrizione</translation>
     </message>
     <message>
         <source>Pause ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi l&apos;ascolto ambientale</translation>
     </message>
     <message>
         <source>Start ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l&apos;ascolto ambientale</translation>
     </message>
     <message>
         <source>Restart voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il rilevamento vocale</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>No transcript yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna trascrizione</translation>
     </message>
     <message>
         <source>Your dictations land here once you have dictated something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue dettature compaiono qui dopo che avrai dettato qualcosa.</translation>
     </message>
     <message>
         <source>Ambient listening is off</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ascolto ambientale è disattivato</translation>
     </message>
     <message>
         <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ascolta solo mentre tieni premuta la scorciatoia. Per ascoltare a mani libere, scegli Parola di attivazione o Sempre attivo in Impostazioni, Attivazione.</translation>
     </message>
     <message>
         <source>Finish setting up first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima completa la configurazione</translation>
     </message>
     <message>
         <source>The settings open once the setup in the Nolvar window is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni si aprono quando la configurazione nella finestra di Nolvar è completata.</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
     <message>
         <source>Follows whatever the system picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue la scelta del sistema</translation>
     </message>
     <message>
         <source>Follows whatever the system picks (currently %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue la scelta del sistema (attualmente %1)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito di sistema</translation>
     </message>
     <message>
         <source>Currently the system default</source>
-        <translation type="unfinished"></translation>
+        <translation>Attualmente il predefinito di sistema</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerSheet</name>
     <message>
         <source>Choose microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il microfono</translation>
     </message>
     <message>
         <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli da quale microfono cattura Nolvar. Con cuffie Bluetooth, scegli il microfono integrato del computer per mantenere musica e video in stereo: il microfono delle cuffie porterebbe tutto in mono.</translation>
     </message>
 </context>
 <context>
     <name>NetworkReachability</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i passaggi tra offline e online perché la rifinitura degradi con gradualità.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>NolvarAlert</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFlowView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMessagePreview</name>
     <message>
         <source>Example email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email di esempio</translation>
     </message>
     <message>
         <source>Tomorrow&apos;s presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>La presentazione di domani</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciao Maya,
+
+la presentazione è pronta per la tua revisione. Fammi sapere se hai commenti prima della riunione di domani.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciao Maya,
+
+la presentazione è completa. Rivedila prima della riunione di domani così possiamo confermare i prossimi passi.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciao Maya,
+
+la presentazione è pronta. Dacci un&apos;occhiata quando hai un momento: domani vediamo insieme i tuoi commenti.</translation>
     </message>
     <message>
         <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya, presentazione pronta. Una rapida occhiata oggi e domani siamo a posto.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciao Maya!
+
+Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPreviewToolbar</name>
     <message>
         <source>Onboarding preview controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli dell&apos;anteprima della configurazione iniziale</translation>
     </message>
     <message>
         <source>PREVIEW · NOTHING IS SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTEPRIMA · NON SI SALVA NULLA</translation>
     </message>
     <message>
         <source>Previous preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata di anteprima precedente</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Exit onboarding preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;anteprima della configurazione iniziale</translation>
     </message>
     <message>
         <source>Next preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata di anteprima successiva</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
         <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca ancora il permesso %1. Concedilo in un passaggio precedente o nelle impostazioni del desktop, poi riprova.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar non è ancora riuscito ad avviare la registrazione nell&apos;isola. Riprova tra poco.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingShell</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
 </context>
 <context>
     <name>OnboardingStoryView</name>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionate: %1</translation>
     </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
     <message>
         <source>The voice sample could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire il campione vocale.</translation>
     </message>
     <message>
         <source>The folder for voice samples could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei campioni vocali.</translation>
     </message>
     <message>
         <source>Record %1 more voice samples before saving your voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra altri %1 campioni vocali prima di salvare l&apos;impronta vocale.</translation>
     </message>
 </context>
 <context>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina è in arrivo.</translation>
     </message>
 </context>
 <context>
     <name>PaneOnItsWay</name>
     <message>
         <source>This pane is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo pannello è in arrivo.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla non riuscito · clic per copiare · Ctrl+Alt+V lo incolla</translation>
     </message>
 </context>
 <context>
     <name>PasteFailureCause</name>
     <message>
         <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar non ha potuto vedere quale campo è attivo, quindi non ha scritto; il testo è negli appunti.</translation>
     </message>
 </context>
 <context>
     <name>PendingStepView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
 </context>
 <context>
     <name>PermissionBannerModel</name>
     <message>
         <source>%1 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è necessario.</translation>
     </message>
     <message>
         <source>Without it Nolvar can&apos;t transcribe a single word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza, Nolvar non può trascrivere nemmeno una parola.</translation>
     </message>
     <message>
         <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riconoscimento vocale è necessario per le parole di attivazione e l&apos;arresto automatico con parola di chiusura.</translation>
     </message>
     <message>
         <source>Accessibility is required to insert polished text into the focused app.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accessibilità è necessaria per inserire il testo rifinito nell&apos;app attiva.</translation>
     </message>
     <message>
         <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il monitoraggio dell&apos;input è necessario per le scorciatoie globali mentre altre app sono attive.</translation>
     </message>
 </context>
 <context>
     <name>PermissionGateModel</name>
     <message>
         <source>Checking the current permission state for this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dello stato attuale dei permessi per questa modalità.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe qui sotto provengono da un&apos;unica lettura in tempo reale dei permessi. Parola di attivazione richiede Microfono e Riconoscimento vocale prima di partire.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe qui sotto provengono da un&apos;unica lettura in tempo reale dei permessi. Questa modalità richiede il Microfono prima di iniziare a dettare.</translation>
     </message>
     <message>
         <source>Continue to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua su Nolvar</translation>
     </message>
     <message>
         <source>Checking permissions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dei permessi...</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Still need: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca ancora: %1</translation>
     </message>
     <message>
         <source>Application ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID applicazione</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguibile</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
 </context>
 <context>
     <name>PermissionPresentation</name>
     <message>
         <source>mic</source>
-        <translation type="unfinished"></translation>
+        <translation>microfono</translation>
     </message>
     <message>
         <source>speech</source>
-        <translation type="unfinished"></translation>
+        <translation>parlato</translation>
     </message>
     <message>
         <source>accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>accessibilità</translation>
     </message>
     <message>
         <source>input monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>monitoraggio dell&apos;input</translation>
     </message>
 </context>
 <context>
     <name>PermissionRowView</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLLO</translation>
     </message>
 </context>
 <context>
     <name>PermissionWatcher</name>
     <message>
         <source>GRANTED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCESSO</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PREPARIAMO NOLVAR</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi richiesti per Nolvar.</translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>RICHIESTO</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Which build is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Che build è questa?</translation>
     </message>
     <message>
         <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar legge ogni permesso da questa sessione del desktop: una sorgente di cattura raggiungibile, il bus di accessibilità e l&apos;accesso all&apos;input. Le righe qui sotto indicano la build in esecuzione.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsStepView</name>
     <message>
         <source>Let’s make your computer listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facciamo ascoltare il tuo computer.</translation>
     </message>
     <message>
         <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochi permessi permettono a Nolvar di sentirti e scrivere ovunque lavori. Li controlli tutti tu.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Grant all four to continue (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi tutti e quattro per continuare (%1/%2)</translation>
     </message>
     <message>
         <source>Continue with limited setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con configurazione limitata</translation>
     </message>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare basta il microfono. Gli altri permessi sbloccano parola di attivazione, incolla e scorciatoie globali: concedili quando vuoi in Impostazioni → Sistema.</translation>
     </message>
 </context>
 <context>
     <name>PolishIntensities</name>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulito</translation>
     </message>
     <message>
         <source>Tidy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinato</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscrivi</translation>
     </message>
     <message>
         <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna IA nella dettatura normale. Se corrisponde un frammento salvato, Nolvar usa Ordinato per compilarlo con ciò che dici.</translation>
     </message>
     <message>
         <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggiatura, rimozione degli intercalari, autocorrezioni. Le parole restano come le hai dette.</translation>
     </message>
     <message>
         <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzioni grammaticali leggere. La tua voce resta. Circa il 95% delle tue parole originali.</translation>
     </message>
     <message>
         <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinitura completa con il tono applicato. Ristruttura per il formato di destinazione (ad es. email).</translation>
     </message>
 </context>
 <context>
     <name>PolishPane</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinitura</translation>
     </message>
     <message>
         <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce con cui Nolvar scrive per impostazione predefinita, usata in ogni app senza impostazioni proprie. Le app con impostazioni proprie in App hanno la precedenza quando sono in primo piano.</translation>
     </message>
     <message>
         <source>Polish style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di rifinitura</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Polish in a named register — pick one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci in un registro preciso: scegline uno qui sotto.</translation>
     </message>
     <message>
         <source>Custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione personalizzata</translation>
     </message>
     <message>
         <source>Use your own free-form polish instruction for every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una tua istruzione di rifinitura libera per ogni app.</translation>
     </message>
     <message>
         <source>Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione di rifinitura personalizzata</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega a Nolvar con parole semplici come riscrivere la tua dettatura. Vale per ogni app senza un&apos;istruzione propria. Al massimo un paragrafo.</translation>
     </message>
     <message>
         <source>Tone presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Toni predefiniti</translation>
     </message>
     <message>
         <source>Default polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità di rifinitura predefinita</translation>
     </message>
     <message>
         <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto Nolvar ripulisce il testo dopo la trascrizione. Veloce resta in locale a meno che non corrisponda un frammento salvato; quella dettatura usa Ordinato. Riscrivi riformatta del tutto. Le app con un&apos;intensità propria in App hanno la precedenza quando sono in primo piano.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della rifinitura</translation>
     </message>
 </context>
 <context>
     <name>PolishPaneModel</name>
     <message>
         <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la scelta del tono: potrebbe andare persa alla chiusura di Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>PostAction</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Invio</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Invio</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Maiusc+Invio</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Invio</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo incolla. L&apos;invio lo fai tu.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Invio dopo l&apos;incolla: invia moduli e chat con Invio.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Ctrl+Invio: invio in Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi ⇧+Invio: a capo nelle app dove Invio invia.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab e poi Invio: titoli delle schede Trello, riepiloghi Jira.</translation>
     </message>
 </context>
 <context>
     <name>PostActions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Invio</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Invio</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Maiusc+Invio</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Invio</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo incolla. L&apos;invio lo fai tu.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Invio dopo l&apos;incolla: invia moduli e chat con Invio.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Ctrl+Invio: invio in Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi ⇧+Invio: a capo nelle app dove Invio invia.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab e poi Invio: titoli delle schede Trello, riepiloghi Jira.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepModel</name>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>allora, aggiornamento veloce, la cosa di cui parlavamo è praticamente fatta, tra poco ti mando i dettagli e vediamo i prossimi passi</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro informale</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formale</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informale</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RIFINITO · %1</translation>
     </message>
     <message>
         <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; la frase qui sotto usando %1, la modalità che hai scelto. Nolvar la rifinirà nel tuo tono “%2” e potrai rifinirla in qualsiasi altro tono direttamente dall&apos;isola.</translation>
     </message>
     <message>
         <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia semplicemente a parlare, senza pulsanti. Nolvar parte quando sente la tua voce e si ferma da solo quando fai una pausa.</translation>
     </message>
     <message>
         <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; &quot;%1&quot; ad alta voce, poi la frase. Nolvar si apre appena sente la parola di attivazione e si chiude quando fai una pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto il pulsante qui sotto e parla, poi rilascia quando hai finito. Nell&apos;uso quotidiano: doppia pressione prolungata sul touchpad o sul mouse, oppure tieni premuto %1.</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>la scorciatoia di dettatura</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina nell&apos;isola</translation>
     </message>
     <message>
         <source>Just start talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia semplicemente a parlare…</translation>
     </message>
     <message>
         <source>Waiting for the wake word…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della parola di attivazione…</translation>
     </message>
     <message>
         <source>Hold the button to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto il pulsante per parlare</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinito</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della parola di attivazione</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la parola di attivazione servono Microfono e Riconoscimento vocale. Concedili in un passaggio precedente, poi torna qui.</translation>
     </message>
     <message>
         <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve l&apos;accesso al microfono. Concedilo in un passaggio precedente, poi torna qui.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si è sentito nulla. Ripeti il messaggio.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepView</name>
     <message>
         <source>Try it for real.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provalo davvero.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova a dire</translation>
     </message>
     <message>
         <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla in modo naturale in una delle lingue scelte: Nolvar smussa gli spigoli.</translation>
     </message>
     <message>
         <source>How to do it · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Come fare · %1</translation>
     </message>
     <message>
         <source>Your first draft</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua prima bozza</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo finito comparirà qui.</translation>
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi un effetto diverso? Tocca un tono nell&apos;isola qui sotto per sentirlo rifinito di nuovo: così cambi tono quando vuoi.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 campioni</translation>
     </message>
     <message>
         <source>Listening — keep talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto: continua a parlare…</translation>
     </message>
     <message>
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto per parlare</translation>
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Non parte? Tocca per registrare</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPane</name>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati e privacy</translation>
     </message>
     <message>
         <source>How Nolvar handles your audio, transcripts, and account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come Nolvar tratta il tuo audio, le trascrizioni e i dati dell&apos;account.</translation>
     </message>
     <message>
         <source>RETENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSERVAZIONE</translation>
     </message>
     <message>
         <source>Audio retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservazione dell&apos;audio</translation>
     </message>
     <message>
         <source>Recordings are deleted from our servers immediately after polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registrazioni vengono eliminate dai nostri server subito dopo la rifinitura.</translation>
     </message>
     <message>
         <source>Zero retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna conservazione</translation>
     </message>
     <message>
         <source>Local history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia locale</translation>
     </message>
     <message>
         <source>Dictations stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dettature restano su questo computer.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTICA</translation>
     </message>
     <message>
         <source>Write local diagnostic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un log diagnostico locale</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi la diagnostica con Nolvar</translation>
     </message>
     <message>
         <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia periodicamente il registro eventi recente (mai le registrazioni né il testo dettato: il contenuto viene tolto prima della scrittura) per aiutarci a risolvere i problemi su configurazioni reali. Un&apos;istantanea per account, sostituita a ogni invio.</translation>
     </message>
     <message>
         <source>COMPLIANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFORMITÀ</translation>
     </message>
     <message>
         <source>GDPR</source>
-        <translation type="unfinished"></translation>
+        <translation>GDPR</translation>
     </message>
     <message>
         <source>Data export + delete on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione ed eliminazione dei dati su richiesta.</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
         <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su questo computer gli eventi recenti dell&apos;app per le richieste di assistenza. Disattivalo se preferisci non lasciare tracce su disco.</translation>
     </message>
     <message>
         <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva in %1 gli eventi recenti dell&apos;app per le richieste di assistenza. Disattivalo se preferisci non lasciare tracce su disco.</translation>
     </message>
 </context>
 <context>
     <name>RecentDictationsModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
 </context>
 <context>
     <name>RightRailModel</name>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>giorno</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>giorni</translation>
     </message>
     <message>
         <source>Unlocked — your voice signature is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbloccato: la tua firma vocale è attiva.</translation>
     </message>
     <message>
         <source>Discover how you use your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri come usi la tua voce.</translation>
     </message>
     <message>
         <source>UNLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>SBLOCCATO</translation>
     </message>
     <message>
         <source>Unlocks in %1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sblocca tra %1 parole</translation>
     </message>
 </context>
 <context>
     <name>RightRailView</name>
     <message>
         <source>· Session</source>
-        <translation type="unfinished"></translation>
+        <translation>· Sessione</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>parole totali</translation>
     </message>
     <message>
         <source>wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo vocale</translation>
     </message>
     <message>
         <source>Your Voice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo profilo vocale</translation>
     </message>
 </context>
 <context>
     <name>SearchField</name>
     <message>
         <source>Ctrl F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl F</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealth</name>
     <message>
         <source>Degraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradato: %1</translation>
     </message>
     <message>
         <source>Failed (retry in %1s): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito (nuovo tentativo tra %1 s): %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: %1</translation>
     </message>
     <message>
         <source>Fatal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatale: %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non avviato</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In esecuzione</translation>
     </message>
     <message>
         <source>One or more services in fatal state</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o più servizi in stato fatale</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealthPane</name>
     <message>
         <source>Service health</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dei servizi</translation>
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato in tempo reale di ogni servizio critico in background. Tocca Riavvia su un servizio bloccato in errore.</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessivo</translation>
     </message>
     <message>
         <source>Restarting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio…</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>No services registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun servizio registrato.</translation>
     </message>
     <message>
         <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>I servizi si registrano all&apos;avvio. Se questo elenco resta vuoto, controlla che l&apos;ascolto ambientale sia attivo.</translation>
     </message>
     <message>
         <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stato dei servizi viene ricostruito a ogni avvio dell&apos;app. Il ripristino in background (nuovo tentativo, watchdog, riavvio automatico) interviene da solo per la maggior parte degli errori: il pulsante Riavvia serve quando il ripristino automatico ha esaurito i tentativi.</translation>
     </message>
 </context>
 <context>
     <name>SettingsRootView</name>
     <message>
         <source>· Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>· Impostazioni</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTICA</translation>
     </message>
 </context>
 <context>
     <name>SettingsSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
     <name>SidebarModel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizionario</translation>
     </message>
     <message>
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Frammenti</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna %1</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa %1</translation>
     </message>
     <message>
         <source>Package updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti dei pacchetti</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
     <message>
         <source>Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Checking updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca aggiornamenti</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <source>Updates off (dev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti disattivati (dev)</translation>
     </message>
 </context>
 <context>
     <name>SidebarView</name>
     <message>
         <source>nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>nolvar</translation>
     </message>
 </context>
 <context>
     <name>SignUpStepView</name>
     <message>
         <source>Welcome back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bentornato.</translation>
     </message>
     <message>
         <source>Your voice. Your Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua voce. Il tuo Nolvar.</translation>
     </message>
     <message>
         <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta. Accedi di nuovo per continuare a dettare: impostazioni e profilo vocale restano su questo computer. Completerai l&apos;accesso nel browser e tornerai qui automaticamente.</translation>
     </message>
     <message>
         <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per iniziare a trasformare la voce in testo finito. Si aprirà il browser, poi tornerai subito qui.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Google</translation>
     </message>
     <message>
         <source>Opening your browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del browser…</translation>
     </message>
     <message>
         <source>Finish in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa nel browser: tornerai qui automaticamente.</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento dell&apos;accesso…</translation>
     </message>
     <message>
         <source>Nothing happened? Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Non succede nulla? Ricomincia</translation>
     </message>
     <message>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedendo accetti i nostri Termini e l&apos;Informativa sulla privacy.</translation>
     </message>
 </context>
 <context>
     <name>SignedInCard</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Use another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un altro account</translation>
     </message>
     <message>
         <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi continuare con questo account oppure uscire e collegare un altro account Apple/Google.</translation>
     </message>
 </context>
 <context>
     <name>SilencePauseSettings</name>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caratteri</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe · %2 caratteri</translation>
     </message>
     <message>
         <source>Edit snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica frammento</translation>
     </message>
     <message>
         <source>Teach Nolvar a snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Insegna un frammento a Nolvar</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorSheet</name>
     <message>
         <source>Say a short trigger — get a full block of text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; un attivatore breve e ottieni un intero blocco di testo.</translation>
     </message>
     <message>
         <source>Click to disable (won&apos;t fire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per disattivare (non scatterà)</translation>
     </message>
     <message>
         <source>Click to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per attivare</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>WHEN YOU SAY</source>
-        <translation type="unfinished"></translation>
+        <translation>QUANDO DICI</translation>
     </message>
     <message>
         <source>your trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo attivatore</translation>
     </message>
     <message>
         <source>your expansion text</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo espanso</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVATORE</translation>
     </message>
     <message>
         <source>sig</source>
-        <translation type="unfinished"></translation>
+        <translation>firma</translation>
     </message>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caratteri</translation>
     </message>
     <message>
         <source>EXPANSION</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPANSIONE</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Verbatim</source>
-        <translation type="unfinished"></translation>
+        <translation>Letterale</translation>
     </message>
     <message>
         <source>Fill from speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila dal parlato</translation>
     </message>
     <message>
         <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci sempre il testo esattamente com&apos;è scritto (firme, indirizzi, risposte pronte).</translation>
     </message>
     <message>
         <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratta sempre il testo come un formato e organizza la dettatura nelle sue sezioni. Una corrispondenza usa Ordinato quando l&apos;app è impostata su Veloce.</translation>
     </message>
     <message>
         <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decide Nolvar: inserire il testo così com&apos;è o compilare un modello con la dettatura. Una corrispondenza può usare Ordinato anche quando l&apos;app è su Veloce.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabili</translation>
     </message>
     <message>
         <source>INSERT VARIABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERISCI VARIABILE</translation>
     </message>
     <message>
         <source>Variables resolve at the moment you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le variabili vengono risolte nel momento in cui detti.</translation>
     </message>
     <message numerus="yes">
         <source>Fire in %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Attivo in %n app</numerusform>
+            <numerusform>Attivo in %n app</numerusform>
         </translation>
     </message>
     <message>
         <source>Fire in all apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo in tutte le app</translation>
     </message>
     <message>
         <source>PICK APPS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCEGLI APP</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Custom app IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>ID app personalizzati</translation>
     </message>
     <message>
         <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID delle app desktop separati da virgole. Per app non presenti nell&apos;elenco qui sopra.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Save snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva frammento</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila entrambi i campi</translation>
     </message>
 </context>
 <context>
     <name>SnippetListModel</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>uso</translation>
     </message>
     <message>
         <source>uses</source>
-        <translation type="unfinished"></translation>
+        <translation>usi</translation>
     </message>
     <message>
         <source>snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>frammento</translation>
     </message>
     <message>
         <source>snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>frammenti</translation>
     </message>
     <message>
         <source>trigger fired</source>
-        <translation type="unfinished"></translation>
+        <translation>attivazione</translation>
     </message>
     <message>
         <source>triggers fired</source>
-        <translation type="unfinished"></translation>
+        <translation>attivazioni</translation>
     </message>
     <message>
         <source>saved typing</source>
-        <translation type="unfinished"></translation>
+        <translation>digitazione risparmiata</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the snippets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare i frammenti: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di oggi</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora attuale</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Appunti</translation>
     </message>
     <message>
         <source>Whatever you copied last</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima cosa che hai copiato</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>App attuale</translation>
     </message>
     <message>
         <source>Telegram, Mail, Slack…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram, Mail, Slack…</translation>
     </message>
     <message>
         <source>Your email</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua email</translation>
     </message>
     <message>
         <source>From your Nolvar sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal tuo accesso a Nolvar</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
 </context>
 <context>
     <name>SnippetsListView</name>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe · %2 caratteri</translation>
     </message>
     <message>
         <source>NEVER FIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>MAI USATO</translation>
     </message>
     <message>
         <source>· Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>· Frammenti</translation>
     </message>
     <message>
         <source>Speak short. Send long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla breve. Invia lungo.</translation>
     </message>
     <message>
         <source>Trigger any block of text with a short voice cue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama qualsiasi blocco di testo con un breve comando vocale.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV…</translation>
     </message>
     <message>
         <source>+  New snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Nuovo frammento</translation>
     </message>
     <message>
         <source>LIVE IN DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVO NELLA DETTATURA</translation>
     </message>
     <message>
         <source>Say the trigger anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; l&apos;attivatore ovunque</translation>
     </message>
     <message>
         <source>Search triggers or body…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca attivatori o testo…</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recenti</translation>
     </message>
     <message>
         <source>Most used</source>
-        <translation type="unfinished"></translation>
+        <translation>Più usati</translation>
     </message>
     <message>
         <source>A → Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A → Z</translation>
     </message>
     <message>
         <source>No snippets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun frammento</translation>
     </message>
     <message>
         <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definisci un attivatore come &quot;firma&quot;: dillo una volta e ottieni la tua firma email completa. Ottimo per indirizzi, presentazioni e modelli di prompt.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il primo frammento</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato per &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella ricerca</translation>
     </message>
     <message>
         <source>All snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i frammenti</translation>
     </message>
     <message>
         <source>Use your snippet for this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare il tuo frammento per questo modello?</translation>
     </message>
     <message>
         <source>Already in Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Già in Nolvar</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installato</translation>
     </message>
     <message>
         <source>One of your snippets already says this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno dei tuoi frammenti dice già questo.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienili entrambi</translation>
     </message>
     <message>
         <source>Use mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il mio</translation>
     </message>
     <message>
         <source>Export snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta frammenti</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>SoundClassifier</name>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Voice detection recovery pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino del rilevamento vocale in sospeso</translation>
     </message>
     <message>
         <source>Voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento vocale</translation>
     </message>
     <message>
         <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva quando parli perché parola di attivazione e modalità sempre attiva possano reagire. Usa un modello vocale sul dispositivo ed euristiche sonore.</translation>
     </message>
     <message>
         <source>Voice detection waiting for microphone audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento vocale attende audio dal microfono</translation>
     </message>
     <message>
         <source>Voice detection stopped — auto-restart in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento vocale fermo: riavvio automatico in corso</translation>
     </message>
 </context>
 <context>
     <name>SpeakChip</name>
     <message>
         <source>Speak   </source>
-        <translation type="unfinished"></translation>
+        <translation>Parla   </translation>
     </message>
 </context>
 <context>
     <name>SpeakerModelFolder</name>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti un modello del parlante (%1 o %2) in %3.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifier</name>
     <message>
         <source>Owner voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce del proprietario</translation>
     </message>
     <message>
         <source>Recognises your voice in hands-free dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosce la tua voce nella dettatura a mani libere.</translation>
     </message>
     <message>
         <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella dei modelli non è installato alcun modello del parlante: la tua voce non può essere riconosciuta.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
         <source>Couldn&apos;t decode audio at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decodificare l&apos;audio in %1.</translation>
     </message>
     <message>
         <source>Need at least one enrollment sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve almeno un campione vocale.</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheet</name>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue che parlo</translation>
     </message>
     <message>
         <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa Whisper sulle tue lingue: il rilevamento automatico non è affidabile sulle clip brevi.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONIBILI</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheetModel</name>
     <message>
         <source>ACTIVE (PRIMARY)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVE (PRINCIPALE)</translation>
     </message>
     <message>
         <source>ACTIVE (PRIMARY FIRST)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVE (PRINCIPALE PER PRIMA)</translation>
     </message>
 </context>
 <context>
     <name>StepChoiceSaver</name>
     <message>
         <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la scelta, quindi Nolvar potrebbe non ricordarla. Premi di nuovo Continua per proseguire comunque.</translation>
     </message>
 </context>
 <context>
     <name>StepLabels</name>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratica</translation>
     </message>
     <message>
         <source>First App</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima app</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckModel</name>
     <message>
         <source>I heard you say %1, but I wrote %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti ho sentito dire %1, ma ho scritto %2.</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckSheet</name>
     <message>
         <source>Should I learn this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devo impararlo?</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>I heard you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti ho sentito dire</translation>
     </message>
     <message>
         <source>but I wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>ma ho scritto</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Teach Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Insegna a Nolvar</translation>
     </message>
     <message>
         <source>teach</source>
-        <translation type="unfinished"></translation>
+        <translation>insegna</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>salta</translation>
     </message>
     <message>
         <source>All caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto in pari</translation>
     </message>
     <message>
         <source>I&apos;ll keep listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuerò ad ascoltare.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
     <message>
         <source>Generating suggestions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dei suggerimenti…</translation>
     </message>
     <message>
         <source>No suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento</translation>
     </message>
 </context>
 <context>
     <name>SuggestionRow</name>
     <message>
         <source>Suggestion %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento %1: %2</translation>
     </message>
     <message>
         <source>Press Tab to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Tab per accettare</translation>
     </message>
     <message>
         <source>Press Control %1 to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Ctrl %1 per inserire</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
 </context>
 <context>
     <name>SystemPane</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>OS permissions and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi di sistema e aggiornamenti.</translation>
     </message>
     <message>
         <source>REQUIRED PERMISSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERMESSI RICHIESTI</translation>
     </message>
     <message>
         <source>UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIORNAMENTI</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Current build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build attuale</translation>
     </message>
 </context>
 <context>
     <name>SystemPaneModel</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLLO</translation>
     </message>
     <message>
         <source>Update feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed degli aggiornamenti: %1</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun feed</translation>
     </message>
 </context>
 <context>
     <name>TonePresetLocalization</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informale</translation>
     </message>
     <message>
         <source>Quick &amp; friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapido e amichevole</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro informale</translation>
     </message>
     <message>
         <source>Polished but human</source>
-        <translation type="unfinished"></translation>
+        <translation>Curato ma umano</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formale</translation>
     </message>
     <message>
         <source>Email-grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Da email</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale</translation>
     </message>
     <message>
         <source>Buttoned-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Inappuntabile</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo</translation>
     </message>
     <message>
         <source>Short &amp; strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve e deciso</translation>
     </message>
 </context>
 <context>
     <name>ToneStepView</name>
     <message>
         <source>Make it sound like you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai che suoni come te.</translation>
     </message>
     <message>
         <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stesso pensiero, sensazione diversa. Scegli il tuo tono quotidiano e guarda cambiare l&apos;esempio.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
     <name>TrackpadHoldDemo</name>
     <message>
         <source>Good. Now click again and keep holding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bene. Ora fai di nuovo clic e tieni premuto.</translation>
     </message>
     <message>
         <source>Holding. Speak while this stays lit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto. Parla finché resta acceso.</translation>
     </message>
     <message>
         <source>Perfect. Release finishes the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfetto. Rilasciando finisci la frase.</translation>
     </message>
     <message>
         <source>Try it here: click, then click-and-hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova qui: fai clic, poi clic e tieni premuto.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadPracticeArea</name>
     <message>
         <source>Click · hold · release</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic · tieni · rilascia</translation>
     </message>
     <message>
         <source>Double-press and hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pressione prolungata per dettare</translation>
     </message>
 </context>
 <context>
     <name>TranslateTarget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>My second language</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia seconda lingua</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>TryDictationCard</name>
     <message>
         <source>· Try dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>· Prova la dettatura</translation>
     </message>
 </context>
 <context>
     <name>TryDictationModel</name>
     <message>
         <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia una dettatura direttamente da questa finestra. Il risultato finisce negli appunti, così puoi incollarlo ovunque.</translation>
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla in modo naturale: Nolvar sta registrando. Tocca Ferma quando hai finito.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinitura… via gli intercalari e applicazione del tuo tono.</translation>
     </message>
     <message>
         <source>Polished: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinito: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a dettare</translation>
     </message>
     <message>
         <source>Stop &amp; polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma e rifinisci</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>TryItStateLabel</name>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>IN ASCOLTO</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished"></translation>
+        <translation>RIFINITURA</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FATTO</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>NON RIUSCITO</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa build non ha un programma di aggiornamento proprio. Gli aggiornamenti arrivano dal gestore di pacchetti o dalle release del progetto.</translation>
     </message>
     <message>
         <source>Update checker is busy or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo degli aggiornamenti è occupato o non disponibile.</translation>
     </message>
 </context>
 <context>
     <name>UrlError</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è stata annullata.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è scaduta.</translation>
     </message>
     <message>
         <source>A server with the specified hostname could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare un server con quel nome host.</translation>
     </message>
     <message>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al server.</translation>
     </message>
     <message>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione di rete si è interrotta.</translation>
     </message>
     <message>
         <source>The Internet connection appears to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che la connessione a Internet non sia attiva.</translation>
     </message>
     <message>
         <source>A secure connection to the server cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione sicura con il server.</translation>
     </message>
     <message>
         <source>The server returned a bad response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito una risposta non valida.</translation>
     </message>
     <message>
         <source>The URL is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL non è supportato.</translation>
     </message>
     <message>
         <source>Too many HTTP redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi reindirizzamenti HTTP.</translation>
     </message>
     <message>
         <source>The server requires authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server richiede l&apos;autenticazione.</translation>
     </message>
     <message>
         <source>The server requires a client certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server richiede un certificato client.</translation>
     </message>
     <message>
         <source>The server can only be reached over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server è raggiungibile solo tramite una connessione sicura.</translation>
     </message>
 </context>
 <context>
     <name>UserSession</name>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere i server di Nolvar per eliminare l&apos;account. Accedi di nuovo e riprova l&apos;eliminazione da Account → Elimina i dati dell&apos;account.</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommandStore</name>
     <message>
         <source>Add a command name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nome al comando.</translation>
     </message>
     <message>
         <source>Add at least one trigger phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi almeno una frase di attivazione.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlow</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>soglia %1</translation>
     </message>
     <message>
         <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo attuale con %1 modelli. Rifarlo li sostituisce.</translation>
     </message>
     <message>
         <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer non si può creare un profilo vocale finché non viene installato un modello del parlante. %1</translation>
     </message>
     <message>
         <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frasi registrate. Nolvar continua ad affinare l&apos;impronta vocale mentre la usi: %2 modelli finora.</translation>
     </message>
     <message>
         <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia impostata a %1 dB · rumore %2 dB · parlato %3 dB</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifai il profilo</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Pick at least one language</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli almeno una lingua</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Test my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova la mia voce</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il test</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di nuovo</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>That was too short — read the whole line, then press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo breve: leggi tutta la riga, poi premi Ferma.</translation>
     </message>
     <message>
         <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ti abbiamo sentito: controlla il microfono e rileggi la riga.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlowView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Teach Nolvar your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Insegna la tua voce a Nolvar</translation>
     </message>
     <message>
         <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreremo brevi campioni nelle lingue che parli, con volumi e intonazioni diversi, così l&apos;ascolto continuo scatta per la TUA voce e ignora tutti gli altri (TV, Instagram, colleghi).</translation>
     </message>
     <message>
         <source>Which languages do you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali lingue parli?</translation>
     </message>
     <message>
         <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreremo %1 brevi campioni per lingua con intonazioni diverse. Così l&apos;impronta vocale ti riconosce in tutte.</translation>
     </message>
     <message>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte: %1</translation>
     </message>
     <message>
         <source>%1 quick phrases — about a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frasi veloci, circa un minuto</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;impronta vocale...</translation>
     </message>
     <message>
         <source>No voice profile on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun profilo vocale su questo computer</translation>
     </message>
     <message>
         <source>Voiceprint built</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta vocale creata</translation>
     </message>
     <message>
         <source>MIC TUNED FOR THIS DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFONO REGOLATO PER QUESTO DISPOSITIVO</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificabile in seguito in Impostazioni → Sperimentale.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato del test</translation>
     </message>
     <message>
         <source>Test it</source>
-        <translation type="unfinished"></translation>
+        <translation>Provalo</translation>
     </message>
     <message>
         <source>Speak any phrase to verify your voice scores above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; una frase qualsiasi per verificare che la tua voce superi la soglia.</translation>
     </message>
     <message>
         <source>PASSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPERATO</translation>
     </message>
     <message>
         <source>BELOW THRESHOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>SOTTO SOGLIA</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto pronto</translation>
     </message>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora l&apos;ascolto continuo scatterà solo quando parli TU. L&apos;impronta vocale si adatta mentre usi l&apos;app: ogni dettatura riuscita la migliora.</translation>
     </message>
 </context>
 <context>
     <name>VoiceKeyParser</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc</translation>
     </message>
     <message>
         <source>No key found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tasto trovato in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown key &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto sconosciuto &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi almeno un tasto.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
         <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste regolazioni decidono se una clip è voce e se è la tua voce. I valori predefiniti sono tarati su migliaia di combinazioni di microfono e ambiente e vanno bene nella maggior parte dei casi: cambiali solo se hai misurato un problema che sai descrivere.</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutto ai valori predefiniti</translation>
     </message>
     <message>
         <source>Reset all advanced tuning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare tutte le regolazioni avanzate?</translation>
     </message>
     <message>
         <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori personalizzati dei 10 cursori avanzati verranno cancellati. Nolvar tornerà al riferimento del tuo profilo vocale (se l&apos;hai creato) o ai valori di fabbrica. I cursori cambiano subito dalla frase successiva.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAlwaysOnPanelModel</name>
     <message>
         <source>Capturing right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura in corso</translation>
     </message>
     <message>
         <source>Engaged, waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto, in attesa della voce</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione…</translation>
     </message>
     <message>
         <source>Paused while Nolvar&apos;s own window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa mentre la finestra di Nolvar è in primo piano</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>wasn&apos;t your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>non era la tua voce</translation>
     </message>
     <message>
         <source>no speech heard</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun parlato sentito</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo breve</translation>
     </message>
     <message>
         <source>not for Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>non per Nolvar</translation>
     </message>
     <message>
         <source>empty transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>trascrizione vuota</translation>
     </message>
     <message>
         <source>Last skip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo scarto: %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboard</name>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mic</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifai il profilo</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia</translation>
     </message>
     <message>
         <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il microfono è spento finché non premi la scorciatoia di dettatura. Al momento non si cattura nulla.</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo vocale: qualsiasi voce attiverà. Configuralo nel pannello Mic.</translation>
     </message>
     <message>
         <source>Matched “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrisponde a “%1”</translation>
     </message>
     <message>
         <source>via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tramite %1</translation>
     </message>
     <message>
         <source>Hearing: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Sento: “%1”</translation>
     </message>
     <message>
         <source>matched</source>
-        <translation type="unfinished"></translation>
+        <translation>corrispondenze</translation>
     </message>
     <message>
         <source>partials</source>
-        <translation type="unfinished"></translation>
+        <translation>parziali</translation>
     </message>
     <message>
         <source>buf</source>
-        <translation type="unfinished"></translation>
+        <translation>buffer</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo</translation>
     </message>
     <message>
         <source>voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>con voce</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>inviati</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>saltati</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboardModel</name>
     <message>
         <source>Voice profile ready · %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo vocale pronto · %1 campioni</translation>
     </message>
     <message>
         <source>Voice profile not set up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo vocale non ancora configurato</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>%1 — hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tieni premuto per dettare</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabEventRibbonModel</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltato</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentito</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinito</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato</translation>
     </message>
     <message>
         <source>Joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Unito</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione avviata</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione fermata</translation>
     </message>
     <message>
         <source>Utterance skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase saltata</translation>
     </message>
     <message>
         <source>Voice checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce verificata</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascritto</translation>
     </message>
     <message>
         <source>Sent to focused app</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato all&apos;app attiva</translation>
     </message>
     <message>
         <source>Joined utterances</source>
-        <translation type="unfinished"></translation>
+        <translation>Frasi unite</translation>
     </message>
     <message>
         <source>Wake-word event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento parola di attivazione</translation>
     </message>
     <message>
         <source>App update event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di aggiornamento dell&apos;app</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabHybridRecognitionTuning</name>
     <message>
         <source>WAKE-WORD RECOGNITION</source>
-        <translation type="unfinished"></translation>
+        <translation>RICONOSCIMENTO DELLA PAROLA DI ATTIVAZIONE</translation>
     </message>
     <message>
         <source>Recognition engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Motori di riconoscimento</translation>
     </message>
     <message>
         <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riconoscitore vocale e il modello sonoro sul dispositivo ascoltano in parallelo: scatta il primo che riconosce la parola di attivazione.</translation>
     </message>
     <message>
         <source>No fires yet — say a wake-word to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna attivazione: di&apos; una parola di attivazione per provare.</translation>
     </message>
     <message>
         <source>Advanced phoneme thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglie fonetiche avanzate</translation>
     </message>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la sensibilità della parola di attivazione</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSource</name>
     <message>
         <source>MICROPHONE SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SORGENTE MICROFONO</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di ingresso</translation>
     </message>
     <message>
         <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale microfono ascolta Nolvar. Fissa un microfono specifico per ignorare i cambi fatti da browser, videochiamate o altre app.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia…</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>Open Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni del microfono</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
         <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elaborazione vocale del sistema è attiva: un ingresso con cancellazione dell&apos;eco o riduzione del rumore può attenuare le voci basse e rifiutare la parola di attivazione. Reimposta come ingresso il microfono semplice nelle impostazioni audio.</translation>
     </message>
     <message>
         <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il microfono è insolitamente basso mentre parli: forse un&apos;altra app lo sta filtrando.</translation>
     </message>
     <message>
         <source>Pinned device unavailable — using system default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo fissato non disponibile: uso del predefinito di sistema.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabModeTuning</name>
     <message>
         <source>KEYBOARD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>REGOLAZIONE TASTIERA</translation>
     </message>
     <message>
         <source>Cancel echo from speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;eco degli altoparlanti</translation>
     </message>
     <message>
         <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita che Nolvar senta ciò che il computer riproduce. Lascialo attivo a meno che il microfono non abbia una propria cancellazione dell&apos;eco.</translation>
     </message>
     <message>
         <source>WAKE-WORD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>REGOLAZIONE PAROLA DI ATTIVAZIONE</translation>
     </message>
     <message>
         <source>ALWAYS-ON TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>REGOLAZIONE SEMPRE ATTIVO</translation>
     </message>
     <message>
         <source>Advanced timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi avanzati</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabPane</name>
     <message>
         <source>VoiceLab</source>
-        <translation type="unfinished"></translation>
+        <translation>VoiceLab</translation>
     </message>
     <message>
         <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda come ascolta Nolvar, prova ogni modalità e regola ciò che conta.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola di attivazione</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre attivo</translation>
     </message>
     <message>
         <source>LIVE NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>IN DIRETTA</translation>
     </message>
     <message>
         <source>TRY IT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROVALO</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Power-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Nolvar sound model · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello sonoro di Nolvar · %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabSharedRows</name>
     <message>
         <source>Voice-match strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigore della corrispondenza vocale</translation>
     </message>
     <message>
         <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto Nolvar deve essere sicuro che sia la tua voce prima di trascrivere. Più alto = più sicuro, ma scarta più frasi tue se l&apos;ambiente è rumoroso; più basso = più permissivo.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della rifinitura</translation>
     </message>
     <message>
         <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto devo ripulire il testo dopo la trascrizione? Veloce resta in locale a meno che non corrisponda un frammento salvato; quella dettatura usa Ordinato. Riscrivi riformatta del tutto.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabStrings</name>
     <message>
         <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto %1 per dettare. Per il resto del tempo il microfono resta spento.</translation>
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&apos; %1 per iniziare a dettare. Ascolta solo la parola di attivazione: nessun audio lascia il dispositivo finché non scatta.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura una frase di attivazione nella sezione Regolazione parola di attivazione qui sotto per iniziare a dettare con la voce: nessun audio lascia il dispositivo finché non scatta.</translation>
     </message>
     <message>
         <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ascolta di continuo e decide da solo quando scrivere. Viene trascritta solo la tua voce verificata.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito di sistema</translation>
     </message>
     <message>
         <source>Unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo sconosciuto</translation>
     </message>
     <message>
         <source>Hearing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlato rilevato</translation>
     </message>
     <message>
         <source>Maybe speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Forse parlato</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattivo</translation>
     </message>
     <message>
         <source>Recording (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione (%1 s)</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>%1 fires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attivazioni</translation>
     </message>
     <message>
         <source>%1s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s fa</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min fa</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h fa</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g fa</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItModel</name>
     <message>
         <source>Try in this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova in questa modalità</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Listening… speak now, then press Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto… parla ora, poi premi Ferma quando hai finito.</translation>
     </message>
     <message>
         <source>Transcribing and polishing — should take a couple of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione e rifinitura in corso: ci vorrà un paio di secondi.</translation>
     </message>
     <message>
         <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il pulsante e parla in modo naturale. Sempre attivo usa il cursore di rilevamento del parlato qui sopra; se Nolvar non ti sente, prova ad abbassare la soglia.</translation>
     </message>
     <message>
         <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il pulsante e di&apos; qualcosa. Eseguiremo la stessa trascrizione e rifinitura di una vera sessione con parola di attivazione, ma il risultato resta in VoiceLab.</translation>
     </message>
     <message>
         <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il pulsante e parla. Non incolleremo in un&apos;altra app: il testo rifinito finisce negli appunti per essere controllato.</translation>
     </message>
     <message>
         <source>(nothing transcribed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nulla di trascritto)</translation>
     </message>
     <message>
         <source>(no polish output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun risultato dalla rifinitura)</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItRow</name>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentito</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinito</translation>
     </message>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo rifinito è negli appunti: Ctrl+V per incollarlo ovunque.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabWakeWordPanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Preparing wake-word detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione del rilevamento della parola di attivazione</translation>
     </message>
     <message>
         <source>Listening for your wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto della parola di attivazione</translation>
     </message>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccato: %1</translation>
     </message>
     <message>
         <source>Issue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema: %1</translation>
     </message>
 </context>
 <context>
     <name>VoicePane</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come ti sente Nolvar: microfono, profilo vocale e tempi.</translation>
     </message>
     <message>
         <source>VOICE PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROFILO VOCALE</translation>
     </message>
     <message>
         <source>INPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>INGRESSO</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue che parlo</translation>
     </message>
     <message>
         <source>END OF DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FINE DELLA DETTATURA</translation>
     </message>
     <message>
         <source>RECOGNITION SENSITIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SENSIBILITÀ DEL RICONOSCIMENTO</translation>
     </message>
     <message>
         <source>ACOUSTIC WAKE MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODELLO ACUSTICO DI ATTIVAZIONE</translation>
     </message>
     <message>
         <source>Acoustic wake-word model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello acustico della parola di attivazione</translation>
     </message>
     <message>
         <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un secondo orecchio, basato sul suono, per la parola di attivazione che funziona con ogni lingua e accento, accanto al riconoscimento vocale. Disattivalo se noti false attivazioni.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPRISTINO</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni vocali predefinite</translation>
     </message>
     <message>
         <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera i sette valori di regolazione vocale (durata massima, rilevamento del silenzio, affidabilità della parola di chiusura, pre-roll/tolleranza della parola di attivazione, soglia RMS, percorso rapido). Pausa di fine frase e finestra di unione hanno un ripristino a parte in Voice Lab.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare le impostazioni vocali predefinite?</translation>
     </message>
     <message>
         <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori di fabbrica delle sette chiavi di regolazione vocale (durata massima della dettatura, sensibilità del rilevamento del silenzio, affidabilità della parola di chiusura, pre-roll/tolleranza della parola di attivazione, soglia di scarto RMS e percorso rapido per frasi lunghe). Pausa di fine frase e finestra di unione restano: ripristinale da Voice Lab. L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>VoicePaneModel</name>
     <message>
         <source>Re-enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifai il profilo vocale</translation>
     </message>
     <message>
         <source>Enroll my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il mio profilo vocale</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta vocale salvata su questo computer. L&apos;ascolto continuo scatta solo con la tua voce.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra %1 brevi frasi perché l&apos;ascolto continuo scatti solo con la tua voce.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper rileverà la lingua da solo, ma funziona male. Scegli le tue.</translation>
     </message>
     <message>
         <source>Used to pin Whisper transcription. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usato per fissare la lingua di trascrizione di Whisper. %1</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished"></translation>
+        <translation>SCEGLI</translation>
     </message>
 </context>
 <context>
     <name>VoicePipeline</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettatura</translation>
     </message>
     <message>
         <source>Runs one dictation from the hotkey to the checked recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue una dettatura dalla scorciatoia fino alla registrazione verificata.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordDetector</name>
     <message>
         <source>Wake-word detector did not receive audio from ambient listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevatore delle parole di attivazione non ha ricevuto audio dall&apos;ascolto ambientale</translation>
     </message>
     <message>
         <source>No wake-word recognition lane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale di riconoscimento delle parole di attivazione disponibile.</translation>
     </message>
     <message>
         <source>Wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscitore delle parole di attivazione</translation>
     </message>
     <message>
         <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento vocale sul dispositivo che ascolta le tue parole di attivazione. Necessario solo nella modalità di ascolto con parola di attivazione.</translation>
     </message>
     <message>
         <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riconoscitore delle parole di attivazione continua a non funzionare: %1. Disattiva e riattiva Mani libere per riprovare.</translation>
     </message>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore audio non riuscito: %1</translation>
     </message>
     <message>
         <source>Wake-word is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola di attivazione è in pausa con l&apos;audio Bluetooth.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso di riconoscimento vocale negato.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso del microfono negato.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riconoscimento vocale non è disponibile per questa lingua.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordPhraseRules</name>
     <message>
         <source>Too short — needs at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo corta: servono almeno %1 caratteri.</translation>
     </message>
     <message>
         <source>Already a brand default — works everywhere already.</source>
-        <translation type="unfinished"></translation>
+        <translation>È già una parola predefinita del marchio: funziona già ovunque.</translation>
     </message>
     <message>
         <source>Already in this app&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>È già nell&apos;elenco di questa app.</translation>
     </message>
     <message>
         <source>Max %1 per app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo %1 per app.</translation>
     </message>
 </context>
 <context>
     <name>WebAuthMessages</name>
     <message>
         <source>Sign-in failed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito. Riprova.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ha restituito una risposta di accesso non valida. Riprova.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Nolvar. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accesso con Google non è temporaneamente disponibile. Prova con Apple o riprova più tardi.</translation>
     </message>
     <message>
         <source>This sign-in request expired. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa richiesta di accesso è scaduta. Ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>This sign-in request could not be verified. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare questa richiesta di accesso. Ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>Your web sign-in is no longer valid. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo accesso web non è più valido. Ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>The sign-in request was rejected. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di accesso è stata rifiutata. Ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar non è riuscito a completare l&apos;accesso. Riprova.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in request securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare in modo sicuro la richiesta di accesso.</translation>
     </message>
     <message>
         <source>Couldn&apos;t build the sign-in URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;URL di accesso.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the sign-in page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la pagina di accesso.</translation>
     </message>
     <message>
         <source>This sign-in request expired — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa richiesta di accesso è scaduta: ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare in modo sicuro il risultato dell&apos;accesso. Riprova.</translation>
     </message>
     <message>
         <source>The sign-in callback was incomplete — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta dell&apos;accesso era incompleta: ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>No sign-in is in progress on this computer — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso in corso su questo computer: ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>This sign-in link is no longer active — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo link di accesso non è più attivo: ricomincia dall&apos;app.</translation>
     </message>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo link di accesso non era valido per questo accesso. Completa l&apos;accesso nel browser o ricomincia dall&apos;app.</translation>
     </message>
 </context>
 </TS>

@@ -5,2641 +5,2641 @@
     <name>AIPolishVisual</name>
     <message>
         <source>YOU SAID</source>
-        <translation type="unfinished"></translation>
+        <translation>O QUE DISSE</translation>
     </message>
     <message>
         <source>NOLVAR POLISHED</source>
-        <translation type="unfinished"></translation>
+        <translation>POLIDO PELO NOLVAR</translation>
     </message>
 </context>
 <context>
     <name>AIServiceError</name>
     <message>
         <source>Couldn&apos;t read audio file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o áudio em %1.</translation>
     </message>
     <message>
         <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone está muito baixo (%1 dBFS). Fale mais alto ou verifique as configurações de som do sistema → Volume de entrada.</translation>
     </message>
     <message>
         <source>Transcript came back empty — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrição veio vazia. Tente novamente.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do serviço de transcrição do Nolvar. Verifique a conexão e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>APIError</name>
     <message>
         <source>Backend returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor devolveu uma resposta vazia.</translation>
     </message>
 </context>
 <context>
     <name>AccountPane</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Sign-in, profile, and session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de sessão, perfil e sessão.</translation>
     </message>
     <message>
         <source>IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIDADE</translation>
     </message>
     <message>
         <source>CONNECT ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASSOCIAR CONTA</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSÃO</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar sessão</translation>
     </message>
     <message>
         <source>Disconnects this computer from the current account. Local library, settings, and voice profile stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desassocia este computador da conta atual. A biblioteca local, as configurações e o perfil de voz ficam neste computador.</translation>
     </message>
     <message>
         <source>Delete account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar dados da conta</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível apagar</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Delete account data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os dados da conta?</translation>
     </message>
     <message>
         <source>This removes your Nolvar account from the server (profile, sessions, refresh tokens and usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and tone preset on this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto remove a sua conta Nolvar do servidor (perfil, sessões, tokens de atualização e dados de uso) e apaga todos os ditados, fragmentos, entradas do dicionário, perfil de voz e tons predefinidos deste computador. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
 </context>
 <context>
     <name>AccountPaneModel</name>
     <message>
         <source>The account could not be deleted. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível apagar a conta. Tente novamente.</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão não iniciada</translation>
     </message>
     <message>
         <source>Continue with Apple or Google in your browser to secure your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue com Apple ou Google no navegador para proteger a sua conta.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão iniciada</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sessão</translation>
     </message>
     <message>
         <source>Opening browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>O navegador vai abrir…</translation>
     </message>
     <message>
         <source>Waiting for browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>À espera do navegador…</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de sessão quase concluído…</translation>
     </message>
     <message>
         <source>Sign in with browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sessão no navegador</translation>
     </message>
     <message>
         <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua o início de sessão no navegador. Voltará aqui automaticamente.</translation>
     </message>
     <message>
         <source>Connect your real Apple/Google account. Your settings and voice profile stay on this computer and are claimed by your account — nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associe a sua conta real Apple/Google. As suas configurações e o perfil de voz ficam neste computador e passam para a sua conta. Nada se perde.</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em curso…</translation>
     </message>
     <message>
         <source>Removes your account from the server and wipes every dictation, snippet, and note on this computer. Cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a sua conta do servidor e apaga todos os ditados, fragmentos e notas deste computador. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Sign in to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sessão para apagar</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Um momento…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
 </context>
 <context>
     <name>ActivationPane</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativação</translation>
     </message>
     <message>
         <source>How Nolvar is triggered — hotkey, pointer gesture, and always-listening mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o Nolvar é acionado: tecla de atalho, gesto do ponteiro e escuta contínua.</translation>
     </message>
     <message>
         <source>Accessibility access is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso de acessibilidade está DESLIGADO</translation>
     </message>
     <message>
         <source>Nolvar blocks dictation until desktop accessibility (AT-SPI) is on, because polished text must be inserted into the focused field reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar bloqueia o ditado até a acessibilidade do sistema (AT-SPI) estar ligada, porque o texto polido tem de ser inserido com segurança no campo em foco.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Configurações</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>ACIONADOR</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de atalho</translation>
     </message>
     <message>
         <source>Hold the hotkey to dictate; release to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha a tecla de atalho pressionada para ditar. Solte para parar.</translation>
     </message>
     <message>
         <source>Double-press hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplo toque mantido para ditar</translation>
     </message>
     <message>
         <source>Double-click and keep holding on your touchpad or mouse. Release to insert; quick double-clicks stay normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça duplo clique e mantenha pressionado no touchpad ou no mouse. Solte para inserir. Os duplos cliques rápidos continuam normais.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODO</translation>
     </message>
     <message>
         <source>WAKE WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>PALAVRAS DE ATIVAÇÃO</translation>
     </message>
     <message>
         <source>Brand defaults like “nolvar” and “hey nolvar” always work — no setup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras da marca, como “nolvar” e “hey nolvar”, funcionam sempre, sem configuração.</translation>
     </message>
     <message>
         <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para adicionar palavras de ativação próprias para um programa (p. ex., dizer “Прилка” quando o Telegram está em foco), abra Programas → escolha o programa → defina o modo como ATIVAÇÃO. O editor e o teste de palavras de ativação aparecem aí.</translation>
     </message>
 </context>
 <context>
     <name>AdvisoryContent</name>
     <message>
         <source>Dismiss for 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar durante 4 horas</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePane</name>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de colar</translation>
     </message>
     <message>
         <source>Clipboard behaviour and the action Nolvar fires after dropping polished text into the focused field. Per-app overrides win when set.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comportamento da área de transferência e a ação que o Nolvar executa depois de colocar o texto polido no campo em foco. As definições por programa têm prioridade.</translation>
     </message>
     <message>
         <source>NOLVAR CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁREA DE TRANSFERÊNCIA DO NOLVAR</translation>
     </message>
     <message>
         <source>POST-ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>AÇÃO POSTERIOR</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECIONADA</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da ação posterior</translation>
     </message>
     <message>
         <source>Wait after the paste before pressing the selected action. Higher is safer for Electron/WebView apps under load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera depois de colar e antes de pressionar a ação selecionada. Mais alto é mais seguro para programas Electron/WebView sob carga.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar automático</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>Preserve system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Preservar a área de transferência do sistema</translation>
     </message>
     <message>
         <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de o Nolvar usar a área de transferência para inserir texto, repõe o que tinha copiado antes do ditado.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
     </message>
     <message>
         <source>Paste latest Nolvar item</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o último item do Nolvar</translation>
     </message>
     <message>
         <source>Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insere o último texto ditado ou capturado pelo Nolvar sem substituir de vez o Ctrl+C.</translation>
     </message>
     <message>
         <source>Capture selection to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a seleção para o Nolvar</translation>
     </message>
     <message>
         <source>Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia o texto selecionado para a área de transferência do Nolvar e depois repõe a área de transferência do sistema como estava.</translation>
     </message>
     <message>
         <source>Clear Nolvar Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a área de transferência do Nolvar</translation>
     </message>
     <message>
         <source>Local Nolvar-owned text history only; your normal system clipboard is never stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o histórico local de texto do Nolvar. A área de transferência normal do sistema nunca é guardada aqui.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>AmbientListener</name>
     <message>
         <source>Couldn&apos;t start ambient listener: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a escuta ambiente: </translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a escuta ambiente: engine.start excedeu o tempo limite após %1 s.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão do microfone negada.</translation>
     </message>
     <message>
         <source>Microphone capture is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura do microfone já está ativa.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a escuta ambiente: o dispositivo de entrada mudou durante o início.</translation>
     </message>
     <message>
         <source>Ambient microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone ambiente</translation>
     </message>
     <message>
         <source>Captures audio from your microphone in the background, feeding wake-word, always-on, and voice classifiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capta o áudio do microfone em segundo plano para a palavra de ativação, o modo sempre ativo e os classificadores de voz.</translation>
     </message>
     <message>
         <source>ambient input pin failed and current route is Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>o pin de entrada ambiente falhou e a rota atual é Bluetooth</translation>
     </message>
     <message>
         <source>input format read raised on a torn-down route (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a leitura do formato de entrada falhou numa rota desmontada (%1)</translation>
     </message>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de áudio de entrada indisponível (%1 Hz / %2 canais).</translation>
     </message>
     <message>
         <source>No audio from microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem áudio do microfone</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone quase pronto</translation>
     </message>
     <message>
         <source>microphone permission is not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>a permissão do microfone não foi concedida</translation>
     </message>
     <message>
         <source>no signed-in user</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma sessão iniciada</translation>
     </message>
     <message>
         <source>timed out waiting for shared mic engine</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo esgotado à espera do motor de microfone comum</translation>
     </message>
     <message>
         <source>No audio input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dispositivo de entrada de áudio</translation>
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone parado. Toque para reiniciar</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
-        <translation type="unfinished"></translation>
+        <translation>A escuta ambiente não conseguiu iniciar após %1 recuperações forçadas.</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The local store opens: it was left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>O armazenamento local abre: ficou onde estava</translation>
     </message>
     <message>
         <source>The damaged local store was kept as %1; a fresh one begins</source>
-        <translation type="unfinished"></translation>
+        <translation>O armazenamento local danificado foi guardado como %1. Começa um novo</translation>
     </message>
     <message>
         <source>The damaged local store could not be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível pôr de lado o armazenamento local danificado</translation>
     </message>
     <message>
         <source>The local store could not be opened (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a fresh store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o armazenamento local (%1): o histórico, o dicionário, os fragmentos e as notas ficam só na memória e são perdidos ao sair. Inicie o Nolvar com %2 para pôr de lado o armazenamento danificado e começar um novo.</translation>
     </message>
     <message>
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma pasta privada para dados temporários (verifique XDG_RUNTIME_DIR e a pasta temporária): o ditado e o diário de eventos não podem funcionar</translation>
     </message>
 </context>
 <context>
     <name>AppEditorRows</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <source>Tell Nolvar how to polish in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga ao Nolvar como polir neste programa.</translation>
     </message>
     <message>
         <source>clipboard-only delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>entrega só pela área de transferência</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa</translation>
     </message>
     <message>
         <source>this app&apos;s built-in behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>o comportamento próprio deste programa</translation>
     </message>
     <message>
         <source>global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>configurações globais</translation>
     </message>
     <message>
         <source>global auto-send</source>
-        <translation type="unfinished"></translation>
+        <translation>envio automático global</translation>
     </message>
 </context>
 <context>
     <name>AppListRow</name>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover programa</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeModel</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeSection</name>
     <message>
         <source>Listen mode in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de escuta neste programa</translation>
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o microfone deve estar ativo neste programa. Global segue Configurações -&gt; Experimental -&gt; Modo; escolher um modo aqui tem prioridade neste programa.</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Add an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um programa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Search apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar programas…</translation>
     </message>
     <message>
         <source>LOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOQUEADO</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditor</name>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade do polimento</translation>
     </message>
     <message>
         <source>Polish using</source>
-        <translation type="unfinished"></translation>
+        <translation>Polir com</translation>
     </message>
     <message>
         <source>Use global default</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o padrão global</translation>
     </message>
     <message>
         <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que estiver escolhido em Voz e tom.</translation>
     </message>
     <message>
         <source>📝 Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>📝 Instrução de polimento própria</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique ao Nolvar, em linguagem simples, como reescrever o seu ditado neste programa. Um parágrafo no máximo.</translation>
     </message>
     <message>
         <source>✨ My voice samples</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ As minhas amostras de voz</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole algumas mensagens reais que escreveu em %1. O Nolvar vai imitar esse estilo ao polir.</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover amostra</translation>
     </message>
     <message>
         <source>Paste a message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole uma mensagem…</translation>
     </message>
     <message>
         <source>Add sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar amostra</translation>
     </message>
     <message>
         <source>Pause windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas de pausa</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de colar</translation>
     </message>
     <message>
         <source>Use inherited default</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o padrão herdado</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECIONADA</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da ação posterior</translation>
     </message>
     <message>
         <source>Wait after Ctrl+V before pressing the selected action in this app. Raise it for Electron/WebView apps if Send beats paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera depois do Ctrl+V antes de pressionar a ação selecionada neste programa. Aumente este valor em programas Electron/WebView se o envio ocorrer antes da colagem.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar automático</translation>
     </message>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover programa</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar sempre o resultado em inglês.</translation>
     </message>
     <message>
         <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar o resultado no seu segundo idioma (ver Geral → Idiomas). Se não houver, em inglês.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o idioma original.</translation>
     </message>
     <message>
         <source>Paste real messages — Nolvar mimics the voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole mensagens reais: o Nolvar imita o seu estilo.</translation>
     </message>
     <message numerus="yes">
         <source>%n samples saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n amostra guardada.</numerusform>
+            <numerusform>%n amostras guardadas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Currently %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualmente %1 de %2.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Pause BETWEEN sentences (stitch window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa ENTRE frases (janela de junção)</translation>
     </message>
     <message>
         <source>After the recorder closes, how long before paste fires. Starting a new sentence inside this window merges both into one paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de o gravador fechar, quanto tempo até colar. Começar uma nova frase dentro desta janela junta as duas numa só colagem.</translation>
     </message>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração máxima do ditado</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation in this app. Above this Nolvar force-stops even mid-sentence. GLOBAL = inherit the value from Settings → Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite rígido de um ditado neste programa. Acima disto, o Nolvar para, mesmo no meio de uma frase. GLOBAL = herda o valor de Configurações → Voz.</translation>
     </message>
     <message>
         <source>Pause INSIDE a sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa DENTRO de uma frase</translation>
     </message>
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto silêncio no meio de uma frase até o gravador fechar. Maior = pode parar para pensar sem dividir.</translation>
     </message>
 </context>
 <context>
     <name>AppUpdateService</name>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar %1</translation>
     </message>
     <message>
         <source>Ready %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto %1</translation>
     </message>
     <message>
         <source>From your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo gestor de pacotes</translation>
     </message>
     <message>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação falhou</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Em verificação...</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>Version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 está disponível.</translation>
     </message>
     <message>
         <source>Version %1 is downloaded and ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 já está no computador e pronta para instalar.</translation>
     </message>
     <message>
         <source>The Nolvar updater checks for updates about every %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O atualizador do Nolvar procura atualizações cerca de cada %1.</translation>
     </message>
     <message>
         <source>Contacting the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta do appcast em curso.</translation>
     </message>
     <message>
         <source>This build is the latest one in the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilação é a mais recente do appcast.</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem feed</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsModel</name>
     <message>
         <source>Switch chat by voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar de conversa por voz</translation>
     </message>
     <message>
         <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga &quot;switch to chat about X&quot; ou &quot;переключи на чат про X&quot;. Encontra e abre a conversa pelo nome.</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsSection</name>
     <message>
         <source>Voice commands in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de voz neste programa</translation>
     </message>
     <message>
         <source>Custom trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases acionadoras próprias</translation>
     </message>
     <message>
         <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas por vírgulas. Associadas à mudança de conversa, junto com as frases integradas (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</translation>
     </message>
     <message>
         <source>лети к чату, jump to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>ir para a conversa, jump to talk</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsModel</name>
     <message>
         <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases que ativam o Nolvar quando %1 está em foco. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. funcionam em qualquer lugar por padrão; estas são extras que pode adicionar só para este programa.</translation>
     </message>
     <message>
         <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há palavras de ativação próprias. Adicione uma abaixo, p. ex. &quot;%1&quot; ou qualquer frase que diria para ditar neste programa.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta: diga agora</translation>
     </message>
     <message>
         <source>Detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecida!</translation>
     </message>
     <message>
         <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi percebida. Ajuste a pronúncia ou experimente uma frase mais longa</translation>
     </message>
     <message>
         <source>(silence — speak now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(silêncio: fale agora)</translation>
     </message>
     <message>
         <source>(no transcript)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem transcrição)</translation>
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor de palavras de ativação não está em execução. Para testar, mude o modo global para Palavra de ativação (painel Ativação) ou traga %1 para a frente para aplicar a definição própria dele.</translation>
     </message>
     <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor filtra as palavras de ativação pelo programa em primeiro plano no momento do acionamento. O teste SÓ observa transcrições parciais aqui, por isso funciona mesmo com o Nolvar em primeiro plano.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Linux só se ouve fala em inglês: uma frase noutro idioma é guardada, mas o teste dela não vai coincidir.</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsSection</name>
     <message>
         <source>Wake words for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras de ativação deste programa</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta…</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Remove wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover palavra de ativação</translation>
     </message>
     <message>
         <source>Add a wake word for this app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma palavra de ativação para este programa…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Close test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar teste</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo: </translation>
     </message>
     <message>
         <source>Heard: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvido: </translation>
     </message>
 </context>
 <context>
     <name>AppcastUpdater</name>
     <message>
         <source>The update feed must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações tem de ser servido por HTTPS.</translation>
     </message>
     <message>
         <source>The update feed is larger than 1 MB; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações tem mais de 1 MB e não foi lido.</translation>
     </message>
     <message>
         <source>The update feed answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações respondeu com o estado %1.</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o feed de atualizações: %1</translation>
     </message>
     <message>
         <source>The update feed offers a release whose signed details do not hold; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações oferece uma versão cujos dados assinados não são válidos. Foi ignorada.</translation>
     </message>
     <message>
         <source>The update archive must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização tem de ser servido por HTTPS.</translation>
     </message>
     <message>
         <source>The update archive is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização é demasiado grande.</translation>
     </message>
     <message>
         <source>There is no folder to keep the update in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma pasta para guardar a atualização.</translation>
     </message>
     <message>
         <source>The update archive is larger than the feed says; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização é maior do que o feed indica. Foi descartado.</translation>
     </message>
     <message>
         <source>The update archive answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização respondeu com o estado %1.</translation>
     </message>
     <message>
         <source>The update could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a atualização em %1.</translation>
     </message>
 </context>
 <context>
     <name>AppleUser</name>
     <message>
         <source>Nolvar user</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta Nolvar</translation>
     </message>
 </context>
 <context>
     <name>ApplicationShell</name>
     <message>
         <source>Sign-in kept for this session only</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão guardada só para esta sessão</translation>
     </message>
     <message>
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu sistema não tem um cofre de segredos (como o GNOME Keyring ou o KWallet), por isso o Nolvar guarda a sessão na memória e terá de iniciar sessão de novo depois de reiniciar.</translation>
     </message>
 </context>
 <context>
     <name>AppsPane</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Per-app writing style, translate target, and post-paste action. Defaults are sensible — touch only what you want different in a specific app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de escrita, idioma de tradução e ação depois de colar para cada programa. Os padrões são sensatos: mude só o que quiser diferente num programa concreto.</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar programa…</translation>
     </message>
     <message>
         <source>Select an app on the left to edit its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um programa à esquerda para editar as configurações.</translation>
     </message>
     <message>
         <source>No apps configured yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há programas configurados.</translation>
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em &quot;+ Adicionar programa&quot; à esquerda para escolher os programas que o Nolvar deve tratar com um ditado personalizado.</translation>
     </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>%1 (system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (padrão do sistema)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>%1 · 16 kHz mono</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 16 kHz mono</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorderService</name>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de áudio de entrada indisponível (%1 Hz / %2 canais).</translation>
     </message>
 </context>
 <context>
     <name>AuthServiceError</name>
     <message>
         <source>The sign-in request was rejected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido de início de sessão foi rejeitado. Tente novamente.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar devolveu uma resposta de início de sessão inválida. Tente novamente.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do Nolvar. Verifique a conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>O início de sessão está temporariamente indisponível.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>O início de sessão com o Google está temporariamente indisponível.</translation>
     </message>
 </context>
 <context>
     <name>AutocompleteBlockList</name>
     <message>
         <source>Password manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de senhas</translation>
     </message>
     <message>
         <source>Crypto wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Carteira de criptomoedas</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de código</translation>
     </message>
     <message>
         <source>VPN client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente VPN</translation>
     </message>
     <message>
         <source>Encrypted notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas cifradas</translation>
     </message>
     <message>
         <source>Financial app</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa financeiro</translation>
     </message>
     <message>
         <source>System security</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança do sistema</translation>
     </message>
     <message>
         <source>Security-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensível para a segurança</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePane</name>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrita inteligente</translation>
     </message>
     <message>
         <source>AI-powered autocomplete that learns your style from your previous polished dictations. Suggestions appear in a dropdown near your cursor — press Tab to accept the first one or Ctrl+1-Ctrl+4 to pick another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento automático com IA que aprende o seu estilo a partir dos ditados polidos anteriores. As sugestões aparecem numa lista junto ao cursor: pressione Tab para aceitar a primeira ou Ctrl+1-Ctrl+4 para escolher outra.</translation>
     </message>
     <message>
         <source>MASTER SWITCH</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERRUPTOR GERAL</translation>
     </message>
     <message>
         <source>Smart typing suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões de escrita inteligente</translation>
     </message>
     <message>
         <source>Master switch for autocomplete feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor geral do preenchimento automático</translation>
     </message>
     <message>
         <source>PER-APP BEHAVIOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPORTAMENTO POR PROGRAMA</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>%1 is locked for security</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está bloqueado por segurança</translation>
     </message>
     <message>
         <source>Autocomplete behaviour for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento automático em %1</translation>
     </message>
     <message>
         <source>Remove %1 from autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1 da lista de preenchimento automático</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar programa…</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANÇADO</translation>
     </message>
     <message>
         <source>PRIVACY &amp; DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIVACIDADE E DADOS</translation>
     </message>
     <message>
         <source>Suggestions are generated using up to 30 most recent polished dictations per app, processed by our LLM provider with strict no-storage policy. Keystrokes never leave your device except as the context window sent for completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>As sugestões são geradas com até 30 ditados polidos mais recentes por programa, processados pelo nosso fornecedor de LLM com uma política rigorosa de não armazenamento. As teclas digitadas nunca saem do seu dispositivo, exceto como contexto enviado para completar.</translation>
     </message>
     <message>
         <source>Reset autocomplete settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar configurações do preenchimento automático…</translation>
     </message>
     <message>
         <source>Alternatives shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativas mostradas</translation>
     </message>
     <message>
         <source>Trigger delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de acionamento</translation>
     </message>
     <message>
         <source>Verbose logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Log detalhado</translation>
     </message>
     <message>
         <source>Add app to autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar programa à lista de preenchimento automático</translation>
     </message>
     <message>
         <source>Reset all autocomplete settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar todas as configurações do preenchimento automático?</translation>
     </message>
     <message>
         <source>This clears the global toggle, per-app overrides, and tunables. Personalization data on the backend is NOT affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto limpa o interruptor global, as definições por programa e os parâmetros. Os dados de personalização no servidor NÃO são afetados.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePerAppOverride</name>
     <message>
         <source>Use global</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar global</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Locked (security)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado (segurança)</translation>
     </message>
 </context>
 <context>
     <name>BackendDeployment</name>
     <message>
         <source>This copy of Nolvar has no backend configured. Set NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL and NOLVAR_APP_SECRET in the environment, or as CMake cache values when building, then start Nolvar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia do Nolvar não tem servidor configurado. Defina NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL e NOLVAR_APP_SECRET no ambiente, ou como valores de cache do CMake ao compilar, e inicie o Nolvar de novo.</translation>
     </message>
 </context>
 <context>
     <name>BackendError</name>
     <message>
         <source>HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1: %2</translation>
     </message>
     <message>
         <source>Decode failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível interpretar: %1</translation>
     </message>
     <message>
         <source>Backend secret is not configured (NOLVAR_APP_SECRET).</source>
-        <translation type="unfinished"></translation>
+        <translation>O segredo do servidor não está configurado (NOLVAR_APP_SECRET).</translation>
     </message>
 </context>
 <context>
     <name>BuiltInCommandsModel</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Som e vídeo</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
     <name>BuiltInVoiceCommand</name>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir programa</translation>
     </message>
     <message>
         <source>Run shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar atalho</translation>
     </message>
     <message>
         <source>Web search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa na web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir site</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de imagem</translation>
     </message>
     <message>
         <source>Full screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura completa</translation>
     </message>
     <message>
         <source>Selection screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura da seleção</translation>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba seguinte</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba anterior</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova aba</translation>
     </message>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar aba</translation>
     </message>
     <message>
         <source>Reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir aba</translation>
     </message>
     <message>
         <source>Reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar página</translation>
     </message>
     <message>
         <source>Address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de endereço</translation>
     </message>
     <message>
         <source>Window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela à esquerda</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela à direita</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar janela</translation>
     </message>
     <message>
         <source>Center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela ao centro</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar janela</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela</translation>
     </message>
     <message>
         <source>Hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar programa</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Volume max</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume máximo</translation>
     </message>
     <message>
         <source>Volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar volume</translation>
     </message>
     <message>
         <source>Volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir volume</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sessão</translation>
     </message>
     <message>
         <source>Display sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o monitor</translation>
     </message>
     <message>
         <source>Brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar brilho</translation>
     </message>
     <message>
         <source>Brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir brilho</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Send / Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar / Enter</translation>
     </message>
 </context>
 <context>
     <name>BusError</name>
     <message>
         <source>Input node has no audio unit</source>
-        <translation type="unfinished"></translation>
+        <translation>O nó de entrada não tem unidade de áudio</translation>
     </message>
     <message>
         <source>Input device override failed for primary safe input (status %1); refusing Bluetooth default</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou a escolha do dispositivo de entrada seguro principal (estado %1); o padrão Bluetooth é recusado</translation>
     </message>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão do microfone não concedida</translation>
     </message>
     <message>
         <source>VPIO not allowed on this route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPIO não permitido nesta rota: %1</translation>
     </message>
     <message>
         <source>Another VPIO lease is active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há outra concessão VPIO ativa: %1</translation>
     </message>
     <message>
         <source>Tap install failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou a instalação da derivação: %1</translation>
     </message>
     <message>
         <source>AudioInputBusService is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>O AudioInputBusService não está em execução</translation>
     </message>
     <message>
         <source>Bus paused for system sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus em pausa pela suspensão do sistema</translation>
     </message>
 </context>
 <context>
     <name>CapabilityDispatcher</name>
     <message>
         <source>Couldn&apos;t pull a search query out of the voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível extrair uma pesquisa do comando de voz.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
         <source>Didn&apos;t catch any speech — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi ouvida nenhuma fala. Tente novamente.</translation>
     </message>
     <message>
         <source>No audio from mic — %1 may be using it. Try quitting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem áudio do microfone: %1 pode tê-lo ocupado. Experimente fechá-lo.</translation>
     </message>
     <message>
         <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem áudio do microfone. Verifique as configurações de som do sistema → Entrada.</translation>
     </message>
     <message>
         <source>another app</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o microfone. Tente novamente.</translation>
     </message>
     <message>
         <source>Took too long — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demorou demasiado. Tente novamente.</translation>
     </message>
     <message>
         <source>Microphone permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão do microfone foi retirada.</translation>
     </message>
     <message>
         <source>Speech Recognition permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão de reconhecimento de fala foi retirada.</translation>
     </message>
     <message>
         <source>Accessibility permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão de acessibilidade foi retirada.</translation>
     </message>
     <message>
         <source>Input Monitoring permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão de supervisão de entrada foi retirada.</translation>
     </message>
 </context>
 <context>
     <name>ChatSwitchExecutor</name>
     <message>
         <source>Accessibility permission is required to control other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessária a permissão de acessibilidade para controlar outros programas.</translation>
     </message>
     <message>
         <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa vazia: não foi possível extrair o nome da conversa do comando de voz.</translation>
     </message>
     <message>
         <source>Failed to send keyboard shortcut to target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o atalho de teclado ao programa de destino.</translation>
     </message>
     <message>
         <source>Failed to paste search query into target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colar a pesquisa no programa de destino.</translation>
     </message>
     <message>
         <source>Failed to commit search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível confirmar a pesquisa.</translation>
     </message>
 </context>
 <context>
     <name>CinematicHeroColumn</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>CommandCreatorSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de imagem</translation>
     </message>
     <message>
         <source>Trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases acionadoras</translation>
     </message>
     <message>
         <source>сделай скриншот, screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>captura de imagem, screenshot</translation>
     </message>
     <message>
         <source>Key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência de teclas</translation>
     </message>
     <message>
         <source>ctrl+shift+5, space</source>
-        <translation type="unfinished"></translation>
+        <translation>ctrl+shift+5, space</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>CommandEditorModel</name>
     <message>
         <source>Edit Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar comando</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo comando</translation>
     </message>
 </context>
 <context>
     <name>CommandsView</name>
     <message>
         <source>· Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>· Comandos</translation>
     </message>
     <message>
         <source>Voice keys for power users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas por voz para uso avançado.</translation>
     </message>
     <message>
         <source>%1 built-in · %2 custom</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 integrados · %2 próprios</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo comando</translation>
     </message>
     <message>
         <source>Add custom command</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar comando próprio</translation>
     </message>
     <message>
         <source>Custom macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros próprias</translation>
     </message>
     <message>
         <source>No custom macros yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há macros próprias</translation>
     </message>
     <message>
         <source>Your voice-triggered key sequences will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas sequências de teclas acionadas por voz vão aparecer aqui.</translation>
     </message>
     <message>
         <source>Edit command</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar comando</translation>
     </message>
     <message>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar comando</translation>
     </message>
 </context>
 <context>
     <name>ContinuousDictation</name>
     <message>
         <source>Speaker model missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o modelo de locutor</translation>
     </message>
     <message>
         <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum modelo de locutor instalado, por isso a sua voz não pode ser distinguida das outras. %1</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a impressão vocal</translation>
     </message>
     <message>
         <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie o perfil em Configurações → Voz → Perfil de voz antes de usar o modo contínuo</translation>
     </message>
     <message>
         <source>Ambient mic failed</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone ambiente falhou</translation>
     </message>
     <message>
         <source>Voice command failed</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando de voz falhou</translation>
     </message>
     <message>
         <source>Mic input is too quiet (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada do microfone está muito baixa (%1%)</translation>
     </message>
     <message>
         <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra as configurações de som do sistema → Entrada e suba o nível de entrada para ~75%. O reconhecimento não funciona abaixo de ~25%.</translation>
     </message>
     <message>
         <source>Couldn&apos;t deliver dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entregar o ditado</translation>
     </message>
     <message>
         <source>Target app wasn&apos;t foreground when paste fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa de destino não estava em primeiro plano ao colar.</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaça o perfil em Configurações → Voz → Perfil de voz</translation>
     </message>
     <message>
         <source>Transcribe failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrição falhou</translation>
     </message>
 </context>
 <context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um serviço necessário está indisponível: %1</translation>
     </message>
 </context>
 <context>
     <name>DictationRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
     <name>DictationSource</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
 </context>
 <context>
     <name>DictionaryEditorSheet</name>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar palavra</translation>
     </message>
     <message>
         <source>Teach Nolvar a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensinar uma palavra ao Nolvar</translation>
     </message>
     <message>
         <source>Tell Nolvar what to write when it hears something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga ao Nolvar o que escrever quando ouvir algo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>WHEN NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>QUANDO O NOLVAR OUVIR</translation>
     </message>
     <message>
         <source>what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>o que diz</translation>
     </message>
     <message>
         <source>what Nolvar writes</source>
-        <translation type="unfinished"></translation>
+        <translation>o que o Nolvar escreve</translation>
     </message>
     <message>
         <source>WHAT NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>O QUE O NOLVAR OUVE</translation>
     </message>
     <message>
         <source>acme</source>
-        <translation type="unfinished"></translation>
+        <translation>acme</translation>
     </message>
     <message>
         <source>WHAT IT WRITES</source>
-        <translation type="unfinished"></translation>
+        <translation>O QUE ESCREVE</translation>
     </message>
     <message>
         <source>Acme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acme</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CATEGORIA</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANÇADO</translation>
     </message>
     <message>
         <source>pronunciation hint · spelling variants</source>
-        <translation type="unfinished"></translation>
+        <translation>dica de pronúncia · variantes de grafia</translation>
     </message>
     <message>
         <source>SOUNDS LIKE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOA COMO</translation>
     </message>
     <message>
         <source>ak-mee</source>
-        <translation type="unfinished"></translation>
+        <translation>ák-mi</translation>
     </message>
     <message>
         <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o Whisper ouvir mal o termo, escreva como soa.</translation>
     </message>
     <message>
         <source>ALIASES</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIASES</translation>
     </message>
     <message>
         <source>Antropik, Антропик</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropik, Антропик</translation>
     </message>
     <message>
         <source>Comma-separated. Other spellings that should map here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separados por vírgulas. Outras grafias que devem dar nesta palavra.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Save word</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar palavra</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha os dois campos</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListModel</name>
     <message>
         <source>Couldn&apos;t export the dictionary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar o dicionário: %1</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListView</name>
     <message>
         <source>· Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>· Dicionário</translation>
     </message>
     <message>
         <source>Names &amp; terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes e termos.</translation>
     </message>
     <message>
         <source>Polish respects every word you teach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O polimento respeita cada palavra que lhe ensina.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>+  Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Adicionar palavra</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>palavra</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>palavras</translation>
     </message>
     <message>
         <source>you taught</source>
-        <translation type="unfinished"></translation>
+        <translation>que ensinou</translation>
     </message>
     <message>
         <source>auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>aprendidas automaticamente</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVO NO POLIMENTO</translation>
     </message>
     <message>
         <source>Active on every dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo em cada ditado</translation>
     </message>
     <message>
         <source>%1 dictionary suggestions to review</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sugestões do dicionário para rever</translation>
     </message>
     <message>
         <source>Opens the suggestion review deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a revisão de sugestões</translation>
     </message>
     <message>
         <source>%1 things I&apos;d like to learn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 coisas que gostaria de aprender</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar notou padrões nos seus ditados.</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rever</translation>
     </message>
     <message>
         <source>Search words, replacements, aliases…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar palavras, substituições, aliases…</translation>
     </message>
     <message>
         <source>No words yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há palavras</translation>
     </message>
     <message>
         <source>Nolvar learns as you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar aprende à medida que o usa.</translation>
     </message>
     <message>
         <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando corrige uma palavra mal ouvida, ela aparece aqui. Ou adicione já um nome, uma marca ou um termo.</translation>
     </message>
     <message>
         <source>Add your first word</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a primeira palavra</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma palavra corresponde a esses filtros.</translation>
     </message>
     <message>
         <source>Reset filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar filtros</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>TAUGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENSINADA</translation>
     </message>
     <message>
         <source>sounds like</source>
-        <translation type="unfinished"></translation>
+        <translation>soa como</translation>
     </message>
     <message>
         <source>%1 aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aliases</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar dicionário</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
     <message>
         <source>%1 times, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vezes, a última %2</translation>
     </message>
 </context>
 <context>
     <name>EndWordWatcher</name>
     <message>
         <source>End words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras de fim</translation>
     </message>
     <message>
         <source>Closes a hands-free dictation when you say an end word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina um ditado mãos livres quando diz uma palavra de fim.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppChoices</name>
     <message>
         <source>Use global: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar global: %1</translation>
     </message>
     <message>
         <source>Always On here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo aqui</translation>
     </message>
     <message>
         <source>Wake Word here</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação aqui</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard here</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad / teclado aqui</translation>
     </message>
     <message>
         <source>Follow the mode you just chose for the whole desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o modo que acabou de escolher para todo o sistema.</translation>
     </message>
     <message>
         <source>This app can capture hands-free when it is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa pode captar em mãos livres quando está em foco.</translation>
     </message>
     <message>
         <source>This app waits for a trigger phrase before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa espera por uma frase acionadora antes do ditado.</translation>
     </message>
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa só grava com o toque mantido no touchpad ou com a tecla de atalho.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStageCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidade rápida: o rascunho está pronto. Envio esta tarde para combinarmos os próximos passos.</translation>
     </message>
     <message>
         <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a falar e faça uma pausa para terminar. Se a gravação não começar, clique em Iniciar gravação.</translation>
     </message>
     <message>
         <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga a palavra de ativação e depois a mensagem. Faça uma pausa para terminar ou clique em Iniciar gravação para experimentar aqui.</translation>
     </message>
     <message>
         <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Iniciar gravação, fale e depois clique em Terminar gravação. Também pode usar o atalho de teclado ou de ponteiro habitual.</translation>
     </message>
     <message>
         <source>Use example result</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o resultado de exemplo</translation>
     </message>
     <message>
         <source>Finish recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar gravação</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar ainda não conseguiu começar a gravar na ilha. Tente novamente daqui a pouco.</translation>
     </message>
     <message>
         <source>No speech was detected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi reconhecida nenhuma fala. Tente novamente.</translation>
     </message>
     <message>
         <source>Wake word is too short. Use at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra de ativação é demasiado curta. Use pelo menos %1 caracteres.</translation>
     </message>
     <message>
         <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa palavra de ativação já funciona em qualquer lugar. Adicione outra frase própria do programa ou deixe em branco.</translation>
     </message>
     <message>
         <source>Record the final onboarding phrase before saving the app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave a frase final da configuração inicial antes de guardar a configuração do programa.</translation>
     </message>
     <message>
         <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever com a minha voz natural neste programa. Conciso, caloroso e pronto a enviar.</translation>
     </message>
     <message>
         <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar um perfil de voz: não há nenhum modelo de locutor instalado neste computador. A configuração do programa foi guardada e o ditado por teclado ou ponteiro funciona normalmente.</translation>
     </message>
     <message>
         <source>%1 follows the global mode. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segue o modo global. %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não foi possível guardar a impressão vocal. Experimente gravar de novo a frase final.</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sempre ativo só ouve a sua voz e não foi possível criar um perfil de voz. O modo teclado continua ativo.</translation>
     </message>
     <message>
         <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratar as pessoas como eu trataria neste programa. Conciso, caloroso e pronto a enviar.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrução pessoal</translation>
     </message>
     <message>
         <source>One final phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma última frase</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir configuração</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando a impressão vocal...</translation>
     </message>
     <message>
         <source>Save app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuração do programa</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sempre ativo só ouve a sua voz e não há nenhum modelo de locutor instalado para a distinguir das outras. %1</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepView</name>
     <message>
         <source>Tune your first app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste o seu primeiro programa.</translation>
     </message>
     <message>
         <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um programa, defina como as mensagens devem soar nele, decida como o Nolvar começa e depois o que acontece depois de colar.</translation>
     </message>
     <message>
         <source>Your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seus programas</translation>
     </message>
     <message>
         <source>Search apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar programas...</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar programas</translation>
     </message>
     <message>
         <source>Pick an app to configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um programa para configurar.</translation>
     </message>
     <message>
         <source>This first profile becomes the template for how per-app settings work later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este primeiro perfil serve de modelo para o funcionamento das configurações por programa.</translation>
     </message>
     <message>
         <source>Your personal writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu estilo de escrita pessoal</translation>
     </message>
     <message>
         <source>Review each setting, or keep the defaults and press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reveja cada opção ou mantenha os padrões e clique em Avançar.</translation>
     </message>
     <message>
         <source>Tone &amp; writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom e estilo de escrita</translation>
     </message>
     <message>
         <source>How Nolvar starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o Nolvar começa aqui</translation>
     </message>
     <message>
         <source>What happens after paste</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece depois de colar</translation>
     </message>
     <message>
         <source>Try your app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente a configuração do programa</translation>
     </message>
     <message>
         <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece por como o Nolvar deve reescrever o texto em %1. Use um tom predefinido para ir depressa ou uma instrução pessoal se o programa precisar de um tratamento específico.</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa</translation>
     </message>
     <message>
         <source>Use a tone preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um tom predefinido</translation>
     </message>
     <message>
         <source>Pick a simple register for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um estilo simples para este programa.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrução pessoal</translation>
     </message>
     <message>
         <source>Describe how Nolvar should address people and polish text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva como o Nolvar deve tratar as pessoas e polir o texto aqui.</translation>
     </message>
     <message>
         <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitua o modo global só se este programa precisar de outro comportamento. Se escolher Palavra de ativação, pode adicionar uma frase que só funciona aqui.</translation>
     </message>
     <message>
         <source>Custom wake word for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação própria deste programa</translation>
     </message>
     <message>
         <source>Example: nolvar notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo: nolvar notas</translation>
     </message>
     <message>
         <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras de ativação da marca continuam a funcionar em qualquer lugar; esta é extra para %1.</translation>
     </message>
     <message>
         <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe desligado para documentos. Escolha Enter se uma mensagem colada deve ser enviada na maioria das conversas, ou o atalho próprio que corresponde a este programa.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga algo como</translation>
     </message>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidade rápida: o rascunho está pronto. Envio esta tarde para combinarmos os próximos passos.</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Em processamento...</translation>
     </message>
     <message>
         <source>Message received</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem recebida</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua mensagem</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto final vai aparecer aqui.</translation>
     </message>
     <message>
         <source>Your test is complete. Save this app setup below, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste está concluído. Guarde abaixo a configuração do programa ou tente novamente.</translation>
     </message>
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga uma mensagem, veja o resultado aqui e guarde a configuração do programa.</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateModel</name>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em curso…</translation>
     </message>
     <message>
         <source>Ready — relaunching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto: reiniciando…</translation>
     </message>
     <message>
         <source>Checking for update…</source>
-        <translation type="unfinished"></translation>
+        <translation>À procura de atualizações…</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilação %1</translation>
     </message>
     <message>
         <source>Download from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download de %1</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateOverlay</name>
     <message>
         <source>UPDATE REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ATUALIZAÇÃO OBRIGATÓRIA</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização obrigatória</translation>
     </message>
     <message>
         <source>A critical update is required to keep using Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessária uma atualização crítica para continuar a usar o Nolvar.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalada</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessária</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDModel</name>
     <message>
         <source>PAUSED · IN NOLVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EM PAUSA · NO NOLVAR</translation>
     </message>
     <message>
         <source>Service failed</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço falhou</translation>
     </message>
     <message>
         <source>Open Permissions to resolve this blocker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra Permissões para resolver este bloqueio.</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a impressão vocal</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaça o perfil em Configurações → Voz → Perfil de voz</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero KB</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
     <message>
         <source>Check for updates. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações. %1</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDView</name>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICAR</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CAL</translation>
     </message>
     <message>
         <source>SPEECH</source>
-        <translation type="unfinished"></translation>
+        <translation>FALA</translation>
     </message>
     <message>
         <source>SILERO</source>
-        <translation type="unfinished"></translation>
+        <translation>SILERO</translation>
     </message>
     <message>
         <source>TRUST</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIANÇA</translation>
     </message>
     <message>
         <source>Drag the panel to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste o painel para mudar de lugar</translation>
     </message>
     <message>
         <source>%1 · DEV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · DEV</translation>
     </message>
     <message>
         <source>SENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIANDO</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RELATÓRIO</translation>
     </message>
     <message>
         <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia um relatório anonimizado de 15 minutos com logs e diagnóstico do microfone; não inclui áudio</translation>
     </message>
     <message>
         <source>Expand HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir HUD</translation>
     </message>
     <message>
         <source>Collapse HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher HUD</translation>
     </message>
     <message>
         <source>Reset audio engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o motor de áudio</translation>
     </message>
     <message>
         <source>Pause always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar a escuta contínua</translation>
     </message>
     <message>
         <source>Resume always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar a escuta contínua</translation>
     </message>
     <message>
         <source>Click to dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para fechar</translation>
     </message>
     <message>
         <source>MIC STUCK</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFONE PRESO</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODO</translation>
     </message>
     <message>
         <source>MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>MIC</translation>
     </message>
     <message>
         <source>Keep raw audio (2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter áudio bruto (2 h)</translation>
     </message>
     <message>
         <source>RECENT EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTOS RECENTES</translation>
     </message>
     <message>
         <source>Retry this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir esta operação</translation>
     </message>
 </context>
 <context>
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation type="unfinished"></translation>
+        <translation>tudo bem</translation>
     </message>
 </context>
 <context>
     <name>HomeHeader</name>
     <message>
         <source>NOLVAR · HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR · INÍCIO</translation>
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, %1.</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
-        <translation type="unfinished"></translation>
+        <translation>Dite em qualquer lugar com</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda nada</translation>
     </message>
     <message>
         <source>Speak your first one in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dite o primeiro.</translation>
     </message>
     <message>
         <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha %1 em qualquer lugar: o Nolvar pole o que disser e cola no campo em foco. Os ditados recentes aparecem aqui.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaptureService</name>
     <message>
         <source>The recording was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação foi cancelada.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação já está em curso.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta das gravações.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma sessão de gravação ativa.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaveat</name>
     <message>
         <source>Not available on this desktop: the X server does not report this key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste sistema: o servidor X não comunica esta tecla.</translation>
     </message>
     <message>
         <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o menu da janela no GNOME, Xfce e Openbox, que depois fica com todas as teclas.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPickerSheet</name>
     <message>
         <source>Choose hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher tecla de atalho</translation>
     </message>
     <message>
         <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione em qualquer lugar para começar a ditar. Escolha uma combinação que não entre em conflito com os programas que mais usa.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepModel</name>
     <message>
         <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão %1 é necessária para o Sempre ativo. Conceda abaixo e escolha de novo Sempre ativo.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepView</name>
     <message>
         <source>Find your rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontre o seu ritmo.</translation>
     </message>
     <message>
         <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o modo de entrada global deste computador. Mais tarde pode mudar isto em programas específicos.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo</translation>
     </message>
     <message>
         <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mãos livres. O Nolvar ouve a voz do seu perfil e capta frases inteiras automaticamente.</translation>
     </message>
     <message>
         <source>Best when you want dictation to feel invisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal se quer que o ditado seja invisível.</translation>
     </message>
     <message>
         <source>Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação</translation>
     </message>
     <message>
         <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga primeiro uma frase acionadora e depois dite. O microfone está ativo, mas a captura espera pela sua intenção.</translation>
     </message>
     <message>
         <source>Best when you want hands-free with a verbal gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal se quer mãos livres com uma porta verbal.</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad / teclado</translation>
     </message>
     <message>
         <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar para falar. Duplo toque mantido no touchpad ou no mouse, ou mantenha %1, fale e solte.</translation>
     </message>
     <message>
         <source>Best when you want explicit capture every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal se quer uma captura explícita sempre.</translation>
     </message>
     <message>
         <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sempre ativo fica definido. É ativado sozinho logo depois de a impressão vocal ser guardada no passo Primeiro programa; até lá, o Nolvar usa pressionar para falar.</translation>
     </message>
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é o padrão para todos os programas. O passo seguinte permite ajustar um programa de outra forma, incluindo uma palavra de ativação própria e uma ação depois de colar.</translation>
     </message>
 </context>
 <context>
     <name>InsightsFigures</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontraído</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho descontraído</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto</translation>
     </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
     <message>
         <source>30-DAY HEATMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAPA DE 30 DIAS</translation>
     </message>
     <message>
         <source>less</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>more</source>
-        <translation type="unfinished"></translation>
+        <translation>mais</translation>
     </message>
 </context>
 <context>
     <name>InsightsModel</name>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>sessão</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>sessões</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>InsightsView</name>
     <message>
         <source>· Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>· Estatísticas</translation>
     </message>
     <message>
         <source>30 days of voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dias de voz.</translation>
     </message>
     <message>
         <source>Empty for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio por enquanto</translation>
     </message>
     <message>
         <source>Dictate to fill these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dite para preencher.</translation>
     </message>
     <message>
         <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de ditar algumas vezes, o resumo ganha vida: total de palavras, tempo poupado, programas principais, tons e um mapa de 30 dias.</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>palavras no total</translation>
     </message>
     <message>
         <source>saved (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>poupado ao teclado</translation>
     </message>
     <message>
         <source>Top apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas principais</translation>
     </message>
     <message>
         <source>Your most-used hosts will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os programas que mais usa vão aparecer aqui.</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons</translation>
     </message>
     <message>
         <source>Most-applied tone presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons predefinidos mais usados.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageGroup</name>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>IDIOMA</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da interface</translation>
     </message>
     <message>
         <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus, configurações e a ilha. O idioma em que dita é à parte: veja as configurações de Voz.</translation>
     </message>
     <message>
         <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma da interface do Nolvar: os mesmos catorze do site. O ditado entende os seus idiomas falados de qualquer forma.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageModel</name>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual ao sistema</translation>
     </message>
     <message>
         <source>Follows your system&apos;s preferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o idioma preferido do sistema</translation>
     </message>
 </context>
 <context>
     <name>InterfacePane</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma e elementos visuais à volta do assistente: fundo e brilho na margem do monitor. Nada disto afeta o ditado.</translation>
     </message>
     <message>
         <source>BACKDROP</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNDO</translation>
     </message>
     <message>
         <source>Ambient backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo ambiente</translation>
     </message>
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partículas com as cores da marca que flutuam devagar atrás da janela principal. Só visual, sem efeito no ditado.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBREPOSIÇÕES</translation>
     </message>
     <message>
         <source>Ambient screen glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho ambiente no monitor</translation>
     </message>
     <message>
         <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha em gradiente de 10 px no topo do monitor que pulsa com o estado do assistente. Sempre por cima de todas as janelas; deixa passar os cliques e nunca bloqueia. Suave em repouso, mais forte ao ouvir, ciano ao transcrever.</translation>
     </message>
 </context>
 <context>
@@ -2647,3621 +2647,3629 @@
     <message>
         <source>Raw</source>
         <comment>Chip: revert to unpolished transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINCIPAL</translation>
     </message>
     <message>
         <source>Primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal: a palavra de ativação ouve neste idioma</translation>
     </message>
     <message>
         <source>Make primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar principal: a palavra de ativação ouve neste idioma</translation>
     </message>
 </context>
 <context>
     <name>LanguageStepView</name>
     <message>
         <source>Speak your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale o seu idioma.</translation>
     </message>
     <message>
         <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha os idiomas que usa. O primeiro passa a ser o padrão; pode adicionar quantos quiser.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Find a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um idioma</translation>
     </message>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINCIPAL</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum idioma corresponde a “%1”.</translation>
     </message>
     <message>
         <source>Your first pick is the primary dictation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira escolha é o idioma de ditado principal.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepModel</name>
     <message>
         <source>Mode 1 · Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 1 · Touchpad / teclado</translation>
     </message>
     <message>
         <source>Double-press. Speak. Release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplo toque. Fale. Solte.</translation>
     </message>
     <message>
         <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja o gesto e experimente abaixo com o touchpad ou o mouse. Também pode manter %1 no teclado.</translation>
     </message>
     <message>
         <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o Nolvar, faço duplo clique e mantenho, falo com naturalidade e solto quando a mensagem está pronta.</translation>
     </message>
     <message>
         <source>Double-press hold above</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplo toque mantido acima</translation>
     </message>
     <message>
         <source>Mode 2 · Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 2 · Palavra de ativação</translation>
     </message>
     <message>
         <source>Say the wake word, then dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga a palavra de ativação e depois dite.</translation>
     </message>
     <message>
         <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra de ativação é o convite. Diga e depois fale com naturalidade.</translation>
     </message>
     <message>
         <source>Help me turn rough speech into clear text that sounds like me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quero transformar a minha fala solta num texto claro que soe como eu.</translation>
     </message>
     <message>
         <source>Arm wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar palavra de ativação</translation>
     </message>
     <message>
         <source>Mode 3 · Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 3 · Sempre ativo</translation>
     </message>
     <message>
         <source>Just start talking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece simplesmente a falar.</translation>
     </message>
     <message>
         <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem teclas nem palavra de ativação. Comece a falar e faça uma pausa quando terminar.</translation>
     </message>
     <message>
         <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando começo a falar, o Nolvar espera pelo fim da frase e o trabalho segue em frente.</translation>
     </message>
     <message>
         <source>Just start talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece simplesmente a falar</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla de atalho do ditado</translation>
     </message>
     <message>
         <source>While holding, say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto mantém, diga isto</translation>
     </message>
     <message>
         <source>Wake word + phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação + frase</translation>
     </message>
     <message>
         <source>Start speaking with this</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a falar com isto</translation>
     </message>
     <message>
         <source>Say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga isto</translation>
     </message>
     <message>
         <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha pressionado dentro da área de treino enquanto fala. Solte para terminar a amostra.</translation>
     </message>
     <message>
         <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto mostra a porta verbal: primeiro é reconhecida a palavra de ativação e depois o Nolvar grava a ideia seguinte.</translation>
     </message>
     <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto mostra a captura mãos livres: depois de ativada, a ilha começa quando surge voz e para quando faz uma pausa.</translation>
     </message>
     <message>
         <source>Speak naturally. This becomes part of the local voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale com naturalidade. Isto passa a fazer parte da impressão vocal local.</translation>
     </message>
     <message>
         <source>Choose default mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher modo padrão</translation>
     </message>
     <message>
         <source>Next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo seguinte</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando a impressão vocal...</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine na ilha</translation>
     </message>
     <message>
         <source>Saving voiceprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando a impressão vocal</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Em gravação</translation>
     </message>
     <message>
         <source>Phrase added</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase adicionada</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>À espera da palavra de ativação</translation>
     </message>
     <message>
         <source>Wake word recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação reconhecida</translation>
     </message>
     <message>
         <source>Waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>À espera da voz</translation>
     </message>
     <message>
         <source>Voice detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz reconhecida</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Recording in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Em gravação na ilha</translation>
     </message>
     <message>
         <source>Sample added</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra adicionada</translation>
     </message>
     <message>
         <source>Listening for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparado para a sua voz</translation>
     </message>
     <message>
         <source>Starting the listener…</source>
-        <translation type="unfinished"></translation>
+        <translation>A escuta vai começar…</translation>
     </message>
     <message>
         <source>Arm Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar Sempre ativo</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga &quot;%1,&quot; e depois a frase de treino.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue a falar com naturalidade e depois faça uma pausa.</translation>
     </message>
     <message>
         <source>Continue to the next mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue para o modo seguinte.</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga &quot;%1,&quot; seguido da frase de treino.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta abriu. A ilha vai captar a frase.</translation>
     </message>
     <message>
         <source>Start talking. Always On begins from voice activity instead of a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a falar. O Sempre ativo começa com a atividade de voz, não com um botão.</translation>
     </message>
     <message>
         <source>Speech is present. The island is opening the capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há fala. A ilha vai abrir a captura.</translation>
     </message>
     <message>
         <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal como no dia a dia: a escuta acorda com a palavra, grava a sua ideia e para quando faz uma pausa.</translation>
     </message>
     <message>
         <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A escuta começa sozinha: basta começar a falar. O botão abaixo volta a ativá-la.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se ouviu nada. Diga a frase de novo.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepView</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Skip this mode for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar este modo por enquanto</translation>
     </message>
     <message>
         <source>First say</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro diga</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Then say</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois diga</translation>
     </message>
     <message>
         <source>Your words, ready to use</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas palavras, prontas a usar</translation>
     </message>
     <message>
         <source>Your onboarding message will appear here...</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua mensagem de boas-vindas vai aparecer aqui...</translation>
     </message>
     <message>
         <source>Training message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de treino</translation>
     </message>
     <message>
         <source>Voice matching stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A comparação de voz fica neste computador.</translation>
     </message>
 </context>
 <context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler: %1</translation>
     </message>
     <message>
         <source>it is larger than 4 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de 4 MB.</translation>
     </message>
     <message>
         <source>its text encoding is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>a codificação do texto não é reconhecida.</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportModel</name>
     <message>
         <source>Import snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fragmentos</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar dicionário</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as linhas importadas: %1</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportSheet</name>
     <message>
         <source>Choose CSV file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o CSV a importar</translation>
     </message>
     <message>
         <source>CSV or text files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ou texto (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>CSV FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO CSV</translation>
     </message>
     <message>
         <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;&quot;…&quot;&lt;/code&gt; quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira linha é o cabeçalho. Até %1 linhas por importação. Células com várias linhas são suportadas entre aspas &lt;code&gt;&quot;…&quot;&lt;/code&gt;.</translation>
     </message>
     <message>
         <source>Drop a CSV here or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste um CSV para aqui ou escolha um</translation>
     </message>
     <message>
         <source>We&apos;ll show you a summary before anything lands in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de algo entrar na sua biblioteca, verá um resumo.</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher CSV…</translation>
     </message>
     <message>
         <source>Parsing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de %1…</translation>
     </message>
     <message>
         <source>CAP: %1 ROWS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITE: %1 LINHAS</translation>
     </message>
     <message>
         <source>ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>prontas a importar</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoradas</translation>
     </message>
     <message>
         <source>WHY SOME ROWS WERE SKIPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTIVO DAS LINHAS IGNORADAS</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… e mais %1</translation>
     </message>
     <message>
         <source>Pick another</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outro</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada a importar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>LibraryPresentation</name>
     <message>
         <source>Uncategorised</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem categoria</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>Brands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras</translation>
     </message>
     <message>
         <source>You taught</source>
-        <translation type="unfinished"></translation>
+        <translation>Que ensinou</translation>
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendidas automaticamente</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
 </context>
 <context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta…</translation>
     </message>
     <message>
         <source>Polishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em polimento…</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>Colado</translation>
     </message>
     <message>
         <source>Last attempt failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A última tentativa falhou</translation>
     </message>
     <message>
         <source>Paused for audio route</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa pela rota de áudio</translation>
     </message>
     <message>
         <source>Ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta ambiente</translation>
     </message>
     <message>
         <source>Hold %1 to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha %1 para ditar</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão </translation>
     </message>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual ao sistema</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da interface</translation>
     </message>
     <message>
         <source>Open Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Nolvar</translation>
     </message>
     <message>
         <source>Copy last transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a última transcrição</translation>
     </message>
     <message>
         <source>Pause ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar a escuta ambiente</translation>
     </message>
     <message>
         <source>Start ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a escuta ambiente</translation>
     </message>
     <message>
         <source>Restart voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar a identificação de voz</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>No transcript yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há transcrições</translation>
     </message>
     <message>
         <source>Your dictations land here once you have dictated something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seus ditados aparecem aqui depois de ditar alguma coisa.</translation>
     </message>
     <message>
         <source>Ambient listening is off</source>
-        <translation type="unfinished"></translation>
+        <translation>A escuta ambiente está desligada</translation>
     </message>
     <message>
         <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar só ouve enquanto mantém a tecla de atalho. Para ouvir em mãos livres, escolha Palavra de ativação ou Sempre ativo em Configurações, Ativação.</translation>
     </message>
     <message>
         <source>Finish setting up first</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine primeiro a configuração</translation>
     </message>
     <message>
         <source>The settings open once the setup in the Nolvar window is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações abrem depois de concluir a configuração na janela do Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
     <message>
         <source>Follows whatever the system picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o que o sistema escolher</translation>
     </message>
     <message>
         <source>Follows whatever the system picks (currently %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o que o sistema escolher (atualmente %1)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Currently the system default</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualmente o padrão do sistema</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerSheet</name>
     <message>
         <source>Choose microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher microfone</translation>
     </message>
     <message>
         <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha de que microfone o Nolvar capta. Com um headset Bluetooth, escolha o microfone integrado do computador para manter a música e o vídeo em estéreo: o microfone do próprio headset passaria tudo para mono.</translation>
     </message>
 </context>
 <context>
     <name>NetworkReachability</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhece as passagens entre offline e online para que o polimento se degrade com suavidade.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>NolvarAlert</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFlowView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMessagePreview</name>
     <message>
         <source>Example email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail de exemplo</translation>
     </message>
     <message>
         <source>Tomorrow&apos;s presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>A apresentação de amanhã</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, Maya,
+
+A apresentação está pronta para a sua revisão. Avise se tiver algum comentário antes da reunião de amanhã.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, Maya,
+
+A apresentação está concluída. Reveja antes da reunião de amanhã para podermos confirmar os próximos passos.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, Maya,
+
+A apresentação está pronta. Veja quando tiver um momento; amanhã vemos os seus comentários.</translation>
     </message>
     <message>
         <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya, apresentação pronta. Uma revisão rápida hoje e amanhã está tudo certo.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, Maya!
+
+A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPreviewToolbar</name>
     <message>
         <source>Onboarding preview controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos da pré-visualização da configuração inicial</translation>
     </message>
     <message>
         <source>PREVIEW · NOTHING IS SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉ-VISUALIZAÇÃO · NADA É GUARDADO</translation>
     </message>
     <message>
         <source>Previous preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo anterior da pré-visualização</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Exit onboarding preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da pré-visualização da configuração inicial</translation>
     </message>
     <message>
         <source>Next preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo seguinte da pré-visualização</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
         <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão %1 ainda falta. Conceda num passo anterior ou nas configurações do sistema e tente novamente.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar ainda não conseguiu começar a gravar na ilha. Tente novamente daqui a pouco.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingShell</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
 </context>
 <context>
     <name>OnboardingStoryView</name>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionados: %1</translation>
     </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
     <message>
         <source>The voice sample could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível substituir a amostra de voz.</translation>
     </message>
     <message>
         <source>The folder for voice samples could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta das amostras de voz.</translation>
     </message>
     <message>
         <source>Record %1 more voice samples before saving your voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave mais %1 amostras de voz antes de guardar a impressão vocal.</translation>
     </message>
 </context>
 <context>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página está a caminho.</translation>
     </message>
 </context>
 <context>
     <name>PaneOnItsWay</name>
     <message>
         <source>This pane is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este painel está a caminho.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colar · clique para copiar · Ctrl+Alt+V cola</translation>
     </message>
 </context>
 <context>
     <name>PasteFailureCause</name>
     <message>
         <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar não conseguiu ver que campo tem o foco, por isso não escreveu; o texto está na área de transferência.</translation>
     </message>
 </context>
 <context>
     <name>PendingStepView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>PermissionBannerModel</name>
     <message>
         <source>%1 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário: %1.</translation>
     </message>
     <message>
         <source>Without it Nolvar can&apos;t transcribe a single word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem isto, o Nolvar não consegue transcrever uma única palavra.</translation>
     </message>
     <message>
         <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Reconhecimento de fala é necessário para as palavras de ativação e a conclusão automática por palavra de fim.</translation>
     </message>
     <message>
         <source>Accessibility is required to insert polished text into the focused app.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Acessibilidade é necessária para inserir o texto polido no programa em foco.</translation>
     </message>
     <message>
         <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Supervisão de entrada é necessária para os atalhos globais enquanto outros programas estão em foco.</translation>
     </message>
 </context>
 <context>
     <name>PermissionGateModel</name>
     <message>
         <source>Checking the current permission state for this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação do estado atual das permissões para este modo.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>As linhas abaixo vêm de uma única leitura ao vivo das permissões. A Palavra de ativação precisa de Microfone e Reconhecimento de fala para começar.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>As linhas abaixo vêm de uma única leitura ao vivo das permissões. Este modo precisa de Microfone para começar o ditado.</translation>
     </message>
     <message>
         <source>Continue to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar para o Nolvar</translation>
     </message>
     <message>
         <source>Checking permissions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de permissões...</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Still need: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda falta: %1</translation>
     </message>
     <message>
         <source>Application ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do programa</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Executável</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
 </context>
 <context>
     <name>PermissionPresentation</name>
     <message>
         <source>mic</source>
-        <translation type="unfinished"></translation>
+        <translation>microfone</translation>
     </message>
     <message>
         <source>speech</source>
-        <translation type="unfinished"></translation>
+        <translation>fala</translation>
     </message>
     <message>
         <source>accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>acessibilidade</translation>
     </message>
     <message>
         <source>input monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>supervisão de entrada</translation>
     </message>
 </context>
 <context>
     <name>PermissionRowView</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>EM VERIFICAÇÃO</translation>
     </message>
 </context>
 <context>
     <name>PermissionWatcher</name>
     <message>
         <source>GRANTED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCEDIDA</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Configurações</translation>
     </message>
 </context>
 <context>
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation type="unfinished"></translation>
+        <translation>VAMOS PREPARAR O NOLVAR</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões necessárias para o Nolvar.</translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>NECESSÁRIA</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Which build is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que compilação é esta?</translation>
     </message>
     <message>
         <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar lê cada permissão desta sessão do sistema: uma fonte de captura acessível, o bus de acessibilidade e o acesso à entrada. As linhas abaixo indicam a compilação em execução.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsStepView</name>
     <message>
         <source>Let’s make your computer listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos preparar o computador para ouvir.</translation>
     </message>
     <message>
         <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas permissões permitem ao Nolvar ouvi-lo e escrever onde trabalha. A decisão é sua em cada uma.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Grant all four to continue (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceda as quatro para continuar (%1/%2)</translation>
     </message>
     <message>
         <source>Continue with limited setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com configuração limitada</translation>
     </message>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone basta para começar. As restantes permissões ativam a palavra de ativação, a colagem e os atalhos globais. Conceda quando quiser em Configurações → Sistema.</translation>
     </message>
 </context>
 <context>
     <name>PolishIntensities</name>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpo</translation>
     </message>
     <message>
         <source>Tidy</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrumado</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever</translation>
     </message>
     <message>
         <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem IA no ditado normal. Se um fragmento guardado corresponder, o Nolvar usa Arrumado para o preencher com o que disse.</translation>
     </message>
     <message>
         <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação, remoção de muletas e autocorreções. As palavras ficam como as disse.</translation>
     </message>
     <message>
         <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correções gramaticais leves. A sua voz mantém-se. Cerca de 95% das suas palavras originais.</translation>
     </message>
     <message>
         <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-        <translation type="unfinished"></translation>
+        <translation>Polimento completo com o tom aplicado. Reestrutura para o formato de destino (p. ex., e-mail).</translation>
     </message>
 </context>
 <context>
     <name>PolishPane</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polimento</translation>
     </message>
     <message>
         <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>A voz com que o Nolvar escreve por padrão, usada em todos os programas sem definição própria. Os programas com configurações próprias em Programas têm prioridade quando estão em foco.</translation>
     </message>
     <message>
         <source>Polish style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de polimento</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Polish in a named register — pick one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polir num estilo definido: escolha um abaixo.</translation>
     </message>
     <message>
         <source>Custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrução própria</translation>
     </message>
     <message>
         <source>Use your own free-form polish instruction for every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a sua própria instrução de polimento livre em todos os programas.</translation>
     </message>
     <message>
         <source>Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrução de polimento própria</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique ao Nolvar, em linguagem simples, como reescrever o seu ditado. Aplica-se a todos os programas sem instrução própria. Um parágrafo no máximo.</translation>
     </message>
     <message>
         <source>Tone presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons predefinidos</translation>
     </message>
     <message>
         <source>Default polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade de polimento padrão</translation>
     </message>
     <message>
         <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto o Nolvar limpa o texto depois da transcrição. Rápido fica local, a não ser que um fragmento guardado corresponda; esse ditado usa Arrumado. Reescrever refaz todo o formato. Os programas com intensidade própria em Programas têm prioridade quando estão em foco.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade do polimento</translation>
     </message>
 </context>
 <context>
     <name>PolishPaneModel</name>
     <message>
         <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a escolha de tom, por isso pode perder-se ao sair do Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>PostAction</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Enter</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Enter</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Shift+Enter</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Enter</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só colar. O envio é manual.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar Enter depois de colar: envia formulários e conversas com Enter.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar Ctrl+Enter: envio no Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar ⇧+Enter: nova linha em programas onde Enter envia.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab e depois Enter: títulos de cartões do Trello, resumos do Jira.</translation>
     </message>
 </context>
 <context>
     <name>PostActions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Enter</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Enter</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Shift+Enter</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Enter</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só colar. O envio é manual.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar Enter depois de colar: envia formulários e conversas com Enter.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar Ctrl+Enter: envio no Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar ⇧+Enter: nova linha em programas onde Enter envia.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab e depois Enter: títulos de cartões do Trello, resumos do Jira.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepModel</name>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>então, novidade rápida, aquele assunto está praticamente feito, daqui a pouco envio os detalhes e vemos os próximos passos</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho descontraído</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontraído</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POLIDO · %1</translation>
     </message>
     <message>
         <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga a frase abaixo usando %1, o modo que escolheu. O Nolvar vai polir no seu tom “%2”, e pode voltar a polir em qualquer outro tom diretamente na ilha.</translation>
     </message>
     <message>
         <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece simplesmente a falar, sem botão. O Nolvar começa quando ouve a sua voz e para sozinho quando faz uma pausa.</translation>
     </message>
     <message>
         <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga &quot;%1&quot; em voz alta e depois a frase. O Nolvar abre assim que ouve a palavra de ativação e fecha quando faz uma pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha pressionado o botão abaixo e fale; solte quando terminar. No dia a dia: duplo toque mantido no touchpad ou no mouse, ou mantenha %1.</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla de atalho do ditado</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine na ilha</translation>
     </message>
     <message>
         <source>Just start talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece simplesmente a falar…</translation>
     </message>
     <message>
         <source>Waiting for the wake word…</source>
-        <translation type="unfinished"></translation>
+        <translation>À espera da palavra de ativação…</translation>
     </message>
     <message>
         <source>Hold the button to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o botão para falar</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Em gravação</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Polido</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>À espera da palavra de ativação</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Microfone e o Reconhecimento de fala são necessários para a palavra de ativação. Conceda num passo anterior e volte.</translation>
     </message>
     <message>
         <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário acesso ao microfone. Conceda num passo anterior e volte.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se ouviu nada. Diga a mensagem de novo.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepView</name>
     <message>
         <source>Try it for real.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente de verdade.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga algo como</translation>
     </message>
     <message>
         <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale com naturalidade em qualquer dos idiomas que escolheu: o Nolvar limpa as arestas.</translation>
     </message>
     <message>
         <source>How to do it · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Como fazer · %1</translation>
     </message>
     <message>
         <source>Your first draft</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu primeiro rascunho</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto final vai aparecer aqui.</translation>
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer outro estilo? Toque num tom na ilha abaixo para ouvir o texto polido de novo: é assim que muda de tom quando quiser.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 amostras</translation>
     </message>
     <message>
         <source>Listening — keep talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta: continue a falar…</translation>
     </message>
     <message>
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha para falar</translation>
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Não começa? Toque para gravar</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPane</name>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados e privacidade</translation>
     </message>
     <message>
         <source>How Nolvar handles your audio, transcripts, and account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o Nolvar trata o seu áudio, as transcrições e os dados da conta.</translation>
     </message>
     <message>
         <source>RETENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RETENÇÃO</translation>
     </message>
     <message>
         <source>Audio retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenção de áudio</translation>
     </message>
     <message>
         <source>Recordings are deleted from our servers immediately after polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>As gravações são apagadas dos nossos servidores logo após o polimento.</translation>
     </message>
     <message>
         <source>Zero retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenção zero</translation>
     </message>
     <message>
         <source>Local history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico local</translation>
     </message>
     <message>
         <source>Dictations stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ditados ficam neste computador.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓSTICO</translation>
     </message>
     <message>
         <source>Write local diagnostic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever log de diagnóstico local</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar diagnóstico ao Nolvar</translation>
     </message>
     <message>
         <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia periodicamente o log de eventos recente (nunca as gravações nem o texto ditado: o conteúdo é removido antes de ser escrito) para podermos corrigir problemas em computadores reais. Um instantâneo por conta, substituído a cada envio.</translation>
     </message>
     <message>
         <source>COMPLIANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFORMIDADE</translation>
     </message>
     <message>
         <source>GDPR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGPD</translation>
     </message>
     <message>
         <source>Data export + delete on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação e eliminação de dados a pedido.</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
         <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda eventos recentes do programa neste computador para pedidos de suporte. Desligue se preferir que nada fique no disco.</translation>
     </message>
     <message>
         <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda eventos recentes do programa em %1 para pedidos de suporte. Desligue se preferir que nada fique no disco.</translation>
     </message>
 </context>
 <context>
     <name>RecentDictationsModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
 </context>
 <context>
     <name>RightRailModel</name>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dia</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>Unlocked — your voice signature is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueado: a sua assinatura vocal está ativa.</translation>
     </message>
     <message>
         <source>Discover how you use your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubra como usa a sua voz.</translation>
     </message>
     <message>
         <source>UNLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>DESBLOQUEADO</translation>
     </message>
     <message>
         <source>Unlocks in %1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueia em %1 palavras</translation>
     </message>
 </context>
 <context>
     <name>RightRailView</name>
     <message>
         <source>· Session</source>
-        <translation type="unfinished"></translation>
+        <translation>· Sessão</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>palavras no total</translation>
     </message>
     <message>
         <source>wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de voz</translation>
     </message>
     <message>
         <source>Your Voice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu perfil de voz</translation>
     </message>
 </context>
 <context>
     <name>SearchField</name>
     <message>
         <source>Ctrl F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl F</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealth</name>
     <message>
         <source>Degraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado: %1</translation>
     </message>
     <message>
         <source>Failed (retry in %1s): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou (nova tentativa em %1 s): %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou: %1</translation>
     </message>
     <message>
         <source>Fatal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatal: %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Não iniciado</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução</translation>
     </message>
     <message>
         <source>One or more services in fatal state</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ou mais serviços em estado fatal</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealthPane</name>
     <message>
         <source>Service health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado dos serviços</translation>
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado ao vivo de cada serviço crítico em segundo plano. Toque em Reiniciar num serviço preso num erro.</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Restarting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciando…</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>No services registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há serviços.</translation>
     </message>
     <message>
         <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os serviços aparecem quando iniciam. Se esta lista continuar vazia, verifique se a escuta ambiente está ligada.</translation>
     </message>
     <message>
         <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado dos serviços é refeito a cada início do programa. A recuperação em segundo plano (nova tentativa, vigilância, reinício automático) funciona sozinha na maioria das falhas; o botão Reiniciar é para quando a recuperação automática esgotou a sua margem.</translation>
     </message>
 </context>
 <context>
     <name>SettingsRootView</name>
     <message>
         <source>· Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>· Configurações</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓSTICO</translation>
     </message>
 </context>
 <context>
     <name>SettingsSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>SidebarModel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário</translation>
     </message>
     <message>
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar %1</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1</translation>
     </message>
     <message>
         <source>Package updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações de pacotes</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização falhou</translation>
     </message>
     <message>
         <source>Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Checking updates</source>
-        <translation type="unfinished"></translation>
+        <translation>À procura de atualizações</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>Updates off (dev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações desligadas (dev)</translation>
     </message>
 </context>
 <context>
     <name>SidebarView</name>
     <message>
         <source>nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>nolvar</translation>
     </message>
 </context>
 <context>
     <name>SignUpStepView</name>
     <message>
         <source>Welcome back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá de novo.</translation>
     </message>
     <message>
         <source>Your voice. Your Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua voz. O seu Nolvar.</translation>
     </message>
     <message>
         <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão expirou. Inicie sessão de novo para continuar a ditar; as configurações e o perfil de voz ficam neste computador. Vai concluir no navegador e voltar aqui automaticamente.</translation>
     </message>
     <message>
         <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sessão para começar a transformar fala em texto final. O navegador vai abrir e depois volta para aqui.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com Google</translation>
     </message>
     <message>
         <source>Opening your browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>O navegador vai abrir…</translation>
     </message>
     <message>
         <source>Finish in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua no navegador. Voltará aqui automaticamente.</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de sessão quase concluído…</translation>
     </message>
     <message>
         <source>Nothing happened? Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada aconteceu? Recomeçar</translation>
     </message>
     <message>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao iniciar sessão, aceita os nossos Termos e a Política de Privacidade.</translation>
     </message>
 </context>
 <context>
     <name>SignedInCard</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão iniciada</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Use another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar outra conta</translation>
     </message>
     <message>
         <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode continuar com esta conta ou terminar sessão e associar outra conta Apple/Google.</translation>
     </message>
 </context>
 <context>
     <name>SilencePauseSettings</name>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas · %2 caracteres</translation>
     </message>
     <message>
         <source>Edit snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar fragmento</translation>
     </message>
     <message>
         <source>Teach Nolvar a snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensinar um fragmento ao Nolvar</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorSheet</name>
     <message>
         <source>Say a short trigger — get a full block of text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga um acionador curto e receba um bloco de texto completo.</translation>
     </message>
     <message>
         <source>Click to disable (won&apos;t fire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para desativar (não será usado)</translation>
     </message>
     <message>
         <source>Click to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ativar</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>WHEN YOU SAY</source>
-        <translation type="unfinished"></translation>
+        <translation>QUANDO DISSER</translation>
     </message>
     <message>
         <source>your trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu acionador</translation>
     </message>
     <message>
         <source>your expansion text</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu texto expandido</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>ACIONADOR</translation>
     </message>
     <message>
         <source>sig</source>
-        <translation type="unfinished"></translation>
+        <translation>assin</translation>
     </message>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>EXPANSION</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPANSÃO</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODO</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Verbatim</source>
-        <translation type="unfinished"></translation>
+        <translation>Literal</translation>
     </message>
     <message>
         <source>Fill from speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher com a fala</translation>
     </message>
     <message>
         <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir sempre o texto exatamente como está escrito (assinaturas, endereços, respostas prontas).</translation>
     </message>
     <message>
         <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratar sempre o texto como um formato e organizar o ditado nas suas partes. Uma correspondência usa Arrumado quando o programa está em Rápido.</translation>
     </message>
     <message>
         <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar decide: inserir o texto tal como está ou preencher um modelo com o ditado. Uma correspondência pode usar Arrumado mesmo com o programa em Rápido.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis</translation>
     </message>
     <message>
         <source>INSERT VARIABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERIR VARIÁVEL</translation>
     </message>
     <message>
         <source>Variables resolve at the moment you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>As variáveis são resolvidas no momento do ditado.</translation>
     </message>
     <message numerus="yes">
         <source>Fire in %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usado em %n programa</numerusform>
+            <numerusform>Usado em %n programas</numerusform>
         </translation>
     </message>
     <message>
         <source>Fire in all apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado em todos os programas</translation>
     </message>
     <message>
         <source>PICK APPS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCOLHER PROGRAMAS</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Custom app IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>IDs de programa próprios</translation>
     </message>
     <message>
         <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>IDs de programas do sistema separados por vírgulas. Para programas que não estão na lista acima.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Save snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar fragmento</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha os dois campos</translation>
     </message>
 </context>
 <context>
     <name>SnippetListModel</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>uso</translation>
     </message>
     <message>
         <source>uses</source>
-        <translation type="unfinished"></translation>
+        <translation>usos</translation>
     </message>
     <message>
         <source>snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>fragmento</translation>
     </message>
     <message>
         <source>snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>fragmentos</translation>
     </message>
     <message>
         <source>trigger fired</source>
-        <translation type="unfinished"></translation>
+        <translation>acionamento</translation>
     </message>
     <message>
         <source>triggers fired</source>
-        <translation type="unfinished"></translation>
+        <translation>acionamentos</translation>
     </message>
     <message>
         <source>saved typing</source>
-        <translation type="unfinished"></translation>
+        <translation>escrita poupada</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the snippets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar os fragmentos: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de hoje</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora atual</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de transferência</translation>
     </message>
     <message>
         <source>Whatever you copied last</source>
-        <translation type="unfinished"></translation>
+        <translation>O que copiou por último</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa atual</translation>
     </message>
     <message>
         <source>Telegram, Mail, Slack…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram, Mail, Slack…</translation>
     </message>
     <message>
         <source>Your email</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu e-mail</translation>
     </message>
     <message>
         <source>From your Nolvar sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Do seu início de sessão no Nolvar</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu nome</translation>
     </message>
 </context>
 <context>
     <name>SnippetsListView</name>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas · %2 caracteres</translation>
     </message>
     <message>
         <source>NEVER FIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>NUNCA USADO</translation>
     </message>
     <message>
         <source>· Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>· Fragmentos</translation>
     </message>
     <message>
         <source>Speak short. Send long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale curto. Envie longo.</translation>
     </message>
     <message>
         <source>Trigger any block of text with a short voice cue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira qualquer bloco de texto com uma deixa de voz curta.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>+  New snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Novo fragmento</translation>
     </message>
     <message>
         <source>LIVE IN DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVO NO DITADO</translation>
     </message>
     <message>
         <source>Say the trigger anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga o acionador em qualquer lugar</translation>
     </message>
     <message>
         <source>Search triggers or body…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar acionadores ou texto…</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
     <message>
         <source>Most used</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais usados</translation>
     </message>
     <message>
         <source>A → Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A → Z</translation>
     </message>
     <message>
         <source>No snippets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há fragmentos</translation>
     </message>
     <message>
         <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina um acionador como &quot;assin&quot;: diga uma vez e receba a sua assinatura de e-mail completa. Ótimo para endereços, apresentações e modelos de instruções.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar o primeiro fragmento</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar pesquisa</translation>
     </message>
     <message>
         <source>All snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os fragmentos</translation>
     </message>
     <message>
         <source>Use your snippet for this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o seu fragmento para este modelo?</translation>
     </message>
     <message>
         <source>Already in Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está no Nolvar</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>One of your snippets already says this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um dos seus fragmentos já diz isto.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os dois</translation>
     </message>
     <message>
         <source>Use mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o meu</translation>
     </message>
     <message>
         <source>Export snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar fragmentos</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>SoundClassifier</name>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Em preparação</translation>
     </message>
     <message>
         <source>Voice detection recovery pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperação da identificação de voz pendente</translation>
     </message>
     <message>
         <source>Voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação de voz</translation>
     </message>
     <message>
         <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhece quando fala para que a palavra de ativação e o modo sempre ativo possam reagir. Usa um modelo de fala no dispositivo e heurísticas de som.</translation>
     </message>
     <message>
         <source>Voice detection waiting for microphone audio</source>
-        <translation type="unfinished"></translation>
+        <translation>A identificação de voz espera pelo áudio do microfone</translation>
     </message>
     <message>
         <source>Voice detection stopped — auto-restart in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação de voz parada: reinício automático em curso</translation>
     </message>
 </context>
 <context>
     <name>SpeakChip</name>
     <message>
         <source>Speak   </source>
-        <translation type="unfinished"></translation>
+        <translation>Fale   </translation>
     </message>
 </context>
 <context>
     <name>SpeakerModelFolder</name>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque um modelo de locutor (%1 ou %2) em %3.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifier</name>
     <message>
         <source>Owner voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz do dono</translation>
     </message>
     <message>
         <source>Recognises your voice in hands-free dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhece a sua voz no ditado mãos livres.</translation>
     </message>
     <message>
         <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum modelo de locutor instalado na pasta de modelos: a sua voz não pode ser reconhecida.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
         <source>Couldn&apos;t decode audio at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o áudio em %1.</translation>
     </message>
     <message>
         <source>Need at least one enrollment sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessária pelo menos uma amostra de voz.</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheet</name>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas que falo</translation>
     </message>
     <message>
         <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe o Whisper nos seus idiomas: o reconhecimento automático do idioma falha em clipes curtos.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONÍVEIS</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheetModel</name>
     <message>
         <source>ACTIVE (PRIMARY)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVOS (PRINCIPAL)</translation>
     </message>
     <message>
         <source>ACTIVE (PRIMARY FIRST)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVOS (PRINCIPAL PRIMEIRO)</translation>
     </message>
 </context>
 <context>
     <name>StepChoiceSaver</name>
     <message>
         <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a sua escolha, por isso o Nolvar pode não se lembrar dela. Clique de novo em Continuar para seguir na mesma.</translation>
     </message>
 </context>
 <context>
     <name>StepLabels</name>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Treino</translation>
     </message>
     <message>
         <source>First App</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro programa</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckModel</name>
     <message>
         <source>I heard you say %1, but I wrote %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvi dizer %1, mas escrevi %2.</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckSheet</name>
     <message>
         <source>Should I learn this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devo aprender isto?</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>I heard you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvi dizer</translation>
     </message>
     <message>
         <source>but I wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>mas escrevi</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Teach Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensinar ao Nolvar</translation>
     </message>
     <message>
         <source>teach</source>
-        <translation type="unfinished"></translation>
+        <translation>ensinar</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorar</translation>
     </message>
     <message>
         <source>All caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo em dia</translation>
     </message>
     <message>
         <source>I&apos;ll keep listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vou continuar a ouvir.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
     <message>
         <source>Generating suggestions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando sugestões…</translation>
     </message>
     <message>
         <source>No suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem sugestões</translation>
     </message>
 </context>
 <context>
     <name>SuggestionRow</name>
     <message>
         <source>Suggestion %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão %1: %2</translation>
     </message>
     <message>
         <source>Press Tab to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Tab para aceitar</translation>
     </message>
     <message>
         <source>Press Control %1 to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Control %1 para inserir</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
 </context>
 <context>
     <name>SystemPane</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>OS permissions and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões do sistema e atualizações.</translation>
     </message>
     <message>
         <source>REQUIRED PERMISSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERMISSÕES NECESSÁRIAS</translation>
     </message>
     <message>
         <source>UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>ATUALIZAÇÕES</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Current build</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilação atual</translation>
     </message>
 </context>
 <context>
     <name>SystemPaneModel</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>EM VERIFICAÇÃO</translation>
     </message>
     <message>
         <source>Update feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed de atualizações: %1</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem feed</translation>
     </message>
 </context>
 <context>
     <name>TonePresetLocalization</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontraído</translation>
     </message>
     <message>
         <source>Quick &amp; friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido e simpático</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho descontraído</translation>
     </message>
     <message>
         <source>Polished but human</source>
-        <translation type="unfinished"></translation>
+        <translation>Polido mas humano</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal</translation>
     </message>
     <message>
         <source>Email-grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível e-mail</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional</translation>
     </message>
     <message>
         <source>Buttoned-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal e sóbrio</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto</translation>
     </message>
     <message>
         <source>Short &amp; strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Curto e forte</translation>
     </message>
 </context>
 <context>
     <name>ToneStepView</name>
     <message>
         <source>Make it sound like you.</source>
-        <translation type="unfinished"></translation>
+        <translation>À sua maneira.</translation>
     </message>
     <message>
         <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mesma ideia, outra sensação. Escolha o seu tom de todos os dias e veja o exemplo mudar.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
     <name>TrackpadHoldDemo</name>
     <message>
         <source>Good. Now click again and keep holding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom. Agora clique de novo e mantenha.</translation>
     </message>
     <message>
         <source>Holding. Speak while this stays lit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantido. Fale enquanto isto estiver aceso.</translation>
     </message>
     <message>
         <source>Perfect. Release finishes the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfeito. Soltar termina a frase.</translation>
     </message>
     <message>
         <source>Try it here: click, then click-and-hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente aqui: clique e depois clique e mantenha.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadPracticeArea</name>
     <message>
         <source>Click · hold · release</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique · mantenha · solte</translation>
     </message>
     <message>
         <source>Double-press and hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplo toque mantido para ditar</translation>
     </message>
 </context>
 <context>
     <name>TranslateTarget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>My second language</source>
-        <translation type="unfinished"></translation>
+        <translation>O meu segundo idioma</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>TryDictationCard</name>
     <message>
         <source>· Try dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>· Experimente o ditado</translation>
     </message>
 </context>
 <context>
     <name>TryDictationModel</name>
     <message>
         <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece um ditado a partir desta janela. O resultado vai para a área de transferência, para colar onde quiser.</translation>
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale com naturalidade: o Nolvar está gravando. Toque em Parar quando terminar.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em polimento… sem muletas e com o seu tom.</translation>
     </message>
     <message>
         <source>Polished: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Polido: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ditar</translation>
     </message>
     <message>
         <source>Stop &amp; polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e polir</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Um momento…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>TryItStateLabel</name>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>EM ESCUTA</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished"></translation>
+        <translation>EM POLIMENTO</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCLUÍDO</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>FALHOU</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilação não tem atualizador próprio. As atualizações vêm do gestor de pacotes ou das versões publicadas pelo projeto.</translation>
     </message>
     <message>
         <source>Update checker is busy or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de atualizações está ocupada ou indisponível.</translation>
     </message>
 </context>
 <context>
     <name>UrlError</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro desconhecido.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido foi cancelado.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>A server with the specified hostname could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi encontrado nenhum servidor com esse nome.</translation>
     </message>
     <message>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao servidor.</translation>
     </message>
     <message>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão de rede foi perdida.</translation>
     </message>
     <message>
         <source>The Internet connection appears to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece não haver conexão à Internet.</translation>
     </message>
     <message>
         <source>A secure connection to the server cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível estabelecer uma conexão segura com o servidor.</translation>
     </message>
     <message>
         <source>The server returned a bad response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor devolveu uma resposta inválida.</translation>
     </message>
     <message>
         <source>The URL is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este endereço não é suportado.</translation>
     </message>
     <message>
         <source>Too many HTTP redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados redirecionamentos HTTP.</translation>
     </message>
     <message>
         <source>The server requires authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor exige autenticação.</translation>
     </message>
     <message>
         <source>The server requires a client certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor exige um certificado de cliente.</translation>
     </message>
     <message>
         <source>The server can only be reached over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor só está acessível por uma conexão segura.</translation>
     </message>
 </context>
 <context>
     <name>UserSession</name>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta dos servidores do Nolvar para apagar a conta. Inicie sessão de novo e repita a eliminação em Conta → Apagar dados da conta.</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommandStore</name>
     <message>
         <source>Add a command name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um nome ao comando.</translation>
     </message>
     <message>
         <source>Add at least one trigger phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione pelo menos uma frase acionadora.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlow</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>limiar %1</translation>
     </message>
     <message>
         <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil atual com %1 modelos. Refazer substitui-os.</translation>
     </message>
     <message>
         <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar um perfil de voz neste computador até ser instalado um modelo de locutor. %1</translation>
     </message>
     <message>
         <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frases gravadas. O Nolvar continua a afinar a impressão vocal à medida que a usa: %2 modelos até agora.</translation>
     </message>
     <message>
         <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar definido em %1 dB · ruído %2 dB · fala %3 dB</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Pick at least one language</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha pelo menos um idioma</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Test my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar a minha voz</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar teste</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>That was too short — read the whole line, then press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado curto: leia a linha inteira e depois pressione Parar.</translation>
     </message>
     <message>
         <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ouvir: verifique o microfone e leia a linha de novo.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlowView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Teach Nolvar your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensine a sua voz ao Nolvar</translation>
     </message>
     <message>
         <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos gravar amostras curtas nos idiomas que fala, com volumes e entoações diferentes, para que a escuta contínua só dispare com a SUA voz e ignore as outras (TV, Instagram, colegas).</translation>
     </message>
     <message>
         <source>Which languages do you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que idiomas fala?</translation>
     </message>
     <message>
         <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos gravar %1 amostras curtas por idioma com entoações diferentes. Assim, a impressão vocal reconhece-o em todos eles.</translation>
     </message>
     <message>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhidos: %1</translation>
     </message>
     <message>
         <source>%1 quick phrases — about a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frases rápidas, cerca de um minuto</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando a impressão vocal...</translation>
     </message>
     <message>
         <source>No voice profile on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há perfil de voz neste computador</translation>
     </message>
     <message>
         <source>Voiceprint built</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão vocal criada</translation>
     </message>
     <message>
         <source>MIC TUNED FOR THIS DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFONE AJUSTADO A ESTE DISPOSITIVO</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ajustar mais tarde em Configurações → Experimental.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado do teste</translation>
     </message>
     <message>
         <source>Test it</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Speak any phrase to verify your voice scores above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga qualquer frase para verificar se a sua voz fica acima do limiar.</translation>
     </message>
     <message>
         <source>PASSED</source>
-        <translation type="unfinished"></translation>
+        <translation>APROVADO</translation>
     </message>
     <message>
         <source>BELOW THRESHOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>ABAIXO DO LIMIAR</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A escuta contínua passa a disparar só com a SUA voz. A impressão vocal adapta-se à medida que usa o programa: cada ditado bem-sucedido a melhora.</translation>
     </message>
 </context>
 <context>
     <name>VoiceKeyParser</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>No key found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tecla encontrada em &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown key &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla desconhecida &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione pelo menos uma tecla.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
         <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes ajustes decidem se um clipe é voz e se é a sua voz. Os padrões foram afinados com milhares de combinações de microfone e sala e servem na maioria dos casos. Mude só se mediu um problema que consegue descrever.</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar tudo para o padrão</translation>
     </message>
     <message>
         <source>Reset all advanced tuning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar todos os ajustes avançados?</translation>
     </message>
     <message>
         <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seus valores personalizados dos 10 ajustes avançados vão ser limpos. O Nolvar volta à base do seu perfil de voz (se o criou) ou aos padrões de fábrica. Os ajustes mudam de imediato na frase seguinte.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAlwaysOnPanelModel</name>
     <message>
         <source>Capturing right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Captando agora</translation>
     </message>
     <message>
         <source>Engaged, waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo, à espera da voz</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em preparação…</translation>
     </message>
     <message>
         <source>Paused while Nolvar&apos;s own window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa enquanto a janela do Nolvar está à frente</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>wasn&apos;t your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>não era a sua voz</translation>
     </message>
     <message>
         <source>no speech heard</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma fala ouvida</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado curto</translation>
     </message>
     <message>
         <source>not for Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>não era para o Nolvar</translation>
     </message>
     <message>
         <source>empty transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>transcrição vazia</translation>
     </message>
     <message>
         <source>Last skip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última ignorada: %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboard</name>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de atalho</translation>
     </message>
     <message>
         <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone está desligado até pressionar a tecla de atalho do ditado. Nada é captado agora.</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem perfil de voz: qualquer voz vai acionar. Configure no painel Microfone.</translation>
     </message>
     <message>
         <source>Matched “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Corresponde a “%1”</translation>
     </message>
     <message>
         <source>via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>via %1</translation>
     </message>
     <message>
         <source>Hearing: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvido: “%1”</translation>
     </message>
     <message>
         <source>matched</source>
-        <translation type="unfinished"></translation>
+        <translation>corresp.</translation>
     </message>
     <message>
         <source>partials</source>
-        <translation type="unfinished"></translation>
+        <translation>parciais</translation>
     </message>
     <message>
         <source>buf</source>
-        <translation type="unfinished"></translation>
+        <translation>buffer</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo</translation>
     </message>
     <message>
         <source>voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>com voz</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>enviados</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorados</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboardModel</name>
     <message>
         <source>Voice profile ready · %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de voz pronto · %1 amostras</translation>
     </message>
     <message>
         <source>Voice profile not set up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de voz ainda não configurado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>%1 — hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mantenha para ditar</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabEventRibbonModel</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvido</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Polido</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado</translation>
     </message>
     <message>
         <source>Joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntado</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativação</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação iniciada</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada</translation>
     </message>
     <message>
         <source>Utterance skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase ignorada</translation>
     </message>
     <message>
         <source>Voice checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz verificada</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrito</translation>
     </message>
     <message>
         <source>Sent to focused app</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado para o programa em foco</translation>
     </message>
     <message>
         <source>Joined utterances</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases juntadas</translation>
     </message>
     <message>
         <source>Wake-word event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de palavra de ativação</translation>
     </message>
     <message>
         <source>App update event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de atualização do programa</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabHybridRecognitionTuning</name>
     <message>
         <source>WAKE-WORD RECOGNITION</source>
-        <translation type="unfinished"></translation>
+        <translation>RECONHECIMENTO DA PALAVRA DE ATIVAÇÃO</translation>
     </message>
     <message>
         <source>Recognition engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores de reconhecimento</translation>
     </message>
     <message>
         <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor de fala e o modelo de som no dispositivo ouvem em paralelo; o primeiro a reconhecer a palavra de ativação dispara.</translation>
     </message>
     <message>
         <source>No fires yet — say a wake-word to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem acionamentos: diga uma palavra de ativação para testar.</translation>
     </message>
     <message>
         <source>Advanced phoneme thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiares fonéticos avançados</translation>
     </message>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a sensibilidade da palavra de ativação</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSource</name>
     <message>
         <source>MICROPHONE SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGEM DO MICROFONE</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada</translation>
     </message>
     <message>
         <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Que microfone o Nolvar ouve. Fixe um microfone específico para ignorar mudanças feitas pelo navegador, por videochamadas ou por outros programas.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar…</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Open Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações do microfone</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
         <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O processamento de voz do sistema está ligado: uma entrada com cancelamento de eco ou supressão de ruído pode abafar vozes baixas e rejeitar a palavra de ativação. Volte a pôr o microfone simples como entrada nas configurações de som.</translation>
     </message>
     <message>
         <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone está anormalmente baixo enquanto fala: outro programa pode estar filtrando o som.</translation>
     </message>
     <message>
         <source>Pinned device unavailable — using system default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo fixado indisponível: usando o padrão do sistema.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabModeTuning</name>
     <message>
         <source>KEYBOARD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTE DO TECLADO</translation>
     </message>
     <message>
         <source>Cancel echo from speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o eco do som reproduzido</translation>
     </message>
     <message>
         <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede que o Nolvar ouça o que o computador reproduz. Deixe ligado, a não ser que o microfone tenha cancelamento de eco próprio.</translation>
     </message>
     <message>
         <source>WAKE-WORD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTE DA PALAVRA DE ATIVAÇÃO</translation>
     </message>
     <message>
         <source>ALWAYS-ON TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTE DO SEMPRE ATIVO</translation>
     </message>
     <message>
         <source>Advanced timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempos avançados</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabPane</name>
     <message>
         <source>VoiceLab</source>
-        <translation type="unfinished"></translation>
+        <translation>VoiceLab</translation>
     </message>
     <message>
         <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja como o Nolvar ouve, experimente cada modo e ajuste o que importa.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo</translation>
     </message>
     <message>
         <source>LIVE NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>AO VIVO</translation>
     </message>
     <message>
         <source>TRY IT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPERIMENTE</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>Power-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso avançado</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Nolvar sound model · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de som do Nolvar · %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabSharedRows</name>
     <message>
         <source>Voice-match strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigor da correspondência de voz</translation>
     </message>
     <message>
         <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanta certeza o Nolvar precisa de ter de que é a sua voz antes de transcrever. Mais alto = mais seguro, mas rejeita mais frases suas quando há ruído; mais baixo = mais permissivo.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade do polimento</translation>
     </message>
     <message>
         <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto devo limpar o seu texto depois da transcrição? Rápido fica local, a não ser que um fragmento guardado corresponda; esse ditado usa Arrumado. Reescrever refaz todo o formato.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabStrings</name>
     <message>
         <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha %1 para ditar. O microfone fica desligado o resto do tempo.</translation>
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga %1 para começar a ditar. Só ouve a palavra de ativação: nenhum áudio sai do dispositivo até ser acionado.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure uma frase de ativação na área de ajuste da palavra de ativação abaixo para começar a ditar com a voz: nenhum áudio sai do dispositivo até ser acionado.</translation>
     </message>
     <message>
         <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar ouve continuamente e decide sozinho quando escrever. Só a sua voz verificada é transcrita.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desconhecido</translation>
     </message>
     <message>
         <source>Hearing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala ouvida</translation>
     </message>
     <message>
         <source>Maybe speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvez fala</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Em repouso</translation>
     </message>
     <message>
         <source>Recording (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Em gravação (%1 s)</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em processamento</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>%1 fires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acionamentos</translation>
     </message>
     <message>
         <source>%1s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 s</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 min</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 h</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 d</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItModel</name>
     <message>
         <source>Try in this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentar neste modo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Um momento…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Listening… speak now, then press Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta… fale agora e pressione Parar quando terminar.</translation>
     </message>
     <message>
         <source>Transcribing and polishing — should take a couple of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição e polimento em curso; deve levar uns segundos.</translation>
     </message>
     <message>
         <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione o botão e fale com naturalidade. O Sempre ativo usa o limiar de fala definido acima; se o Nolvar não o captar, experimente baixar o limiar.</translation>
     </message>
     <message>
         <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione o botão e diga algo. Fazemos a mesma transcrição e polimento de uma sessão real com palavra de ativação, mas o resultado fica no VoiceLab.</translation>
     </message>
     <message>
         <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione o botão e fale. Não colamos noutro programa: o texto polido vai para a área de transferência para poder verificar.</translation>
     </message>
     <message>
         <source>(nothing transcribed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nada transcrito)</translation>
     </message>
     <message>
         <source>(no polish output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem resultado do polimento)</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItRow</name>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvido</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Polido</translation>
     </message>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto polido está na área de transferência: Ctrl+V para colar onde quiser.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabWakeWordPanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Preparing wake-word detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação do reconhecimento da palavra de ativação</translation>
     </message>
     <message>
         <source>Listening for your wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Em escuta da sua palavra de ativação</translation>
     </message>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado: %1</translation>
     </message>
     <message>
         <source>Issue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema: %1</translation>
     </message>
 </context>
 <context>
     <name>VoicePane</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o Nolvar o ouve: microfone, perfil de voz e tempos.</translation>
     </message>
     <message>
         <source>VOICE PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERFIL DE VOZ</translation>
     </message>
     <message>
         <source>INPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTRADA</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas que falo</translation>
     </message>
     <message>
         <source>END OF DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM DO DITADO</translation>
     </message>
     <message>
         <source>RECOGNITION SENSITIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SENSIBILIDADE DO RECONHECIMENTO</translation>
     </message>
     <message>
         <source>ACOUSTIC WAKE MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODELO ACÚSTICO DE ATIVAÇÃO</translation>
     </message>
     <message>
         <source>Acoustic wake-word model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo acústico da palavra de ativação</translation>
     </message>
     <message>
         <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um segundo ouvido, baseado no som, para a palavra de ativação, que funciona em qualquer idioma e sotaque, a par do reconhecimento de fala. Desligue se notar ativações falsas.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTAURAR</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar as configurações de voz</translation>
     </message>
     <message>
         <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpa os sete valores de ajuste de voz (duração máxima, sensibilidade ao silêncio, confiança da palavra de fim, pré-gravação/tolerância da ativação, limiar RMS, via rápida). A pausa de fim de frase e a janela de junção têm o seu próprio Restaurar no Voice Lab.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar as configurações de voz?</translation>
     </message>
     <message>
         <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto repõe os padrões de fábrica das sete chaves de ajuste de voz (duração máxima do ditado, sensibilidade ao silêncio, confiança da palavra de fim, pré-gravação/tolerância da ativação, limiar de rejeição RMS e via rápida para frases longas). A pausa de fim de frase e a janela de junção mantêm-se: restaure-as no Voice Lab. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>VoicePaneModel</name>
     <message>
         <source>Re-enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer o perfil de voz</translation>
     </message>
     <message>
         <source>Enroll my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar o meu perfil de voz</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão vocal guardada neste computador. A escuta contínua só dispara com a sua voz.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave %1 frases curtas para que a escuta contínua só dispare com a sua voz.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Whisper vai adivinhar o idioma sozinho, e funciona mal. Escolha os seus.</translation>
     </message>
     <message>
         <source>Used to pin Whisper transcription. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado para fixar a transcrição do Whisper. %1</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCOLHER</translation>
     </message>
 </context>
 <context>
     <name>VoicePipeline</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditado</translation>
     </message>
     <message>
         <source>Runs one dictation from the hotkey to the checked recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa um ditado desde a tecla de atalho até à gravação verificada.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordDetector</name>
     <message>
         <source>Wake-word detector did not receive audio from ambient listener</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor de palavras de ativação não recebeu áudio da escuta ambiente</translation>
     </message>
     <message>
         <source>No wake-word recognition lane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma via de reconhecimento de palavras de ativação disponível.</translation>
     </message>
     <message>
         <source>Wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecedor de palavras de ativação</translation>
     </message>
     <message>
         <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecimento de fala no dispositivo que ouve as suas palavras de ativação. Só é necessário no modo de escuta com palavra de ativação.</translation>
     </message>
     <message>
         <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor de palavras de ativação continua a falhar: %1. Desligue e volte a ligar Mãos livres para tentar de novo.</translation>
     </message>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O motor de áudio falhou: %1</translation>
     </message>
     <message>
         <source>Wake-word is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra de ativação fica em pausa com áudio Bluetooth.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de reconhecimento de fala negada.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão do microfone negada.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecimento de fala não está disponível para este idioma.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordPhraseRules</name>
     <message>
         <source>Too short — needs at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado curta: precisa de pelo menos %1 caracteres.</translation>
     </message>
     <message>
         <source>Already a brand default — works everywhere already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já é uma palavra padrão da marca: já funciona em qualquer lugar.</translation>
     </message>
     <message>
         <source>Already in this app&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está na lista deste programa.</translation>
     </message>
     <message>
         <source>Max %1 per app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de %1 por programa.</translation>
     </message>
 </context>
 <context>
     <name>WebAuthMessages</name>
     <message>
         <source>Sign-in failed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O início de sessão falhou. Tente novamente.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar devolveu uma resposta de início de sessão inválida. Tente novamente.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do Nolvar. Verifique a conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O início de sessão com o Google está temporariamente indisponível. Experimente com a Apple ou tente mais tarde.</translation>
     </message>
     <message>
         <source>This sign-in request expired. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este pedido de início de sessão expirou. Recomece a partir do programa.</translation>
     </message>
     <message>
         <source>This sign-in request could not be verified. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar este pedido de início de sessão. Recomece a partir do programa.</translation>
     </message>
     <message>
         <source>Your web sign-in is no longer valid. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu início de sessão na web já não é válido. Recomece a partir do programa.</translation>
     </message>
     <message>
         <source>The sign-in request was rejected. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido de início de sessão foi rejeitado. Recomece a partir do programa.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar não conseguiu concluir o início de sessão. Tente novamente.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in request securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o pedido de início de sessão com segurança.</translation>
     </message>
     <message>
         <source>Couldn&apos;t build the sign-in URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o endereço de início de sessão.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the sign-in page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página de início de sessão.</translation>
     </message>
     <message>
         <source>This sign-in request expired — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este pedido de início de sessão expirou: recomece a partir do programa.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o resultado do início de sessão com segurança. Tente novamente.</translation>
     </message>
     <message>
         <source>The sign-in callback was incomplete — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do início de sessão chegou incompleta: recomece a partir do programa.</translation>
     </message>
     <message>
         <source>No sign-in is in progress on this computer — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum início de sessão em curso neste computador: recomece a partir do programa.</translation>
     </message>
     <message>
         <source>This sign-in link is no longer active — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este link de início de sessão já não está ativo: recomece a partir do programa.</translation>
     </message>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este link não era válido para este início de sessão. Conclua o início de sessão no navegador ou recomece a partir do programa.</translation>
     </message>
 </context>
 </TS>
