@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation>Mikrofon gestoppt – tippen zum Neustart</translation>
+        <translation>Mikrofon gestoppt – klicken zum Neustart</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Tippe links auf „+ App hinzufügen“, um Apps mit eigenem Diktierverhalten auszuwählen.</translation>
+        <translation>Klick links auf „+ App hinzufügen“, um Apps mit eigenem Diktierverhalten auszuwählen.</translation>
     </message>
 </context>
 <context>
@@ -3899,7 +3899,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation>Lieber ein anderes Gefühl? Tippe unten in der Insel auf einen Ton, um es neu überarbeitet zu hören – so änderst du den Ton jederzeit.</translation>
+        <translation>Lieber ein anderes Gefühl? Klick unten in der Insel auf einen Ton, um es neu überarbeitet zu hören – so änderst du den Ton jederzeit.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
@@ -3915,7 +3915,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation>Startet nicht? Tippen zum Aufnehmen</translation>
+        <translation>Startet nicht? Klicken zum Aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -4115,7 +4115,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation>Live-Status aller wichtigen Hintergrunddienste. Tippe bei einem hängenden Dienst auf Neu starten.</translation>
+        <translation>Live-Status aller wichtigen Hintergrunddienste. Klick bei einem hängenden Dienst auf Neu starten.</translation>
     </message>
     <message>
         <source>Overall</source>
@@ -4789,7 +4789,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Sign Up</source>
-        <translation>Registrieren</translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>Learn</source>
@@ -5059,7 +5059,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation>Sprich ganz natürlich – Nolvar nimmt auf. Tippe auf Stopp, wenn du fertig bist.</translation>
+        <translation>Sprich ganz natürlich – Nolvar nimmt auf. Klick auf Stopp, wenn du fertig bist.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>

@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation>Micro arrêté – touchez pour redémarrer</translation>
+        <translation>Micro arrêté – cliquez pour redémarrer</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Touchez «&#xa0;+ Ajouter une application&#xa0;» à gauche pour choisir les applications auxquelles Nolvar applique une dictée personnalisée.</translation>
+        <translation>Cliquez sur «&#xa0;+ Ajouter une application&#xa0;» à gauche pour choisir les applications auxquelles Nolvar applique une dictée personnalisée.</translation>
     </message>
 </context>
 <context>
@@ -3899,7 +3899,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation>Envie d’un autre style&#x202f;? Touchez un ton dans l’îlot ci-dessous pour l’entendre repeaufiné – c’est ainsi que vous changez de ton à tout moment.</translation>
+        <translation>Envie d’un autre style&#x202f;? Cliquez sur un ton dans l’îlot ci-dessous pour l’entendre repeaufiné – c’est ainsi que vous changez de ton à tout moment.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
@@ -3915,7 +3915,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation>Ça ne démarre pas&#x202f;? Touchez pour enregistrer</translation>
+        <translation>Ça ne démarre pas&#x202f;? Cliquez pour enregistrer</translation>
     </message>
 </context>
 <context>
@@ -4115,7 +4115,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation>État en direct de chaque service d’arrière-plan essentiel. Touchez Redémarrer sur un service bloqué en erreur.</translation>
+        <translation>État en direct de chaque service d’arrière-plan essentiel. Cliquez sur Redémarrer sur un service bloqué en erreur.</translation>
     </message>
     <message>
         <source>Overall</source>
@@ -4234,7 +4234,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>SignUpStepView</name>
     <message>
         <source>Welcome back.</source>
-        <translation>Bon retour.</translation>
+        <translation>Content de vous revoir.</translation>
     </message>
     <message>
         <source>Your voice. Your Nolvar.</source>
@@ -4789,7 +4789,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Sign Up</source>
-        <translation>Inscription</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Learn</source>
@@ -4801,7 +4801,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Practice</source>
-        <translation>Pratique</translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>First App</source>
@@ -5059,7 +5059,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation>Parlez naturellement – Nolvar enregistre. Touchez Arrêter quand vous avez fini.</translation>
+        <translation>Parlez naturellement – Nolvar enregistre. Cliquez sur Arrêter quand vous avez fini.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>

@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation>Microfoon gestopt – tik om te herstarten</translation>
+        <translation>Microfoon gestopt – klik om te herstarten</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Up to date</source>
-        <translation>Bijgewerkt</translation>
+        <translation>Up-to-date</translation>
     </message>
     <message>
         <source>Version %1 is available.</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Tik links op “+ App toevoegen” om apps te kiezen die Nolvar met eigen dicteergedrag moet behandelen.</translation>
+        <translation>Klik links op “+ App toevoegen” om apps te kiezen die Nolvar met eigen dicteergedrag moet behandelen.</translation>
     </message>
 </context>
 <context>
@@ -3899,7 +3899,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation>Liever een ander gevoel? Tik hieronder in het eiland op een toon om het opnieuw verfijnd te horen – zo wijzig je de toon wanneer je wilt.</translation>
+        <translation>Liever een ander gevoel? Klik hieronder in het eiland op een toon om het opnieuw verfijnd te horen – zo wijzig je de toon wanneer je wilt.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
@@ -3915,7 +3915,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation>Start het niet? Tik om op te nemen</translation>
+        <translation>Start het niet? Klik om op te nemen</translation>
     </message>
 </context>
 <context>
@@ -4115,7 +4115,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation>Live status van elke belangrijke achtergronddienst. Tik op Herstarten bij een dienst die in een fouttoestand vastzit.</translation>
+        <translation>Live status van elke belangrijke achtergronddienst. Klik op Herstarten bij een dienst die in een fouttoestand vastzit.</translation>
     </message>
     <message>
         <source>Overall</source>
@@ -4216,7 +4216,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Up to date</source>
-        <translation>Bijgewerkt</translation>
+        <translation>Up-to-date</translation>
     </message>
     <message>
         <source>Updates off (dev)</source>
@@ -4789,7 +4789,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Sign Up</source>
-        <translation>Registreren</translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Learn</source>
@@ -5059,7 +5059,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation>Spreek gewoon – Nolvar neemt op. Tik op Stoppen als je klaar bent.</translation>
+        <translation>Spreek gewoon – Nolvar neemt op. Klik op Stoppen als je klaar bent.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>
