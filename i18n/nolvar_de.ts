@@ -3535,7 +3535,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation>NOLVAR WIRD STARTKLAR GEMACHT</translation>
+        <translation>MACHEN WIR NOLVAR STARTKLAR</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>

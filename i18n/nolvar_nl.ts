@@ -2355,7 +2355,7 @@
     </message>
     <message>
         <source>Speak your first one in.</source>
-        <translation>Spreek je eerste in.</translation>
+        <translation>Spreek je eerste dictaat in.</translation>
     </message>
     <message>
         <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
