@@ -5,878 +5,878 @@
     <name>AIPolishVisual</name>
     <message>
         <source>YOU SAID</source>
-        <translation type="unfinished"></translation>
+        <translation>DU HAST GESAGT</translation>
     </message>
     <message>
         <source>NOLVAR POLISHED</source>
-        <translation type="unfinished"></translation>
+        <translation>VON NOLVAR ÜBERARBEITET</translation>
     </message>
 </context>
 <context>
     <name>AIServiceError</name>
     <message>
         <source>Couldn&apos;t read audio file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei unter %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon ist zu leise (%1 dBFS). Sprich lauter oder prüfe die Toneinstellungen deines Desktops → Eingangslautstärke.</translation>
     </message>
     <message>
         <source>Transcript came back empty — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transkription ist leer – versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvars Transkriptionsdienst ist nicht erreichbar. Prüfe deine Verbindung und versuch es erneut.</translation>
     </message>
 </context>
 <context>
     <name>APIError</name>
     <message>
         <source>Backend returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine leere Antwort geliefert.</translation>
     </message>
 </context>
 <context>
     <name>AccountPane</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Sign-in, profile, and session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung, Profil und Sitzung.</translation>
     </message>
     <message>
         <source>IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTITÄT</translation>
     </message>
     <message>
         <source>CONNECT ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTO VERBINDEN</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SITZUNG</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Disconnects this computer from the current account. Local library, settings, and voice profile stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennt diesen Computer vom aktuellen Konto. Lokale Bibliothek, Einstellungen und Stimmprofil bleiben auf diesem Computer.</translation>
     </message>
     <message>
         <source>Delete account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten löschen</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Delete account data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten löschen?</translation>
     </message>
     <message>
         <source>This removes your Nolvar account from the server (profile, sessions, refresh tokens and usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and tone preset on this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird dein Nolvar-Konto vom Server entfernt (Profil, Sitzungen, Aktualisierungstoken und Nutzungsdaten), und alle Diktate, Textbausteine, Wörterbucheinträge, Stimmprofile und Tonvorlagen auf diesem Computer werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>AccountPaneModel</name>
     <message>
         <source>The account could not be deleted. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto konnte nicht gelöscht werden. Bitte versuch es erneut.</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet</translation>
     </message>
     <message>
         <source>Continue with Apple or Google in your browser to secure your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahre im Browser mit Apple oder Google fort, um dein Konto zu sichern.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Opening browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser wird geöffnet …</translation>
     </message>
     <message>
         <source>Waiting for browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Browser …</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung wird abgeschlossen …</translation>
     </message>
     <message>
         <source>Sign in with browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser anmelden</translation>
     </message>
     <message>
         <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Anmeldung im Browser ab – danach geht es hier automatisch weiter.</translation>
     </message>
     <message>
         <source>Connect your real Apple/Google account. Your settings and voice profile stay on this computer and are claimed by your account — nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde dein echtes Apple- oder Google-Konto. Einstellungen und Stimmprofil bleiben auf diesem Computer und werden deinem Konto zugeordnet – nichts geht verloren.</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht …</translation>
     </message>
     <message>
         <source>Removes your account from the server and wipes every dictation, snippet, and note on this computer. Cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt dein Konto vom Server und löscht alle Diktate, Textbausteine und Notizen auf diesem Computer. Nicht umkehrbar.</translation>
     </message>
     <message>
         <source>Sign in to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Löschen anmelden</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>ActivationPane</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>How Nolvar is triggered — hotkey, pointer gesture, and always-listening mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Nolvar ausgelöst wird – Tastenkürzel, Zeigergeste und Zuhören im Hintergrund.</translation>
     </message>
     <message>
         <source>Accessibility access is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit ist AUS</translation>
     </message>
     <message>
         <source>Nolvar blocks dictation until desktop accessibility (AT-SPI) is on, because polished text must be inserted into the focused field reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar sperrt das Diktieren, bis die Barrierefreiheit des Desktops (AT-SPI) aktiv ist, denn überarbeiteter Text muss zuverlässig ins fokussierte Feld eingefügt werden.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSLÖSER</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Hold the hotkey to dictate; release to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte das Tastenkürzel zum Diktieren; loslassen beendet.</translation>
     </message>
     <message>
         <source>Double-press hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken und halten zum Diktieren</translation>
     </message>
     <message>
         <source>Double-click and keep holding on your touchpad or mouse. Release to insert; quick double-clicks stay normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicke auf Touchpad oder Maus und halte gedrückt. Loslassen fügt ein; schnelle Doppelklicks bleiben normal.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS</translation>
     </message>
     <message>
         <source>WAKE WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVIERUNGSWÖRTER</translation>
     </message>
     <message>
         <source>Brand defaults like “nolvar” and “hey nolvar” always work — no setup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwörter wie „nolvar“ und „hey nolvar“ funktionieren immer – ohne Einrichtung.</translation>
     </message>
     <message>
         <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eigene Aktivierungswörter für eine App hinzuzufügen (z. B. „Прилка“, wenn Telegram fokussiert ist), öffne Apps → wähle die App → setze ihren Modus auf AKTIVIERUNGSWORT – dort erscheinen Editor und Test für Aktivierungswörter.</translation>
     </message>
 </context>
 <context>
     <name>AdvisoryContent</name>
     <message>
         <source>Dismiss for 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 4 Stunden ausblenden</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePane</name>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Einfügen</translation>
     </message>
     <message>
         <source>Clipboard behaviour and the action Nolvar fires after dropping polished text into the focused field. Per-app overrides win when set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten der Zwischenablage und die Aktion, die Nolvar nach dem Einfügen des überarbeiteten Texts ins fokussierte Feld auslöst. App-eigene Einstellungen haben Vorrang.</translation>
     </message>
     <message>
         <source>NOLVAR CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR-ZWISCHENABLAGE</translation>
     </message>
     <message>
         <source>POST-ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLGEAKTION</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGEWÄHLT</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung der Folgeaktion</translation>
     </message>
     <message>
         <source>Wait after the paste before pressing the selected action. Higher is safer for Electron/WebView apps under load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit nach dem Einfügen, bevor die gewählte Aktion ausgelöst wird. Höher ist sicherer für Electron-/WebView-Apps unter Last.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Automatisch zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Preserve system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>System-Zwischenablage erhalten</translation>
     </message>
     <message>
         <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachdem Nolvar Text über die Zwischenablage eingefügt hat, wird wiederhergestellt, was du vor dem Diktat kopiert hattest.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>Paste latest Nolvar item</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Nolvar-Eintrag einfügen</translation>
     </message>
     <message>
         <source>Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den zuletzt diktierten oder erfassten Nolvar-Text ein, ohne Strg+C dauerhaft zu ersetzen.</translation>
     </message>
     <message>
         <source>Capture selection to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Nolvar übernehmen</translation>
     </message>
     <message>
         <source>Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert markierten Text in die Nolvar-Zwischenablage und stellt danach die System-Zwischenablage wieder her.</translation>
     </message>
     <message>
         <source>Clear Nolvar Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar-Zwischenablage leeren</translation>
     </message>
     <message>
         <source>Local Nolvar-owned text history only; your normal system clipboard is never stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der lokale Textverlauf von Nolvar; deine normale System-Zwischenablage wird hier nie gespeichert.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>AmbientListener</name>
     <message>
         <source>Couldn&apos;t start ambient listener: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmikrofon konnte nicht starten: </translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmikrofon konnte nicht starten: engine.start nach %1 s abgelaufen.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff verweigert.</translation>
     </message>
     <message>
         <source>Microphone capture is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon nimmt bereits auf.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmikrofon konnte nicht starten: Das Eingabegerät hat sich beim Start geändert.</translation>
     </message>
     <message>
         <source>Ambient microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmikrofon</translation>
     </message>
     <message>
         <source>Captures audio from your microphone in the background, feeding wake-word, always-on, and voice classifiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt im Hintergrund Audio vom Mikrofon auf – für Aktivierungswort, Immer an und Stimmerkennung.</translation>
     </message>
     <message>
         <source>ambient input pin failed and current route is Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundeingang konnte nicht gebunden werden, und die aktuelle Route ist Bluetooth</translation>
     </message>
     <message>
         <source>input format read raised on a torn-down route (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeformat auf einer abgebauten Route gelesen (%1)</translation>
     </message>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeingabeformat nicht verfügbar (%1 Hz / %2 Kan.).</translation>
     </message>
     <message>
         <source>No audio from microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton vom Mikrofon</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon wird gestartet</translation>
     </message>
     <message>
         <source>microphone permission is not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff ist nicht erteilt</translation>
     </message>
     <message>
         <source>no signed-in user</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Benutzer angemeldet</translation>
     </message>
     <message>
         <source>timed out waiting for shared mic engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf die gemeinsame Mikrofon-Engine</translation>
     </message>
     <message>
         <source>No audio input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audioeingabegerät</translation>
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon gestoppt – klicken zum Neustart</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmikrofon konnte nach %1 harten Abbrüchen nicht starten.</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The local store opens: it was left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Speicher wird geöffnet: Er bleibt, wo er ist</translation>
     </message>
     <message>
         <source>The damaged local store was kept as %1; a fresh one begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beschädigte lokale Speicher wurde als %1 aufbewahrt; ein neuer wird angelegt</translation>
     </message>
     <message>
         <source>The damaged local store could not be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beschädigte lokale Speicher konnte nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <source>The local store could not be opened (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a fresh store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Speicher konnte nicht geöffnet werden (%1): Verlauf, Wörterbuch, Textbausteine und Notizen liegen nur im Arbeitsspeicher und gehen beim Beenden verloren. Starte Nolvar mit %2, um die beschädigte Datei beiseitezulegen und neu zu beginnen.</translation>
     </message>
     <message>
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein privater Ordner für temporäre Dateien angelegt werden (prüfe XDG_RUNTIME_DIR und den temporären Ordner): Diktat und Ereignisprotokoll funktionieren nicht</translation>
     </message>
 </context>
 <context>
     <name>AppEditorRows</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <source>Tell Nolvar how to polish in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar, wie in dieser App überarbeitet werden soll.</translation>
     </message>
     <message>
         <source>clipboard-only delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>nur über die Zwischenablage</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>diese App</translation>
     </message>
     <message>
         <source>this app&apos;s built-in behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>das eigene Verhalten dieser App</translation>
     </message>
     <message>
         <source>global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>globale Einstellungen</translation>
     </message>
     <message>
         <source>global auto-send</source>
-        <translation type="unfinished"></translation>
+        <translation>globales automatisches Senden</translation>
     </message>
 </context>
 <context>
     <name>AppListRow</name>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>App entfernen</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeModel</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeSection</name>
     <message>
         <source>Listen mode in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörmodus in dieser App</translation>
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann das Mikrofon in dieser App offen ist. Global folgt Einstellungen → Experimentell → Modus; ein Modus hier überschreibt das für diese App.</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Add an app</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Search apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps suchen …</translation>
     </message>
     <message>
         <source>LOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>GESPERRT</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditor</name>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitungsstärke</translation>
     </message>
     <message>
         <source>Polish using</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeiten mit</translation>
     </message>
     <message>
         <source>Use global default</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalen Standard verwenden</translation>
     </message>
     <message>
         <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was unter Stimme &amp; Ton gewählt ist.</translation>
     </message>
     <message>
         <source>📝 Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>📝 Eigene Anweisung zur Überarbeitung</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar in einfachen Worten, wie dein Diktat in dieser App umgeschrieben werden soll. Höchstens ein Absatz.</translation>
     </message>
     <message>
         <source>✨ My voice samples</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ Meine Schreibproben</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge ein paar echte Nachrichten ein, die du in %1 geschrieben hast. Nolvar ahmt beim Überarbeiten deinen Stil nach.</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen</translation>
     </message>
     <message>
         <source>Paste a message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht einfügen …</translation>
     </message>
     <message>
         <source>Add sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe hinzufügen</translation>
     </message>
     <message>
         <source>Pause windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenzeiten</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Einfügen</translation>
     </message>
     <message>
         <source>Use inherited default</source>
-        <translation type="unfinished"></translation>
+        <translation>Geerbten Standard verwenden</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGEWÄHLT</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung der Folgeaktion</translation>
     </message>
     <message>
         <source>Wait after Ctrl+V before pressing the selected action in this app. Raise it for Electron/WebView apps if Send beats paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit nach Strg+V, bevor die gewählte Aktion in dieser App ausgelöst wird. Erhöhe sie für Electron-/WebView-Apps, wenn Senden schneller ist als das Einfügen.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Automatisch zurücksetzen</translation>
     </message>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>App entfernen</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe immer auf Englisch.</translation>
     </message>
     <message>
         <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe in deiner Zweitsprache (siehe Allgemein → Sprachen). Sonst auf Englisch.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalsprache beibehalten.</translation>
     </message>
     <message>
         <source>Paste real messages — Nolvar mimics the voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge echte Nachrichten ein – Nolvar ahmt den Stil nach.</translation>
     </message>
     <message numerus="yes">
         <source>%n samples saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Probe gespeichert.</numerusform>
+            <numerusform>%n Proben gespeichert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Currently %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit %1 aus %2.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Pause BETWEEN sentences (stitch window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause ZWISCHEN Sätzen (Zusammenfügen)</translation>
     </message>
     <message>
         <source>After the recorder closes, how long before paste fires. Starting a new sentence inside this window merges both into one paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange nach dem Ende der Aufnahme bis zum Einfügen gewartet wird. Ein neuer Satz in dieser Zeit wird mit dem vorigen zu einer Einfügung zusammengefügt.</translation>
     </message>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Diktatlänge</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation in this app. Above this Nolvar force-stops even mid-sentence. GLOBAL = inherit the value from Settings → Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Obergrenze für ein einzelnes Diktat in dieser App. Darüber stoppt Nolvar auch mitten im Satz. GLOBAL = Wert aus Einstellungen → Stimme übernehmen.</translation>
     </message>
     <message>
         <source>Pause INSIDE a sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause INNERHALB eines Satzes</translation>
     </message>
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Stille mitten im Satz, bevor die Aufnahme endet. Größer = Nachdenkpausen ohne Trennung.</translation>
     </message>
 </context>
 <context>
     <name>AppUpdateService</name>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Stunden</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktualisieren</translation>
     </message>
     <message>
         <source>Ready %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bereit</translation>
     </message>
     <message>
         <source>From your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Über deine Paketverwaltung</translation>
     </message>
     <message>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished">Aktuell</translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar.</translation>
     </message>
     <message>
         <source>Version %1 is downloaded and ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist heruntergeladen und bereit zur Installation.</translation>
     </message>
     <message>
         <source>The Nolvar updater checks for updates about every %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar sucht etwa alle %1 nach Updates.</translation>
     </message>
     <message>
         <source>Contacting the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Feed wird abgefragt.</translation>
     </message>
     <message>
         <source>This build is the latest one in the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version ist die neueste im Update-Feed.</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Feed</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsModel</name>
     <message>
         <source>Switch chat by voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat per Stimme wechseln</translation>
     </message>
     <message>
         <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag „switch to chat about X“ oder „переключи на чат про X“. Findet und öffnet den Chat nach Namen.</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsSection</name>
     <message>
         <source>Voice commands in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachbefehle in dieser App</translation>
     </message>
     <message>
         <source>Custom trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Auslösephrasen</translation>
     </message>
     <message>
         <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Kommas getrennt. Lösen zusätzlich zu den eingebauten Phrasen („переключи на чат“, „switch to chat“) den Chatwechsel aus.</translation>
     </message>
     <message>
         <source>лети к чату, jump to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>spring zum Chat, jump to talk</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsModel</name>
     <message>
         <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrasen, die Nolvar wecken, wenn %1 fokussiert ist. „nolvar“, „hey nolvar“ usw. funktionieren standardmäßig überall – dies sind Extras nur für diese App.</translation>
     </message>
     <message>
         <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine eigenen Aktivierungswörter. Füge unten eines hinzu – z. B. „%1“ oder eine beliebige Phrase, mit der du in diese App diktieren würdest.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu – sag es jetzt</translation>
     </message>
     <message>
         <source>Detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannt!</translation>
     </message>
     <message>
         <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erkannt – ändere die Aussprache oder probier eine längere Phrase</translation>
     </message>
     <message>
         <source>(silence — speak now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Stille – sprich jetzt)</translation>
     </message>
     <message>
         <source>(no transcript)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Transkription)</translation>
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierungswort-Erkennung läuft nicht. Stelle zum Testen den globalen Modus auf Aktivierungswort (Bereich Aktivierung) oder bring %1 in den Vordergrund, damit die App-Einstellung greift.</translation>
     </message>
     <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erkennung filtert Aktivierungswörter nach der App im Vordergrund zum Auslösezeitpunkt. Der Test beobachtet hier NUR Teiltranskripte und funktioniert daher auch, wenn Nolvar im Vordergrund ist.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Linux wird nur englische Sprache erkannt: Eine Phrase in einer anderen Sprache bleibt gespeichert, ein Test damit schlägt aber fehl.</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsSection</name>
     <message>
         <source>Wake words for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswörter für diese App</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu …</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Remove wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort entfernen</translation>
     </message>
     <message>
         <source>Add a wake word for this app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort für diese App hinzufügen …</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Close test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test schließen</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: </translation>
     </message>
     <message>
         <source>Heard: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gehört: </translation>
     </message>
 </context>
 <context>
     <name>AppcastUpdater</name>
     <message>
         <source>The update feed must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed muss über HTTPS bereitgestellt werden.</translation>
     </message>
     <message>
         <source>The update feed is larger than 1 MB; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed ist größer als 1 MB und wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>The update feed answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed antwortete mit Status %1.</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The update feed offers a release whose signed details do not hold; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed bietet eine Version an, deren signierte Angaben nicht stimmen; sie wurde ignoriert.</translation>
     </message>
     <message>
         <source>The update archive must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Archiv muss über HTTPS bereitgestellt werden.</translation>
     </message>
     <message>
         <source>The update archive is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Archiv ist zu groß.</translation>
     </message>
     <message>
         <source>There is no folder to keep the update in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Ordner, in dem das Update abgelegt werden kann.</translation>
     </message>
     <message>
         <source>The update archive is larger than the feed says; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Archiv ist größer als im Feed angegeben und wurde verworfen.</translation>
     </message>
     <message>
         <source>The update archive answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Archiv antwortete mit Status %1.</translation>
     </message>
     <message>
         <source>The update could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update konnte nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>AppleUser</name>
     <message>
         <source>Nolvar user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar-Benutzer</translation>
     </message>
 </context>
 <context>
@@ -894,1752 +894,1752 @@
     <name>AppsPane</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished">Apps</translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Per-app writing style, translate target, and post-paste action. Defaults are sensible — touch only what you want different in a specific app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibstil, Übersetzungsziel und Aktion nach dem Einfügen pro App. Die Standards sind sinnvoll – ändere nur, was in einer bestimmten App anders sein soll.</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>Select an app on the left to edit its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle links eine App, um ihre Einstellungen zu bearbeiten.</translation>
     </message>
     <message>
         <source>No apps configured yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Apps eingerichtet.</translation>
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick links auf „+ App hinzufügen“, um Apps mit eigenem Diktierverhalten auszuwählen.</translation>
     </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>%1 (system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Systemstandard)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>%1 · 16 kHz mono</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 16 kHz mono</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorderService</name>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeingabeformat nicht verfügbar (%1 Hz / %2 Kan.).</translation>
     </message>
 </context>
 <context>
     <name>AuthServiceError</name>
     <message>
         <source>The sign-in request was rejected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeanfrage wurde abgelehnt. Versuch es erneut.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar hat eine ungültige Anmeldeantwort geliefert. Versuch es erneut.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ist nicht erreichbar. Prüfe deine Verbindung und versuch es erneut.</translation>
     </message>
     <message>
         <source>Sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung ist vorübergehend nicht verfügbar.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit Google ist vorübergehend nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>AutocompleteBlockList</name>
     <message>
         <source>Password manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortmanager</translation>
     </message>
     <message>
         <source>Crypto wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Krypto-Wallet</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Editor</translation>
     </message>
     <message>
         <source>VPN client</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-Client</translation>
     </message>
     <message>
         <source>Encrypted notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Notizen</translation>
     </message>
     <message>
         <source>Financial app</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanz-App</translation>
     </message>
     <message>
         <source>System security</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsicherheit</translation>
     </message>
     <message>
         <source>Security-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskritisch</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePane</name>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartes Tippen</translation>
     </message>
     <message>
         <source>AI-powered autocomplete that learns your style from your previous polished dictations. Suggestions appear in a dropdown near your cursor — press Tab to accept the first one or Ctrl+1-Ctrl+4 to pick another.</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-gestützte Autovervollständigung, die deinen Stil aus früheren überarbeiteten Diktaten lernt. Vorschläge erscheinen in einer Liste am Cursor – Tab übernimmt den ersten, Strg+1 bis Strg+4 wählt einen anderen.</translation>
     </message>
     <message>
         <source>MASTER SWITCH</source>
-        <translation type="unfinished"></translation>
+        <translation>HAUPTSCHALTER</translation>
     </message>
     <message>
         <source>Smart typing suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge beim Tippen</translation>
     </message>
     <message>
         <source>Master switch for autocomplete feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptschalter für die Autovervollständigung</translation>
     </message>
     <message>
         <source>PER-APP BEHAVIOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>VERHALTEN PRO APP</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>%1 is locked for security</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist aus Sicherheitsgründen gesperrt</translation>
     </message>
     <message>
         <source>Autocomplete behaviour for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autovervollständigung für %1</translation>
     </message>
     <message>
         <source>Remove %1 from autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus der Autovervollständigungsliste entfernen</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Liste entfernen</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERWEITERT</translation>
     </message>
     <message>
         <source>PRIVACY &amp; DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>DATENSCHUTZ &amp; DATEN</translation>
     </message>
     <message>
         <source>Suggestions are generated using up to 30 most recent polished dictations per app, processed by our LLM provider with strict no-storage policy. Keystrokes never leave your device except as the context window sent for completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge entstehen aus bis zu 30 der letzten überarbeiteten Diktate pro App, verarbeitet von unserem LLM-Anbieter mit strikter Nicht-Speicherung. Tastenanschläge verlassen dein Gerät nie, außer als Kontext für die Vervollständigung.</translation>
     </message>
     <message>
         <source>Reset autocomplete settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Autovervollständigung zurücksetzen …</translation>
     </message>
     <message>
         <source>Alternatives shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Alternativen</translation>
     </message>
     <message>
         <source>Trigger delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöseverzögerung</translation>
     </message>
     <message>
         <source>Verbose logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Protokollierung</translation>
     </message>
     <message>
         <source>Add app to autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>App zur Autovervollständigungsliste hinzufügen</translation>
     </message>
     <message>
         <source>Reset all autocomplete settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen der Autovervollständigung zurücksetzen?</translation>
     </message>
     <message>
         <source>This clears the global toggle, per-app overrides, and tunables. Personalization data on the backend is NOT affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden der globale Schalter, App-Einstellungen und Feineinstellungen gelöscht. Personalisierungsdaten auf dem Server sind NICHT betroffen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePerAppOverride</name>
     <message>
         <source>Use global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global verwenden</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Locked (security)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt (Sicherheit)</translation>
     </message>
 </context>
 <context>
     <name>BackendDeployment</name>
     <message>
         <source>This copy of Nolvar has no backend configured. Set NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL and NOLVAR_APP_SECRET in the environment, or as CMake cache values when building, then start Nolvar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Nolvar-Kopie ist kein Server eingerichtet. Setze NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL und NOLVAR_APP_SECRET in der Umgebung oder beim Bauen als CMake-Cache-Werte und starte Nolvar dann neu.</translation>
     </message>
 </context>
 <context>
     <name>BackendError</name>
     <message>
         <source>HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1: %2</translation>
     </message>
     <message>
         <source>Decode failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodieren fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Backend secret is not configured (NOLVAR_APP_SECRET).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Server-Geheimnis ist nicht eingerichtet (NOLVAR_APP_SECRET).</translation>
     </message>
 </context>
 <context>
     <name>BuiltInCommandsModel</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished">Apps</translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
     <name>BuiltInVoiceCommand</name>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>App öffnen</translation>
     </message>
     <message>
         <source>Run shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel ausführen</translation>
     </message>
     <message>
         <source>Web search</source>
-        <translation type="unfinished"></translation>
+        <translation>Websuche</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website öffnen</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Full screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto (ganz)</translation>
     </message>
     <message>
         <source>Selection screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto (Auswahl)</translation>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tab</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tab</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tab</translation>
     </message>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab schließen</translation>
     </message>
     <message>
         <source>Reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab wieder öffnen</translation>
     </message>
     <message>
         <source>Reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite neu laden</translation>
     </message>
     <message>
         <source>Address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressleiste</translation>
     </message>
     <message>
         <source>Window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster links</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster rechts</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster maximieren</translation>
     </message>
     <message>
         <source>Center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zentrieren</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster minimieren</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>App ausblenden</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Volume max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Lautstärke</translation>
     </message>
     <message>
         <source>Volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>Volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiser</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm sperren</translation>
     </message>
     <message>
         <source>Display sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm aus</translation>
     </message>
     <message>
         <source>Brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller</translation>
     </message>
     <message>
         <source>Brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Send / Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden / Eingabe</translation>
     </message>
 </context>
 <context>
     <name>BusError</name>
     <message>
         <source>Input node has no audio unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingangsknoten hat keine Audioeinheit</translation>
     </message>
     <message>
         <source>Input device override failed for primary safe input (status %1); refusing Bluetooth default</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen des sicheren Haupteingangs fehlgeschlagen (Status %1); Bluetooth-Standard wird abgelehnt</translation>
     </message>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff nicht erteilt</translation>
     </message>
     <message>
         <source>VPIO not allowed on this route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachverarbeitung auf dieser Route nicht erlaubt: %1</translation>
     </message>
     <message>
         <source>Another VPIO lease is active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Sprachverarbeitung ist aktiv: %1</translation>
     </message>
     <message>
         <source>Tap install failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgriff konnte nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <source>AudioInputBusService is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>AudioInputBusService läuft nicht</translation>
     </message>
     <message>
         <source>Bus paused for system sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio im Ruhezustand pausiert</translation>
     </message>
 </context>
 <context>
     <name>CapabilityDispatcher</name>
     <message>
         <source>Couldn&apos;t pull a search query out of the voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Sprachbefehl ließ sich keine Suchanfrage entnehmen.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
         <source>Didn&apos;t catch any speech — try again.</source>
-        <translation type="unfinished">Keine Sprache erkannt – versuch es noch einmal.</translation>
+        <translation>Keine Sprache erkannt – versuch es noch einmal.</translation>
     </message>
     <message>
         <source>No audio from mic — %1 may be using it. Try quitting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton vom Mikrofon – vielleicht nutzt %1 es. Beende es probeweise.</translation>
     </message>
     <message>
         <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton vom Mikrofon – prüfe die Toneinstellungen deines Desktops → Eingang.</translation>
     </message>
     <message>
         <source>another app</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere App</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone — try again.</source>
-        <translation type="unfinished">Das Mikrofon konnte nicht starten – versuch es noch einmal.</translation>
+        <translation>Das Mikrofon konnte nicht starten – versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Took too long — try again.</source>
-        <translation type="unfinished">Das hat zu lange gedauert – versuch es noch einmal.</translation>
+        <translation>Hat zu lange gedauert – versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Microphone permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mikrofonzugriff wurde entzogen.</translation>
     </message>
     <message>
         <source>Speech Recognition permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigung für Spracherkennung wurde entzogen.</translation>
     </message>
     <message>
         <source>Accessibility permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigung für Barrierefreiheit wurde entzogen.</translation>
     </message>
     <message>
         <source>Input Monitoring permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigung für Eingabeüberwachung wurde entzogen.</translation>
     </message>
 </context>
 <context>
     <name>ChatSwitchExecutor</name>
     <message>
         <source>Accessibility permission is required to control other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Steuern anderer Apps wird die Berechtigung für Barrierefreiheit benötigt.</translation>
     </message>
     <message>
         <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Suchanfrage – aus dem Sprachbefehl ließ sich kein Chatname entnehmen.</translation>
     </message>
     <message>
         <source>Failed to send keyboard shortcut to target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel konnte nicht an die Ziel-App gesendet werden.</translation>
     </message>
     <message>
         <source>Failed to paste search query into target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suchanfrage konnte nicht in die Ziel-App eingefügt werden.</translation>
     </message>
     <message>
         <source>Failed to commit search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche konnte nicht abgeschickt werden.</translation>
     </message>
 </context>
 <context>
     <name>CinematicHeroColumn</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished">Nolvar</translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>CommandCreatorSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösephrasen</translation>
     </message>
     <message>
         <source>сделай скриншот, screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>mach ein Bildschirmfoto, screenshot</translation>
     </message>
     <message>
         <source>Key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenfolge</translation>
     </message>
     <message>
         <source>ctrl+shift+5, space</source>
-        <translation type="unfinished"></translation>
+        <translation>ctrl+shift+5, space</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>CommandEditorModel</name>
     <message>
         <source>Edit Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl bearbeiten</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Befehl</translation>
     </message>
 </context>
 <context>
     <name>CommandsView</name>
     <message>
         <source>· Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>· Befehle</translation>
     </message>
     <message>
         <source>Voice keys for power users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachtasten für Profis.</translation>
     </message>
     <message>
         <source>%1 built-in · %2 custom</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eingebaut · %2 eigene</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Befehl</translation>
     </message>
     <message>
         <source>Add custom command</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Befehl hinzufügen</translation>
     </message>
     <message>
         <source>Custom macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Makros</translation>
     </message>
     <message>
         <source>No custom macros yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine eigenen Makros</translation>
     </message>
     <message>
         <source>Your voice-triggered key sequences will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine sprachgesteuerten Tastenfolgen erscheinen hier.</translation>
     </message>
     <message>
         <source>Edit command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl bearbeiten</translation>
     </message>
     <message>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl löschen</translation>
     </message>
 </context>
 <context>
     <name>ContinuousDictation</name>
     <message>
         <source>Speaker model missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechermodell fehlt</translation>
     </message>
     <message>
         <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck fehlt</translation>
     </message>
     <message>
         <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Richte unter Einstellungen → Stimme → Stimmprofil deine Stimme ein, bevor du den Modus Immer an nutzt</translation>
     </message>
     <message>
         <source>Ambient mic failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmikrofon ausgefallen</translation>
     </message>
     <message>
         <source>Voice command failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachbefehl fehlgeschlagen</translation>
     </message>
     <message>
         <source>Mic input is too quiet (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mikrofonpegel ist zu niedrig (%1 %)</translation>
     </message>
     <message>
         <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne die Toneinstellungen deines Desktops → Eingang und stelle den Eingangspegel auf ca. 75 %. Unter ca. 25 % funktioniert die Erkennung nicht.</translation>
     </message>
     <message>
         <source>Couldn&apos;t deliver dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat konnte nicht eingefügt werden</translation>
     </message>
     <message>
         <source>Target app wasn&apos;t foreground when paste fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziel-App war beim Einfügen nicht im Vordergrund.</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Richte deine Stimme unter Einstellungen → Stimme → Stimmprofil neu ein</translation>
     </message>
     <message>
         <source>Transcribe failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein benötigter Dienst ist nicht verfügbar: %1</translation>
     </message>
 </context>
 <context>
     <name>DictationRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
     <name>DictationSource</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
 </context>
 <context>
     <name>DictionaryEditorSheet</name>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort bearbeiten</translation>
     </message>
     <message>
         <source>Teach Nolvar a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ein Wort beibringen</translation>
     </message>
     <message>
         <source>Tell Nolvar what to write when it hears something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar, was es schreiben soll, wenn es etwas hört.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>WHEN NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>WENN NOLVAR HÖRT</translation>
     </message>
     <message>
         <source>what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>was du sagst</translation>
     </message>
     <message>
         <source>what Nolvar writes</source>
-        <translation type="unfinished"></translation>
+        <translation>was Nolvar schreibt</translation>
     </message>
     <message>
         <source>WHAT NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>WAS NOLVAR HÖRT</translation>
     </message>
     <message>
         <source>acme</source>
-        <translation type="unfinished"></translation>
+        <translation>acme</translation>
     </message>
     <message>
         <source>WHAT IT WRITES</source>
-        <translation type="unfinished"></translation>
+        <translation>WAS ES SCHREIBT</translation>
     </message>
     <message>
         <source>Acme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acme</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>KATEGORIE</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERWEITERT</translation>
     </message>
     <message>
         <source>pronunciation hint · spelling variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussprachehinweis · Schreibvarianten</translation>
     </message>
     <message>
         <source>SOUNDS LIKE</source>
-        <translation type="unfinished"></translation>
+        <translation>KLINGT WIE</translation>
     </message>
     <message>
         <source>ak-mee</source>
-        <translation type="unfinished"></translation>
+        <translation>äk-mi</translation>
     </message>
     <message>
         <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Whisper den Begriff falsch versteht – schreib, wie er klingt.</translation>
     </message>
     <message>
         <source>ALIASES</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIASSE</translation>
     </message>
     <message>
         <source>Antropik, Антропик</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropik, Антропик</translation>
     </message>
     <message>
         <source>Comma-separated. Other spellings that should map here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Kommas getrennt. Andere Schreibweisen, die hierauf abgebildet werden.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort speichern</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Felder ausfüllen</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListModel</name>
     <message>
         <source>Couldn&apos;t export the dictionary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuch konnte nicht exportiert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListView</name>
     <message>
         <source>· Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>· Wörterbuch</translation>
     </message>
     <message>
         <source>Names &amp; terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen &amp; Begriffe.</translation>
     </message>
     <message>
         <source>Polish respects every word you teach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überarbeitung beachtet jedes Wort, das du ihr beibringst.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren …</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren …</translation>
     </message>
     <message>
         <source>+  Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Wort hinzufügen</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>you taught</source>
-        <translation type="unfinished"></translation>
+        <translation>von dir gelernt</translation>
     </message>
     <message>
         <source>auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch gelernt</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIV BEIM ÜBERARBEITEN</translation>
     </message>
     <message>
         <source>Active on every dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jedem Diktat aktiv</translation>
     </message>
     <message>
         <source>%1 dictionary suggestions to review</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wörterbuchvorschläge zum Prüfen</translation>
     </message>
     <message>
         <source>Opens the suggestion review deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Vorschläge zum Prüfen</translation>
     </message>
     <message>
         <source>%1 things I&apos;d like to learn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dinge, die ich gern lernen würde</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar hat Muster in deinen Diktaten bemerkt.</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Search words, replacements, aliases…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter, Ersetzungen, Aliasse suchen …</translation>
     </message>
     <message>
         <source>No words yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Wörter</translation>
     </message>
     <message>
         <source>Nolvar learns as you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar lernt nebenbei.</translation>
     </message>
     <message>
         <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du ein falsch verstandenes Wort korrigierst, landet es hier. Oder füge vorab einen Namen, eine Marke oder einen Begriff hinzu.</translation>
     </message>
     <message>
         <source>Add your first word</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Wort hinzufügen</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer für „%1“.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wörter passen zu diesen Filtern.</translation>
     </message>
     <message>
         <source>Reset filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter zurücksetzen</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>TAUGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>GELERNT</translation>
     </message>
     <message>
         <source>sounds like</source>
-        <translation type="unfinished"></translation>
+        <translation>klingt wie</translation>
     </message>
     <message>
         <source>%1 aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aliasse</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
     <message>
         <source>%1 times, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-mal, zuletzt %2</translation>
     </message>
 </context>
 <context>
     <name>EndWordWatcher</name>
     <message>
         <source>End words</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwörter</translation>
     </message>
     <message>
         <source>Closes a hands-free dictation when you say an end word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet ein freihändiges Diktat, wenn du ein Endwort sagst.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppChoices</name>
     <message>
         <source>Use global: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Global verwenden: %1</translation>
     </message>
     <message>
         <source>Always On here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier immer an</translation>
     </message>
     <message>
         <source>Wake Word here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier Aktivierungswort</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier Touchpad / Tastatur</translation>
     </message>
     <message>
         <source>Follow the mode you just chose for the whole desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt dem Modus, den du eben für den ganzen Desktop gewählt hast.</translation>
     </message>
     <message>
         <source>This app can capture hands-free when it is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App nimmt freihändig auf, wenn sie fokussiert ist.</translation>
     </message>
     <message>
         <source>This app waits for a trigger phrase before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App wartet vor dem Diktat auf eine Auslösephrase.</translation>
     </message>
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App nimmt nur per Touchpad-Halten oder Tastenkürzel auf.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStageCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeklappt</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeklappt</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzes Update: Der Entwurf ist fertig. Ich schicke ihn heute Nachmittag, damit wir die nächsten Schritte abstimmen können.</translation>
     </message>
     <message>
         <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang an zu sprechen und mach dann eine Pause. Startet die Aufnahme nicht, klick auf Aufnahme starten.</translation>
     </message>
     <message>
         <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag das Aktivierungswort und dann deine Nachricht. Pause zum Beenden, oder klick auf Aufnahme starten, um es hier zu testen.</translation>
     </message>
     <message>
         <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf Aufnahme starten, sprich und klick dann auf Aufnahme beenden. Du kannst auch dein übliches Tastatur- oder Zeigerkürzel verwenden.</translation>
     </message>
     <message>
         <source>Use example result</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielergebnis verwenden</translation>
     </message>
     <message>
         <source>Finish recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar konnte die Aufnahme in der Insel noch nicht starten. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
         <source>No speech was detected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sprache erkannt. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Wake word is too short. Use at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktivierungswort ist zu kurz. Verwende mindestens %1 Zeichen.</translation>
     </message>
     <message>
         <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Aktivierungswort funktioniert schon überall. Füge eine andere, app-spezifische Phrase hinzu oder lass das Feld leer.</translation>
     </message>
     <message>
         <source>Record the final onboarding phrase before saving the app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm den letzten Einrichtungssatz auf, bevor du die App-Einrichtung speicherst.</translation>
     </message>
     <message>
         <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib in meinem natürlichen Stil für diese App. Knapp, herzlich und bereit zum Senden.</translation>
     </message>
     <message>
         <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Stimmprofil erstellt werden: Auf diesem Computer ist kein Sprechermodell installiert. Deine App-Einrichtung ist gespeichert, und Diktieren per Tastatur oder Zeiger funktioniert wie gewohnt.</translation>
     </message>
     <message>
         <source>%1 follows the global mode. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 folgt dem globalen Modus. %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stimmabdruck konnte noch nicht gespeichert werden. Nimm den letzten Satz noch einmal auf.</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an hört nur auf deine Stimme, und es konnte kein Stimmprofil erstellt werden. Der Tastaturmodus bleibt aktiv.</translation>
     </message>
     <message>
         <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich Leute in dieser App so an, wie ich es tun würde. Knapp, herzlich und bereit zum Senden.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Anweisung</translation>
     </message>
     <message>
         <source>One final phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein letzter Satz</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung abschließen</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck wird gespeichert …</translation>
     </message>
     <message>
         <source>Save app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Einrichtung speichern</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an hört nur auf deine Stimme, und es ist kein Sprechermodell installiert, um sie von anderen zu unterscheiden. %1</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepView</name>
     <message>
         <source>Tune your first app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richte deine erste App ein.</translation>
     </message>
     <message>
         <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine App, lege fest, wie Nachrichten dort klingen, wie Nolvar startet und was nach dem Einfügen passiert.</translation>
     </message>
     <message>
         <source>Your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Apps</translation>
     </message>
     <message>
         <source>Search apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps suchen …</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps suchen</translation>
     </message>
     <message>
         <source>Pick an app to configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine App zum Einrichten.</translation>
     </message>
     <message>
         <source>This first profile becomes the template for how per-app settings work later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses erste Profil wird später zur Vorlage für die Einstellungen pro App.</translation>
     </message>
     <message>
         <source>Your personal writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein persönlicher Schreibstil</translation>
     </message>
     <message>
         <source>Review each setting, or keep the defaults and press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe jede Einstellung oder behalte die Standards und klick auf Weiter.</translation>
     </message>
     <message>
         <source>Tone &amp; writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton &amp; Schreibstil</translation>
     </message>
     <message>
         <source>How Nolvar starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Nolvar hier startet</translation>
     </message>
     <message>
         <source>What happens after paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nach dem Einfügen passiert</translation>
     </message>
     <message>
         <source>Try your app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Einrichtung testen</translation>
     </message>
     <message>
         <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg zuerst fest, wie Nolvar Text in %1 umschreiben soll. Nimm eine Tonvorlage für den schnellen Weg oder eine persönliche Anweisung, wenn die App eine bestimmte Anrede braucht.</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>diese App</translation>
     </message>
     <message>
         <source>Use a tone preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonvorlage verwenden</translation>
     </message>
     <message>
         <source>Pick a simple register for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen einfachen Stil für diese App.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Anweisung</translation>
     </message>
     <message>
         <source>Describe how Nolvar should address people and polish text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreib, wie Nolvar hier Leute ansprechen und Text überarbeiten soll.</translation>
     </message>
     <message>
         <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibe den globalen Modus nur, wenn diese App ein anderes Verhalten braucht. Mit Aktivierungswort kannst du eine Phrase hinzufügen, die nur hier funktioniert.</translation>
     </message>
     <message>
         <source>Custom wake word for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Aktivierungswort für diese App</translation>
     </message>
     <message>
         <source>Example: nolvar notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: nolvar notizen</translation>
     </message>
     <message>
         <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standard-Aktivierungswörter funktionieren weiter überall; dieses gilt zusätzlich für %1.</translation>
     </message>
     <message>
         <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Dokumente aus lassen. Wähle Eingabe, wenn eine eingefügte Nachricht in den meisten Chat-Apps gesendet werden soll, oder das passende Kürzel dieser App.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag zum Beispiel</translation>
     </message>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzes Update: Der Entwurf ist fertig. Ich schicke ihn heute Nachmittag, damit wir die nächsten Schritte abstimmen können.</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verarbeitet …</translation>
     </message>
     <message>
         <source>Message received</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht erhalten</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Nachricht</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein fertiger Text erscheint hier.</translation>
     </message>
     <message>
         <source>Your test is complete. Save this app setup below, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Test ist fertig. Speichere die App-Einrichtung unten oder versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich eine Nachricht, prüfe hier das Ergebnis und speichere dann die App-Einrichtung.</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateModel</name>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen …</translation>
     </message>
     <message>
         <source>Ready — relaunching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit – Neustart …</translation>
     </message>
     <message>
         <source>Checking for update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Update …</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>Download from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 herunterladen</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateOverlay</name>
     <message>
         <source>UPDATE REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>UPDATE ERFORDERLICH</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update erforderlich</translation>
     </message>
     <message>
         <source>A critical update is required to keep using Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein wichtiges Update ist nötig, um Nolvar weiter zu nutzen.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDModel</name>
     <message>
         <source>PAUSED · IN NOLVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSIERT · IN NOLVAR</translation>
     </message>
     <message>
         <source>Service failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst ausgefallen</translation>
     </message>
     <message>
         <source>Open Permissions to resolve this blocker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne Berechtigungen, um das Problem zu beheben.</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck fehlt</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Richte deine Stimme unter Einstellungen → Stimme → Stimmprofil neu ein</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
     <message>
         <source>Check for updates. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen. %1</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDView</name>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFEN</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>KAL</translation>
     </message>
     <message>
         <source>SPEECH</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRACHE</translation>
     </message>
     <message>
         <source>SILERO</source>
-        <translation type="unfinished"></translation>
+        <translation>SILERO</translation>
     </message>
     <message>
         <source>TRUST</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTRAUEN</translation>
     </message>
     <message>
         <source>Drag the panel to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Verschieben das Feld ziehen</translation>
     </message>
     <message>
         <source>%1 · DEV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · DEV</translation>
     </message>
     <message>
         <source>SENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRD GESENDET</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHT</translation>
     </message>
     <message>
         <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymisierten 15-Minuten-Bericht mit Protokollen und Mikrofondiagnose senden; kein Audio enthalten</translation>
     </message>
     <message>
         <source>Expand HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>HUD ausklappen</translation>
     </message>
     <message>
         <source>Collapse HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>HUD einklappen</translation>
     </message>
     <message>
         <source>Reset audio engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Engine zurücksetzen</translation>
     </message>
     <message>
         <source>Pause always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören im Hintergrund pausieren</translation>
     </message>
     <message>
         <source>Resume always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören im Hintergrund fortsetzen</translation>
     </message>
     <message>
         <source>Click to dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schließen klicken</translation>
     </message>
     <message>
         <source>MIC STUCK</source>
-        <translation type="unfinished"></translation>
+        <translation>MIKRO HÄNGT</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS</translation>
     </message>
     <message>
         <source>MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>MIKRO</translation>
     </message>
     <message>
         <source>Keep raw audio (2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohaudio behalten (2 Std.)</translation>
     </message>
     <message>
         <source>RECENT EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>LETZTE EREIGNISSE</translation>
     </message>
     <message>
         <source>Retry this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang wiederholen</translation>
     </message>
 </context>
 <context>
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation type="unfinished"></translation>
+        <translation>du</translation>
     </message>
 </context>
 <context>
     <name>HomeHeader</name>
     <message>
         <source>NOLVAR · HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR · START</translation>
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo %1.</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
-        <translation type="unfinished"></translation>
+        <translation>Überall diktieren mit</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts da</translation>
     </message>
     <message>
         <source>Speak your first one in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich dein erstes Diktat.</translation>
     </message>
     <message>
         <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte %1 an beliebiger Stelle – Nolvar überarbeitet, was du sagst, und fügt es ins fokussierte Feld ein. Neue Diktate erscheinen hier.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaptureService</name>
     <message>
         <source>The recording was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme läuft bereits.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Aufnahmen konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktive Aufnahme.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaveat</name>
     <message>
         <source>Not available on this desktop: the X server does not report this key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop nicht verfügbar: Der X-Server meldet diese Taste nicht.</translation>
     </message>
     <message>
         <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet unter GNOME, Xfce und Openbox das Fenstermenü, das dann alle Tasten abfängt.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPickerSheet</name>
     <message>
         <source>Choose hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel wählen</translation>
     </message>
     <message>
         <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück es überall, um zu diktieren. Wähle eine Kombination, die nicht mit deinen meistgenutzten Apps kollidiert.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepModel</name>
     <message>
         <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Immer an ist die Berechtigung %1 nötig. Erteile sie unten und wähle dann erneut Immer an.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepView</name>
     <message>
         <source>Find your rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde deinen Rhythmus.</translation>
     </message>
     <message>
         <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle den globalen Eingabemodus für diesen Computer. Für einzelne Apps kannst du ihn später ändern.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an</translation>
     </message>
     <message>
         <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freihändig. Nolvar hört auf deine eingelernte Stimme und nimmt ganze Äußerungen automatisch auf.</translation>
     </message>
     <message>
         <source>Best when you want dictation to feel invisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal, wenn Diktieren unsichtbar wirken soll.</translation>
     </message>
     <message>
         <source>Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort</translation>
     </message>
     <message>
         <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag zuerst eine Auslösephrase, dann diktiere. Das Mikrofon ist offen, doch die Aufnahme wartet auf deine Absicht.</translation>
     </message>
     <message>
         <source>Best when you want hands-free with a verbal gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal für freihändig mit Sprachschranke.</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad / Tastatur</translation>
     </message>
     <message>
         <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk. Auf Touchpad oder Maus doppelklicken und halten oder %1 halten, sprechen, loslassen.</translation>
     </message>
     <message>
         <source>Best when you want explicit capture every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal, wenn du jedes Mal bewusst aufnehmen willst.</translation>
     </message>
     <message>
         <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an ist festgelegt. Es schaltet sich automatisch ein, sobald dein Stimmabdruck im Schritt „Erste App“ gespeichert ist – bis dahin bleibt Nolvar bei Push-to-Talk.</translation>
     </message>
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Standard für alle Apps. Im nächsten Schritt kannst du eine App anders einstellen, inklusive eigenem Aktivierungswort und Aktion nach dem Einfügen.</translation>
     </message>
 </context>
 <context>
     <name>InsightsFigures</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker im Job</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Förmlich</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Knackig</translation>
     </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
     <message>
         <source>30-DAY HEATMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>30-TAGE-ÜBERSICHT</translation>
     </message>
     <message>
         <source>less</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger</translation>
     </message>
     <message>
         <source>more</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr</translation>
     </message>
 </context>
 <context>
     <name>InsightsModel</name>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>
     <name>InsightsView</name>
     <message>
         <source>· Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>· Einblicke</translation>
     </message>
     <message>
         <source>30 days of voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Tage Stimme.</translation>
     </message>
     <message>
         <source>Empty for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch leer</translation>
     </message>
     <message>
         <source>Dictate to fill these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktiere, um das zu füllen.</translation>
     </message>
     <message>
         <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach ein paar Diktaten füllt sich die Übersicht – Wörter gesamt, gesparte Zeit, Top-Apps, Töne und eine 30-Tage-Übersicht.</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished">Wörter gesamt</translation>
+        <translation>Wörter gesamt</translation>
     </message>
     <message>
         <source>saved (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>gespart (Tippen)</translation>
     </message>
     <message>
         <source>Top apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Apps</translation>
     </message>
     <message>
         <source>Your most-used hosts will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine meistgenutzten Apps erscheinen hier.</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Most-applied tone presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten genutzte Tonvorlagen.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageGroup</name>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRACHE</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
         <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüs, Einstellungen und die Insel. Die Diktiersprache ist davon getrennt – siehe Stimme.</translation>
     </message>
     <message>
         <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache von Nolvars Oberfläche – dieselben vierzehn wie auf der Website. Das Diktat versteht deine gesprochenen Sprachen so oder so.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageModel</name>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie System</translation>
     </message>
     <message>
         <source>Follows your system&apos;s preferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt der bevorzugten Sprache deines Systems</translation>
     </message>
 </context>
 <context>
     <name>InterfacePane</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache und Gestaltung rund um den Assistenten – Hintergrund und Leuchten am Bildschirmrand. Nichts davon beeinflusst das Diktat.</translation>
     </message>
     <message>
         <source>BACKDROP</source>
-        <translation type="unfinished"></translation>
+        <translation>HINTERGRUND</translation>
     </message>
     <message>
         <source>Ambient backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegter Hintergrund</translation>
     </message>
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam treibende Partikel in Markenfarben hinter dem Hauptfenster. Nur optisch – kein Einfluss aufs Diktat.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERLAGERUNGEN</translation>
     </message>
     <message>
         <source>Ambient screen glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmleuchten</translation>
     </message>
     <message>
         <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine 10 Pixel hohe Verlaufslinie am oberen Bildschirmrand, die mit dem Zustand des Assistenten pulsiert. Immer über allen Fenstern, klickdurchlässig, blockiert nie. Ruhig im Leerlauf, heller beim Zuhören, cyan beim Transkribieren.</translation>
     </message>
 </context>
 <context>
@@ -2647,1368 +2647,1376 @@
     <message>
         <source>Raw</source>
         <comment>Chip: revert to unpolished transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
 </context>
 <context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>HAUPTSPRACHE</translation>
     </message>
     <message>
         <source>Primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptsprache – das Aktivierungswort hört in dieser Sprache</translation>
     </message>
     <message>
         <source>Make primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Hauptsprache machen – das Aktivierungswort hört in dieser Sprache</translation>
     </message>
 </context>
 <context>
     <name>LanguageStepView</name>
     <message>
         <source>Speak your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich deine Sprache.</translation>
     </message>
     <message>
         <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Sprachen, die du sprichst. Die erste wird zum Standard; du kannst beliebig viele hinzufügen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Find a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache suchen</translation>
     </message>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>HAUPTSPRACHE</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sprache passt zu „%1“.</translation>
     </message>
     <message>
         <source>Your first pick is the primary dictation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine erste Wahl ist die Hauptsprache fürs Diktat.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepModel</name>
     <message>
         <source>Mode 1 · Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 1 · Touchpad / Tastatur</translation>
     </message>
     <message>
         <source>Double-press. Speak. Release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken. Sprechen. Loslassen.</translation>
     </message>
     <message>
         <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schau dir die Geste an und probier sie unten mit Touchpad oder Maus. Du kannst auch %1 auf der Tastatur halten.</translation>
     </message>
     <message>
         <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Nolvar doppelklicke ich, halte, spreche ganz natürlich und lasse los, wenn die Nachricht fertig ist.</translation>
     </message>
     <message>
         <source>Double-press hold above</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben doppelklicken und halten</translation>
     </message>
     <message>
         <source>Mode 2 · Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 2 · Aktivierungswort</translation>
     </message>
     <message>
         <source>Say the wake word, then dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag das Aktivierungswort, dann diktiere.</translation>
     </message>
     <message>
         <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Aktivierungswort ist die Einladung. Sag es und sprich dann ganz natürlich.</translation>
     </message>
     <message>
         <source>Help me turn rough speech into clear text that sounds like me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilf mir, aus grober Sprache klaren Text zu machen, der nach mir klingt.</translation>
     </message>
     <message>
         <source>Arm wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort scharf schalten</translation>
     </message>
     <message>
         <source>Mode 3 · Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 3 · Immer an</translation>
     </message>
     <message>
         <source>Just start talking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang einfach an zu sprechen.</translation>
     </message>
     <message>
         <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tasten, kein Aktivierungswort. Fang an zu sprechen und mach eine Pause, wenn du fertig bist.</translation>
     </message>
     <message>
         <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ich einfach losrede, wartet Nolvar auf das Ende meines Satzes und hält den Ablauf in Gang.</translation>
     </message>
     <message>
         <source>Just start talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang einfach an zu sprechen</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>das Diktier-Tastenkürzel</translation>
     </message>
     <message>
         <source>While holding, say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag beim Halten Folgendes</translation>
     </message>
     <message>
         <source>Wake word + phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort + Satz</translation>
     </message>
     <message>
         <source>Start speaking with this</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginne mit diesem Satz</translation>
     </message>
     <message>
         <source>Say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Folgendes</translation>
     </message>
     <message>
         <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte im Übungsbereich gedrückt, während du sprichst. Loslassen beendet die Probe.</translation>
     </message>
     <message>
         <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zeigt die Sprachschranke: Erst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
     </message>
     <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zeigt die freihändige Aufnahme: Einmal scharf geschaltet, startet die Insel bei Stimme und stoppt, wenn du pausierst.</translation>
     </message>
     <message>
         <source>Speak naturally. This becomes part of the local voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich ganz natürlich. Das wird Teil deines lokalen Stimmabdrucks.</translation>
     </message>
     <message>
         <source>Choose default mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmodus wählen</translation>
     </message>
     <message>
         <source>Next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Modus</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck wird gespeichert …</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Insel abschließen</translation>
     </message>
     <message>
         <source>Saving voiceprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck wird gespeichert</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Phrase added</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz hinzugefügt</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Aktivierungswort</translation>
     </message>
     <message>
         <source>Wake word recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort erkannt</translation>
     </message>
     <message>
         <source>Waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Stimme</translation>
     </message>
     <message>
         <source>Voice detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme erkannt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Recording in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme in der Insel</translation>
     </message>
     <message>
         <source>Sample added</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe hinzugefügt</translation>
     </message>
     <message>
         <source>Listening for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört auf „%1“</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für deine Stimme</translation>
     </message>
     <message>
         <source>Starting the listener…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören wird gestartet …</translation>
     </message>
     <message>
         <source>Arm Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an scharf schalten</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag „%1“ und dann den Übungssatz.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich natürlich weiter und mach dann eine Pause.</translation>
     </message>
     <message>
         <source>Continue to the next mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter zum nächsten Modus.</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag „%1“, gefolgt vom Übungssatz.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schranke ist offen. Die Insel nimmt gleich den Satz auf.</translation>
     </message>
     <message>
         <source>Start talking. Always On begins from voice activity instead of a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang an zu sprechen. Immer an startet bei Sprachaktivität statt per Knopf.</translation>
     </message>
     <message>
         <source>Speech is present. The island is opening the capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache erkannt. Die Insel startet die Aufnahme.</translation>
     </message>
     <message>
         <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau wie im Alltag: Das Zuhören wacht beim Wort auf, nimmt deinen Gedanken auf und stoppt, wenn du pausierst.</translation>
     </message>
     <message>
         <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zuhören startet automatisch – sprich einfach los. Der Knopf unten schaltet es neu scharf.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gehört. Sag den Satz noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepView</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Skip this mode for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Modus vorerst überspringen</translation>
     </message>
     <message>
         <source>First say</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag zuerst</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>Then say</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag dann</translation>
     </message>
     <message>
         <source>Your words, ready to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Worte, bereit zur Nutzung</translation>
     </message>
     <message>
         <source>Your onboarding message will appear here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Einrichtungsnachricht erscheint hier …</translation>
     </message>
     <message>
         <source>Training message</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsnachricht</translation>
     </message>
     <message>
         <source>Voice matching stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stimmabgleich bleibt auf diesem Computer.</translation>
     </message>
 </context>
 <context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>it is larger than 4 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als 4 MB.</translation>
     </message>
     <message>
         <source>its text encoding is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Textkodierung wird nicht erkannt.</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportModel</name>
     <message>
         <source>Import snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbausteine importieren</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch importieren</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die importierten Zeilen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportSheet</name>
     <message>
         <source>Choose CSV file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei zum Importieren wählen</translation>
     </message>
     <message>
         <source>CSV or text files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV- oder Textdateien (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>CSV FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-FORMAT</translation>
     </message>
     <message>
         <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;&quot;…&quot;&lt;/code&gt; quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile ist die Kopfzeile. Bis zu %1 Zeilen pro Import. Mehrzeilige Zellen in &lt;code&gt;&quot;…&quot;&lt;/code&gt;-Anführungszeichen möglich.</translation>
     </message>
     <message>
         <source>Drop a CSV here or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV hier ablegen oder auswählen</translation>
     </message>
     <message>
         <source>We&apos;ll show you a summary before anything lands in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du siehst eine Zusammenfassung, bevor etwas in deiner Bibliothek landet.</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen …</translation>
     </message>
     <message>
         <source>Parsing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen …</translation>
     </message>
     <message>
         <source>CAP: %1 ROWS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX.: %1 ZEILEN</translation>
     </message>
     <message>
         <source>ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit zum Import</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen</translation>
     </message>
     <message>
         <source>WHY SOME ROWS WERE SKIPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>WARUM ZEILEN ÜBERSPRUNGEN WURDEN</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere</translation>
     </message>
     <message>
         <source>Pick another</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere wählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu importieren</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>LibraryPresentation</name>
     <message>
         <source>Uncategorised</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kategorie</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Brands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marken</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Orte</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>You taught</source>
-        <translation type="unfinished"></translation>
+        <translation>Von dir gelernt</translation>
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch gelernt</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu …</translation>
     </message>
     <message>
         <source>Polishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird überarbeitet …</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügt</translation>
     </message>
     <message>
         <source>Last attempt failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Versuch fehlgeschlagen</translation>
     </message>
     <message>
         <source>Paused for audio route</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert wegen Audioroute</translation>
     </message>
     <message>
         <source>Ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören im Hintergrund</translation>
     </message>
     <message>
         <source>Hold %1 to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Diktieren %1 halten</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie System</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
         <source>Open Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar öffnen</translation>
     </message>
     <message>
         <source>Copy last transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Transkription kopieren</translation>
     </message>
     <message>
         <source>Pause ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören im Hintergrund pausieren</translation>
     </message>
     <message>
         <source>Start ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören im Hintergrund starten</translation>
     </message>
     <message>
         <source>Restart voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmerkennung neu starten</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>No transcript yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Transkription</translation>
     </message>
     <message>
         <source>Your dictations land here once you have dictated something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Diktate erscheinen hier, sobald du etwas diktiert hast.</translation>
     </message>
     <message>
         <source>Ambient listening is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören im Hintergrund ist aus</translation>
     </message>
     <message>
         <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar hört nur zu, solange du das Tastenkürzel hältst. Für freihändiges Zuhören wähle Aktivierungswort oder Immer an unter Einstellungen, Aktivierung.</translation>
     </message>
     <message>
         <source>Finish setting up first</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließ zuerst die Einrichtung ab</translation>
     </message>
     <message>
         <source>The settings open once the setup in the Nolvar window is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen öffnen sich, sobald die Einrichtung im Nolvar-Fenster abgeschlossen ist.</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
     <message>
         <source>Follows whatever the system picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt der Wahl des Systems</translation>
     </message>
     <message>
         <source>Follows whatever the system picks (currently %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt der Wahl des Systems (derzeit %1)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Currently the system default</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit der Systemstandard</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerSheet</name>
     <message>
         <source>Choose microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon wählen</translation>
     </message>
     <message>
         <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle, von welchem Mikrofon Nolvar aufnimmt. Nimm bei Bluetooth-Kopfhörern das eingebaute Mikrofon des Computers, damit Musik und Video in vollem Stereo bleiben – das Headset-Mikrofon würde alles auf Mono herunterschalten.</translation>
     </message>
 </context>
 <context>
     <name>NetworkReachability</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennt Wechsel zwischen offline und online, damit die Überarbeitung sanft zurückschalten kann.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>NolvarAlert</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFlowView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMessagePreview</name>
     <message>
         <source>Example email</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-E-Mail</translation>
     </message>
     <message>
         <source>Tomorrow&apos;s presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Präsentation morgen</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo Maya,
+
+die Präsentation ist bereit zur Durchsicht. Gib mir bitte Bescheid, falls du vor dem Meeting morgen Feedback hast.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo Maya,
+
+die Präsentation ist fertig. Bitte sieh sie vor dem Meeting morgen durch, damit wir die nächsten Schritte festlegen können.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo Maya,
+
+die Präsentation steht. Schau sie dir an, wenn du Zeit hast – dein Feedback können wir morgen durchgehen.</translation>
     </message>
     <message>
         <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya – Präsentation steht. Heute kurz drüberschauen, dann sind wir für morgen bereit.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hey Maya,
+
+die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morgen quatschen.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPreviewToolbar</name>
     <message>
         <source>Onboarding preview controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung der Einrichtungsvorschau</translation>
     </message>
     <message>
         <source>PREVIEW · NOTHING IS SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>VORSCHAU · NICHTS WIRD GESPEICHERT</translation>
     </message>
     <message>
         <source>Previous preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Vorschaubildschirm</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Exit onboarding preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsvorschau beenden</translation>
     </message>
     <message>
         <source>Next preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Vorschaubildschirm</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
         <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigung %1 fehlt noch. Erteile sie in einem früheren Schritt oder in den Einstellungen deines Desktops und versuch es dann erneut.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar konnte die Aufnahme in der Insel noch nicht starten. Versuch es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingShell</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
 </context>
 <context>
     <name>OnboardingStoryView</name>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
     <message>
         <source>The voice sample could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmprobe konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>The folder for voice samples could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Stimmproben konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Record %1 more voice samples before saving your voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm noch %1 Stimmproben auf, bevor du deinen Stimmabdruck speicherst.</translation>
     </message>
 </context>
 <context>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite kommt bald.</translation>
     </message>
 </context>
 <context>
     <name>PaneOnItsWay</name>
     <message>
         <source>This pane is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bereich kommt bald.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen fehlgeschlagen · klicken zum Kopieren · Strg+Alt+V fügt ein</translation>
     </message>
 </context>
 <context>
     <name>PasteFailureCause</name>
     <message>
         <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar konnte nicht erkennen, welches Feld den Fokus hat, und hat daher nichts eingegeben; der Text liegt in der Zwischenablage.</translation>
     </message>
 </context>
 <context>
     <name>PendingStepView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>PermissionBannerModel</name>
     <message>
         <source>%1 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist erforderlich.</translation>
     </message>
     <message>
         <source>Without it Nolvar can&apos;t transcribe a single word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne das kann Nolvar kein einziges Wort transkribieren.</translation>
     </message>
     <message>
         <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung ist für Aktivierungswörter und den automatischen Stopp per Endwort nötig.</translation>
     </message>
     <message>
         <source>Accessibility is required to insert polished text into the focused app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit ist nötig, um überarbeiteten Text in die fokussierte App einzufügen.</translation>
     </message>
     <message>
         <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeüberwachung ist für globale Tastenkürzel nötig, während andere Apps fokussiert sind.</translation>
     </message>
 </context>
 <context>
     <name>PermissionGateModel</name>
     <message>
         <source>Checking the current permission state for this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Berechtigungsstatus für diesen Modus wird geprüft.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen unten stammen aus einer aktuellen Momentaufnahme der Berechtigungen. Aktivierungswort braucht Mikrofon und Spracherkennung, bevor es startet.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen unten stammen aus einer aktuellen Momentaufnahme der Berechtigungen. Dieser Modus braucht das Mikrofon, bevor das Diktat startet.</translation>
     </message>
     <message>
         <source>Continue to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter zu Nolvar</translation>
     </message>
     <message>
         <source>Checking permissions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen werden geprüft …</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Still need: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nötig: %1</translation>
     </message>
     <message>
         <source>Application ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs-ID</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdatei</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
 </context>
 <context>
     <name>PermissionPresentation</name>
     <message>
         <source>mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>input monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeüberwachung</translation>
     </message>
 </context>
 <context>
     <name>PermissionRowView</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRD GEPRÜFT</translation>
     </message>
 </context>
 <context>
     <name>PermissionWatcher</name>
     <message>
         <source>GRANTED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERTEILT</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation type="unfinished"></translation>
+        <translation>MACHEN WIR NOLVAR STARTKLAR</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötige Berechtigungen für Nolvar.</translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERFORDERLICH</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Which build is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Version ist das?</translation>
     </message>
     <message>
         <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar liest jede Berechtigung aus dieser Desktopsitzung: eine erreichbare Aufnahmequelle, den Barrierefreiheits-Bus und den Eingabezugriff. Die Zeilen unten nennen die laufende Version.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsStepView</name>
     <message>
         <source>Let’s make your computer listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass deinen Computer zuhören.</translation>
     </message>
     <message>
         <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein paar Berechtigungen lassen Nolvar dich hören und überall schreiben, wo du arbeitest. Du entscheidest über jede einzelne.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Grant all four to continue (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vier erteilen, um fortzufahren (%1/%2)</translation>
     </message>
     <message>
         <source>Continue with limited setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit eingeschränkter Einrichtung fortfahren</translation>
     </message>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon reicht für den Anfang. Die übrigen Berechtigungen schalten Aktivierungswort, Einfügen und globale Tastenkürzel frei – jederzeit unter Einstellungen → System.</translation>
     </message>
 </context>
 <context>
     <name>PolishIntensities</name>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauber</translation>
     </message>
     <message>
         <source>Tidy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordentlich</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschreiben</translation>
     </message>
     <message>
         <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine KI beim normalen Diktat. Passt ein gespeicherter Textbaustein, füllt Nolvar ihn mit Ordentlich aus deiner Sprache.</translation>
     </message>
     <message>
         <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzzeichen, Füllwörter weg, Selbstkorrekturen. Die Wörter bleiben, wie du sie gesagt hast.</translation>
     </message>
     <message>
         <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Grammatikkorrekturen. Dein Stil bleibt. Etwa 95 % deiner Originalwörter.</translation>
     </message>
     <message>
         <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Überarbeitung mit Ton. Strukturiert für das Zielformat um (z. B. E-Mail).</translation>
     </message>
 </context>
 <context>
     <name>PolishPane</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitung</translation>
     </message>
     <message>
         <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stil, in dem Nolvar standardmäßig schreibt – für jede App ohne eigene Einstellung. Apps mit eigenen Einstellungen unter Apps haben Vorrang, wenn sie fokussiert sind.</translation>
     </message>
     <message>
         <source>Polish style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil der Überarbeitung</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Polish in a named register — pick one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem benannten Stil überarbeiten – wähle unten einen.</translation>
     </message>
     <message>
         <source>Custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Anweisung</translation>
     </message>
     <message>
         <source>Use your own free-form polish instruction for every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine eigene, frei formulierte Anweisung für jede App verwenden.</translation>
     </message>
     <message>
         <source>Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Anweisung zur Überarbeitung</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar in einfachen Worten, wie dein Diktat umgeschrieben werden soll. Gilt für jede App ohne eigene Anweisung. Höchstens ein Absatz.</translation>
     </message>
     <message>
         <source>Tone presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonvorlagen</translation>
     </message>
     <message>
         <source>Default polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Überarbeitungsstärke</translation>
     </message>
     <message>
         <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Nolvar deinen Text nach der Transkription aufräumt. Schnell bleibt lokal, außer ein gespeicherter Textbaustein passt; dieses eine Diktat nutzt dann Ordentlich. Umschreiben formatiert komplett neu. Apps mit eigener Stärke unter Apps haben Vorrang, wenn sie fokussiert sind.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitungsstärke</translation>
     </message>
 </context>
 <context>
     <name>PolishPaneModel</name>
     <message>
         <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Tonwahl konnte nicht gespeichert werden und geht beim Beenden von Nolvar eventuell verloren.</translation>
     </message>
 </context>
 <context>
     <name>PostAction</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Eingabe</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+↵ Strg+Eingabe</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Umschalt+Eingabe</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Eingabe</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einfügen. Senden drückst du selbst.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Einfügen Eingabe drücken – Formulare / Chats mit Eingabe absenden.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Eingabe drücken – Senden in Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧+Eingabe drücken – Zeilenumbruch in Apps, in denen Eingabe sendet.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, dann Eingabe – Trello-Kartentitel, Jira-Zusammenfassungen.</translation>
     </message>
 </context>
 <context>
     <name>PostActions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Eingabe</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+↵ Strg+Eingabe</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Umschalt+Eingabe</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Eingabe</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einfügen. Senden drückst du selbst.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Einfügen Eingabe drücken – Formulare / Chats mit Eingabe absenden.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Eingabe drücken – Senden in Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧+Eingabe drücken – Zeilenumbruch in Apps, in denen Eingabe sendet.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, dann Eingabe – Trello-Kartentitel, Jira-Zusammenfassungen.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepModel</name>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>ok also kurzes update, das ding von dem wir geredet haben ist im grunde fertig, ich schick dir gleich die details und dann schauen wir was als nächstes kommt</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker im Job</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Förmlich</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Knackig</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERARBEITET · %1</translation>
     </message>
     <message>
         <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag den Satz unten mit %1 – dem Modus, den du gewählt hast. Nolvar überarbeitet ihn im Ton „%2“, und du kannst ihn direkt in der Insel in jeden anderen Ton umschreiben lassen.</translation>
     </message>
     <message>
         <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang einfach an zu sprechen – ohne Knopf. Nolvar startet, wenn es deine Stimme hört, und stoppt von selbst, wenn du pausierst.</translation>
     </message>
     <message>
         <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag laut „%1“ und dann den Satz. Nolvar öffnet sich, sobald es das Aktivierungswort hört, und schließt, wenn du pausierst.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte den Knopf unten gedrückt, sprich und lass los, wenn du fertig bist. Im Alltag: Touchpad oder Maus doppelklicken und halten oder %1 halten.</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>das Diktier-Tastenkürzel</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Insel abschließen</translation>
     </message>
     <message>
         <source>Just start talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang einfach an zu sprechen …</translation>
     </message>
     <message>
         <source>Waiting for the wake word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf das Aktivierungswort …</translation>
     </message>
     <message>
         <source>Hold the button to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Knopf halten zum Sprechen</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitet</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Aktivierungswort</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Aktivierungswort sind Mikrofon und Spracherkennung nötig. Erteile sie in einem früheren Schritt und komm dann zurück.</translation>
     </message>
     <message>
         <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff ist nötig. Erteile ihn in einem früheren Schritt und komm dann zurück.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gehört. Sag die Nachricht noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepView</name>
     <message>
         <source>Try it for real.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probier es echt aus.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag zum Beispiel</translation>
     </message>
     <message>
         <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich ganz natürlich in einer deiner Sprachen – Nolvar glättet die Ecken und Kanten.</translation>
     </message>
     <message>
         <source>How to do it · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht’s · %1</translation>
     </message>
     <message>
         <source>Your first draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein erster Entwurf</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein fertiger Text erscheint hier.</translation>
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieber ein anderes Gefühl? Klick unten in der Insel auf einen Ton, um es neu überarbeitet zu hören – so änderst du den Ton jederzeit.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Proben</translation>
     </message>
     <message>
         <source>Listening — keep talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu – sprich weiter …</translation>
     </message>
     <message>
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten zum Sprechen</translation>
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet nicht? Klicken zum Aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPane</name>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten &amp; Datenschutz</translation>
     </message>
     <message>
         <source>How Nolvar handles your audio, transcripts, and account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Nolvar mit deinem Audio, deinen Transkripten und Kontodaten umgeht.</translation>
     </message>
     <message>
         <source>RETENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFBEWAHRUNG</translation>
     </message>
     <message>
         <source>Audio retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrung von Audio</translation>
     </message>
     <message>
         <source>Recordings are deleted from our servers immediately after polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen werden direkt nach der Überarbeitung von unseren Servern gelöscht.</translation>
     </message>
     <message>
         <source>Zero retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufbewahrung</translation>
     </message>
     <message>
         <source>Local history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Verlauf</translation>
     </message>
     <message>
         <source>Dictations stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktate bleiben auf diesem Computer.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE</translation>
     </message>
     <message>
         <source>Write local diagnostic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Diagnoseprotokoll schreiben</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosedaten mit Nolvar teilen</translation>
     </message>
     <message>
         <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet regelmäßig das aktuelle Ereignisprotokoll (nie deine Aufnahmen oder diktierten Text – Inhalte werden vor dem Schreiben entfernt), damit wir Probleme auf echten Systemen beheben können. Eine Momentaufnahme pro Konto, bei jedem Upload ersetzt.</translation>
     </message>
     <message>
         <source>COMPLIANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>RECHTLICHES</translation>
     </message>
     <message>
         <source>GDPR</source>
-        <translation type="unfinished"></translation>
+        <translation>DSGVO</translation>
     </message>
     <message>
         <source>Data export + delete on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenexport + Löschung auf Anfrage.</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
         <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert aktuelle App-Ereignisse auf diesem Computer für Supportanfragen. Schalte es aus, wenn du keine Aufzeichnung auf der Festplatte möchtest.</translation>
     </message>
     <message>
         <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert aktuelle App-Ereignisse in %1 für Supportanfragen. Schalte es aus, wenn du keine Aufzeichnung auf der Festplatte möchtest.</translation>
     </message>
 </context>
 <context>
     <name>RecentDictationsModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>
@@ -4027,15 +4035,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Unlocked — your voice signature is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeschaltet – deine Stimmsignatur ist aktiv.</translation>
     </message>
     <message>
         <source>UNLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>FREIGESCHALTET</translation>
     </message>
     <message>
         <source>Unlocks in %1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeschaltet in %1 Wörtern</translation>
     </message>
 </context>
 <context>
@@ -4050,106 +4058,106 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>· Session</source>
-        <translation type="unfinished"></translation>
+        <translation>· Sitzung</translation>
     </message>
     <message>
         <source>Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmprofil</translation>
     </message>
     <message>
         <source>Your Voice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Stimmprofil</translation>
     </message>
 </context>
 <context>
     <name>SearchField</name>
     <message>
         <source>Ctrl F</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg F</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealth</name>
     <message>
         <source>Degraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschränkt: %1</translation>
     </message>
     <message>
         <source>Failed (retry in %1s): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen (neuer Versuch in %1 s): %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Fatal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerer Fehler: %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gestartet</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>One or more services in fatal state</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Dienst hat einen schweren Fehler</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealthPane</name>
     <message>
         <source>Service health</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienststatus</translation>
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Status aller wichtigen Hintergrunddienste. Klick bei einem hängenden Dienst auf Neu starten.</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Restarting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird neu gestartet …</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>No services registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Dienste registriert.</translation>
     </message>
     <message>
         <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste registrieren sich beim Start. Bleibt die Liste leer, prüfe, ob das Zuhören im Hintergrund aktiviert ist.</translation>
     </message>
     <message>
         <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienststatus wird bei jedem Start neu aufgebaut. Die Wiederherstellung im Hintergrund (neuer Versuch, Watchdog, automatischer Neustart) läuft bei den meisten Fehlern von selbst – Neu starten ist für Fälle gedacht, in denen sie ihr Budget aufgebraucht hat.</translation>
     </message>
 </context>
 <context>
     <name>SettingsRootView</name>
     <message>
         <source>· Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>· Einstellungen</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE</translation>
     </message>
 </context>
 <context>
     <name>SettingsSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -4192,841 +4200,841 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktualisieren</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installieren</translation>
     </message>
     <message>
         <source>Package updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket-Updates</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update fehlgeschlagen</translation>
     </message>
     <message>
         <source>Checking updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates</translation>
     </message>
     <message>
         <source>Updates off (dev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates aus (Dev)</translation>
     </message>
 </context>
 <context>
     <name>SidebarView</name>
     <message>
         <source>nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>nolvar</translation>
     </message>
 </context>
 <context>
     <name>SignUpStepView</name>
     <message>
         <source>Welcome back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen zurück.</translation>
     </message>
     <message>
         <source>Your voice. Your Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Stimme. Dein Nolvar.</translation>
     </message>
     <message>
         <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Sitzung ist abgelaufen. Melde dich erneut an, um weiter zu diktieren – Einstellungen und Stimmprofil bleiben auf diesem Computer. Du schließt im Browser ab und kommst automatisch hierher zurück.</translation>
     </message>
     <message>
         <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um Sprache in fertigen Text zu verwandeln. Dein Browser öffnet sich und bringt dich dann direkt hierher zurück.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit Google</translation>
     </message>
     <message>
         <source>Opening your browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser wird geöffnet …</translation>
     </message>
     <message>
         <source>Finish in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe im Browser ab – danach geht es hier automatisch weiter.</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung wird abgeschlossen …</translation>
     </message>
     <message>
         <source>Nothing happened? Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts passiert? Neu beginnen</translation>
     </message>
     <message>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Anmeldung stimmst du unseren Nutzungsbedingungen und der Datenschutzerklärung zu.</translation>
     </message>
 </context>
 <context>
     <name>SignedInCard</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Use another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Konto verwenden</translation>
     </message>
     <message>
         <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst mit diesem Konto fortfahren oder dich abmelden und ein anderes Apple- oder Google-Konto verbinden.</translation>
     </message>
 </context>
 <context>
     <name>SilencePauseSettings</name>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen · %2 Zeichen</translation>
     </message>
     <message>
         <source>Edit snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbaustein bearbeiten</translation>
     </message>
     <message>
         <source>Teach Nolvar a snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar einen Textbaustein beibringen</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorSheet</name>
     <message>
         <source>Say a short trigger — get a full block of text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag einen kurzen Auslöser – und erhalte einen ganzen Textblock.</translation>
     </message>
     <message>
         <source>Click to disable (won&apos;t fire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Deaktivieren (wird nicht ausgelöst)</translation>
     </message>
     <message>
         <source>Click to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Aktivieren</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>WHEN YOU SAY</source>
-        <translation type="unfinished"></translation>
+        <translation>WENN DU SAGST</translation>
     </message>
     <message>
         <source>your trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>dein Auslöser</translation>
     </message>
     <message>
         <source>your expansion text</source>
-        <translation type="unfinished"></translation>
+        <translation>dein Text</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSLÖSER</translation>
     </message>
     <message>
         <source>sig</source>
-        <translation type="unfinished"></translation>
+        <translation>sig</translation>
     </message>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen</translation>
     </message>
     <message>
         <source>EXPANSION</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Verbatim</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörtlich</translation>
     </message>
     <message>
         <source>Fill from speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sprache füllen</translation>
     </message>
     <message>
         <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den Text immer genau wie geschrieben ein (Signaturen, Adressen, Standardantworten).</translation>
     </message>
     <message>
         <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelt den Text immer als Vorlage und ordnet dein Diktat in ihre Abschnitte. Ein Treffer nutzt Ordentlich, wenn die App auf Schnell steht.</translation>
     </message>
     <message>
         <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar entscheidet: den Text unverändert einfügen oder eine Vorlage aus deinem Diktat füllen. Ein Treffer kann Ordentlich nutzen, auch wenn die App auf Schnell steht.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen</translation>
     </message>
     <message>
         <source>INSERT VARIABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABLE EINFÜGEN</translation>
     </message>
     <message>
         <source>Variables resolve at the moment you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen werden beim Diktieren aufgelöst.</translation>
     </message>
     <message numerus="yes">
         <source>Fire in %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n App auslösen</numerusform>
+            <numerusform>In %n Apps auslösen</numerusform>
         </translation>
     </message>
     <message>
         <source>Fire in all apps</source>
-        <translation type="unfinished"></translation>
+        <translation>In allen Apps auslösen</translation>
     </message>
     <message>
         <source>PICK APPS</source>
-        <translation type="unfinished"></translation>
+        <translation>APPS WÄHLEN</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Custom app IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene App-IDs</translation>
     </message>
     <message>
         <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Kommas getrennte Desktop-App-IDs. Für Apps, die oben nicht aufgeführt sind.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbaustein speichern</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Felder ausfüllen</translation>
     </message>
 </context>
 <context>
     <name>SnippetListModel</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung</translation>
     </message>
     <message>
         <source>uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungen</translation>
     </message>
     <message>
         <source>snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbaustein</translation>
     </message>
     <message>
         <source>snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbausteine</translation>
     </message>
     <message>
         <source>trigger fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösung</translation>
     </message>
     <message>
         <source>triggers fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösungen</translation>
     </message>
     <message>
         <source>saved typing</source>
-        <translation type="unfinished"></translation>
+        <translation>gespartes Tippen</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the snippets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textbausteine konnten nicht exportiert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutiges Datum</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Whatever you copied last</source>
-        <translation type="unfinished"></translation>
+        <translation>Was du zuletzt kopiert hast</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle App</translation>
     </message>
     <message>
         <source>Telegram, Mail, Slack…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram, Mail, Slack …</translation>
     </message>
     <message>
         <source>Your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine E-Mail</translation>
     </message>
     <message>
         <source>From your Nolvar sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus deiner Nolvar-Anmeldung</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name</translation>
     </message>
 </context>
 <context>
     <name>SnippetsListView</name>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen · %2 Zeichen</translation>
     </message>
     <message>
         <source>NEVER FIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE AUSGELÖST</translation>
     </message>
     <message>
         <source>· Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>· Textbausteine</translation>
     </message>
     <message>
         <source>Speak short. Send long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz sprechen. Lang senden.</translation>
     </message>
     <message>
         <source>Trigger any block of text with a short voice cue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löse jeden Textblock mit einem kurzen Sprachsignal aus.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren …</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren …</translation>
     </message>
     <message>
         <source>+  New snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Neuer Textbaustein</translation>
     </message>
     <message>
         <source>LIVE IN DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIV BEIM DIKTIEREN</translation>
     </message>
     <message>
         <source>Say the trigger anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag den Auslöser überall</translation>
     </message>
     <message>
         <source>Search triggers or body…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser oder Text suchen …</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste</translation>
     </message>
     <message>
         <source>Most used</source>
-        <translation type="unfinished"></translation>
+        <translation>Meistgenutzt</translation>
     </message>
     <message>
         <source>A → Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A → Z</translation>
     </message>
     <message>
         <source>No snippets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Textbausteine</translation>
     </message>
     <message>
         <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg einen Auslöser wie „sig“ fest – sag ihn einmal und erhalte deine ganze E-Mail-Signatur. Ideal für Adressen, Vorstellungen und Prompt-Vorlagen.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Textbaustein erstellen</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer für „%1“.</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <source>All snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Textbausteine</translation>
     </message>
     <message>
         <source>Use your snippet for this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinen Textbaustein für diese Vorlage verwenden?</translation>
     </message>
     <message>
         <source>Already in Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon in Nolvar</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
     <message>
         <source>One of your snippets already says this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer deiner Textbausteine sagt das schon.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Use mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen verwenden</translation>
     </message>
     <message>
         <source>Export snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbausteine exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>SoundClassifier</name>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet</translation>
     </message>
     <message>
         <source>Voice detection recovery pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung der Stimmerkennung ausstehend</translation>
     </message>
     <message>
         <source>Voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmerkennung</translation>
     </message>
     <message>
         <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennt, wann du sprichst, damit Aktivierungswort und Immer an reagieren können. Nutzt ein Sprachmodell auf dem Gerät und Klangheuristiken.</translation>
     </message>
     <message>
         <source>Voice detection waiting for microphone audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmerkennung wartet auf Audio vom Mikrofon</translation>
     </message>
     <message>
         <source>Voice detection stopped — auto-restart in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmerkennung gestoppt – automatischer Neustart läuft</translation>
     </message>
 </context>
 <context>
     <name>SpeakChip</name>
     <message>
         <source>Speak   </source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen   </translation>
     </message>
 </context>
 <context>
     <name>SpeakerModelFolder</name>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege ein Sprechermodell (%1 oder %2) in %3 ab.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifier</name>
     <message>
         <source>Owner voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme des Besitzers</translation>
     </message>
     <message>
         <source>Recognises your voice in hands-free dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennt deine Stimme beim freihändigen Diktieren.</translation>
     </message>
     <message>
         <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modellordner ist kein Sprechermodell installiert: Deine Stimme kann nicht erkannt werden.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
         <source>Couldn&apos;t decode audio at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio unter %1 konnte nicht dekodiert werden.</translation>
     </message>
     <message>
         <source>Need at least one enrollment sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Stimmprobe nötig.</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheet</name>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sprachen</translation>
     </message>
     <message>
         <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg Whisper auf deine Sprachen fest – die automatische Erkennung ist bei kurzen Aufnahmen unzuverlässig.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFÜGBAR</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheetModel</name>
     <message>
         <source>ACTIVE (PRIMARY)</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIV (HAUPTSPRACHE)</translation>
     </message>
     <message>
         <source>ACTIVE (PRIMARY FIRST)</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIV (HAUPTSPRACHE ZUERST)</translation>
     </message>
 </context>
 <context>
     <name>StepChoiceSaver</name>
     <message>
         <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Wahl konnte nicht gespeichert werden, daher merkt Nolvar sie sich eventuell nicht. Klick erneut auf Weiter, um trotzdem fortzufahren.</translation>
     </message>
 </context>
 <context>
     <name>StepLabels</name>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>First App</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste App</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckModel</name>
     <message>
         <source>I heard you say %1, but I wrote %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe %1 gehört, aber %2 geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckSheet</name>
     <message>
         <source>Should I learn this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll ich das lernen?</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>I heard you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe gehört</translation>
     </message>
     <message>
         <source>but I wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>aber geschrieben</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Teach Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar beibringen</translation>
     </message>
     <message>
         <source>teach</source>
-        <translation type="unfinished"></translation>
+        <translation>lernen</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>überspringen</translation>
     </message>
     <message>
         <source>All caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles erledigt</translation>
     </message>
     <message>
         <source>I&apos;ll keep listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich höre weiter zu.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
     <message>
         <source>Generating suggestions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge werden erstellt …</translation>
     </message>
     <message>
         <source>No suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge</translation>
     </message>
 </context>
 <context>
     <name>SuggestionRow</name>
     <message>
         <source>Suggestion %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlag %1: %2</translation>
     </message>
     <message>
         <source>Press Tab to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab drücken zum Übernehmen</translation>
     </message>
     <message>
         <source>Press Control %1 to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg %1 drücken zum Einfügen</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+%1</translation>
     </message>
 </context>
 <context>
     <name>SystemPane</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>OS permissions and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemberechtigungen und Updates.</translation>
     </message>
     <message>
         <source>REQUIRED PERMISSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>NÖTIGE BERECHTIGUNGEN</translation>
     </message>
     <message>
         <source>UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>UPDATES</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Current build</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version</translation>
     </message>
 </context>
 <context>
     <name>SystemPaneModel</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRD GEPRÜFT</translation>
     </message>
     <message>
         <source>Update feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Feed: %1</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Feed</translation>
     </message>
 </context>
 <context>
     <name>TonePresetLocalization</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>Quick &amp; friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell &amp; freundlich</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker im Job</translation>
     </message>
     <message>
         <source>Polished but human</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepflegt, aber menschlich</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Förmlich</translation>
     </message>
     <message>
         <source>Email-grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eine gute E-Mail</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Buttoned-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekt und seriös</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Knackig</translation>
     </message>
     <message>
         <source>Short &amp; strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz &amp; kräftig</translation>
     </message>
 </context>
 <context>
     <name>ToneStepView</name>
     <message>
         <source>Make it sound like you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingt wie du.</translation>
     </message>
     <message>
         <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Gedanke, ein anderes Gefühl. Wähle deinen Alltagston und sieh, wie sich das Beispiel ändert.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>TrackpadHoldDemo</name>
     <message>
         <source>Good. Now click again and keep holding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut. Jetzt noch einmal klicken und gedrückt halten.</translation>
     </message>
     <message>
         <source>Holding. Speak while this stays lit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalten. Sprich, solange das leuchtet.</translation>
     </message>
     <message>
         <source>Perfect. Release finishes the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfekt. Loslassen beendet den Satz.</translation>
     </message>
     <message>
         <source>Try it here: click, then click-and-hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probier es hier: klicken, dann klicken und halten.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadPracticeArea</name>
     <message>
         <source>Click · hold · release</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken · halten · loslassen</translation>
     </message>
     <message>
         <source>Double-press and hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken und halten zum Diktieren</translation>
     </message>
 </context>
 <context>
     <name>TranslateTarget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>My second language</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Zweitsprache</translation>
     </message>
 </context>
 <context>
@@ -5040,1228 +5048,1228 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>TryDictationCard</name>
     <message>
         <source>· Try dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>· Diktat testen</translation>
     </message>
 </context>
 <context>
     <name>TryDictationModel</name>
     <message>
         <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte ein Diktat direkt aus diesem Fenster. Das Ergebnis landet in der Zwischenablage, damit du es überall einfügen kannst.</translation>
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich ganz natürlich – Nolvar nimmt auf. Klick auf Stopp, wenn du fertig bist.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird überarbeitet … Füllwörter weg, dein Ton drauf.</translation>
     </message>
     <message>
         <source>Polished: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitet: „%1“</translation>
     </message>
     <message>
         <source>Start dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat starten</translation>
     </message>
     <message>
         <source>Stop &amp; polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp &amp; überarbeiten</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>TryItStateLabel</name>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>BEREIT</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>HÖRT ZU</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRD ÜBERARBEITET</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLGESCHLAGEN</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version hat keine eigene Update-Funktion. Updates kommen über deine Paketverwaltung oder die Releases des Projekts.</translation>
     </message>
     <message>
         <source>Update checker is busy or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Prüfung ist beschäftigt oder nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>UrlError</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
     <message>
         <source>A server with the specified hostname could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Server mit diesem Hostnamen gefunden.</translation>
     </message>
     <message>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server möglich.</translation>
     </message>
     <message>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkverbindung wurde unterbrochen.</translation>
     </message>
     <message>
         <source>The Internet connection appears to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Internetverbindung scheint getrennt zu sein.</translation>
     </message>
     <message>
         <source>A secure connection to the server cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine sichere Verbindung zum Server möglich.</translation>
     </message>
     <message>
         <source>The server returned a bad response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine fehlerhafte Antwort geliefert.</translation>
     </message>
     <message>
         <source>The URL is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Too many HTTP redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele HTTP-Weiterleitungen.</translation>
     </message>
     <message>
         <source>The server requires authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verlangt eine Authentifizierung.</translation>
     </message>
     <message>
         <source>The server requires a client certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verlangt ein Client-Zertifikat.</translation>
     </message>
     <message>
         <source>The server can only be reached over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nur über eine sichere Verbindung erreichbar.</translation>
     </message>
 </context>
 <context>
     <name>UserSession</name>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvars Server sind nicht erreichbar, um dein Konto zu löschen. Melde dich erneut an und lösche es noch einmal unter Konto → Kontodaten löschen.</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommandStore</name>
     <message>
         <source>Add a command name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib einen Befehlsnamen ein.</translation>
     </message>
     <message>
         <source>Add at least one trigger phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge mindestens eine Auslösephrase hinzu.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlow</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle %1</translation>
     </message>
     <message>
         <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit mit %1 Vorlagen eingelernt. Neues Einlernen ersetzt sie.</translation>
     </message>
     <message>
         <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer lässt sich erst ein Stimmprofil erstellen, wenn ein Sprechermodell installiert ist. %1</translation>
     </message>
     <message>
         <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sätze aufgenommen. Nolvar schärft deinen Stimmabdruck bei der Nutzung weiter – bisher %2 Vorlagen.</translation>
     </message>
     <message>
         <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle auf %1 dB gesetzt · Rauschen %2 dB · Sprache %3 dB</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu einlernen</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Los geht’s</translation>
     </message>
     <message>
         <source>Pick at least one language</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mindestens eine Sprache</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gespeichert</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Test my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Stimme testen</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut testen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>That was too short — read the whole line, then press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das war zu kurz – lies die ganze Zeile und drück dann auf Stopp.</translation>
     </message>
     <message>
         <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir konnten dich nicht hören – prüfe dein Mikrofon und lies die Zeile noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlowView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Teach Nolvar your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring Nolvar deine Stimme bei</translation>
     </message>
     <message>
         <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir nehmen kurze Proben in deinen Sprachen auf – in verschiedenen Lautstärken und Betonungen –, damit das Zuhören im Hintergrund nur auf DEINE Stimme reagiert und alle anderen ignoriert (TV, Instagram, Kollegen).</translation>
     </message>
     <message>
         <source>Which languages do you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Sprachen sprichst du?</translation>
     </message>
     <message>
         <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir nehmen pro Sprache %1 kurze Proben mit verschiedenen Betonungen auf. Dein Stimmabdruck erkennt dich dann in allen.</translation>
     </message>
     <message>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1</translation>
     </message>
     <message>
         <source>%1 quick phrases — about a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kurze Sätze – etwa eine Minute</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck wird gespeichert …</translation>
     </message>
     <message>
         <source>No voice profile on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Stimmprofil auf diesem Computer</translation>
     </message>
     <message>
         <source>Voiceprint built</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck erstellt</translation>
     </message>
     <message>
         <source>MIC TUNED FOR THIS DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>MIKROFON FÜR DIESES GERÄT ABGESTIMMT</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Später änderbar unter Einstellungen → Experimentell.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnis</translation>
     </message>
     <message>
         <source>Test it</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Speak any phrase to verify your voice scores above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich einen beliebigen Satz, um zu prüfen, ob deine Stimme über der Schwelle liegt.</translation>
     </message>
     <message>
         <source>PASSED</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTANDEN</translation>
     </message>
     <message>
         <source>BELOW THRESHOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTER DER SCHWELLE</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit</translation>
     </message>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zuhören im Hintergrund reagiert jetzt nur, wenn DU sprichst. Dein Stimmabdruck passt sich bei der Nutzung an – jedes erfolgreiche Diktat verfeinert ihn.</translation>
     </message>
 </context>
 <context>
     <name>VoiceKeyParser</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>No key found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Taste in „%1“ gefunden.</translation>
     </message>
     <message>
         <source>Unknown key &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Taste „%1“.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge mindestens eine Taste hinzu.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
         <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Regler bestimmen, wie Nolvar entscheidet, ob eine Aufnahme Stimme ist und ob es deine Stimme ist. Die Standards sind an Tausenden Kombinationen aus Mikrofon und Raum abgestimmt und passen für die meisten – ändere sie nur, wenn du ein Problem gemessen hast, das du beschreiben kannst.</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Reset all advanced tuning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle erweiterten Einstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine eigenen Werte für alle 10 erweiterten Regler werden gelöscht. Nolvar nutzt dann die Basis aus deinem Einlernen (falls vorhanden) oder die mitgelieferten Standards. Die Regler wirken sofort ab der nächsten Äußerung.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAlwaysOnPanelModel</name>
     <message>
         <source>Capturing right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt gerade auf</translation>
     </message>
     <message>
         <source>Engaged, waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv, wartet auf Stimme</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet …</translation>
     </message>
     <message>
         <source>Paused while Nolvar&apos;s own window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert, solange Nolvars eigenes Fenster vorn ist</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>wasn&apos;t your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht deine Stimme</translation>
     </message>
     <message>
         <source>no speech heard</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sprache gehört</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz</translation>
     </message>
     <message>
         <source>not for Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht für Nolvar</translation>
     </message>
     <message>
         <source>empty transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>leere Transkription</translation>
     </message>
     <message>
         <source>Last skip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt übersprungen: %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboard</name>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu einlernen</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon ist aus, bis du dein Diktier-Tastenkürzel drückst. Gerade wird nichts aufgenommen.</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Stimmprofil – jede Stimme löst aus. Richte es im Bereich Mikrofon ein.</translation>
     </message>
     <message>
         <source>Matched “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ erkannt</translation>
     </message>
     <message>
         <source>via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1</translation>
     </message>
     <message>
         <source>Hearing: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Höre: „%1“</translation>
     </message>
     <message>
         <source>matched</source>
-        <translation type="unfinished"></translation>
+        <translation>erkannt</translation>
     </message>
     <message>
         <source>partials</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile</translation>
     </message>
     <message>
         <source>buf</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffer</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an</translation>
     </message>
     <message>
         <source>voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboardModel</name>
     <message>
         <source>Voice profile ready · %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmprofil bereit · %1 Proben</translation>
     </message>
     <message>
         <source>Voice profile not set up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmprofil noch nicht eingerichtet</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%1 — hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – halten zum Diktieren</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabEventRibbonModel</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehört</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitet</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengefügt</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestartet</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt</translation>
     </message>
     <message>
         <source>Utterance skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerung übersprungen</translation>
     </message>
     <message>
         <source>Voice checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme geprüft</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribiert</translation>
     </message>
     <message>
         <source>Sent to focused app</source>
-        <translation type="unfinished"></translation>
+        <translation>An fokussierte App gesendet</translation>
     </message>
     <message>
         <source>Joined utterances</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerungen zusammengefügt</translation>
     </message>
     <message>
         <source>Wake-word event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort-Ereignis</translation>
     </message>
     <message>
         <source>App update event</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Update-Ereignis</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabHybridRecognitionTuning</name>
     <message>
         <source>WAKE-WORD RECOGNITION</source>
-        <translation type="unfinished"></translation>
+        <translation>ERKENNUNG DES AKTIVIERUNGSWORTS</translation>
     </message>
     <message>
         <source>Recognition engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsverfahren</translation>
     </message>
     <message>
         <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spracherkennung und das Klangmodell auf dem Gerät hören parallel zu; wer dein Aktivierungswort zuerst erkennt, löst aus.</translation>
     </message>
     <message>
         <source>No fires yet — say a wake-word to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Auslösung – sag zum Testen ein Aktivierungswort.</translation>
     </message>
     <message>
         <source>Advanced phoneme thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Phonem-Schwellen</translation>
     </message>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit des Aktivierungsworts zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSource</name>
     <message>
         <source>MICROPHONE SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>MIKROFONQUELLE</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabegerät</translation>
     </message>
     <message>
         <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchem Mikrofon Nolvar zuhört. Leg ein Mikrofon fest, um Änderungen durch Browser, Videoanrufe oder andere Apps zu ignorieren.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern …</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen</translation>
     </message>
     <message>
         <source>Open Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoneinstellungen öffnen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
         <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachverarbeitung des Systems ist aktiv – ein Eingang mit Echo- oder Rauschunterdrückung kann leise Stimmen dämpfen und dein Aktivierungswort verwerfen. Stell den Eingang in den Toneinstellungen wieder auf das normale Mikrofon um.</translation>
     </message>
     <message>
         <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon ist beim Sprechen ungewöhnlich leise – vielleicht filtert es eine andere App.</translation>
     </message>
     <message>
         <source>Pinned device unavailable — using system default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Festgelegtes Gerät nicht verfügbar – Systemstandard wird verwendet.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabModeTuning</name>
     <message>
         <source>KEYBOARD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>TASTATUR-EINSTELLUNGEN</translation>
     </message>
     <message>
         <source>Cancel echo from speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo der Lautsprecher unterdrücken</translation>
     </message>
     <message>
         <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhindert, dass Nolvar hört, was dein Computer abspielt. Lass es an, außer dein Mikrofon hat eine eigene Echounterdrückung.</translation>
     </message>
     <message>
         <source>WAKE-WORD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVIERUNGSWORT-EINSTELLUNGEN</translation>
     </message>
     <message>
         <source>ALWAYS-ON TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>IMMER-AN-EINSTELLUNGEN</translation>
     </message>
     <message>
         <source>Advanced timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitertes Timing</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabPane</name>
     <message>
         <source>VoiceLab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmlabor</translation>
     </message>
     <message>
         <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh, wie Nolvar zuhört, probier jeden Modus aus und stell ein, was zählt.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an</translation>
     </message>
     <message>
         <source>LIVE NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>JETZT LIVE</translation>
     </message>
     <message>
         <source>TRY IT</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSPROBIEREN</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Power-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Profis</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>KI</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Nolvar sound model · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar-Klangmodell · %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabSharedRows</name>
     <message>
         <source>Voice-match strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Strenge des Stimmabgleichs</translation>
     </message>
     <message>
         <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sicher Nolvar sein muss, dass es deine Stimme ist, bevor transkribiert wird. Höher = sicherer, verwirft in lauten Räumen aber mehr deiner eigenen Äußerungen; niedriger = großzügiger.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitungsstärke</translation>
     </message>
     <message>
         <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark soll ich deinen Text nach der Transkription aufräumen? Schnell bleibt lokal, außer ein gespeicherter Textbaustein passt; dieses eine Diktat nutzt dann Ordentlich. Umschreiben formatiert komplett neu.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabStrings</name>
     <message>
         <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte %1 zum Diktieren. Sonst bleibt das Mikrofon aus.</translation>
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag %1, um zu diktieren. Hört nur auf dein Aktivierungswort – kein Audio verlässt das Gerät, bevor es auslöst.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richte unten unter Aktivierungswort-Einstellungen eine Phrase ein, um per Stimme zu diktieren – kein Audio verlässt das Gerät, bevor sie auslöst.</translation>
     </message>
     <message>
         <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar hört dauerhaft zu und entscheidet selbst, wann es schreibt. Nur deine geprüfte Stimme wird transkribiert.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Gerät</translation>
     </message>
     <message>
         <source>Hearing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört Sprache</translation>
     </message>
     <message>
         <source>Maybe speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht Sprache</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Still</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf</translation>
     </message>
     <message>
         <source>Recording (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme (%1 s)</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>%1 fires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Auslösungen</translation>
     </message>
     <message>
         <source>%1s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 s</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 min</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 h</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 T.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItModel</name>
     <message>
         <source>Try in this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Modus testen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Listening… speak now, then press Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu … sprich jetzt und drück dann auf Stopp, wenn du fertig bist.</translation>
     </message>
     <message>
         <source>Transcribing and polishing — should take a couple of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird transkribiert und überarbeitet – das dauert ein paar Sekunden.</translation>
     </message>
     <message>
         <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück den Knopf und sprich ganz natürlich. Immer an nutzt den Regler für die Spracherkennung oben; erkennt Nolvar dich nicht, senk die Schwelle.</translation>
     </message>
     <message>
         <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück den Knopf und sag etwas. Wir transkribieren und überarbeiten wie in einer echten Sitzung mit Aktivierungswort, aber das Ergebnis bleibt im Stimmlabor.</translation>
     </message>
     <message>
         <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück den Knopf und sprich. Wir fügen nichts in eine andere App ein – der überarbeitete Text landet zum Ansehen in der Zwischenablage.</translation>
     </message>
     <message>
         <source>(nothing transcribed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nichts transkribiert)</translation>
     </message>
     <message>
         <source>(no polish output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Ergebnis der Überarbeitung)</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItRow</name>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehört</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Überarbeitet</translation>
     </message>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der überarbeitete Text liegt in der Zwischenablage – mit Strg+V überall einfügen.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabWakeWordPanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Preparing wake-word detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung des Aktivierungsworts wird vorbereitet</translation>
     </message>
     <message>
         <source>Listening for your wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört auf dein Aktivierungswort</translation>
     </message>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert: %1</translation>
     </message>
     <message>
         <source>Issue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem: %1</translation>
     </message>
 </context>
 <context>
     <name>VoicePane</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Nolvar dich hört – Mikrofon, Stimmprofil und Timing.</translation>
     </message>
     <message>
         <source>VOICE PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>STIMMPROFIL</translation>
     </message>
     <message>
         <source>INPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>EINGANG</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sprachen</translation>
     </message>
     <message>
         <source>END OF DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE DES DIKTATS</translation>
     </message>
     <message>
         <source>RECOGNITION SENSITIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ERKENNUNGSEMPFINDLICHKEIT</translation>
     </message>
     <message>
         <source>ACOUSTIC WAKE MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>AKUSTISCHES AKTIVIERUNGSMODELL</translation>
     </message>
     <message>
         <source>Acoustic wake-word model</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisches Aktivierungswort-Modell</translation>
     </message>
     <message>
         <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweites, klangbasiertes Ohr für das Aktivierungswort, das mit jeder Sprache und jedem Akzent funktioniert – zusätzlich zur Spracherkennung. Schalte es aus, wenn es fälschlich auslöst.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCKSETZEN</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmeinstellungen auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die sieben Stimmwerte (maximale Länge, Stilleerkennung, Endwort-Sicherheit, Vorlauf/Nachfrist des Aktivierungsworts, RMS-Untergrenze, Schnellpfad). Pause am Äußerungsende und Zusammenfügen haben eigene Rücksetzer im Stimmlabor.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmeinstellungen auf Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die mitgelieferten Standards für die sieben Stimmwerte wiederhergestellt (maximale Diktatlänge, Empfindlichkeit der Stilleerkennung, Endwort-Sicherheit, Vorlauf/Nachfrist des Aktivierungsworts, RMS-Untergrenze und Schnellpfad für lange Äußerungen). Pause am Äußerungsende und Zusammenfügen bleiben – setze sie im Stimmlabor zurück. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>VoicePaneModel</name>
     <message>
         <source>Re-enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme neu einlernen</translation>
     </message>
     <message>
         <source>Enroll my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Stimme einlernen</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmabdruck auf diesem Computer gespeichert. Das Zuhören im Hintergrund reagiert nur auf dich.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm %1 kurze Sätze auf, damit das Zuhören im Hintergrund nur auf dich reagiert.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper erkennt die Sprache automatisch – das klappt schlecht. Wähle deine.</translation>
     </message>
     <message>
         <source>Used to pin Whisper transcription. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Sprache für die Whisper-Transkription fest. %1</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished"></translation>
+        <translation>WÄHLEN</translation>
     </message>
 </context>
 <context>
     <name>VoicePipeline</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat</translation>
     </message>
     <message>
         <source>Runs one dictation from the hotkey to the checked recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt ein Diktat vom Tastenkürzel bis zur geprüften Aufnahme aus.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordDetector</name>
     <message>
         <source>Wake-word detector did not receive audio from ambient listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierungswort-Erkennung hat kein Audio vom Hintergrundmikrofon erhalten</translation>
     </message>
     <message>
         <source>No wake-word recognition lane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erkennung für Aktivierungswörter verfügbar.</translation>
     </message>
     <message>
         <source>Wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort-Erkennung</translation>
     </message>
     <message>
         <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung auf dem Gerät, die auf deine Aktivierungswörter hört. Nur im Hörmodus Aktivierungswort nötig.</translation>
     </message>
     <message>
         <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierungswort-Erkennung fällt wiederholt aus: %1. Schalte Freihändig aus und wieder an, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Engine ausgefallen: %1</translation>
     </message>
     <message>
         <source>Wake-word is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktivierungswort ist bei Bluetooth-Audio pausiert.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung für Spracherkennung verweigert.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff verweigert.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung ist für diese Sprache nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordPhraseRules</name>
     <message>
         <source>Too short — needs at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kurz – mindestens %1 Zeichen nötig.</translation>
     </message>
     <message>
         <source>Already a brand default — works everywhere already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon ein Standardwort – funktioniert bereits überall.</translation>
     </message>
     <message>
         <source>Already in this app&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon in der Liste dieser App.</translation>
     </message>
     <message>
         <source>Max %1 per app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens %1 pro App.</translation>
     </message>
 </context>
 <context>
     <name>WebAuthMessages</name>
     <message>
         <source>Sign-in failed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen. Versuch es erneut.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar hat eine ungültige Anmeldeantwort geliefert. Versuch es erneut.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ist nicht erreichbar. Prüfe deine Verbindung und versuch es erneut.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit Google ist vorübergehend nicht verfügbar. Nimm die Anmeldung mit Apple oder versuch es später.</translation>
     </message>
     <message>
         <source>This sign-in request expired. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anmeldeanfrage ist abgelaufen. Beginne in der App neu.</translation>
     </message>
     <message>
         <source>This sign-in request could not be verified. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anmeldeanfrage konnte nicht überprüft werden. Beginne in der App neu.</translation>
     </message>
     <message>
         <source>Your web sign-in is no longer valid. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Web-Anmeldung ist nicht mehr gültig. Beginne in der App neu.</translation>
     </message>
     <message>
         <source>The sign-in request was rejected. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeanfrage wurde abgelehnt. Beginne in der App neu.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar konnte die Anmeldung nicht abschließen. Versuch es erneut.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in request securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeanfrage konnte nicht sicher gespeichert werden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t build the sign-in URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmelde-URL konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the sign-in page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeseite konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This sign-in request expired — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anmeldeanfrage ist abgelaufen – beginne in der App neu.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anmeldeergebnis konnte nicht sicher gespeichert werden. Versuch es erneut.</translation>
     </message>
     <message>
         <source>The sign-in callback was incomplete — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rückmeldung der Anmeldung war unvollständig – beginne in der App neu.</translation>
     </message>
     <message>
         <source>No sign-in is in progress on this computer — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer läuft keine Anmeldung – beginne in der App neu.</translation>
     </message>
     <message>
         <source>This sign-in link is no longer active — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Anmeldelink ist nicht mehr aktiv – beginne in der App neu.</translation>
     </message>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Anmeldelink gilt nicht für diese Anmeldung. Schließe die Anmeldung im Browser ab oder beginne in der App neu.</translation>
     </message>
 </context>
 </TS>

@@ -5,2641 +5,2641 @@
     <name>AIPolishVisual</name>
     <message>
         <source>YOU SAID</source>
-        <translation type="unfinished"></translation>
+        <translation>VOUS AVEZ DIT</translation>
     </message>
     <message>
         <source>NOLVAR POLISHED</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAUFINÉ PAR NOLVAR</translation>
     </message>
 </context>
 <context>
     <name>AIServiceError</name>
     <message>
         <source>Couldn&apos;t read audio file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier audio %1.</translation>
     </message>
     <message>
         <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro est trop faible (%1 dBFS). Parlez plus fort ou vérifiez les paramètres de son du bureau → Volume d’entrée.</translation>
     </message>
     <message>
         <source>Transcript came back empty — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription est vide – réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le service de transcription de Nolvar. Vérifiez votre connexion et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>APIError</name>
     <message>
         <source>Backend returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé une réponse vide.</translation>
     </message>
 </context>
 <context>
     <name>AccountPane</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Sign-in, profile, and session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion, profil et session.</translation>
     </message>
     <message>
         <source>IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTITÉ</translation>
     </message>
     <message>
         <source>CONNECT ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASSOCIER UN COMPTE</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSION</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>Disconnects this computer from the current account. Local library, settings, and voice profile stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecte cet ordinateur du compte actuel. La bibliothèque locale, les paramètres et le profil vocal restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Delete account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les données du compte</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Delete account data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les données du compte&#x202f;?</translation>
     </message>
     <message>
         <source>This removes your Nolvar account from the server (profile, sessions, refresh tokens and usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and tone preset on this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte Nolvar sera supprimé du serveur (profil, sessions, jetons d’actualisation et données d’utilisation), et chaque dictée, extrait, entrée du dictionnaire, profil vocal et préréglage de ton sera effacé de cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>AccountPaneModel</name>
     <message>
         <source>The account could not be deleted. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte n’a pas pu être supprimé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Continue with Apple or Google in your browser to secure your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez avec Apple ou Google dans votre navigateur pour sécuriser votre compte.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Opening browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du navigateur…</translation>
     </message>
     <message>
         <source>Waiting for browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du navigateur…</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de la connexion…</translation>
     </message>
     <message>
         <source>Sign in with browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter via le navigateur</translation>
     </message>
     <message>
         <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la connexion dans votre navigateur – vous reviendrez ici automatiquement.</translation>
     </message>
     <message>
         <source>Connect your real Apple/Google account. Your settings and voice profile stay on this computer and are claimed by your account — nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associez votre vrai compte Apple ou Google. Vos paramètres et votre profil vocal restent sur cet ordinateur et sont rattachés à votre compte – rien n’est perdu.</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression…</translation>
     </message>
     <message>
         <source>Removes your account from the server and wipes every dictation, snippet, and note on this computer. Cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime votre compte du serveur et efface chaque dictée, extrait et note de cet ordinateur. Irréversible.</translation>
     </message>
     <message>
         <source>Sign in to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour supprimer</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>ActivationPane</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>How Nolvar is triggered — hotkey, pointer gesture, and always-listening mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Nolvar se déclenche – raccourci clavier, geste du pointeur et écoute continue.</translation>
     </message>
     <message>
         <source>Accessibility access is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accessibilité est DÉSACTIVÉE</translation>
     </message>
     <message>
         <source>Nolvar blocks dictation until desktop accessibility (AT-SPI) is on, because polished text must be inserted into the focused field reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar bloque la dictée tant que l’accessibilité du bureau (AT-SPI) n’est pas activée, car le texte peaufiné doit être inséré de façon fiable dans le champ actif.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCLENCHEUR</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci clavier</translation>
     </message>
     <message>
         <source>Hold the hotkey to dictate; release to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez le raccourci pour dicter&#x202f;; relâchez pour arrêter.</translation>
     </message>
     <message>
         <source>Double-press hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic maintenu pour dicter</translation>
     </message>
     <message>
         <source>Double-click and keep holding on your touchpad or mouse. Release to insert; quick double-clicks stay normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez et maintenez sur le pavé tactile ou la souris. Relâchez pour insérer&#x202f;; les doubles-clics rapides restent normaux.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE</translation>
     </message>
     <message>
         <source>WAKE WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTS D’ACTIVATION</translation>
     </message>
     <message>
         <source>Brand defaults like “nolvar” and “hey nolvar” always work — no setup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots par défaut comme «&#xa0;nolvar&#xa0;» et «&#xa0;hey nolvar&#xa0;» fonctionnent toujours – sans configuration.</translation>
     </message>
     <message>
         <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ajouter vos propres mots d’activation à une application (par ex. dire «&#xa0;Прилка&#xa0;» quand Telegram est actif), ouvrez Applications → choisissez l’application → réglez son mode sur MOT D’ACTIVATION – l’éditeur et le test des mots d’activation y apparaissent.</translation>
     </message>
 </context>
 <context>
     <name>AdvisoryContent</name>
     <message>
         <source>Dismiss for 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer pendant 4 heures</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePane</name>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Après collage</translation>
     </message>
     <message>
         <source>Clipboard behaviour and the action Nolvar fires after dropping polished text into the focused field. Per-app overrides win when set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement du presse-papiers et action que Nolvar déclenche après avoir collé le texte peaufiné dans le champ actif. Les réglages par application priment.</translation>
     </message>
     <message>
         <source>NOLVAR CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSE-PAPIERS NOLVAR</translation>
     </message>
     <message>
         <source>POST-ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTION APRÈS COLLAGE</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉLECTIONNÉ</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de l’action après collage</translation>
     </message>
     <message>
         <source>Wait after the paste before pressing the selected action. Higher is safer for Electron/WebView apps under load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente après le collage avant de lancer l’action choisie. Plus long est plus sûr pour les applications Electron/WebView chargées.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir en automatique</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Preserve system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserver le presse-papiers système</translation>
     </message>
     <message>
         <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après que Nolvar a utilisé le presse-papiers pour insérer du texte, restaure ce que vous aviez copié avant la dictée.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <source>Paste latest Nolvar item</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le dernier élément Nolvar</translation>
     </message>
     <message>
         <source>Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère le dernier texte Nolvar dicté ou capturé sans remplacer durablement Ctrl+C.</translation>
     </message>
     <message>
         <source>Capture selection to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer la sélection dans Nolvar</translation>
     </message>
     <message>
         <source>Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le texte sélectionné dans le presse-papiers Nolvar, puis remet le presse-papiers système tel qu’il était.</translation>
     </message>
     <message>
         <source>Clear Nolvar Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le presse-papiers Nolvar</translation>
     </message>
     <message>
         <source>Local Nolvar-owned text history only; your normal system clipboard is never stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de texte local propre à Nolvar&#x202f;; votre presse-papiers système n’est jamais stocké ici.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>AmbientListener</name>
     <message>
         <source>Couldn&apos;t start ambient listener: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l’écoute continue&#xa0;: </translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l’écoute continue&#xa0;: engine.start a expiré après %1 s.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro refusé.</translation>
     </message>
     <message>
         <source>Microphone capture is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro enregistre déjà.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l’écoute continue&#xa0;: le périphérique d’entrée a changé au démarrage.</translation>
     </message>
     <message>
         <source>Ambient microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro d’arrière-plan</translation>
     </message>
     <message>
         <source>Captures audio from your microphone in the background, feeding wake-word, always-on, and voice classifiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capte l’audio de votre micro en arrière-plan pour le mot d’activation, Toujours actif et la reconnaissance de la voix.</translation>
     </message>
     <message>
         <source>ambient input pin failed and current route is Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>l’entrée d’arrière-plan n’a pas pu être fixée et la route actuelle est Bluetooth</translation>
     </message>
     <message>
         <source>input format read raised on a torn-down route (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>format d’entrée lu sur une route démontée (%1)</translation>
     </message>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Format audio d’entrée indisponible (%1 Hz / %2 can.).</translation>
     </message>
     <message>
         <source>No audio from microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son du micro</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du micro</translation>
     </message>
     <message>
         <source>microphone permission is not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>l’accès au micro n’est pas accordé</translation>
     </message>
     <message>
         <source>no signed-in user</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun utilisateur connecté</translation>
     </message>
     <message>
         <source>timed out waiting for shared mic engine</source>
-        <translation type="unfinished"></translation>
+        <translation>délai dépassé en attendant le moteur micro partagé</translation>
     </message>
     <message>
         <source>No audio input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique d’entrée audio</translation>
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro arrêté – cliquez pour redémarrer</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écoute continue n’a pas pu démarrer après %1 reprises forcées.</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The local store opens: it was left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage local s’ouvre&#xa0;: il est resté à sa place</translation>
     </message>
     <message>
         <source>The damaged local store was kept as %1; a fresh one begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage local endommagé a été conservé sous %1&#x202f;; un nouveau commence</translation>
     </message>
     <message>
         <source>The damaged local store could not be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage local endommagé n’a pas pu être mis de côté</translation>
     </message>
     <message>
         <source>The local store could not be opened (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a fresh store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage local n’a pas pu être ouvert (%1)&#xa0;: l’historique, le dictionnaire, les extraits et les notes restent en mémoire seulement et seront perdus à la fermeture. Lancez Nolvar avec %2 pour mettre le fichier endommagé de côté et repartir à neuf.</translation>
     </message>
     <message>
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier privé pour les fichiers temporaires n’a pu être créé (vérifiez XDG_RUNTIME_DIR et le dossier temporaire)&#xa0;: la dictée et le journal d’événements ne peuvent pas fonctionner</translation>
     </message>
 </context>
 <context>
     <name>AppEditorRows</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <source>Tell Nolvar how to polish in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites à Nolvar comment peaufiner dans cette application.</translation>
     </message>
     <message>
         <source>clipboard-only delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>livraison par presse-papiers uniquement</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>cette application</translation>
     </message>
     <message>
         <source>this app&apos;s built-in behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>le comportement propre à cette application</translation>
     </message>
     <message>
         <source>global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètres globaux</translation>
     </message>
     <message>
         <source>global auto-send</source>
-        <translation type="unfinished"></translation>
+        <translation>envoi automatique global</translation>
     </message>
 </context>
 <context>
     <name>AppListRow</name>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’application</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeModel</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeSection</name>
     <message>
         <source>Listen mode in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’écoute dans cette application</translation>
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le micro est ouvert dans cette application. Global suit Paramètres → Expérimental → Mode&#x202f;; choisir un mode ici le remplace pour cette application.</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Add an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Search apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des applications…</translation>
     </message>
     <message>
         <source>LOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>VERROUILLÉ</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditor</name>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de peaufinage</translation>
     </message>
     <message>
         <source>Polish using</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner avec</translation>
     </message>
     <message>
         <source>Use global default</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le réglage global</translation>
     </message>
     <message>
         <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui est choisi dans Voix et ton.</translation>
     </message>
     <message>
         <source>📝 Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>📝 Consigne de peaufinage personnalisée</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquez simplement à Nolvar comment réécrire votre dictée dans cette application. Un paragraphe au plus.</translation>
     </message>
     <message>
         <source>✨ My voice samples</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ Mes exemples d’écriture</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez quelques vrais messages que vous avez écrits dans %1. Nolvar imitera ce style au peaufinage.</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’exemple</translation>
     </message>
     <message>
         <source>Paste a message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un message…</translation>
     </message>
     <message>
         <source>Add sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un exemple</translation>
     </message>
     <message>
         <source>Pause windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de pause</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Après collage</translation>
     </message>
     <message>
         <source>Use inherited default</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le réglage hérité</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉLECTIONNÉ</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de l’action après collage</translation>
     </message>
     <message>
         <source>Wait after Ctrl+V before pressing the selected action in this app. Raise it for Electron/WebView apps if Send beats paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente après Ctrl+V avant de lancer l’action choisie dans cette application. Augmentez-la pour les applications Electron/WebView si l’envoi devance le collage.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir en automatique</translation>
     </message>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’application</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours produire le texte en anglais.</translation>
     </message>
     <message>
         <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produire le texte dans votre deuxième langue (voir Général → Langues). À défaut, en anglais.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la langue d’origine.</translation>
     </message>
     <message>
         <source>Paste real messages — Nolvar mimics the voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez de vrais messages – Nolvar imite le style.</translation>
     </message>
     <message numerus="yes">
         <source>%n samples saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exemple enregistré.</numerusform>
+            <numerusform>%n exemples enregistrés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Currently %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement %1 depuis %2.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Pause BETWEEN sentences (stitch window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause ENTRE les phrases (fusion)</translation>
     </message>
     <message>
         <source>After the recorder closes, how long before paste fires. Starting a new sentence inside this window merges both into one paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai entre la fin de l’enregistrement et le collage. Une nouvelle phrase commencée dans ce délai est fusionnée avec la précédente en un seul collage.</translation>
     </message>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée maximale de dictée</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation in this app. Above this Nolvar force-stops even mid-sentence. GLOBAL = inherit the value from Settings → Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite stricte pour une dictée dans cette application. Au-delà, Nolvar s’arrête même en pleine phrase. GLOBAL = reprendre la valeur de Paramètres → Voix.</translation>
     </message>
     <message>
         <source>Pause INSIDE a sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause À L’INTÉRIEUR d’une phrase</translation>
     </message>
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de silence en milieu de phrase avant la fin de l’enregistrement. Plus long = réfléchir sans couper.</translation>
     </message>
 </context>
 <context>
     <name>AppUpdateService</name>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 heures</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour %1</translation>
     </message>
     <message>
         <source>Ready %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prêt</translation>
     </message>
     <message>
         <source>From your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis votre gestionnaire de paquets</translation>
     </message>
     <message>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <source>Version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible.</translation>
     </message>
     <message>
         <source>Version %1 is downloaded and ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est téléchargée et prête à être installée.</translation>
     </message>
     <message>
         <source>The Nolvar updater checks for updates about every %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar recherche des mises à jour environ toutes les %1.</translation>
     </message>
     <message>
         <source>Contacting the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation du flux de mises à jour.</translation>
     </message>
     <message>
         <source>This build is the latest one in the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est la plus récente du flux de mises à jour.</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsModel</name>
     <message>
         <source>Switch chat by voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de discussion à la voix</translation>
     </message>
     <message>
         <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites «&#xa0;switch to chat about X&#xa0;» ou «&#xa0;переключи на чат про X&#xa0;». Trouve et ouvre la discussion par son nom.</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsSection</name>
     <message>
         <source>Voice commands in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes vocales dans cette application</translation>
     </message>
     <message>
         <source>Custom trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases de déclenchement personnalisées</translation>
     </message>
     <message>
         <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparées par des virgules. Changent de discussion en plus des phrases intégrées («&#xa0;переключи на чат&#xa0;», «&#xa0;switch to chat&#xa0;»).</translation>
     </message>
     <message>
         <source>лети к чату, jump to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>va à la discussion, jump to talk</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsModel</name>
     <message>
         <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases qui réveillent Nolvar quand %1 est active. «&#xa0;nolvar&#xa0;», «&#xa0;hey nolvar&#xa0;», etc. fonctionnent partout par défaut – ce sont des ajouts pour cette application seulement.</translation>
     </message>
     <message>
         <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de mots d’activation personnalisés. Ajoutez-en un ci-dessous – par ex. «&#xa0;%1&#xa0;» ou toute phrase que vous diriez pour dicter dans cette application.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute – dites-le maintenant</translation>
     </message>
     <message>
         <source>Detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecté&#x202f;!</translation>
     </message>
     <message>
         <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas compris – ajustez la prononciation ou essayez une phrase plus longue</translation>
     </message>
     <message>
         <source>(silence — speak now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(silence – parlez maintenant)</translation>
     </message>
     <message>
         <source>(no transcript)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune transcription)</translation>
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection du mot d’activation n’est pas lancée. Pour tester, passez le mode global sur Mot d’activation (volet Activation) ou mettez %1 au premier plan pour que son réglage propre s’applique.</translation>
     </message>
     <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détecteur filtre les mots d’activation selon l’application au premier plan au moment du déclenchement. Le test observe SEULEMENT les transcriptions partielles ici, il fonctionne donc même quand Nolvar est au premier plan.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous Linux, seule la parole en anglais est reconnue&#xa0;: une phrase dans une autre langue est conservée, mais un test ne la reconnaîtra pas.</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsSection</name>
     <message>
         <source>Wake words for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots d’activation pour cette application</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute…</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Remove wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le mot d’activation</translation>
     </message>
     <message>
         <source>Add a wake word for this app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un mot d’activation pour cette application…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Close test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le test</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cible&#xa0;: </translation>
     </message>
     <message>
         <source>Heard: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entendu&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>AppcastUpdater</name>
     <message>
         <source>The update feed must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour doit être servi en HTTPS.</translation>
     </message>
     <message>
         <source>The update feed is larger than 1 MB; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour dépasse 1 Mo&#x202f;; il n’a pas été lu.</translation>
     </message>
     <message>
         <source>The update feed answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour a répondu avec le statut %1.</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The update feed offers a release whose signed details do not hold; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour propose une version dont les informations signées ne concordent pas&#x202f;; elle a été ignorée.</translation>
     </message>
     <message>
         <source>The update archive must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive de mise à jour doit être servie en HTTPS.</translation>
     </message>
     <message>
         <source>The update archive is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive de mise à jour est trop volumineuse.</translation>
     </message>
     <message>
         <source>There is no folder to keep the update in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier pour conserver la mise à jour.</translation>
     </message>
     <message>
         <source>The update archive is larger than the feed says; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive de mise à jour est plus volumineuse que ne l’indique le flux&#x202f;; elle a été écartée.</translation>
     </message>
     <message>
         <source>The update archive answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive de mise à jour a répondu avec le statut %1.</translation>
     </message>
     <message>
         <source>The update could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n’a pas pu être enregistrée dans %1.</translation>
     </message>
 </context>
 <context>
     <name>AppleUser</name>
     <message>
         <source>Nolvar user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur Nolvar</translation>
     </message>
 </context>
 <context>
     <name>ApplicationShell</name>
     <message>
         <source>Sign-in kept for this session only</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion conservée pour cette session uniquement</translation>
     </message>
     <message>
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau n’a pas de trousseau de secrets (comme GNOME Keyring ou KWallet)&#xa0;: Nolvar garde donc votre connexion en mémoire et vous devrez vous reconnecter après un redémarrage.</translation>
     </message>
 </context>
 <context>
     <name>AppsPane</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Per-app writing style, translate target, and post-paste action. Defaults are sensible — touch only what you want different in a specific app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d’écriture, langue de traduction et action après collage par application. Les réglages par défaut sont sensés – ne modifiez que ce qui doit différer dans une application.</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application…</translation>
     </message>
     <message>
         <source>Select an app on the left to edit its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une application à gauche pour modifier ses réglages.</translation>
     </message>
     <message>
         <source>No apps configured yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application configurée.</translation>
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;+ Ajouter une application&#xa0;» à gauche pour choisir les applications auxquelles Nolvar applique une dictée personnalisée.</translation>
     </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>%1 (system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut du système)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>%1 · 16 kHz mono</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 16 kHz mono</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorderService</name>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Format audio d’entrée indisponible (%1 Hz / %2 can.).</translation>
     </message>
 </context>
 <context>
     <name>AuthServiceError</name>
     <message>
         <source>The sign-in request was rejected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande de connexion a été refusée. Réessayez.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar a renvoyé une réponse de connexion non valide. Réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre Nolvar. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>Sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion est temporairement indisponible.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec Google est temporairement indisponible.</translation>
     </message>
 </context>
 <context>
     <name>AutocompleteBlockList</name>
     <message>
         <source>Password manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de mots de passe</translation>
     </message>
     <message>
         <source>Crypto wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Portefeuille crypto</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de code</translation>
     </message>
     <message>
         <source>VPN client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client VPN</translation>
     </message>
     <message>
         <source>Encrypted notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes chiffrées</translation>
     </message>
     <message>
         <source>Financial app</source>
-        <translation type="unfinished"></translation>
+        <translation>Application financière</translation>
     </message>
     <message>
         <source>System security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité du système</translation>
     </message>
     <message>
         <source>Security-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible pour la sécurité</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePane</name>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie intelligente</translation>
     </message>
     <message>
         <source>AI-powered autocomplete that learns your style from your previous polished dictations. Suggestions appear in a dropdown near your cursor — press Tab to accept the first one or Ctrl+1-Ctrl+4 to pick another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie semi-automatique par IA qui apprend votre style à partir de vos dictées peaufinées. Les suggestions apparaissent dans une liste près du curseur – appuyez sur Tab pour accepter la première ou sur Ctrl+1 à Ctrl+4 pour en choisir une autre.</translation>
     </message>
     <message>
         <source>MASTER SWITCH</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERRUPTEUR PRINCIPAL</translation>
     </message>
     <message>
         <source>Smart typing suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de saisie intelligente</translation>
     </message>
     <message>
         <source>Master switch for autocomplete feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteur principal de la saisie semi-automatique</translation>
     </message>
     <message>
         <source>PER-APP BEHAVIOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPORTEMENT PAR APPLICATION</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>%1 is locked for security</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est verrouillée pour des raisons de sécurité</translation>
     </message>
     <message>
         <source>Autocomplete behaviour for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie semi-automatique pour %1</translation>
     </message>
     <message>
         <source>Remove %1 from autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 de la liste de saisie semi-automatique</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application…</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANCÉ</translation>
     </message>
     <message>
         <source>PRIVACY &amp; DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIDENTIALITÉ ET DONNÉES</translation>
     </message>
     <message>
         <source>Suggestions are generated using up to 30 most recent polished dictations per app, processed by our LLM provider with strict no-storage policy. Keystrokes never leave your device except as the context window sent for completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les suggestions sont générées à partir de jusqu’à 30 dictées peaufinées récentes par application, traitées par notre fournisseur de LLM sous une stricte politique de non-conservation. Vos frappes ne quittent jamais votre appareil, sauf comme contexte envoyé pour la complétion.</translation>
     </message>
     <message>
         <source>Reset autocomplete settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la saisie semi-automatique…</translation>
     </message>
     <message>
         <source>Alternatives shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatives affichées</translation>
     </message>
     <message>
         <source>Trigger delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de déclenchement</translation>
     </message>
     <message>
         <source>Verbose logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation détaillée</translation>
     </message>
     <message>
         <source>Add app to autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application à la liste de saisie semi-automatique</translation>
     </message>
     <message>
         <source>Reset all autocomplete settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les réglages de saisie semi-automatique&#x202f;?</translation>
     </message>
     <message>
         <source>This clears the global toggle, per-app overrides, and tunables. Personalization data on the backend is NOT affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela efface l’interrupteur global, les réglages par application et les réglages fins. Les données de personnalisation sur le serveur ne sont PAS touchées.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePerAppOverride</name>
     <message>
         <source>Use global</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le global</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Locked (security)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé (sécurité)</translation>
     </message>
 </context>
 <context>
     <name>BackendDeployment</name>
     <message>
         <source>This copy of Nolvar has no backend configured. Set NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL and NOLVAR_APP_SECRET in the environment, or as CMake cache values when building, then start Nolvar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur n’est configuré pour cette copie de Nolvar. Définissez NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL et NOLVAR_APP_SECRET dans l’environnement, ou comme valeurs du cache CMake à la compilation, puis relancez Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>BackendError</name>
     <message>
         <source>HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Decode failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du décodage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Backend secret is not configured (NOLVAR_APP_SECRET).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le secret du serveur n’est pas configuré (NOLVAR_APP_SECRET).</translation>
     </message>
 </context>
 <context>
     <name>BuiltInCommandsModel</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
     <name>BuiltInVoiceCommand</name>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une application</translation>
     </message>
     <message>
         <source>Run shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un raccourci</translation>
     </message>
     <message>
         <source>Web search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un site web</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’écran</translation>
     </message>
     <message>
         <source>Full screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’écran complète</translation>
     </message>
     <message>
         <source>Selection screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’une sélection</translation>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet suivant</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet précédent</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel onglet</translation>
     </message>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’onglet</translation>
     </message>
     <message>
         <source>Reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir l’onglet</translation>
     </message>
     <message>
         <source>Reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la page</translation>
     </message>
     <message>
         <source>Address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’adresse</translation>
     </message>
     <message>
         <source>Window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre à gauche</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre à droite</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximiser la fenêtre</translation>
     </message>
     <message>
         <source>Center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer la fenêtre</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la fenêtre</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l’application</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Volume max</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume maximal</translation>
     </message>
     <message>
         <source>Volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le volume</translation>
     </message>
     <message>
         <source>Volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser le volume</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l’écran</translation>
     </message>
     <message>
         <source>Display sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l’écran</translation>
     </message>
     <message>
         <source>Brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lumineux</translation>
     </message>
     <message>
         <source>Brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins lumineux</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Send / Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer / Entrée</translation>
     </message>
 </context>
 <context>
     <name>BusError</name>
     <message>
         <source>Input node has no audio unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nœud d’entrée n’a pas d’unité audio</translation>
     </message>
     <message>
         <source>Input device override failed for primary safe input (status %1); refusing Bluetooth default</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du choix du périphérique pour l’entrée sûre principale (statut %1)&#x202f;; Bluetooth par défaut refusé</translation>
     </message>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro non accordé</translation>
     </message>
     <message>
         <source>VPIO not allowed on this route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement de la voix non autorisé sur cette route&#xa0;: %1</translation>
     </message>
     <message>
         <source>Another VPIO lease is active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre traitement de la voix est actif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tap install failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise en place de la dérivation&#xa0;: %1</translation>
     </message>
     <message>
         <source>AudioInputBusService is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>AudioInputBusService n’est pas lancé</translation>
     </message>
     <message>
         <source>Bus paused for system sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio en pause pendant la mise en veille</translation>
     </message>
 </context>
 <context>
     <name>CapabilityDispatcher</name>
     <message>
         <source>Couldn&apos;t pull a search query out of the voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’extraire une recherche de la commande vocale.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
         <source>Didn&apos;t catch any speech — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune parole détectée – réessayez.</translation>
     </message>
     <message>
         <source>No audio from mic — %1 may be using it. Try quitting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son du micro – %1 l’utilise peut-être. Essayez de le quitter.</translation>
     </message>
     <message>
         <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son du micro – vérifiez les paramètres de son du bureau → Entrée.</translation>
     </message>
     <message>
         <source>another app</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre application</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le micro – réessayez.</translation>
     </message>
     <message>
         <source>Took too long — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long – réessayez.</translation>
     </message>
     <message>
         <source>Microphone permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accès au micro a été révoqué.</translation>
     </message>
     <message>
         <source>Speech Recognition permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation de reconnaissance vocale a été révoquée.</translation>
     </message>
     <message>
         <source>Accessibility permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation d’accessibilité a été révoquée.</translation>
     </message>
     <message>
         <source>Input Monitoring permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation de surveillance de la saisie a été révoquée.</translation>
     </message>
 </context>
 <context>
     <name>ChatSwitchExecutor</name>
     <message>
         <source>Accessibility permission is required to control other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation d’accessibilité est nécessaire pour contrôler d’autres applications.</translation>
     </message>
     <message>
         <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche vide – impossible d’extraire le nom de la discussion de la commande vocale.</translation>
     </message>
     <message>
         <source>Failed to send keyboard shortcut to target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi du raccourci clavier à l’application cible.</translation>
     </message>
     <message>
         <source>Failed to paste search query into target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du collage de la recherche dans l’application cible.</translation>
     </message>
     <message>
         <source>Failed to commit search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du lancement de la recherche.</translation>
     </message>
 </context>
 <context>
     <name>CinematicHeroColumn</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>CommandCreatorSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’écran</translation>
     </message>
     <message>
         <source>Trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases de déclenchement</translation>
     </message>
     <message>
         <source>сделай скриншот, screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>fais une capture d’écran, screenshot</translation>
     </message>
     <message>
         <source>Key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence de touches</translation>
     </message>
     <message>
         <source>ctrl+shift+5, space</source>
-        <translation type="unfinished"></translation>
+        <translation>ctrl+shift+5, space</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>CommandEditorModel</name>
     <message>
         <source>Edit Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la commande</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle commande</translation>
     </message>
 </context>
 <context>
     <name>CommandsView</name>
     <message>
         <source>· Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>· Commandes</translation>
     </message>
     <message>
         <source>Voice keys for power users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des touches à la voix pour les experts.</translation>
     </message>
     <message>
         <source>%1 built-in · %2 custom</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intégrées · %2 personnalisées</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle commande</translation>
     </message>
     <message>
         <source>Add custom command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une commande personnalisée</translation>
     </message>
     <message>
         <source>Custom macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros personnalisées</translation>
     </message>
     <message>
         <source>No custom macros yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de macros personnalisées</translation>
     </message>
     <message>
         <source>Your voice-triggered key sequences will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos séquences de touches déclenchées à la voix apparaîtront ici.</translation>
     </message>
     <message>
         <source>Edit command</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la commande</translation>
     </message>
     <message>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la commande</translation>
     </message>
 </context>
 <context>
     <name>ContinuousDictation</name>
     <message>
         <source>Speaker model missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de locuteur manquant</translation>
     </message>
     <message>
         <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte vocale manquante</translation>
     </message>
     <message>
         <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez votre voix dans Paramètres → Voix → Profil vocal avant d’utiliser le mode continu</translation>
     </message>
     <message>
         <source>Ambient mic failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du micro d’arrière-plan</translation>
     </message>
     <message>
         <source>Voice command failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la commande vocale</translation>
     </message>
     <message>
         <source>Mic input is too quiet (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée micro est trop faible (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez les paramètres de son du bureau → Entrée et montez le niveau d’entrée vers 75&#xa0;%. En dessous de 25&#xa0;% environ, la reconnaissance ne fonctionne pas.</translation>
     </message>
     <message>
         <source>Couldn&apos;t deliver dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de livrer la dictée</translation>
     </message>
     <message>
         <source>Target app wasn&apos;t foreground when paste fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application cible n’était pas au premier plan au moment du collage.</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Réenregistrez votre voix dans Paramètres → Voix → Profil vocal</translation>
     </message>
     <message>
         <source>Transcribe failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la transcription</translation>
     </message>
 </context>
 <context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un service requis est indisponible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>DictationRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
     <name>DictationSource</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
 </context>
 <context>
     <name>DictionaryEditorSheet</name>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot</translation>
     </message>
     <message>
         <source>Teach Nolvar a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre un mot à Nolvar</translation>
     </message>
     <message>
         <source>Tell Nolvar what to write when it hears something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites à Nolvar quoi écrire quand il entend quelque chose.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>WHEN NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>QUAND NOLVAR ENTEND</translation>
     </message>
     <message>
         <source>what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>ce que vous dites</translation>
     </message>
     <message>
         <source>what Nolvar writes</source>
-        <translation type="unfinished"></translation>
+        <translation>ce que Nolvar écrit</translation>
     </message>
     <message>
         <source>WHAT NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>CE QUE NOLVAR ENTEND</translation>
     </message>
     <message>
         <source>acme</source>
-        <translation type="unfinished"></translation>
+        <translation>acme</translation>
     </message>
     <message>
         <source>WHAT IT WRITES</source>
-        <translation type="unfinished"></translation>
+        <translation>CE QU’IL ÉCRIT</translation>
     </message>
     <message>
         <source>Acme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acme</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CATÉGORIE</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANCÉ</translation>
     </message>
     <message>
         <source>pronunciation hint · spelling variants</source>
-        <translation type="unfinished"></translation>
+        <translation>indice de prononciation · variantes d’orthographe</translation>
     </message>
     <message>
         <source>SOUNDS LIKE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE PRONONCE</translation>
     </message>
     <message>
         <source>ak-mee</source>
-        <translation type="unfinished"></translation>
+        <translation>ak-mi</translation>
     </message>
     <message>
         <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si Whisper comprend mal le terme, écrivez comment il se prononce.</translation>
     </message>
     <message>
         <source>ALIASES</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIAS</translation>
     </message>
     <message>
         <source>Antropik, Антропик</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropik, Антропик</translation>
     </message>
     <message>
         <source>Comma-separated. Other spellings that should map here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparés par des virgules. Autres orthographes à rattacher à ce mot.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save word</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le mot</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissez les deux champs</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListModel</name>
     <message>
         <source>Couldn&apos;t export the dictionary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter le dictionnaire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListView</name>
     <message>
         <source>· Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>· Dictionnaire</translation>
     </message>
     <message>
         <source>Names &amp; terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et termes.</translation>
     </message>
     <message>
         <source>Polish respects every word you teach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le peaufinage respecte chaque mot que vous lui apprenez.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>+  Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Ajouter un mot</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>mot</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>mots</translation>
     </message>
     <message>
         <source>you taught</source>
-        <translation type="unfinished"></translation>
+        <translation>appris par vous</translation>
     </message>
     <message>
         <source>auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>appris auto.</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIF AU PEAUFINAGE</translation>
     </message>
     <message>
         <source>Active on every dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif à chaque dictée</translation>
     </message>
     <message>
         <source>%1 dictionary suggestions to review</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suggestions de dictionnaire à examiner</translation>
     </message>
     <message>
         <source>Opens the suggestion review deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’examen des suggestions</translation>
     </message>
     <message>
         <source>%1 things I&apos;d like to learn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choses que j’aimerais apprendre</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar a repéré des tendances dans vos dictées.</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner</translation>
     </message>
     <message>
         <source>Search words, replacements, aliases…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher mots, remplacements, alias…</translation>
     </message>
     <message>
         <source>No words yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de mots</translation>
     </message>
     <message>
         <source>Nolvar learns as you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar apprend au fil de l’eau.</translation>
     </message>
     <message>
         <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous corrigez un mot mal compris, il arrive ici. Vous pouvez aussi ajouter d’avance un nom, une marque ou un terme.</translation>
     </message>
     <message>
         <source>Add your first word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter votre premier mot</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot ne correspond à ces filtres.</translation>
     </message>
     <message>
         <source>Reset filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les filtres</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>TAUGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>APPRIS</translation>
     </message>
     <message>
         <source>sounds like</source>
-        <translation type="unfinished"></translation>
+        <translation>se prononce</translation>
     </message>
     <message>
         <source>%1 aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alias</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le dictionnaire</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
     <message>
         <source>%1 times, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fois, dernière %2</translation>
     </message>
 </context>
 <context>
     <name>EndWordWatcher</name>
     <message>
         <source>End words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots de fin</translation>
     </message>
     <message>
         <source>Closes a hands-free dictation when you say an end word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine une dictée mains libres quand vous dites un mot de fin.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppChoices</name>
     <message>
         <source>Use global: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le global&#xa0;: %1</translation>
     </message>
     <message>
         <source>Always On here</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif ici</translation>
     </message>
     <message>
         <source>Wake Word here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation ici</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard here</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé tactile / clavier ici</translation>
     </message>
     <message>
         <source>Follow the mode you just chose for the whole desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le mode que vous venez de choisir pour tout le bureau.</translation>
     </message>
     <message>
         <source>This app can capture hands-free when it is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application peut capter en mains libres quand elle est active.</translation>
     </message>
     <message>
         <source>This app waits for a trigger phrase before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application attend une phrase de déclenchement avant la dictée.</translation>
     </message>
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application n’enregistre qu’avec l’appui maintenu sur le pavé tactile ou le raccourci clavier.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStageCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplié</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Replié</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit point&#xa0;: le brouillon est prêt. Je vous l’envoie cet après-midi pour que nous convenions des prochaines étapes.</translation>
     </message>
     <message>
         <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez à parler, puis faites une pause pour terminer. Si l’enregistrement ne démarre pas, cliquez sur Démarrer l’enregistrement.</translation>
     </message>
     <message>
         <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites le mot d’activation, puis votre message. Faites une pause pour terminer, ou cliquez sur Démarrer l’enregistrement pour essayer ici.</translation>
     </message>
     <message>
         <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Démarrer l’enregistrement, parlez, puis cliquez sur Terminer l’enregistrement. Vous pouvez aussi utiliser votre raccourci clavier ou pointeur habituel.</translation>
     </message>
     <message>
         <source>Use example result</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le résultat d’exemple</translation>
     </message>
     <message>
         <source>Finish recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l’enregistrement</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’enregistrement</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar n’a pas encore pu démarrer l’enregistrement dans l’îlot. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>No speech was detected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune parole détectée. Réessayez.</translation>
     </message>
     <message>
         <source>Wake word is too short. Use at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot d’activation est trop court. Utilisez au moins %1 caractères.</translation>
     </message>
     <message>
         <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot d’activation fonctionne déjà partout. Ajoutez une autre phrase propre à l’application, ou laissez vide.</translation>
     </message>
     <message>
         <source>Record the final onboarding phrase before saving the app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez la dernière phrase avant de sauvegarder la configuration de l’application.</translation>
     </message>
     <message>
         <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire avec ma voix naturelle pour cette application. Concis, chaleureux et prêt à envoyer.</translation>
     </message>
     <message>
         <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil vocal n’a pu être créé&#xa0;: aucun modèle de locuteur n’est installé sur cet ordinateur. La configuration de l’application est enregistrée, et la dictée au clavier ou au pointeur fonctionne comme d’habitude.</translation>
     </message>
     <message>
         <source>%1 follows the global mode. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suit le mode global. %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’empreinte vocale n’a pas encore pu être sauvegardée. Réenregistrez la dernière phrase.</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif n’écoute que votre voix, et aucun profil vocal n’a pu être créé. Le mode clavier reste actif.</translation>
     </message>
     <message>
         <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’adresser aux gens comme je le ferais dans cette application. Concis, chaleureux et prêt à envoyer.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne personnelle</translation>
     </message>
     <message>
         <source>One final phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Une dernière phrase</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la configuration</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de l’empreinte vocale…</translation>
     </message>
     <message>
         <source>Save app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif n’écoute que votre voix, et aucun modèle de locuteur n’est installé pour la distinguer des autres. %1</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepView</name>
     <message>
         <source>Tune your first app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez votre première application.</translation>
     </message>
     <message>
         <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une application, définissez le ton des messages, la façon dont Nolvar démarre et ce qui se passe après le collage.</translation>
     </message>
     <message>
         <source>Your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos applications</translation>
     </message>
     <message>
         <source>Search apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des applications…</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des applications</translation>
     </message>
     <message>
         <source>Pick an app to configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une application à configurer.</translation>
     </message>
     <message>
         <source>This first profile becomes the template for how per-app settings work later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce premier profil servira de modèle aux réglages par application.</translation>
     </message>
     <message>
         <source>Your personal writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre style d’écriture personnel</translation>
     </message>
     <message>
         <source>Review each setting, or keep the defaults and press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez en revue chaque réglage, ou gardez les valeurs par défaut et cliquez sur Suivant.</translation>
     </message>
     <message>
         <source>Tone &amp; writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton et style d’écriture</translation>
     </message>
     <message>
         <source>How Nolvar starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Nolvar démarre ici</translation>
     </message>
     <message>
         <source>What happens after paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui se passe après le collage</translation>
     </message>
     <message>
         <source>Try your app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer la configuration</translation>
     </message>
     <message>
         <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par la façon dont Nolvar doit réécrire le texte dans %1. Prenez un préréglage de ton pour aller vite, ou une consigne personnelle si l’application demande une façon précise de s’adresser aux gens.</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>cette application</translation>
     </message>
     <message>
         <source>Use a tone preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un préréglage de ton</translation>
     </message>
     <message>
         <source>Pick a simple register for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un registre simple pour cette application.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne personnelle</translation>
     </message>
     <message>
         <source>Describe how Nolvar should address people and polish text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez comment Nolvar doit s’adresser aux gens et peaufiner le texte ici.</translation>
     </message>
     <message>
         <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne remplacez le mode global que si cette application a besoin d’un autre comportement. Avec Mot d’activation, vous pouvez ajouter une phrase qui ne fonctionne qu’ici.</translation>
     </message>
     <message>
         <source>Custom wake word for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation propre à cette application</translation>
     </message>
     <message>
         <source>Example: nolvar notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple&#xa0;: nolvar notes</translation>
     </message>
     <message>
         <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots d’activation par défaut fonctionnent toujours partout&#x202f;; celui-ci s’ajoute pour %1.</translation>
     </message>
     <message>
         <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez désactivé pour les documents. Choisissez Entrée si un message collé doit être envoyé dans la plupart des messageries, ou le raccourci propre à cette application.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites par exemple</translation>
     </message>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit point&#xa0;: le brouillon est prêt. Je vous l’envoie cet après-midi pour que nous convenions des prochaines étapes.</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement…</translation>
     </message>
     <message>
         <source>Message received</source>
-        <translation type="unfinished"></translation>
+        <translation>Message reçu</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte final apparaîtra ici.</translation>
     </message>
     <message>
         <source>Your test is complete. Save this app setup below, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre test est terminé. Enregistrez la configuration ci-dessous, ou réessayez.</translation>
     </message>
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites un message, vérifiez le résultat ici, puis enregistrez la configuration.</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateModel</name>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement…</translation>
     </message>
     <message>
         <source>Ready — relaunching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt – redémarrage…</translation>
     </message>
     <message>
         <source>Checking for update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mise à jour…</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>Download from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger depuis %1</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateOverlay</name>
     <message>
         <source>UPDATE REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE À JOUR REQUISE</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour requise</translation>
     </message>
     <message>
         <source>A critical update is required to keep using Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour critique est nécessaire pour continuer à utiliser Nolvar.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installée</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Requise</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDModel</name>
     <message>
         <source>PAUSED · IN NOLVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EN PAUSE · DANS NOLVAR</translation>
     </message>
     <message>
         <source>Service failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du service</translation>
     </message>
     <message>
         <source>Open Permissions to resolve this blocker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Autorisations pour lever ce blocage.</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte vocale manquante</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Réenregistrez votre voix dans Paramètres → Voix → Profil vocal</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Ko</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
     <message>
         <source>Check for updates. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour. %1</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDView</name>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIF</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CAL</translation>
     </message>
     <message>
         <source>SPEECH</source>
-        <translation type="unfinished"></translation>
+        <translation>PAROLE</translation>
     </message>
     <message>
         <source>SILERO</source>
-        <translation type="unfinished"></translation>
+        <translation>SILERO</translation>
     </message>
     <message>
         <source>TRUST</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIANCE</translation>
     </message>
     <message>
         <source>Drag the panel to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser le panneau pour le déplacer</translation>
     </message>
     <message>
         <source>%1 · DEV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · DEV</translation>
     </message>
     <message>
         <source>SENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOI</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORT</translation>
     </message>
     <message>
         <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un rapport anonymisé de 15 minutes avec journaux et diagnostic du micro&#x202f;; aucun audio joint</translation>
     </message>
     <message>
         <source>Expand HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier le HUD</translation>
     </message>
     <message>
         <source>Collapse HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier le HUD</translation>
     </message>
     <message>
         <source>Reset audio engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le moteur audio</translation>
     </message>
     <message>
         <source>Pause always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l’écoute continue en pause</translation>
     </message>
     <message>
         <source>Resume always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre l’écoute continue</translation>
     </message>
     <message>
         <source>Click to dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour fermer</translation>
     </message>
     <message>
         <source>MIC STUCK</source>
-        <translation type="unfinished"></translation>
+        <translation>MICRO BLOQUÉ</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE</translation>
     </message>
     <message>
         <source>MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>MICRO</translation>
     </message>
     <message>
         <source>Keep raw audio (2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l’audio brut (2 h)</translation>
     </message>
     <message>
         <source>RECENT EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVÉNEMENTS RÉCENTS</translation>
     </message>
     <message>
         <source>Retry this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer cette opération</translation>
     </message>
 </context>
 <context>
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation type="unfinished"></translation>
+        <translation>à vous</translation>
     </message>
 </context>
 <context>
     <name>HomeHeader</name>
     <message>
         <source>NOLVAR · HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR · ACCUEIL</translation>
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour %1.</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictez partout avec</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien pour l’instant</translation>
     </message>
     <message>
         <source>Speak your first one in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez votre première dictée.</translation>
     </message>
     <message>
         <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez %1 n’importe où – Nolvar peaufine ce que vous dites et le colle dans le champ actif. Les dictées récentes arrivent ici.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaptureService</name>
     <message>
         <source>The recording was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement a été annulé.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement déjà en cours.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des enregistrements.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement en cours.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaveat</name>
     <message>
         <source>Not available on this desktop: the X server does not report this key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sur ce bureau&#xa0;: le serveur X ne signale pas cette touche.</translation>
     </message>
     <message>
         <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le menu de fenêtre sous GNOME, Xfce et Openbox, qui capte alors toutes les touches.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPickerSheet</name>
     <message>
         <source>Choose hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le raccourci</translation>
     </message>
     <message>
         <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez n’importe où pour dicter. Choisissez une combinaison qui n’entre pas en conflit avec vos applications habituelles.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepModel</name>
     <message>
         <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation %1 est requise pour Toujours actif. Accordez-la ci-dessous, puis choisissez de nouveau Toujours actif.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepView</name>
     <message>
         <source>Find your rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez votre rythme.</translation>
     </message>
     <message>
         <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le mode de saisie global de cet ordinateur. Vous pourrez le modifier plus tard pour certaines applications.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif</translation>
     </message>
     <message>
         <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains libres. Nolvar écoute votre voix enregistrée et capte automatiquement des phrases entières.</translation>
     </message>
     <message>
         <source>Best when you want dictation to feel invisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal quand la dictée doit se faire oublier.</translation>
     </message>
     <message>
         <source>Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation</translation>
     </message>
     <message>
         <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites d’abord une phrase de déclenchement, puis dictez. Le micro est ouvert, mais la capture attend votre intention.</translation>
     </message>
     <message>
         <source>Best when you want hands-free with a verbal gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal pour les mains libres avec une porte vocale.</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé tactile / clavier</translation>
     </message>
     <message>
         <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer pour parler. Double-clic maintenu sur le pavé tactile ou la souris, ou maintenez %1, parlez, relâchez.</translation>
     </message>
     <message>
         <source>Best when you want explicit capture every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal pour une capture volontaire à chaque fois.</translation>
     </message>
     <message>
         <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif est retenu. Il s’active automatiquement dès que votre empreinte vocale est sauvegardée à l’étape Première application – d’ici là, Nolvar reste en mode «&#xa0;appuyer pour parler&#xa0;».</translation>
     </message>
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le réglage par défaut de toutes les applications. L’étape suivante permet de régler une application autrement, avec un mot d’activation propre et une action après collage.</translation>
     </message>
 </context>
 <context>
     <name>InsightsFigures</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Décontracté</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro décontracté</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenu</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Percutant</translation>
     </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
     <message>
         <source>30-DAY HEATMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CARTE DE 30 JOURS</translation>
     </message>
     <message>
         <source>less</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>more</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
 </context>
 <context>
     <name>InsightsModel</name>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>session</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>sessions</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>InsightsView</name>
     <message>
         <source>· Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>· Statistiques</translation>
     </message>
     <message>
         <source>30 days of voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours de voix.</translation>
     </message>
     <message>
         <source>Empty for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide pour l’instant</translation>
     </message>
     <message>
         <source>Dictate to fill these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictez pour remplir ceci.</translation>
     </message>
     <message>
         <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après quelques dictées, le détail s’affiche – total de mots, temps gagné, applications principales, tons et une carte sur 30 jours.</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>mots au total</translation>
     </message>
     <message>
         <source>saved (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>gagné (saisie)</translation>
     </message>
     <message>
         <source>Top apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications principales</translation>
     </message>
     <message>
         <source>Your most-used hosts will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos applications les plus utilisées apparaîtront ici.</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons</translation>
     </message>
     <message>
         <source>Most-applied tone presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de ton les plus utilisés.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageGroup</name>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUE</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’interface</translation>
     </message>
     <message>
         <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus, paramètres et l’îlot. La langue de dictée est distincte – voir les paramètres Voix.</translation>
     </message>
     <message>
         <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de l’interface de Nolvar – les mêmes quatorze que sur le site. La dictée comprend vos langues parlées dans tous les cas.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageModel</name>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le système</translation>
     </message>
     <message>
         <source>Follows your system&apos;s preferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit la langue préférée de votre système</translation>
     </message>
 </context>
 <context>
     <name>InterfacePane</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue et habillage autour de l’assistant – arrière-plan et halo en bord d’écran. Rien de tout cela n’affecte la dictée.</translation>
     </message>
     <message>
         <source>BACKDROP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRIÈRE-PLAN</translation>
     </message>
     <message>
         <source>Ambient backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan animé</translation>
     </message>
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des particules aux couleurs de la marque dérivent lentement derrière la fenêtre principale. Purement visuel – aucun effet sur la dictée.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPERPOSITIONS</translation>
     </message>
     <message>
         <source>Ambient screen glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo d’écran</translation>
     </message>
     <message>
         <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne en dégradé de 10 pixels en haut de l’écran qui pulse selon l’état de l’assistant. Toujours au-dessus des fenêtres, transparente aux clics, ne bloque jamais rien. Calme au repos, plus vive à l’écoute, cyan pendant la transcription.</translation>
     </message>
 </context>
 <context>
@@ -2647,3621 +2647,3629 @@
     <message>
         <source>Raw</source>
         <comment>Chip: revert to unpolished transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brut</translation>
     </message>
 </context>
 <context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINCIPALE</translation>
     </message>
     <message>
         <source>Primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale – le mot d’activation écoute dans cette langue</translation>
     </message>
     <message>
         <source>Make primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre principale – le mot d’activation écoute dans cette langue</translation>
     </message>
 </context>
 <context>
     <name>LanguageStepView</name>
     <message>
         <source>Speak your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez votre langue.</translation>
     </message>
     <message>
         <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les langues que vous utilisez. Votre premier choix devient la langue par défaut&#x202f;; ajoutez-en autant que vous voulez.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Find a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher une langue</translation>
     </message>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINCIPALE</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune langue ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Your first pick is the primary dictation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre premier choix est la langue de dictée principale.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepModel</name>
     <message>
         <source>Mode 1 · Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1 · Pavé tactile / clavier</translation>
     </message>
     <message>
         <source>Double-press. Speak. Release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic. Parlez. Relâchez.</translation>
     </message>
     <message>
         <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez le geste, puis essayez-le ci-dessous avec le pavé tactile ou la souris. Vous pouvez aussi maintenir %1 au clavier.</translation>
     </message>
     <message>
         <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec Nolvar, je double-clique et je maintiens, je parle naturellement et je relâche quand le message est prêt.</translation>
     </message>
     <message>
         <source>Double-press hold above</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic maintenu ci-dessus</translation>
     </message>
     <message>
         <source>Mode 2 · Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2 · Mot d’activation</translation>
     </message>
     <message>
         <source>Say the wake word, then dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites le mot d’activation, puis dictez.</translation>
     </message>
     <message>
         <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot d’activation est l’invitation. Dites-le, puis parlez naturellement.</translation>
     </message>
     <message>
         <source>Help me turn rough speech into clear text that sounds like me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide-moi à transformer ma parole brute en texte clair qui me ressemble.</translation>
     </message>
     <message>
         <source>Arm wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Armer le mot d’activation</translation>
     </message>
     <message>
         <source>Mode 3 · Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3 · Toujours actif</translation>
     </message>
     <message>
         <source>Just start talking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez simplement à parler.</translation>
     </message>
     <message>
         <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni touches, ni mot d’activation. Commencez à parler et faites une pause quand vous avez fini.</translation>
     </message>
     <message>
         <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand je commence simplement à parler, Nolvar attend la fin de ma phrase et fait avancer le travail.</translation>
     </message>
     <message>
         <source>Just start talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez simplement à parler</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci de dictée</translation>
     </message>
     <message>
         <source>While holding, say this</source>
-        <translation type="unfinished"></translation>
+        <translation>En maintenant, dites ceci</translation>
     </message>
     <message>
         <source>Wake word + phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation + phrase</translation>
     </message>
     <message>
         <source>Start speaking with this</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par ceci</translation>
     </message>
     <message>
         <source>Say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites ceci</translation>
     </message>
     <message>
         <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez dans la zone d’entraînement pendant que vous parlez. Relâchez pour terminer l’échantillon.</translation>
     </message>
     <message>
         <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici la porte vocale&#xa0;: le mot d’activation est d’abord reconnu, puis Nolvar enregistre la pensée qui suit.</translation>
     </message>
     <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici la capture mains libres&#xa0;: une fois armé, l’îlot démarre quand une voix apparaît et s’arrête quand vous faites une pause.</translation>
     </message>
     <message>
         <source>Speak naturally. This becomes part of the local voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez naturellement. Cela fera partie de votre empreinte vocale locale.</translation>
     </message>
     <message>
         <source>Choose default mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le mode par défaut</translation>
     </message>
     <message>
         <source>Next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode suivant</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de l’empreinte vocale…</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer dans l’îlot</translation>
     </message>
     <message>
         <source>Saving voiceprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de l’empreinte vocale</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Phrase added</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase ajoutée</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du mot d’activation</translation>
     </message>
     <message>
         <source>Wake word recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation reconnu</translation>
     </message>
     <message>
         <source>Waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la voix</translation>
     </message>
     <message>
         <source>Voice detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix détectée</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Recording in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement dans l’îlot</translation>
     </message>
     <message>
         <source>Sample added</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon ajouté</translation>
     </message>
     <message>
         <source>Listening for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Armé pour votre voix</translation>
     </message>
     <message>
         <source>Starting the listener…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de l’écoute…</translation>
     </message>
     <message>
         <source>Arm Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Armer Toujours actif</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites «&#xa0;%1&#xa0;», puis la phrase d’entraînement.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez à parler naturellement, puis faites une pause.</translation>
     </message>
     <message>
         <source>Continue to the next mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au mode suivant.</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites «&#xa0;%1&#xa0;», suivi de la phrase d’entraînement.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porte s’est ouverte. L’îlot va capter la phrase.</translation>
     </message>
     <message>
         <source>Start talking. Always On begins from voice activity instead of a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez à parler. Toujours actif démarre à la voix plutôt qu’avec un bouton.</translation>
     </message>
     <message>
         <source>Speech is present. The island is opening the capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole détectée. L’îlot lance la capture.</translation>
     </message>
     <message>
         <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactement comme au quotidien&#xa0;: l’écoute s’éveille au mot, enregistre votre pensée et s’arrête quand vous faites une pause.</translation>
     </message>
     <message>
         <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écoute démarre automatiquement – commencez simplement à parler. Le bouton ci-dessous la réarme.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien entendu. Redites la phrase.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepView</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Skip this mode for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer ce mode pour l’instant</translation>
     </message>
     <message>
         <source>First say</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites d’abord</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Then say</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis dites</translation>
     </message>
     <message>
         <source>Your words, ready to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos mots, prêts à l’emploi</translation>
     </message>
     <message>
         <source>Your onboarding message will appear here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message d’accueil apparaîtra ici…</translation>
     </message>
     <message>
         <source>Training message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d’entraînement</translation>
     </message>
     <message>
         <source>Voice matching stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance de votre voix reste sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is larger than 4 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse 4 Mo.</translation>
     </message>
     <message>
         <source>its text encoding is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>son encodage de texte n’est pas reconnu.</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportModel</name>
     <message>
         <source>Import snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des extraits</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dictionnaire</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les lignes importées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportSheet</name>
     <message>
         <source>Choose CSV file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier CSV à importer</translation>
     </message>
     <message>
         <source>CSV or text files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV ou texte (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>CSV FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT CSV</translation>
     </message>
     <message>
         <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;&quot;…&quot;&lt;/code&gt; quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne est l’en-tête. Jusqu’à %1 lignes par import. Cellules sur plusieurs lignes possibles entre guillemets &lt;code&gt;&quot;…&quot;&lt;/code&gt;.</translation>
     </message>
     <message>
         <source>Drop a CSV here or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez un CSV ici ou choisissez-en un</translation>
     </message>
     <message>
         <source>We&apos;ll show you a summary before anything lands in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous vous montrerons un résumé avant que quoi que ce soit n’arrive dans votre bibliothèque.</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier…</translation>
     </message>
     <message>
         <source>Parsing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %1…</translation>
     </message>
     <message>
         <source>CAP: %1 ROWS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX.&#xa0;: %1 LIGNES</translation>
     </message>
     <message>
         <source>ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>prêtes à importer</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorées</translation>
     </message>
     <message>
         <source>WHY SOME ROWS WERE SKIPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>POURQUOI CERTAINES LIGNES ONT ÉTÉ IGNORÉES</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 de plus</translation>
     </message>
     <message>
         <source>Pick another</source>
-        <translation type="unfinished"></translation>
+        <translation>En choisir un autre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à importer</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>LibraryPresentation</name>
     <message>
         <source>Uncategorised</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans catégorie</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Brands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieux</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <source>You taught</source>
-        <translation type="unfinished"></translation>
+        <translation>Appris par vous</translation>
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Appris automatiquement</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
 </context>
 <context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute…</translation>
     </message>
     <message>
         <source>Polishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufinage…</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>Collé</translation>
     </message>
     <message>
         <source>Last attempt failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière tentative a échoué</translation>
     </message>
     <message>
         <source>Paused for audio route</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause à cause de la route audio</translation>
     </message>
     <message>
         <source>Ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute continue</translation>
     </message>
     <message>
         <source>Hold %1 to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez %1 pour dicter</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le système</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’interface</translation>
     </message>
     <message>
         <source>Open Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Nolvar</translation>
     </message>
     <message>
         <source>Copy last transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la dernière transcription</translation>
     </message>
     <message>
         <source>Pause ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l’écoute continue en pause</translation>
     </message>
     <message>
         <source>Start ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’écoute continue</translation>
     </message>
     <message>
         <source>Restart voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer la détection de la voix</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>No transcript yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de transcription</translation>
     </message>
     <message>
         <source>Your dictations land here once you have dictated something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos dictées arriveront ici dès que vous aurez dicté quelque chose.</translation>
     </message>
     <message>
         <source>Ambient listening is off</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écoute continue est désactivée</translation>
     </message>
     <message>
         <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar n’écoute que pendant que vous maintenez le raccourci. Pour une écoute mains libres, choisissez Mot d’activation ou Toujours actif dans Paramètres, Activation.</translation>
     </message>
     <message>
         <source>Finish setting up first</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez d’abord la configuration</translation>
     </message>
     <message>
         <source>The settings open once the setup in the Nolvar window is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres s’ouvrent une fois la configuration terminée dans la fenêtre Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
     <message>
         <source>Follows whatever the system picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit le choix du système</translation>
     </message>
     <message>
         <source>Follows whatever the system picks (currently %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit le choix du système (actuellement %1)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>Currently the system default</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement celui du système</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerSheet</name>
     <message>
         <source>Choose microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le micro</translation>
     </message>
     <message>
         <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le micro utilisé par Nolvar. Avec un casque Bluetooth, prenez le micro intégré de l’ordinateur pour garder la musique et la vidéo en stéréo complète – le micro du casque ferait tout passer en mono.</translation>
     </message>
 </context>
 <context>
     <name>NetworkReachability</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecte les passages hors ligne / en ligne pour que le peaufinage se dégrade en douceur.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
 </context>
 <context>
     <name>NolvarAlert</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFlowView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMessagePreview</name>
     <message>
         <source>Example email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail d’exemple</translation>
     </message>
     <message>
         <source>Tomorrow&apos;s presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>La présentation de demain</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour Maya,
+
+La présentation est prête pour relecture. N’hésitez pas à me faire part de vos remarques avant la réunion de demain.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour Maya,
+
+La présentation est terminée. Merci de la relire avant la réunion de demain afin que nous puissions valider les prochaines étapes.</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salut Maya,
+
+La présentation est prête. Jette un œil quand tu as un moment – on pourra voir tes remarques demain.</translation>
     </message>
     <message>
         <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya – présentation prête. Une relecture rapide aujourd’hui, et on est prêts pour demain.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coucou Maya,
+
+La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle demain.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPreviewToolbar</name>
     <message>
         <source>Onboarding preview controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes de l’aperçu d’accueil</translation>
     </message>
     <message>
         <source>PREVIEW · NOTHING IS SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>APERÇU · RIEN N’EST ENREGISTRÉ</translation>
     </message>
     <message>
         <source>Previous preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran d’aperçu précédent</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Exit onboarding preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l’aperçu d’accueil</translation>
     </message>
     <message>
         <source>Next preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran d’aperçu suivant</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
         <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation %1 manque encore. Accordez-la à une étape précédente ou dans les paramètres du bureau, puis réessayez.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar n’a pas encore pu démarrer l’enregistrement dans l’îlot. Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingShell</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
 </context>
 <context>
     <name>OnboardingStoryView</name>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sélectionné</translation>
     </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
     <message>
         <source>The voice sample could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’échantillon vocal n’a pas pu être remplacé.</translation>
     </message>
     <message>
         <source>The folder for voice samples could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des échantillons vocaux n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>Record %1 more voice samples before saving your voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez encore %1 échantillons vocaux avant de sauvegarder votre empreinte vocale.</translation>
     </message>
 </context>
 <context>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page arrive bientôt.</translation>
     </message>
 </context>
 <context>
     <name>PaneOnItsWay</name>
     <message>
         <source>This pane is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce volet arrive bientôt.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible · cliquez pour copier · Ctrl+Alt+V le colle</translation>
     </message>
 </context>
 <context>
     <name>PasteFailureCause</name>
     <message>
         <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar n’a pas pu voir quel champ a le focus, il n’a donc rien saisi&#x202f;; le texte est dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
     <name>PendingStepView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>PermissionBannerModel</name>
     <message>
         <source>%1 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est requis.</translation>
     </message>
     <message>
         <source>Without it Nolvar can&apos;t transcribe a single word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans cela, Nolvar ne peut transcrire aucun mot.</translation>
     </message>
     <message>
         <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance vocale est requise pour les mots d’activation et l’arrêt automatique par mot de fin.</translation>
     </message>
     <message>
         <source>Accessibility is required to insert polished text into the focused app.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accessibilité est requise pour insérer le texte peaufiné dans l’application active.</translation>
     </message>
     <message>
         <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La surveillance de la saisie est requise pour les raccourcis globaux quand d’autres applications sont actives.</translation>
     </message>
 </context>
 <context>
     <name>PermissionGateModel</name>
     <message>
         <source>Checking the current permission state for this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’état actuel des autorisations pour ce mode.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes ci-dessous viennent d’un relevé en direct des autorisations. Mot d’activation a besoin du micro et de la reconnaissance vocale pour démarrer.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes ci-dessous viennent d’un relevé en direct des autorisations. Ce mode a besoin du micro avant que la dictée démarre.</translation>
     </message>
     <message>
         <source>Continue to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer vers Nolvar</translation>
     </message>
     <message>
         <source>Checking permissions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des autorisations…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Still need: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore requis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Application ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l’application</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutable</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
 </context>
 <context>
     <name>PermissionPresentation</name>
     <message>
         <source>mic</source>
-        <translation type="unfinished"></translation>
+        <translation>micro</translation>
     </message>
     <message>
         <source>speech</source>
-        <translation type="unfinished"></translation>
+        <translation>parole</translation>
     </message>
     <message>
         <source>accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>accessibilité</translation>
     </message>
     <message>
         <source>input monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>surveillance de la saisie</translation>
     </message>
 </context>
 <context>
     <name>PermissionRowView</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFICATION</translation>
     </message>
 </context>
 <context>
     <name>PermissionWatcher</name>
     <message>
         <source>GRANTED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCORDÉE</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
 </context>
 <context>
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉPARONS NOLVAR</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations requises pour Nolvar.</translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>REQUIS</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Which build is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle version est-ce&#x202f;?</translation>
     </message>
     <message>
         <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar lit chaque autorisation depuis cette session de bureau&#xa0;: une source de capture accessible, le bus d’accessibilité et l’accès à la saisie. Les lignes ci-dessous indiquent la version en cours.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsStepView</name>
     <message>
         <source>Let’s make your computer listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faisons écouter votre ordinateur.</translation>
     </message>
     <message>
         <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques autorisations permettent à Nolvar de vous entendre et d’écrire partout où vous travaillez. Vous gardez la main sur chacune.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Grant all four to continue (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez les quatre pour continuer (%1/%2)</translation>
     </message>
     <message>
         <source>Continue with limited setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec une configuration limitée</translation>
     </message>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro suffit pour commencer. Les autres autorisations débloquent le mot d’activation, le collage et les raccourcis globaux – accordez-les quand vous voulez dans Paramètres → Système.</translation>
     </message>
 </context>
 <context>
     <name>PolishIntensities</name>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>Tidy</source>
-        <translation type="unfinished"></translation>
+        <translation>Soigné</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécriture</translation>
     </message>
     <message>
         <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’IA pour la dictée normale. Si un extrait enregistré correspond, Nolvar utilise Soigné pour le remplir à partir de votre parole.</translation>
     </message>
     <message>
         <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponctuation, suppression des mots de remplissage, autocorrections. Les mots restent tels que vous les avez dits.</translation>
     </message>
     <message>
         <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légères corrections de grammaire. Votre voix est préservée. Environ 95&#xa0;% de vos mots d’origine.</translation>
     </message>
     <message>
         <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufinage complet avec le ton appliqué. Restructure selon le format cible (par ex. e-mail).</translation>
     </message>
 </context>
 <context>
     <name>PolishPane</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufinage</translation>
     </message>
     <message>
         <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix dans laquelle Nolvar écrit par défaut – pour chaque application sans réglage propre. Les applications qui ont leurs propres réglages dans Applications priment quand elles sont actives.</translation>
     </message>
     <message>
         <source>Polish style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de peaufinage</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Polish in a named register — pick one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner dans un registre nommé – choisissez-en un ci-dessous.</translation>
     </message>
     <message>
         <source>Custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne personnalisée</translation>
     </message>
     <message>
         <source>Use your own free-form polish instruction for every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser votre propre consigne libre pour chaque application.</translation>
     </message>
     <message>
         <source>Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne de peaufinage personnalisée</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquez simplement à Nolvar comment réécrire votre dictée. S’applique à chaque application sans consigne propre. Un paragraphe au plus.</translation>
     </message>
     <message>
         <source>Tone presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de ton</translation>
     </message>
     <message>
         <source>Default polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de peaufinage par défaut</translation>
     </message>
     <message>
         <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>À quel point Nolvar nettoie votre texte après la transcription. Rapide reste local sauf si un extrait enregistré correspond&#x202f;; cette dictée utilise alors Soigné. Réécriture reformate entièrement. Les applications avec leur propre niveau dans Applications priment quand elles sont actives.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de peaufinage</translation>
     </message>
 </context>
 <context>
     <name>PolishPaneModel</name>
     <message>
         <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre choix de ton n’a pas pu être enregistré&#xa0;: il risque d’être perdu à la fermeture de Nolvar.</translation>
     </message>
 </context>
 <context>
     <name>PostAction</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Entrée</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Entrée</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Maj+Entrée</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Entrée</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller seulement. Vous envoyez vous-même.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Entrée après le collage – envoi de formulaires / discussions avec Entrée.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Ctrl+Entrée – envoi dans Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur ⇧+Entrée – nouvelle ligne dans les applications où Entrée envoie.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab puis Entrée – titres de cartes Trello, résumés Jira.</translation>
     </message>
 </context>
 <context>
     <name>PostActions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Entrée</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Entrée</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Maj+Entrée</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Entrée</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller seulement. Vous envoyez vous-même.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Entrée après le collage – envoi de formulaires / discussions avec Entrée.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Ctrl+Entrée – envoi dans Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur ⇧+Entrée – nouvelle ligne dans les applications où Entrée envoie.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab puis Entrée – titres de cartes Trello, résumés Jira.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepModel</name>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>bon alors petit point, le truc dont on a parlé est quasiment fini, je t’envoie les détails tout à l’heure et on verra la suite</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro décontracté</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenu</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Percutant</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Décontracté</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAUFINÉ · %1</translation>
     </message>
     <message>
         <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites la phrase ci-dessous avec %1 – le mode que vous avez choisi. Nolvar la peaufinera dans votre ton «&#xa0;%2&#xa0;», et vous pourrez la repeaufiner dans n’importe quel autre ton directement depuis l’îlot.</translation>
     </message>
     <message>
         <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez simplement à parler – sans bouton. Nolvar démarre quand il entend votre voix et s’arrête tout seul quand vous faites une pause.</translation>
     </message>
     <message>
         <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites «&#xa0;%1&#xa0;» à voix haute, puis la phrase. Nolvar s’ouvre dès qu’il entend le mot d’activation et se ferme quand vous faites une pause.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez le bouton ci-dessous et parlez, puis relâchez quand vous avez fini. Au quotidien&#xa0;: double-clic maintenu sur le pavé tactile ou la souris, ou maintenez %1.</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci de dictée</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer dans l’îlot</translation>
     </message>
     <message>
         <source>Just start talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez simplement à parler…</translation>
     </message>
     <message>
         <source>Waiting for the wake word…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du mot d’activation…</translation>
     </message>
     <message>
         <source>Hold the button to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez le bouton pour parler</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiné</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du mot d’activation</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro et la reconnaissance vocale sont nécessaires pour le mot d’activation. Accordez-les à une étape précédente, puis revenez.</translation>
     </message>
     <message>
         <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accès au micro est nécessaire. Accordez-le à une étape précédente, puis revenez.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien entendu. Redites le message.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepView</name>
     <message>
         <source>Try it for real.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez pour de vrai.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites par exemple</translation>
     </message>
     <message>
         <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez naturellement dans l’une de vos langues – Nolvar lisse les aspérités.</translation>
     </message>
     <message>
         <source>How to do it · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment faire · %1</translation>
     </message>
     <message>
         <source>Your first draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre premier jet</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte final apparaîtra ici.</translation>
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envie d’un autre style&#x202f;? Cliquez sur un ton dans l’îlot ci-dessous pour l’entendre repeaufiné – c’est ainsi que vous changez de ton à tout moment.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 échantillons</translation>
     </message>
     <message>
         <source>Listening — keep talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute – continuez à parler…</translation>
     </message>
     <message>
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir pour parler</translation>
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ça ne démarre pas&#x202f;? Cliquez pour enregistrer</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPane</name>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Données et confidentialité</translation>
     </message>
     <message>
         <source>How Nolvar handles your audio, transcripts, and account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Nolvar traite votre audio, vos transcriptions et les données de votre compte.</translation>
     </message>
     <message>
         <source>RETENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSERVATION</translation>
     </message>
     <message>
         <source>Audio retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation de l’audio</translation>
     </message>
     <message>
         <source>Recordings are deleted from our servers immediately after polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements sont supprimés de nos serveurs juste après le peaufinage.</translation>
     </message>
     <message>
         <source>Zero retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune conservation</translation>
     </message>
     <message>
         <source>Local history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique local</translation>
     </message>
     <message>
         <source>Dictations stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dictées restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTIC</translation>
     </message>
     <message>
         <source>Write local diagnostic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un journal de diagnostic local</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le diagnostic avec Nolvar</translation>
     </message>
     <message>
         <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie régulièrement le journal d’événements récent (jamais vos enregistrements ni le texte dicté – le contenu est retiré avant l’écriture) pour que nous puissions corriger les problèmes sur de vraies configurations. Un relevé par compte, remplacé à chaque envoi.</translation>
     </message>
     <message>
         <source>COMPLIANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFORMITÉ</translation>
     </message>
     <message>
         <source>GDPR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGPD</translation>
     </message>
     <message>
         <source>Data export + delete on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export et suppression des données sur demande.</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
         <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve les événements récents de l’application sur cet ordinateur pour les demandes d’assistance. Désactivez-le si vous préférez ne rien garder sur le disque.</translation>
     </message>
     <message>
         <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve les événements récents de l’application dans %1 pour les demandes d’assistance. Désactivez-le si vous préférez ne rien garder sur le disque.</translation>
     </message>
 </context>
 <context>
     <name>RecentDictationsModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
 </context>
 <context>
     <name>RightRailModel</name>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Unlocked — your voice signature is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débloqué – votre signature vocale est active.</translation>
     </message>
     <message>
         <source>Discover how you use your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrez comment vous utilisez votre voix.</translation>
     </message>
     <message>
         <source>UNLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBLOQUÉ</translation>
     </message>
     <message>
         <source>Unlocks in %1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>Débloqué dans %1 mots</translation>
     </message>
 </context>
 <context>
     <name>RightRailView</name>
     <message>
         <source>· Session</source>
-        <translation type="unfinished"></translation>
+        <translation>· Session</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>mots au total</translation>
     </message>
     <message>
         <source>wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>mots/min</translation>
     </message>
     <message>
         <source>Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil vocal</translation>
     </message>
     <message>
         <source>Your Voice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre profil vocal</translation>
     </message>
 </context>
 <context>
     <name>SearchField</name>
     <message>
         <source>Ctrl F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl F</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealth</name>
     <message>
         <source>Degraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed (retry in %1s): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec (nouvel essai dans %1 s)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fatal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non démarré</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>One or more services in fatal state</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs services en état fatal</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealthPane</name>
     <message>
         <source>Service health</source>
-        <translation type="unfinished"></translation>
+        <translation>État des services</translation>
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation type="unfinished"></translation>
+        <translation>État en direct de chaque service d’arrière-plan essentiel. Cliquez sur Redémarrer sur un service bloqué en erreur.</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Restarting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage…</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>No services registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service enregistré pour l’instant.</translation>
     </message>
     <message>
         <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les services s’enregistrent au démarrage. Si cette liste reste vide, vérifiez que l’écoute continue est activée.</translation>
     </message>
     <message>
         <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’état des services est reconstruit à chaque lancement. La reprise en arrière-plan (nouvel essai, chien de garde, redémarrage automatique) se fait toute seule pour la plupart des échecs – le bouton Redémarrer sert quand la reprise automatique a épuisé son budget.</translation>
     </message>
 </context>
 <context>
     <name>SettingsRootView</name>
     <message>
         <source>· Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>· Paramètres</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTIC</translation>
     </message>
 </context>
 <context>
     <name>SettingsSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>SidebarModel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire</translation>
     </message>
     <message>
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour %1</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer %1</translation>
     </message>
     <message>
         <source>Package updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour des paquets</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour</translation>
     </message>
     <message>
         <source>Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Checking updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <source>Updates off (dev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour désactivées (dev)</translation>
     </message>
 </context>
 <context>
     <name>SidebarView</name>
     <message>
         <source>nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>nolvar</translation>
     </message>
 </context>
 <context>
     <name>SignUpStepView</name>
     <message>
         <source>Welcome back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Content de vous revoir.</translation>
     </message>
     <message>
         <source>Your voice. Your Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre voix. Votre Nolvar.</translation>
     </message>
     <message>
         <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session a expiré. Reconnectez-vous pour continuer à dicter – vos paramètres et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur et reviendrez ici automatiquement.</translation>
     </message>
     <message>
         <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour transformer votre parole en texte abouti. Votre navigateur va s’ouvrir, puis vous ramener ici.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Google</translation>
     </message>
     <message>
         <source>Opening your browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de votre navigateur…</translation>
     </message>
     <message>
         <source>Finish in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez dans votre navigateur – vous reviendrez ici automatiquement.</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de la connexion…</translation>
     </message>
     <message>
         <source>Nothing happened? Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne s’est passé&#x202f;? Recommencer</translation>
     </message>
     <message>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>En vous connectant, vous acceptez nos Conditions et notre Politique de confidentialité.</translation>
     </message>
 </context>
 <context>
     <name>SignedInCard</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Use another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un autre compte</translation>
     </message>
     <message>
         <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez continuer avec ce compte, ou vous déconnecter et associer un autre compte Apple ou Google.</translation>
     </message>
 </context>
 <context>
     <name>SilencePauseSettings</name>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes · %2 caractères</translation>
     </message>
     <message>
         <source>Edit snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’extrait</translation>
     </message>
     <message>
         <source>Teach Nolvar a snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre un extrait à Nolvar</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorSheet</name>
     <message>
         <source>Say a short trigger — get a full block of text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites un court déclencheur – obtenez un bloc de texte complet.</translation>
     </message>
     <message>
         <source>Click to disable (won&apos;t fire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour désactiver (ne se déclenchera pas)</translation>
     </message>
     <message>
         <source>Click to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour activer</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>WHEN YOU SAY</source>
-        <translation type="unfinished"></translation>
+        <translation>QUAND VOUS DITES</translation>
     </message>
     <message>
         <source>your trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>votre déclencheur</translation>
     </message>
     <message>
         <source>your expansion text</source>
-        <translation type="unfinished"></translation>
+        <translation>votre texte développé</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCLENCHEUR</translation>
     </message>
     <message>
         <source>sig</source>
-        <translation type="unfinished"></translation>
+        <translation>sig</translation>
     </message>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <source>EXPANSION</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Verbatim</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel quel</translation>
     </message>
     <message>
         <source>Fill from speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir à la voix</translation>
     </message>
     <message>
         <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère toujours le texte exactement comme écrit (signatures, adresses, réponses types).</translation>
     </message>
     <message>
         <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traite toujours le texte comme un modèle et organise votre dictée dans ses sections. Une correspondance utilise Soigné quand l’application est réglée sur Rapide.</translation>
     </message>
     <message>
         <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar décide&#xa0;: insérer le texte tel quel, ou remplir un modèle à partir de votre dictée. Une correspondance peut utiliser Soigné même si l’application est réglée sur Rapide.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>INSERT VARIABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER UNE VARIABLE</translation>
     </message>
     <message>
         <source>Variables resolve at the moment you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables sont résolues au moment où vous dictez.</translation>
     </message>
     <message numerus="yes">
         <source>Fire in %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se déclenche dans %n application</numerusform>
+            <numerusform>Se déclenche dans %n applications</numerusform>
         </translation>
     </message>
     <message>
         <source>Fire in all apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déclenche dans toutes les applications</translation>
     </message>
     <message>
         <source>PICK APPS</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOISIR DES APPLICATIONS</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Custom app IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d’applications personnalisés</translation>
     </message>
     <message>
         <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d’applications du bureau, séparés par des virgules. Pour les applications absentes de la liste ci-dessus.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’extrait</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissez les deux champs</translation>
     </message>
 </context>
 <context>
     <name>SnippetListModel</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation</translation>
     </message>
     <message>
         <source>uses</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisations</translation>
     </message>
     <message>
         <source>snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>extrait</translation>
     </message>
     <message>
         <source>snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>extraits</translation>
     </message>
     <message>
         <source>trigger fired</source>
-        <translation type="unfinished"></translation>
+        <translation>déclenchement</translation>
     </message>
     <message>
         <source>triggers fired</source>
-        <translation type="unfinished"></translation>
+        <translation>déclenchements</translation>
     </message>
     <message>
         <source>saved typing</source>
-        <translation type="unfinished"></translation>
+        <translation>saisie gagnée</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the snippets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter les extraits&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du jour</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
     <message>
         <source>Whatever you copied last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous avez copié en dernier</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Application actuelle</translation>
     </message>
     <message>
         <source>Telegram, Mail, Slack…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram, Mail, Slack…</translation>
     </message>
     <message>
         <source>Your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre e-mail</translation>
     </message>
     <message>
         <source>From your Nolvar sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis votre connexion Nolvar</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
 </context>
 <context>
     <name>SnippetsListView</name>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes · %2 caractères</translation>
     </message>
     <message>
         <source>NEVER FIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>JAMAIS DÉCLENCHÉ</translation>
     </message>
     <message>
         <source>· Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>· Extraits</translation>
     </message>
     <message>
         <source>Speak short. Send long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez court. Envoyez long.</translation>
     </message>
     <message>
         <source>Trigger any block of text with a short voice cue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenchez n’importe quel bloc de texte avec un court signal vocal.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>+  New snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Nouvel extrait</translation>
     </message>
     <message>
         <source>LIVE IN DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIF EN DICTÉE</translation>
     </message>
     <message>
         <source>Say the trigger anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites le déclencheur n’importe où</translation>
     </message>
     <message>
         <source>Search triggers or body…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher déclencheurs ou texte…</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Most used</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus utilisés</translation>
     </message>
     <message>
         <source>A → Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A → Z</translation>
     </message>
     <message>
         <source>No snippets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d’extraits</translation>
     </message>
     <message>
         <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez un déclencheur comme «&#xa0;sig&#xa0;» – dites-le une fois et obtenez toute votre signature d’e-mail. Idéal pour les adresses, les présentations et les modèles de prompts.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un premier extrait</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>All snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les extraits</translation>
     </message>
     <message>
         <source>Use your snippet for this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser votre extrait pour ce modèle&#x202f;?</translation>
     </message>
     <message>
         <source>Already in Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans Nolvar</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé</translation>
     </message>
     <message>
         <source>One of your snippets already says this.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’un de vos extraits dit déjà ceci.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les deux</translation>
     </message>
     <message>
         <source>Use mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le mien</translation>
     </message>
     <message>
         <source>Export snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les extraits</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>SoundClassifier</name>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Voice detection recovery pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise de la détection de la voix en attente</translation>
     </message>
     <message>
         <source>Voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de la voix</translation>
     </message>
     <message>
         <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecte quand vous parlez pour que le mot d’activation et Toujours actif puissent réagir. Utilise un modèle de parole local et des heuristiques sonores.</translation>
     </message>
     <message>
         <source>Voice detection waiting for microphone audio</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection de la voix attend l’audio du micro</translation>
     </message>
     <message>
         <source>Voice detection stopped — auto-restart in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de la voix arrêtée – redémarrage automatique en cours</translation>
     </message>
 </context>
 <context>
     <name>SpeakChip</name>
     <message>
         <source>Speak   </source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez   </translation>
     </message>
 </context>
 <context>
     <name>SpeakerModelFolder</name>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez un modèle de locuteur (%1 ou %2) dans %3.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifier</name>
     <message>
         <source>Owner voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix du propriétaire</translation>
     </message>
     <message>
         <source>Recognises your voice in hands-free dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaît votre voix en dictée mains libres.</translation>
     </message>
     <message>
         <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle de locuteur n’est installé dans le dossier des modèles&#xa0;: votre voix ne peut pas être reconnue.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
         <source>Couldn&apos;t decode audio at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de décoder l’audio %1.</translation>
     </message>
     <message>
         <source>Need at least one enrollment sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un échantillon vocal est nécessaire.</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheet</name>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues que je parle</translation>
     </message>
     <message>
         <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixez Whisper sur vos langues – la détection automatique n’est pas fiable sur les extraits courts.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONIBLES</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheetModel</name>
     <message>
         <source>ACTIVE (PRIMARY)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVES (PRINCIPALE)</translation>
     </message>
     <message>
         <source>ACTIVE (PRIMARY FIRST)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVES (PRINCIPALE EN PREMIER)</translation>
     </message>
 </context>
 <context>
     <name>StepChoiceSaver</name>
     <message>
         <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre choix n’a pas pu être enregistré&#xa0;: Nolvar risque de l’oublier. Cliquez à nouveau sur Continuer pour poursuivre quand même.</translation>
     </message>
 </context>
 <context>
     <name>StepLabels</name>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrir</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>First App</source>
-        <translation type="unfinished"></translation>
+        <translation>Première application</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckModel</name>
     <message>
         <source>I heard you say %1, but I wrote %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vous ai entendu dire %1, mais j’ai écrit %2.</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckSheet</name>
     <message>
         <source>Should I learn this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois-je apprendre ceci&#x202f;?</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>I heard you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vous ai entendu dire</translation>
     </message>
     <message>
         <source>but I wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>mais j’ai écrit</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Teach Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre à Nolvar</translation>
     </message>
     <message>
         <source>teach</source>
-        <translation type="unfinished"></translation>
+        <translation>apprendre</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>passer</translation>
     </message>
     <message>
         <source>All caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est à jour</translation>
     </message>
     <message>
         <source>I&apos;ll keep listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je reste à l’écoute.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
     <message>
         <source>Generating suggestions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des suggestions…</translation>
     </message>
     <message>
         <source>No suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune suggestion</translation>
     </message>
 </context>
 <context>
     <name>SuggestionRow</name>
     <message>
         <source>Suggestion %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Press Tab to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Tab pour accepter</translation>
     </message>
     <message>
         <source>Press Control %1 to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Ctrl %1 pour insérer</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
 </context>
 <context>
     <name>SystemPane</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>OS permissions and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations système et mises à jour.</translation>
     </message>
     <message>
         <source>REQUIRED PERMISSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTORISATIONS REQUISES</translation>
     </message>
     <message>
         <source>UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>MISES À JOUR</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Current build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle</translation>
     </message>
 </context>
 <context>
     <name>SystemPaneModel</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFICATION</translation>
     </message>
     <message>
         <source>Update feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux de mises à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux</translation>
     </message>
 </context>
 <context>
     <name>TonePresetLocalization</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Décontracté</translation>
     </message>
     <message>
         <source>Quick &amp; friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide et amical</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro décontracté</translation>
     </message>
     <message>
         <source>Polished but human</source>
-        <translation type="unfinished"></translation>
+        <translation>Soigné mais humain</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenu</translation>
     </message>
     <message>
         <source>Email-grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Digne d’un e-mail</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Buttoned-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré à quatre épingles</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Percutant</translation>
     </message>
     <message>
         <source>Short &amp; strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Court et fort</translation>
     </message>
 </context>
 <context>
     <name>ToneStepView</name>
     <message>
         <source>Make it sound like you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Que ça vous ressemble.</translation>
     </message>
     <message>
         <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même idée, autre ressenti. Choisissez votre ton de tous les jours et regardez l’exemple changer.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>TrackpadHoldDemo</name>
     <message>
         <source>Good. Now click again and keep holding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien. Cliquez à nouveau et maintenez.</translation>
     </message>
     <message>
         <source>Holding. Speak while this stays lit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenu. Parlez tant que ceci reste allumé.</translation>
     </message>
     <message>
         <source>Perfect. Release finishes the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfait. Relâcher termine la phrase.</translation>
     </message>
     <message>
         <source>Try it here: click, then click-and-hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez ici&#xa0;: cliquez, puis cliquez et maintenez.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadPracticeArea</name>
     <message>
         <source>Click · hold · release</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer · maintenir · relâcher</translation>
     </message>
     <message>
         <source>Double-press and hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic maintenu pour dicter</translation>
     </message>
 </context>
 <context>
     <name>TranslateTarget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>My second language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma deuxième langue</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>TryDictationCard</name>
     <message>
         <source>· Try dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>· Essayer la dictée</translation>
     </message>
 </context>
 <context>
     <name>TryDictationModel</name>
     <message>
         <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez une dictée directement depuis cette fenêtre. Le résultat arrive dans le presse-papiers pour que vous puissiez le coller n’importe où.</translation>
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez naturellement – Nolvar enregistre. Cliquez sur Arrêter quand vous avez fini.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufinage… retrait des mots de remplissage et application de votre ton.</translation>
     </message>
     <message>
         <source>Polished: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiné&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Start dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à dicter</translation>
     </message>
     <message>
         <source>Stop &amp; polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et peaufiner</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>TryItStateLabel</name>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>À L’ÉCOUTE</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAUFINAGE</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version n’a pas de système de mise à jour propre. Les mises à jour viennent de votre gestionnaire de paquets ou des versions publiées du projet.</translation>
     </message>
     <message>
         <source>Update checker is busy or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de mises à jour est occupée ou indisponible.</translation>
     </message>
 </context>
 <context>
     <name>UrlError</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s’est produite.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a été annulée.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré.</translation>
     </message>
     <message>
         <source>A server with the specified hostname could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur portant ce nom d’hôte n’a été trouvé.</translation>
     </message>
     <message>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur.</translation>
     </message>
     <message>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion réseau a été perdue.</translation>
     </message>
     <message>
         <source>The Internet connection appears to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion Internet semble coupée.</translation>
     </message>
     <message>
         <source>A secure connection to the server cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’établir une connexion sécurisée avec le serveur.</translation>
     </message>
     <message>
         <source>The server returned a bad response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé une réponse incorrecte.</translation>
     </message>
     <message>
         <source>The URL is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’URL n’est pas prise en charge.</translation>
     </message>
     <message>
         <source>Too many HTTP redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de redirections HTTP.</translation>
     </message>
     <message>
         <source>The server requires authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur exige une authentification.</translation>
     </message>
     <message>
         <source>The server requires a client certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur exige un certificat client.</translation>
     </message>
     <message>
         <source>The server can only be reached over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’est joignable que par une connexion sécurisée.</translation>
     </message>
 </context>
 <context>
     <name>UserSession</name>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre les serveurs de Nolvar pour supprimer votre compte. Reconnectez-vous et relancez la suppression depuis Compte → Supprimer les données du compte.</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommandStore</name>
     <message>
         <source>Add a command name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un nom de commande.</translation>
     </message>
     <message>
         <source>Add at least one trigger phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez au moins une phrase de déclenchement.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlow</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seuil %1</translation>
     </message>
     <message>
         <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement enregistrée avec %1 modèles. Un nouvel enregistrement les remplace.</translation>
     </message>
     <message>
         <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil vocal ne peut être créé sur cet ordinateur tant qu’aucun modèle de locuteur n’est installé. %1</translation>
     </message>
     <message>
         <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 phrases enregistrées. Nolvar continue d’affiner votre empreinte vocale à l’usage – %2 modèles jusqu’ici.</translation>
     </message>
     <message>
         <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil réglé à %1 dB · bruit %2 dB · parole %3 dB</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Réenregistrer</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Pick at least one language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins une langue</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Test my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester ma voix</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester à nouveau</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>That was too short — read the whole line, then press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’était trop court – lisez toute la ligne, puis appuyez sur Arrêter.</translation>
     </message>
     <message>
         <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous ne vous avons pas entendu – vérifiez votre micro et relisez la ligne.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlowView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Teach Nolvar your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprenez votre voix à Nolvar</translation>
     </message>
     <message>
         <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous allons enregistrer de courts échantillons dans vos langues – à différents volumes et intonations – pour que l’écoute continue ne réagisse qu’à VOTRE voix et ignore toutes les autres (télé, Instagram, collègues).</translation>
     </message>
     <message>
         <source>Which languages do you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles langues parlez-vous&#x202f;?</translation>
     </message>
     <message>
         <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous enregistrerons %1 courts échantillons par langue, avec différentes intonations. Votre empreinte vocale vous reconnaîtra ensuite dans toutes.</translation>
     </message>
     <message>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisies&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 quick phrases — about a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 phrases courtes – environ une minute</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de l’empreinte vocale…</translation>
     </message>
     <message>
         <source>No voice profile on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de profil vocal sur cet ordinateur</translation>
     </message>
     <message>
         <source>Voiceprint built</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte vocale créée</translation>
     </message>
     <message>
         <source>MIC TUNED FOR THIS DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>MICRO RÉGLÉ POUR CET APPAREIL</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiable plus tard dans Paramètres → Expérimental.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat du test</translation>
     </message>
     <message>
         <source>Test it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Speak any phrase to verify your voice scores above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites n’importe quelle phrase pour vérifier que votre voix dépasse le seuil.</translation>
     </message>
     <message>
         <source>PASSED</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉUSSI</translation>
     </message>
     <message>
         <source>BELOW THRESHOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUS LE SEUIL</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écoute continue ne se déclenchera désormais que quand VOUS parlez. Votre empreinte vocale s’adapte à l’usage – chaque dictée réussie l’affine.</translation>
     </message>
 </context>
 <context>
     <name>VoiceKeyParser</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>No key found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune touche trouvée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown key &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Add at least one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez au moins une touche.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
         <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages déterminent comment Nolvar décide si un extrait est de la voix et si c’est la vôtre. Les valeurs par défaut sont calibrées sur des milliers de combinaisons micro + pièce et conviennent à la plupart des configurations – ne les modifiez que si vous avez mesuré un problème que vous pouvez décrire.</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rétablir par défaut</translation>
     </message>
     <message>
         <source>Reset all advanced tuning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les réglages avancés&#x202f;?</translation>
     </message>
     <message>
         <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos valeurs pour les 10 curseurs avancés seront effacées. Nolvar reviendra à la base de votre enregistrement vocal (si vous l’avez fait) ou aux valeurs fournies. Les curseurs s’appliquent dès la prochaine phrase.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAlwaysOnPanelModel</name>
     <message>
         <source>Capturing right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en cours</translation>
     </message>
     <message>
         <source>Engaged, waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif, en attente de la voix</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation…</translation>
     </message>
     <message>
         <source>Paused while Nolvar&apos;s own window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause tant que la fenêtre de Nolvar est au premier plan</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>wasn&apos;t your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’était pas votre voix</translation>
     </message>
     <message>
         <source>no speech heard</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune parole entendue</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation type="unfinished"></translation>
+        <translation>trop court</translation>
     </message>
     <message>
         <source>not for Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>pas pour Nolvar</translation>
     </message>
     <message>
         <source>empty transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>transcription vide</translation>
     </message>
     <message>
         <source>Last skip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier rejet&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboard</name>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Réenregistrer</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci clavier</translation>
     </message>
     <message>
         <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro est coupé jusqu’à ce que vous appuyiez sur votre raccourci de dictée. Rien n’est capté pour l’instant.</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de profil vocal – n’importe quelle voix déclenchera. Configurez-le dans le volet Micro.</translation>
     </message>
     <message>
         <source>Matched “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» reconnu</translation>
     </message>
     <message>
         <source>via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>via %1</translation>
     </message>
     <message>
         <source>Hearing: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendu&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>matched</source>
-        <translation type="unfinished"></translation>
+        <translation>reconnus</translation>
     </message>
     <message>
         <source>partials</source>
-        <translation type="unfinished"></translation>
+        <translation>partiels</translation>
     </message>
     <message>
         <source>buf</source>
-        <translation type="unfinished"></translation>
+        <translation>tampon</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif</translation>
     </message>
     <message>
         <source>voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>voix</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyés</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorés</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboardModel</name>
     <message>
         <source>Voice profile ready · %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil vocal prêt · %1 échantillons</translation>
     </message>
     <message>
         <source>Voice profile not set up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil vocal pas encore configuré</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>%1 — hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – maintenez pour dicter</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabEventRibbonModel</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendu</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiné</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé</translation>
     </message>
     <message>
         <source>Joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionné</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement démarré</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté</translation>
     </message>
     <message>
         <source>Utterance skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase ignorée</translation>
     </message>
     <message>
         <source>Voice checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix vérifiée</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrit</translation>
     </message>
     <message>
         <source>Sent to focused app</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé à l’application active</translation>
     </message>
     <message>
         <source>Joined utterances</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases fusionnées</translation>
     </message>
     <message>
         <source>Wake-word event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de mot d’activation</translation>
     </message>
     <message>
         <source>App update event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de mise à jour</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabHybridRecognitionTuning</name>
     <message>
         <source>WAKE-WORD RECOGNITION</source>
-        <translation type="unfinished"></translation>
+        <translation>RECONNAISSANCE DU MOT D’ACTIVATION</translation>
     </message>
     <message>
         <source>Recognition engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteurs de reconnaissance</translation>
     </message>
     <message>
         <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance vocale et le modèle sonore local écoutent en parallèle&#x202f;; le premier qui reconnaît votre mot d’activation déclenche.</translation>
     </message>
     <message>
         <source>No fires yet — say a wake-word to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun déclenchement – dites un mot d’activation pour tester.</translation>
     </message>
     <message>
         <source>Advanced phoneme thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils de phonèmes avancés</translation>
     </message>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la sensibilité du mot d’activation par défaut</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSource</name>
     <message>
         <source>MICROPHONE SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCE DU MICRO</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique d’entrée</translation>
     </message>
     <message>
         <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro qu’écoute Nolvar. Fixez un micro précis pour ignorer les changements faits par le navigateur, les appels vidéo ou d’autres applications.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer…</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer</translation>
     </message>
     <message>
         <source>Open Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres du micro</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
         <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement de la voix du système est actif – une entrée avec annulation d’écho ou réduction de bruit peut étouffer les voix faibles et rejeter votre mot d’activation. Remettez l’entrée sur le micro simple dans vos paramètres de son.</translation>
     </message>
     <message>
         <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro est anormalement faible quand vous parlez – une autre application le filtre peut-être.</translation>
     </message>
     <message>
         <source>Pinned device unavailable — using system default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique fixé indisponible – utilisation du périphérique par défaut.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabModeTuning</name>
     <message>
         <source>KEYBOARD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGLAGES CLAVIER</translation>
     </message>
     <message>
         <source>Cancel echo from speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’écho des haut-parleurs</translation>
     </message>
     <message>
         <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empêche Nolvar d’entendre ce que votre ordinateur diffuse. Laissez activé sauf si votre micro a sa propre annulation d’écho.</translation>
     </message>
     <message>
         <source>WAKE-WORD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGLAGES DU MOT D’ACTIVATION</translation>
     </message>
     <message>
         <source>ALWAYS-ON TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGLAGES TOUJOURS ACTIF</translation>
     </message>
     <message>
         <source>Advanced timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutage avancé</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabPane</name>
     <message>
         <source>VoiceLab</source>
-        <translation type="unfinished"></translation>
+        <translation>Labo vocal</translation>
     </message>
     <message>
         <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez comment Nolvar écoute, essayez chaque mode et réglez ce qui compte.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif</translation>
     </message>
     <message>
         <source>LIVE NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>EN DIRECT</translation>
     </message>
     <message>
         <source>TRY IT</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSAYER</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Power-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Experts</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Nolvar sound model · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle sonore Nolvar · %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabSharedRows</name>
     <message>
         <source>Voice-match strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigence de correspondance vocale</translation>
     </message>
     <message>
         <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-        <translation type="unfinished"></translation>
+        <translation>À quel point Nolvar doit être sûr que c’est votre voix avant de transcrire. Plus haut = plus sûr mais rejette davantage de vos phrases dans une pièce bruyante&#x202f;; plus bas = plus permissif.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de peaufinage</translation>
     </message>
     <message>
         <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>À quel point dois-je nettoyer votre texte après la transcription&#x202f;? Rapide reste local sauf si un extrait enregistré correspond&#x202f;; cette dictée utilise alors Soigné. Réécriture reformate entièrement.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabStrings</name>
     <message>
         <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez %1 pour dicter. Le reste du temps, le micro reste coupé.</translation>
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites %1 pour dicter. N’écoute que votre mot d’activation – aucun audio ne quitte l’appareil avant le déclenchement.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez une phrase d’activation dans Réglages du mot d’activation ci-dessous pour dicter à la voix – aucun audio ne quitte l’appareil avant le déclenchement.</translation>
     </message>
     <message>
         <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar écoute en continu et décide lui-même quand écrire. Seule votre voix vérifiée est transcrite.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>Unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique inconnu</translation>
     </message>
     <message>
         <source>Hearing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole entendue</translation>
     </message>
     <message>
         <source>Maybe speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole possible</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Recording (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement (%1 s)</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>%1 fires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déclenchements</translation>
     </message>
     <message>
         <source>%1s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 s</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 min</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 h</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 j</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItModel</name>
     <message>
         <source>Try in this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer dans ce mode</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Listening… speak now, then press Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute… parlez maintenant, puis appuyez sur Arrêter quand vous avez fini.</translation>
     </message>
     <message>
         <source>Transcribing and polishing — should take a couple of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription et peaufinage – quelques secondes suffisent.</translation>
     </message>
     <message>
         <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton et parlez naturellement. Toujours actif utilise le curseur de détection de la parole ci-dessus&#x202f;; si Nolvar ne vous capte pas, baissez le seuil.</translation>
     </message>
     <message>
         <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton et dites quelque chose. Nous faisons la même transcription + peaufinage qu’une vraie session avec mot d’activation, mais le résultat reste dans le Labo vocal.</translation>
     </message>
     <message>
         <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton et parlez. Rien n’est collé dans une autre application – le texte peaufiné arrive dans votre presse-papiers pour inspection.</translation>
     </message>
     <message>
         <source>(nothing transcribed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rien de transcrit)</translation>
     </message>
     <message>
         <source>(no polish output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun résultat de peaufinage)</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItRow</name>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendu</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiné</translation>
     </message>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte peaufiné est dans votre presse-papiers – Ctrl+V pour le coller n’importe où.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabWakeWordPanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Preparing wake-word detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la détection du mot d’activation</translation>
     </message>
     <message>
         <source>Listening for your wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute de votre mot d’activation</translation>
     </message>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué&#xa0;: %1</translation>
     </message>
     <message>
         <source>Issue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>VoicePane</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Nolvar vous entend – micro, profil vocal et minutage.</translation>
     </message>
     <message>
         <source>VOICE PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROFIL VOCAL</translation>
     </message>
     <message>
         <source>INPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTRÉE</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues que je parle</translation>
     </message>
     <message>
         <source>END OF DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DE LA DICTÉE</translation>
     </message>
     <message>
         <source>RECOGNITION SENSITIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SENSIBILITÉ DE RECONNAISSANCE</translation>
     </message>
     <message>
         <source>ACOUSTIC WAKE MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODÈLE ACOUSTIQUE D’ACTIVATION</translation>
     </message>
     <message>
         <source>Acoustic wake-word model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle acoustique du mot d’activation</translation>
     </message>
     <message>
         <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seconde oreille, fondée sur le son, pour le mot d’activation, qui fonctionne dans toutes les langues et tous les accents, en plus de la reconnaissance vocale. Désactivez-la si vous constatez de fausses activations.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉINITIALISATION</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages de voix par défaut</translation>
     </message>
     <message>
         <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface les sept réglages de voix (durée max., détection du silence, confiance du mot de fin, pré-écoute/délai de grâce du mot d’activation, seuil RMS, voie rapide). La pause de fin de phrase et la fusion ont leurs propres réinitialisations dans le Labo vocal.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages de voix par défaut&#x202f;?</translation>
     </message>
     <message>
         <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela rétablit les valeurs fournies pour les sept réglages de voix (durée max. de dictée, sensibilité de détection du silence, confiance du mot de fin, pré-écoute/délai de grâce du mot d’activation, seuil de rejet RMS et voie rapide pour les longues phrases). La pause de fin de phrase et la fusion sont conservées – réinitialisez-les depuis le Labo vocal. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>VoicePaneModel</name>
     <message>
         <source>Re-enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Réenregistrer votre voix</translation>
     </message>
     <message>
         <source>Enroll my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ma voix</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte vocale sauvegardée sur cet ordinateur. L’écoute continue ne se déclenche que pour vous.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez %1 phrases courtes pour que l’écoute continue ne se déclenche que pour vous.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardée</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper détectera automatiquement – fonctionne mal. Choisissez les vôtres.</translation>
     </message>
     <message>
         <source>Used to pin Whisper transcription. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sert à fixer la langue de transcription de Whisper. %1</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOISIR</translation>
     </message>
 </context>
 <context>
     <name>VoicePipeline</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée</translation>
     </message>
     <message>
         <source>Runs one dictation from the hotkey to the checked recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute une dictée, du raccourci clavier jusqu’à l’enregistrement vérifié.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordDetector</name>
     <message>
         <source>Wake-word detector did not receive audio from ambient listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détecteur de mot d’activation n’a reçu aucun audio de l’écoute continue</translation>
     </message>
     <message>
         <source>No wake-word recognition lane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune voie de reconnaissance du mot d’activation n’est disponible.</translation>
     </message>
     <message>
         <source>Wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance du mot d’activation</translation>
     </message>
     <message>
         <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance vocale locale qui écoute vos mots d’activation. Requise seulement en mode d’écoute Mot d’activation.</translation>
     </message>
     <message>
         <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance du mot d’activation échoue sans cesse&#xa0;: %1. Désactivez puis réactivez Mains libres pour réessayer.</translation>
     </message>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du moteur audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>Wake-word is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot d’activation est en pause sur les routes audio Bluetooth.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation de reconnaissance vocale refusée.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro refusé.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance vocale n’est pas disponible pour cette langue.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordPhraseRules</name>
     <message>
         <source>Too short — needs at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop court – au moins %1 caractères.</translation>
     </message>
     <message>
         <source>Already a brand default — works everywhere already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà un mot par défaut – fonctionne déjà partout.</translation>
     </message>
     <message>
         <source>Already in this app&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans la liste de cette application.</translation>
     </message>
     <message>
         <source>Max %1 per app.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au plus par application.</translation>
     </message>
 </context>
 <context>
     <name>WebAuthMessages</name>
     <message>
         <source>Sign-in failed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion. Réessayez.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar a renvoyé une réponse de connexion non valide. Réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre Nolvar. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec Google est temporairement indisponible. Essayez la connexion avec Apple ou réessayez plus tard.</translation>
     </message>
     <message>
         <source>This sign-in request expired. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette demande de connexion a expiré. Recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>This sign-in request could not be verified. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette demande de connexion n’a pas pu être vérifiée. Recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>Your web sign-in is no longer valid. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre connexion web n’est plus valide. Recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>The sign-in request was rejected. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande de connexion a été refusée. Recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar n’a pas pu terminer la connexion. Réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in request securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la demande de connexion en toute sécurité.</translation>
     </message>
     <message>
         <source>Couldn&apos;t build the sign-in URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l’URL de connexion.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the sign-in page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la page de connexion.</translation>
     </message>
     <message>
         <source>This sign-in request expired — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette demande de connexion a expiré – recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le résultat de la connexion en toute sécurité. Réessayez.</translation>
     </message>
     <message>
         <source>The sign-in callback was incomplete — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le retour de connexion était incomplet – recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>No sign-in is in progress on this computer — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion n’est en cours sur cet ordinateur – recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>This sign-in link is no longer active — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien de connexion n’est plus actif – recommencez depuis l’application.</translation>
     </message>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien de connexion n’était pas valide pour cette connexion. Terminez la connexion dans votre navigateur, ou recommencez depuis l’application.</translation>
     </message>
 </context>
 </TS>

@@ -5,2641 +5,2641 @@
     <name>AIPolishVisual</name>
     <message>
         <source>YOU SAID</source>
-        <translation type="unfinished"></translation>
+        <translation>JIJ ZEI</translation>
     </message>
     <message>
         <source>NOLVAR POLISHED</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFIJND DOOR NOLVAR</translation>
     </message>
 </context>
 <context>
     <name>AIServiceError</name>
     <message>
         <source>Couldn&apos;t read audio file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan audiobestand op %1 niet lezen.</translation>
     </message>
     <message>
         <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon is te zacht (%1 dBFS). Spreek luider of controleer de geluidsinstellingen van je bureaublad → Invoervolume.</translation>
     </message>
     <message>
         <source>Transcript came back empty — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriptie is leeg – probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de transcriptiedienst van Nolvar niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>APIError</name>
     <message>
         <source>Backend returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server gaf een leeg antwoord.</translation>
     </message>
 </context>
 <context>
     <name>AccountPane</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Sign-in, profile, and session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelding, profiel en sessie.</translation>
     </message>
     <message>
         <source>IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTITEIT</translation>
     </message>
     <message>
         <source>CONNECT ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCOUNT KOPPELEN</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSIE</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>Disconnects this computer from the current account. Local library, settings, and voice profile stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelt deze computer los van het huidige account. Lokale bibliotheek, instellingen en stemprofiel blijven op deze computer.</translation>
     </message>
     <message>
         <source>Delete account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Accountgegevens verwijderen</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen mislukt</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Delete account data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Accountgegevens verwijderen?</translation>
     </message>
     <message>
         <source>This removes your Nolvar account from the server (profile, sessions, refresh tokens and usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and tone preset on this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt je Nolvar-account van de server verwijderd (profiel, sessies, vernieuwingstokens en gebruiksgegevens) en wordt elk dictaat, fragment, woordenboekitem, stemprofiel en toonsjabloon op deze computer gewist. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>AccountPaneModel</name>
     <message>
         <source>The account could not be deleted. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account kon niet worden verwijderd. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet aangemeld</translation>
     </message>
     <message>
         <source>Continue with Apple or Google in your browser to secure your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga in je browser verder met Apple of Google om je account te beveiligen.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangemeld</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Opening browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser openen…</translation>
     </message>
     <message>
         <source>Waiting for browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op browser…</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelding afronden…</translation>
     </message>
     <message>
         <source>Sign in with browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden via browser</translation>
     </message>
     <message>
         <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond de aanmelding af in je browser – je komt vanzelf hier terug.</translation>
     </message>
     <message>
         <source>Connect your real Apple/Google account. Your settings and voice profile stay on this computer and are claimed by your account — nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel je echte Apple- of Google-account. Je instellingen en stemprofiel blijven op deze computer en worden aan je account gekoppeld – er gaat niets verloren.</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen…</translation>
     </message>
     <message>
         <source>Removes your account from the server and wipes every dictation, snippet, and note on this computer. Cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdert je account van de server en wist elk dictaat, fragment en elke notitie op deze computer. Kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Sign in to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld je aan om te verwijderen</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ActivationPane</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activering</translation>
     </message>
     <message>
         <source>How Nolvar is triggered — hotkey, pointer gesture, and always-listening mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe Nolvar start – sneltoets, aanwijzergebaar en continu luisteren.</translation>
     </message>
     <message>
         <source>Accessibility access is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid staat UIT</translation>
     </message>
     <message>
         <source>Nolvar blocks dictation until desktop accessibility (AT-SPI) is on, because polished text must be inserted into the focused field reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar blokkeert dicteren tot toegankelijkheid (AT-SPI) op het bureaublad aan staat, want verfijnde tekst moet betrouwbaar in het actieve veld worden ingevoegd.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets</translation>
     </message>
     <message>
         <source>Hold the hotkey to dictate; release to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de sneltoets ingedrukt om te dicteren; loslaten stopt.</translation>
     </message>
     <message>
         <source>Double-press hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklikken en vasthouden om te dicteren</translation>
     </message>
     <message>
         <source>Double-click and keep holding on your touchpad or mouse. Release to insert; quick double-clicks stay normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik op je touchpad of muis en houd vast. Loslaten voegt in; snelle dubbelklikken werken gewoon.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS</translation>
     </message>
     <message>
         <source>WAKE WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVERINGSWOORDEN</translation>
     </message>
     <message>
         <source>Brand defaults like “nolvar” and “hey nolvar” always work — no setup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwoorden als “nolvar” en “hey nolvar” werken altijd – zonder instellen.</translation>
     </message>
     <message>
         <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om eigen activeringswoorden voor een app toe te voegen (bijv. “Прилка” zeggen als Telegram actief is), open je Apps → kies de app → zet de modus op ACTIVERINGSWOORD – daar verschijnen de editor en test voor activeringswoorden.</translation>
     </message>
 </context>
 <context>
     <name>AdvisoryContent</name>
     <message>
         <source>Dismiss for 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uur verbergen</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePane</name>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Na plakken</translation>
     </message>
     <message>
         <source>Clipboard behaviour and the action Nolvar fires after dropping polished text into the focused field. Per-app overrides win when set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag van het klembord en de actie die Nolvar uitvoert nadat verfijnde tekst in het actieve veld is geplakt. Instellingen per app gaan voor.</translation>
     </message>
     <message>
         <source>NOLVAR CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR-KLEMBORD</translation>
     </message>
     <message>
         <source>POST-ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERVOLGACTIE</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEKOZEN</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging vervolgactie</translation>
     </message>
     <message>
         <source>Wait after the paste before pressing the selected action. Higher is safer for Electron/WebView apps under load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd na het plakken voordat de gekozen actie wordt uitgevoerd. Hoger is veiliger voor Electron-/WebView-apps onder belasting.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar automatisch</translation>
     </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>Preserve system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemklembord bewaren</translation>
     </message>
     <message>
         <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadat Nolvar tekst via het klembord heeft ingevoegd, wordt teruggezet wat je vóór het dicteren had gekopieerd.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>Paste latest Nolvar item</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste Nolvar-item plakken</translation>
     </message>
     <message>
         <source>Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de laatst gedicteerde of vastgelegde Nolvar-tekst in zonder Ctrl+C blijvend te vervangen.</translation>
     </message>
     <message>
         <source>Capture selection to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar Nolvar halen</translation>
     </message>
     <message>
         <source>Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer geselecteerde tekst naar het Nolvar-klembord en zet daarna het systeemklembord terug zoals het was.</translation>
     </message>
     <message>
         <source>Clear Nolvar Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar-klembord wissen</translation>
     </message>
     <message>
         <source>Local Nolvar-owned text history only; your normal system clipboard is never stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de lokale tekstgeschiedenis van Nolvar; je gewone systeemklembord wordt hier nooit opgeslagen.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>AmbientListener</name>
     <message>
         <source>Couldn&apos;t start ambient listener: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan achtergrondmicrofoon niet starten: </translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan achtergrondmicrofoon niet starten: engine.start verliep na %1 s.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot microfoon geweigerd.</translation>
     </message>
     <message>
         <source>Microphone capture is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon neemt al op.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan achtergrondmicrofoon niet starten: het invoerapparaat wijzigde tijdens het starten.</translation>
     </message>
     <message>
         <source>Ambient microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondmicrofoon</translation>
     </message>
     <message>
         <source>Captures audio from your microphone in the background, feeding wake-word, always-on, and voice classifiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt op de achtergrond geluid op via je microfoon, voor activeringswoord, Altijd aan en stemherkenning.</translation>
     </message>
     <message>
         <source>ambient input pin failed and current route is Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>achtergrondinvoer kon niet worden vastgezet en de huidige route is Bluetooth</translation>
     </message>
     <message>
         <source>input format read raised on a torn-down route (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>invoerformaat gelezen op een afgebroken route (%1)</translation>
     </message>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-invoerformaat niet beschikbaar (%1 Hz / %2 kan.).</translation>
     </message>
     <message>
         <source>No audio from microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid van microfoon</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon starten</translation>
     </message>
     <message>
         <source>microphone permission is not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>toegang tot microfoon is niet verleend</translation>
     </message>
     <message>
         <source>no signed-in user</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gebruiker aangemeld</translation>
     </message>
     <message>
         <source>timed out waiting for shared mic engine</source>
-        <translation type="unfinished"></translation>
+        <translation>time-out bij wachten op gedeelde microfoon-engine</translation>
     </message>
     <message>
         <source>No audio input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen audio-invoerapparaat</translation>
     </message>
     <message>
         <source>Microphone stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon gestopt – klik om te herstarten</translation>
     </message>
     <message>
         <source>Ambient listener could not start after %1 hard-abort recoveries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondmicrofoon kon niet starten na %1 harde herstelpogingen.</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The local store opens: it was left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>De lokale opslag wordt geopend: die blijft waar hij is</translation>
     </message>
     <message>
         <source>The damaged local store was kept as %1; a fresh one begins</source>
-        <translation type="unfinished"></translation>
+        <translation>De beschadigde lokale opslag is bewaard als %1; er begint een nieuwe</translation>
     </message>
     <message>
         <source>The damaged local store could not be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>De beschadigde lokale opslag kon niet opzij worden gezet</translation>
     </message>
     <message>
         <source>The local store could not be opened (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a fresh store.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lokale opslag kon niet worden geopend (%1): geschiedenis, woordenboek, fragmenten en notities staan alleen in het geheugen en gaan verloren bij afsluiten. Start Nolvar met %2 om het beschadigde bestand opzij te zetten en opnieuw te beginnen.</translation>
     </message>
     <message>
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen privémap voor tijdelijke bestanden worden gemaakt (controleer XDG_RUNTIME_DIR en de tijdelijke map): dicteren en het gebeurtenislogboek werken niet</translation>
     </message>
 </context>
 <context>
     <name>AppEditorRows</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALGEMEEN</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
     <message>
         <source>Tell Nolvar how to polish in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar hoe het in deze app moet verfijnen.</translation>
     </message>
     <message>
         <source>clipboard-only delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen via klembord</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>deze app</translation>
     </message>
     <message>
         <source>this app&apos;s built-in behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>het eigen gedrag van deze app</translation>
     </message>
     <message>
         <source>global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>algemene instellingen</translation>
     </message>
     <message>
         <source>global auto-send</source>
-        <translation type="unfinished"></translation>
+        <translation>algemeen automatisch verzenden</translation>
     </message>
 </context>
 <context>
     <name>AppListRow</name>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>App verwijderen</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeModel</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALGEMEEN</translation>
     </message>
 </context>
 <context>
     <name>AppListenModeSection</name>
     <message>
         <source>Listen mode in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistermodus in deze app</translation>
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer de microfoon in deze app open staat. Algemeen volgt Instellingen → Experimenteel → Modus; een modus hier overschrijft dat voor deze app.</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Add an app</source>
-        <translation type="unfinished"></translation>
+        <translation>App toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Search apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps zoeken…</translation>
     </message>
     <message>
         <source>LOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>VERGRENDELD</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditor</name>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijningsniveau</translation>
     </message>
     <message>
         <source>Polish using</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnen met</translation>
     </message>
     <message>
         <source>Use global default</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene standaard gebruiken</translation>
     </message>
     <message>
         <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat in Stem &amp; toon gekozen is.</translation>
     </message>
     <message>
         <source>📝 Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>📝 Eigen verfijningsinstructie</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar in gewone taal hoe je dictaat in deze app herschreven moet worden. Hooguit één alinea.</translation>
     </message>
     <message>
         <source>✨ My voice samples</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ Mijn schrijfvoorbeelden</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak een paar echte berichten die je in %1 hebt geschreven. Nolvar neemt die stijl over bij het verfijnen.</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld verwijderen</translation>
     </message>
     <message>
         <source>Paste a message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak een bericht…</translation>
     </message>
     <message>
         <source>Add sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld toevoegen</translation>
     </message>
     <message>
         <source>Pause windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzetijden</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Na plakken</translation>
     </message>
     <message>
         <source>Use inherited default</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgenomen standaard gebruiken</translation>
     </message>
     <message>
         <source>SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEKOZEN</translation>
     </message>
     <message>
         <source>Post-action delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging vervolgactie</translation>
     </message>
     <message>
         <source>Wait after Ctrl+V before pressing the selected action in this app. Raise it for Electron/WebView apps if Send beats paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd na Ctrl+V voordat de gekozen actie in deze app wordt uitgevoerd. Verhoog dit voor Electron-/WebView-apps als Verzenden sneller is dan plakken.</translation>
     </message>
     <message>
         <source>Reset to auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar automatisch</translation>
     </message>
     <message>
         <source>Remove app</source>
-        <translation type="unfinished"></translation>
+        <translation>App verwijderen</translation>
     </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer altijd in het Engels.</translation>
     </message>
     <message>
         <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer in je tweede taal (zie Algemeen → Talen). Anders in het Engels.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke taal behouden.</translation>
     </message>
     <message>
         <source>Paste real messages — Nolvar mimics the voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak echte berichten – Nolvar neemt de stijl over.</translation>
     </message>
     <message numerus="yes">
         <source>%n samples saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voorbeeld opgeslagen.</numerusform>
+            <numerusform>%n voorbeelden opgeslagen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Currently %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu %1 uit %2.</translation>
     </message>
     <message>
         <source>AUTO %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO %1 ms</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Pause BETWEEN sentences (stitch window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze TUSSEN zinnen (samenvoegen)</translation>
     </message>
     <message>
         <source>After the recorder closes, how long before paste fires. Starting a new sentence inside this window merges both into one paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang na het sluiten van de opname voordat er geplakt wordt. Begin je binnen deze tijd een nieuwe zin, dan worden beide samen geplakt.</translation>
     </message>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale dictaatlengte</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation in this app. Above this Nolvar force-stops even mid-sentence. GLOBAL = inherit the value from Settings → Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harde limiet voor één dictaat in deze app. Daarboven stopt Nolvar, ook midden in een zin. ALGEMEEN = waarde uit Instellingen → Stem overnemen.</translation>
     </message>
     <message>
         <source>Pause INSIDE a sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze BINNEN een zin</translation>
     </message>
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang stilte midden in een zin duurt voordat de opname sluit. Groter = even nadenken zonder te splitsen.</translation>
     </message>
 </context>
 <context>
     <name>AppUpdateService</name>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 uur</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bijwerken</translation>
     </message>
     <message>
         <source>Ready %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klaar</translation>
     </message>
     <message>
         <source>From your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Via je pakketbeheerder</translation>
     </message>
     <message>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle mislukt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren…</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Up-to-date</translation>
     </message>
     <message>
         <source>Version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is beschikbaar.</translation>
     </message>
     <message>
         <source>Version %1 is downloaded and ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is gedownload en klaar om te installeren.</translation>
     </message>
     <message>
         <source>The Nolvar updater checks for updates about every %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar zoekt ongeveer elke %1 naar updates.</translation>
     </message>
     <message>
         <source>Contacting the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatefeed wordt opgevraagd.</translation>
     </message>
     <message>
         <source>This build is the latest one in the appcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is de nieuwste in de updatefeed.</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen feed</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsModel</name>
     <message>
         <source>Switch chat by voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Van chat wisselen met je stem</translation>
     </message>
     <message>
         <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg “switch to chat about X” of “переключи на чат про X”. Zoekt en opent de chat op naam.</translation>
     </message>
 </context>
 <context>
     <name>AppVoiceCommandsSection</name>
     <message>
         <source>Voice commands in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakopdrachten in deze app</translation>
     </message>
     <message>
         <source>Custom trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen triggerzinnen</translation>
     </message>
     <message>
         <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheiden door komma’s. Wisselen naar een chat, naast de ingebouwde zinnen (“переключи на чат”, “switch to chat”).</translation>
     </message>
     <message>
         <source>лети к чату, jump to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>ga naar chat, jump to talk</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsModel</name>
     <message>
         <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinnen die Nolvar wekken als %1 actief is. “nolvar”, “hey nolvar” enz. werken standaard overal – dit zijn extra’s voor alleen deze app.</translation>
     </message>
     <message>
         <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen eigen activeringswoorden. Voeg er hieronder een toe – bijv. “%1” of een zin die je zou zeggen om in deze app te dicteren.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert – zeg het nu</translation>
     </message>
     <message>
         <source>Detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkend!</translation>
     </message>
     <message>
         <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verstaan – pas je uitspraak aan of probeer een langere zin</translation>
     </message>
     <message>
         <source>(silence — speak now)</source>
-        <translation type="unfinished"></translation>
+        <translation>(stilte – spreek nu)</translation>
     </message>
     <message>
         <source>(no transcript)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen transcriptie)</translation>
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>De detectie van activeringswoorden draait niet. Zet om te testen je algemene modus op Activeringswoord (paneel Activering), of breng %1 naar voren zodat de instelling per app werkt.</translation>
     </message>
     <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De detector filtert activeringswoorden op de app die op het moment van activeren vooraan staat. De test kijkt hier ALLEEN naar gedeeltelijke transcripties, dus werkt ook als Nolvar vooraan staat.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op Linux wordt alleen Engelse spraak herkend: een zin in een andere taal blijft bewaard, maar een test ervan komt niet overeen.</translation>
     </message>
 </context>
 <context>
     <name>AppWakeWordsSection</name>
     <message>
         <source>Wake words for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoorden voor deze app</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert…</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Remove wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord verwijderen</translation>
     </message>
     <message>
         <source>Add a wake word for this app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord voor deze app toevoegen…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Close test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sluiten</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: </translation>
     </message>
     <message>
         <source>Heard: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gehoord: </translation>
     </message>
 </context>
 <context>
     <name>AppcastUpdater</name>
     <message>
         <source>The update feed must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed moet via HTTPS worden aangeboden.</translation>
     </message>
     <message>
         <source>The update feed is larger than 1 MB; it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed is groter dan 1 MB en is niet gelezen.</translation>
     </message>
     <message>
         <source>The update feed answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed antwoordde met status %1.</translation>
     </message>
     <message>
         <source>The update feed could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed kon niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>The update feed offers a release whose signed details do not hold; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed biedt een versie aan waarvan de ondertekende gegevens niet kloppen; die is genegeerd.</translation>
     </message>
     <message>
         <source>The update archive must be served over HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief moet via HTTPS worden aangeboden.</translation>
     </message>
     <message>
         <source>The update archive is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief is te groot.</translation>
     </message>
     <message>
         <source>There is no folder to keep the update in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen map om de update in te bewaren.</translation>
     </message>
     <message>
         <source>The update archive is larger than the feed says; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief is groter dan de feed aangeeft en is weggegooid.</translation>
     </message>
     <message>
         <source>The update archive answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief antwoordde met status %1.</translation>
     </message>
     <message>
         <source>The update could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update kon niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>
     <name>AppleUser</name>
     <message>
         <source>Nolvar user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar-gebruiker</translation>
     </message>
 </context>
 <context>
     <name>ApplicationShell</name>
     <message>
         <source>Sign-in kept for this session only</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelding alleen voor deze sessie bewaard</translation>
     </message>
     <message>
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bureaublad heeft geen sleutelbos (zoals GNOME Keyring of KWallet), dus bewaart Nolvar je aanmelding in het geheugen en meld je je na een herstart opnieuw aan.</translation>
     </message>
 </context>
 <context>
     <name>AppsPane</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Per-app writing style, translate target, and post-paste action. Defaults are sensible — touch only what you want different in a specific app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfstijl, vertaaldoel en actie na plakken per app. De standaarden zijn verstandig – wijzig alleen wat je in een bepaalde app anders wilt.</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>App toevoegen…</translation>
     </message>
     <message>
         <source>Select an app on the left to edit its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies links een app om de instellingen te bewerken.</translation>
     </message>
     <message>
         <source>No apps configured yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen apps ingesteld.</translation>
     </message>
     <message>
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik links op “+ App toevoegen” om apps te kiezen die Nolvar met eigen dicteergedrag moet behandelen.</translation>
     </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>%1 (system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (systeemstandaard)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstandaard</translation>
     </message>
     <message>
         <source>%1 · 16 kHz mono</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 16 kHz mono</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorderService</name>
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-invoerformaat niet beschikbaar (%1 Hz / %2 kan.).</translation>
     </message>
 </context>
 <context>
     <name>AuthServiceError</name>
     <message>
         <source>The sign-in request was rejected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aanmeldverzoek is geweigerd. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar gaf een ongeldig aanmeldantwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Nolvar niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden is tijdelijk niet beschikbaar.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden met Google is tijdelijk niet beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>AutocompleteBlockList</name>
     <message>
         <source>Password manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordbeheerder</translation>
     </message>
     <message>
         <source>Crypto wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cryptowallet</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-editor</translation>
     </message>
     <message>
         <source>VPN client</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-client</translation>
     </message>
     <message>
         <source>Encrypted notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelde notities</translation>
     </message>
     <message>
         <source>Financial app</source>
-        <translation type="unfinished"></translation>
+        <translation>Financiële app</translation>
     </message>
     <message>
         <source>System security</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeembeveiliging</translation>
     </message>
     <message>
         <source>Security-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsgevoelig</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePane</name>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim typen</translation>
     </message>
     <message>
         <source>AI-powered autocomplete that learns your style from your previous polished dictations. Suggestions appear in a dropdown near your cursor — press Tab to accept the first one or Ctrl+1-Ctrl+4 to pick another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanvullen met AI dat je stijl leert uit eerder verfijnde dictaten. Suggesties verschijnen in een lijst bij je cursor – druk op Tab voor de eerste of Ctrl+1 t/m Ctrl+4 voor een andere.</translation>
     </message>
     <message>
         <source>MASTER SWITCH</source>
-        <translation type="unfinished"></translation>
+        <translation>HOOFDSCHAKELAAR</translation>
     </message>
     <message>
         <source>Smart typing suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties bij typen</translation>
     </message>
     <message>
         <source>Master switch for autocomplete feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdschakelaar voor automatisch aanvullen</translation>
     </message>
     <message>
         <source>PER-APP BEHAVIOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>GEDRAG PER APP</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendeld</translation>
     </message>
     <message>
         <source>%1 is locked for security</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is vergrendeld voor beveiliging</translation>
     </message>
     <message>
         <source>Autocomplete behaviour for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanvullen voor %1</translation>
     </message>
     <message>
         <source>Remove %1 from autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit de lijst voor aanvullen verwijderen</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit lijst verwijderen</translation>
     </message>
     <message>
         <source>Add app…</source>
-        <translation type="unfinished"></translation>
+        <translation>App toevoegen…</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEAVANCEERD</translation>
     </message>
     <message>
         <source>PRIVACY &amp; DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIVACY &amp; GEGEVENS</translation>
     </message>
     <message>
         <source>Suggestions are generated using up to 30 most recent polished dictations per app, processed by our LLM provider with strict no-storage policy. Keystrokes never leave your device except as the context window sent for completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties worden gemaakt uit maximaal de 30 nieuwste verfijnde dictaten per app, verwerkt door onze LLM-aanbieder met een strikt niet-opslaanbeleid. Toetsaanslagen verlaten je apparaat nooit, behalve als context voor het aanvullen.</translation>
     </message>
     <message>
         <source>Reset autocomplete settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen voor aanvullen herstellen…</translation>
     </message>
     <message>
         <source>Alternatives shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde alternatieven</translation>
     </message>
     <message>
         <source>Trigger delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging voor activeren</translation>
     </message>
     <message>
         <source>Verbose logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreide logboeken</translation>
     </message>
     <message>
         <source>Add app to autocomplete list</source>
-        <translation type="unfinished"></translation>
+        <translation>App toevoegen aan lijst voor aanvullen</translation>
     </message>
     <message>
         <source>Reset all autocomplete settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle instellingen voor aanvullen herstellen?</translation>
     </message>
     <message>
         <source>This clears the global toggle, per-app overrides, and tunables. Personalization data on the backend is NOT affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit wist de algemene schakelaar, instellingen per app en fijnafstellingen. Personalisatiegegevens op de server worden NIET aangetast.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePerAppOverride</name>
     <message>
         <source>Use global</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen gebruiken</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Locked (security)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendeld (beveiliging)</translation>
     </message>
 </context>
 <context>
     <name>BackendDeployment</name>
     <message>
         <source>This copy of Nolvar has no backend configured. Set NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL and NOLVAR_APP_SECRET in the environment, or as CMake cache values when building, then start Nolvar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze kopie van Nolvar is geen server ingesteld. Stel NOLVAR_BACKEND_URL, NOLVAR_WEB_AUTH_URL en NOLVAR_APP_SECRET in de omgeving in, of als CMake-cachewaarden bij het bouwen, en start Nolvar opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>BackendError</name>
     <message>
         <source>HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1: %2</translation>
     </message>
     <message>
         <source>Decode failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen mislukt: %1</translation>
     </message>
     <message>
         <source>Backend secret is not configured (NOLVAR_APP_SECRET).</source>
-        <translation type="unfinished"></translation>
+        <translation>Servergeheim is niet ingesteld (NOLVAR_APP_SECRET).</translation>
     </message>
 </context>
 <context>
     <name>BuiltInCommandsModel</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastleggen</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
 </context>
 <context>
     <name>BuiltInVoiceCommand</name>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>App openen</translation>
     </message>
     <message>
         <source>Run shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets uitvoeren</translation>
     </message>
     <message>
         <source>Web search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op het web</translation>
     </message>
     <message>
         <source>Open website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website openen</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk</translation>
     </message>
     <message>
         <source>Full screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk (volledig)</translation>
     </message>
     <message>
         <source>Selection screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk (selectie)</translation>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend tabblad</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig tabblad</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw tabblad</translation>
     </message>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad sluiten</translation>
     </message>
     <message>
         <source>Reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad heropenen</translation>
     </message>
     <message>
         <source>Reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina herladen</translation>
     </message>
     <message>
         <source>Address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresbalk</translation>
     </message>
     <message>
         <source>Window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster links</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster rechts</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster maximaliseren</translation>
     </message>
     <message>
         <source>Center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster centreren</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster minimaliseren</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>App verbergen</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Volume max</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume maximaal</translation>
     </message>
     <message>
         <source>Volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume hoger</translation>
     </message>
     <message>
         <source>Volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume lager</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm vergrendelen</translation>
     </message>
     <message>
         <source>Display sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm uit</translation>
     </message>
     <message>
         <source>Brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderder</translation>
     </message>
     <message>
         <source>Brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkerder</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Send / Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden / Enter</translation>
     </message>
 </context>
 <context>
     <name>BusError</name>
     <message>
         <source>Input node has no audio unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerknooppunt heeft geen audio-eenheid</translation>
     </message>
     <message>
         <source>Input device override failed for primary safe input (status %1); refusing Bluetooth default</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerapparaat instellen mislukt voor primaire veilige invoer (status %1); Bluetooth-standaard geweigerd</translation>
     </message>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot microfoon niet verleend</translation>
     </message>
     <message>
         <source>VPIO not allowed on this route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakverwerking niet toegestaan op deze route: %1</translation>
     </message>
     <message>
         <source>Another VPIO lease is active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is al andere spraakverwerking actief: %1</translation>
     </message>
     <message>
         <source>Tap install failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aftakking instellen mislukt: %1</translation>
     </message>
     <message>
         <source>AudioInputBusService is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>AudioInputBusService draait niet</translation>
     </message>
     <message>
         <source>Bus paused for system sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio gepauzeerd voor slaapstand</translation>
     </message>
 </context>
 <context>
     <name>CapabilityDispatcher</name>
     <message>
         <source>Couldn&apos;t pull a search query out of the voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon geen zoekopdracht uit de spraakopdracht halen.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
         <source>Didn&apos;t catch any speech — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen spraak gehoord – probeer het opnieuw.</translation>
     </message>
     <message>
         <source>No audio from mic — %1 may be using it. Try quitting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid van microfoon – misschien gebruikt %1 hem. Probeer die af te sluiten.</translation>
     </message>
     <message>
         <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid van microfoon – controleer de geluidsinstellingen van je bureaublad → Invoer.</translation>
     </message>
     <message>
         <source>another app</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere app</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de microfoon niet starten – probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Took too long — try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duurde te lang – probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Microphone permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot microfoon is ingetrokken.</translation>
     </message>
     <message>
         <source>Speech Recognition permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor spraakherkenning is ingetrokken.</translation>
     </message>
     <message>
         <source>Accessibility permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor toegankelijkheid is ingetrokken.</translation>
     </message>
     <message>
         <source>Input Monitoring permission was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor invoerbewaking is ingetrokken.</translation>
     </message>
 </context>
 <context>
     <name>ChatSwitchExecutor</name>
     <message>
         <source>Accessibility permission is required to control other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor toegankelijkheid is nodig om andere apps te bedienen.</translation>
     </message>
     <message>
         <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege zoekopdracht – kon geen chatnaam uit de spraakopdracht halen.</translation>
     </message>
     <message>
         <source>Failed to send keyboard shortcut to target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de sneltoets niet naar de doel-app sturen.</translation>
     </message>
     <message>
         <source>Failed to paste search query into target app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de zoekopdracht niet in de doel-app plakken.</translation>
     </message>
     <message>
         <source>Failed to commit search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de zoekopdracht niet uitvoeren.</translation>
     </message>
 </context>
 <context>
     <name>CinematicHeroColumn</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>CommandCreatorSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk</translation>
     </message>
     <message>
         <source>Trigger phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggerzinnen</translation>
     </message>
     <message>
         <source>сделай скриншот, screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>maak een schermafdruk, screenshot</translation>
     </message>
     <message>
         <source>Key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenreeks</translation>
     </message>
     <message>
         <source>ctrl+shift+5, space</source>
-        <translation type="unfinished"></translation>
+        <translation>ctrl+shift+5, space</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>CommandEditorModel</name>
     <message>
         <source>Edit Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht bewerken</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe opdracht</translation>
     </message>
 </context>
 <context>
     <name>CommandsView</name>
     <message>
         <source>· Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>· Opdrachten</translation>
     </message>
     <message>
         <source>Voice keys for power users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraaktoetsen voor gevorderden.</translation>
     </message>
     <message>
         <source>%1 built-in · %2 custom</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingebouwd · %2 eigen</translation>
     </message>
     <message>
         <source>New Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe opdracht</translation>
     </message>
     <message>
         <source>Add custom command</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen opdracht toevoegen</translation>
     </message>
     <message>
         <source>Custom macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen macro’s</translation>
     </message>
     <message>
         <source>No custom macros yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen eigen macro’s</translation>
     </message>
     <message>
         <source>Your voice-triggered key sequences will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je spraakgestuurde toetsenreeksen verschijnen hier.</translation>
     </message>
     <message>
         <source>Edit command</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht bewerken</translation>
     </message>
     <message>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ContinuousDictation</name>
     <message>
         <source>Speaker model missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprekermodel ontbreekt</translation>
     </message>
     <message>
         <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk ontbreekt</translation>
     </message>
     <message>
         <source>Enroll in Settings → Voice → Voice profile before using continuous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer je stem in via Instellingen → Stem → Stemprofiel voordat je de continue modus gebruikt</translation>
     </message>
     <message>
         <source>Ambient mic failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondmicrofoon mislukt</translation>
     </message>
     <message>
         <source>Voice command failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakopdracht mislukt</translation>
     </message>
     <message>
         <source>Mic input is too quiet (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfooninvoer is te zacht (%1%)</translation>
     </message>
     <message>
         <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open de geluidsinstellingen van je bureaublad → Invoer en zet het invoerniveau op ~75%. Onder ~25% werkt herkenning niet.</translation>
     </message>
     <message>
         <source>Couldn&apos;t deliver dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon dictaat niet afleveren</translation>
     </message>
     <message>
         <source>Target app wasn&apos;t foreground when paste fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>De doel-app stond niet vooraan toen er werd geplakt.</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer je stem opnieuw in via Instellingen → Stem → Stemprofiel</translation>
     </message>
     <message>
         <source>Transcribe failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriptie mislukt</translation>
     </message>
 </context>
 <context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereiste dienst is niet beschikbaar: %1</translation>
     </message>
 </context>
 <context>
     <name>DictationRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
 </context>
 <context>
     <name>DictationSource</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht</translation>
     </message>
 </context>
 <context>
     <name>DictionaryEditorSheet</name>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord bewerken</translation>
     </message>
     <message>
         <source>Teach Nolvar a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer Nolvar een woord</translation>
     </message>
     <message>
         <source>Tell Nolvar what to write when it hears something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar wat het moet schrijven als het iets hoort.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>WHEN NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS NOLVAR HOORT</translation>
     </message>
     <message>
         <source>what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>wat je zegt</translation>
     </message>
     <message>
         <source>what Nolvar writes</source>
-        <translation type="unfinished"></translation>
+        <translation>wat Nolvar schrijft</translation>
     </message>
     <message>
         <source>WHAT NOLVAR HEARS</source>
-        <translation type="unfinished"></translation>
+        <translation>WAT NOLVAR HOORT</translation>
     </message>
     <message>
         <source>acme</source>
-        <translation type="unfinished"></translation>
+        <translation>acme</translation>
     </message>
     <message>
         <source>WHAT IT WRITES</source>
-        <translation type="unfinished"></translation>
+        <translation>WAT HET SCHRIJFT</translation>
     </message>
     <message>
         <source>Acme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acme</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CATEGORIE</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEAVANCEERD</translation>
     </message>
     <message>
         <source>pronunciation hint · spelling variants</source>
-        <translation type="unfinished"></translation>
+        <translation>uitspraakhint · spellingsvarianten</translation>
     </message>
     <message>
         <source>SOUNDS LIKE</source>
-        <translation type="unfinished"></translation>
+        <translation>KLINKT ALS</translation>
     </message>
     <message>
         <source>ak-mee</source>
-        <translation type="unfinished"></translation>
+        <translation>ek-mie</translation>
     </message>
     <message>
         <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Whisper de term verkeerd verstaat – typ hoe hij klinkt.</translation>
     </message>
     <message>
         <source>ALIASES</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIASSEN</translation>
     </message>
     <message>
         <source>Antropik, Антропик</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropik, Антропик</translation>
     </message>
     <message>
         <source>Comma-separated. Other spellings that should map here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheiden door komma’s. Andere spellingen die hierop uitkomen.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Save word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord opslaan</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul beide velden in</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListModel</name>
     <message>
         <source>Couldn&apos;t export the dictionary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het woordenboek niet exporteren: %1</translation>
     </message>
 </context>
 <context>
     <name>DictionaryListView</name>
     <message>
         <source>· Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>· Woordenboek</translation>
     </message>
     <message>
         <source>Names &amp; terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen &amp; termen.</translation>
     </message>
     <message>
         <source>Polish respects every word you teach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijning respecteert elk woord dat je het leert.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importeren…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren…</translation>
     </message>
     <message>
         <source>+  Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Woord toevoegen</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>woord</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>woorden</translation>
     </message>
     <message>
         <source>you taught</source>
-        <translation type="unfinished"></translation>
+        <translation>door jou geleerd</translation>
     </message>
     <message>
         <source>auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch geleerd</translation>
     </message>
     <message>
         <source>LIVE IN POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIEF BIJ VERFIJNEN</translation>
     </message>
     <message>
         <source>Active on every dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief bij elk dictaat</translation>
     </message>
     <message>
         <source>%1 dictionary suggestions to review</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 woordenboeksuggesties om te bekijken</translation>
     </message>
     <message>
         <source>Opens the suggestion review deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de suggesties om te bekijken</translation>
     </message>
     <message>
         <source>%1 things I&apos;d like to learn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dingen die ik wil leren</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar zag patronen in je dictaten.</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>Search words, replacements, aliases…</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden, vervangingen, aliassen zoeken…</translation>
     </message>
     <message>
         <source>No words yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen woorden</translation>
     </message>
     <message>
         <source>Nolvar learns as you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar leert onderweg.</translation>
     </message>
     <message>
         <source>When you correct a misheard word it lands here. Or add a name, brand, or term up front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als je een verkeerd verstaan woord verbetert, komt het hier. Of voeg vooraf een naam, merk of term toe.</translation>
     </message>
     <message>
         <source>Add your first word</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eerste woord toevoegen</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaten voor “%1”.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen woorden voldoen aan deze filters.</translation>
     </message>
     <message>
         <source>Reset filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters wissen</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>TAUGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>GELEERD</translation>
     </message>
     <message>
         <source>sounds like</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt als</translation>
     </message>
     <message>
         <source>%1 aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aliassen</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenboek exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
     <message>
         <source>%1 times, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keer, laatst %2</translation>
     </message>
 </context>
 <context>
     <name>EndWordWatcher</name>
     <message>
         <source>End words</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindwoorden</translation>
     </message>
     <message>
         <source>Closes a hands-free dictation when you say an end word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit een handsfree dictaat af als je een eindwoord zegt.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppChoices</name>
     <message>
         <source>Use global: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen gebruiken: %1</translation>
     </message>
     <message>
         <source>Always On here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier altijd aan</translation>
     </message>
     <message>
         <source>Wake Word here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier activeringswoord</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier touchpad / toetsenbord</translation>
     </message>
     <message>
         <source>Follow the mode you just chose for the whole desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volg de modus die je net voor het hele bureaublad koos.</translation>
     </message>
     <message>
         <source>This app can capture hands-free when it is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app kan handsfree opnemen als hij actief is.</translation>
     </message>
     <message>
         <source>This app waits for a trigger phrase before dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app wacht op een triggerzin voordat je dicteert.</translation>
     </message>
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app neemt alleen op via touchpad vasthouden of de sneltoets.</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStageCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeklapt</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeklapt</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte update: het concept is klaar. Ik stuur het vanmiddag door, zodat we de volgende stappen kunnen afspreken.</translation>
     </message>
     <message>
         <source>Start speaking, then pause to finish. If recording does not start, click Start recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin te praten en pauzeer om af te ronden. Start de opname niet, klik dan op Opname starten.</translation>
     </message>
     <message>
         <source>Say the wake word, then your message. Pause to finish, or click Start recording to try it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg het activeringswoord en dan je bericht. Pauzeer om af te ronden, of klik op Opname starten om het hier te proberen.</translation>
     </message>
     <message>
         <source>Click Start recording, speak, then click Finish recording. You can also use your usual keyboard or pointer shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Opname starten, spreek en klik dan op Opname beëindigen. Je kunt ook je gebruikelijke sneltoets of aanwijzergebaar gebruiken.</translation>
     </message>
     <message>
         <source>Use example result</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldresultaat gebruiken</translation>
     </message>
     <message>
         <source>Finish recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname beëindigen</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar kon de opname in het eiland nog niet starten. Probeer het zo opnieuw.</translation>
     </message>
     <message>
         <source>No speech was detected. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen spraak gehoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Wake word is too short. Use at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het activeringswoord is te kort. Gebruik minstens %1 tekens.</translation>
     </message>
     <message>
         <source>That wake word already works everywhere. Add a different app-specific phrase, or leave this blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat activeringswoord werkt al overal. Voeg een andere zin voor deze app toe, of laat dit leeg.</translation>
     </message>
     <message>
         <source>Record the final onboarding phrase before saving the app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem de laatste zin op voordat je de app-instelling opslaat.</translation>
     </message>
     <message>
         <source>Write in my natural voice for this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf in mijn eigen stijl voor deze app. Beknopt, hartelijk en klaar om te verzenden.</translation>
     </message>
     <message>
         <source>No voice profile could be made: no speaker model is installed on this computer. Your app setup is saved, and dictation by keyboard or pointer works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen stemprofiel worden gemaakt: er is geen sprekermodel op deze computer geïnstalleerd. Je app-instelling is opgeslagen en dicteren met toetsenbord of aanwijzer werkt zoals altijd.</translation>
     </message>
     <message>
         <source>%1 follows the global mode. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 volgt de algemene modus. %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de stemafdruk nog niet opslaan. Neem de laatste zin opnieuw op.</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no voice profile could be made. Keyboard mode stays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan luistert alleen naar jouw stem, en er kon geen stemprofiel worden gemaakt. Toetsenbordmodus blijft aan.</translation>
     </message>
     <message>
         <source>Address people the way I would in this app. Keep it concise, warm, and ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek mensen in deze app aan zoals ik dat zou doen. Beknopt, hartelijk en klaar om te verzenden.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoonlijke instructie</translation>
     </message>
     <message>
         <source>One final phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog één zin</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen voltooien</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk opslaan…</translation>
     </message>
     <message>
         <source>Save app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>App-instelling opslaan</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan luistert alleen naar jouw stem, en er is geen sprekermodel geïnstalleerd om die van andere te onderscheiden. %1</translation>
     </message>
 </context>
 <context>
     <name>FirstAppStepView</name>
     <message>
         <source>Tune your first app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel je eerste app af.</translation>
     </message>
     <message>
         <source>Choose one app, set how messages should sound there, decide how Nolvar starts, then pick what happens after paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies één app, bepaal hoe berichten daar klinken, hoe Nolvar start en wat er na het plakken gebeurt.</translation>
     </message>
     <message>
         <source>Your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Je apps</translation>
     </message>
     <message>
         <source>Search apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps zoeken…</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps zoeken</translation>
     </message>
     <message>
         <source>Pick an app to configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een app om in te stellen.</translation>
     </message>
     <message>
         <source>This first profile becomes the template for how per-app settings work later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit eerste profiel wordt later het sjabloon voor instellingen per app.</translation>
     </message>
     <message>
         <source>Your personal writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Je persoonlijke schrijfstijl</translation>
     </message>
     <message>
         <source>Review each setting, or keep the defaults and press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk elke instelling, of houd de standaarden en klik op Volgende.</translation>
     </message>
     <message>
         <source>Tone &amp; writing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon &amp; schrijfstijl</translation>
     </message>
     <message>
         <source>How Nolvar starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe Nolvar hier start</translation>
     </message>
     <message>
         <source>What happens after paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er na het plakken gebeurt</translation>
     </message>
     <message>
         <source>Try your app setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Je app-instelling proberen</translation>
     </message>
     <message>
         <source>Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin met hoe Nolvar tekst in %1 moet herschrijven. Kies een toonsjabloon voor snelheid, of een persoonlijke instructie als de app een bepaalde aanspreekvorm nodig heeft.</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>deze app</translation>
     </message>
     <message>
         <source>Use a tone preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Toonsjabloon gebruiken</translation>
     </message>
     <message>
         <source>Pick a simple register for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een eenvoudig register voor deze app.</translation>
     </message>
     <message>
         <source>Personal instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoonlijke instructie</translation>
     </message>
     <message>
         <source>Describe how Nolvar should address people and polish text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijf hoe Nolvar hier mensen moet aanspreken en tekst moet verfijnen.</translation>
     </message>
     <message>
         <source>Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijf de algemene modus alleen als deze app ander gedrag nodig heeft. Kies je Activeringswoord, dan kun je een zin toevoegen die alleen hier werkt.</translation>
     </message>
     <message>
         <source>Custom wake word for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen activeringswoord voor deze app</translation>
     </message>
     <message>
         <source>Example: nolvar notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: nolvar notities</translation>
     </message>
     <message>
         <source>Brand wake words still work everywhere; this one is extra for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaardwoorden werken nog steeds overal; dit is een extra voor %1.</translation>
     </message>
     <message>
         <source>Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat dit uit voor documenten. Kies Enter als een geplakt bericht in de meeste chat-apps verzonden moet worden, of kies de sneltoets die bij deze app past.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg bijvoorbeeld</translation>
     </message>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte update: het concept is klaar. Ik stuur het vanmiddag door, zodat we de volgende stappen kunnen afspreken.</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken…</translation>
     </message>
     <message>
         <source>Message received</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht ontvangen</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bericht</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je afgewerkte tekst verschijnt hier.</translation>
     </message>
     <message>
         <source>Your test is complete. Save this app setup below, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je test is klaar. Sla deze app-instelling hieronder op, of probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek één bericht in, bekijk hier het resultaat en sla daarna de app-instelling op.</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateModel</name>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden…</translation>
     </message>
     <message>
         <source>Ready — relaunching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar – herstarten…</translation>
     </message>
     <message>
         <source>Checking for update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar update…</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu bijwerken</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>Download from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van %1</translation>
     </message>
 </context>
 <context>
     <name>ForceUpdateOverlay</name>
     <message>
         <source>UPDATE REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>UPDATE VEREIST</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update vereist</translation>
     </message>
     <message>
         <source>A critical update is required to keep using Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een belangrijke update is nodig om Nolvar te blijven gebruiken.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDModel</name>
     <message>
         <source>PAUSED · IN NOLVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>GEPAUZEERD · IN NOLVAR</translation>
     </message>
     <message>
         <source>Service failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst mislukt</translation>
     </message>
     <message>
         <source>Open Permissions to resolve this blocker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Toestemmingen om dit op te lossen.</translation>
     </message>
     <message>
         <source>Voiceprint missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk ontbreekt</translation>
     </message>
     <message>
         <source>Re-enroll in Settings → Voice → Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer je stem opnieuw in via Instellingen → Stem → Stemprofiel</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
     <message>
         <source>Check for updates. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates. %1</translation>
     </message>
 </context>
 <context>
     <name>GeekHUDView</name>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLE</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>KAL</translation>
     </message>
     <message>
         <source>SPEECH</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRAAK</translation>
     </message>
     <message>
         <source>SILERO</source>
-        <translation type="unfinished"></translation>
+        <translation>SILERO</translation>
     </message>
     <message>
         <source>TRUST</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTROUWEN</translation>
     </message>
     <message>
         <source>Drag the panel to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep het paneel om het te verplaatsen</translation>
     </message>
     <message>
         <source>%1 · DEV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · DEV</translation>
     </message>
     <message>
         <source>SENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERZENDEN</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORT</translation>
     </message>
     <message>
         <source>Send a redacted 15-minute report with logs and mic diagnostics; no audio is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstuur een geanonimiseerd rapport over 15 minuten met logboeken en microfoondiagnose; er gaat geen audio mee</translation>
     </message>
     <message>
         <source>Expand HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>HUD uitklappen</translation>
     </message>
     <message>
         <source>Collapse HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>HUD inklappen</translation>
     </message>
     <message>
         <source>Reset audio engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-engine herstellen</translation>
     </message>
     <message>
         <source>Pause always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren pauzeren</translation>
     </message>
     <message>
         <source>Resume always-listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren hervatten</translation>
     </message>
     <message>
         <source>Click to dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te sluiten</translation>
     </message>
     <message>
         <source>MIC STUCK</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFOON HANGT</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS</translation>
     </message>
     <message>
         <source>MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFOON</translation>
     </message>
     <message>
         <source>Keep raw audio (2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruwe audio bewaren (2 u)</translation>
     </message>
     <message>
         <source>RECENT EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RECENTE GEBEURTENISSEN</translation>
     </message>
     <message>
         <source>Retry this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bewerking opnieuw proberen</translation>
     </message>
 </context>
 <context>
     <name>HomeGreetingModel</name>
     <message>
         <source>there</source>
-        <translation type="unfinished"></translation>
+        <translation>daar</translation>
     </message>
 </context>
 <context>
     <name>HomeHeader</name>
     <message>
         <source>NOLVAR · HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR · START</translation>
     </message>
     <message>
         <source>Hey %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoi %1.</translation>
     </message>
     <message>
         <source>Dictate anywhere with</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicteer overal met</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niets</translation>
     </message>
     <message>
         <source>Speak your first one in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek je eerste dictaat in.</translation>
     </message>
     <message>
         <source>Hold %1 anywhere — Nolvar will polish what you say and paste it into the focused field. Recent dictations land here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd overal %1 ingedrukt – Nolvar verfijnt wat je zegt en plakt het in het actieve veld. Recente dictaten komen hier.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaptureService</name>
     <message>
         <source>The recording was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname is geannuleerd.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt al op.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de map voor opnamen niet maken.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen actieve opname.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCaveat</name>
     <message>
         <source>Not available on this desktop: the X server does not report this key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op dit bureaublad: de X-server meldt deze toets niet.</translation>
     </message>
     <message>
         <source>Opens the window menu on GNOME, Xfce and Openbox, which then takes every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent het venstermenu in GNOME, Xfce en Openbox, dat dan alle toetsen opvangt.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPickerSheet</name>
     <message>
         <source>Choose hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets kiezen</translation>
     </message>
     <message>
         <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overal indrukken om te dicteren. Kies een combinatie die niet botst met de apps die je het meest gebruikt.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepModel</name>
     <message>
         <source>%1 permission is required for Always On. Grant it below, then pick Always On again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor %1 is nodig voor Altijd aan. Verleen die hieronder en kies dan opnieuw Altijd aan.</translation>
     </message>
 </context>
 <context>
     <name>InputModeStepView</name>
     <message>
         <source>Find your rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vind je ritme.</translation>
     </message>
     <message>
         <source>Pick the global input mode for this computer. You can still override it later for specific apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de algemene invoermodus voor deze computer. Je kunt die later per app aanpassen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan</translation>
     </message>
     <message>
         <source>Hands-free. Nolvar listens for your enrolled voice and captures full utterances automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Handsfree. Nolvar luistert naar je ingeleerde stem en neemt hele uitspraken vanzelf op.</translation>
     </message>
     <message>
         <source>Best when you want dictation to feel invisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideaal als dicteren onzichtbaar moet voelen.</translation>
     </message>
     <message>
         <source>Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord</translation>
     </message>
     <message>
         <source>Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg eerst een triggerzin, dicteer dan. De microfoon staat open, maar de opname wacht op je bedoeling.</translation>
     </message>
     <message>
         <source>Best when you want hands-free with a verbal gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideaal voor handsfree met een gesproken poort.</translation>
     </message>
     <message>
         <source>Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad / toetsenbord</translation>
     </message>
     <message>
         <source>Push-to-talk. Double-press-hold on the touchpad or mouse, or hold %1, speak, release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-talk. Dubbelklik en houd vast op touchpad of muis, of houd %1 ingedrukt, spreek, laat los.</translation>
     </message>
     <message>
         <source>Best when you want explicit capture every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideaal als je elke keer bewust wilt opnemen.</translation>
     </message>
     <message>
         <source>Always On is locked in. It arms itself automatically right after your voiceprint is saved at the First App step — until then Nolvar stays in push-to-talk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan is vastgelegd. Het schakelt zichzelf in zodra je stemafdruk bij de stap Eerste app is opgeslagen – tot dan blijft Nolvar op push-to-talk.</translation>
     </message>
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is de standaard voor elke app. In de volgende stap stel je één app anders in, met een eigen activeringswoord en actie na plakken.</translation>
     </message>
 </context>
 <context>
     <name>InsightsFigures</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel zakelijk</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeel</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professioneel</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Krachtig</translation>
     </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
     <message>
         <source>30-DAY HEATMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>30-DAGENOVERZICHT</translation>
     </message>
     <message>
         <source>less</source>
-        <translation type="unfinished"></translation>
+        <translation>minder</translation>
     </message>
     <message>
         <source>more</source>
-        <translation type="unfinished"></translation>
+        <translation>meer</translation>
     </message>
 </context>
 <context>
     <name>InsightsModel</name>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>sessie</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>sessies</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>InsightsView</name>
     <message>
         <source>· Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>· Inzichten</translation>
     </message>
     <message>
         <source>30 days of voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dagen stem.</translation>
     </message>
     <message>
         <source>Empty for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog leeg</translation>
     </message>
     <message>
         <source>Dictate to fill these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicteer om dit te vullen.</translation>
     </message>
     <message>
         <source>Once you dictate a few times, the breakdown lights up — total words, time saved, top apps, tones, and a 30-day heatmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na een paar keer dicteren vult het overzicht zich – totaal aantal woorden, bespaarde tijd, top-apps, tonen en een 30-dagenoverzicht.</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>woorden totaal</translation>
     </message>
     <message>
         <source>saved (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>bespaard (typen)</translation>
     </message>
     <message>
         <source>Top apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-apps</translation>
     </message>
     <message>
         <source>Your most-used hosts will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je meestgebruikte apps verschijnen hier.</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Most-applied tone presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meest gebruikte toonsjablonen.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageGroup</name>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>TAAL</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacetaal</translation>
     </message>
     <message>
         <source>Menus, settings, and the island. What you dictate in is separate — see Voice settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu’s, instellingen en het eiland. De taal waarin je dicteert staat hier los van – zie Steminstellingen.</translation>
     </message>
     <message>
         <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal van de interface van Nolvar – dezelfde veertien als de website. Dicteren begrijpt je gesproken talen hoe dan ook.</translation>
     </message>
 </context>
 <context>
     <name>InterfaceLanguageModel</name>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem volgen</translation>
     </message>
     <message>
         <source>Follows your system&apos;s preferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgt de voorkeurstaal van je systeem</translation>
     </message>
 </context>
 <context>
     <name>InterfacePane</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Language and visual chrome around the assistant — backdrop and screen-edge glow. None of it affects dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal en de vormgeving rond de assistent – achtergrond en gloed aan de schermrand. Niets hiervan beïnvloedt het dicteren.</translation>
     </message>
     <message>
         <source>BACKDROP</source>
-        <translation type="unfinished"></translation>
+        <translation>ACHTERGROND</translation>
     </message>
     <message>
         <source>Ambient backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegende achtergrond</translation>
     </message>
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam zwevende deeltjes in merkkleuren achter het hoofdvenster. Alleen visueel – geen invloed op dicteren.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERLAYS</translation>
     </message>
     <message>
         <source>Ambient screen glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermgloed</translation>
     </message>
     <message>
         <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een verlooplijn van 10 pixels boven aan het scherm die meepulseert met de toestand van de assistent. Altijd boven alle vensters, klikdoorlatend, blokkeert nooit. Rustig in rust, feller bij luisteren, cyaan tijdens transcriptie.</translation>
     </message>
 </context>
 <context>
@@ -2647,3621 +2647,3629 @@
     <message>
         <source>Raw</source>
         <comment>Chip: revert to unpolished transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruw</translation>
     </message>
 </context>
 <context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>HOOFDTAAL</translation>
     </message>
     <message>
         <source>Primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdtaal – activeringswoord luistert in deze taal</translation>
     </message>
     <message>
         <source>Make primary — wake-word listens in this language</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdtaal maken – activeringswoord luistert in deze taal</translation>
     </message>
 </context>
 <context>
     <name>LanguageStepView</name>
     <message>
         <source>Speak your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek je taal.</translation>
     </message>
     <message>
         <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de talen die je gebruikt. Je eerste keuze wordt de standaard; je kunt er zoveel toevoegen als je wilt.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Find a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal zoeken</translation>
     </message>
     <message>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>HOOFDTAAL</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen taal komt overeen met “%1”.</translation>
     </message>
     <message>
         <source>Your first pick is the primary dictation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eerste keuze is de hoofdtaal voor dicteren.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepModel</name>
     <message>
         <source>Mode 1 · Touchpad / Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 1 · Touchpad / toetsenbord</translation>
     </message>
     <message>
         <source>Double-press. Speak. Release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik. Spreek. Laat los.</translation>
     </message>
     <message>
         <source>Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk het gebaar en probeer het hieronder met je touchpad of muis. Je kunt ook %1 op je toetsenbord ingedrukt houden.</translation>
     </message>
     <message>
         <source>With Nolvar, I double-click and hold, speak naturally, and release when the message is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met Nolvar dubbelklik ik, houd vast, spreek gewoon en laat los als het bericht klaar is.</translation>
     </message>
     <message>
         <source>Double-press hold above</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierboven dubbelklikken en vasthouden</translation>
     </message>
     <message>
         <source>Mode 2 · Wake Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 2 · Activeringswoord</translation>
     </message>
     <message>
         <source>Say the wake word, then dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg het activeringswoord en dicteer.</translation>
     </message>
     <message>
         <source>Your wake word is the invitation. Say it, then speak naturally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je activeringswoord is de uitnodiging. Zeg het en spreek dan gewoon.</translation>
     </message>
     <message>
         <source>Help me turn rough speech into clear text that sounds like me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Help me ruwe spraak om te zetten in heldere tekst die als mij klinkt.</translation>
     </message>
     <message>
         <source>Arm wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord inschakelen</translation>
     </message>
     <message>
         <source>Mode 3 · Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 3 · Altijd aan</translation>
     </message>
     <message>
         <source>Just start talking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin gewoon te praten.</translation>
     </message>
     <message>
         <source>No keys, no wake word. Start speaking and pause when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toetsen, geen activeringswoord. Begin te praten en pauzeer als je klaar bent.</translation>
     </message>
     <message>
         <source>When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als ik gewoon begin te praten, wacht Nolvar op het eind van mijn zin en houdt de vaart erin.</translation>
     </message>
     <message>
         <source>Just start talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin gewoon te praten</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>de dicteersneltoets</translation>
     </message>
     <message>
         <source>While holding, say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg dit terwijl je vasthoudt</translation>
     </message>
     <message>
         <source>Wake word + phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord + zin</translation>
     </message>
     <message>
         <source>Start speaking with this</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin met deze zin</translation>
     </message>
     <message>
         <source>Say this</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg dit</translation>
     </message>
     <message>
         <source>Hold inside the practice area while speaking. Release to finish the sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd vast in het oefenvak terwijl je spreekt. Laat los om het voorbeeld af te ronden.</translation>
     </message>
     <message>
         <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit toont de gesproken poort: eerst wordt het activeringswoord herkend, daarna neemt Nolvar de gedachte op die volgt.</translation>
     </message>
     <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit toont handsfree opnemen: eenmaal ingeschakeld start het eiland bij stem en stopt het als je pauzeert.</translation>
     </message>
     <message>
         <source>Speak naturally. This becomes part of the local voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek gewoon. Dit wordt deel van je lokale stemafdruk.</translation>
     </message>
     <message>
         <source>Choose default mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmodus kiezen</translation>
     </message>
     <message>
         <source>Next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende modus</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk opslaan…</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond af in het eiland</translation>
     </message>
     <message>
         <source>Saving voiceprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk opslaan</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
         <source>Phrase added</source>
-        <translation type="unfinished"></translation>
+        <translation>Zin toegevoegd</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op activeringswoord</translation>
     </message>
     <message>
         <source>Wake word recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord herkend</translation>
     </message>
     <message>
         <source>Waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op stem</translation>
     </message>
     <message>
         <source>Voice detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem gedetecteerd</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Recording in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen in het eiland</translation>
     </message>
     <message>
         <source>Sample added</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld toegevoegd</translation>
     </message>
     <message>
         <source>Listening for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert naar “%1”</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar voor je stem</translation>
     </message>
     <message>
         <source>Starting the listener…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisteren starten…</translation>
     </message>
     <message>
         <source>Arm Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan inschakelen</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg “%1” en dan de oefenzin.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijf gewoon praten en pauzeer dan.</translation>
     </message>
     <message>
         <source>Continue to the next mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga door naar de volgende modus.</translation>
     </message>
     <message>
         <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg “%1”, gevolgd door de oefenzin.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>De poort is open. Het eiland neemt zo de zin op.</translation>
     </message>
     <message>
         <source>Start talking. Always On begins from voice activity instead of a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin te praten. Altijd aan start bij spraak in plaats van met een knop.</translation>
     </message>
     <message>
         <source>Speech is present. The island is opening the capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak gehoord. Het eiland start de opname.</translation>
     </message>
     <message>
         <source>Exactly like daily use: the listener wakes on the word, records your thought, and stops when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precies zoals dagelijks: het luisteren ontwaakt bij het woord, neemt je gedachte op en stopt als je pauzeert.</translation>
     </message>
     <message>
         <source>Listening starts automatically — just begin speaking. The button below re-arms it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisteren start vanzelf – begin gewoon te praten. De knop hieronder schakelt het opnieuw in.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gehoord. Zeg de zin opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>LearnStepView</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Skip this mode for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze modus nu overslaan</translation>
     </message>
     <message>
         <source>First say</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg eerst</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Then say</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg dan</translation>
     </message>
     <message>
         <source>Your words, ready to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Je woorden, klaar voor gebruik</translation>
     </message>
     <message>
         <source>Your onboarding message will appear here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je introductiebericht verschijnt hier…</translation>
     </message>
     <message>
         <source>Training message</source>
-        <translation type="unfinished"></translation>
+        <translation>Oefenbericht</translation>
     </message>
     <message>
         <source>Voice matching stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemherkenning blijft op deze computer.</translation>
     </message>
 </context>
 <context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het bestand niet lezen: %1</translation>
     </message>
     <message>
         <source>it is larger than 4 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is groter dan 4 MB.</translation>
     </message>
     <message>
         <source>its text encoding is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekstcodering wordt niet herkend.</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportModel</name>
     <message>
         <source>Import snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenten importeren</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenboek importeren</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de geïmporteerde rijen niet opslaan: %1</translation>
     </message>
 </context>
 <context>
     <name>LibraryImportSheet</name>
     <message>
         <source>Choose CSV file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een CSV-bestand om te importeren</translation>
     </message>
     <message>
         <source>CSV or text files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV- of tekstbestanden (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>CSV FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-INDELING</translation>
     </message>
     <message>
         <source>First row is the header. Up to %1 rows per import. Multi-line cells supported with &lt;code&gt;&quot;…&quot;&lt;/code&gt; quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste rij is de kop. Tot %1 rijen per import. Cellen met meerdere regels kunnen tussen &lt;code&gt;&quot;…&quot;&lt;/code&gt;-aanhalingstekens.</translation>
     </message>
     <message>
         <source>Drop a CSV here or pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet hier een CSV neer of kies er een</translation>
     </message>
     <message>
         <source>We&apos;ll show you a summary before anything lands in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ziet eerst een overzicht voordat er iets in je bibliotheek komt.</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kiezen…</translation>
     </message>
     <message>
         <source>Parsing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwerken…</translation>
     </message>
     <message>
         <source>CAP: %1 ROWS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX.: %1 RIJEN</translation>
     </message>
     <message>
         <source>ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>klaar om te importeren</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen</translation>
     </message>
     <message>
         <source>WHY SOME ROWS WERE SKIPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>WAAROM RIJEN ZIJN OVERGESLAGEN</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… en nog %1</translation>
     </message>
     <message>
         <source>Pick another</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander kiezen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te importeren</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
     <name>LibraryPresentation</name>
     <message>
         <source>Uncategorised</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder categorie</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Brands</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatsen</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden</translation>
     </message>
     <message>
         <source>You taught</source>
-        <translation type="unfinished"></translation>
+        <translation>Door jou geleerd</translation>
     </message>
     <message>
         <source>Auto-learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch geleerd</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon niet opslaan: %1</translation>
     </message>
 </context>
 <context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert…</translation>
     </message>
     <message>
         <source>Polishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnen…</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplakt</translation>
     </message>
     <message>
         <source>Last attempt failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste poging mislukt</translation>
     </message>
     <message>
         <source>Paused for audio route</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd vanwege audioroute</translation>
     </message>
     <message>
         <source>Ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren</translation>
     </message>
     <message>
         <source>Hold %1 to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd %1 ingedrukt om te dicteren</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versie </translation>
     </message>
     <message>
         <source>Match system</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem volgen</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacetaal</translation>
     </message>
     <message>
         <source>Open Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar openen</translation>
     </message>
     <message>
         <source>Copy last transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste transcriptie kopiëren</translation>
     </message>
     <message>
         <source>Pause ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren pauzeren</translation>
     </message>
     <message>
         <source>Start ambient listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren starten</translation>
     </message>
     <message>
         <source>Restart voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemdetectie herstarten</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>No transcript yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen transcriptie</translation>
     </message>
     <message>
         <source>Your dictations land here once you have dictated something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je dictaten verschijnen hier zodra je iets hebt gedicteerd.</translation>
     </message>
     <message>
         <source>Ambient listening is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren staat uit</translation>
     </message>
     <message>
         <source>Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake word or Always on under Settings, Activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar luistert alleen terwijl je de sneltoets ingedrukt houdt. Kies voor handsfree luisteren Activeringswoord of Altijd aan onder Instellingen, Activering.</translation>
     </message>
     <message>
         <source>Finish setting up first</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond eerst het instellen af</translation>
     </message>
     <message>
         <source>The settings open once the setup in the Nolvar window is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen openen zodra het instellen in het Nolvar-venster klaar is.</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
     <message>
         <source>Follows whatever the system picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgt wat het systeem kiest</translation>
     </message>
     <message>
         <source>Follows whatever the system picks (currently %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgt wat het systeem kiest (nu %1)</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstandaard</translation>
     </message>
     <message>
         <source>Currently the system default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu de systeemstandaard</translation>
     </message>
 </context>
 <context>
     <name>MicrophonePickerSheet</name>
     <message>
         <source>Choose microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon kiezen</translation>
     </message>
     <message>
         <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies van welke microfoon Nolvar opneemt. Kies bij een Bluetooth-koptelefoon de ingebouwde microfoon van je computer, zodat muziek en video in volledig stereo blijven – de microfoon van de headset zet alles terug naar mono.</translation>
     </message>
 </context>
 <context>
     <name>NetworkReachability</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Detects offline / online transitions so the polish layer can degrade gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecteert overgangen tussen offline en online, zodat verfijning netjes kan terugschakelen.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>NolvarAlert</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFlowView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMessagePreview</name>
     <message>
         <source>Example email</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldmail</translation>
     </message>
     <message>
         <source>Tomorrow&apos;s presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>De presentatie van morgen</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoi Maya,
+
+De presentatie staat klaar voor je review. Laat je me weten of je nog feedback hebt vóór de vergadering van morgen?</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoi Maya,
+
+De presentatie is af. Wil je hem vóór de vergadering van morgen bekijken, zodat we de volgende stappen kunnen vastleggen?</translation>
     </message>
     <message>
         <source>Hi Maya,
 
 The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoi Maya,
+
+De presentatie is klaar. Kijk ernaar als je even tijd hebt – je feedback bespreken we morgen.</translation>
     </message>
     <message>
         <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya – presentatie is klaar. Vandaag even snel doorkijken, dan zijn we klaar voor morgen.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
 All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hé Maya,
+
+De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten we verder.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPreviewToolbar</name>
     <message>
         <source>Onboarding preview controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening van de introductievoorbeeldweergave</translation>
     </message>
     <message>
         <source>PREVIEW · NOTHING IS SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>VOORBEELD · ER WORDT NIETS OPGESLAGEN</translation>
     </message>
     <message>
         <source>Previous preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig voorbeeldscherm</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Exit onboarding preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Introductievoorbeeld verlaten</translation>
     </message>
     <message>
         <source>Next preview screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend voorbeeldscherm</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaten</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
         <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor %1 ontbreekt nog. Verleen die in een eerdere stap of in de instellingen van je bureaublad en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar kon de opname in het eiland nog niet starten. Probeer het zo opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingShell</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
 </context>
 <context>
     <name>OnboardingStoryView</name>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekozen</translation>
     </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
     <message>
         <source>The voice sample could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het stemvoorbeeld kon niet worden vervangen.</translation>
     </message>
     <message>
         <source>The folder for voice samples could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map voor stemvoorbeelden kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Record %1 more voice samples before saving your voiceprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem nog %1 stemvoorbeelden op voordat je je stemafdruk opslaat.</translation>
     </message>
 </context>
 <context>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina komt eraan.</translation>
     </message>
 </context>
 <context>
     <name>PaneOnItsWay</name>
     <message>
         <source>This pane is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit paneel komt eraan.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken mislukt · klik om te kopiëren · Ctrl+Alt+V plakt het</translation>
     </message>
 </context>
 <context>
     <name>PasteFailureCause</name>
     <message>
         <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar kon niet zien welk veld de focus heeft, dus typte het niets; de tekst staat op het klembord.</translation>
     </message>
 </context>
 <context>
     <name>PendingStepView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
 </context>
 <context>
     <name>PermissionBannerModel</name>
     <message>
         <source>%1 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is vereist.</translation>
     </message>
     <message>
         <source>Without it Nolvar can&apos;t transcribe a single word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder deze toestemming kan Nolvar geen enkel woord transcriberen.</translation>
     </message>
     <message>
         <source>Speech Recognition is required for wake words and end-word auto-stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakherkenning is nodig voor activeringswoorden en automatisch stoppen met een eindwoord.</translation>
     </message>
     <message>
         <source>Accessibility is required to insert polished text into the focused app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid is nodig om verfijnde tekst in de actieve app in te voegen.</translation>
     </message>
     <message>
         <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerbewaking is nodig voor algemene sneltoetsen terwijl andere apps actief zijn.</translation>
     </message>
 </context>
 <context>
     <name>PermissionGateModel</name>
     <message>
         <source>Checking the current permission state for this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige toestemmingen voor deze modus worden gecontroleerd.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. Wake Word needs Microphone and Speech Recognition before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rijen hieronder komen uit één actuele momentopname van de toestemmingen. Activeringswoord heeft Microfoon en Spraakherkenning nodig voordat het start.</translation>
     </message>
     <message>
         <source>The rows below come from one live permission snapshot. This mode needs Microphone before dictation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rijen hieronder komen uit één actuele momentopname van de toestemmingen. Deze modus heeft Microfoon nodig voordat dicteren start.</translation>
     </message>
     <message>
         <source>Continue to Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Door naar Nolvar</translation>
     </message>
     <message>
         <source>Checking permissions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemmingen controleren…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Still need: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog nodig: %1</translation>
     </message>
     <message>
         <source>Application ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassings-ID</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbaar bestand</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
 </context>
 <context>
     <name>PermissionPresentation</name>
     <message>
         <source>mic</source>
-        <translation type="unfinished"></translation>
+        <translation>microfoon</translation>
     </message>
     <message>
         <source>speech</source>
-        <translation type="unfinished"></translation>
+        <translation>spraak</translation>
     </message>
     <message>
         <source>accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>toegankelijkheid</translation>
     </message>
     <message>
         <source>input monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>invoerbewaking</translation>
     </message>
 </context>
 <context>
     <name>PermissionRowView</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLEREN</translation>
     </message>
 </context>
 <context>
     <name>PermissionWatcher</name>
     <message>
         <source>GRANTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VERLEEND</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestaan</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen</translation>
     </message>
 </context>
 <context>
     <name>PermissionsGateView</name>
     <message>
         <source>LET&apos;S GET NOLVAR READY</source>
-        <translation type="unfinished"></translation>
+        <translation>NOLVAR KLAARMAKEN</translation>
     </message>
     <message>
         <source>Required permissions for Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereiste toestemmingen voor Nolvar.</translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>VEREIST</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Which build is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke versie is dit?</translation>
     </message>
     <message>
         <source>Nolvar reads each permission from this desktop session: a reachable capture source, the accessibility bus and input access. The rows below name the build that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar leest elke toestemming uit deze bureaubladsessie: een bereikbare opnamebron, de toegankelijkheidsbus en invoertoegang. De rijen hieronder noemen de versie die draait.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsStepView</name>
     <message>
         <source>Let’s make your computer listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat je computer luisteren.</translation>
     </message>
     <message>
         <source>A few permissions let Nolvar hear you and write wherever you work. You’re in control of each one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met een paar toestemmingen kan Nolvar je horen en schrijven waar je ook werkt. Jij beslist over elke toestemming.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Grant all four to continue (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verleen alle vier om door te gaan (%1/%2)</translation>
     </message>
     <message>
         <source>Continue with limited setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met beperkte instelling</translation>
     </message>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon is genoeg om te beginnen. De andere toestemmingen ontgrendelen activeringswoord, plakken en algemene sneltoetsen – verleen ze wanneer je wilt via Instellingen → Systeem.</translation>
     </message>
 </context>
 <context>
     <name>PolishIntensities</name>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoon</translation>
     </message>
     <message>
         <source>Tidy</source>
-        <translation type="unfinished"></translation>
+        <translation>Netjes</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven</translation>
     </message>
     <message>
         <source>No AI for normal dictation. If a saved snippet matches, Nolvar uses Tidy to fill it from your speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen AI bij gewoon dicteren. Past een opgeslagen fragment, dan vult Nolvar het met Netjes uit je spraak.</translation>
     </message>
     <message>
         <source>Punctuation, filler removal, self-corrections. Words stay as you said them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leestekens, stopwoorden weg, zelfcorrecties. Woorden blijven zoals je ze zei.</translation>
     </message>
     <message>
         <source>Light grammar fixes. Voice preserved. About 95% your original words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichte grammaticacorrecties. Stijl blijft behouden. Ongeveer 95% je eigen woorden.</translation>
     </message>
     <message>
         <source>Full polish with tone applied. Restructures for the target format (e.g. email).</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige verfijning met toon. Herstructureert voor het doelformaat (bijv. e-mail).</translation>
     </message>
 </context>
 <context>
     <name>PolishPane</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijning</translation>
     </message>
     <message>
         <source>The voice Nolvar writes in by default — used for every app that has no per-app override. Apps with their own settings in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stijl waarin Nolvar standaard schrijft – voor elke app zonder eigen instelling. Apps met eigen instellingen in Apps gaan voor als ze actief zijn.</translation>
     </message>
     <message>
         <source>Polish style</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijningsstijl</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Polish in a named register — pick one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijn in een benoemd register – kies er hieronder een.</translation>
     </message>
     <message>
         <source>Custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen instructie</translation>
     </message>
     <message>
         <source>Use your own free-form polish instruction for every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik je eigen vrije verfijningsinstructie voor elke app.</translation>
     </message>
     <message>
         <source>Custom polish prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen verfijningsinstructie</translation>
     </message>
     <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation. Applies to every app that has no per-app prompt of its own. One paragraph max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar in gewone taal hoe je dictaat herschreven moet worden. Geldt voor elke app zonder eigen instructie. Hooguit één alinea.</translation>
     </message>
     <message>
         <source>Tone presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Toonsjablonen</translation>
     </message>
     <message>
         <source>Default polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard verfijningsniveau</translation>
     </message>
     <message>
         <source>How much Nolvar cleans up your text after transcription. Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting. Apps with their own intensity in Apps win when focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel Nolvar je tekst na de transcriptie opschoont. Snel blijft lokaal, tenzij een opgeslagen fragment past; dat ene dictaat gebruikt dan Netjes. Herschrijven maakt een volledig nieuwe opmaak. Apps met een eigen niveau in Apps gaan voor als ze actief zijn.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijningsniveau</translation>
     </message>
 </context>
 <context>
     <name>PolishPaneModel</name>
     <message>
         <source>Your tone choice could not be saved, so it may be lost when Nolvar quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je toonkeuze kon niet worden opgeslagen en kan verloren gaan als Nolvar afsluit.</translation>
     </message>
 </context>
 <context>
     <name>PostAction</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Enter</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Enter</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Shift+Enter</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Enter</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen plakken. Je drukt zelf op Verzenden.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk na plakken op Enter – formulieren / chats verzenden met Enter.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Ctrl+Enter – verzenden in Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op ⇧+Enter – nieuwe regel in apps waar Enter verzendt.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab en dan Enter – Trello-kaarttitels, Jira-samenvattingen.</translation>
     </message>
 </context>
 <context>
     <name>PostActions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>↵ Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>↵ Enter</translation>
     </message>
     <message>
         <source>Ctrl+↵ Ctrl+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+↵ Ctrl+Enter</translation>
     </message>
     <message>
         <source>⇧↵ Shift+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇧↵ Shift+Enter</translation>
     </message>
     <message>
         <source>⇥↵ Tab+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>⇥↵ Tab+Enter</translation>
     </message>
     <message>
         <source>Just paste. You hit Send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen plakken. Je drukt zelf op Verzenden.</translation>
     </message>
     <message>
         <source>Press Enter after paste — submit forms / chat with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk na plakken op Enter – formulieren / chats verzenden met Enter.</translation>
     </message>
     <message>
         <source>Press Ctrl+Enter — Slack, ChatGPT, Linear sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Ctrl+Enter – verzenden in Slack, ChatGPT, Linear.</translation>
     </message>
     <message>
         <source>Press ⇧+Enter — newline in apps with Enter=send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op ⇧+Enter – nieuwe regel in apps waar Enter verzendt.</translation>
     </message>
     <message>
         <source>Tab then Enter — Trello card titles, Jira summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab en dan Enter – Trello-kaarttitels, Jira-samenvattingen.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepModel</name>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>oké dus even een update, dat ding waar we het over hadden is eigenlijk klaar, ik stuur de details zo door en dan kijken we wat de volgende stappen zijn</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel zakelijk</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeel</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professioneel</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Krachtig</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFIJND · %1</translation>
     </message>
     <message>
         <source>Say the phrase below using %1 — the mode you picked. Nolvar will polish it in your “%2” tone, and you can re-polish it into any other tone right from the island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg de zin hieronder met %1 – de modus die je koos. Nolvar verfijnt hem in je toon “%2”, en je kunt hem direct in het eiland in elke andere toon laten herschrijven.</translation>
     </message>
     <message>
         <source>Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin gewoon te praten – zonder knop. Nolvar start als het je stem hoort en stopt vanzelf als je pauzeert.</translation>
     </message>
     <message>
         <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg hardop “%1” en dan de zin. Nolvar opent zodra het het activeringswoord hoort en sluit als je pauzeert.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de knop hieronder ingedrukt, spreek en laat los als je klaar bent. Dagelijks: dubbelklik en houd vast op touchpad of muis, of houd %1 ingedrukt.</translation>
     </message>
     <message>
         <source>the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>de dicteersneltoets</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Finish in the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond af in het eiland</translation>
     </message>
     <message>
         <source>Just start talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin gewoon te praten…</translation>
     </message>
     <message>
         <source>Waiting for the wake word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op het activeringswoord…</translation>
     </message>
     <message>
         <source>Hold the button to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de knop vast om te praten</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnd</translation>
     </message>
     <message>
         <source>Waiting for wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op activeringswoord</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Microphone and Speech Recognition are needed for the wake word. Grant them in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon en Spraakherkenning zijn nodig voor het activeringswoord. Verleen ze in een eerdere stap en kom dan terug.</translation>
     </message>
     <message>
         <source>Microphone access is needed. Grant it in an earlier step, then come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot de microfoon is nodig. Verleen die in een eerdere stap en kom dan terug.</translation>
     </message>
     <message>
         <source>Nothing was heard. Say the message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gehoord. Zeg het bericht opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>PracticeStepView</name>
     <message>
         <source>Try it for real.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het echt.</translation>
     </message>
     <message>
         <source>Say something like</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg bijvoorbeeld</translation>
     </message>
     <message>
         <source>Speak naturally in any language you chose — Nolvar cleans up the rough edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek gewoon in een van je gekozen talen – Nolvar werkt de ruwe randjes bij.</translation>
     </message>
     <message>
         <source>How to do it · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo doe je het · %1</translation>
     </message>
     <message>
         <source>Your first draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eerste concept</translation>
     </message>
     <message>
         <source>Your finished writing will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je afgewerkte tekst verschijnt hier.</translation>
     </message>
     <message>
         <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liever een ander gevoel? Klik hieronder in het eiland op een toon om het opnieuw verfijnd te horen – zo wijzig je de toon wanneer je wilt.</translation>
     </message>
     <message>
         <source>%1/%2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 voorbeelden</translation>
     </message>
     <message>
         <source>Listening — keep talking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert – blijf praten…</translation>
     </message>
     <message>
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasthouden om te praten</translation>
     </message>
     <message>
         <source>Not starting? Tap to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Start het niet? Klik om op te nemen</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPane</name>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens &amp; privacy</translation>
     </message>
     <message>
         <source>How Nolvar handles your audio, transcripts, and account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe Nolvar omgaat met je audio, transcripties en accountgegevens.</translation>
     </message>
     <message>
         <source>RETENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>BEWAREN</translation>
     </message>
     <message>
         <source>Audio retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio bewaren</translation>
     </message>
     <message>
         <source>Recordings are deleted from our servers immediately after polish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamen worden direct na het verfijnen van onze servers verwijderd.</translation>
     </message>
     <message>
         <source>Zero retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets bewaard</translation>
     </message>
     <message>
         <source>Local history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale geschiedenis</translation>
     </message>
     <message>
         <source>Dictations stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictaten blijven op deze computer.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE</translation>
     </message>
     <message>
         <source>Write local diagnostic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal diagnoselogboek schrijven</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosegegevens delen met Nolvar</translation>
     </message>
     <message>
         <source>Periodically sends the recent event log (never your recordings or dictated text — content is stripped before it is written) so we can fix problems on real setups. One snapshot per account, replaced on every upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt regelmatig het recente gebeurtenislogboek (nooit je opnamen of gedicteerde tekst – inhoud wordt verwijderd voordat het wordt geschreven), zodat we problemen op echte systemen kunnen oplossen. Eén momentopname per account, bij elke upload vervangen.</translation>
     </message>
     <message>
         <source>COMPLIANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>NALEVING</translation>
     </message>
     <message>
         <source>GDPR</source>
-        <translation type="unfinished"></translation>
+        <translation>AVG</translation>
     </message>
     <message>
         <source>Data export + delete on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensexport + verwijdering op verzoek.</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
         <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaart recente app-gebeurtenissen op deze computer voor supportverzoeken. Zet dit uit als je liever niets op schijf bewaart.</translation>
     </message>
     <message>
         <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaart recente app-gebeurtenissen in %1 voor supportverzoeken. Zet dit uit als je liever niets op schijf bewaart.</translation>
     </message>
 </context>
 <context>
     <name>RecentDictationsModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gisteren</translation>
     </message>
 </context>
 <context>
     <name>RightRailModel</name>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen</translation>
     </message>
     <message>
         <source>Unlocked — your voice signature is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendeld – je stemhandtekening is actief.</translation>
     </message>
     <message>
         <source>Discover how you use your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontdek hoe je je stem gebruikt.</translation>
     </message>
     <message>
         <source>UNLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>ONTGRENDELD</translation>
     </message>
     <message>
         <source>Unlocks in %1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelt over %1 woorden</translation>
     </message>
 </context>
 <context>
     <name>RightRailView</name>
     <message>
         <source>· Session</source>
-        <translation type="unfinished"></translation>
+        <translation>· Sessie</translation>
     </message>
     <message>
         <source>total words</source>
-        <translation type="unfinished"></translation>
+        <translation>woorden totaal</translation>
     </message>
     <message>
         <source>wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>wpm</translation>
     </message>
     <message>
         <source>Voice profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemprofiel</translation>
     </message>
     <message>
         <source>Your Voice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Je stemprofiel</translation>
     </message>
 </context>
 <context>
     <name>SearchField</name>
     <message>
         <source>Ctrl F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl F</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealth</name>
     <message>
         <source>Degraded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt: %1</translation>
     </message>
     <message>
         <source>Failed (retry in %1s): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt (opnieuw over %1 s): %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1</translation>
     </message>
     <message>
         <source>Fatal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fataal: %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gestart</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>One or more services in fatal state</source>
-        <translation type="unfinished"></translation>
+        <translation>Een of meer diensten in fatale toestand</translation>
     </message>
 </context>
 <context>
     <name>ServiceHealthPane</name>
     <message>
         <source>Service health</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van diensten</translation>
     </message>
     <message>
         <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live status van elke belangrijke achtergronddienst. Klik op Herstarten bij een dienst die in een fouttoestand vastzit.</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Restarting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten…</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>No services registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen diensten geregistreerd.</translation>
     </message>
     <message>
         <source>Services register themselves on startup. If this list stays empty, check that ambient listening is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diensten registreren zich bij het starten. Blijft deze lijst leeg, controleer dan of continu luisteren aan staat.</translation>
     </message>
     <message>
         <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>De status van diensten wordt bij elke start opnieuw opgebouwd. Herstel op de achtergrond (opnieuw proberen, watchdog, automatisch herstarten) loopt bij de meeste fouten vanzelf – de knop Herstarten is voor gevallen waarin het automatische herstel zijn budget heeft opgebruikt.</translation>
     </message>
 </context>
 <context>
     <name>SettingsRootView</name>
     <message>
         <source>· Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>· Instellingen</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE</translation>
     </message>
 </context>
 <context>
     <name>SettingsSheet</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>SidebarModel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzichten</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenboek</translation>
     </message>
     <message>
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenten</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bijwerken</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installeren</translation>
     </message>
     <message>
         <source>Package updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakketupdates</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken mislukt</translation>
     </message>
     <message>
         <source>Check updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>Checking updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Up-to-date</translation>
     </message>
     <message>
         <source>Updates off (dev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates uit (dev)</translation>
     </message>
 </context>
 <context>
     <name>SidebarView</name>
     <message>
         <source>nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>nolvar</translation>
     </message>
 </context>
 <context>
     <name>SignUpStepView</name>
     <message>
         <source>Welcome back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom terug.</translation>
     </message>
     <message>
         <source>Your voice. Your Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw stem. Jouw Nolvar.</translation>
     </message>
     <message>
         <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je sessie is verlopen. Meld je opnieuw aan om verder te dicteren – je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt vanzelf hier terug.</translation>
     </message>
     <message>
         <source>Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld je aan om spraak om te zetten in afgewerkte tekst. Je browser opent en brengt je daarna meteen hier terug.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met Google</translation>
     </message>
     <message>
         <source>Opening your browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>Je browser openen…</translation>
     </message>
     <message>
         <source>Finish in your browser — you&apos;ll come back here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond af in je browser – je komt vanzelf hier terug.</translation>
     </message>
     <message>
         <source>Finishing sign-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelding afronden…</translation>
     </message>
     <message>
         <source>Nothing happened? Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurde er niets? Opnieuw beginnen</translation>
     </message>
     <message>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door je aan te melden ga je akkoord met onze Voorwaarden en ons Privacybeleid.</translation>
     </message>
 </context>
 <context>
     <name>SignedInCard</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangemeld</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Use another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander account gebruiken</translation>
     </message>
     <message>
         <source>You can continue with this account or sign out and connect a different Apple/Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt doorgaan met dit account, of je afmelden en een ander Apple- of Google-account koppelen.</translation>
     </message>
 </context>
 <context>
     <name>SilencePauseSettings</name>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tekens</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 regels · %2 tekens</translation>
     </message>
     <message>
         <source>Edit snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment bewerken</translation>
     </message>
     <message>
         <source>Teach Nolvar a snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer Nolvar een fragment</translation>
     </message>
 </context>
 <context>
     <name>SnippetEditorSheet</name>
     <message>
         <source>Say a short trigger — get a full block of text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg een korte trigger – en krijg een heel tekstblok terug.</translation>
     </message>
     <message>
         <source>Click to disable (won&apos;t fire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om uit te schakelen (wordt niet geactiveerd)</translation>
     </message>
     <message>
         <source>Click to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om in te schakelen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>WHEN YOU SAY</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS JE ZEGT</translation>
     </message>
     <message>
         <source>your trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>je trigger</translation>
     </message>
     <message>
         <source>your expansion text</source>
-        <translation type="unfinished"></translation>
+        <translation>je tekst</translation>
     </message>
     <message>
         <source>TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER</translation>
     </message>
     <message>
         <source>sig</source>
-        <translation type="unfinished"></translation>
+        <translation>sig</translation>
     </message>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tekens</translation>
     </message>
     <message>
         <source>EXPANSION</source>
-        <translation type="unfinished"></translation>
+        <translation>TEKST</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Verbatim</source>
-        <translation type="unfinished"></translation>
+        <translation>Letterlijk</translation>
     </message>
     <message>
         <source>Fill from speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Vullen uit spraak</translation>
     </message>
     <message>
         <source>Always insert the body exactly as written (signatures, addresses, canned replies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de tekst altijd precies zo in als geschreven (handtekeningen, adressen, standaardantwoorden).</translation>
     </message>
     <message>
         <source>Always treat the body as a format and organize your dictation into its sections. A match uses Tidy when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandel de tekst altijd als sjabloon en orden je dictaat in de onderdelen ervan. Een match gebruikt Netjes als de app op Snel staat.</translation>
     </message>
     <message>
         <source>Nolvar decides: insert the text as-is, or fill a template from your dictation. A match can use Tidy even when the app is set to Fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar beslist: de tekst ongewijzigd invoegen, of een sjabloon vullen uit je dictaat. Een match kan Netjes gebruiken, ook als de app op Snel staat.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabelen</translation>
     </message>
     <message>
         <source>INSERT VARIABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABELE INVOEGEN</translation>
     </message>
     <message>
         <source>Variables resolve at the moment you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabelen worden ingevuld op het moment dat je dicteert.</translation>
     </message>
     <message numerus="yes">
         <source>Fire in %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Activeren in %n app</numerusform>
+            <numerusform>Activeren in %n apps</numerusform>
         </translation>
     </message>
     <message>
         <source>Fire in all apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren in alle apps</translation>
     </message>
     <message>
         <source>PICK APPS</source>
-        <translation type="unfinished"></translation>
+        <translation>APPS KIEZEN</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Custom app IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen app-ID’s</translation>
     </message>
     <message>
         <source>Comma-separated desktop app IDs. For apps not in the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door komma’s gescheiden app-ID’s van het bureaublad. Voor apps die niet in de lijst hierboven staan.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Save snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment opslaan</translation>
     </message>
     <message>
         <source>Fill both fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul beide velden in</translation>
     </message>
 </context>
 <context>
     <name>SnippetListModel</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>keer gebruikt</translation>
     </message>
     <message>
         <source>uses</source>
-        <translation type="unfinished"></translation>
+        <translation>keer gebruikt</translation>
     </message>
     <message>
         <source>snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>fragment</translation>
     </message>
     <message>
         <source>snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>fragmenten</translation>
     </message>
     <message>
         <source>trigger fired</source>
-        <translation type="unfinished"></translation>
+        <translation>keer geactiveerd</translation>
     </message>
     <message>
         <source>triggers fired</source>
-        <translation type="unfinished"></translation>
+        <translation>keer geactiveerd</translation>
     </message>
     <message>
         <source>saved typing</source>
-        <translation type="unfinished"></translation>
+        <translation>typen bespaard</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the snippets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de fragmenten niet exporteren: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum van vandaag</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message>
         <source>Whatever you copied last</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat je het laatst hebt gekopieerd</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige app</translation>
     </message>
     <message>
         <source>Telegram, Mail, Slack…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram, Mail, Slack…</translation>
     </message>
     <message>
         <source>Your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Je e-mailadres</translation>
     </message>
     <message>
         <source>From your Nolvar sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit je Nolvar-aanmelding</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam</translation>
     </message>
 </context>
 <context>
     <name>SnippetsListView</name>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 regels · %2 tekens</translation>
     </message>
     <message>
         <source>NEVER FIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>NOOIT GEACTIVEERD</translation>
     </message>
     <message>
         <source>· Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>· Fragmenten</translation>
     </message>
     <message>
         <source>Speak short. Send long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort zeggen. Lang versturen.</translation>
     </message>
     <message>
         <source>Trigger any block of text with a short voice cue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeer elk tekstblok met een kort gesproken signaal.</translation>
     </message>
     <message>
         <source>Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importeren…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren…</translation>
     </message>
     <message>
         <source>+  New snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Nieuw fragment</translation>
     </message>
     <message>
         <source>LIVE IN DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIEF BIJ DICTEREN</translation>
     </message>
     <message>
         <source>Say the trigger anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg de trigger waar dan ook</translation>
     </message>
     <message>
         <source>Search triggers or body…</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggers of tekst zoeken…</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <source>Most used</source>
-        <translation type="unfinished"></translation>
+        <translation>Meest gebruikt</translation>
     </message>
     <message>
         <source>A → Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A → Z</translation>
     </message>
     <message>
         <source>No snippets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen fragmenten</translation>
     </message>
     <message>
         <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel een trigger in zoals “sig” – zeg hem één keer en krijg je hele e-mailhandtekening terug. Handig voor adressen, introducties en promptsjablonen.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste fragment maken</translation>
     </message>
     <message>
         <source>No matches for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaten voor “%1”.</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekopdracht wissen</translation>
     </message>
     <message>
         <source>All snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fragmenten</translation>
     </message>
     <message>
         <source>Use your snippet for this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eigen fragment gebruiken voor dit sjabloon?</translation>
     </message>
     <message>
         <source>Already in Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Al in Nolvar</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>One of your snippets already says this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van je fragmenten zegt dit al.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide houden</translation>
     </message>
     <message>
         <source>Use mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Het mijne gebruiken</translation>
     </message>
     <message>
         <source>Export snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenten exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>SoundClassifier</name>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Opwarmen</translation>
     </message>
     <message>
         <source>Voice detection recovery pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel van stemdetectie in afwachting</translation>
     </message>
     <message>
         <source>Voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemdetectie</translation>
     </message>
     <message>
         <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecteert wanneer je spreekt, zodat activeringswoord en Altijd aan kunnen reageren. Gebruikt een spraakmodel op het apparaat en geluidsheuristiek.</translation>
     </message>
     <message>
         <source>Voice detection waiting for microphone audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemdetectie wacht op audio van de microfoon</translation>
     </message>
     <message>
         <source>Voice detection stopped — auto-restart in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemdetectie gestopt – automatisch herstarten bezig</translation>
     </message>
 </context>
 <context>
     <name>SpeakChip</name>
     <message>
         <source>Speak   </source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek   </translation>
     </message>
 </context>
 <context>
     <name>SpeakerModelFolder</name>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet een sprekermodel (%1 of %2) in %3.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifier</name>
     <message>
         <source>Owner voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem van eigenaar</translation>
     </message>
     <message>
         <source>Recognises your voice in hands-free dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkent je stem bij handsfree dicteren.</translation>
     </message>
     <message>
         <source>No speaker model is installed in the models folder: your voice cannot be recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen sprekermodel geïnstalleerd in de modellenmap: je stem kan niet worden herkend.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
         <source>Couldn&apos;t decode audio at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon audio op %1 niet decoderen.</translation>
     </message>
     <message>
         <source>Need at least one enrollment sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minstens één stemvoorbeeld nodig.</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheet</name>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen die ik spreek</translation>
     </message>
     <message>
         <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg Whisper vast op je talen – automatisch herkennen is onbetrouwbaar bij korte fragmenten.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>BESCHIKBAAR</translation>
     </message>
 </context>
 <context>
     <name>SpokenLanguagesSheetModel</name>
     <message>
         <source>ACTIVE (PRIMARY)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIEF (HOOFDTAAL)</translation>
     </message>
     <message>
         <source>ACTIVE (PRIMARY FIRST)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIEF (HOOFDTAAL EERST)</translation>
     </message>
 </context>
 <context>
     <name>StepChoiceSaver</name>
     <message>
         <source>Your choice could not be saved, so Nolvar may not remember it. Continue again to go on anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je keuze kon niet worden opgeslagen, dus Nolvar onthoudt die misschien niet. Klik nogmaals op Doorgaan om toch verder te gaan.</translation>
     </message>
 </context>
 <context>
     <name>StepLabels</name>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemmingen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Leren</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Oefenen</translation>
     </message>
     <message>
         <source>First App</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste app</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckModel</name>
     <message>
         <source>I heard you say %1, but I wrote %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik hoorde je %1 zeggen, maar ik schreef %2.</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDeckSheet</name>
     <message>
         <source>Should I learn this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zal ik dit leren?</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>I heard you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik hoorde je zeggen</translation>
     </message>
     <message>
         <source>but I wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>maar ik schreef</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Teach Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer Nolvar</translation>
     </message>
     <message>
         <source>teach</source>
-        <translation type="unfinished"></translation>
+        <translation>leren</translation>
     </message>
     <message>
         <source>skip</source>
-        <translation type="unfinished"></translation>
+        <translation>overslaan</translation>
     </message>
     <message>
         <source>All caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bijgewerkt</translation>
     </message>
     <message>
         <source>I&apos;ll keep listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik blijf luisteren.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
     <message>
         <source>Generating suggestions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties maken…</translation>
     </message>
     <message>
         <source>No suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen suggesties</translation>
     </message>
 </context>
 <context>
     <name>SuggestionRow</name>
     <message>
         <source>Suggestion %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestie %1: %2</translation>
     </message>
     <message>
         <source>Press Tab to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Tab om te accepteren</translation>
     </message>
     <message>
         <source>Press Control %1 to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Ctrl %1 om in te voegen</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
 </context>
 <context>
     <name>SystemPane</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>OS permissions and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemtoestemmingen en updates.</translation>
     </message>
     <message>
         <source>REQUIRED PERMISSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>VEREISTE TOESTEMMINGEN</translation>
     </message>
     <message>
         <source>UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>UPDATES</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>Current build</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie</translation>
     </message>
 </context>
 <context>
     <name>SystemPaneModel</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLEREN</translation>
     </message>
     <message>
         <source>Update feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatefeed: %1</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen feed</translation>
     </message>
 </context>
 <context>
     <name>TonePresetLocalization</name>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel</translation>
     </message>
     <message>
         <source>Quick &amp; friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel &amp; vriendelijk</translation>
     </message>
     <message>
         <source>Work casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel zakelijk</translation>
     </message>
     <message>
         <source>Polished but human</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzorgd maar menselijk</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeel</translation>
     </message>
     <message>
         <source>Email-grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar voor e-mail</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professioneel</translation>
     </message>
     <message>
         <source>Buttoned-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Keurig en zakelijk</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Krachtig</translation>
     </message>
     <message>
         <source>Short &amp; strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort &amp; krachtig</translation>
     </message>
 </context>
 <context>
     <name>ToneStepView</name>
     <message>
         <source>Make it sound like you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat het klinken als jij.</translation>
     </message>
     <message>
         <source>Same thought, a different feeling. Pick your everyday tone and watch the example change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde gedachte, een ander gevoel. Kies je dagelijkse toon en zie het voorbeeld veranderen.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>TrackpadHoldDemo</name>
     <message>
         <source>Good. Now click again and keep holding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed. Klik nu nog eens en houd vast.</translation>
     </message>
     <message>
         <source>Holding. Speak while this stays lit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgehouden. Spreek zolang dit oplicht.</translation>
     </message>
     <message>
         <source>Perfect. Release finishes the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfect. Loslaten rondt de zin af.</translation>
     </message>
     <message>
         <source>Try it here: click, then click-and-hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het hier: klik, dan klikken en vasthouden.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadPracticeArea</name>
     <message>
         <source>Click · hold · release</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik · vasthouden · loslaten</translation>
     </message>
     <message>
         <source>Double-press and hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklikken en vasthouden om te dicteren</translation>
     </message>
 </context>
 <context>
     <name>TranslateTarget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>My second language</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn tweede taal</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar</translation>
     </message>
 </context>
 <context>
     <name>TryDictationCard</name>
     <message>
         <source>· Try dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>· Dicteren proberen</translation>
     </message>
 </context>
 <context>
     <name>TryDictationModel</name>
     <message>
         <source>Start a dictation right from this window. The result lands in your clipboard so you can paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start een dictaat direct vanuit dit venster. Het resultaat komt op je klembord, zodat je het overal kunt plakken.</translation>
     </message>
     <message>
         <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek gewoon – Nolvar neemt op. Klik op Stoppen als je klaar bent.</translation>
     </message>
     <message>
         <source>Polishing… cleaning up filler and applying your tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnen… stopwoorden weg, je toon erop.</translation>
     </message>
     <message>
         <source>Polished: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnd: “%1”</translation>
     </message>
     <message>
         <source>Start dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicteren starten</translation>
     </message>
     <message>
         <source>Stop &amp; polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen &amp; verfijnen</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
     <name>TryItStateLabel</name>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAAR</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>LUISTERT</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFIJNEN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>GEREED</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>MISLUKT</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie heeft geen eigen updater. Updates komen via je pakketbeheerder of de releases van het project.</translation>
     </message>
     <message>
         <source>Update checker is busy or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates is bezig of niet beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>UrlError</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek is geannuleerd.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij het verzoek.</translation>
     </message>
     <message>
         <source>A server with the specified hostname could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen server met deze hostnaam gevonden.</translation>
     </message>
     <message>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen verbinding maken met de server.</translation>
     </message>
     <message>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkverbinding is verbroken.</translation>
     </message>
     <message>
         <source>The Internet connection appears to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>De internetverbinding lijkt offline te zijn.</translation>
     </message>
     <message>
         <source>A secure connection to the server cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan geen beveiligde verbinding met de server worden gemaakt.</translation>
     </message>
     <message>
         <source>The server returned a bad response.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf een ongeldig antwoord.</translation>
     </message>
     <message>
         <source>The URL is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De URL wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>Too many HTTP redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel HTTP-omleidingen.</translation>
     </message>
     <message>
         <source>The server requires authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vereist authenticatie.</translation>
     </message>
     <message>
         <source>The server requires a client certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vereist een clientcertificaat.</translation>
     </message>
     <message>
         <source>The server can only be reached over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server is alleen bereikbaar via een beveiligde verbinding.</translation>
     </message>
 </context>
 <context>
     <name>UserSession</name>
     <message>
         <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de servers van Nolvar niet bereiken om je account te verwijderen. Meld je opnieuw aan en probeer het nogmaals via Account → Accountgegevens verwijderen.</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommandStore</name>
     <message>
         <source>Add a command name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een naam voor de opdracht toe.</translation>
     </message>
     <message>
         <source>Add at least one trigger phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg minstens één triggerzin toe.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlow</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>drempel %1</translation>
     </message>
     <message>
         <source>Currently enrolled with %1 templates. Re-enrolling replaces them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu ingeleerd met %1 sjablonen. Opnieuw inleren vervangt ze.</translation>
     </message>
     <message>
         <source>A voice profile cannot be made on this computer until a speaker model is installed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze computer kan pas een stemprofiel worden gemaakt als er een sprekermodel is geïnstalleerd. %1</translation>
     </message>
     <message>
         <source>%1 phrases recorded. Nolvar keeps sharpening your voiceprint as you use it — %2 templates so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zinnen opgenomen. Nolvar blijft je stemafdruk aanscherpen terwijl je het gebruikt – tot nu toe %2 sjablonen.</translation>
     </message>
     <message>
         <source>Threshold set to %1 dB · noise %2 dB · speech %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel op %1 dB · ruis %2 dB · spraak %3 dB</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw inleren</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <source>Pick at least one language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies minstens één taal</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Test my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn stem testen</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw testen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooien</translation>
     </message>
     <message>
         <source>That was too short — read the whole line, then press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat was te kort – lees de hele regel en druk dan op Stoppen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
-        <translation type="unfinished"></translation>
+        <translation>We konden je niet horen – controleer je microfoon en lees de regel opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>VoiceEnrollmentFlowView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Teach Nolvar your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer Nolvar je stem</translation>
     </message>
     <message>
         <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
-        <translation type="unfinished"></translation>
+        <translation>We nemen korte voorbeelden op in de talen die je spreekt – met verschillende volumes en intonaties – zodat continu luisteren alleen op JOUW stem reageert en alle anderen negeert (tv, Instagram, collega’s).</translation>
     </message>
     <message>
         <source>Which languages do you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke talen spreek je?</translation>
     </message>
     <message>
         <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>We nemen per taal %1 korte voorbeelden op met verschillende intonaties. Je stemafdruk herkent je dan in al die talen.</translation>
     </message>
     <message>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen: %1</translation>
     </message>
     <message>
         <source>%1 quick phrases — about a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 korte zinnen – ongeveer een minuut</translation>
     </message>
     <message>
         <source>Saving voiceprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk opslaan…</translation>
     </message>
     <message>
         <source>No voice profile on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen stemprofiel op deze computer</translation>
     </message>
     <message>
         <source>Voiceprint built</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk gemaakt</translation>
     </message>
     <message>
         <source>MIC TUNED FOR THIS DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFOON AFGESTEMD OP DIT APPARAAT</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Later aan te passen via Instellingen → Experimenteel.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Testresultaat</translation>
     </message>
     <message>
         <source>Test it</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Speak any phrase to verify your voice scores above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek een willekeurige zin in om te controleren of je stem boven de drempel scoort.</translation>
     </message>
     <message>
         <source>PASSED</source>
-        <translation type="unfinished"></translation>
+        <translation>GESLAAGD</translation>
     </message>
     <message>
         <source>BELOW THRESHOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>ONDER DE DREMPEL</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Helemaal klaar</translation>
     </message>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu luisteren reageert nu alleen als JIJ spreekt. Je stemafdruk past zich aan terwijl je de app gebruikt – elk geslaagd dictaat verfijnt hem.</translation>
     </message>
 </context>
 <context>
     <name>VoiceKeyParser</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>No key found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toets gevonden in “%1”.</translation>
     </message>
     <message>
         <source>Unknown key &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende toets “%1”.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg minstens één toets toe.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
         <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze knoppen bepalen hoe Nolvar beslist of een fragment stem is en of het jouw stem is. De standaarden zijn afgestemd op duizenden combinaties van microfoon en ruimte en werken voor de meeste opstellingen – wijzig ze alleen als je een probleem hebt gemeten dat je kunt beschrijven.</translation>
     </message>
     <message>
         <source>Reset all to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles terugzetten naar standaard</translation>
     </message>
     <message>
         <source>Reset all advanced tuning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geavanceerde afstelling herstellen?</translation>
     </message>
     <message>
         <source>Your customised values for all 10 advanced sliders will be cleared. Nolvar will fall back to your enrolment baseline (if you enrolled) or the shipped defaults. Sliders change immediately on the next utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eigen waarden voor alle 10 geavanceerde schuifregelaars worden gewist. Nolvar valt terug op de basis van je inleren (als je hebt ingeleerd) of de meegeleverde standaarden. Schuifregelaars werken direct vanaf de volgende uitspraak.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabAlwaysOnPanelModel</name>
     <message>
         <source>Capturing right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt nu op</translation>
     </message>
     <message>
         <source>Engaged, waiting for voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief, wacht op stem</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opwarmen…</translation>
     </message>
     <message>
         <source>Paused while Nolvar&apos;s own window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd terwijl het eigen venster van Nolvar vooraan staat</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>wasn&apos;t your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>was niet jouw stem</translation>
     </message>
     <message>
         <source>no speech heard</source>
-        <translation type="unfinished"></translation>
+        <translation>geen spraak gehoord</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation type="unfinished"></translation>
+        <translation>te kort</translation>
     </message>
     <message>
         <source>not for Nolvar</source>
-        <translation type="unfinished"></translation>
+        <translation>niet voor Nolvar</translation>
     </message>
     <message>
         <source>empty transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>lege transcriptie</translation>
     </message>
     <message>
         <source>Last skip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst overgeslagen: %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboard</name>
     <message>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon</translation>
     </message>
     <message>
         <source>Re-enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw inleren</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets</translation>
     </message>
     <message>
         <source>Mic is off until you press your dictation hotkey. Nothing is being captured right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>De microfoon staat uit tot je op je dicteersneltoets drukt. Er wordt nu niets opgenomen.</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen stemprofiel – elke stem activeert. Stel het in via het paneel Microfoon.</translation>
     </message>
     <message>
         <source>Matched “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” herkend</translation>
     </message>
     <message>
         <source>via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>via %1</translation>
     </message>
     <message>
         <source>Hearing: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoort: “%1”</translation>
     </message>
     <message>
         <source>matched</source>
-        <translation type="unfinished"></translation>
+        <translation>herkend</translation>
     </message>
     <message>
         <source>partials</source>
-        <translation type="unfinished"></translation>
+        <translation>deels</translation>
     </message>
     <message>
         <source>buf</source>
-        <translation type="unfinished"></translation>
+        <translation>buffer</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan</translation>
     </message>
     <message>
         <source>voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>stem</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>verzonden</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabDashboardModel</name>
     <message>
         <source>Voice profile ready · %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemprofiel klaar · %1 voorbeelden</translation>
     </message>
     <message>
         <source>Voice profile not set up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemprofiel nog niet ingesteld</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>%1 — hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – ingedrukt houden om te dicteren</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabEventRibbonModel</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem</translation>
     </message>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehoord</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnd</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden</translation>
     </message>
     <message>
         <source>Joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Samengevoegd</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestart</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gestopt</translation>
     </message>
     <message>
         <source>Utterance skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitspraak overgeslagen</translation>
     </message>
     <message>
         <source>Voice checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem gecontroleerd</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Getranscribeerd</translation>
     </message>
     <message>
         <source>Sent to focused app</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar actieve app verzonden</translation>
     </message>
     <message>
         <source>Joined utterances</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitspraken samengevoegd</translation>
     </message>
     <message>
         <source>Wake-word event</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoordgebeurtenis</translation>
     </message>
     <message>
         <source>App update event</source>
-        <translation type="unfinished"></translation>
+        <translation>App-updategebeurtenis</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabHybridRecognitionTuning</name>
     <message>
         <source>WAKE-WORD RECOGNITION</source>
-        <translation type="unfinished"></translation>
+        <translation>HERKENNING VAN ACTIVERINGSWOORD</translation>
     </message>
     <message>
         <source>Recognition engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenningsmethoden</translation>
     </message>
     <message>
         <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spraakherkenning en het geluidsmodel op het apparaat luisteren tegelijk; wie je activeringswoord het eerst herkent, activeert.</translation>
     </message>
     <message>
         <source>No fires yet — say a wake-word to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen activeringen – zeg een activeringswoord om te testen.</translation>
     </message>
     <message>
         <source>Advanced phoneme thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde foneemdrempels</translation>
     </message>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid van activeringswoord terugzetten naar standaard</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSource</name>
     <message>
         <source>MICROPHONE SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFOONBRON</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerapparaat</translation>
     </message>
     <message>
         <source>Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your browser, video calls, or other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar welke microfoon Nolvar luistert. Zet een microfoon vast om wijzigingen door je browser, videogesprekken of andere apps te negeren.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen…</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Losmaken</translation>
     </message>
     <message>
         <source>Open Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfooninstellingen openen</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
         <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spraakverwerking van het systeem staat aan – een invoer met echo- of ruisonderdrukking kan zachte stemmen dempen en je activeringswoord weigeren. Zet de invoer in je geluidsinstellingen terug op de gewone microfoon.</translation>
     </message>
     <message>
         <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon is ongewoon zacht terwijl je spreekt – misschien filtert een andere app hem.</translation>
     </message>
     <message>
         <source>Pinned device unavailable — using system default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezet apparaat niet beschikbaar – systeemstandaard wordt gebruikt.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabModeTuning</name>
     <message>
         <source>KEYBOARD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>TOETSENBORDAFSTELLING</translation>
     </message>
     <message>
         <source>Cancel echo from speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo van luidsprekers onderdrukken</translation>
     </message>
     <message>
         <source>Stops Nolvar hearing what your computer is playing back. Leave on unless your mic has its own echo cancellation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkomt dat Nolvar hoort wat je computer afspeelt. Laat aan, tenzij je microfoon eigen echo-onderdrukking heeft.</translation>
     </message>
     <message>
         <source>WAKE-WORD TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AFSTELLING ACTIVERINGSWOORD</translation>
     </message>
     <message>
         <source>ALWAYS-ON TUNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AFSTELLING ALTIJD AAN</translation>
     </message>
     <message>
         <source>Advanced timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde timing</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabPane</name>
     <message>
         <source>VoiceLab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemlab</translation>
     </message>
     <message>
         <source>See how Nolvar is listening, try out each mode, and tune what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie hoe Nolvar luistert, probeer elke modus en stel af wat ertoe doet.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord</translation>
     </message>
     <message>
         <source>Wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord</translation>
     </message>
     <message>
         <source>Always-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan</translation>
     </message>
     <message>
         <source>LIVE NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>NU LIVE</translation>
     </message>
     <message>
         <source>TRY IT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBEER HET</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Power-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor gevorderden</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Nolvar sound model · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar-geluidsmodel · %1</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabSharedRows</name>
     <message>
         <source>Voice-match strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengheid stemherkenning</translation>
     </message>
     <message>
         <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe zeker Nolvar moet zijn dat het jouw stem is voordat het transcribeert. Hoger = veiliger, maar weigert in een lawaaiige ruimte meer van je eigen uitspraken; lager = soepeler.</translation>
     </message>
     <message>
         <source>Polish intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijningsniveau</translation>
     </message>
     <message>
         <source>How much should I clean up your text after transcription? Fast stays local unless a saved snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel moet ik je tekst na de transcriptie opschonen? Snel blijft lokaal, tenzij een opgeslagen fragment past; dat ene dictaat gebruikt dan Netjes. Herschrijven maakt een volledig nieuwe opmaak.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabStrings</name>
     <message>
         <source>Hold %1 to dictate. Mic stays off the rest of the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd %1 ingedrukt om te dicteren. De rest van de tijd staat de microfoon uit.</translation>
     </message>
     <message>
         <source>Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg %1 om te dicteren. Luistert alleen naar je activeringswoord – er verlaat geen audio het apparaat tot het activeert.</translation>
     </message>
     <message>
         <source>Configure a wake phrase in the Wake-Word tuning section below to start dictating with your voice — no audio leaves the device until it triggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel hieronder bij Afstelling activeringswoord een zin in om met je stem te dicteren – er verlaat geen audio het apparaat tot die activeert.</translation>
     </message>
     <message>
         <source>Nolvar listens continuously and decides itself when to type. Only your verified voice gets transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar luistert continu en beslist zelf wanneer het typt. Alleen je geverifieerde stem wordt getranscribeerd.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstandaard</translation>
     </message>
     <message>
         <source>Unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend apparaat</translation>
     </message>
     <message>
         <source>Hearing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoort spraak</translation>
     </message>
     <message>
         <source>Maybe speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Misschien spraak</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Recording (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen (%1 s)</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>%1 fires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 activeringen</translation>
     </message>
     <message>
         <source>%1s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s geleden</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m geleden</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u geleden</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d geleden</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItModel</name>
     <message>
         <source>Try in this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer in deze modus</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Listening… speak now, then press Stop when you&apos;re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert… spreek nu en druk op Stoppen als je klaar bent.</translation>
     </message>
     <message>
         <source>Transcribing and polishing — should take a couple of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriberen en verfijnen – duurt een paar seconden.</translation>
     </message>
     <message>
         <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de knop en spreek gewoon. Altijd aan gebruikt de schuifregelaar voor spraakdetectie hierboven; pikt Nolvar je niet op, verlaag dan de drempel.</translation>
     </message>
     <message>
         <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de knop en zeg iets. We doen dezelfde transcriptie + verfijning als in een echte sessie met activeringswoord, maar het resultaat blijft in het Stemlab.</translation>
     </message>
     <message>
         <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de knop en spreek. We plakken niets in een andere app – de verfijnde tekst komt op je klembord om te bekijken.</translation>
     </message>
     <message>
         <source>(nothing transcribed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niets getranscribeerd)</translation>
     </message>
     <message>
         <source>(no polish output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen verfijnde uitvoer)</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabTryItRow</name>
     <message>
         <source>Heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehoord</translation>
     </message>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfijnd</translation>
     </message>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verfijnde tekst staat op je klembord – Ctrl+V om overal te plakken.</translation>
     </message>
 </context>
 <context>
     <name>VoiceLabWakeWordPanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Preparing wake-word detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectie van activeringswoord voorbereiden</translation>
     </message>
     <message>
         <source>Listening for your wake-word</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert naar je activeringswoord</translation>
     </message>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geblokkeerd: %1</translation>
     </message>
     <message>
         <source>Issue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem: %1</translation>
     </message>
 </context>
 <context>
     <name>VoicePane</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem</translation>
     </message>
     <message>
         <source>How Nolvar hears you — microphone, voice profile, and timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe Nolvar je hoort – microfoon, stemprofiel en timing.</translation>
     </message>
     <message>
         <source>VOICE PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>STEMPROFIEL</translation>
     </message>
     <message>
         <source>INPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>INVOER</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon</translation>
     </message>
     <message>
         <source>Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen die ik spreek</translation>
     </message>
     <message>
         <source>END OF DICTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>EINDE VAN DICTAAT</translation>
     </message>
     <message>
         <source>RECOGNITION SENSITIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>GEVOELIGHEID HERKENNING</translation>
     </message>
     <message>
         <source>ACOUSTIC WAKE MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>AKOESTISCH ACTIVERINGSMODEL</translation>
     </message>
     <message>
         <source>Acoustic wake-word model</source>
-        <translation type="unfinished"></translation>
+        <translation>Akoestisch model voor activeringswoord</translation>
     </message>
     <message>
         <source>A second, sound-based ear for the wake word that works in any language and accent, alongside speech recognition. Turn off if you notice false activations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tweede, op geluid gebaseerd oor voor het activeringswoord dat in elke taal en elk accent werkt, naast spraakherkenning. Zet het uit als je onterechte activeringen merkt.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>HERSTELLEN</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Steminstellingen terugzetten naar standaard</translation>
     </message>
     <message>
         <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wist de zeven stemwaarden (max. lengte, stiltedetectie, eindwoordzekerheid, voorloop/uitloop van activeringswoord, RMS-ondergrens, snelle route). Pauze aan het eind van een uitspraak en samenvoegen hebben hun eigen herstelknop in het Stemlab.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Reset voice settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Steminstellingen terugzetten naar standaard?</translation>
     </message>
     <message>
         <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit zet de meegeleverde standaarden terug voor de zeven stemwaarden (max. dictaatlengte, gevoeligheid van stiltedetectie, eindwoordzekerheid, voorloop/uitloop van activeringswoord, RMS-ondergrens en snelle route voor lange uitspraken). Pauze aan het eind van een uitspraak en samenvoegen blijven – herstel die in het Stemlab. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>VoicePaneModel</name>
     <message>
         <source>Re-enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Je stem opnieuw inleren</translation>
     </message>
     <message>
         <source>Enroll my voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn stem inleren</translation>
     </message>
     <message>
         <source>Voiceprint saved on this computer. Always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemafdruk opgeslagen op deze computer. Continu luisteren reageert alleen op jou.</translation>
     </message>
     <message>
         <source>Record %1 short phrases so always-listening only fires for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem %1 korte zinnen op, zodat continu luisteren alleen op jou reageert.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper herkent automatisch – werkt slecht. Kies de jouwe.</translation>
     </message>
     <message>
         <source>Used to pin Whisper transcription. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt om de taal van Whisper-transcriptie vast te leggen. %1</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished"></translation>
+        <translation>KIEZEN</translation>
     </message>
 </context>
 <context>
     <name>VoicePipeline</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicteren</translation>
     </message>
     <message>
         <source>Runs one dictation from the hotkey to the checked recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voert één dictaat uit, van de sneltoets tot de gecontroleerde opname.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordDetector</name>
     <message>
         <source>Wake-word detector did not receive audio from ambient listener</source>
-        <translation type="unfinished"></translation>
+        <translation>De detector voor activeringswoorden kreeg geen audio van de achtergrondmicrofoon</translation>
     </message>
     <message>
         <source>No wake-word recognition lane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen herkenning voor activeringswoorden beschikbaar.</translation>
     </message>
     <message>
         <source>Wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenning van activeringswoord</translation>
     </message>
     <message>
         <source>On-device speech recognition listening for your wake words. Required only in wake-word listen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakherkenning op het apparaat die luistert naar je activeringswoorden. Alleen nodig in de luistermodus Activeringswoord.</translation>
     </message>
     <message>
         <source>Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenning van activeringswoord blijft mislukken: %1. Zet Handsfree uit en weer aan om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-engine mislukt: %1</translation>
     </message>
     <message>
         <source>Wake-word is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord is gepauzeerd bij Bluetooth-audio.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor spraakherkenning geweigerd.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot microfoon geweigerd.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakherkenning is niet beschikbaar voor deze taal.</translation>
     </message>
 </context>
 <context>
     <name>WakeWordPhraseRules</name>
     <message>
         <source>Too short — needs at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te kort – minstens %1 tekens nodig.</translation>
     </message>
     <message>
         <source>Already a brand default — works everywhere already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al een standaardwoord – werkt al overal.</translation>
     </message>
     <message>
         <source>Already in this app&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat al in de lijst van deze app.</translation>
     </message>
     <message>
         <source>Max %1 per app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. %1 per app.</translation>
     </message>
 </context>
 <context>
     <name>WebAuthMessages</name>
     <message>
         <source>Sign-in failed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden mislukt. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Nolvar returned an invalid sign-in response. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar gaf een ongeldig aanmeldantwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Nolvar niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden met Google is tijdelijk niet beschikbaar. Meld je aan met Apple of probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>This sign-in request expired. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit aanmeldverzoek is verlopen. Begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>This sign-in request could not be verified. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit aanmeldverzoek kon niet worden gecontroleerd. Begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>Your web sign-in is no longer valid. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je webaanmelding is niet meer geldig. Begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>The sign-in request was rejected. Start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aanmeldverzoek is geweigerd. Begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar kon de aanmelding niet afronden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in request securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het aanmeldverzoek niet veilig opslaan.</translation>
     </message>
     <message>
         <source>Couldn&apos;t build the sign-in URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de aanmeld-URL niet maken.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the sign-in page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de aanmeldpagina niet openen.</translation>
     </message>
     <message>
         <source>This sign-in request expired — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit aanmeldverzoek is verlopen – begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het aanmeldresultaat niet veilig opslaan. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The sign-in callback was incomplete — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>De terugkoppeling van de aanmelding was onvolledig – begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>No sign-in is in progress on this computer — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen aanmelding op deze computer – begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>This sign-in link is no longer active — start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze aanmeldlink is niet meer actief – begin opnieuw vanuit de app.</translation>
     </message>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze aanmeldlink was niet geldig voor deze aanmelding. Rond de aanmelding af in je browser, of begin opnieuw vanuit de app.</translation>
     </message>
 </context>
 </TS>
