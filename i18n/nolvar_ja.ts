@@ -325,6 +325,45 @@
     </message>
 </context>
 <context>
+    <name>AlwaysListenModeTexts</name>
+    <message>
+        <source>ALWAYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAKE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on</source>
+        <translation type="unfinished">常時有効</translation>
+    </message>
+    <message>
+        <source>Wake word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished">キーボード</translation>
+    </message>
+    <message>
+        <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AmbientListener</name>
     <message>
         <source>Couldn&apos;t start ambient listener: </source>
@@ -825,6 +864,13 @@
     </message>
 </context>
 <context>
+    <name>AppcastReader</name>
+    <message>
+        <source>The update feed holds no channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppcastUpdater</name>
     <message>
         <source>The update feed must be served over HTTPS.</source>
@@ -869,6 +915,10 @@
     <message>
         <source>The update could not be saved in %1.</source>
         <translation>%1 に更新を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -940,6 +990,61 @@
     <message>
         <source>Input audio format unavailable (%1Hz / %2ch).</source>
         <translation>入力音声フォーマットを利用できません（%1Hz / %2ch）。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioRecorderTexts</name>
+    <message>
+        <source>Microphone permission not granted</source>
+        <translation type="unfinished">マイクへのアクセスが許可されていません</translation>
+    </message>
+    <message>
+        <source>Input audio format unavailable (read raised on torn-down route).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start recording: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone permission denied.</source>
+        <translation type="unfinished">マイクへのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Already recording.</source>
+        <translation type="unfinished">すでに録音中です。</translation>
+    </message>
+    <message>
+        <source>No active recording session.</source>
+        <translation type="unfinished">録音セッションがありません。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the recording: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio system is waking up — try again in a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records hotkey dictations from the microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording was cancelled before it started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1206,49 @@
     <message>
         <source>Reset</source>
         <translation>リセット</translation>
+    </message>
+    <message>
+        <source>How many suggestion options appear in the dropdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time the typing pause needs to be before suggestions appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutocompletePaneTexts</name>
+    <message>
+        <source>%1 · permanently locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestions appear as you type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast (100ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced (200ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calm (300ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lazy (500ms)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1586,10 +1734,32 @@
     </message>
 </context>
 <context>
+    <name>DictationModeTexts</name>
+    <message>
+        <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 permission is required before switching dictation modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
         <translation>必要なサービスを利用できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DictationRemoteFlow</name>
+    <message>
+        <source>The voice command failed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2025,29 @@
     </message>
 </context>
 <context>
+    <name>EndWordError</name>
+    <message>
+        <source>Audio engine failed: %1</source>
+        <translation type="unfinished">オーディオエンジンが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>End-word watcher is paused on Bluetooth audio routes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Recognition permission denied.</source>
+        <translation type="unfinished">音声認識の許可が拒否されました。</translation>
+    </message>
+    <message>
+        <source>Microphone permission denied.</source>
+        <translation type="unfinished">マイクへのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <translation type="unfinished">このロケールでは音声認識を利用できません。</translation>
+    </message>
+</context>
+<context>
     <name>EndWordWatcher</name>
     <message>
         <source>End words</source>
@@ -1863,6 +2056,61 @@
     <message>
         <source>Closes a hands-free dictation when you say an end word.</source>
         <translation>終了ワードを言うと、ハンズフリーの音声入力を終えます。</translation>
+    </message>
+</context>
+<context>
+    <name>ExecutionErrorTexts</name>
+    <message>
+        <source>Couldn&apos;t find %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find shortcut %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t run shortcut %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility permission is required to run keyboard commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the keyboard event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell Nolvar which app to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell Nolvar which shortcut to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell Nolvar what to search for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find a focused window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2473,62 @@
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
+    <message>
+        <source>FAILED · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARMING…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEADSET · SAFE MIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STITCHING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LISTENING</source>
+        <translation type="unfinished">リッスン中</translation>
+    </message>
+    <message>
+        <source>POLISHING</source>
+        <translation type="unfinished">仕上げ中</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished">完了</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation type="unfinished">準備完了</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished">オフ</translation>
+    </message>
+    <message>
+        <source>Sending 15 min report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent %1 · stored yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent %1 · stored no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
@@ -2323,6 +2627,10 @@
         <source>Retry this operation</source>
         <translation>この操作を再試行</translation>
     </message>
+    <message>
+        <source>TASKS</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeGreetingModel</name>
@@ -2400,6 +2708,29 @@
     <message>
         <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
         <translation>どこでも押すと音声入力を始めます。よく使うアプリと重ならない組み合わせを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyPreferenceService</name>
+    <message>
+        <source>Globe (Fn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+Shift+Space</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3533,10 @@
         <source>The settings open once the setup in the Nolvar window is done.</source>
         <translation>Nolvar ウィンドウでの設定が終わると、設定を開けます。</translation>
     </message>
+    <message>
+        <source>Nolvar — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -3399,6 +3734,57 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>PaneSettingsTexts</name>
+    <message>
+        <source>Max dictation length</source>
+        <translation type="unfinished">音声入力の最大の長さ</translation>
+    </message>
+    <message>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-of-utterance pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stitching window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you start speaking again within this window, both utterances become one message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence detection sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasteFailedContent</name>
     <message>
         <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
@@ -3410,6 +3796,30 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
         <translation>Nolvar はフォーカス中の入力欄を確認できなかったため入力しませんでした。テキストはクリップボードにあります。</translation>
+    </message>
+    <message>
+        <source>Accessibility permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another window came to the front before the paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to paste dictations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3938,69 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Open Settings</source>
         <translation>設定を開く</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionWatcherTexts</name>
+    <message>
+        <source>Microphone</source>
+        <translation type="unfinished">マイク</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required to record dictation audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required to paste polished text into the focused app via Ctrl+V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission watcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone permission not yet requested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone permission state unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional permissions pending: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4008,6 +4481,93 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>ReadinessTexts</name>
+    <message>
+        <source>Starting up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting microphone</source>
+        <translation type="unfinished">マイクを起動しています</translation>
+    </message>
+    <message>
+        <source>Loading wake-word recogniser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warming up voice detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating voice gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading voice model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Speech Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Recognition denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Input Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Monitoring denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enroll your voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished">オフライン</translation>
+    </message>
+    <message>
+        <source>Backend unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headset mic guarded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecentDictationsModel</name>
     <message>
         <source>Today</source>
@@ -4016,6 +4576,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Yesterday</source>
         <translation>昨日</translation>
+    </message>
+</context>
+<context>
+    <name>RetryError</name>
+    <message>
+        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This event isn&apos;t retryable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4714,57 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, auto-restart) runs automatically for most failures — the Restart button is for cases where automatic recovery has exhausted its budget.</source>
         <translation>サービスの状態はアプリの起動ごとに作り直されます。ほとんどの失敗ではバックグラウンドの回復（再試行、監視、自動再起動）が自動で行われます。「再起動」ボタンは自動回復が上限に達したときに使います。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPaneTexts</name>
+    <message>
+        <source>Activation</source>
+        <translation type="unfinished">起動</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished">仕上げ</translation>
+    </message>
+    <message>
+        <source>After paste</source>
+        <translation type="unfinished">貼り付け後</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished">インターフェイス</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished">システム</translation>
+    </message>
+    <message>
+        <source>Smart Typing</source>
+        <translation type="unfinished">スマート入力</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished">アカウント</translation>
+    </message>
+    <message>
+        <source>Data &amp; Privacy</source>
+        <translation type="unfinished">データとプライバシー</translation>
+    </message>
+    <message>
+        <source>Voice Lab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5742,30 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Update checker is busy or unavailable.</source>
         <translation>更新の確認が使用中か、利用できません。</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6131,6 +6781,33 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Runs one dictation from the hotkey to the checked recording.</source>
         <translation>ホットキーから録音の確認まで、1 回の音声入力を実行します。</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceTuningTexts</name>
+    <message>
+        <source>0.3 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.6 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.0 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MIN</source>
+        <translation type="unfinished">%1 分</translation>
+    </message>
+    <message>
+        <source>%1 S</source>
+        <translation type="unfinished">%1 秒</translation>
     </message>
 </context>
 <context>
