@@ -3,9 +3,8 @@
 // the kind elsewhere or where the theme lacks it, so the orb in the dictation's colours shows.
 #include "App/Shell/TrayIcon.h"
 #include "support/BuildTree.h"
+#include "support/SymbolicIconTheme.h"
 
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
@@ -13,21 +12,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// A hicolor theme under `root` holding the symbolic icon where an install puts it.
-bool installSymbolicIcon(const QString &root)
-{
-    const QString folder = root + u"/hicolor/symbolic/apps"_s;
-    QFile index(root + u"/hicolor/index.theme"_s);
-    if (!QDir().mkpath(folder) || !index.open(QIODevice::WriteOnly))
-        return false;
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=symbolic/apps\n\n"
-                "[symbolic/apps]\nMinSize=16\nSize=16\nMaxSize=512\nType=Scalable\n");
-    return QFile::copy(BuildTree::path(NOLVAR_SYMBOLIC_ICON), folder + u"/app.nolvar.Nolvar-symbolic.svg"_s);
-}
-}
 
 class TestTrayIcon : public QObject
 {
@@ -37,7 +21,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_themes.isValid());
-        QVERIFY(installSymbolicIcon(m_themes.path()));
+        QVERIFY(writeSymbolicIconTheme(m_themes.path(), BuildTree::path(NOLVAR_SYMBOLIC_ICON)));
     }
 
     void cleanup()
