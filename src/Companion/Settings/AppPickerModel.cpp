@@ -6,6 +6,7 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/AppIconProvider.h"
 #include "Core/AppIdentity.h"
+#include "Models/ModelContainer.h"
 
 #include <QQmlEngine>
 #include <QUrl>
