@@ -144,7 +144,8 @@ int main(int argc, char *argv[])
             delegate.applicationDidBecomeActive();
     });
     const auto menu = MenuBarMenu::fromContainer(container);
-    menu->attach(shell.trayIcon().systemTrayIcon());
+    menu->attach(shell.trayIcon().systemTrayIcon(),
+                 TrayIcon::symbolicVariant(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
     QObject::connect(menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
                      [&](std::optional<AppRoute> route) { openCompanion(shell, appState, eventLog, route); });
     QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);

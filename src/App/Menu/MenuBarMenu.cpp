@@ -56,6 +56,8 @@ struct MenuBarMenu::Private {
     QAction *settings = nullptr;
     QAction *quit = nullptr;
     QList<QPointer<QSystemTrayIcon>> icons;
+    // Icons that keep one picture whatever the phase (a panel's monochrome one).
+    QList<QPointer<QSystemTrayIcon>> fixedIcons;
     std::optional<IconState> shownIconState;
     // Bumped by every input-device change so the status line is worked out again.
     quint64 audioRouteVersion = 0;
@@ -144,8 +146,17 @@ QMenu *MenuBarMenu::menu() const
 
 void MenuBarMenu::attach(QSystemTrayIcon &icon)
 {
+    attach(icon, QIcon());
+}
+
+void MenuBarMenu::attach(QSystemTrayIcon &icon, const QIcon &fixedPicture)
+{
     icon.setContextMenu(d->menu.get());
     d->icons.append(&icon);
+    if (!fixedPicture.isNull()) {
+        icon.setIcon(fixedPicture);
+        d->fixedIcons.append(&icon);
+    }
     d->shownIconState.reset();
     refreshState();
 }
@@ -222,7 +233,7 @@ void MenuBarMenu::refreshState()
     for (const auto &icon : std::as_const(d->icons)) {
         if (!icon)
             continue;
-        if (iconChanged)
+        if (iconChanged && !d->fixedIcons.contains(icon))
             icon->setIcon(OrbIcon::forState(state));
         icon->setToolTip(tooltip);
     }

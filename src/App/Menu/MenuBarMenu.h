@@ -21,6 +21,7 @@ class EventLog;
 class HotkeyPreferenceService;
 class LocalizationController;
 class QAction;
+class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 class ServiceHealthCoordinator;
@@ -59,8 +60,10 @@ public:
     [[nodiscard]] static std::unique_ptr<MenuBarMenu> fromContainer(Container &container, QObject *parent = nullptr);
 
     // Makes the menu the icon's context menu and keeps the icon and its tooltip following the
-    // dictation phase. The menu stays owned here; attach once per icon.
+    // dictation phase; with `fixedPicture` the icon shows that picture in every phase and only
+    // its tooltip follows. The menu stays owned here; attach once per icon.
     void attach(QSystemTrayIcon &icon);
+    void attach(QSystemTrayIcon &icon, const QIcon &fixedPicture);
 
     [[nodiscard]] QMenu *menu() const;
     // The header's text in the interface language.

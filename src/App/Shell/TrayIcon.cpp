@@ -3,6 +3,11 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -40,6 +45,24 @@ TrayIcon::TrayIcon(QObject *parent)
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             Q_EMIT openRequested();
     });
+}
+
+bool TrayIcon::desktopPrefersSymbolic(const QString &currentDesktop)
+{
+    // XDG_CURRENT_DESKTOP is a colon-separated list, most specific first ("ubuntu:GNOME").
+    static const QStringList monochromePanels{u"GNOME"_s, u"Unity"_s, u"Pantheon"_s, u"Budgie"_s};
+    const QStringList names = currentDesktop.split(u':', Qt::SkipEmptyParts);
+    return std::any_of(names.begin(), names.end(), [](const QString &name) {
+        return monochromePanels.contains(name.trimmed(), Qt::CaseInsensitive);
+    });
+}
+
+QIcon TrayIcon::symbolicVariant(const QString &currentDesktop)
+{
+    const QString name = QString::fromLatin1(symbolicIconName);
+    if (!desktopPrefersSymbolic(currentDesktop) || !QIcon::hasThemeIcon(name))
+        return {};
+    return QIcon::fromTheme(name);
 }
 
 bool TrayIcon::isTrayAvailable()

@@ -1,5 +1,6 @@
 // The tray icon: the application's presence from launch to exit. The tray menu attaches to the
-// icon it exposes; notices the user must see once go out as its balloon messages.
+// icon it exposes; notices the user must see once go out as its balloon messages. It also knows
+// which picture the desktop's panel wants: the coloured orb, or a monochrome one of the theme.
 #pragma once
 
 #include <QObject>
@@ -17,6 +18,15 @@ public:
     // A tray is there to show the icon in; without one the icon waits and the window stays
     // reachable by launching the application again.
     [[nodiscard]] static bool isTrayAvailable();
+
+    // The theme's monochrome icon of the application where the desktop draws every icon of its
+    // panel in the panel's own ink (GNOME's top bar and the desktops built on it); none on other
+    // desktops, whose trays show application icons in colour, and none when the icon theme
+    // lacks it (a build that was never installed): the orb in the dictation's colours shows then.
+    // `currentDesktop` is XDG_CURRENT_DESKTOP.
+    [[nodiscard]] static QIcon symbolicVariant(const QString &currentDesktop);
+    [[nodiscard]] static bool desktopPrefersSymbolic(const QString &currentDesktop);
+    static constexpr char symbolicIconName[] = "app.nolvar.Nolvar-symbolic";
 
     void show();
     void retranslate();

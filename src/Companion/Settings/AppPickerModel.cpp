@@ -1,9 +1,12 @@
 #include "Companion/Settings/AppPickerModel.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
+#include "Companion/CompanionServices.h"
+#include "Companion/Settings/AppPickerRecordedApps.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/AppIconProvider.h"
 #include "Core/AppIdentity.h"
+#include "Models/ModelContainer.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -11,19 +14,21 @@
 using namespace Qt::StringLiterals;
 
 AppPickerModel::AppPickerModel(QObject *parent)
-    : AppPickerModel(SettingsServices::installedApps(), SettingsServices::perApp(), parent)
+    : AppPickerModel(SettingsServices::installedApps(), SettingsServices::perApp(), CompanionServices::store(), parent)
 {
 }
 
-AppPickerModel::AppPickerModel(InstalledAppsScanner *scanner, PerAppSettingsService *perApp, QObject *parent)
+AppPickerModel::AppPickerModel(InstalledAppsScanner *scanner, PerAppSettingsService *perApp, ModelContainer *records,
+                               QObject *parent)
     : QAbstractListModel(parent)
     , m_scanner(scanner)
+    , m_records(records)
     , m_perApp(perApp)
 {
     if (m_scanner)
         connect(m_scanner, &InstalledAppsScanner::appsChanged, this, &AppPickerModel::rebuild);
     // What the scanner holds from its last scan shows until the new one lands.
-    m_rows = filtered(m_scanner ? m_scanner->apps() : QList<InstalledAppsScanner::InstalledApp>(), m_query);
+    m_rows = filtered(offered(), m_query);
 }
 
 void AppPickerModel::classBegin()
@@ -46,6 +51,15 @@ AppPickerModel::filtered(const QList<InstalledAppsScanner::InstalledApp> &apps, 
     return kept;
 }
 
+QList<InstalledAppsScanner::InstalledApp> AppPickerModel::offered() const
+{
+    QList<InstalledAppsScanner::InstalledApp> apps = m_scanner ? m_scanner->apps()
+                                                               : QList<InstalledAppsScanner::InstalledApp>();
+    if (m_records)
+        apps += AppPickerRecordedApps::notInstalled(*m_records, apps);
+    return apps;
+}
+
 void AppPickerModel::setQuery(const QString &query)
 {
     if (m_query == query)
@@ -59,7 +73,7 @@ void AppPickerModel::rebuild()
 {
     const qsizetype before = m_rows.size();
     beginResetModel();
-    m_rows = filtered(m_scanner ? m_scanner->apps() : QList<InstalledAppsScanner::InstalledApp>(), m_query);
+    m_rows = filtered(offered(), m_query);
     endResetModel();
     if (before != m_rows.size())
         Q_EMIT countChanged();

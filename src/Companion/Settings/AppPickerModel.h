@@ -1,5 +1,6 @@
-// The installed-application picker's list: the scanner's applications but this one, narrowed by
-// the search text; a pick makes sure the application has a settings record (an untouched one for
+// The application picker's list: the scanner's applications but this one, then, where it is given
+// the dictation records, the applications dictated into that have no desktop entry; narrowed by
+// the search text. A pick makes sure the application has a settings record (an untouched one for
 // a new application, a stored one left exactly as it is) and reports its identifier.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+class ModelContainer;
 class PerAppSettingsService;
 
 class AppPickerModel : public QAbstractListModel, public QQmlParserStatus
@@ -28,7 +30,9 @@ public:
     };
 
     explicit AppPickerModel(QObject *parent = nullptr);
-    AppPickerModel(InstalledAppsScanner *scanner, PerAppSettingsService *perApp, QObject *parent = nullptr);
+    // Without `records` only installed applications are offered.
+    AppPickerModel(InstalledAppsScanner *scanner, PerAppSettingsService *perApp, ModelContainer *records = nullptr,
+                   QObject *parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -59,8 +63,10 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    [[nodiscard]] QList<InstalledAppsScanner::InstalledApp> offered() const;
 
     QPointer<InstalledAppsScanner> m_scanner;
+    QPointer<ModelContainer> m_records;
     QPointer<PerAppSettingsService> m_perApp;
     QList<InstalledAppsScanner::InstalledApp> m_rows;
     QString m_query;

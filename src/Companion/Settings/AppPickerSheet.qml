@@ -4,10 +4,11 @@ import QtQuick.Templates as T
 import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
 
-// The installed applications to add one to the Apps list: searched by name or identifier, read
-// afresh each time the sheet opens. A pick makes sure the application has settings and hands its
-// identifier on; the sheet never closes itself. Another list (the Smart Typing pane's) brings its
-// own model and title; an application its model calls locked carries a badge.
+// The applications to add one to the Apps list (the installed ones, then those dictated into that
+// have no desktop entry): searched by name or identifier, read afresh each time the sheet opens. A
+// pick makes sure the application has settings and hands its identifier on; the sheet never closes
+// itself. Another list (the Smart Typing pane's) brings its own model and title; an application its
+// model calls locked carries a badge.
 Popup {
     id: sheet
 

@@ -11,7 +11,7 @@ AutocompleteAppPickerModel::AutocompleteAppPickerModel(QObject *parent)
 
 AutocompleteAppPickerModel::AutocompleteAppPickerModel(InstalledAppsScanner *scanner,
                                                        AutocompleteSettingsService *service, QObject *parent)
-    : AppPickerModel(scanner, nullptr, parent)
+    : AppPickerModel(scanner, nullptr, nullptr, parent)
     , m_service(service)
 {
 }

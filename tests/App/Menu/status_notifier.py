@@ -135,11 +135,13 @@ def menu(service):
     _, item, menu_object = item_objects(service)
     tooltip = item.Get(ITEM, "ToolTip", dbus_interface=PROPERTIES)
     icon = item.Get(ITEM, "IconPixmap", dbus_interface=PROPERTIES)
+    icon_name = item.Get(ITEM, "IconName", dbus_interface=PROPERTIES)
     _, root = menu_object.GetLayout(0, -1, dbus.Array([], signature="s"), dbus_interface=MENU)
     print(json.dumps({
         "tooltip": str(tooltip[2]),
         "icon_bytes": sum(len(pixmap[2]) for pixmap in icon),
         "icon_sum": sum(sum(bytearray(pixmap[2])) for pixmap in icon) % 1000003,
+        "icon_name": str(icon_name),
         "menu": layout_node(root),
     }, ensure_ascii=False))
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +112,29 @@ private Q_SLOTS:
         QCOMPARE(rig.menu.statusLabel(), status);
         QCOMPARE(rig.menu.menu()->actions().first()->text(), status);
         QCOMPARE(rig.menu.iconState(), icon);
+    }
+
+    // An icon given one picture keeps it through every phase while its tooltip follows the
+    // phase; an icon attached without one shows the orb of each phase.
+    void aFixedPictureStaysThroughThePhases()
+    {
+        MenuRig rig;
+        QPixmap mark(16, 16);
+        mark.fill(Qt::black);
+        const QIcon fixed(mark);
+        QSystemTrayIcon panel;
+        QSystemTrayIcon coloured;
+        rig.menu.attach(panel, fixed);
+        rig.menu.attach(coloured);
+        const qint64 idleKey = coloured.icon().cacheKey();
+        QCOMPARE(panel.icon().cacheKey(), fixed.cacheKey());
+
+        rig.appState.setDictationPhase(DictationPhase::listening(0.5, 0.2f));
+        QCOMPARE(rig.menu.iconState(), MenuBarMenu::IconState::listening);
+        QCOMPARE(panel.icon().cacheKey(), fixed.cacheKey());
+        QCOMPARE(panel.toolTip(), u"Nolvar — Listening…"_s);
+        QVERIFY(coloured.icon().cacheKey() != idleKey);
+        QCOMPARE(coloured.toolTip(), panel.toolTip());
     }
 
     // A device change recomputes the line even when nothing else announced a change.

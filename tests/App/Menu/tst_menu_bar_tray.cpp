@@ -2,14 +2,18 @@
 // over D-Bus by a stand-in watcher, follows the dictation phase and the interface language.
 #include "MenuRig.h"
 #include "support/BuildTree.h"
+#include "support/SymbolicIconTheme.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +42,8 @@ struct Reading {
     QString tooltip;
     qint64 iconSum = 0;
     QJsonObject root;
+    // The theme icon the item names for the host to look up itself; empty for pixels only.
+    QString iconName;
 
     // Top-level rows: the label, or "-" for a separator.
     [[nodiscard]] QStringList rows() const { return labels(root); }
@@ -143,11 +149,44 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
     }
 
+    // A panel that wants a monochrome icon is handed the theme's symbolic icon by name, so it
+    // draws it in its own ink, and keeps that name through the phases.
+    void aFixedThemeIconReachesTheHostByName()
+    {
+        QTemporaryDir themes;
+        QVERIFY(writeSymbolicIconTheme(themes.path(), BuildTree::path(NOLVAR_SYMBOLIC_ICON)));
+        const QStringList savedPaths = QIcon::themeSearchPaths();
+        const QString savedTheme = QIcon::themeName();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(savedPaths);
+            QIcon::setThemeName(savedTheme);
+        });
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(u"hicolor"_s);
+        const QString name = u"app.nolvar.Nolvar-symbolic"_s;
+        QVERIFY(QIcon::hasThemeIcon(name));
+
+        m_output.clear();
+        MenuRig rig;
+        QSystemTrayIcon icon;
+        rig.menu.attach(icon, QIcon::fromTheme(name));
+        icon.show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.append(m_watcher.readAllStandardOutput()).contains("registered "), 10000);
+        const QString service =
+            QString::fromUtf8(m_output.mid(m_output.lastIndexOf("registered ") + 11)).section(u'\n', 0, 0).trimmed();
+        QCOMPARE(read(service).iconName, name);
+        rig.appState.setDictationPhase(DictationPhase::listening(0.5, 0.2f));
+        const Reading listening = read(service);
+        QCOMPARE(listening.iconName, name);
+        QCOMPARE(listening.tooltip, u"Nolvar — Listening…"_s);
+    }
+
 private:
     Reading read(const QString &service)
     {
         const QJsonObject json = QJsonDocument::fromJson(runReader({u"menu"_s, service})).object();
-        return {json.value(u"tooltip"_s).toString(), json.value(u"icon_sum"_s).toInteger(), json.value(u"menu"_s).toObject()};
+        return {json.value(u"tooltip"_s).toString(), json.value(u"icon_sum"_s).toInteger(),
+                json.value(u"menu"_s).toObject(), json.value(u"icon_name"_s).toString()};
     }
 
     QProcess m_watcher;

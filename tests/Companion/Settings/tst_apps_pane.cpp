@@ -13,6 +13,7 @@
 #include "Companion/Settings/AppSettingsEditorModel.h"
 #include "Companion/Shared/AppIconProvider.h"
 #include "Health/GlobalListenMode.h"
+#include "Models/KeyboardDictation.h"
 #include "Models/ModelContext.h"
 #include "Models/TonePreset.h"
 #include "TextDelivery/DeliverySettings.h"
@@ -47,6 +48,15 @@ QString delayKey(const QString &id)
 QString flagKey(const QString &id)
 {
     return DeliverySettings::perApplicationKey(DeliverySettings::postActionConfiguredPrefix, id);
+}
+
+// A dictation delivered to `host` `minutesAgo` minutes before the world's now, saved in its store.
+void dictated(AppsWorld &world, const QString &host, int minutesAgo)
+{
+    const QDateTime at = world.clock.now().addSecs(-60 * minutesAgo);
+    world.store->mainContext().insert(std::make_shared<KeyboardDictation>(QUuid::createUuid(), u"hi"_s, u"Hi."_s, host,
+                                                                          QString(), QString(), at, 1, 1.0));
+    QVERIFY(world.store->mainContext().save());
 }
 
 // An editor over the world's services, opened on `id`.
@@ -221,6 +231,46 @@ private Q_SLOTS:
         QCOMPARE(picked.at(1).at(0).toString(), u"slack"_s);
         QCOMPARE(picker.pick(5), QString());
         QCOMPARE(picked.count(), 2);
+    }
+
+    // A window without a desktop entry is recorded by its class: such an application is offered
+    // after the installed ones, newest dictation first, once, by the name the history shows; a
+    // host that is an installed entry in another case, a spoken command and Nolvar's own try-out
+    // are not offered again.
+    void pickerOffersApplicationsDictatedIntoWithoutAnEntry()
+    {
+        AppsWorld world;
+        world.install(u"org.gnome.TextEditor"_s, u"Text Editor"_s);
+        dictated(world, u"Sublime_text"_s, 30);
+        dictated(world, u"kitty"_s, 20);
+        dictated(world, u"Sublime_text"_s, 10);
+        dictated(world, u"org.gnome.texteditor"_s, 5);
+        dictated(world, u"app.nolvar.Nolvar.command"_s, 4);
+        dictated(world, u"app.nolvar.Nolvar"_s, 3);
+        dictated(world, QString(), 2);
+        world.scanner.refresh();
+        AppPickerModel picker(&world.scanner, &world.perApp, world.store.get());
+        QAbstractItemModelTester tester(&picker, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(picker.count(), 3);
+        QCOMPARE(column(picker, AppPickerModel::ApplicationIDRole),
+                 (QStringList{u"org.gnome.TextEditor"_s, u"Sublime_text"_s, u"kitty"_s}));
+        QCOMPARE(column(picker, AppPickerModel::DisplayNameRole),
+                 (QStringList{u"Text Editor"_s, u"Sublime_text"_s, u"Kitty"_s}));
+
+        // Searched like the others; picked, it gets its untouched record and is listed as added.
+        picker.setQuery(u"KIT"_s);
+        QCOMPARE(column(picker, AppPickerModel::ApplicationIDRole), QStringList{u"kitty"_s});
+        QCOMPARE(picker.pick(0), u"kitty"_s);
+        QCOMPARE(world.perApp.allSettings().value(u"kitty"_s), PerAppSettings::defaults(u"kitty"_s, u"Kitty"_s));
+        AppListModel list(&world.perApp, &world.postActions, &world.settings, &world.trace);
+        QCOMPARE(column(list, AppListModel::ApplicationIDRole), QStringList{u"kitty"_s});
+
+        // A dictation stored while the picker is closed is offered when it opens again.
+        dictated(world, u"Zed"_s, 1);
+        picker.setQuery(QString());
+        picker.refresh();
+        QTRY_COMPARE(picker.count(), 4);
+        QCOMPARE(column(picker, AppPickerModel::ApplicationIDRole).at(1), u"Zed"_s);
     }
 
     void unstoredApplicationsAreNamedByTheirEntry()
