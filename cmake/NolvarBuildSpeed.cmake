@@ -107,7 +107,7 @@ endfunction()
 
 # A source in a batch sees the includes of the sources before it, so one that forgot an include
 # builds here and breaks where sources compile one by one. `nolvar_sources_alone`, run after the
-# build (scripts/test does), compiles each batched source of src/ on its own, syntax only and
+# build (scripts/test does), compiles each batched source of src/ that a change touched on its own, syntax only and
 # through the compiler cache. (The test packages bring python3.)
 find_program(NOLVAR_PYTHON_PROGRAM python3)
 if(NOLVAR_UNITY AND NOLVAR_PYTHON_PROGRAM)

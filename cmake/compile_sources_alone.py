@@ -6,6 +6,10 @@ still builds there and breaks only where sources compile one by one (scripts/tes
 batched source is compiled here with its batch's own command, syntax only, through the compiler
 cache when the build uses one.
 
+Only the sources a change can have broken are compiled: those changed against the merge base
+with main (committed or not) and those including a changed header directly; where nothing has
+changed since main (a fresh clone), the last commit's. NOLVAR_SOURCES_ALONE=all compiles every one.
+
 Usage: compile_sources_alone.py <build folder> <source folder> [launcher…]
 """
 import concurrent.futures
@@ -50,6 +54,41 @@ def alone_command(entry, source):
     return command + ["-fsyntax-only", source]
 
 
+def git_lines(source_root, *arguments):
+    done = subprocess.run(["git", "-C", source_root, *arguments], capture_output=True, text=True)
+    return done.stdout.split() if done.returncode == 0 else []
+
+
+def changed_files(source_root):
+    """The files changed since the merge base with main, else in the last commit; None: unknown."""
+    if not git_lines(source_root, "rev-parse", "--is-inside-work-tree"):
+        return None
+    for main in ("main", "origin/main"):
+        base = git_lines(source_root, "merge-base", "HEAD", main)
+        if base:
+            changed = git_lines(source_root, "diff", "--name-only", "--diff-filter=ACMR", base[0])
+            if changed:
+                return {os.path.join(source_root, path) for path in changed}
+            break
+    previous = git_lines(source_root, "rev-parse", "--verify", "--quiet", "HEAD~1")
+    if not previous:
+        return None
+    changed = git_lines(source_root, "diff", "--name-only", "--diff-filter=ACMR", previous[0])
+    return {os.path.join(source_root, path) for path in changed}
+
+
+def touched_by(source, changed, source_root):
+    """Whether a change can break `source` alone: it changed, or a header it includes did."""
+    if source in changed:
+        return True
+    with open(source, encoding="utf-8", errors="replace") as text:
+        for line in text:
+            found = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
+            if found and os.path.join(source_root, "src", found.group(1)) in changed:
+                return True
+    return False
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -59,6 +98,7 @@ def main():
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as commands:
         entries = json.load(commands)
     source_prefix = os.path.join(source_root, "src") + os.sep
+    changed = None if os.environ.get("NOLVAR_SOURCES_ALONE") == "all" else changed_files(source_root)
     jobs = []
     for entry in entries:
         batch = entry["file"]
@@ -67,7 +107,7 @@ def main():
         sources = list(batched_sources(batch))
         # The first source of a batch sees nothing before it: the batch itself compiled it alone.
         for source in sources[1:]:
-            if source.startswith(source_prefix):
+            if source.startswith(source_prefix) and (changed is None or touched_by(source, changed, source_root)):
                 jobs.append((source, entry["directory"], launcher + alone_command(entry, source)))
 
     def compile_alone(job):
