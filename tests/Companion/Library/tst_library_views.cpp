@@ -134,6 +134,19 @@ private Q_SLOTS:
         QVERIFY(window.find(u"entryRow:newer"_s)->y() < window.find(u"entryRow:older"_s)->y());
         window.view.grabWindow().save(u"library-page.png"_s);
 
+        // The "…" menu names each action with its symbol; Export waits for a word to export.
+        window.click(u"libraryMenu"_s);
+        QTRY_VERIFY(window.shows(u"exportItem"_s));
+        for (const auto &[item, symbol] : {std::pair{u"importItem"_s, u"tray.and.arrow.down"_s},
+                                           std::pair{u"exportItem"_s, u"tray.and.arrow.up"_s}}) {
+            const QQuickItem *icon = CompanionWorld::findItem(window.find(item), u"menuSymbol"_s);
+            QVERIFY2(icon && icon->isVisible(), qPrintable(item));
+            QCOMPARE(icon->property("symbol").toString(), symbol);
+        }
+        window.view.grabWindow().save(u"library-menu.png"_s);
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!window.shows(u"exportItem"_s));
+
         window.click(u"addWord"_s);
         QTRY_VERIFY(window.shows(u"editorSave"_s));
         QTRY_VERIFY(window.find(u"editorTerm"_s)->hasActiveFocus());
