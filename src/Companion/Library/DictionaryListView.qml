@@ -131,6 +131,12 @@ Item {
             topPadding: 32
             bottomPadding: 32
             spacing: 32
+            // The banner comes and goes, and the filters change what follows: the sections below
+            // ease into their new places instead of jumping.
+            move: Transition { NumberAnimation { properties: "y"; duration: 220; easing.type: Easing.OutCubic } }
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
+            }
 
             // Header
             Item {

@@ -15,6 +15,7 @@
 #include "support/BuildTree.h"
 
 #include <QQmlEngine>
+#include <QSet>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimeZone>
@@ -231,11 +232,19 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"suggestionBanner"_s));
         window.click(u"suggestionBanner"_s);
         QTRY_VERIFY(window.shows(u"deckCard"_s));
+        QQuickItem *search = window.find(u"dictionarySearch"_s);
+        QSet<qreal> searchPlaces;
+        QObject::connect(search, &QQuickItem::yChanged, search, [&] { searchPlaces.insert(search->y()); });
+        const qreal withBanner = search->y();
         window.click(u"deckTeach"_s);
         world.clock.advance(360);
         QTRY_VERIFY(window.shows(u"allCaughtUp"_s));
-        // Teaching the last one takes the banner away.
+        // Teaching the last one takes the banner away; the sections under it ease up into its place.
         QTRY_VERIFY(!window.shows(u"suggestionBanner"_s));
+        QTRY_VERIFY(search->y() < withBanner);
+        // The move is the view's own animation, timed by the window's frames.
+        QTest::qWait(400);
+        QVERIFY2(searchPlaces.size() > 2, qPrintable(u"%1 places"_s.arg(searchPlaces.size())));
         window.click(u"deckDone"_s);
         QTRY_VERIFY(!window.find(u"deckDone"_s));
     }
