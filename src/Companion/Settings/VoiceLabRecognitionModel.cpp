@@ -59,21 +59,22 @@ QList<VoiceLabRecognitionModel::EngineLine> VoiceLabRecognitionModel::lines(cons
 QString VoiceLabRecognitionModel::soundModelText() const
 {
     const LaneState state = lanes(m_detector) ? lanes(m_detector)->acousticLaneState() : LaneState::idle;
-    QString label = u"Off"_s;
+    const char *label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Off");
     switch (state) {
     case LaneState::idle:
         break;
     case LaneState::loading:
-        label = u"Loading"_s;
+        label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Loading");
         break;
     case LaneState::ready:
-        label = u"Ready"_s;
+        label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Ready");
         break;
     case LaneState::unavailable:
-        label = u"Unavailable"_s;
+        label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Unavailable");
         break;
     }
-    return QCoreApplication::translate("VoiceLabRecognitionModel", "Nolvar sound model \u00b7 %1").arg(label);
+    return QCoreApplication::translate("VoiceLabRecognitionModel", "Nolvar sound model \u00b7 %1")
+        .arg(QCoreApplication::translate("VoiceLabRecognitionModel", label));
 }
 
 QString VoiceLabRecognitionModel::soundModelColor() const
