@@ -5,6 +5,7 @@
 #include "Companion/CompanionWorld.h"
 #include "Companion/Library/StoreRefusal.h"
 #include "Core/EventLog.h"
+#include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/DictionarySuggestion.h"
@@ -232,6 +233,15 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"suggestionBanner"_s));
         window.click(u"suggestionBanner"_s);
         QTRY_VERIFY(window.shows(u"deckCard"_s));
+        // What Nolvar wrote is painted with the brand gradient where the scene graph has effects,
+        // and stays plain text where it has none.
+        QQuickItem *written = window.find(u"deckReplacement"_s);
+        QQuickItem *painted = window.find(u"deckReplacementPaint"_s);
+        QVERIFY(written && painted);
+        QCOMPARE(written->property("text").toString(), u"\u201Cthe\u201D"_s);
+        QCOMPARE(painted->property("status").toInt() == 1, Nolvar::effects()); // Loader.Ready
+        QCOMPARE(painted->size(), written->size());
+        window.view.grabWindow().save(u"library-deck.png"_s);
         QQuickItem *search = window.find(u"dictionarySearch"_s);
         QSet<qreal> searchPlaces;
         QObject::connect(search, &QQuickItem::yChanged, search, [&] { searchPlaces.insert(search->y()); });
