@@ -73,7 +73,7 @@ Item {
             Text {
                 objectName: "raw"
                 width: parent.width
-                text: "um so like i think we should ship it tomorrow i guess"
+                text: qsTr("um so like i think we should ship it tomorrow i guess")
                 readonly property font plain: Nolvar.sans(13, Font.Normal)
                 readonly property bool struck: visual.phase > 0.4
                 // Struck through in the sentence's own colour.
@@ -111,7 +111,7 @@ Item {
             Text {
                 id: polished
                 width: Math.min(implicitWidth, parent.width)
-                text: "I think we should ship it tomorrow."
+                text: qsTr("I think we should ship it tomorrow.")
                 font: Nolvar.sans(15, Font.Medium)
                 color: Nolvar.text
                 wrapMode: Text.Wrap

@@ -15,10 +15,10 @@ Item {
     property var tuned: []
 
     readonly property var tiles: [
-        { symbol: "bubble.left.and.bubble.right.fill", label: "CHAT" },
-        { symbol: "envelope.fill", label: "MAIL" },
-        { symbol: "doc.text.fill", label: "DOCS" },
-        { symbol: "terminal.fill", label: "CODE" }
+        { symbol: "bubble.left.and.bubble.right.fill", label: qsTr("CHAT") },
+        { symbol: "envelope.fill", label: qsTr("MAIL") },
+        { symbol: "doc.text.fill", label: qsTr("DOCS") },
+        { symbol: "terminal.fill", label: qsTr("CODE") }
     ]
 
     function sweepX(width) {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Shapes
 import Nolvar.DesignSystem
 
-// The name of a dictation's source application beside a glowing dot of its colour.
+// The name of a dictation's source application beside a glowing dot of its colour, on one line:
+// a name longer than `maximumWidth` allows ends in an ellipsis.
 Row {
     id: source
 
@@ -10,6 +11,7 @@ Row {
     property color color: Nolvar.violet
     property real size: 10.5
     property real tracking: 1.5
+    property real maximumWidth: Infinity
 
     spacing: 6
 
@@ -46,7 +48,11 @@ Row {
         }
     }
     Text {
+        objectName: "sourceName"
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, Math.max(0, source.maximumWidth - dot.width - source.spacing))
+        elide: Text.ElideRight
+        maximumLineCount: 1
         text: source.name
         textFormat: Text.PlainText
         color: Nolvar.text

@@ -122,7 +122,7 @@ private Q_SLOTS:
         PagesWorld world;
         world.clock.setNow(QDateTime::currentDateTime());
         seed(world, 2, u"An earlier one."_s, u"org.gnome.TextEditor"_s);
-        seed(world, 1, u"The newest one."_s, u"google-chrome"_s);
+        seed(world, 1, u"The newest one."_s, u"org.example.AnApplicationWithAVeryLongName"_s);
         QVERIFY(world.store->mainContext().save());
         Window window;
         QVERIFY(window.load());
@@ -138,6 +138,14 @@ private Q_SLOTS:
         QVERIFY(!headings.at(1)->isVisible());
         QCOMPARE(window.text(u"stateLabel"_s), u"READY"_s);
         QVERIFY(!window.shows(u"levelMeter"_s));
+        // A long source name stays in its column on one line and ends in an ellipsis.
+        const QList<QQuickItem *> sources = Window::all(window.view.rootObject(), u"source"_s);
+        const auto longSource = std::find_if(sources.cbegin(), sources.cend(), [](const QQuickItem *source) {
+            return source->property("name").toString().startsWith(u"AnApplication"_s);
+        });
+        QVERIFY(longSource != sources.cend());
+        QVERIFY((*longSource)->width() <= 80);
+        QVERIFY(window.find(u"sourceName"_s, *longSource)->property("truncated").toBool());
         window.grab(u"home"_s);
         window.click(Window::all(window.view.rootObject(), u"copyButton"_s).at(0));
         QCOMPARE(world.delivery.pasteboard.text(), std::optional(u"The newest one."_s));

@@ -61,31 +61,38 @@ class TestHomePage : public QObject
 private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The same three moments fall on different local days in Tokyo and New York; the headings and
-    // times follow the interface language.
+    // The same three moments fall on different local days in Tokyo and New York; the dates and
+    // times are written as the system's locale writes them, whatever the interface language.
     void groupsByLocalDay_data()
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QLocale>("system");
         QTest::addColumn<QStringList>("expected");
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale german(QLocale::German, QLocale::Germany);
         QTest::newRow("Tokyo: after midnight")
-            << QByteArray("Asia/Tokyo") << english
+            << QByteArray("Asia/Tokyo") << english << english
             << QStringList{u"Today | 1:30 AM | newest"_s, u"Yesterday | 11:00 PM | middle"_s,
                            u"May 1, 2024 | 12:00 PM | oldest"_s};
         QTest::newRow("New York: the same afternoon")
-            << QByteArray("America/New_York") << english
+            << QByteArray("America/New_York") << english << english
             << QStringList{u"Today | 12:30 PM | newest"_s, u" | 10:00 AM | middle"_s,
                            u"Apr 30, 2024 | 11:00 PM | oldest"_s};
-        QTest::newRow("Tokyo in German") << QByteArray("Asia/Tokyo") << german
-                                         << QStringList{u"Today | 01:30 | newest"_s, u"Yesterday | 23:00 | middle"_s,
-                                                        u"1. Mai 2024 | 12:00 | oldest"_s};
+        QTest::newRow("Tokyo on a German system")
+            << QByteArray("Asia/Tokyo") << english << german
+            << QStringList{u"Today | 01:30 | newest"_s, u"Yesterday | 23:00 | middle"_s,
+                           u"1. Mai 2024 | 12:00 | oldest"_s};
+        QTest::newRow("Tokyo in German on an American system")
+            << QByteArray("Asia/Tokyo") << german << english
+            << QStringList{u"Today | 1:30 AM | newest"_s, u"Yesterday | 11:00 PM | middle"_s,
+                           u"May 1, 2024 | 12:00 PM | oldest"_s};
     }
     void groupsByLocalDay()
     {
         QFETCH(QByteArray, zone);
         QFETCH(QLocale, language);
+        QFETCH(QLocale, system);
         QFETCH(QStringList, expected);
         QLocale::setDefault(language);
         CompanionWorld world;
@@ -96,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(world.store->mainContext().save());
 
         RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock,
-                                    UserCalendar(QTimeZone(zone)));
+                                    UserCalendar(QTimeZone(zone)), system);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.appeared();
         QCOMPARE(rowsOf(model), expected);
@@ -135,7 +142,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QCOMPARE(RecentDictationsModel::headerLabel(key, u"2024-05-03"_s, u"2024-05-02"_s, UserCalendar(QTimeZone::utc())),
+        QCOMPARE(RecentDictationsModel::headerLabel(key, u"2024-05-03"_s, u"2024-05-02"_s,
+                                                    UserCalendar(QTimeZone::utc()),
+                                                    QLocale(QLocale::English, QLocale::UnitedStates)),
                  expected);
     }
 

@@ -126,6 +126,22 @@ private Q_SLOTS:
         QCOMPARE(InsightsFigures::prettyMinutes(minutes), expected);
     }
 
+    // The figures are written as the system's locale writes numbers, not as the interface language does.
+    void numbersFollowTheSystemsLocale()
+    {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        if (QLocale::system().language() == QLocale::German)
+            QSKIP("the system's locale is German itself");
+        QLocale::setDefault(german);
+        const QString count = InsightsFigures::formatCount(2500);
+        const QString hours = InsightsFigures::prettyMinutes(90);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(count, QLocale::system().toString(2500));
+        QVERIFY(count != german.toString(2500));
+        QCOMPARE(hours, QLocale::system().toString(1.5, 'f', 1) + u'h');
+        QVERIFY(hours != u"1,5h"_s);
+    }
+
     void names_data()
     {
         QTest::addColumn<bool>("tone");

@@ -1,4 +1,6 @@
-// No text on screen names a facility, key, pane or device of another operating system.
+// No text on screen names a facility, key, pane or device of another operating system, nor a pane
+// of the settings this build does not have.
+#include "Companion/Settings/SettingsPane.h"
 #include "Localization/TranslatableTexts.h"
 #include "support/BuildTree.h"
 
@@ -58,14 +60,56 @@ QList<TranslatableTexts::Text> findings(const QList<TranslatableTexts::Text> &te
     return found;
 }
 
-// Whether none of the texts holds such a word; each one that does is named on a line of its own,
-// as a failure message would be cut short.
-bool saysWhatLinuxHas(const QList<TranslatableTexts::Text> &texts)
+// A place in the settings a text sends the user to: the first step of "Settings → Voice → …" (or
+// "->"), or the name before "pane" or "panel" ("the Activation pane"). The desktop's own settings
+// ("the sound settings → Input") are written in lower case and not read.
+const QRegularExpression paneReference(
+    uR"(\bSettings\s*(?:→|->)\s*([^→.,;:()\-]+)|\b([A-Z][\w]*(?: (?:&|[A-Z][\w]*))*) (?:pane|panel)\b)"_s);
+
+const QRegularExpression sentenceOpening(uR"(^(?:This|That|The|Each|Every|A|An)\b\s*)"_s);
+
+// The panes a text may send the user to: those with a row in the settings sidebar.
+QStringList sidebarPanes()
 {
-    const auto found = findings(texts);
+    QStringList labels;
+    for (const SettingsPane pane : SettingsPanes::userVisible())
+        labels << SettingsPanes::label(pane);
+    return labels;
+}
+
+// Each text that names a pane the sidebar does not offer, with the pane it names.
+QList<TranslatableTexts::Text> unknownPanes(const QList<TranslatableTexts::Text> &texts)
+{
+    const QStringList panes = sidebarPanes();
+    QList<TranslatableTexts::Text> found;
+    for (const auto &text : texts) {
+        for (auto it = paneReference.globalMatch(text.text); it.hasNext();) {
+            const auto match = it.next();
+            QString named = (match.hasCaptured(1) ? match.captured(1) : match.captured(2)).trimmed();
+            // "This pane", "The Voice pane": the word that opens a sentence is no name.
+            named.remove(sentenceOpening);
+            if (!named.isEmpty() && !panes.contains(named))
+                found << TranslatableTexts::Text{
+                    text.file, text.line,
+                    text.text + u"  (no pane \"%1\"; the sidebar has: %2)"_s.arg(named, panes.join(u", "_s))};
+        }
+    }
+    return found;
+}
+
+// Whether nothing was found; each finding is named on a line of its own, as a failure message
+// would be cut short.
+bool noneFound(const QList<TranslatableTexts::Text> &found)
+{
     for (const auto &text : found)
         qWarning().noquote() << u"%1:%2: %3"_s.arg(text.file).arg(text.line).arg(text.text);
     return found.isEmpty();
+}
+
+// Whether none of the texts holds such a word.
+bool saysWhatLinuxHas(const QList<TranslatableTexts::Text> &texts)
+{
+    return noneFound(findings(texts));
 }
 }
 
@@ -134,6 +178,40 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, caught);
         QCOMPARE(findings({{u"x.cpp"_s, 1, text}}).isEmpty(), !caught);
+    }
+
+    void catchesPanesTheSidebarDoesNotHave_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unknown");
+        QTest::newRow("a pane and its section") << u"Re-enroll in Settings → Voice → Voice profile"_s << QString();
+        QTest::newRow("a pane of two words") << u"Adjustable later in Settings → Voice Lab."_s << QString();
+        QTest::newRow("a pane the sidebar lacks")
+            << u"Adjustable later in Settings → Experimental."_s << u"Experimental"_s;
+        QTest::newRow("written with ->") << u"Global follows Settings -> Experimental -> Mode;"_s << u"Experimental"_s;
+        QTest::newRow("a panel named") << u"Set up in Mic panel."_s << u"Mic"_s;
+        QTest::newRow("a pane named") << u"switch it in the Activation pane"_s << QString();
+        QTest::newRow("a pane left out of the sidebar") << u"See the Health pane"_s << u"Health"_s;
+        QTest::newRow("the desktop's settings") << u"check your desktop's sound settings → Input."_s << QString();
+        QTest::newRow("a panel that is no pane") << u"Drag the panel to move it"_s << QString();
+        QTest::newRow("a sentence about this pane") << u"This pane is on its way."_s << QString();
+        QTest::newRow("the pane of a sentence") << u"The Polish pane sets the tone."_s << QString();
+    }
+
+    void catchesPanesTheSidebarDoesNotHave()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, unknown);
+        const auto found = unknownPanes({{u"x.qml"_s, 1, text}});
+        QCOMPARE(found.size(), unknown.isEmpty() ? 0 : 1);
+        if (!unknown.isEmpty())
+            QVERIFY2(found.first().text.contains(u"no pane \"%1\""_s.arg(unknown)), qPrintable(found.first().text));
+    }
+
+    // The catalogues still hold a text until it is next brought up to date, so the sources alone are read.
+    void everyPaneATextNamesIsInTheSidebar()
+    {
+        QVERIFY(noneFound(unknownPanes(TranslatableTexts::underFolders({BuildTree::path(NOLVAR_SOURCE_FOLDER)}))));
     }
 
     void everyTextOnScreenSaysWhatLinuxHas()

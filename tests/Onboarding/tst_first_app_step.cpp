@@ -114,12 +114,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
-        // Chrome, Slack, Mail and VS Code of the priority list by their Linux desktop ids.
-        const QStringList all{u"google-chrome"_s, u"slack"_s, u"org.gnome.Evolution"_s, u"code"_s,
-                              u"org.example.alpha"_s, u"org.example.Beta"_s, u"org.example.zed"_s};
+        // Chrome, Telegram, Slack, Mail and VS Code of the priority list by their Linux desktop ids.
+        const QStringList all{
+            u"google-chrome"_s,     u"org.telegram.desktop"_s, u"slack"_s,          u"org.gnome.Evolution"_s, u"code"_s,
+            u"org.example.alpha"_s, u"org.example.Beta"_s,     u"org.example.zed"_s};
         QTest::newRow("no search") << QString() << all;
         QTest::newRow("blanks only") << u"   "_s << all;
         QTest::newRow("name in capitals") << u"SLACK"_s << QStringList{u"slack"_s};
+        QTest::newRow("Telegram by its desktop id") << u"telegram"_s << QStringList{u"org.telegram.desktop"_s};
         QTest::newRow("identifier only") << u"gnome"_s << QStringList{u"org.gnome.Evolution"_s};
         QTest::newRow("blank counts when searching") << u" lack"_s << QStringList{};
         QTest::newRow("same name keeps scanner order") << u"alpha"_s << QStringList{u"org.example.alpha"_s};
@@ -135,6 +137,7 @@ private Q_SLOTS:
                                  app(u"org.gnome.Evolution"_s, u"Evolution"_s),
                                  app(u"slack"_s, u"Slack"_s),
                                  app(u"org.example.alpha"_s, u"Alpha"_s),
+                                 app(u"org.telegram.desktop"_s, u"Telegram Desktop"_s),
                                  app(u"google-chrome"_s, u"Google Chrome"_s)};
         QCOMPARE(ids(FirstAppPicker::filtered(scanned, query)), expected);
     }

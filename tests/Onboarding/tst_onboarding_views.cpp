@@ -164,6 +164,8 @@ private Q_SLOTS:
         auto *back = window.find(u"backButton"_s);
         QVERIFY(back && back->opacity() == 0 && !back->isEnabled());
         QVERIFY2(window.colours() > 20, "permissions");
+        // No video is installed here: the hero column shows the step's own visual instead.
+        QTRY_VERIFY(window.shows(u"storyVisual:dictateWave"_s));
 
         QTRY_COMPARE(shownStep(window), u"step:permissions"_s);
         QTRY_COMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(),
@@ -184,6 +186,8 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"provider:google"_s)->isVisible());
         QVERIFY(!findInStep(window, u"primaryAction"_s)->isVisible());
         QVERIFY2(window.colours() > 20, "signup");
+        QTRY_VERIFY(window.shows(u"storyVisual:anyApp"_s));
+        window.view->grabWindow().save(QDir::temp().filePath(u"onboarding-signup-still-visual.png"_s));
 
         window.click(u"backButton"_s);
         QCOMPARE(window.vm()->currentStep(), Step::tone);

@@ -63,9 +63,8 @@ Column {
                 SourceLabel {
                     objectName: "source"
                     visible: row.sourceLabel.length > 0
-                    // One line in the column: a long name is cut at its end.
-                    width: Math.min(implicitWidth, 80)
-                    clip: true
+                    // One line in the column: a long name ends in an ellipsis.
+                    maximumWidth: 80
                     name: row.sourceLabel
                     ToolTip.visible: sourceHover.hovered
                     ToolTip.text: row.sourceLabel

@@ -22,18 +22,20 @@ using namespace Qt::StringLiterals;
 RecentDictationsModel::RecentDictationsModel(QObject *parent)
     : RecentDictationsModel(CompanionServices::store(), CompanionServices::recordWriter(), HomeServices::paste(),
                             CompanionServices::uiTrace(), DesignSystemServices::clock(), UserCalendar::current(),
-                            parent)
+                            QLocale::system(), parent)
 {
 }
 
 RecentDictationsModel::RecentDictationsModel(ModelContainer *store, DictationRecordWriter *records, PasteService *paste,
-                                             UITrace *trace, Clock &clock, UserCalendar calendar, QObject *parent)
+                                             UITrace *trace, Clock &clock, UserCalendar calendar, QLocale formats,
+                                             QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
     , m_paste(paste)
     , m_trace(trace)
     , m_clock(clock)
     , m_calendar(std::move(calendar))
+    , m_formats(std::move(formats))
 {
     if (records)
         connect(records, &DictationRecordWriter::dictationDidPersist, this, &RecentDictationsModel::dictationDidPersist);
@@ -80,11 +82,11 @@ QVariant RecentDictationsModel::data(const QModelIndex &index, int role) const
     case SourceLabelRole:
         return DictationSource::label(row.hostApplicationID);
     case TimeTextRole:
-        return DictationDateText::format(row.createdAt, u"jmm"_s, QLocale(), m_calendar.timeZone());
+        return DictationDateText::format(row.createdAt, u"jmm"_s, m_formats, m_calendar.timeZone());
     case DayKeyRole:
         return dayKey(index.row());
     case DayHeadingRole:
-        return headerLabel(dayKey(index.row()), m_todayKey, m_yesterdayKey, m_calendar);
+        return headerLabel(dayKey(index.row()), m_todayKey, m_yesterdayKey, m_calendar, m_formats);
     case IsTodayRole:
         return dayKey(index.row()) == m_todayKey;
     case StartsDayRole:
@@ -187,7 +189,7 @@ QList<DictationSnapshot> RecentDictationsModel::groupedByDay(const QList<Dictati
 }
 
 QString RecentDictationsModel::headerLabel(const QString &dayKey, const QString &todayKey, const QString &yesterdayKey,
-                                           const UserCalendar &calendar)
+                                           const UserCalendar &calendar, const QLocale &formats)
 {
     if (dayKey == todayKey)
         return tr("Today");
@@ -208,5 +210,5 @@ QString RecentDictationsModel::headerLabel(const QString &dayKey, const QString 
         return dayKey;
     // Noon keeps the day the same in every zone the heading could be formatted for.
     const QDateTime noon(date, QTime(12, 0), calendar.timeZone());
-    return DictationDateText::format(noon, u"MMMdyyyy"_s, QLocale(), calendar.timeZone());
+    return DictationDateText::format(noon, u"MMMdyyyy"_s, formats, calendar.timeZone());
 }

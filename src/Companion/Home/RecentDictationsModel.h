@@ -6,6 +6,8 @@
 
 #include "Models/UserCalendar.h"
 
+#include <QLocale>
+
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QPointer>
@@ -57,8 +59,10 @@ public:
     };
 
     explicit RecentDictationsModel(QObject *parent = nullptr);
+    // Dates and times are written in `formats`, the system's locale, whatever the interface language.
     RecentDictationsModel(ModelContainer *store, DictationRecordWriter *records, PasteService *paste, UITrace *trace,
-                          Clock &clock, UserCalendar calendar = UserCalendar::current(), QObject *parent = nullptr);
+                          Clock &clock, UserCalendar calendar = UserCalendar::current(),
+                          QLocale formats = QLocale::system(), QObject *parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -78,10 +82,11 @@ public:
     // The snapshots grouped by their local day, newest day first; rows keep their order.
     [[nodiscard]] static QList<DictationSnapshot> groupedByDay(const QList<DictationSnapshot> &rows,
                                                                const UserCalendar &calendar);
-    // "Today" or "Yesterday" for those keys, else the date of the key in the interface language
-    // (the key itself when it names no date).
+    // "Today" or "Yesterday" (in the interface language) for those keys, else the date of the key
+    // written in `formats` (the key itself when it names no date).
     [[nodiscard]] static QString headerLabel(const QString &dayKey, const QString &todayKey,
-                                             const QString &yesterdayKey, const UserCalendar &calendar);
+                                             const QString &yesterdayKey, const UserCalendar &calendar,
+                                             const QLocale &formats);
 
 Q_SIGNALS:
     void loadedChanged();
@@ -97,6 +102,7 @@ private:
     UITrace *m_trace = nullptr;
     Clock &m_clock;
     UserCalendar m_calendar;
+    QLocale m_formats;
     QList<DictationSnapshot> m_rows;
     QStringList m_dayKeys;
     bool m_loaded = false;

@@ -125,7 +125,7 @@ QString InsightsFigures::prettyTone(const QString &key)
     if (const auto found = shipped.constFind(key); found != shipped.constEnd())
         return translated(*found);
     // Words are separated by white space only: "my_tone" reads "My_tone".
-    const QLocale locale;
+    const QLocale locale = QLocale::system();
     QString result;
     bool wordStart = true;
     for (const QChar c : key) {
@@ -142,7 +142,7 @@ QString InsightsFigures::prettyTone(const QString &key)
 
 QString InsightsFigures::prettyMinutes(double minutes)
 {
-    const QLocale locale;
+    const QLocale locale = QLocale::system();
     if (minutes >= 60)
         return translated("%1h").arg(locale.toString(minutes / 60, 'f', 1));
     // std::round takes halves away from zero.
@@ -151,7 +151,7 @@ QString InsightsFigures::prettyMinutes(double minutes)
 
 QString InsightsFigures::formatCount(qint64 value)
 {
-    return QLocale().toString(value);
+    return QLocale::system().toString(value);
 }
 
 QList<double> InsightsFigures::barFractions(const QList<InsightsEntry> &entries)

@@ -60,11 +60,13 @@ struct InsightsFigures {
 
     // "Command", "Unknown", a known application's name, else the id's last dot-separated piece.
     [[nodiscard]] static QString prettyAppName(const QString &key);
-    // The five shipped tones by name, any other key with each word capitalised.
+    // The five shipped tones by name, any other key with each word capitalised as the system's
+    // locale does it.
     [[nodiscard]] static QString prettyTone(const QString &key);
-    // "6m" below an hour, "1.5h" from an hour on.
+    // "6m" below an hour, "1.5h" from an hour on; numbers as the system's locale writes them, whatever
+    // the interface language.
     [[nodiscard]] static QString prettyMinutes(double minutes);
-    // The integer with the interface language's grouping ("2,000").
+    // The integer with the system locale's grouping ("2,000").
     [[nodiscard]] static QString formatCount(qint64 value);
     // Each entry's share of the largest one (which fills its bar).
     [[nodiscard]] static QList<double> barFractions(const QList<InsightsEntry> &entries);

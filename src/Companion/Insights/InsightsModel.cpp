@@ -122,7 +122,8 @@ QVariantList InsightsModel::heatCells() const
     for (const HeatmapBucket &bucket : cells) {
         result.append(QVariantMap{
             {u"dayKey"_s, bucket.dayKey},
-            {u"tooltip"_s, bucket.dayKey + u" \u00B7 "_s + QLocale().toString(bucket.minutes, 'f', 1) + u' ' + tr("min")},
+            {u"tooltip"_s,
+             bucket.dayKey + u" \u00B7 "_s + QLocale::system().toString(bucket.minutes, 'f', 1) + u' ' + tr("min")},
             {u"heat"_s, int(InsightsFigures::heat(bucket.minutes, peak))}});
     }
     return result;

@@ -131,6 +131,12 @@ Item {
             topPadding: 32
             bottomPadding: 32
             spacing: 32
+            // The banner comes and goes, and the filters change what follows: the sections below
+            // ease into their new places instead of jumping.
+            move: Transition { NumberAnimation { properties: "y"; duration: 220; easing.type: Easing.OutCubic } }
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
+            }
 
             // Header
             Item {
@@ -158,9 +164,15 @@ Item {
                         NolvarMenu {
                             id: moreMenu
                             y: moreButton.height + 4
-                            NolvarMenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
-                            NolvarMenuItem {
+                            LibraryMenuItem {
+                                objectName: "importItem"
+                                symbol: "tray.and.arrow.down"
+                                text: qsTr("Import CSV…")
+                                onTriggered: page.importPresented = true
+                            }
+                            LibraryMenuItem {
                                 objectName: "exportItem"
+                                symbol: "tray.and.arrow.up"
                                 text: qsTr("Export CSV…")
                                 enabled: page.list.total > 0
                                 onTriggered: page.exportToFile()

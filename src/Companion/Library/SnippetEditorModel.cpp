@@ -11,7 +11,6 @@
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"
-#include "Platform/Workspace/ApplicationEquivalents.h"
 #include "Voice/Text/SnippetVariableResolver.h"
 
 #include <QHash>
@@ -63,16 +62,6 @@ const QList<SnippetEditorModel::KnownApp> &SnippetEditorModel::knownAppBundles()
         {u"com.anthropic.claudefordesktop"_s, u"Claude"_s, u"sparkles"_s},
     };
     return table;
-}
-
-QList<SnippetEditorModel::KnownApp> SnippetEditorModel::shownAppBundles()
-{
-    QList<KnownApp> shown;
-    for (const KnownApp &app : knownAppBundles()) {
-        if (!ApplicationEquivalents::linuxIDsIgnoringCase(app.bundleID).isEmpty())
-            shown.append(app);
-    }
-    return shown;
 }
 
 QString SnippetEditorModel::insertToken(const QString &token, const QString &body)
@@ -166,7 +155,7 @@ void SnippetEditorModel::setSnippetId(const QString &id)
     // Identifiers with a chip select it; every other one, hidden chips' included, stays in view as
     // typed text, so nothing stored is lost or kept out of sight.
     QSet<QString> chips;
-    for (const KnownApp &app : shownAppBundles())
+    for (const KnownApp &app : knownAppBundles())
         chips.insert(app.bundleID.toLower());
     QStringList custom;
     for (const QString &allowed : m_snippet->allowedApplicationIDs()) {
@@ -253,7 +242,7 @@ int SnippetEditorModel::triggerChars() const
 QVariantList SnippetEditorModel::knownApps() const
 {
     QVariantList apps;
-    for (const KnownApp &app : shownAppBundles())
+    for (const KnownApp &app : knownAppBundles())
         apps.append(QVariantMap{{u"bundleID"_s, app.bundleID}, {u"label"_s, app.label}, {u"icon"_s, app.icon}});
     return apps;
 }

@@ -57,11 +57,9 @@ public:
         QString label;
         QString icon;
     };
-    // The applications the scope picker may offer, in their order.
+    // The applications the scope picker offers, in their order. Each is found in front under its
+    // Linux desktop ids through the table of equivalents.
     [[nodiscard]] static const QList<KnownApp> &knownAppBundles();
-    // Those of them this desktop can recognise in front: an application without a Linux id in
-    // the table of equivalents could never match, so it gets no chip.
-    [[nodiscard]] static QList<KnownApp> shownAppBundles();
 
     // The body with `token` appended: after one space unless it is empty or ends in a space or a
     // line feed.

@@ -252,9 +252,15 @@ Item {
                         NolvarMenu {
                             id: moreMenu
                             y: moreButton.height + 4
-                            NolvarMenuItem { objectName: "importItem"; text: qsTr("Import CSV…"); onTriggered: page.importPresented = true }
-                            NolvarMenuItem {
+                            LibraryMenuItem {
+                                objectName: "importItem"
+                                symbol: "tray.and.arrow.down"
+                                text: qsTr("Import CSV…")
+                                onTriggered: page.importPresented = true
+                            }
+                            LibraryMenuItem {
                                 objectName: "exportItem"
+                                symbol: "tray.and.arrow.up"
                                 text: qsTr("Export CSV…")
                                 enabled: page.list.total > 0
                                 onTriggered: page.exportToFile()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects as Effects
 import Nolvar.DesignSystem
 import Nolvar.Companion.Library
 
@@ -130,18 +131,54 @@ LibrarySheet {
                     }
                 }
                 Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTr("but I wrote"); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
-                Text {
-                    objectName: "deckReplacement"
+                Item {
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "\u201C" + sheet.deck.displayReplacement + "\u201D"
-                    color: Theme.fg
-                    font: Nolvar.tracked(Theme.sans(40, Font.DemiBold), -0.5, false)
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPointSize: 24
-                    elide: Text.ElideRight
+                    height: replacement.height
+                    // What Nolvar wrote is painted with the brand gradient; without the effects
+                    // the plain text stands for it.
+                    Text {
+                        id: replacement
+                        objectName: "deckReplacement"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "\u201C" + sheet.deck.displayReplacement + "\u201D"
+                        color: Theme.fg
+                        font: Nolvar.tracked(Theme.sans(40, Font.DemiBold), -0.5, false)
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: 24
+                        elide: Text.ElideRight
+                    }
+                    Loader {
+                        objectName: "deckReplacementPaint"
+                        anchors.fill: replacement
+                        active: Nolvar.effects
+                        sourceComponent: Item {
+                            // Across the letters themselves, so a short word shows the whole gradient.
+                            GradientFill {
+                                id: paint
+                                x: (parent.width - width) / 2
+                                width: Math.min(parent.width, replacement.contentWidth)
+                                height: parent.height
+                                gradient: Theme.gradient
+                            }
+                            ShaderEffectSource {
+                                id: paintLayer
+                                anchors.fill: parent
+                                sourceItem: paint
+                                sourceRect: Qt.rect(-paint.x, 0, parent.width, parent.height)
+                                hideSource: true
+                                visible: false
+                            }
+                            ShaderEffectSource { id: letters; anchors.fill: parent; sourceItem: replacement; hideSource: true; visible: false }
+                            Effects.OpacityMask {
+                                anchors.fill: parent
+                                source: paintLayer
+                                maskSource: letters
+                            }
+                        }
+                    }
                 }
                 Text {
                     objectName: "deckFrequency"

@@ -23,7 +23,7 @@ SettingsRowGroup {
         spacing: 8
         Text {
             width: parent.width - 32
-            text: qsTr("When the mic should be hot in this app. Global follows Settings -> Experimental -> Mode; "
+            text: qsTr("When the mic should be hot in this app. Global follows Settings → Activation → Mode; "
                        + "choosing a mode here overrides it for this app.")
             color: Theme.fg2
             font: Nolvar.sans(12, Font.Normal)

@@ -242,7 +242,7 @@ QString AppWakeWordsModel::testHint() const
     if (!detectorListening()) {
         const QString name = m_editor ? m_editor->displayName() : QString();
         return tr("Wake-word detector isn't running. To test, either switch your global mode to Wake Word "
-                  "(Activation pane), or make %1 frontmost so its per-app override engages.")
+                  "in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.")
             .arg(name);
     }
     return tr("The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial "

@@ -479,7 +479,7 @@ Rectangle {
                             font: Nolvar.mono(10, Font.Normal)
                         }
                         Text {
-                            text: qsTr("Adjustable later in Settings → Experimental.")
+                            text: qsTr("Adjustable later in Settings → Voice Lab.")
                             color: Theme.fg3
                             font: Nolvar.sans(11, Font.Normal)
                         }

@@ -39,8 +39,8 @@ SettingsRowGroup {
             }
             Text {
                 width: parent.width
-                text: qsTr("The speech listener and the on-device sound model listen in parallel; whichever "
-                           + "recognizes your wake-word first fires.")
+                text: qsTr("The on-device phrase spotter and the acoustic spotter listen in parallel; "
+                           + "whichever recognizes your wake-word first fires.")
                 color: Theme.fg3
                 font: Nolvar.sans(12, Font.Normal)
                 lineHeight: 1.15

@@ -128,7 +128,7 @@ SettingsRowGroup {
                 }
                 AbstractButton {
                     visible: block.model.warning === "voiceIsolation"
-                    text: qsTr("Open Mic Settings")
+                    text: qsTr("Open Sound Settings")
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     onClicked: block.model.openMicSettings()
                     background: null

@@ -1,5 +1,6 @@
 import QtQuick
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // The Voice Lab: the global listening mode, switched only through the listening-mode controller
@@ -11,6 +12,8 @@ SettingsPaneShell {
 
     readonly property ActivationPaneModel modes: ActivationPaneModel {}
     readonly property VoiceLabDashboardModel live: VoiceLabDashboardModel {}
+    // The rows of the stored mode, which a refused switch leaves in force.
+    readonly property VoiceLabBlockerRows blockerRows: VoiceLabBlockerRows { mode: pane.modes.listenMode }
 
     objectName: "voiceLabPane"
     title: qsTr("VoiceLab")
@@ -50,16 +53,31 @@ SettingsPaneShell {
             lineHeight: 1.15
             wrapMode: Text.WordWrap
         }
-        Text {
-            objectName: "modeBlocker"
+        Column {
             visible: pane.modes.refusal !== ""
             width: parent.width
-            text: pane.modes.refusal
-            color: Theme.pink
-            font: Nolvar.sans(12, Font.Normal)
-            lineHeight: 1.15
-            wrapMode: Text.WordWrap
+            spacing: 8
             bottomPadding: 8
+            Text {
+                objectName: "modeBlocker"
+                width: parent.width
+                text: pane.modes.refusal
+                color: Theme.pink
+                font: Nolvar.sans(12, Font.Normal)
+                lineHeight: 1.15
+                wrapMode: Text.WordWrap
+            }
+            Repeater {
+                model: pane.blockerRows.rows
+                PermissionRowView {
+                    required property var modelData
+                    objectName: "modeBlockerPermission:" + modelData.permission
+                    width: parent.width
+                    rowState: modelData
+                    fillsCell: false
+                    onAction: pane.blockerRows.request(modelData.permission)
+                }
+            }
         }
     }
 

@@ -38,9 +38,9 @@ VoiceLabRecognitionModel::VoiceLabRecognitionModel(WakeWordDetectorService *dete
 QList<VoiceLabRecognitionModel::EngineLine> VoiceLabRecognitionModel::lines(const Fires &fires, const QDateTime &now)
 {
     QList<EngineLine> result;
+    if (fires.acoustic <= 0 && fires.phrase <= 0)
+        return result;
     const auto add = [&](const QString &label, int count, const QString &path) {
-        if (count <= 0)
-            return;
         const bool mostRecent = fires.lastFirePath == path;
         QString detail = VoiceLabStrings::fires(count);
         if (mostRecent) {
@@ -49,30 +49,32 @@ QList<VoiceLabRecognitionModel::EngineLine> VoiceLabRecognitionModel::lines(cons
         }
         result.append({label, detail, mostRecent});
     };
-    add(u"Sound model"_s, fires.acoustic, u"acoustic"_s);
-    add(QCoreApplication::translate("VoiceLabRecognitionModel", "AI"), fires.ai, u"ai"_s);
-    add(QCoreApplication::translate("VoiceLabRecognitionModel", "SF"), fires.sf, u"sfspeech"_s);
+    if (fires.acoustic > 0)
+        add(QCoreApplication::translate("VoiceLabRecognitionModel", "Acoustic spotter"), fires.acoustic, u"acoustic"_s);
+    // The phrase spotter is the engine every wake phrase goes through, so its line stands once anything fired.
+    add(QCoreApplication::translate("VoiceLabRecognitionModel", "Phrase spotter"), fires.phrase, u"sfspeech"_s);
     return result;
 }
 
 QString VoiceLabRecognitionModel::soundModelText() const
 {
     const LaneState state = lanes(m_detector) ? lanes(m_detector)->acousticLaneState() : LaneState::idle;
-    QString label = u"Off"_s;
+    const char *label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Off");
     switch (state) {
     case LaneState::idle:
         break;
     case LaneState::loading:
-        label = u"Loading"_s;
+        label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Loading");
         break;
     case LaneState::ready:
-        label = u"Ready"_s;
+        label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Ready");
         break;
     case LaneState::unavailable:
-        label = u"Unavailable"_s;
+        label = QT_TRANSLATE_NOOP("VoiceLabRecognitionModel", "Unavailable");
         break;
     }
-    return QCoreApplication::translate("VoiceLabRecognitionModel", "Nolvar sound model \u00b7 %1").arg(label);
+    return QCoreApplication::translate("VoiceLabRecognitionModel", "Nolvar sound model \u00b7 %1")
+        .arg(QCoreApplication::translate("VoiceLabRecognitionModel", label));
 }
 
 QString VoiceLabRecognitionModel::soundModelColor() const
@@ -96,8 +98,8 @@ QVariantList VoiceLabRecognitionModel::engineLines() const
     if (const WakeWordDetector *detector = lanes(m_detector)) {
         // Every fire puts a match at the head of the recent list, stamped when it fired.
         const auto recent = detector->recentMatches();
-        fires = {detector->acousticFireCount(), detector->aiFireCount(), detector->sfFireCount(),
-                 detector->lastFirePath(), recent.isEmpty() ? QDateTime() : recent.first().at};
+        fires = {detector->acousticFireCount(), detector->sfFireCount(), detector->lastFirePath(),
+                 recent.isEmpty() ? QDateTime() : recent.first().at};
     }
     QVariantList result;
     for (const EngineLine &line : lines(fires, m_clock.now()))

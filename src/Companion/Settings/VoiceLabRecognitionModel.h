@@ -1,7 +1,7 @@
 // The Voice Lab's wake-word recognition status: whether the on-device sound model is loaded, and
 // for each recognition engine that fired how often, with the age of the last fire on the engine
-// that fired last. Linux runs the sound model and the speech lane; the analyser lane never starts,
-// so its line never shows.
+// that fired last. Two engines run here: the acoustic spotter over the sound model and the
+// on-device phrase spotter over the speech lane.
 #pragma once
 
 #include <QDateTime>
@@ -26,8 +26,7 @@ class VoiceLabRecognitionModel : public QObject
 public:
     struct Fires {
         int acoustic = 0;
-        int ai = 0;
-        int sf = 0;
+        int phrase = 0;
         QString lastFirePath;
         QDateTime lastFireAt;
     };

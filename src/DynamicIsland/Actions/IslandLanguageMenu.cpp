@@ -21,7 +21,8 @@ QList<Entry> entries(const QStringList &languages, const std::optional<QString> 
     QList<Entry> list{{Entry::Kind::heading, islandText("Polish in language"), {}, false},
                       {Entry::Kind::separator, {}, {}, false}};
     if (languages.isEmpty()) {
-        list.append({Entry::Kind::hint, islandText("No languages set — open Settings → Languages"), {}, false});
+        list.append(
+            {Entry::Kind::hint, islandText("No languages set — open Settings → Voice → Languages I speak"), {}, false});
         return list;
     }
     for (const QString &code : languages)

@@ -3,11 +3,15 @@ import Nolvar.DesignSystem
 import Nolvar.Onboarding
 
 // The hero column's backdrop: the looping brand video over the page colour, faded in from the
-// content side, vignetted, with the wordmark near its foot. Without the video the ink shows.
+// content side, vignetted, with the wordmark near its foot. Where the video is not installed the
+// step's own feature visual stands in its place, so the column is never left empty.
 Item {
     id: hero
 
     readonly property string heroVideoResource: "nolvar-wave"
+    readonly property bool hasVideo: VideoResources.locate(heroVideoResource, "mp4").toString() !== ""
+    // What the column shows without the video.
+    property Component stillVisual
 
     clip: true
 
@@ -16,10 +20,17 @@ Item {
         color: Nolvar.ink
     }
     Loader {
-        readonly property url clip: VideoResources.locate(hero.heroVideoResource, "mp4")
         anchors.fill: parent
-        active: clip.toString() !== ""
+        active: hero.hasVideo
         sourceComponent: LoopingVideoView { resource: hero.heroVideoResource }
+    }
+    Loader {
+        objectName: "heroStillVisual"
+        anchors.centerIn: parent
+        width: Math.min(460, parent.width - 64)
+        height: 220
+        active: !hero.hasVideo && hero.stillVisual !== null
+        sourceComponent: hero.stillVisual
     }
     Rectangle {
         anchors.fill: parent

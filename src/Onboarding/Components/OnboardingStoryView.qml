@@ -4,7 +4,9 @@ import Nolvar.Onboarding
 
 // The hero column of a step: the looping brand video and, over it, what the step illustrates:
 // `story.kind` "wave" (nothing more), "tone" (the sample e-mail in `story.tone`) or "language"
-// (an example sentence in each of the first three of `story.codes`).
+// (an example sentence in each of the first three of `story.codes`). A "wave" step names in
+// `story.visual` the feature visual that stands in for a video not installed: "dictateWave"
+// (the default), "anyApp", "perApp", "onlyMyVoice" or "aiPolish".
 Item {
     id: view
 
@@ -14,7 +16,43 @@ Item {
 
     clip: true
 
-    CinematicHeroColumn { anchors.fill: parent }
+    CinematicHeroColumn {
+        anchors.fill: parent
+        stillVisual: {
+            if (view.story.kind !== "wave")
+                return null
+            switch (view.story.visual) {
+            case "anyApp": return anyApp
+            case "perApp": return perApp
+            case "onlyMyVoice": return onlyMyVoice
+            case "aiPolish": return aiPolish
+            default: return dictateWave
+            }
+        }
+    }
+    Component {
+        id: dictateWave
+        DictateWaveVisual {
+            objectName: "storyVisual:dictateWave"
+            sentence: qsTr("Just speak, and Nolvar types it for you")
+        }
+    }
+    Component {
+        id: anyApp
+        AnyAppVisual { objectName: "storyVisual:anyApp" }
+    }
+    Component {
+        id: perApp
+        PerAppVisual { objectName: "storyVisual:perApp" }
+    }
+    Component {
+        id: onlyMyVoice
+        OnlyMyVoiceVisual { objectName: "storyVisual:onlyMyVoice" }
+    }
+    Component {
+        id: aiPolish
+        AIPolishVisual { objectName: "storyVisual:aiPolish" }
+    }
 
     OnboardingMessagePreview {
         objectName: "storyTone"

@@ -20,7 +20,7 @@ OnboardingShell {
     showsPrimaryAction: true
     showsHero: false
     bodyMaxWidth: 720
-    story: ({ kind: "wave" })
+    story: ({ kind: "wave", visual: "onlyMyVoice" })
     horizontalPadding: 40
     onPrimaryAction: modes.continueNow()
 

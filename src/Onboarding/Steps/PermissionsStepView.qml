@@ -21,7 +21,7 @@ OnboardingShell {
     showsPrimaryAction: true
     showsHero: true
     bodyMaxWidth: 520
-    story: ({ kind: "wave" })
+    story: ({ kind: "wave", visual: "dictateWave" })
     horizontalPadding: 40
     onPrimaryAction: permissions.continueNow()
 

@@ -21,7 +21,7 @@ OnboardingShell {
     showsPrimaryAction: false
     showsHero: true
     bodyMaxWidth: 520
-    story: ({ kind: "wave" })
+    story: ({ kind: "wave", visual: "anyApp" })
     horizontalPadding: 40
     onPrimaryAction: signUp.advanceFromStoredSessionIfNeeded()
 

@@ -34,16 +34,40 @@ const QList<Row> &rows()
          {u"org.gnome.seahorse.Application"_s, u"seahorse"_s, u"org.kde.kwalletmanager5"_s, u"kwalletmanager5"_s}},
         {u"com.apple.Passwords"_s,
          {u"org.keepassxc.KeePassXC"_s, u"keepassxc"_s, u"org.gnome.World.Secrets"_s, u"org.gnome.PasswordSafe"_s,
-          u"1password"_s, u"bitwarden"_s, u"com.bitwarden.desktop"_s, u"enpass"_s, u"proton-pass"_s,
-          u"keepass2"_s, u"gnome-passwordsafe"_s, u"qtpass"_s}},
+          u"1password"_s, u"bitwarden"_s, u"com.bitwarden.desktop"_s, u"enpass"_s, u"proton-pass"_s, u"keepass2"_s,
+          u"gnome-passwordsafe"_s, u"qtpass"_s}},
         // Terminals.
         {u"com.apple.Terminal"_s,
-         {u"org.gnome.Terminal"_s, u"gnome-terminal"_s, u"org.gnome.Console"_s, u"kgx"_s, u"org.kde.konsole"_s,
-          u"konsole"_s, u"xterm"_s, u"debian-xterm"_s, u"debian-uxterm"_s, u"uxterm"_s, u"xfce4-terminal"_s,
-          u"lxterminal"_s, u"mate-terminal"_s, u"terminator"_s, u"com.gexperts.Tilix"_s, u"tilix"_s,
-          u"rxvt-unicode"_s, u"urxvt"_s, u"st"_s, u"foot"_s, u"org.codeberg.dnkl.foot"_s,
-          u"io.elementary.terminal"_s, u"guake"_s, u"org.kde.yakuake"_s, u"yakuake"_s, u"qterminal"_s,
-          u"com.mitchellh.ghostty"_s, u"cool-retro-term"_s, u"terminology"_s, u"x-terminal-emulator"_s}},
+         {u"org.gnome.Terminal"_s,
+          u"gnome-terminal"_s,
+          u"org.gnome.Console"_s,
+          u"kgx"_s,
+          u"org.kde.konsole"_s,
+          u"konsole"_s,
+          u"xterm"_s,
+          u"debian-xterm"_s,
+          u"debian-uxterm"_s,
+          u"uxterm"_s,
+          u"xfce4-terminal"_s,
+          u"lxterminal"_s,
+          u"mate-terminal"_s,
+          u"terminator"_s,
+          u"com.gexperts.Tilix"_s,
+          u"tilix"_s,
+          u"rxvt-unicode"_s,
+          u"urxvt"_s,
+          u"st"_s,
+          u"foot"_s,
+          u"org.codeberg.dnkl.foot"_s,
+          u"io.elementary.terminal"_s,
+          u"guake"_s,
+          u"org.kde.yakuake"_s,
+          u"yakuake"_s,
+          u"qterminal"_s,
+          u"com.mitchellh.ghostty"_s,
+          u"cool-retro-term"_s,
+          u"terminology"_s,
+          u"x-terminal-emulator"_s}},
         {u"com.googlecode.iterm2"_s, {}},
         {u"co.zeit.hyper"_s, {u"hyper"_s}},
         {u"io.alacritty"_s, {u"Alacritty"_s, u"alacritty"_s, u"org.alacritty.Alacritty"_s}},
@@ -84,6 +108,16 @@ const QList<Row> &rows()
         {u"com.apple.SetupAssistant"_s, {u"gnome-initial-setup"_s, u"org.gnome.InitialSetup"_s}},
         {u"com.apple.SystemUIServer"_s, {}},
         {u"com.apple.PasswordPrompt"_s, {}},
+        // The applications a snippet can be limited to, under the identifiers the snippet keeps;
+        // those also listed further down keep their other identifier as the one they stand for.
+        {u"ph.telegra.telegraph"_s, {u"org.telegram.desktop"_s, u"telegram-desktop"_s, u"telegramdesktop"_s}},
+        {u"com.tdesktop.Telegram"_s, {u"org.telegram.desktop"_s, u"telegram-desktop"_s, u"telegramdesktop"_s}},
+        {u"com.hammerandchisel.discord"_s, {u"discord"_s, u"com.discordapp.Discord"_s}},
+        {u"com.microsoft.skype.teams"_s,
+         {u"teams-for-linux"_s, u"com.github.IsmaelMartinez.teams_for_linux"_s, u"teams"_s, u"teams-insiders"_s}},
+        {u"com.apple.MobileSMS"_s, {u"sm.puri.Chatty"_s, u"org.kde.kdeconnect.sms"_s}},
+        {u"com.facebook.messenger"_s, {u"caprine"_s, u"com.sindresorhus.Caprine"_s}},
+        {u"com.apple.Notes"_s, {u"org.gnome.Notes"_s, u"bijiben"_s, u"org.kde.knotes"_s, u"knotes"_s}},
         // Everyday applications that timing tables and catalogs name.
         {u"com.tinyspeck.slackmacgap"_s, {u"slack"_s, u"com.slack.Slack"_s}},
         {u"com.hnc.Discord"_s, {u"discord"_s, u"com.discordapp.Discord"_s}},
@@ -95,8 +129,9 @@ const QList<Row> &rows()
         {u"org.mozilla.firefox"_s, {u"firefox"_s, u"firefox-esr"_s}},
         {u"com.microsoft.edgemac"_s, {u"microsoft-edge"_s, u"com.microsoft.Edge"_s}},
         {u"com.apple.mail"_s, {u"org.gnome.Evolution"_s, u"thunderbird"_s, u"org.mozilla.Thunderbird"_s}},
-        {u"com.apple.TextEdit"_s, {u"org.gnome.TextEditor"_s, u"org.gnome.gedit"_s, u"gedit"_s, u"org.kde.kate"_s,
-                                   u"org.kde.kwrite"_s, u"mousepad"_s, u"org.xfce.mousepad"_s}},
+        {u"com.apple.TextEdit"_s,
+         {u"org.gnome.TextEditor"_s, u"org.gnome.gedit"_s, u"gedit"_s, u"org.kde.kate"_s, u"org.kde.kwrite"_s,
+          u"mousepad"_s, u"org.xfce.mousepad"_s}},
         {u"notion.id"_s, {u"notion-app"_s, u"notion-app-enhanced"_s, u"notion-snap-reborn"_s}},
         {u"org.whispersystems.signal-desktop"_s, {u"signal-desktop"_s, u"org.signal.Signal"_s}},
         {u"net.whatsapp.WhatsApp"_s, {u"whatsapp-for-linux"_s, u"com.github.eneshecan.WhatsAppForLinux"_s}},
@@ -186,6 +221,11 @@ QStringList ApplicationEquivalents::lookupKeys(const QString &applicationID)
     const QString design = designID(applicationID);
     if (design != applicationID)
         keys.append(design);
+    // An application the original design knew under several identifiers answers to each of them.
+    for (const Row &row : rows()) {
+        if (row.linuxIDs.contains(applicationID) && !keys.contains(row.designID))
+            keys.append(row.designID);
+    }
     return keys;
 }
 

@@ -14,7 +14,8 @@ namespace ApplicationEquivalents
 [[nodiscard]] QStringList linuxIDsIgnoringCase(const QString &designID);
 // The design identifier a Linux desktop id stands for; the id itself when it has none.
 [[nodiscard]] QString designID(const QString &applicationID);
-// `id` and every id equivalent to it, for lookups in tables keyed by either kind.
+// `id` and every id equivalent to it, for lookups in tables keyed by either kind: the design
+// identifier it stands for first, then any other design identifier of the same application.
 [[nodiscard]] QStringList lookupKeys(const QString &applicationID);
 
 // Applications into which no synthetic paste is ever posted: authentication and password

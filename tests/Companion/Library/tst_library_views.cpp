@@ -5,6 +5,7 @@
 #include "Companion/CompanionWorld.h"
 #include "Companion/Library/StoreRefusal.h"
 #include "Core/EventLog.h"
+#include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/DictionarySuggestion.h"
@@ -15,6 +16,7 @@
 #include "support/BuildTree.h"
 
 #include <QQmlEngine>
+#include <QSet>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimeZone>
@@ -134,6 +136,19 @@ private Q_SLOTS:
         QVERIFY(window.find(u"entryRow:newer"_s)->y() < window.find(u"entryRow:older"_s)->y());
         window.view.grabWindow().save(u"library-page.png"_s);
 
+        // The "…" menu names each action with its symbol; Export waits for a word to export.
+        window.click(u"libraryMenu"_s);
+        QTRY_VERIFY(window.shows(u"exportItem"_s));
+        for (const auto &[item, symbol] : {std::pair{u"importItem"_s, u"tray.and.arrow.down"_s},
+                                           std::pair{u"exportItem"_s, u"tray.and.arrow.up"_s}}) {
+            const QQuickItem *icon = CompanionWorld::findItem(window.find(item), u"menuSymbol"_s);
+            QVERIFY2(icon && icon->isVisible(), qPrintable(item));
+            QCOMPARE(icon->property("symbol").toString(), symbol);
+        }
+        window.view.grabWindow().save(u"library-menu.png"_s);
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!window.shows(u"exportItem"_s));
+
         window.click(u"addWord"_s);
         QTRY_VERIFY(window.shows(u"editorSave"_s));
         QTRY_VERIFY(window.find(u"editorTerm"_s)->hasActiveFocus());
@@ -218,11 +233,28 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"suggestionBanner"_s));
         window.click(u"suggestionBanner"_s);
         QTRY_VERIFY(window.shows(u"deckCard"_s));
+        // What Nolvar wrote is painted with the brand gradient where the scene graph has effects,
+        // and stays plain text where it has none.
+        QQuickItem *written = window.find(u"deckReplacement"_s);
+        QQuickItem *painted = window.find(u"deckReplacementPaint"_s);
+        QVERIFY(written && painted);
+        QCOMPARE(written->property("text").toString(), u"\u201Cthe\u201D"_s);
+        QCOMPARE(painted->property("status").toInt() == 1, Nolvar::effects()); // Loader.Ready
+        QCOMPARE(painted->size(), written->size());
+        window.view.grabWindow().save(u"library-deck.png"_s);
+        QQuickItem *search = window.find(u"dictionarySearch"_s);
+        QSet<qreal> searchPlaces;
+        QObject::connect(search, &QQuickItem::yChanged, search, [&] { searchPlaces.insert(search->y()); });
+        const qreal withBanner = search->y();
         window.click(u"deckTeach"_s);
         world.clock.advance(360);
         QTRY_VERIFY(window.shows(u"allCaughtUp"_s));
-        // Teaching the last one takes the banner away.
+        // Teaching the last one takes the banner away; the sections under it ease up into its place.
         QTRY_VERIFY(!window.shows(u"suggestionBanner"_s));
+        QTRY_VERIFY(search->y() < withBanner);
+        // The move is the view's own animation, timed by the window's frames.
+        QTest::qWait(400);
+        QVERIFY2(searchPlaces.size() > 2, qPrintable(u"%1 places"_s.arg(searchPlaces.size())));
         window.click(u"deckDone"_s);
         QTRY_VERIFY(!window.find(u"deckDone"_s));
     }

@@ -219,12 +219,15 @@ private Q_SLOTS:
         QVERIFY(model->customBundleID().isEmpty());
     }
 
-    void onlyAppsThisDesktopRecognisesGetChips()
+    void everyApplicationOfTheScopeTableHasAChip()
     {
         QStringList labels;
         for (const QVariant &app : editor()->knownApps())
             labels << app.toMap().value(u"label"_s).toString();
-        QCOMPARE(labels, (QStringList{u"Slack"_s, u"Mail"_s, u"WhatsApp"_s, u"Notion"_s, u"Obsidian"_s}));
+        QCOMPARE(labels,
+                 (QStringList{u"Telegram"_s, u"Slack"_s, u"Mail"_s, u"Gmail"_s, u"WhatsApp"_s, u"Messages"_s,
+                              u"Messenger"_s, u"Discord"_s, u"LinkedIn"_s, u"Teams"_s, u"Notion"_s, u"Notes"_s,
+                              u"Obsidian"_s, u"ChatGPT"_s, u"Claude"_s}));
     }
 
     void deleteRemovesTheSnippet()
@@ -280,22 +283,49 @@ private Q_SLOTS:
         QCOMPARE(model->charsFootnote(), u"2 lines · 8 chars"_s);
     }
 
+    // A chip keeps the other platform's identifier; the application in front is named by its desktop
+    // id, a package's or a Flatpak's.
+    void aChipScopedSnippetFiresOnlyInThatApp_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("desktopID");
+        QTest::newRow("Telegram, its desktop entry") << u"ph.telegra.telegraph"_s << u"org.telegram.desktop"_s;
+        QTest::newRow("Telegram, an older package") << u"ph.telegra.telegraph"_s << u"telegram-desktop"_s;
+        QTest::newRow("Slack") << u"com.tinyspeck.slackmacgap"_s << u"slack"_s;
+        QTest::newRow("Slack, Flatpak") << u"com.tinyspeck.slackmacgap"_s << u"com.slack.Slack"_s;
+        QTest::newRow("Mail") << u"com.apple.mail"_s << u"thunderbird"_s;
+        QTest::newRow("WhatsApp") << u"net.whatsapp.whatsapp"_s << u"com.github.eneshecan.WhatsAppForLinux"_s;
+        QTest::newRow("Messages") << u"com.apple.MobileSMS"_s << u"sm.puri.Chatty"_s;
+        QTest::newRow("Messenger") << u"com.facebook.messenger"_s << u"com.sindresorhus.Caprine"_s;
+        QTest::newRow("Discord") << u"com.hammerandchisel.discord"_s << u"discord"_s;
+        QTest::newRow("Discord, Flatpak") << u"com.hammerandchisel.discord"_s << u"com.discordapp.Discord"_s;
+        QTest::newRow("Teams") << u"com.microsoft.skype.teams"_s << u"teams-for-linux"_s;
+        QTest::newRow("Teams, Flatpak") << u"com.microsoft.skype.teams"_s
+                                        << u"com.github.IsmaelMartinez.teams_for_linux"_s;
+        QTest::newRow("Notion") << u"notion.id"_s << u"notion-app"_s;
+        QTest::newRow("Notes") << u"com.apple.Notes"_s << u"org.gnome.Notes"_s;
+        QTest::newRow("Obsidian, Flatpak") << u"md.obsidian"_s << u"md.obsidian.Obsidian"_s;
+    }
+
     void aChipScopedSnippetFiresOnlyInThatApp()
     {
+        QFETCH(QString, chip);
+        QFETCH(QString, desktopID);
         auto model = editor();
         model->setTrigger(u"my sig"_s);
         model->setBodyText(u"Best, Ada"_s);
-        model->toggleBundle(u"com.tinyspeck.slackmacgap"_s);
+        model->toggleBundle(chip);
+        QVERIFY(model->isSelected(chip));
         QVERIFY(model->save());
 
         ScriptedWorkspace workspace;
-        workspace.addApplication({u"slack"_s, u"Slack"_s, 11, 1});
+        workspace.addApplication({desktopID, u"Chat"_s, 11, 1});
         workspace.addApplication({u"org.gnome.TextEditor"_s, u"Text Editor"_s, 12, 2});
         SnippetMatcher matcher(world->store.container(), {}, world->clock);
         const auto hitsInFront = [&] {
             return matcher.detect(u"thanks my sig"_s, workspace.frontmostApplication()->applicationID).size();
         };
-        workspace.bringToFront(u"slack"_s);
+        workspace.bringToFront(desktopID);
         QCOMPARE(hitsInFront(), 1);
         workspace.bringToFront(u"org.gnome.TextEditor"_s);
         QCOMPARE(hitsInFront(), 0);

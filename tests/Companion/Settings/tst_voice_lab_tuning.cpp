@@ -394,32 +394,35 @@ private Q_SLOTS:
     void engineLinesCountFiresAndDateTheLatest_data()
     {
         QTest::addColumn<int>("acoustic");
-        QTest::addColumn<int>("sf");
+        QTest::addColumn<int>("phrase");
         QTest::addColumn<QString>("lastPath");
         QTest::addColumn<qint64>("secondsAgo");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("before any fire") << 0 << 0 << QString() << qint64(0) << QStringList();
-        QTest::newRow("one acoustic fire") << 1 << 0 << u"acoustic"_s << qint64(5)
-                                           << QStringList{u"Sound model|1 fires \u00b7 5s ago|*"_s};
-        QTest::newRow("speech lane last, a minute ago")
+        QTest::newRow("one acoustic fire")
+            << 1 << 0 << u"acoustic"_s << qint64(5)
+            << QStringList{u"Acoustic spotter|1 fires \u00b7 5s ago|*"_s, u"Phrase spotter|0 fires|"_s};
+        QTest::newRow("phrase spotter last, a minute ago")
             << 2 << 3 << u"sfspeech"_s << qint64(75)
-            << QStringList{u"Sound model|2 fires|"_s, u"SF|3 fires \u00b7 1m ago|*"_s};
+            << QStringList{u"Acoustic spotter|2 fires|"_s, u"Phrase spotter|3 fires \u00b7 1m ago|*"_s};
         // The lane's own label names no line: counted, but dated nowhere.
-        QTest::newRow("second-generation label") << 1 << 0 << u"acoustic_v2"_s << qint64(5)
-                                                 << QStringList{u"Sound model|1 fires|"_s};
-        QTest::newRow("clock moved back") << 0 << 1 << u"sfspeech"_s << qint64(-30)
-                                          << QStringList{u"SF|1 fires \u00b7 0s ago|*"_s};
-        QTest::newRow("a day") << 0 << 1 << u"sfspeech"_s << qint64(86400) << QStringList{u"SF|1 fires \u00b7 1d ago|*"_s};
+        QTest::newRow("second-generation label")
+            << 1 << 0 << u"acoustic_v2"_s << qint64(5)
+            << QStringList{u"Acoustic spotter|1 fires|"_s, u"Phrase spotter|0 fires|"_s};
+        QTest::newRow("clock moved back")
+            << 0 << 1 << u"sfspeech"_s << qint64(-30) << QStringList{u"Phrase spotter|1 fires \u00b7 0s ago|*"_s};
+        QTest::newRow("a day") << 0 << 1 << u"sfspeech"_s << qint64(86400)
+                               << QStringList{u"Phrase spotter|1 fires \u00b7 1d ago|*"_s};
     }
     void engineLinesCountFiresAndDateTheLatest()
     {
         QFETCH(int, acoustic);
-        QFETCH(int, sf);
+        QFETCH(int, phrase);
         QFETCH(QString, lastPath);
         QFETCH(qint64, secondsAgo);
         QFETCH(QStringList, lines);
         const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
-        VoiceLabRecognitionModel::Fires fires{acoustic, 0, sf, lastPath,
+        VoiceLabRecognitionModel::Fires fires{acoustic, phrase, lastPath,
                                               lastPath.isEmpty() ? QDateTime() : now.addSecs(-secondsAgo)};
         QStringList shown;
         for (const auto &line : VoiceLabRecognitionModel::lines(fires, now))

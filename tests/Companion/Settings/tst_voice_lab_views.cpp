@@ -8,6 +8,7 @@
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Health/GlobalListenMode.h"
+#include "Platform/Permissions/Permission.h"
 #include "support/ScriptedVoiceEnrollmentServices.h"
 
 #include <QDir>
@@ -29,16 +30,28 @@ private Q_SLOTS:
         SettingsWorld world;
         world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
         world.modes.refusal = u"Always-on mode REQUIRES a voiceprint."_s;
+        world.probe.accessibility = false;
+        world.refreshPermissions();
         SettingsWindow window;
         QVERIFY(window.load());
         QTRY_VERIFY(window.shows(u"voiceLabPane"_s));
         QVERIFY(window.shows(u"keyboardPanel"_s));
         QVERIFY(window.text(u"modeBlurb"_s).startsWith(u"Hold "_s));
         QVERIFY(!window.shows(u"modeBlocker"_s));
+        const auto row = [](Permission permission) {
+            return u"modeBlockerPermission:%1"_s.arg(static_cast<int>(permission));
+        };
+        QVERIFY(!window.shows(row(Permission::Accessibility)));
 
         window.click(u"segment:2"_s);
         QTRY_VERIFY(window.shows(u"modeBlocker"_s));
         QCOMPARE(window.text(u"modeBlocker"_s), world.modes.refusal);
+        // Under the refusal, what the keyboard mode still lacks; a permission read as granted has no row.
+        QTRY_VERIFY(window.shows(row(Permission::Accessibility)));
+        QVERIFY(!window.find(row(Permission::Microphone)));
+        QVERIFY(!window.find(row(Permission::SpeechRecognition)));
+        window.clickAt(CompanionWorld::findItem(window.find(row(Permission::Accessibility)), u"rowAction"_s));
+        QTRY_COMPARE(world.probe.accessibilityPrompts + world.probe.openedSettings.size(), 1);
         QCOMPARE(world.modes.switchRequests, QList<AlwaysListenMode>{AlwaysListenMode::AlwaysOn});
         QCOMPARE(window.find(u"modePicker"_s)->property("selection").toString(), u"keyboard"_s);
         QVERIFY(window.shows(u"keyboardPanel"_s));

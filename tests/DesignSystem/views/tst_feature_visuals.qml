@@ -60,6 +60,20 @@ Item {
             compare(dispatcher.current.sweep, -1)
         }
 
+        // The picture of the line left shrinks and fades away while the next one comes in, then goes.
+        function test_aNewLineCrossFadesFromTheLastPicture() {
+            const dispatcher = visualFor(0)
+            const wave = dispatcher.current
+            dispatcher.lineID = 1
+            compare(dispatcher.current.objectName, "aiPolish")
+            // Both pictures stand in the dispatcher while they cross.
+            verify(wave !== null && wave.parent !== null && wave.visible)
+            tryVerify(() => wave && wave.parent && wave.opacity < 0.9 && wave.scale < 1, 1000)
+            tryVerify(() => !findChild(dispatcher, "dictateWave"), 2000)
+            tryCompare(dispatcher.current, "opacity", 1, 2000)
+            compare(dispatcher.current.scale, 1)
+        }
+
         function test_anyAppLayoutAndHighlightCycle() {
             const visual = visualFor(2).current
             compare(visual.height, 200)

@@ -24,11 +24,14 @@ const QStringList &priorityIdentifiers()
 qsizetype rank(const QString &applicationID)
 {
     const QStringList &identifiers = priorityIdentifiers();
-    const qsizetype direct = identifiers.indexOf(applicationID);
-    if (direct >= 0)
-        return direct;
-    const qsizetype equivalent = identifiers.indexOf(ApplicationEquivalents::designID(applicationID));
-    return equivalent >= 0 ? equivalent : identifiers.size();
+    qsizetype best = identifiers.size();
+    // The application's own id or any identifier it stands for: Telegram's desktop id stands for
+    // more than one of the other platform's identifiers.
+    for (const QString &key : ApplicationEquivalents::lookupKeys(applicationID)) {
+        if (const qsizetype at = identifiers.indexOf(key); at >= 0)
+            best = std::min(best, at);
+    }
+    return best;
 }
 
 QList<InstalledAppsScanner::InstalledApp> prioritized(QList<InstalledAppsScanner::InstalledApp> apps)

@@ -22,7 +22,7 @@ OnboardingShell {
     showsPrimaryAction: true
     showsHero: false
     bodyMaxWidth: 760
-    story: ({ kind: "wave" })
+    story: ({ kind: "wave", visual: "perApp" })
     horizontalPadding: 40
     onPrimaryAction: firstApp.primaryAction()
 

@@ -19,7 +19,7 @@ OnboardingShell {
     showsPrimaryAction: true
     showsHero: false
     bodyMaxWidth: 860
-    story: ({ kind: "wave" })
+    story: ({ kind: "wave", visual: "dictateWave" })
     horizontalPadding: 40
     onPrimaryAction: learn.primaryAction()
 

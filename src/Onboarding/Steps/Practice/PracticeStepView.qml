@@ -19,7 +19,7 @@ OnboardingShell {
     showsPrimaryAction: true
     showsHero: false
     bodyMaxWidth: 760
-    story: ({ kind: "wave" })
+    story: ({ kind: "wave", visual: "aiPolish" })
     horizontalPadding: 40
     onPrimaryAction: practice.primaryAction()
 
