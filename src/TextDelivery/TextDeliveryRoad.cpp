@@ -49,8 +49,8 @@ QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest r
     if (outcome.hostInFront) {
         // No host: whatever has the focus takes the text.
         const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
-        QCoro::Task<PasteDeliveryResult> pasting =
-            m_paste.pasteIntoFocusedField(request.text, target, request.source, outcome.window);
+        QCoro::Task<PasteDeliveryResult> pasting = m_paste.pasteIntoFocusedField(request.text, target, request.source,
+                                                                                 outcome.window);
         PasteDeliveryResult result = co_await std::move(pasting);
         if (!self)
             co_return abandoned();

@@ -36,11 +36,13 @@ protected:
     bool switchTo(quint64 window)
     {
         QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, QString::number(window)});
-        return QTest::qWaitFor([&] {
-            m_connection->sync();
-            const auto front = m_workspace->frontmostApplication();
-            return front && front->window == window;
-        }, 5000);
+        return QTest::qWaitFor(
+            [&] {
+                m_connection->sync();
+                const auto front = m_workspace->frontmostApplication();
+                return front && front->window == window;
+            },
+            5000);
     }
 
     // What the window's entry holds, as the program reports it: a password field's text cannot be

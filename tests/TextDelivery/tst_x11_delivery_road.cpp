@@ -119,11 +119,11 @@ private Q_SLOTS:
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<QString>("fieldAfter");
 
-        QTest::newRow("password field")
-            << u"nolvar-road-secret"_s << u"password:secret"_s << true << Refusal::securitySurface << QString();
+        QTest::newRow("password field") << u"nolvar-road-secret"_s << u"password:secret"_s << true
+                                        << Refusal::securitySurface << QString();
         // Known by its role alone: the name is on no list of terminals.
-        QTest::newRow("terminal")
-            << u"org.gnome.Ptyxis"_s << u"terminal:shell"_s << true << Refusal::securitySurface << u"commit:"_s;
+        QTest::newRow("terminal") << u"org.gnome.Ptyxis"_s << u"terminal:shell"_s << true << Refusal::securitySurface
+                                  << u"commit:"_s;
         // Nothing can be read of the focus, so nothing says it is not a password field.
         QTest::newRow("unreadable focus")
             << u"nolvar-road-blind"_s << u"password:hidden"_s << false << Refusal::focusUnreadable << QString();
