@@ -10,9 +10,7 @@ RetryService &Container::retryService()
     return m_slots.slot<RetryService>("retryService", [this] {
         EffectivePolishResolver *resolver = &effectivePolishResolver();
         RetryService::Peers peers{aiService(),
-                                  pasteService(),
-                                  hostActivation(),
-                                  postActionResolver(),
+                                  textDeliveryRoad(),
                                   [resolver](QString host) { return resolver->resolve(std::move(host), std::nullopt); },
                                   dictationTextPreprocessor(),
                                   voiceProfileLoader(),

@@ -25,10 +25,10 @@ class FaultReporter;
 class FocusedAppService;
 class NolvarClipboardService;
 class PasteService;
-class HostActivation;
 class PerAppSettingsService;
 class PostActionResolver;
 class SpokenLanguagesService;
+class TextDeliveryRoad;
 class VoiceProfileLoader;
 class Workspace;
 
@@ -49,8 +49,10 @@ public:
         SpokenLanguagesService &spokenLanguages;
         DictationTextPreprocessor &preprocessor;
         VoiceProfileLoader &profileLoader;
+        // Into the host: the activation, the paste and the key after it.
+        TextDeliveryRoad &road;
+        // The clipboard, for a batch that may not be pasted.
         PasteService &paste;
-        HostActivation &hostActivation;
         PostActionResolver &postActions;
         Workspace &workspace;
         DictationRecordWriter &records;

@@ -24,9 +24,7 @@ class DictationPhaseOwner;
 class DictationTextPreprocessor;
 class EventLog;
 class FaultReporter;
-class HostActivation;
-class PasteService;
-class PostActionResolver;
+class TextDeliveryRoad;
 class VoiceProfileLoader;
 
 class RetryService final : public QObject
@@ -39,9 +37,8 @@ public:
 
     struct Peers {
         AIService &ai;
-        PasteService &paste;
-        HostActivation &hostActivation;
-        PostActionResolver &postActions;
+        // Into the host: the activation, the paste and the key after it.
+        TextDeliveryRoad &road;
         // The road a freshly transcribed text takes to the user, as a dictation's would: the
         // intensity and tone the host's settings ask for, never failing.
         std::function<QCoro::Task<EffectivePolishSettings>(QString host)> resolvePolish;
