@@ -58,5 +58,30 @@ protected:
         return u"(no such field)"_s;
     }
 
+    // Two plain windows of one program, the first in front with the keyboard focus in its field.
+    struct TwoWindows {
+        std::unique_ptr<Target> program;
+        quint64 first = 0;
+        quint64 second = 0;
+    };
+    // Both windows are 0 when that did not come about.
+    TwoWindows showTwoWindowsFirstInFront(const QString &windowClass, const QString &first, const QString &second)
+    {
+        TwoWindows shown{showWindows(windowClass, {u"plain:"_s + first, u"plain:"_s + second})};
+        if (!shown.program->waitForLine(u"ready"_s))
+            return shown;
+        const quint64 firstWindow = windowTitled(first);
+        const quint64 secondWindow = windowTitled(second);
+        if (firstWindow == 0 || secondWindow == 0 || !switchTo(firstWindow))
+            return shown;
+        const bool focused = QTest::qWaitFor(
+            [&] { return m_accessibility->focusedElement(shown.program->pid()).title == first; }, 10000);
+        if (focused) {
+            shown.first = firstWindow;
+            shown.second = secondWindow;
+        }
+        return shown;
+    }
+
     [[nodiscard]] QString frontmostID() { return m_workspace->frontmostApplication()->applicationID; }
 };

@@ -54,23 +54,20 @@ private Q_SLOTS:
     // key after it; the other window of the same program gets nothing.
     void aTextLandsInTheWindowItBeganInWithTheKeyAfterIt()
     {
-        auto windows = showWindows(u"nolvar-road-lands"_s, {u"plain:began"_s, u"plain:other"_s});
-        QVERIFY(windows->waitForLine(u"ready"_s));
-        const quint64 began = windowTitled(u"began"_s);
-        const quint64 other = windowTitled(u"other"_s);
-        QVERIFY(began != 0 && other != 0);
-        QVERIFY(switchTo(began));
-        QTRY_COMPARE_WITH_TIMEOUT(m_accessibility->focusedElement(windows->pid()).title, u"began"_s, 10000);
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-road-lands"_s, u"began"_s, u"other"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
         const QString host = frontmostID();
         const TargetWindow window = TargetWindow::of(*m_workspace->frontmostApplication());
         // Recorded with nobody watching, the other window in front does not count as the user's
         // choice: the road brings the first one back.
-        QVERIFY(switchTo(other));
+        QVERIFY(switchTo(shown.second));
 
         const QString text = u"Grüße — exact text, 42 ✓"_s;
         windows->lines.clear();
         const TextDeliveryOutcome outcome = deliver(text, host, window, PostAction::enter);
         QVERIFY(outcome.hostInFront);
+        QCOMPARE(outcome.window.window().window, shown.first);
         QVERIFY(outcome.pasted());
         QVERIFY(outcome.postActionAttempted);
         QVERIFY(outcome.postActionSent);
@@ -84,17 +81,13 @@ private Q_SLOTS:
     // pasted, and the key after never goes.
     void aTextNeverGoesToTheWindowTheUserSwitchedTo()
     {
-        auto windows = showWindows(u"nolvar-road-switched"_s, {u"plain:first"_s, u"plain:second"_s});
-        QVERIFY(windows->waitForLine(u"ready"_s));
-        const quint64 first = windowTitled(u"first"_s);
-        const quint64 second = windowTitled(u"second"_s);
-        QVERIFY(first != 0 && second != 0);
-        QVERIFY(switchTo(first));
-        QTRY_COMPARE_WITH_TIMEOUT(m_accessibility->focusedElement(windows->pid()).title, u"first"_s, 10000);
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-road-switched"_s, u"first"_s, u"second"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
         const QString host = frontmostID();
         const TargetWindow began = m_tracker->record(host);
         QTest::qWait(500);
-        QVERIFY(switchTo(second));
+        QVERIFY(switchTo(shown.second));
         QTRY_VERIFY(began.userChoseAnotherWindow());
 
         windows->lines.clear();
@@ -102,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(!outcome.hostInFront);
         QVERIFY(!outcome.paste);
         QVERIFY(!outcome.postActionAttempted);
-        QCOMPARE(m_workspace->frontmostApplication()->window, second);
+        QCOMPARE(m_workspace->frontmostApplication()->window, shown.second);
         QTest::qWait(200);
         QVERIFY(!windows->lines.contains(u"second:enter"_s));
         QCOMPARE(fieldText(*windows, u"first"_s), QString());

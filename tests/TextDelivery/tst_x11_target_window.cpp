@@ -58,13 +58,11 @@ private Q_SLOTS:
     // clipboard managers are asked not to keep it.
     void textDictatedInOneWindowNeverGoesToTheWindowTheUserSwitchedTo()
     {
-        auto windows = showWindows(u"nolvar-gtk-two"_s, {u"plain:first"_s, u"plain:second"_s});
-        QVERIFY(windows->waitForLine(u"ready"_s));
-        const quint64 first = windowTitled(u"first"_s);
-        const quint64 second = windowTitled(u"second"_s);
-        QVERIFY(first != 0 && second != 0);
-        QVERIFY(switchTo(first));
-        QTRY_COMPARE_WITH_TIMEOUT(m_accessibility->focusedElement(windows->pid()).title, u"first"_s, 10000);
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-gtk-two"_s, u"first"_s, u"second"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
+        const quint64 first = shown.first;
+        const quint64 second = shown.second;
 
         TargetWindowTracker tracker(*m_workspace);
         HostActivation activation(*m_workspace, Clock::system(), &tracker);
