@@ -23,8 +23,8 @@ public:
 
     QList<std::shared_ptr<Call>> calls;
 
-    QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
-                                                         std::shared_ptr<const ProcessingTicket> ticket) override
+    QCoro::Task<ProcessedUtterance> process(KeptUtterance utterance,
+                                            std::shared_ptr<const ProcessingTicket> ticket) override
     {
         auto call = std::make_shared<Call>();
         call->utterance = std::move(utterance);
@@ -32,7 +32,7 @@ public:
         calls.append(call);
         co_await Answered{*call};
         QFile::remove(call->utterance.audioPath);
-        co_return call->result;
+        co_return ProcessedUtterance{call->result, {}};
     }
 
     // The `index`th utterance comes out transcribed as `transcript`.
