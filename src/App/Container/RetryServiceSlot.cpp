@@ -20,6 +20,6 @@ RetryService &Container::retryService()
                                       return static_cast<LiveContinuousDictationCoordinator *>(
                                           &continuousDictationCoordinator());
                                   }};
-        return std::make_unique<RetryService>(std::move(peers), clock(), eventLog(), faultReporter());
+        return std::make_unique<RetryService>(std::move(peers), eventLog(), faultReporter());
     });
 }

@@ -6,7 +6,6 @@
 #include "Apps/Services/ResolvedPolishStyle.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Apps/TranslateTarget.h"
-#include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Diagnostics/DebugLogService.h"
@@ -70,11 +69,9 @@ qint64 spaceSeparatedWords(const QString &text)
 }
 }
 
-LiveFlushDelivery::LiveFlushDelivery(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
-                                     QObject *parent)
+LiveFlushDelivery::LiveFlushDelivery(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent)
     : QObject(parent)
     , m_peers(std::move(peers))
-    , m_clock(clock)
     , m_log(eventLog)
     , m_faults(faultReporter)
 {

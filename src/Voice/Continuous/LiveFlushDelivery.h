@@ -16,7 +16,6 @@
 class AIService;
 class AppContextService;
 class AppState;
-class Clock;
 class DictationRecordWriter;
 class DictationTextPreprocessor;
 class DictionaryAutoLearnService;
@@ -66,8 +65,7 @@ public:
         std::function<void(const QList<SnippetHit> &)> recordSnippetUse;
     };
 
-    LiveFlushDelivery(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
-                      QObject *parent = nullptr);
+    LiveFlushDelivery(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
 
     QCoro::Task<std::optional<Delivered>> deliver(FlushBatch batch, std::function<bool()> forcedNow,
                                                   std::shared_ptr<const ProcessingTicket> cancel) override;
@@ -103,7 +101,6 @@ private:
     [[nodiscard]] static QString statusTail(const FlushBatch &batch, const QString &finalText);
 
     Peers m_peers;
-    Clock &m_clock;
     EventLog &m_log;
     FaultReporter &m_faults;
 };

@@ -19,7 +19,6 @@
 
 class AIService;
 class CachedUtteranceForceSender;
-class Clock;
 class DictationPhaseOwner;
 class DictationTextPreprocessor;
 class EventLog;
@@ -51,7 +50,7 @@ public:
         std::function<CachedUtteranceForceSender *()> coordinatorProvider;
     };
 
-    RetryService(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
+    RetryService(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
 
     // Whether the row offers a retry this service can run now.
     [[nodiscard]] bool canRetry(const DebugEvent &event) const;
@@ -75,7 +74,6 @@ private:
     void retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRetry &action);
 
     Peers m_peers;
-    Clock &m_clock;
     EventLog &m_eventLog;
     FaultReporter &m_faultReporter;
 };

@@ -31,7 +31,7 @@ struct FlushDeliveryWorld : RetryWorld {
                                      workspace, records, appContext, autoLearn, appState, history,
                                      [this] { return accessibilityNow; },
                                      [this](const QList<SnippetHit> &hits) { snippetUse.append(hits); }},
-            clock, eventLog, faultReporter);
+            eventLog, faultReporter);
         return true;
     }
 

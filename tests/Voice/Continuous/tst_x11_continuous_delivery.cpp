@@ -133,7 +133,7 @@ private Q_SLOTS:
                                      *m_perApp, *m_focused, *m_spoken, *m_preprocessor, *m_profile, *m_road, *m_paste,
                                      *m_postActions, *m_workspace, *m_records, *m_contexts, *m_autoLearn, m_appState,
                                      *m_history, [] { return true; }, [](const QList<SnippetHit> &) {}},
-            clock, m_eventLog, m_faults);
+            m_eventLog, m_faults);
     }
     void init() { m_eventLog.clear(); }
 

@@ -73,7 +73,7 @@ struct RetryWorld : DeliveryWorld {
                 *ai.service, road, [this](QString host) { return polish.resolve(std::move(host), std::nullopt); },
                 preprocessor, profile, delivery, session,
                 [this]() -> CachedUtteranceForceSender * { return handsFreeRoad ? &forceSender : nullptr; }},
-            clock, eventLog, faultReporter);
+            eventLog, faultReporter);
         return true;
     }
 

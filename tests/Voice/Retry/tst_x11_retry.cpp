@@ -92,7 +92,7 @@ private Q_SLOTS:
             RetryService::Peers{*m_ai.service, *m_road,
                                 [this](QString host) { return m_polish.resolve(std::move(host), std::nullopt); },
                                 *m_preprocessor, *m_profile, *m_delivery, m_session, [] { return nullptr; }},
-            Clock::system(), m_eventLog, m_faults);
+            m_eventLog, m_faults);
     }
     void init() { m_eventLog.clear(); }
 
