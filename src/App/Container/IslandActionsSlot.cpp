@@ -15,10 +15,10 @@
 #include "Platform/RawInput/RawInputObserver.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/SyntheticKeyStamp.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
@@ -53,7 +53,7 @@ IslandActions &Container::islandActions()
         IslandStore &store = islandStore();
         PasteService &paste = pasteService();
         LastPasteReplacer &replacer = lastPasteReplacer();
-        HostActivation &activation = hostActivation();
+        TextDeliveryRoad &road = textDeliveryRoad();
         EffectivePolishResolver &resolver = effectivePolishResolver();
         VoiceProfileLoader &profile = voiceProfileLoader();
         PermissionWatcherService &permissions = permissionWatcherService();
@@ -109,10 +109,7 @@ IslandActions &Container::islandActions()
             ambient.performMicRebuildWithFallback(u"island_readiness_fix"_s,
                                                   AmbientListenerService::MicRebuildFallbackMode::manualRestart);
         };
-        effects.activateHost = [&activation](QString host) { return activation.activateAndVerify(std::move(host)); };
-        effects.paste = [&paste](QString text, QString host, NolvarClipboardService::Source source) {
-            return pasteDelivered(paste, std::move(text), std::move(host), source);
-        };
+        effects.deliver = [&road](TextDeliveryRequest request) { return road.deliver(std::move(request)); };
         effects.copy = [&paste](QString text, QString host, NolvarClipboardService::Source source) {
             paste.copyToClipboard(text, host, source);
         };
