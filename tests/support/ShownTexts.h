@@ -10,13 +10,20 @@
 
 namespace ShownTexts
 {
-[[nodiscard]] inline bool visibleInScene(const QQuickItem *item)
+// Drawn at all: visible and not faded out, with every item above it. A holder without a size of
+// its own still draws its children.
+[[nodiscard]] inline bool drawn(const QQuickItem *item)
 {
     for (const QQuickItem *up = item; up; up = up->parentItem()) {
         if (!up->isVisible() || up->opacity() <= 0.01)
             return false;
     }
-    return item->width() > 0 && item->height() > 0;
+    return true;
+}
+
+[[nodiscard]] inline bool visibleInScene(const QQuickItem *item)
+{
+    return drawn(item) && item->width() > 0 && item->height() > 0;
 }
 
 [[nodiscard]] inline bool isText(const QQuickItem *item)
@@ -27,9 +34,9 @@ namespace ShownTexts
 inline void collect(const QQuickItem *root, QStringList &texts)
 {
     for (const QQuickItem *child : root->childItems()) {
-        if (!visibleInScene(child))
+        if (!drawn(child))
             continue;
-        if (isText(child)) {
+        if (isText(child) && visibleInScene(child)) {
             const QString text = child->property("text").toString().trimmed();
             if (!text.isEmpty())
                 texts << text;
