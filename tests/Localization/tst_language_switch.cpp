@@ -16,6 +16,7 @@
 #include "support/ScriptedProcessMetricsProbe.h"
 #include "support/ShownTexts.h"
 #include "support/TranslationCatalogue.h"
+#include "Localization/EnglishLeft.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -74,23 +75,6 @@ QStringList viewNames(const QString &folder)
     return names;
 }
 
-// The shown texts that are English sources `english` has another wording for. The languages'
-// own names are names, shown as they are in every language.
-QStringList englishLeft(const TranslationCatalogue::EnglishTexts &english, const QStringList &shown)
-{
-    QStringList names;
-    for (const InterfaceLanguage &language : InterfaceLanguage::allCases())
-        names << language.nativeName();
-    QStringList left;
-    for (const QString &text : shown) {
-        if (names.contains(text))
-            continue;
-        const QString key = english.englishSourceOf(text);
-        if (!key.isEmpty())
-            left << u"\"%1\" (%2)"_s.arg(text, key);
-    }
-    return left;
-}
 }
 
 class TestLanguageSwitch : public QObject

@@ -81,9 +81,10 @@ inline Catalogue read(const QString &path)
     return parse(file.readAll());
 }
 
-// The English texts a catalogue gives another wording, each as a pattern that matches the text
-// as shown, whatever its arguments were filled with and whichever case a view sets it in. Texts made of arguments and signs alone,
-// and texts the language writes the same, are no sign of a missing translation.
+// The English texts a catalogue gives another wording, or has not translated yet, each as a
+// pattern that matches the text as shown, whatever its arguments were filled with and whichever
+// case a view sets it in. Texts made of arguments and signs alone, and texts the language writes
+// the same, are no sign of a missing translation.
 class EnglishTexts
 {
 public:
@@ -93,7 +94,10 @@ public:
         static const QRegularExpression argument(u"%L?(n|\\d{1,2})"_s);
         static const QRegularExpression letters(u"\\p{L}{2,}"_s);
         for (const Message &message : catalogue.messages) {
-            if (!message.type.isEmpty() || message.forms.contains(message.source)
+            // An unfinished text shows in English; one that is gone from the sources shows nowhere.
+            const bool unfinished = message.type == u"unfinished"_s;
+            if ((!message.type.isEmpty() && !unfinished)
+                || (!unfinished && message.forms.contains(message.source, Qt::CaseInsensitive))
                 || (inContext && !inContext(message.context)))
                 continue;
             QString withoutArguments = message.source;
