@@ -1,6 +1,6 @@
 // Whether the texts of a window are whole: a text elided without a tooltip to read it in full, a
-// text wider or taller than an item that clips it, and two texts drawn over each other all lose
-// words the user cannot get back.
+// text wider or taller than an item that clips it or running past the window's side, and two
+// texts drawn over each other all lose words the user cannot get back.
 #pragma once
 
 #include "support/ShownTexts.h"
@@ -100,7 +100,11 @@ inline void collect(const QQuickItem *root, QList<const QQuickItem *> &texts)
         // Wholly hidden is not shown at all (a folded section); part hidden is cut.
         if (shown.isEmpty())
             continue;
-        if (shown.width() < whole.width() - 1 || shown.height() < whole.height() - 1)
+        // Nothing scrolls sideways: glyphs past the window's side are lost.
+        const bool pastTheSide = whole.left() < -1 || whole.right() > window.width() + 1;
+        if (pastTheSide)
+            found << describe(text) + QStringLiteral(" runs past the window's side");
+        else if (shown.width() < whole.width() - 1 || shown.height() < whole.height() - 1)
             found << describe(text)
                     + QStringLiteral(" clipped to %1x%2 of %3x%4")
                           .arg(shown.width())

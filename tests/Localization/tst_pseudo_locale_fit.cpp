@@ -44,6 +44,7 @@ private Q_SLOTS:
             << u"Text { width: 40; elide: Text.ElideRight; text: \"A long label\" }"_s << u"elided without a tooltip"_s;
         QTest::newRow("cut by its box")
             << u"Item { width: 40; height: 20; clip: true; Text { text: \"A long label\" } }"_s << u"clipped to"_s;
+        QTest::newRow("past the window's side") << u"Text { x: 250; text: \"A long label\" }"_s << u"past the window"_s;
         QTest::newRow("scrolled, not cut")
             << u"Flickable { width: 40; height: 20; clip: true; contentWidth: 200; Text { text: \"A long label\" } }"_s
             << QString();
