@@ -76,15 +76,14 @@ private Q_SLOTS:
         QTest::newRow("a symbol property") << uR"(symbol: "checkmark")"_s << QStringList{u"checkmark"_s};
         QTest::newRow("a choice of two") << uR"(symbol: done ? "checkmark.circle.fill" : "circle")"_s
                                          << QStringList{u"checkmark.circle.fill"_s, u"circle"_s};
-        QTest::newRow("a list picked from")
-            << uR"(symbol: ["text.insert", "return", "shift.fill"][modelData.index])"_s
-            << QStringList{u"text.insert"_s, u"return"_s, u"shift.fill"_s};
-        QTest::newRow("beside other properties") << uR"(SymbolIcon { symbol: "applelogo"; color: "black" })"_s
-                                                 << QStringList{u"applelogo"_s};
-        QTest::newRow("in an object of a list") << uR"({ symbol: "envelope.fill", label: "MAIL" },)"_s
-                                                << QStringList{u"envelope.fill"_s};
-        QTest::newRow("a dotted name under another property") << uR"(glyph: "flame.fill")"_s
-                                                              << QStringList{u"flame.fill"_s};
+        QTest::newRow("a list picked from") << uR"(symbol: ["text.insert", "return", "shift.fill"][modelData.index])"_s
+                                            << QStringList{u"text.insert"_s, u"return"_s, u"shift.fill"_s};
+        QTest::newRow("beside other properties")
+            << uR"(SymbolIcon { symbol: "applelogo"; color: "black" })"_s << QStringList{u"applelogo"_s};
+        QTest::newRow("in an object of a list")
+            << uR"({ symbol: "envelope.fill", label: "MAIL" },)"_s << QStringList{u"envelope.fill"_s};
+        QTest::newRow("a dotted name under another property")
+            << uR"(glyph: "flame.fill")"_s << QStringList{u"flame.fill"_s};
         QTest::newRow("a dotted name in a list") << uR"(readonly property var tiles: ["envelope.fill", "note.text"])"_s
                                                  << QStringList{u"envelope.fill"_s, u"note.text"_s};
         QTest::newRow("texts on screen") << uR"(text: qsTr("Done. Press Return"))"_s << QStringList{};

@@ -154,7 +154,8 @@ private Q_SLOTS:
                 if (QByteArray(child->metaObject()->className()).startsWith("GradientFill"))
                     kinds << u"gradient"_s;
                 else if (child->property("border").isValid())
-                    kinds << u"outline %1"_s.arg(child->property("border").value<QObject *>()->property("width").toDouble());
+                    kinds << u"outline %1"_s.arg(
+                        child->property("border").value<QObject *>()->property("width").toDouble());
             }
             return kinds;
         };

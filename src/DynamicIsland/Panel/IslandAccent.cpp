@@ -10,8 +10,9 @@ const GradientToken &IslandAccent::diagonal()
 
 const GradientToken &IslandAccent::rim()
 {
-    static const GradientToken g{QPointF(0.5, 0), QPointF(0.5, 1),
-                                 {QColor::fromRgbF(1, 1, 1, 0.35f), QColor(Qt::transparent),
-                                  QColor::fromRgbF(0, 0, 0, 0.18f)}};
+    static const GradientToken g{
+        QPointF(0.5, 0),
+        QPointF(0.5, 1),
+        {QColor::fromRgbF(1, 1, 1, 0.35f), QColor(Qt::transparent), QColor::fromRgbF(0, 0, 0, 0.18f)}};
     return g;
 }
