@@ -188,15 +188,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("label");
-        QTest::newRow("paused") << u"paused"_s << u"headphones"_s << u"Paused"_s;
-        QTest::newRow("error") << u"error"_s << u"exclamationmark.triangle.fill"_s << u"Error"_s;
-        QTest::newRow("not recognized") << u"notRecognized"_s << u"mic.slash.fill"_s << u"Voice not recognized"_s;
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("paused") << u"paused"_s << u"headphones"_s << u"Paused"_s << true;
+        QTest::newRow("error") << u"error"_s << u"exclamationmark.triangle.fill"_s << u"Error"_s << false;
+        QTest::newRow("not recognized") << u"notRecognized"_s << u"mic.slash.fill"_s << u"Voice not recognized"_s
+                                        << false;
     }
     void noticesShowTheirSymbol()
     {
         QFETCH(QString, state);
         QFETCH(QString, symbol);
         QFETCH(QString, label);
+        QFETCH(bool, centred);
         PillWorld world;
         if (state == u"paused"_s)
             world.island.appState.setDictationReadiness(DictationReadiness::unavailable(BlockReason::MicDenied));
@@ -220,6 +223,15 @@ private Q_SLOTS:
         const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
         for (QQuickItem *item : {icons.constFirst(), texts.constFirst()})
             QVERIFY(area.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))));
+        // The pause stands together in the middle; the others start at the left.
+        const QRectF icon = icons.constFirst()->mapRectToScene(QRectF(0, 0, 12, 12));
+        const QRectF text = texts.constFirst()->mapRectToScene(
+            QRectF(0, 0, texts.constFirst()->width(), texts.constFirst()->height()));
+        QVERIFY(text.left() > icon.right());
+        if (centred)
+            QVERIFY(qAbs((icon.left() - area.left()) - (area.right() - text.right())) < 2);
+        else
+            QCOMPARE(icon.left() - area.left(), 14.0);
     }
 
     // The shortcut that pastes the newest clipboard item, in key caps: Ctrl, Alt, V, never the

@@ -20,34 +20,34 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: message.text
 
-    Row {
-        id: row
-        x: message.centred ? Math.max(14, (message.width - width) / 2) : 14
-        width: message.centred ? Math.min(implicitWidth, message.width - 28) : message.width - 28
+    // Icon and text side by side; the text takes what is left and is cut at its end.
+    readonly property real textWidth: Math.max(0, Math.min(label.implicitWidth, width - 28 - icon.width - 8))
+    readonly property real contentWidth: icon.width + 8 + textWidth
+
+    SymbolIcon {
+        id: icon
+        objectName: "noticeSymbol"
+        x: message.centred ? Math.max(14, (message.width - message.contentWidth) / 2) : 14
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
-        SymbolIcon {
-            id: icon
-            objectName: "noticeSymbol"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
-            symbol: message.symbol
-            color: message.symbolColor
-            Accessible.role: Accessible.Graphic
-            Accessible.name: message.symbolName
-        }
-        Text {
-            objectName: "noticeText"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - icon.width - row.spacing)
-            text: message.text
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: message.textColor
-            font: message.mono ? Nolvar.tracked(Nolvar.mono(10.5, Font.Bold), 1.2, false) : Qt.font({
-                family: Qt.application.font.family, pointSize: 11 * 0.75, weight: Font.Medium })
-        }
+        width: 12
+        height: 12
+        symbol: message.symbol
+        color: message.symbolColor
+        Accessible.role: Accessible.Graphic
+        Accessible.name: message.symbolName
+    }
+    Text {
+        id: label
+        objectName: "noticeText"
+        x: icon.x + icon.width + 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: message.textWidth
+        text: message.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: message.textColor
+        font: message.mono ? Nolvar.tracked(Nolvar.mono(10.5, Font.Bold), 1.2, false) : Qt.font({
+            family: Qt.application.font.family, pointSize: 11 * 0.75, weight: Font.Medium })
     }
     MouseArea {
         anchors.fill: parent
