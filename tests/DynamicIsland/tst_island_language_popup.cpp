@@ -61,7 +61,7 @@ QStringList rows(QQuickWindow &window)
         if (!row)
             continue;
         found << row->property("text").toString() + (row->isEnabled() ? QString() : u" (off)"_s)
-                     + (row->property("checked").toBool() ? u" ✓"_s : QString());
+                + (row->property("checked").toBool() ? u" ✓"_s : QString());
     }
     return found;
 }
@@ -95,8 +95,10 @@ private Q_SLOTS:
             QTest::keyClick(&window, Qt::Key_Escape);
         });
         QCOMPARE(pick, std::nullopt);
-        QVERIFY2(size.width() > 100 && size.height() > 100, qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
-        QCOMPARE(shown, (QStringList{u"Polish in language (off)"_s, u"English"_s, u"German ✓"_s, u"Auto-detect (reset)"_s}));
+        QVERIFY2(size.width() > 100 && size.height() > 100,
+                 qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
+        QCOMPARE(shown,
+                 (QStringList{u"Polish in language (off)"_s, u"English"_s, u"German ✓"_s, u"Auto-detect (reset)"_s}));
         QVERIFY2(background.isValid() && background.lightness() < 40, qPrintable(background.name()));
     }
 
@@ -104,14 +106,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<std::optional<Pick>>("pick");
-        QTest::newRow("past the heading to the first language") << QList<int>{Qt::Key_Down, Qt::Key_Return}
-                                                                << std::optional<Pick>(Pick(u"en"_s));
-        QTest::newRow("the second language") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                             << std::optional<Pick>(Pick(u"de"_s));
-        QTest::newRow("up from nothing: automatic") << QList<int>{Qt::Key_Up, Qt::Key_Return}
-                                                    << std::optional<Pick>(Pick());
-        QTest::newRow("return with nothing chosen") << QList<int>{Qt::Key_Return, Qt::Key_Escape}
-                                                    << std::optional<Pick>();
+        QTest::newRow("past the heading to the first language")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << std::optional<Pick>(Pick(u"en"_s));
+        QTest::newRow("the second language")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << std::optional<Pick>(Pick(u"de"_s));
+        QTest::newRow("up from nothing: automatic")
+            << QList<int>{Qt::Key_Up, Qt::Key_Return} << std::optional<Pick>(Pick());
+        QTest::newRow("return with nothing chosen")
+            << QList<int>{Qt::Key_Return, Qt::Key_Escape} << std::optional<Pick>();
     }
     void keysPickAnEntry()
     {

@@ -332,6 +332,19 @@ private Q_SLOTS:
         for (QQuickItem *symbol : symbols)
             QVERIFY2(symbol->property("known").toBool(), qPrintable(symbol->property("symbol").toString()));
     }
+
+    // A side button lights up and grows under the pointer, under its own tooltip.
+    void aSatelliteAnswersThePointer()
+    {
+        PillWorld world;
+        world.hover();
+        QQuickItem *paste = nullptr;
+        QTRY_VERIFY((paste = world.find(u"satellite:hovered.paste-last"_s)));
+        QVERIFY(world.pillSettled());
+        QVERIFY(!paste->property("hovering").toBool());
+        world.pointAt(paste);
+        QTRY_VERIFY(paste->property("hovering").toBool());
+    }
 };
 
 QTEST_MAIN(TestIslandPillContents)

@@ -41,7 +41,8 @@ QVariantList described(const QList<Entry> &entries)
 {
     QVariantList list;
     for (const Entry &entry : entries)
-        list.append(QVariantMap{{u"kind"_s, kindName(entry.kind)}, {u"title"_s, entry.title}, {u"checked"_s, entry.checked}});
+        list.append(
+            QVariantMap{{u"kind"_s, kindName(entry.kind)}, {u"title"_s, entry.title}, {u"checked"_s, entry.checked}});
     return list;
 }
 
