@@ -53,6 +53,12 @@ struct PillWorld {
         island.advance(IslandStore::hoverEnterMs);
         island.settle();
     }
+    // A dictation's result, pasted into its field or left on the clipboard.
+    void showResult(AppState::DeliveryStatus status, const QString &polished)
+    {
+        island.appState.setLastDeliveryStatus(status);
+        island.setPhase(DictationPhase::result(u"raw"_s, polished));
+    }
     // The pointer over the middle of `item`, the clock past the tooltip's wait.
     void pointAt(QQuickItem *item)
     {
@@ -67,6 +73,12 @@ struct PillWorld {
         return pill && QTest::qWaitFor([&] { return qAbs(pill->width() - model->pillWidth()) < 0.5; }, 5000);
     }
 };
+
+// Where `item` stands in the window's scene.
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
 
 QList<QQuickItem *> named(QQuickItem *from, const QString &name)
 {
@@ -173,9 +185,7 @@ private Q_SLOTS:
         QCOMPARE(chip->height(), 24.0);
         QVERIFY(world.pillSettled());
         // The chip stands at the right end of the pill, inside it.
-        QQuickItem *pill = world.find(u"morphingPill"_s);
-        const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
-        QVERIFY(area.contains(chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()))));
+        QVERIFY(sceneRect(world.find(u"morphingPill"_s)).contains(sceneRect(chip)));
         QCOMPARE(chip->property("glowRadius").toDouble(), 12.0);
         QCOMPARE(chip->property("glowOpacity").toDouble(), 0.45);
         world.pointAt(chip);
@@ -219,14 +229,12 @@ private Q_SLOTS:
         const QList<QQuickItem *> texts = named(world.root(), u"noticeText"_s);
         QCOMPARE(texts.size(), 1);
         QCOMPARE(texts.constFirst()->property("text").toString(), world.model->text());
-        QQuickItem *pill = world.find(u"morphingPill"_s);
-        const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+        const QRectF area = sceneRect(world.find(u"morphingPill"_s));
         for (QQuickItem *item : {icons.constFirst(), texts.constFirst()})
-            QVERIFY(area.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))));
+            QVERIFY(area.contains(sceneRect(item)));
         // The pause stands together in the middle; the others start at the left.
-        const QRectF icon = icons.constFirst()->mapRectToScene(QRectF(0, 0, 12, 12));
-        const QRectF text = texts.constFirst()->mapRectToScene(
-            QRectF(0, 0, texts.constFirst()->width(), texts.constFirst()->height()));
+        const QRectF icon = sceneRect(icons.constFirst());
+        const QRectF text = sceneRect(texts.constFirst());
         QVERIFY(text.left() > icon.right());
         if (centred)
             QVERIFY(qAbs((icon.left() - area.left()) - (area.right() - text.right())) < 2);
@@ -239,8 +247,7 @@ private Q_SLOTS:
     void aFailedPasteShowsTheShortcutsKeyCaps()
     {
         PillWorld world;
-        world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
-        world.island.setPhase(DictationPhase::result(u"raw"_s, u"See you at five."_s));
+        world.showResult(AppState::DeliveryStatus::clipboardOnly, u"See you at five."_s);
         QCOMPARE(world.island.key(), u"pasteFailed"_s);
         QQuickItem *keys = nullptr;
         QTRY_VERIFY((keys = world.find(u"pasteShortcut"_s)));
@@ -254,9 +261,7 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(content),
                  u"Paste failed. Polished message: See you at five.. Press Ctrl+Alt+V to insert."_s);
         QVERIFY(world.pillSettled());
-        QQuickItem *pill = world.find(u"morphingPill"_s);
-        const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
-        QVERIFY(area.contains(keys->mapRectToScene(QRectF(0, 0, keys->width(), keys->height()))));
+        QVERIFY(sceneRect(world.find(u"morphingPill"_s)).contains(sceneRect(keys)));
     }
 
     // Each dot follows 0.25 + 0.75 (sin 2π(t − 0.2 i) + 1) / 2 of the clock's time.
@@ -314,13 +319,11 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, atLeast);
         PillWorld world;
-        if (state == u"answer"_s) {
-            world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
-            world.island.setPhase(DictationPhase::result(u"raw"_s, u"Polished."_s));
-        } else if (state == u"pasteFailed"_s) {
-            world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
-            world.island.setPhase(DictationPhase::result(u"raw"_s, u"Polished."_s));
-        } else if (state == u"hovered"_s) {
+        if (state == u"answer"_s)
+            world.showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
+        else if (state == u"pasteFailed"_s)
+            world.showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
+        else if (state == u"hovered"_s) {
             world.hover();
         } else {
             world.island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
