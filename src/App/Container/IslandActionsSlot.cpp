@@ -8,6 +8,7 @@
 #include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/Panel/IslandLanguagePopup.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
@@ -114,7 +115,7 @@ IslandActions &Container::islandActions()
             paste.copyToClipboard(text, host, source);
         };
         effects.spokenLanguages = [&spoken] { return spoken.languages(); };
-        effects.pickLanguage = &IslandLanguageMenu::present;
+        effects.pickLanguage = &IslandLanguagePopup::present;
         effects.openSoundSettings = &LinuxSettingsLauncher::openSoundSettings;
         auto actions = std::make_unique<IslandActions>(
             IslandActions::Peers{store, appState(), focusedAppService(), perAppSettingsService(),
