@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation>Der Aufnahmeordner konnte nicht erstellt werden: %1</translation>
+        <translation>Der Ordner für Aufnahmen konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation>Zum Wechseln des Diktiermodus ist die Berechtigung %1 nötig.</translation>
+        <translation>Zum Wechseln des Diktiermodus ist die Berechtigung für %1 nötig.</translation>
     </message>
 </context>
 <context>
@@ -2087,7 +2087,7 @@
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation>Für Tastaturbefehle ist die Berechtigung Barrierefreiheit nötig.</translation>
+        <translation>Für Tastaturbefehle ist die Berechtigung für Barrierefreiheit nötig.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
@@ -3827,7 +3827,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation>Berechtigung Barrierefreiheit verweigert</translation>
+        <translation>Berechtigung für Barrierefreiheit verweigert</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
@@ -4822,7 +4822,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Health</source>
-        <translation>Zustand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Developer</source>
