@@ -3869,7 +3869,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>DOCS</source>
-        <translation>DOKUMENTE</translation>
+        <translation>DOKU</translation>
     </message>
     <message>
         <source>CODE</source>

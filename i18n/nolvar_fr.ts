@@ -3869,7 +3869,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>DOCS</source>
-        <translation>DOCUMENTS</translation>
+        <translation>DOCS</translation>
     </message>
     <message>
         <source>CODE</source>

@@ -3869,7 +3869,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>DOCS</source>
-        <translation>DOCUMENTEN</translation>
+        <translation>DOCS</translation>
     </message>
     <message>
         <source>CODE</source>
