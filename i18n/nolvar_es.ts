@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation>No hay ninguna grabación en curso.</translation>
+        <translation>No hay ninguna sesión de grabación activa.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation>ERROR · %1</translation>
+        <translation>FALLÓ · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
@@ -2512,7 +2512,7 @@
     </message>
     <message>
         <source>FAILED</source>
-        <translation>ERROR</translation>
+        <translation>FALLÓ</translation>
     </message>
     <message>
         <source>READY</source>
