@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation>eh, o sea, creo que deberíamos lanzarlo mañana, supongo</translation>
+        <translation>eh o sea creo que deberíamos lanzarlo mañana supongo</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
