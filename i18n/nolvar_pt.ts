@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation>hum, tipo, acho que devíamos lançar isso amanhã, sei lá</translation>
+        <translation>hum tipo acho que devíamos lançar amanhã sei lá</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation>Acho que devíamos lançar isso amanhã.</translation>
+        <translation>Acho que devíamos lançar amanhã.</translation>
     </message>
 </context>
 <context>
