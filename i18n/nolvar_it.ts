@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation>ehm, tipo, cioè, penso che dovremmo pubblicarlo domani, credo</translation>
+        <translation>ehm tipo cioè penso che dovremmo pubblicarlo domani credo</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
