@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation>ıı yani şey bence yarın yayınlasak mı ne</translation>
+        <translation>ıı yani şey bence yarın yayınlamalıyız herhalde</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation>Kayıt kaydedilemedi: %1</translation>
+        <translation>Kayıt saklanamadı: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
@@ -4561,7 +4561,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation>Ses kapısı ayarlanıyor</translation>
+        <translation>Ses filtresi ayarlanıyor</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
