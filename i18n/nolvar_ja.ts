@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation>合図のフレーズを言うと音声入力が始まります。合図を聞き取るまで音声はローカルにとどまります。</translation>
+        <translation>トリガーフレーズを言うと音声入力が始まります。トリガーが反応するまで音声はローカルにとどまります。</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
@@ -1004,7 +1004,7 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation>マイクの許可がありません</translation>
+        <translation>マイクへのアクセスが許可されていません</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation>マイクの許可が拒否されました。</translation>
+        <translation>マイクへのアクセスが拒否されました。</translation>
     </message>
     <message>
         <source>Already recording.</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation>録音中のセッションがありません。</translation>
+        <translation>録音セッションがありません。</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
@@ -2048,11 +2048,11 @@
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation>マイクの許可が拒否されました。</translation>
+        <translation>マイクへのアクセスが拒否されました。</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation>この言語では音声認識を使用できません。</translation>
+        <translation>このロケールでは音声認識を利用できません。</translation>
     </message>
 </context>
 <context>
@@ -3756,7 +3756,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation>音声入力の最大時間</translation>
+        <translation>音声入力の最大の長さ</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
