@@ -360,11 +360,11 @@
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation>말한 내용은 모두 받아씁니다. 화자 확인으로 주인이 아닌 목소리는 걸러 냅니다. 마이크는 항상 켜져 있습니다.</translation>
+        <translation>말한 내용은 모두 텍스트로 변환됩니다. 화자 확인으로 주인이 아닌 목소리는 걸러 냅니다. 마이크는 항상 켜져 있습니다.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation>호출 문구를 말하면 받아쓰기가 시작됩니다. 호출되기 전까지 소리는 이 기기를 떠나지 않습니다.</translation>
+        <translation>트리거 문구를 말하면 받아쓰기가 시작됩니다. 트리거가 작동하기 전까지 소리는 이 기기를 떠나지 않습니다.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
@@ -1004,7 +1004,7 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation>마이크 권한이 허용되지 않음</translation>
+        <translation>마이크 권한이 허용되지 않았습니다</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation>이 언어에서는 음성 인식을 사용할 수 없습니다.</translation>
+        <translation>이 로캘에서는 음성 인식을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4651,7 +4651,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation>오디오 파일이 더 이상 없습니다 — 다시 받아쓸 수 없습니다.</translation>
+        <translation>오디오 파일이 더 이상 없습니다 — 다시 변환할 수 없습니다.</translation>
     </message>
 </context>
 <context>
