@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation>此语言不支持语音识别。</translation>
+        <translation>此区域设置不支持语音识别。</translation>
     </message>
 </context>
 <context>
