@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>äh also ich glaub wir sollten das morgen rausbringen oder so</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube, wir sollten es morgen veröffentlichen.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>IMMER</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>WORT</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TASTE</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">Immer an</translation>
+        <translation>Immer an</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Tastatur</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede gesprochene Äußerung wird transkribiert. Die Sprecherprüfung blockt fremde Stimmen. Das Mikrofon ist immer an.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag ein Auslösewort, um zu diktieren. Der Ton bleibt lokal, bis das Wort erkannt wird.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Push-to-Talk. Das Mikrofon ist aus; drück das Diktier-Tastenkürzel, um eine einzelne Äußerung aufzunehmen.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann das Mikrofon in dieser App zuhört. Global folgt Einstellungen → Aktivierung → Modus; ein Modus hier ersetzt ihn für diese App.</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierungswort-Erkennung läuft nicht. Zum Testen stell den globalen Modus unter Einstellungen → Aktivierung → Modus auf Aktivierungswort oder hol %1 in den Vordergrund, damit die App-eigene Einstellung greift.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed enthält keinen Kanal.</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signatur des Update-Archivs ist ungültig; es wurde verworfen.</translation>
     </message>
 </context>
 <context>
@@ -1005,55 +1005,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">Mikrofonzugriff nicht erteilt</translation>
+        <translation>Mikrofonzugriff nicht erteilt</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeingabeformat nicht verfügbar (auf einer abgebauten Route gelesen).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Mikrofonzugriff verweigert.</translation>
+        <translation>Mikrofonzugriff verweigert.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">Aufnahme läuft bereits.</translation>
+        <translation>Aufnahme läuft bereits.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">Keine aktive Aufnahme.</translation>
+        <translation>Keine aktive Aufnahme.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Aufnahmen konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiosystem startet gerade – versuch es gleich noch einmal</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt Diktate per Tastenkürzel vom Mikrofon auf.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wurde abgebrochen, bevor sie begann.</translation>
     </message>
 </context>
 <context>
@@ -1218,46 +1218,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Vorschläge in der Liste erscheinen.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lang die Tipppause sein muss, bevor Vorschläge erscheinen.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Ereignis der Autovervollständigung in nolvar-debug.jsonl schreiben. Nur zur Diagnose – aus lassen.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · dauerhaft gesperrt</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge erscheinen beim Tippen.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar arbeitet als normale Diktier-App. Keine Tastenerfassung, keine Autovervollständigung.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell (100 ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen (200 ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhig (300 ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemächlich (500 ms)</translation>
     </message>
 </context>
 <context>
@@ -1746,15 +1746,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an BRAUCHT einen Stimmabdruck – sonst würde jede Stimme im Raum sich selbst einfügen. Richte zuerst unter Stimme → Stimmprofil deine Stimme ein.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktivierungswort ist pausiert, solange die Spracherkennung auf dem Gerät mit dieser Audioroute unsicher ist. Immer an und das Tastenkürzel funktionieren weiter.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wechseln des Diktiermodus ist die Berechtigung für %1 nötig.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachbefehl ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -2037,23 +2037,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">Audio-Engine ausgefallen: %1</translation>
+        <translation>Audio-Engine ausgefallen: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endwort-Erkennung ist bei Bluetooth-Audio pausiert.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">Berechtigung für Spracherkennung verweigert.</translation>
+        <translation>Berechtigung für Spracherkennung verweigert.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Mikrofonzugriff verweigert.</translation>
+        <translation>Mikrofonzugriff verweigert.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">Spracherkennung ist für diese Sprache nicht verfügbar.</translation>
+        <translation>Spracherkennung ist für diese Sprache nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -2071,55 +2071,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel %1 konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Tastaturbefehle ist die Berechtigung für Barrierefreiheit nötig.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastaturereignis konnte nicht erzeugt werden.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar, welche App geöffnet werden soll.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar, welches Tastenkürzel ausgeführt werden soll.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag Nolvar, wonach gesucht werden soll.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein fokussiertes Fenster gefunden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm konnte nicht gesperrt werden: Keine Bildschirmsperre des Desktops hat geantwortet.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm konnte nicht ausgeschaltet werden: Er hat keine Energieverwaltung.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke konnte nicht geändert werden: Keine Tonausgabe verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -2484,59 +2484,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLGESCHLAGEN · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTET …</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEADSET · SICHERES MIKRO</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUSAMMENFÜGEN</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">HÖRT ZU</translation>
+        <translation>HÖRT ZU</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">WIRD ÜBERARBEITET</translation>
+        <translation>WIRD ÜBERARBEITET</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">FERTIG</translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">FEHLGESCHLAGEN</translation>
+        <translation>FEHLGESCHLAGEN</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">BEREIT</translation>
+        <translation>BEREIT</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">AUS</translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>15-Minuten-Bericht wird gesendet …</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht gesendet %1 · gespeichert ja</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht gesendet %1 · gespeichert nein</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFGABEN</translation>
     </message>
 </context>
 <context>
@@ -2723,23 +2723,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Globus (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Leertaste</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Leertaste</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Umschalt+Leertaste</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Umschalt+Leertaste</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +2993,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Überarbeitung</translation>
     </message>
 </context>
 <context>
@@ -3551,7 +3551,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar – %1</translation>
     </message>
 </context>
 <context>
@@ -3721,7 +3721,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprich einfach, Nolvar tippt es für dich</translation>
     </message>
 </context>
 <context>
@@ -3757,66 +3757,66 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">Maximale Diktatlänge</translation>
+        <translation>Maximale Diktatlänge</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Obergrenze für ein einzelnes Diktat. Darüber stoppt Nolvar, auch wenn du noch sprichst.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause am Äußerungsende</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Nolvar wartet, nachdem du aufgehört hast zu sprechen, bevor das Diktat gesendet wird.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprichst du innerhalb dieses Zeitraums weiter, werden beide Äußerungen eine Nachricht.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit der Stilleerkennung</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie streng Nolvar entscheidet, dass du fertig bist. Niedriger = schließt schneller, schneidet aber evtl. mitten im Satz ab; höher = geduldiger bei Pausen.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwort-Sicherheit</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestsicherheit, mit der Nolvar ein Endwort wie „отправь“ oder „send“ annimmt. Höher = weniger falsche Abbrüche im Gespräch.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Empfindlichkeit</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sicher das akustische Modell sein muss, bevor es Nolvar weckt. Niedriger = erkennt mehr Stimmen und Akzente, löst aber evtl. bei ähnlich klingenden Wörtern aus; höher = strenger.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen fehlgeschlagen. Überarbeitete Nachricht: %1. Drück Strg+Alt+V zum Einfügen.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Strg</translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,27 +3827,27 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung für Barrierefreiheit verweigert</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einfügetasten konnten nicht an den Desktop gesendet werden.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Einfügen kam ein anderes Fenster nach vorn.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar fügt nicht in Passwort- oder Anmeldefelder ein; der Text ist in der Zwischenablage.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um Diktate einzufügen.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen wurde gesendet, aber das Textfeld hat sich nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -3861,19 +3861,19 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHAT</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOKU</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>
@@ -3991,63 +3991,63 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Mikrofon</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeüberwachung</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig, um Diktate aufzunehmen.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig für das Aktivierungswort auf dem Gerät und den automatischen Stopp per Endwort. Kein Ton verlässt deinen Computer.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig, um überarbeiteten Text mit Strg+V in die fokussierte App einzufügen.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig, um Diktier- und Zwischenablage-Kürzel in jeder App zu erkennen. Was du tippst, wird nicht mitgelesen.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungswächter</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwacht die Berechtigungen für Mikrofon, Barrierefreiheit, Sprache und Eingabeüberwachung.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff noch nicht angefragt</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff verweigert. Öffne die Toneinstellungen deines Desktops → Eingang und wähle ein Mikrofon, das nicht stummgeschaltet ist.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des Mikrofonzugriffs unbekannt</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Berechtigungen ausstehend: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Desktop erlaubt das, aber das laufende Nolvar hat es noch nicht übernommen. Beende Nolvar und starte es neu.</translation>
     </message>
 </context>
 <context>
@@ -4108,15 +4108,15 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme nicht erkannt</translation>
     </message>
 </context>
 <context>
@@ -4546,87 +4546,87 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">Mikrofon wird gestartet</translation>
+        <translation>Mikrofon wird gestartet</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungswort-Erkennung wird geladen</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung wird vorbereitet</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmschranke wird kalibriert</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmmodell wird heruntergeladen</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon erlauben</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon verweigert</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon nicht verfügbar</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit verweigert</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung erlauben</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkennung verweigert</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeüberwachung erlauben</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeüberwachung verweigert</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme einrichten</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Offline</translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht verfügbar</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Headset-Mikrofon geschützt</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören beendet</translation>
     </message>
 </context>
 <context>
@@ -4644,15 +4644,15 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte zum Einfügen nicht in den Vordergrund geholt werden.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Ereignis kann nicht wiederholt werden.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiodatei existiert nicht mehr – neu transkribieren nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -4676,9 +4676,9 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tag</numerusform>
             <numerusform>Tage</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4782,51 +4782,51 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">Aktivierung</translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished">Stimme</translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">Überarbeitung</translation>
+        <translation>Überarbeitung</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">Nach dem Einfügen</translation>
+        <translation>Nach dem Einfügen</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Oberfläche</translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">System</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">Smartes Tippen</translation>
+        <translation>Smartes Tippen</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">Konto</translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">Daten &amp; Datenschutz</translation>
+        <translation>Daten &amp; Datenschutz</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmlabor</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler</translation>
     </message>
 </context>
 <context>
@@ -5387,11 +5387,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen   %1</translation>
     </message>
 </context>
 <context>
@@ -5812,23 +5812,23 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -6076,7 +6076,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Später änderbar unter Einstellungen → Stimmlabor.</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6284,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Stimmprofil – jede Stimme löst aus. Richte eins ein unter Einstellungen → Stimme → Stimmprofil.</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6413,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Phrasenerkennung auf dem Gerät und die akustische Erkennung hören parallel zu; wer dein Aktivierungswort zuerst erkennt, löst aus.</translation>
     </message>
 </context>
 <context>
@@ -6440,7 +6440,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneinstellungen öffnen</translation>
     </message>
 </context>
 <context>
@@ -6536,27 +6536,27 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Erkennung</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrasenerkennung</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Bereit</translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -6867,27 +6867,27 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,3 S</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,6 S</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0 S</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0 S</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 MIN</translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 S</translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>eh o sea creo que deberíamos lanzarlo mañana supongo</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creo que deberíamos lanzarlo mañana.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>SIEMPRE</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVACIÓN</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TECLA</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">Siempre activo</translation>
+        <translation>Siempre activo</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra de activación</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se transcribe todo lo que se dice. La verificación del locutor filtra las voces ajenas. El micrófono siempre está abierto.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di una frase de activación para empezar a dictar. El audio no sale del equipo hasta que se activa.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo pulsar para hablar. El micrófono está cerrado; pulsa el atajo de dictado para captar una sola frase.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo debe estar abierto el micrófono en esta aplicación. Global sigue Configuración → Activación → Modo; elegir aquí un modo lo sustituye para esta aplicación.</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El detector de palabras de activación no está en marcha. Para probar, cambia el modo global a Palabra de activación en Configuración → Activación → Modo, o pon %1 en primer plano para que se aplique su ajuste propio.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones está vacío.</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma del archivo de actualización no es válida; se ha descartado.</translation>
     </message>
 </context>
 <context>
@@ -1005,55 +1005,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">Permiso de micrófono no concedido</translation>
+        <translation>Permiso de micrófono no concedido</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de audio de entrada no disponible (error de lectura en una ruta ya cerrada).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la grabadora: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a grabar: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Permiso de micrófono denegado.</translation>
+        <translation>Permiso de micrófono denegado.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">Ya se está grabando.</translation>
+        <translation>Ya se está grabando.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">No hay ninguna sesión de grabación activa.</translation>
+        <translation>No hay ninguna sesión de grabación activa.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de grabaciones: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la grabación: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de audio se está iniciando; inténtalo de nuevo en un momento</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabadora</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba del micrófono los dictados con atajo de teclado.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación se canceló antes de empezar.</translation>
     </message>
 </context>
 <context>
@@ -1218,46 +1218,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas sugerencias aparecen en la lista.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto debe durar la pausa al escribir antes de que aparezcan sugerencias.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cada evento de autocompletado en nolvar-debug.jsonl. Solo para diagnóstico; déjalo desactivado.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · bloqueado de forma permanente</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sugerencias aparecen mientras escribes.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar funciona como una aplicación de dictado normal. Sin captura de pulsaciones ni interfaz de autocompletado.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido (100 ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado (200 ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranquilo (300 ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado (500 ms)</translation>
     </message>
 </context>
 <context>
@@ -1746,15 +1746,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo siempre activo NECESITA un perfil de voz: sin él, cualquier voz de la sala se pegaría sola. Crea primero tu perfil en Voz → Perfil de voz.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra de activación está en pausa porque el reconocimiento local no es seguro con esta ruta de audio. El modo siempre activo y el atajo siguen funcionando.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita el permiso de %1 para cambiar el modo de dictado.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el comando de voz.</translation>
     </message>
 </context>
 <context>
@@ -2037,23 +2037,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">Falló el motor de audio: %1</translation>
+        <translation>Falló el motor de audio: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección de la palabra de cierre está en pausa con audio Bluetooth.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">Permiso de reconocimiento de voz denegado.</translation>
+        <translation>Permiso de reconocimiento de voz denegado.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Permiso de micrófono denegado.</translation>
+        <translation>Permiso de micrófono denegado.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">El reconocimiento de voz no está disponible para este idioma.</translation>
+        <translation>El reconocimiento de voz no está disponible para este idioma.</translation>
     </message>
 </context>
 <context>
@@ -2071,55 +2071,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el atajo %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo ejecutar el atajo %1.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita el permiso de accesibilidad para ejecutar comandos de teclado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el evento de teclado.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dile a Nolvar qué aplicación abrir.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dile a Nolvar qué atajo ejecutar.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dile a Nolvar qué buscar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna ventana con el foco.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear la pantalla: ningún bloqueador de pantalla del escritorio respondió.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apagar la pantalla: no tiene gestión de energía.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el volumen: no hay ninguna salida de sonido disponible.</translation>
     </message>
 </context>
 <context>
@@ -2484,59 +2484,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLÓ · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>INICIANDO…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>AURICULARES · MICRO SEGURO</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIENDO</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">ESCUCHANDO</translation>
+        <translation>ESCUCHANDO</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">PULIENDO</translation>
+        <translation>PULIENDO</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">HECHO</translation>
+        <translation>HECHO</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">FALLÓ</translation>
+        <translation>FALLÓ</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">LISTO</translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">NO</translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el informe de 15 min...</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe enviado %1 · guardado sí</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe enviado %1 · guardado no</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el informe: %1</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAREAS</translation>
     </message>
 </context>
 <context>
@@ -2723,23 +2723,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Globo (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Espacio</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Espacio</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+Espacio</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Mayús+Espacio</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +2993,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del pulido</translation>
     </message>
 </context>
 <context>
@@ -3551,7 +3551,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar — %1</translation>
     </message>
 </context>
 <context>
@@ -3721,7 +3721,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo habla y Nolvar lo escribe por ti</translation>
     </message>
 </context>
 <context>
@@ -3757,66 +3757,66 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">Duración máxima del dictado</translation>
+        <translation>Duración máxima del dictado</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite estricto de un dictado. Al superarlo, Nolvar se detiene aunque sigas hablando.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa de fin de frase</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto espera Nolvar después de que dejas de hablar antes de enviar el dictado.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de unión</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vuelves a hablar dentro de esta ventana, las dos frases se convierten en un solo mensaje.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad de detección de silencio</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto le cuesta a Nolvar decidir que has terminado. Más baja = cierra antes, pero puede cortar a mitad de frase; más alta = más paciente con las pausas.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la palabra de cierre</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza mínima para que Nolvar acepte una palabra de cierre como &apos;отправь&apos; o &apos;enviar&apos;. Más alta = menos cortes erróneos en una conversación.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad acústica</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánta seguridad necesita el modelo acústico antes de activar Nolvar. Más baja = capta más voces y acentos, pero puede saltar con palabras parecidas; más alta = más estricto.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo pegar. Mensaje pulido: %1. Pulsa Ctrl+Alt+V para insertarlo.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,27 +3827,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de accesibilidad denegado</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron enviar las teclas de pegar al escritorio.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana pasó al frente antes de pegar.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar no pega en campos de contraseña o de autenticación; el texto está en el portapapeles.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para pegar dictados.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envió el pegado, pero el campo de texto no cambió.</translation>
     </message>
 </context>
 <context>
@@ -3861,19 +3861,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHAT</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>CORREO</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCS</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO</translation>
     </message>
 </context>
 <context>
@@ -3991,63 +3991,63 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Micrófono</translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de voz</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisión de entrada</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para grabar el audio del dictado.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para detectar en el equipo la palabra de activación y la de cierre. Ningún audio sale de tu equipo.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para pegar el texto pulido en la aplicación con el foco mediante Ctrl+V.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para detectar los atajos de dictado y portapapeles desde cualquier aplicación. No se lee en directo lo que escribes.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilante de permisos</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigila el estado de los permisos de micrófono, accesibilidad, voz y supervisión de entrada.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha pedido el permiso de micrófono</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de micrófono denegado. Abre la configuración de sonido del escritorio → Entrada y elige un micrófono que no esté silenciado.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del permiso de micrófono desconocido</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos opcionales pendientes: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio lo permite, pero el Nolvar en ejecución aún no lo ha detectado. Sal de Nolvar y vuelve a abrirlo.</translation>
     </message>
 </context>
 <context>
@@ -4108,15 +4108,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">En pausa</translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz no reconocida</translation>
     </message>
 </context>
 <context>
@@ -4546,87 +4546,87 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">Iniciando el micrófono</translation>
+        <translation>Iniciando el micrófono</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el reconocedor de activación</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la detección de voz</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando el filtro de voz</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo de voz</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir micrófono</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono denegado</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono no disponible</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir accesibilidad</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad denegada</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir reconocimiento de voz</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de voz denegado</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir supervisión de entrada</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisión de entrada denegada</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tu perfil de voz</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Sin conexión</translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor no disponible</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de almacenamiento</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro de auriculares protegido</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha detenida</translation>
     </message>
 </context>
 <context>
@@ -4644,15 +4644,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo poner %1 en primer plano para pegar.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este evento no se puede reintentar.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de audio ya no existe; no se puede volver a transcribir.</translation>
     </message>
 </context>
 <context>
@@ -4676,9 +4676,9 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>día</numerusform>
             <numerusform>días</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4782,51 +4782,51 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">Activación</translation>
+        <translation>Activación</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished">Voz</translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">Pulido</translation>
+        <translation>Pulido</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">Después de pegar</translation>
+        <translation>Después de pegar</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Interfaz</translation>
+        <translation>Interfaz</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">Escritura inteligente</translation>
+        <translation>Escritura inteligente</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">Cuenta</translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">Datos y privacidad</translation>
+        <translation>Datos y privacidad</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice Lab</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo</translation>
     </message>
 </context>
 <context>
@@ -5387,11 +5387,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablar</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablar   %1</translation>
     </message>
 </context>
 <context>
@@ -5812,23 +5812,23 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -6076,7 +6076,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede ajustar luego en Configuración → Voice Lab.</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6284,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil de voz: cualquier voz activará el dictado. Créalo en Configuración → Voz → Perfil de voz.</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6413,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>El detector de frases local y el detector acústico escuchan en paralelo; el primero que reconoce tu palabra de activación la dispara.</translation>
     </message>
 </context>
 <context>
@@ -6440,7 +6440,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración de sonido</translation>
     </message>
 </context>
 <context>
@@ -6536,27 +6536,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector acústico</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector de frases</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
 </context>
 <context>
@@ -6867,27 +6867,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,3 S</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,6 S</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0 S</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0 S</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 MIN</translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 S</translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>euh donc genre je pense qu’on devrait le sortir demain je crois</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je pense que nous devrions le sortir demain.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUJOURS</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>MOT</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUCHE</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">Toujours actif</translation>
+        <translation>Toujours actif</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d’activation</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque énoncé parlé est transcrit. La vérification du locuteur bloque les autres voix. Le micro est toujours ouvert.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites une phrase de déclenchement pour dicter. L’audio reste local jusqu’au déclenchement.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer pour parler uniquement. Le micro est coupé&#xa0;; appuyez sur le raccourci de dictée pour capter un seul énoncé.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le micro écoute dans cette application. Global suit Paramètres → Activation → Mode&#xa0;; un mode choisi ici le remplace pour cette application.</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection du mot d’activation n’est pas lancée. Pour tester, passez le mode global sur Mot d’activation dans Paramètres → Activation → Mode, ou mettez %1 au premier plan pour que son réglage propre s’applique.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour ne contient aucun canal.</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de l’archive de mise à jour n’est pas valide&#xa0;; elle a été rejetée.</translation>
     </message>
 </context>
 <context>
@@ -1005,55 +1005,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">Accès au micro non accordé</translation>
+        <translation>Accès au micro non accordé</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>Format audio d’entrée indisponible (lu sur une route démontée).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Accès au micro refusé.</translation>
+        <translation>Accès au micro refusé.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">Enregistrement déjà en cours.</translation>
+        <translation>Enregistrement déjà en cours.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">Aucun enregistrement en cours.</translation>
+        <translation>Aucun enregistrement en cours.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des enregistrements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système audio démarre – réessayez dans un instant</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre depuis le micro les dictées lancées au raccourci.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement a été annulé avant de commencer.</translation>
     </message>
 </context>
 <context>
@@ -1218,46 +1218,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de suggestions affichées dans la liste.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la pause de frappe avant l’apparition des suggestions.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire chaque événement de saisie semi-automatique dans nolvar-debug.jsonl. Pour le diagnostic uniquement – laissez désactivé.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · verrouillé définitivement</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les suggestions apparaissent pendant la frappe.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar fonctionne comme une application de dictée classique. Ni capture des frappes, ni saisie semi-automatique.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide (100 ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré (200 ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calme (300 ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent (500 ms)</translation>
     </message>
 </context>
 <context>
@@ -1746,15 +1746,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Toujours actif EXIGE une empreinte vocale – sans elle, n’importe quelle voix de la pièce serait collée. Enregistrez d’abord votre voix dans Voix → Profil vocal.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot d’activation est en pause tant que la reconnaissance locale n’est pas sûre sur cette route audio. Toujours actif et le raccourci fonctionnent encore.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation %1 est requise pour changer de mode de dictée.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande vocale a échoué.</translation>
     </message>
 </context>
 <context>
@@ -2037,23 +2037,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">Échec du moteur audio&#xa0;: %1</translation>
+        <translation>Échec du moteur audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection du mot de fin est en pause sur les sorties audio Bluetooth.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">Autorisation de reconnaissance vocale refusée.</translation>
+        <translation>Autorisation de reconnaissance vocale refusée.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Accès au micro refusé.</translation>
+        <translation>Accès au micro refusé.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">La reconnaissance vocale n’est pas disponible pour cette langue.</translation>
+        <translation>La reconnaissance vocale n’est pas disponible pour cette langue.</translation>
     </message>
 </context>
 <context>
@@ -2071,55 +2071,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le raccourci %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer le raccourci %1.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorisation d’accessibilité est requise pour les commandes clavier.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l’événement clavier.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites à Nolvar quelle application ouvrir.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites à Nolvar quel raccourci lancer.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites à Nolvar quoi rechercher.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre active trouvée.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller l’écran&#xa0;: aucun verrouillage d’écran du bureau n’a répondu.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éteindre l’écran&#xa0;: il n’a pas de gestion d’énergie.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de changer le volume&#xa0;: aucune sortie son disponible.</translation>
     </message>
 </context>
 <context>
@@ -2484,59 +2484,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉMARRAGE…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>CASQUE · MICRO SÛR</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>FUSION</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">À L’ÉCOUTE</translation>
+        <translation>À L’ÉCOUTE</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">PEAUFINAGE</translation>
+        <translation>PEAUFINAGE</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">TERMINÉ</translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">ÉCHEC</translation>
+        <translation>ÉCHEC</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">PRÊT</translation>
+        <translation>PRÊT</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">DÉSACTIVÉ</translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du rapport de 15 min…</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport envoyé %1 · enregistré oui</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport envoyé %1 · enregistré non</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du rapport&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÂCHES</translation>
     </message>
 </context>
 <context>
@@ -2723,23 +2723,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Globe (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Espace</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Espace</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+Espace</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Maj+Espace</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +2993,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du peaufinage</translation>
     </message>
 </context>
 <context>
@@ -3551,7 +3551,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar – %1</translation>
     </message>
 </context>
 <context>
@@ -3721,7 +3721,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez, Nolvar écrit pour vous</translation>
     </message>
 </context>
 <context>
@@ -3757,66 +3757,66 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">Durée maximale de dictée</translation>
+        <translation>Durée maximale de dictée</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite stricte pour une dictée. Au-delà, Nolvar s’arrête même si vous parlez encore.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause de fin d’énoncé</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d’attente de Nolvar après la fin de votre parole avant d’envoyer la dictée.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de fusion</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous reprenez la parole dans ce délai, les deux énoncés forment un seul message.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité de détection du silence</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rigueur avec laquelle Nolvar décide que vous avez fini. Plus bas = coupe plus vite mais parfois en pleine phrase&#xa0;; plus haut = plus patient avec les pauses.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance du mot de fin</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance minimale pour que Nolvar accepte un mot de fin comme «&#xa0;отправь&#xa0;» ou «&#xa0;send&#xa0;». Plus haut = moins de coupures intempestives en conversation.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité acoustique</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le degré de certitude requis du modèle acoustique avant de réveiller Nolvar. Plus bas = capte plus de voix et d’accents mais peut réagir à des mots proches&#xa0;; plus haut = plus strict.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du collage. Message peaufiné&#xa0;: %1. Appuyez sur Ctrl+Alt+V pour l’insérer.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,27 +3827,27 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation d’accessibilité refusée</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’envoyer les touches de collage au bureau.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre est passée au premier plan avant le collage.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar ne colle pas dans les champs de mot de passe ou d’authentification&#xa0;; le texte est dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour coller les dictées.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le collage a été envoyé, mais le champ de texte n’a pas changé.</translation>
     </message>
 </context>
 <context>
@@ -3861,19 +3861,19 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHAT</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCS</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>
@@ -3991,63 +3991,63 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Micro</translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance vocale</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de la saisie</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour enregistrer l’audio des dictées.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour le mot d’activation local et l’arrêt automatique par mot de fin. Aucun audio ne quitte votre ordinateur.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour coller le texte peaufiné dans l’application active via Ctrl+V.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour détecter les raccourcis de dictée et de presse-papiers depuis toute application. Ce que vous tapez n’est pas lu.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance des autorisations</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveille l’état des autorisations micro, accessibilité, parole et surveillance de la saisie.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro pas encore demandé</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro refusé. Ouvrez les paramètres de son du bureau → Entrée et choisissez un micro qui n’est pas coupé.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l’accès au micro inconnu</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations facultatives en attente&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau l’autorise, mais Nolvar en cours d’exécution ne l’a pas encore pris en compte. Quittez puis relancez Nolvar.</translation>
     </message>
 </context>
 <context>
@@ -4108,15 +4108,15 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">En pause</translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix non reconnue</translation>
     </message>
 </context>
 <context>
@@ -4546,87 +4546,87 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">Démarrage du micro</translation>
+        <translation>Démarrage du micro</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la détection du mot d’activation</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la détection de la voix</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage du filtre vocal</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du modèle vocal</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le micro</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro refusé</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro indisponible</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité refusée</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la reconnaissance vocale</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance vocale refusée</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la surveillance de la saisie</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de la saisie refusée</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez votre voix</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Hors ligne</translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur indisponible</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de stockage</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro du casque protégé</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute arrêtée</translation>
     </message>
 </context>
 <context>
@@ -4644,15 +4644,15 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre %1 au premier plan pour coller.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet événement ne peut pas être relancé.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier audio n’existe plus – impossible de retranscrire.</translation>
     </message>
 </context>
 <context>
@@ -4676,9 +4676,9 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>jour</numerusform>
             <numerusform>jours</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4782,51 +4782,51 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">Activation</translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished">Voix</translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">Peaufinage</translation>
+        <translation>Peaufinage</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">Après collage</translation>
+        <translation>Après collage</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Interface</translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Système</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">Saisie intelligente</translation>
+        <translation>Saisie intelligente</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">Compte</translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">Données et confidentialité</translation>
+        <translation>Données et confidentialité</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Labo vocal</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
 </context>
 <context>
@@ -5387,11 +5387,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Parler</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parler   %1</translation>
     </message>
 </context>
 <context>
@@ -5812,23 +5812,23 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -6076,7 +6076,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiable plus tard dans Paramètres → Labo vocal.</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6284,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil vocal – n’importe quelle voix déclenche. Créez-en un dans Paramètres → Voix → Profil vocal.</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6413,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détecteur de phrases local et le détecteur acoustique écoutent en parallèle&#xa0;; le premier qui reconnaît votre mot d’activation déclenche.</translation>
     </message>
 </context>
 <context>
@@ -6440,7 +6440,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres de son</translation>
     </message>
 </context>
 <context>
@@ -6536,27 +6536,27 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur acoustique</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur de phrases</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Désactivé</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Prêt</translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
@@ -6867,27 +6867,27 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,3 S</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,6 S</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0 S</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0 S</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 MIN</translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 S</translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>음 그러니까 뭐 내일 출시해야 할 것 같아 아마</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 출시해야 한다고 생각합니다.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>항상</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>호출</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>키</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">항상 적용</translation>
+        <translation>항상 켜짐</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>호출어</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">키보드</translation>
+        <translation>키보드</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>말한 내용은 모두 텍스트로 변환됩니다. 화자 확인으로 주인이 아닌 목소리는 걸러 냅니다. 마이크는 항상 켜져 있습니다.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거 문구를 말하면 받아쓰기가 시작됩니다. 트리거가 작동하기 전까지 소리는 이 기기를 떠나지 않습니다.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>눌러서 말하기 전용. 마이크는 꺼져 있으며, 받아쓰기 단축키를 누르면 한 번 말한 내용을 받아씁니다.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱에서 마이크를 켜 둘 때. &apos;전역&apos;은 설정 → 실행 방식 → 모드를 따르며, 여기서 모드를 고르면 이 앱에서는 그 모드가 우선합니다.</translation>
     </message>
 </context>
 <context>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>호출어 감지기가 실행되고 있지 않습니다. 테스트하려면 설정 → 실행 방식 → 모드에서 전역 모드를 호출어로 바꾸거나, %1을(를) 맨 앞에 두어 앱별 설정이 적용되게 하세요.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드에 채널이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 압축 파일의 서명이 올바르지 않아 폐기했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1004,55 +1004,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">마이크 권한이 허용되지 않았습니다</translation>
+        <translation>마이크 권한이 허용되지 않았습니다</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 오디오 형식을 사용할 수 없습니다(닫힌 경로에서 읽기 발생).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음기를 준비할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음을 시작할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">마이크 권한이 거부되었습니다.</translation>
+        <translation>마이크 권한이 거부되었습니다.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">이미 녹음 중입니다.</translation>
+        <translation>이미 녹음 중입니다.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">진행 중인 녹음 세션이 없습니다.</translation>
+        <translation>진행 중인 녹음 세션이 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 폴더를 만들 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 시스템을 깨우는 중입니다 — 잠시 후 다시 시도하세요</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음기</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키 받아쓰기를 마이크로 녹음합니다.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음이 시작되기 전에 취소되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1217,46 +1217,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>드롭다운에 표시할 제안 수.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>제안이 나타나기 전에 필요한 입력 멈춤 시간.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 자동 완성 이벤트를 nolvar-debug.jsonl에 기록합니다. 진단 전용 — 꺼 두세요.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 영구 잠김</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 동안 제안이 나타납니다.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar가 일반 받아쓰기 앱으로 동작합니다. 키 입력 수집도, 자동 완성 화면도 없습니다.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게(100ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>균형(200ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>차분하게(300ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>느긋하게(500ms)</translation>
     </message>
 </context>
 <context>
@@ -1745,15 +1745,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>항상 켜짐 모드에는 성문이 반드시 필요합니다 — 없으면 방 안의 누구 목소리든 붙여넣어집니다. 먼저 음성 → 음성 프로필에서 목소리를 등록하세요.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 오디오 경로에서는 기기 내 음성 인식이 안전하지 않아 호출어가 일시 중지되었습니다. 항상 켜짐과 단축키는 계속 동작합니다.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 모드를 바꾸려면 %1 권한이 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1767,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 명령이 실패했습니다.</translation>
     </message>
 </context>
 <context>
@@ -2036,23 +2036,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">오디오 엔진 실패: %1</translation>
+        <translation>오디오 엔진 실패: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 오디오 경로에서는 종료어 감지가 일시 중지됩니다.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">음성 인식 권한이 거부되었습니다.</translation>
+        <translation>음성 인식 권한이 거부되었습니다.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">마이크 권한이 거부되었습니다.</translation>
+        <translation>마이크 권한이 거부되었습니다.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">이 로캘에서는 음성 인식을 사용할 수 없습니다.</translation>
+        <translation>이 로캘에서는 음성 인식을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2070,55 +2070,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>바로 가기 %1을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>바로 가기 %1을(를) 실행할 수 없습니다.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 명령을 실행하려면 접근성 권한이 필요합니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 이벤트를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>열 앱을 Nolvar에게 알려 주세요.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행할 바로 가기를 Nolvar에게 알려 주세요.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색할 내용을 Nolvar에게 알려 주세요.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>포커스된 창을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 잠글 수 없습니다: 데스크톱에 응답하는 화면 잠금이 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이를 끌 수 없습니다: 디스플레이에 전원 관리 기능이 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>음량을 바꿀 수 없습니다: 사용할 수 있는 소리 출력이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2483,59 +2483,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>실패 · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>준비 중…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>헤드셋 · 안전 마이크</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>이어 붙이는 중</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">듣는 중</translation>
+        <translation>듣는 중</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">다듬는 중</translation>
+        <translation>다듬는 중</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">실패</translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">준비됨</translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>15분 보고서 보내는 중...</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서 전송 %1 · 저장됨</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서 전송 %1 · 저장 안 됨</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서 실패: %1</translation>
     </message>
 </context>
 <context>
@@ -2637,7 +2637,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>작업</translation>
     </message>
 </context>
 <context>
@@ -2722,23 +2722,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>지구본 (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+스페이스</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+스페이스</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+스페이스</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+스페이스</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +2992,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 언어</translation>
     </message>
 </context>
 <context>
@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar — %1</translation>
     </message>
 </context>
 <context>
@@ -3720,7 +3720,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>말하기만 하면 Nolvar가 입력합니다</translation>
     </message>
 </context>
 <context>
@@ -3756,66 +3756,66 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">최대 받아쓰기 길이</translation>
+        <translation>최대 받아쓰기 길이</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번 받아쓰기의 최대 한도입니다. 이를 넘으면 아직 말하는 중이어도 Nolvar가 강제로 멈춥니다.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>말 끝 멈춤</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>말을 멈춘 뒤 받아쓴 내용을 보내기 전까지 Nolvar가 기다리는 시간.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>이어 붙이기 구간</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 구간 안에 다시 말하기 시작하면 두 말이 하나의 메시지가 됩니다.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>무음 감지 감도</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar가 말을 멈췄다고 판단하는 엄격함. 낮음 = 더 빨리 끝나지만 문장 중간에 끊길 수 있음, 높음 = 더 느긋하고 멈춤을 더 잘 기다림.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>종료어 신뢰도</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar가 &apos;отправь&apos;나 &apos;send&apos; 같은 종료어를 받아들이는 데 필요한 최소 신뢰도. 높음 = 대화 중 잘못 끊기는 일이 줄어듦.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>음향 감도</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>음향 모델이 Nolvar를 깨우는 데 필요한 확신 정도. 낮음 = 더 많은 목소리와 억양을 알아듣지만 비슷한 소리의 말에 반응할 수 있음, 높음 = 더 엄격함.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기에 실패했습니다. 다듬은 메시지: %1. Ctrl+Alt+V를 눌러 넣으세요.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3826,27 +3826,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 권한이 거부됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기 키를 데스크톱에 보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기 전에 다른 창이 앞으로 나왔습니다.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar는 비밀번호나 인증 입력란에는 붙여넣지 않습니다. 텍스트는 클립보드에 있습니다.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 내용을 붙여넣으려면 로그인하세요.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기를 보냈지만 텍스트 입력란이 바뀌지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3860,19 +3860,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>메일</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>코드</translation>
     </message>
 </context>
 <context>
@@ -3990,63 +3990,63 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">마이크</translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 모니터링</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 소리를 녹음하는 데 필요합니다.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>기기 내 호출어 확인과 종료어 자동 정지에 필요합니다. 소리는 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬은 텍스트를 Ctrl+V로 포커스된 앱에 붙여넣는 데 필요합니다.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱에서든 받아쓰기와 클립보드 단축키를 감지하는 데 필요합니다. 실제로 입력하는 내용을 실시간으로 읽지는 않습니다.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>권한 감시</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 / 접근성 / 음성 인식 / 입력 모니터링 권한 상태를 감시합니다.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 권한을 아직 요청하지 않음</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 권한이 거부되었습니다. 데스크톱의 소리 설정 → 입력을 열고 음소거되지 않은 마이크를 고르세요.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 권한 상태를 알 수 없음</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>보류 중인 선택 권한: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱에서는 허용되었지만 실행 중인 Nolvar에 아직 반영되지 않았습니다. Nolvar를 종료한 뒤 다시 실행하세요.</translation>
     </message>
 </context>
 <context>
@@ -4107,15 +4107,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">일시 중지됨</translation>
+        <translation>일시 중지됨</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>인식되지 않은 목소리</translation>
     </message>
 </context>
 <context>
@@ -4545,87 +4545,87 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>시작하는 중</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">마이크 시작 중</translation>
+        <translation>마이크 시작 중</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>호출어 인식기 불러오는 중</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 감지 준비 중</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 게이트 보정 중</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 모델 다운로드 중</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 허용</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 거부됨</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 사용 불가</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 허용</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 거부됨</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식 허용</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식 거부됨</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 모니터링 허용</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 모니터링 거부됨</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>목소리 등록</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">오프라인</translation>
+        <translation>오프라인</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 사용 불가</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소 오류</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>헤드셋 마이크 보호 중</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 중지됨</translation>
     </message>
 </context>
 <context>
@@ -4643,15 +4643,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기를 위해 %1을(를) 앞으로 가져올 수 없습니다.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 이벤트는 다시 시도할 수 없습니다.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일이 더 이상 없습니다 — 다시 변환할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4675,7 +4675,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>일</numerusform>
         </translation>
     </message>
@@ -4780,51 +4780,51 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">실행 방식</translation>
+        <translation>실행 방식</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">다듬기</translation>
+        <translation>다듬기</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">붙여넣은 후</translation>
+        <translation>붙여넣은 후</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">인터페이스</translation>
+        <translation>인터페이스</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">시스템</translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">스마트 입력</translation>
+        <translation>스마트 입력</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">계정</translation>
+        <translation>계정</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">데이터 및 개인 정보</translation>
+        <translation>데이터 및 개인 정보</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice Lab</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>개발자</translation>
     </message>
 </context>
 <context>
@@ -5384,11 +5384,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>말하기</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>말하기   %1</translation>
     </message>
 </context>
 <context>
@@ -5809,20 +5809,20 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n일</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n시간</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n분</numerusform>
         </translation>
     </message>
 </context>
@@ -6070,7 +6070,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 설정 → Voice Lab에서 조정할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -6278,7 +6278,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 프로필이 없습니다 — 누구의 목소리에도 반응합니다. 설정 → 음성 → 음성 프로필에서 만드세요.</translation>
     </message>
 </context>
 <context>
@@ -6407,7 +6407,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>기기 내 문구 감지기와 음향 감지기가 동시에 듣고, 먼저 호출어를 알아들은 쪽이 반응합니다.</translation>
     </message>
 </context>
 <context>
@@ -6434,7 +6434,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 설정 열기</translation>
     </message>
 </context>
 <context>
@@ -6530,27 +6530,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>음향 감지기</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>문구 감지기</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">준비됨</translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 불가</translation>
     </message>
 </context>
 <context>
@@ -6861,27 +6861,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0.3초</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0.6초</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0초</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2.0초</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1분</translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1초</translation>
+        <translation>%1초</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>eh dus zeg maar ik denk dat we het morgen moeten uitbrengen ofzo</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik denk dat we het morgen moeten uitbrengen.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTIJD</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>WOORD</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TOETS</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">Altijd aan</translation>
+        <translation>Altijd aan</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Toetsenbord</translation>
+        <translation>Toetsenbord</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke gesproken uiting wordt getranscribeerd. Sprekerverificatie houdt andere stemmen tegen. De microfoon staat altijd aan.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeg een activeringszin om te beginnen met dicteren. Geluid blijft lokaal tot de zin herkend is.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen push-to-talk. De microfoon is uit; druk op de dicteersneltoets om één uiting op te nemen.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer de microfoon in deze app luistert. Algemeen volgt Instellingen → Activering → Modus; een modus hier vervangt die voor deze app.</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herkenning van activeringswoorden draait niet. Zet om te testen je algemene modus op Activeringswoord via Instellingen → Activering → Modus, of breng %1 naar voren zodat de instelling per app geldt.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed bevat geen kanaal.</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>De handtekening van het updatearchief is ongeldig; het is verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -1005,55 +1005,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">Toegang tot microfoon niet verleend</translation>
+        <translation>Toegang tot microfoon niet verleend</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-invoerformaat niet beschikbaar (gelezen op een afgebroken route).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de opname niet voorbereiden: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de opname niet starten: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Toegang tot microfoon geweigerd.</translation>
+        <translation>Toegang tot microfoon geweigerd.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">Neemt al op.</translation>
+        <translation>Neemt al op.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">Geen actieve opname.</translation>
+        <translation>Geen actieve opname.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de map voor opnamen niet maken: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de opname niet opslaan: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Het audiosysteem start op – probeer het zo opnieuw</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt dictaten via de sneltoets op vanaf de microfoon.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname is geannuleerd voordat die begon.</translation>
     </message>
 </context>
 <context>
@@ -1218,46 +1218,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel suggesties er in de lijst verschijnen.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang de typpauze moet zijn voordat suggesties verschijnen.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf elke gebeurtenis van automatisch aanvullen naar nolvar-debug.jsonl. Alleen voor diagnose – laat uit.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · permanent vergrendeld</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties verschijnen terwijl je typt.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar werkt als gewone dicteerapp. Geen toetsregistratie, geen automatisch aanvullen.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel (100 ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd (200 ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustig (300 ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traag (500 ms)</translation>
     </message>
 </context>
 <context>
@@ -1746,15 +1746,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan VEREIST een stemafdruk – zonder die zou elke stem in de ruimte zichzelf plakken. Leer eerst je stem in via Stem → Stemprofiel.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringswoord is gepauzeerd zolang spraak op het apparaat onveilig is op deze audioroute. Altijd aan en de sneltoets werken nog.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor %1 is nodig voordat je van dicteermodus wisselt.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spraakopdracht is mislukt.</translation>
     </message>
 </context>
 <context>
@@ -2037,23 +2037,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">Audio-engine mislukt: %1</translation>
+        <translation>Audio-engine mislukt: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindwoordherkenning is gepauzeerd op Bluetooth-audio.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">Toestemming voor spraakherkenning geweigerd.</translation>
+        <translation>Toestemming voor spraakherkenning geweigerd.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Toegang tot microfoon geweigerd.</translation>
+        <translation>Toegang tot microfoon geweigerd.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">Spraakherkenning is niet beschikbaar voor deze taal.</translation>
+        <translation>Spraakherkenning is niet beschikbaar voor deze taal.</translation>
     </message>
 </context>
 <context>
@@ -2071,55 +2071,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon %1 niet vinden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon %1 niet openen.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon sneltoets %1 niet vinden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon sneltoets %1 niet uitvoeren.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor toegankelijkheid is nodig voor toetsenbordopdrachten.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de toetsenbordgebeurtenis niet maken.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar welke app geopend moet worden.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar welke sneltoets moet worden uitgevoerd.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertel Nolvar waarnaar gezocht moet worden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon geen actief venster vinden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het scherm niet vergrendelen: geen schermvergrendeling van het bureaublad reageerde.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het beeldscherm niet uitzetten: het beeldscherm heeft geen energiebeheer.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon het volume niet wijzigen: er is geen geluidsuitvoer beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -2484,59 +2484,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISLUKT · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>OPWARMEN…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEADSET · VEILIGE MICROFOON</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMENVOEGEN</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">LUISTERT</translation>
+        <translation>LUISTERT</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">VERFIJNEN</translation>
+        <translation>VERFIJNEN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">GEREED</translation>
+        <translation>GEREED</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">MISLUKT</translation>
+        <translation>MISLUKT</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">KLAAR</translation>
+        <translation>KLAAR</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">UIT</translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport over 15 min versturen…</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport verstuurd %1 · opgeslagen ja</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport verstuurd %1 · opgeslagen nee</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport mislukt: %1</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAKEN</translation>
     </message>
 </context>
 <context>
@@ -2723,23 +2723,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldbol (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Spatie</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Spatie</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Spatie</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+Spatie</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +2993,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van verfijning</translation>
     </message>
 </context>
 <context>
@@ -3551,7 +3551,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar – %1</translation>
     </message>
 </context>
 <context>
@@ -3721,7 +3721,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Praat gewoon, en Nolvar typt het voor je</translation>
     </message>
 </context>
 <context>
@@ -3757,66 +3757,66 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">Maximale dictaatlengte</translation>
+        <translation>Maximale dictaatlengte</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harde limiet voor één dictaat. Daarboven stopt Nolvar, ook als je nog praat.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze aan einde van uiting</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang Nolvar wacht nadat je stopt met praten voordat het dictaat wordt verstuurd.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegvenster</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als je binnen deze tijd weer begint te praten, worden beide uitingen één bericht.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid stiltedetectie</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe streng Nolvar beslist dat je klaar bent. Lager = sluit sneller maar kan midden in een zin afkappen; hoger = geduldiger bij pauzes.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindwoordzekerheid</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale zekerheid voordat Nolvar een eindwoord als &apos;отправь&apos; of &apos;send&apos; accepteert. Hoger = minder onterechte onderbrekingen in gesprekken.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Akoestische gevoeligheid</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe zeker het akoestische model moet zijn voordat het Nolvar wekt. Lager = herkent meer stemmen en accenten maar kan reageren op gelijkklinkende woorden; hoger = strenger.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken mislukt. Verfijnd bericht: %1. Druk op Ctrl+Alt+V om in te voegen.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,27 +3827,27 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemming voor toegankelijkheid geweigerd</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon de plaktoetsen niet naar het bureaublad sturen.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vóór het plakken kwam een ander venster naar voren.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar plakt niet in wachtwoord- of aanmeldvelden; de tekst staat op het klembord.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld je aan om dictaten te plakken.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geplakt, maar het tekstveld is niet veranderd.</translation>
     </message>
 </context>
 <context>
@@ -3861,19 +3861,19 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHAT</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIL</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCS</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>
@@ -3991,63 +3991,63 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Microfoon</translation>
+        <translation>Microfoon</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakherkenning</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerbewaking</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig om dicteergeluid op te nemen.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig voor activeringswoorden op het apparaat en automatisch stoppen met een eindwoord. Er verlaat geen geluid je computer.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig om verfijnde tekst met Ctrl+V in de actieve app te plakken.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig om dicteer- en klembordsneltoetsen in elke app te herkennen. Wat je typt wordt niet meegelezen.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemmingsbewaking</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakt de toestemmingen voor microfoon, toegankelijkheid, spraak en invoerbewaking.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot microfoon nog niet gevraagd</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot microfoon geweigerd. Open de geluidsinstellingen van je bureaublad → Invoer en kies een microfoon die niet gedempt is.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van microfoontoegang onbekend</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionele toestemmingen in afwachting: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bureaublad staat dit toe, maar de draaiende Nolvar heeft het nog niet opgepikt. Sluit Nolvar af en start het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -4108,15 +4108,15 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Gepauzeerd</translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fout</translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem niet herkend</translation>
     </message>
 </context>
 <context>
@@ -4546,87 +4546,87 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarten</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">Microfoon starten</translation>
+        <translation>Microfoon starten</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenning van activeringswoord laden</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakdetectie voorbereiden</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stempoort kalibreren</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemmodel downloaden</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon toestaan</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon geweigerd</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon niet beschikbaar</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid toestaan</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid geweigerd</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakherkenning toestaan</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakherkenning geweigerd</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerbewaking toestaan</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerbewaking geweigerd</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer je stem in</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Offline</translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server niet beschikbaar</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagfout</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Headsetmicrofoon beschermd</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisteren gestopt</translation>
     </message>
 </context>
 <context>
@@ -4644,15 +4644,15 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon %1 niet naar voren halen om te plakken.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebeurtenis kan niet opnieuw worden geprobeerd.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestand bestaat niet meer – opnieuw transcriberen kan niet.</translation>
     </message>
 </context>
 <context>
@@ -4676,9 +4676,9 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>dag</numerusform>
             <numerusform>dagen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4782,51 +4782,51 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">Activering</translation>
+        <translation>Activering</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished">Stem</translation>
+        <translation>Stem</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">Verfijning</translation>
+        <translation>Verfijning</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">Na plakken</translation>
+        <translation>Na plakken</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Interface</translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Systeem</translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">Slim typen</translation>
+        <translation>Slim typen</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">Gegevens &amp; privacy</translation>
+        <translation>Gegevens &amp; privacy</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemlab</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaar</translation>
     </message>
 </context>
 <context>
@@ -5387,11 +5387,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreek   %1</translation>
     </message>
 </context>
 <context>
@@ -5812,23 +5812,23 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -6076,7 +6076,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Later aan te passen via Instellingen → Stemlab.</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6284,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen stemprofiel – elke stem activeert. Stel er een in via Instellingen → Stem → Stemprofiel.</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6413,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zinsherkenner op het apparaat en de akoestische herkenner luisteren tegelijk; wie je activeringswoord het eerst herkent, activeert.</translation>
     </message>
 </context>
 <context>
@@ -6440,7 +6440,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsinstellingen openen</translation>
     </message>
 </context>
 <context>
@@ -6536,27 +6536,27 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Akoestische herkenner</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsherkenner</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Uit</translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Klaar</translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -6867,27 +6867,27 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,3 S</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,6 S</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0 S</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0 S</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 MIN</translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 S</translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>hum tipo acho que devíamos lançar amanhã sei lá</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acho que devíamos lançar amanhã.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>SEMPRE</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVAÇÃO</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TECLA</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">Sempre ativo</translation>
+        <translation>Sempre ativo</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra de ativação</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que for dito é transcrito. A verificação do locutor filtra as vozes de terceiros. O microfone está sempre aberto.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga uma frase de ativação para começar a ditar. O áudio fica no computador até a ativação.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só pressionar para falar. O microfone está fechado; use a tecla de atalho de ditado para captar uma única frase.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o microfone deve estar aberto neste programa. Global segue Configurações → Ativação → Modo; escolher aqui um modo substitui-o para este programa.</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor de palavras de ativação não está em execução. Para testar, mude o modo global para Palavra de ativação em Configurações → Ativação → Modo, ou ponha %1 em primeiro plano para que a sua definição própria se aplique.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações não tem nenhum canal.</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A assinatura do pacote de atualização não é válida. Foi descartado.</translation>
     </message>
 </context>
 <context>
@@ -1005,55 +1005,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">Permissão do microfone não concedida</translation>
+        <translation>Permissão do microfone não concedida</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de áudio de entrada indisponível (erro de leitura numa rota já fechada).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar o gravador: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a gravação: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Permissão do microfone negada.</translation>
+        <translation>Permissão do microfone negada.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">A gravação já está em curso.</translation>
+        <translation>A gravação já está em curso.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">Não há nenhuma sessão de gravação ativa.</translation>
+        <translation>Não há nenhuma sessão de gravação ativa.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de gravações: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a gravação: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de áudio ainda não está pronto. Tente novamente daqui a pouco</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravador</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava do microfone os ditados feitos com a tecla de atalho.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação foi cancelada antes de começar.</translation>
     </message>
 </context>
 <context>
@@ -1218,46 +1218,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas sugestões aparecem na lista.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo a pausa na escrita deve durar antes de as sugestões aparecerem.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava todos os eventos de preenchimento automático em nolvar-debug.jsonl. Só para diagnóstico; deixe desligado.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · bloqueado permanentemente</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>As sugestões aparecem durante a escrita.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar funciona como um programa de ditado comum. Sem captura de teclas nem interface de preenchimento automático.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido (100 ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado (200 ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calmo (300 ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento (500 ms)</translation>
     </message>
 </context>
 <context>
@@ -1746,15 +1746,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo sempre ativo EXIGE um perfil de voz: sem ele, qualquer voz na sala seria colada. Crie primeiro o perfil em Voz → Perfil de voz.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra de ativação está em pausa porque o reconhecimento local não é seguro nesta rota de áudio. O modo sempre ativo e a tecla de atalho continuam a funcionar.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessária a permissão de %1 para mudar o modo de ditado.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando de voz falhou.</translation>
     </message>
 </context>
 <context>
@@ -2037,23 +2037,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">O motor de áudio falhou: %1</translation>
+        <translation>O motor de áudio falhou: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A escuta da palavra de fim fica em pausa com áudio Bluetooth.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">Permissão de reconhecimento de fala negada.</translation>
+        <translation>Permissão de reconhecimento de fala negada.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Permissão do microfone negada.</translation>
+        <translation>Permissão do microfone negada.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">O reconhecimento de fala não está disponível para este idioma.</translation>
+        <translation>O reconhecimento de fala não está disponível para este idioma.</translation>
     </message>
 </context>
 <context>
@@ -2071,55 +2071,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi encontrado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O atalho %1 não foi encontrado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível executar o atalho %1.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessária a permissão de acessibilidade para executar comandos de teclado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o evento de teclado.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga ao Nolvar que programa abrir.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga ao Nolvar que atalho executar.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga ao Nolvar o que pesquisar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi encontrada nenhuma janela em foco.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear a tela: nenhum bloqueador de tela do sistema respondeu.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desligar a tela: não há gestão de energia da tela.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mudar o volume: não há nenhuma saída de som disponível.</translation>
     </message>
 </context>
 <context>
@@ -2484,59 +2484,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FALHOU · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>PREPARAÇÃO…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEADSET · MICROFONE SEGURO</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>JUNÇÃO</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">EM ESCUTA</translation>
+        <translation>EM ESCUTA</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">EM POLIMENTO</translation>
+        <translation>EM POLIMENTO</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">CONCLUÍDO</translation>
+        <translation>CONCLUÍDO</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">FALHOU</translation>
+        <translation>FALHOU</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">PRONTO</translation>
+        <translation>PRONTO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">DESLIGADO</translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio do relatório de 15 min...</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório enviado %1 · guardado sim</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório enviado %1 · guardado não</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório falhou: %1</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAREFAS</translation>
     </message>
 </context>
 <context>
@@ -2723,23 +2723,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Globo (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Espaço</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Espaço</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Espaço</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+Espaço</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +2993,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do polimento</translation>
     </message>
 </context>
 <context>
@@ -3551,7 +3551,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar — %1</translation>
     </message>
 </context>
 <context>
@@ -3721,7 +3721,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Basta falar, e o Nolvar escreve por si</translation>
     </message>
 </context>
 <context>
@@ -3757,66 +3757,66 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">Duração máxima do ditado</translation>
+        <translation>Duração máxima do ditado</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite rígido de um ditado. Acima disto, o Nolvar para, mesmo que ainda fale.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa de fim de frase</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo o Nolvar espera depois de parar de falar antes de enviar o ditado.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de junção</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se voltar a falar dentro desta janela, as duas frases tornam-se uma só mensagem.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade ao silêncio</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quão rigoroso o Nolvar é ao decidir que terminou. Mais baixa = fecha mais cedo, mas pode cortar a meio da frase; mais alta = mais paciente, tolera mais pausas.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiança da palavra de fim</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiança mínima para o Nolvar aceitar uma palavra de fim como &apos;отправь&apos; ou &apos;enviar&apos;. Mais alta = menos cortes indevidos numa conversa.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade acústica</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanta certeza o modelo acústico precisa de ter antes de ativar o Nolvar. Mais baixa = capta mais vozes e sotaques, mas pode disparar com palavras parecidas; mais alta = mais rigoroso.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colar. Mensagem polida: %1. Pressione Ctrl+Alt+V para inserir.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,27 +3827,27 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de acessibilidade negada</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar as teclas de colar ao sistema.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra janela passou para a frente antes de colar.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nolvar não cola em campos de senha ou de autenticação; o texto está na área de transferência.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sessão para colar ditados.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>A colagem foi enviada, mas o campo de texto não mudou.</translation>
     </message>
 </context>
 <context>
@@ -3861,19 +3861,19 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHAT</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOCS</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO</translation>
     </message>
 </context>
 <context>
@@ -3991,63 +3991,63 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Microfone</translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecimento de fala</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisão de entrada</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para gravar o áudio do ditado.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para reconhecer no computador a palavra de ativação e a de fim. Nenhum áudio sai do computador.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para colar o texto polido no programa em foco com Ctrl+V.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para reconhecer os atalhos de ditado e de área de transferência em qualquer programa. O que escreve não é lido em tempo real.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilância de permissões</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanha o estado das permissões de microfone, acessibilidade, fala e supervisão de entrada.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>A permissão do microfone ainda não foi pedida</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão do microfone negada. Abra as configurações de som do sistema → Entrada e escolha um microfone que não esteja sem som.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da permissão do microfone desconhecido</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões opcionais pendentes: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema permite isto, mas o Nolvar em execução ainda não o reconheceu. Saia e abra o Nolvar de novo.</translation>
     </message>
 </context>
 <context>
@@ -4108,15 +4108,15 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Em pausa</translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz não reconhecida</translation>
     </message>
 </context>
 <context>
@@ -4546,87 +4546,87 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">Microfone quase pronto</translation>
+        <translation>Microfone quase pronto</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregamento do reconhecedor de ativação</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação da escuta de voz</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração do filtro de voz</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>Download do modelo de voz</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir microfone</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone negado</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone indisponível</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir acessibilidade</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade negada</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir reconhecimento de fala</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecimento de fala negado</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir supervisão de entrada</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisão de entrada negada</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie o seu perfil de voz</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Offline</translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor indisponível</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de armazenamento</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone do headset protegido</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta parada</translation>
     </message>
 </context>
 <context>
@@ -4644,15 +4644,15 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível pôr %1 em primeiro plano para colar.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este evento não pode ser repetido.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio já não existe; não é possível transcrever de novo.</translation>
     </message>
 </context>
 <context>
@@ -4676,9 +4676,9 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>dia</numerusform>
             <numerusform>dias</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4782,51 +4782,51 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">Ativação</translation>
+        <translation>Ativação</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished">Voz</translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">Polimento</translation>
+        <translation>Polimento</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">Depois de colar</translation>
+        <translation>Depois de colar</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Interface</translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">Escrita inteligente</translation>
+        <translation>Escrita inteligente</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">Conta</translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">Dados e privacidade</translation>
+        <translation>Dados e privacidade</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice Lab</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvimento</translation>
     </message>
 </context>
 <context>
@@ -5387,11 +5387,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar   %1</translation>
     </message>
 </context>
 <context>
@@ -5812,23 +5812,23 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -6076,7 +6076,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ajustar depois em Configurações → Voice Lab.</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6284,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem perfil de voz: qualquer voz vai ativar o ditado. Crie um em Configurações → Voz → Perfil de voz.</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6413,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecedor de frases local e o reconhecedor acústico ouvem em paralelo; o primeiro a reconhecer a palavra de ativação dispara.</translation>
     </message>
 </context>
 <context>
@@ -6440,7 +6440,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de som</translation>
     </message>
 </context>
 <context>
@@ -6536,27 +6536,27 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecedor acústico</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecedor de frases</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregamento</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
 </context>
 <context>
@@ -6867,27 +6867,27 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,3 S</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,6 S</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0 S</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0 S</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 MIN</translation>
+        <translation>%1 MIN</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 S</translation>
+        <translation>%1 S</translation>
     </message>
 </context>
 <context>

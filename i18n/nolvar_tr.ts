@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>ıı yani şey bence yarın yayınlamalıyız herhalde</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bence yarın yayınlamalıyız.</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>SÜREKLİ</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>UYANDIRMA</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TUŞ</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">Her zaman açık</translation>
+        <translation>Her zaman açık</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyandırma sözcüğü</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Klavye</translation>
+        <translation>Klavye</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Söylenen her ifade dökülür. Konuşmacı doğrulama başkalarının seslerini engeller. Mikrofon hep açıktır.</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikteye başlamak için bir tetikleme ifadesi söyleyin. Tetikleme olana kadar ses bilgisayarda kalır.</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bas-konuş. Mikrofon kapalıdır; tek bir ifade yakalamak için dikte kısayol tuşuna basın.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamada mikrofonun ne zaman açık olacağı. Genel, Ayarlar → Etkinleştirme → Mod&apos;u izler; burada bir mod seçmek bu uygulama için onun yerine geçer.</translation>
     </message>
 </context>
 <context>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyandırma sözcüğü algılayıcısı çalışmıyor. Denemek için Ayarlar → Etkinleştirme → Mod&apos;da genel modu Uyandırma sözcüğü yapın ya da uygulamaya özel ayarının devreye girmesi için %1 uygulamasını öne getirin.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme akışında hiç kanal yok.</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme arşivinin imzası geçerli değil; atıldı.</translation>
     </message>
 </context>
 <context>
@@ -1004,55 +1004,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">Mikrofon izni verilmedi</translation>
+        <translation>Mikrofon izni verilmedi</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş ses biçimi kullanılamıyor (kapatılmış yolda okuma hatası).</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedici hazırlanamadı: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt başlatılamadı: %1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Mikrofon izni reddedildi.</translation>
+        <translation>Mikrofon izni reddedildi.</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">Zaten kayıt yapılıyor.</translation>
+        <translation>Zaten kayıt yapılıyor.</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">Etkin kayıt oturumu yok.</translation>
+        <translation>Etkin kayıt oturumu yok.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar klasörü oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt saklanamadı: %1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses sistemi açılıyor; birazdan yeniden deneyin</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedici</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol tuşuyla yapılan dikteleri mikrofondan kaydeder.</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt başlamadan iptal edildi.</translation>
     </message>
 </context>
 <context>
@@ -1217,46 +1217,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılır listede kaç öneri görüneceği.</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneriler görünmeden önce yazmaya ne kadar ara verilmesi gerektiği.</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her otomatik tamamlama olayını nolvar-debug.jsonl dosyasına yazar. Yalnızca tanılama için; kapalı bırakın.</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · kalıcı olarak kilitli</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneriler siz yazarken görünür.</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar sıradan bir dikte uygulaması gibi çalışır. Tuş yakalama yok, otomatik tamamlama arayüzü yok.</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı (100 ms)</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli (200 ms)</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakin (300 ms)</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağır (500 ms)</translation>
     </message>
 </context>
 <context>
@@ -1745,15 +1745,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman açık mod bir ses profili GEREKTİRİR; o olmadan odadaki her ses kendiliğinden yapıştırılır. Önce Ses → Ses profili&apos;nden ses profilinizi oluşturun.</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ses yolunda cihaz üzerinde konuşma tanıma güvenli olmadığından uyandırma sözcüğü duraklatıldı. Her zaman açık mod ve kısayol tuşu çalışmaya devam eder.</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikte modunu değiştirmeden önce %1 izni gerekir.</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1767,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli komut başarısız oldu.</translation>
     </message>
 </context>
 <context>
@@ -2036,23 +2036,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">Ses motoru başarısız: %1</translation>
+        <translation>Ses motoru başarısız: %1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ses yollarında bitiş sözcüğü dinleme duraklatılır.</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">Konuşma Tanıma izni reddedildi.</translation>
+        <translation>Konuşma Tanıma izni reddedildi.</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">Mikrofon izni reddedildi.</translation>
+        <translation>Mikrofon izni reddedildi.</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">Bu dil için konuşma tanıma kullanılamıyor.</translation>
+        <translation>Bu dil için konuşma tanıma kullanılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -2070,55 +2070,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bulunamadı.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılamadı.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kısayolu bulunamadı.</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kısayolu çalıştırılamadı.</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye komutlarını çalıştırmak için Erişilebilirlik izni gerekir.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye olayı oluşturulamadı.</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar&apos;a hangi uygulamayı açacağını söyleyin.</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar&apos;a hangi kısayolu çalıştıracağını söyleyin.</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar&apos;a ne arayacağını söyleyin.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaktaki pencere bulunamadı.</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kilitlenemedi: masaüstünde yanıt veren bir ekran kilidi yok.</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapatılamadı: ekranın güç yönetimi yok.</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi değiştirilemedi: kullanılabilir ses çıkışı yok.</translation>
     </message>
 </context>
 <context>
@@ -2483,59 +2483,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BAŞARISIZ · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZIRLANIYOR…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>KULAKLIK · GÜVENLİ MİKROFON</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>BİRLEŞTİRİLİYOR</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">DİNLENİYOR</translation>
+        <translation>DİNLENİYOR</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">İYİLEŞTİRİLİYOR</translation>
+        <translation>İYİLEŞTİRİLİYOR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">BİTTİ</translation>
+        <translation>BİTTİ</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">BAŞARISIZ</translation>
+        <translation>BAŞARISIZ</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">HAZIR</translation>
+        <translation>HAZIR</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">KAPALI</translation>
+        <translation>KAPALI</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>15 dk raporu gönderiliyor...</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor gönderildi %1 · kaydedildi evet</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor gönderildi %1 · kaydedildi hayır</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor başarısız: %1</translation>
     </message>
 </context>
 <context>
@@ -2637,7 +2637,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>GÖREVLER</translation>
     </message>
 </context>
 <context>
@@ -2722,23 +2722,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Küre (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Boşluk</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Boşluk</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Boşluk</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+Boşluk</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +2992,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirme dili</translation>
     </message>
 </context>
 <context>
@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar — %1</translation>
     </message>
 </context>
 <context>
@@ -3720,7 +3720,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz konuşun, Nolvar yazsın</translation>
     </message>
 </context>
 <context>
@@ -3756,66 +3756,66 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">En uzun dikte süresi</translation>
+        <translation>En uzun dikte süresi</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir dikte için kesin sınır. Bu aşılınca, siz konuşmaya devam etseniz bile Nolvar durur.</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>İfade sonu duraklaması</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmayı bıraktıktan sonra Nolvar&apos;ın dikteyi göndermeden önce ne kadar beklediği.</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirme penceresi</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu pencere içinde yeniden konuşmaya başlarsanız iki ifade tek mesaj olur.</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessizlik algılama duyarlılığı</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar&apos;ın bitirdiğinize karar verirken ne kadar katı olduğu. Düşük = daha çabuk kapatır ama cümle ortasında kesebilir; yüksek = daha sabırlı, duraklamalara daha toleranslı.</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş sözcüğü güveni</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar&apos;ın &apos;отправь&apos; ya da &apos;gönder&apos; gibi bir bitiş sözcüğünü kabul etmesi için gereken en düşük güven. Yüksek = sohbet konuşmasında daha az yanlış kesme.</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustik duyarlılık</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustik modelin Nolvar&apos;ı uyandırmadan önce ne kadar emin olması gerektiği. Düşük = daha çok ses ve aksan yakalar ama benzer sözcüklerde tetiklenebilir; yüksek = daha katı.</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırma başarısız. İyileştirilmiş mesaj: %1. Eklemek için Ctrl+Alt+V&apos;ye basın.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3826,27 +3826,27 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik izni reddedildi</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırma tuşları masaüstüne gönderilemedi.</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırmadan önce başka bir pencere öne geçti.</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar parola veya kimlik doğrulama alanlarına yapıştırmaz; metin panoda.</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikteleri yapıştırmak için oturum açın.</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırma gönderildi ama metin alanı değişmedi.</translation>
     </message>
 </context>
 <context>
@@ -3860,19 +3860,19 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>SOHBET</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>E-POSTA</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>BELGE</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>KOD</translation>
     </message>
 </context>
 <context>
@@ -3990,63 +3990,63 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Mikrofon</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma Tanıma</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş İzleme</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikte sesini kaydetmek için gerekir.</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz üzerinde uyandırma sözcüğü eşleme ve bitiş sözcüğüyle otomatik durdurma için gerekir. Hiçbir ses bilgisayarınızdan çıkmaz.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirilmiş metni Ctrl+V ile odaktaki uygulamaya yapıştırmak için gerekir.</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikte ve pano kısayollarını her uygulamada algılamak için gerekir. Yazdıklarınız canlı olarak okunmaz.</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin izleyici</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon / erişilebilirlik / konuşma / giriş izleme izinlerinin durumunu izler.</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon izni henüz istenmedi</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon izni reddedildi. Masaüstünüzün ses ayarlarını → Giriş bölümünü açın ve sesi kapalı olmayan bir mikrofon seçin.</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon izni durumu bilinmiyor</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen isteğe bağlı izinler: %1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünüz buna izin veriyor ama çalışan Nolvar bunu henüz algılamadı. Nolvar&apos;dan çıkıp yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -4107,15 +4107,15 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Duraklatıldı</translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses tanınmadı</translation>
     </message>
 </context>
 <context>
@@ -4545,87 +4545,87 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">Mikrofon başlatılıyor</translation>
+        <translation>Mikrofon başlatılıyor</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyandırma sözcüğü tanıyıcı yükleniyor</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses algılama hazırlanıyor</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses filtresi ayarlanıyor</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses modeli indiriliyor</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofona izin ver</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon reddedildi</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon kullanılamıyor</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirliğe izin ver</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik reddedildi</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma Tanıma&apos;ya izin ver</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma Tanıma reddedildi</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş İzleme&apos;ye izin ver</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş İzleme reddedildi</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses profilinizi oluşturun</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Çevrimdışı</translation>
+        <translation>Çevrimdışı</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanılamıyor</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama hatası</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulaklık mikrofonu korunuyor</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleme durdu</translation>
     </message>
 </context>
 <context>
@@ -4643,15 +4643,15 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırmak için %1 öne getirilemedi.</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu olay yeniden denenemez.</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası artık yok; yeniden dökülemez.</translation>
     </message>
 </context>
 <context>
@@ -4675,7 +4675,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>gün</numerusform>
         </translation>
     </message>
@@ -4780,51 +4780,51 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">Etkinleştirme</translation>
+        <translation>Etkinleştirme</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished">Ses</translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">İyileştirme</translation>
+        <translation>İyileştirme</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">Yapıştırdıktan sonra</translation>
+        <translation>Yapıştırdıktan sonra</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Arayüz</translation>
+        <translation>Arayüz</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistem</translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">Akıllı Yazım</translation>
+        <translation>Akıllı Yazım</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">Hesap</translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">Veri ve Gizlilik</translation>
+        <translation>Veri ve Gizlilik</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice Lab</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici</translation>
     </message>
 </context>
 <context>
@@ -5384,11 +5384,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuş</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuş   %1</translation>
     </message>
 </context>
 <context>
@@ -5809,20 +5809,20 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika</numerusform>
         </translation>
     </message>
 </context>
@@ -6070,7 +6070,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha sonra Ayarlar → Voice Lab&apos;den değiştirilebilir.</translation>
     </message>
 </context>
 <context>
@@ -6278,7 +6278,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses profili yok; herkesin sesi tetikler. Ayarlar → Ses → Ses profili&apos;nden bir profil oluşturun.</translation>
     </message>
 </context>
 <context>
@@ -6407,7 +6407,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz üzerindeki ifade yakalayıcı ile akustik yakalayıcı birlikte dinler; uyandırma sözcüğünüzü ilk tanıyan tetikler.</translation>
     </message>
 </context>
 <context>
@@ -6434,7 +6434,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Ayarlarını Aç</translation>
     </message>
 </context>
 <context>
@@ -6530,27 +6530,27 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustik yakalayıcı</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>İfade yakalayıcı</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Kapalı</translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Hazır</translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor</translation>
     </message>
 </context>
 <context>
@@ -6861,27 +6861,27 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,3 SN</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0,6 SN</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0 SN</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0 SN</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 DK</translation>
+        <translation>%1 DK</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 SN</translation>
+        <translation>%1 SN</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>um so like i think we should ship it tomorrow i guess</source>
-        <translation type="unfinished"></translation>
+        <translation>嗯 那个 就是 我觉得我们明天应该发布吧 大概</translation>
     </message>
     <message>
         <source>I think we should ship it tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>我觉得我们应该明天发布。</translation>
     </message>
 </context>
 <context>
@@ -336,39 +336,39 @@
     <name>AlwaysListenModeTexts</name>
     <message>
         <source>ALWAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>常开</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>唤醒</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Always on</source>
-        <translation type="unfinished">始终适用</translation>
+        <translation>始终开启</translation>
     </message>
     <message>
         <source>Wake word</source>
-        <translation type="unfinished"></translation>
+        <translation>唤醒词</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">键盘</translation>
+        <translation>键盘</translation>
     </message>
     <message>
         <source>Every voiced utterance gets transcribed. Speaker verification gates non-owner voices. Mic is always hot.</source>
-        <translation type="unfinished"></translation>
+        <translation>每句话都会被转写。说话人验证会拦截非本人的声音。麦克风始终开启。</translation>
     </message>
     <message>
         <source>Say a trigger phrase to start dictating. Audio stays local until the trigger fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>说出触发短语即可开始听写。触发前音频只保留在本地。</translation>
     </message>
     <message>
         <source>Push-to-talk only. Mic is off; press the dictation hotkey to capture a single utterance.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅按住说话。麦克风关闭；按下听写快捷键可采集一句话。</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用中麦克风何时开启。“全局”沿用 设置 → 启动方式 → 模式；在此选择模式将仅对此应用覆盖该设置。</translation>
     </message>
 </context>
 <context>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
-        <translation type="unfinished"></translation>
+        <translation>唤醒词检测器未运行。要测试，请在 设置 → 启动方式 → 模式 中将全局模式切换为唤醒词，或将 %1 置于最前以启用其按应用设置。</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@
     <name>AppcastReader</name>
     <message>
         <source>The update feed holds no channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新源中没有频道。</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>The update archive&apos;s signature is not valid; it was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新包的签名无效，已丢弃。</translation>
     </message>
 </context>
 <context>
@@ -1004,55 +1004,55 @@
     <name>AudioRecorderTexts</name>
     <message>
         <source>Microphone permission not granted</source>
-        <translation type="unfinished">未授予麦克风权限</translation>
+        <translation>未授予麦克风权限</translation>
     </message>
     <message>
         <source>Input audio format unavailable (read raised on torn-down route).</source>
-        <translation type="unfinished"></translation>
+        <translation>输入音频格式不可用（在已关闭的路由上读取）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the recorder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备录音器：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始录音：%1</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">麦克风权限被拒绝。</translation>
+        <translation>麦克风权限被拒绝。</translation>
     </message>
     <message>
         <source>Already recording.</source>
-        <translation type="unfinished">已在录音。</translation>
+        <translation>已在录音。</translation>
     </message>
     <message>
         <source>No active recording session.</source>
-        <translation type="unfinished">没有进行中的录音会话。</translation>
+        <translation>没有进行中的录音会话。</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the recordings folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建录音文件夹：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存录音：%1</translation>
     </message>
     <message>
         <source>Audio system is waking up — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>音频系统正在唤醒 — 请稍后再试</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>录音器</translation>
     </message>
     <message>
         <source>Records hotkey dictations from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过麦克风录制快捷键听写。</translation>
     </message>
     <message>
         <source>The recording was cancelled before it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>录音在开始前已取消。</translation>
     </message>
 </context>
 <context>
@@ -1217,46 +1217,46 @@
     </message>
     <message>
         <source>How many suggestion options appear in the dropdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>下拉列表中显示的建议数量。</translation>
     </message>
     <message>
         <source>Time the typing pause needs to be before suggestions appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止输入多久后显示建议。</translation>
     </message>
     <message>
         <source>Write every autocomplete event to nolvar-debug.jsonl. For diagnostics only — leave off.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每个自动补全事件写入 nolvar-debug.jsonl。仅用于诊断 — 请保持关闭。</translation>
     </message>
 </context>
 <context>
     <name>AutocompletePaneTexts</name>
     <message>
         <source>%1 · permanently locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 永久锁定</translation>
     </message>
     <message>
         <source>Suggestions appear as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入时显示建议。</translation>
     </message>
     <message>
         <source>Nolvar works as a regular dictation app. No keystroke capture, no autocomplete UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar 作为普通听写应用运行。不捕获按键，也不显示自动补全界面。</translation>
     </message>
     <message>
         <source>Fast (100ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>快速（100ms）</translation>
     </message>
     <message>
         <source>Balanced (200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡（200ms）</translation>
     </message>
     <message>
         <source>Calm (300ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>从容（300ms）</translation>
     </message>
     <message>
         <source>Lazy (500ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>悠闲（500ms）</translation>
     </message>
 </context>
 <context>
@@ -1745,15 +1745,15 @@
     <name>DictationModeTexts</name>
     <message>
         <source>Always-on mode REQUIRES a voiceprint — without it any voice in the room would paste itself. Enroll your voice in Voice → Voice profile first.</source>
-        <translation type="unfinished"></translation>
+        <translation>始终开启模式必须有声纹 — 否则房间里任何人的声音都会被粘贴。请先在 语音 → 语音档案 中录入你的声音。</translation>
     </message>
     <message>
         <source>Wake-word is paused while on-device speech is unsafe on this audio route. Always-on and the hotkey still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>此音频路由上的本机语音识别不安全，唤醒词已暂停。始终开启和快捷键仍可使用。</translation>
     </message>
     <message>
         <source>%1 permission is required before switching dictation modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>切换听写模式前需要 %1 权限。</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1767,7 @@
     <name>DictationRemoteFlow</name>
     <message>
         <source>The voice command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音命令失败。</translation>
     </message>
 </context>
 <context>
@@ -2036,23 +2036,23 @@
     <name>EndWordError</name>
     <message>
         <source>Audio engine failed: %1</source>
-        <translation type="unfinished">音频引擎故障：%1</translation>
+        <translation>音频引擎故障：%1</translation>
     </message>
     <message>
         <source>End-word watcher is paused on Bluetooth audio routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>在蓝牙音频路由上结束词监听会暂停。</translation>
     </message>
     <message>
         <source>Speech Recognition permission denied.</source>
-        <translation type="unfinished">语音识别权限被拒绝。</translation>
+        <translation>语音识别权限被拒绝。</translation>
     </message>
     <message>
         <source>Microphone permission denied.</source>
-        <translation type="unfinished">麦克风权限被拒绝。</translation>
+        <translation>麦克风权限被拒绝。</translation>
     </message>
     <message>
         <source>Speech recognition isn&apos;t available for this locale.</source>
-        <translation type="unfinished">此区域设置不支持语音识别。</translation>
+        <translation>此区域设置不支持语音识别。</translation>
     </message>
 </context>
 <context>
@@ -2070,55 +2070,55 @@
     <name>ExecutionErrorTexts</name>
     <message>
         <source>Couldn&apos;t find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1。</translation>
     </message>
     <message>
         <source>Couldn&apos;t find shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到快捷方式 %1。</translation>
     </message>
     <message>
         <source>Couldn&apos;t run shortcut %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法运行快捷方式 %1。</translation>
     </message>
     <message>
         <source>Accessibility permission is required to run keyboard commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行键盘命令需要无障碍权限。</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the keyboard event.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建键盘事件。</translation>
     </message>
     <message>
         <source>Tell Nolvar which app to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>请告诉 Nolvar 要打开哪个应用。</translation>
     </message>
     <message>
         <source>Tell Nolvar which shortcut to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>请告诉 Nolvar 要运行哪个快捷方式。</translation>
     </message>
     <message>
         <source>Tell Nolvar what to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>请告诉 Nolvar 要搜索什么。</translation>
     </message>
     <message>
         <source>Couldn&apos;t find a focused window.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到处于焦点的窗口。</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定屏幕：桌面没有响应的锁屏程序。</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn the display off: the display has no power management.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关闭显示器：显示器没有电源管理。</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the volume: no sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改音量：没有可用的声音输出。</translation>
     </message>
 </context>
 <context>
@@ -2483,59 +2483,59 @@
     </message>
     <message>
         <source>FAILED · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失败 · %1</translation>
     </message>
     <message>
         <source>WARMING…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在预热…</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>耳机 · 安全麦克风</translation>
     </message>
     <message>
         <source>STITCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>正在拼接</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished">正在聆听</translation>
+        <translation>正在聆听</translation>
     </message>
     <message>
         <source>POLISHING</source>
-        <translation type="unfinished">正在润色</translation>
+        <translation>正在润色</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished">就绪</translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Sending 15 min report...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送 15 分钟报告...</translation>
     </message>
     <message>
         <source>Report sent %1 · stored yes</source>
-        <translation type="unfinished"></translation>
+        <translation>报告已发送 %1 · 已存储</translation>
     </message>
     <message>
         <source>Report sent %1 · stored no</source>
-        <translation type="unfinished"></translation>
+        <translation>报告已发送 %1 · 未存储</translation>
     </message>
     <message>
         <source>Report failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>报告失败：%1</translation>
     </message>
 </context>
 <context>
@@ -2637,7 +2637,7 @@
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>任务</translation>
     </message>
 </context>
 <context>
@@ -2722,23 +2722,23 @@
     <name>HotkeyPreferenceService</name>
     <message>
         <source>Globe (Fn)</source>
-        <translation type="unfinished"></translation>
+        <translation>地球键 (Fn)</translation>
     </message>
     <message>
         <source>Alt+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+空格</translation>
     </message>
     <message>
         <source>Ctrl+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+空格</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+空格</translation>
     </message>
     <message>
         <source>Alt+Shift+Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+空格</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +2992,7 @@
     <name>LanguageMenu</name>
     <message>
         <source>Polish language</source>
-        <translation type="unfinished"></translation>
+        <translation>润色语言</translation>
     </message>
 </context>
 <context>
@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>Nolvar — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar — %1</translation>
     </message>
 </context>
 <context>
@@ -3720,7 +3720,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Just speak, and Nolvar types it for you</source>
-        <translation type="unfinished"></translation>
+        <translation>只管说，Nolvar 替你打字</translation>
     </message>
 </context>
 <context>
@@ -3756,66 +3756,66 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PaneSettingsTexts</name>
     <message>
         <source>Max dictation length</source>
-        <translation type="unfinished">最长听写时长</translation>
+        <translation>最长听写时长</translation>
     </message>
     <message>
         <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>单次听写的硬性上限。超过后即使你仍在说话，Nolvar 也会强制停止。</translation>
     </message>
     <message>
         <source>End-of-utterance pause</source>
-        <translation type="unfinished"></translation>
+        <translation>语句结束停顿</translation>
     </message>
     <message>
         <source>How long Nolvar waits after you stop speaking before sending the dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>你停止说话后，Nolvar 等待多久再发送听写。</translation>
     </message>
     <message>
         <source>Stitching window</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接时长</translation>
     </message>
     <message>
         <source>If you start speaking again within this window, both utterances become one message.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果在此时长内再次开始说话，两段语句会合并为一条消息。</translation>
     </message>
     <message>
         <source>Silence detection sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>静音检测灵敏度</translation>
     </message>
     <message>
         <source>How strict Nolvar is about deciding you stopped. Lower = closes faster but may cut mid-sentence; higher = more patient, more tolerant of pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar 判断你已停止说话的严格程度。越低 = 结束越快，但可能在句中截断；越高 = 越耐心，越能容忍停顿。</translation>
     </message>
     <message>
         <source>End-word confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>结束词置信度</translation>
     </message>
     <message>
         <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar 接受“отправь”或“send”等结束词所需的最低置信度。越高 = 对话中误截断越少。</translation>
     </message>
     <message>
         <source>Acoustic sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>声学灵敏度</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>声学模型唤醒 Nolvar 所需的把握程度。越低 = 能识别更多声音和口音，但可能被发音相近的词触发；越高 = 越严格。</translation>
     </message>
 </context>
 <context>
     <name>PasteFailedContent</name>
     <message>
         <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴失败。润色后的消息：%1。按 Ctrl+Alt+V 插入。</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished">Ctrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished">Alt</translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -3826,27 +3826,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Accessibility permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍权限被拒绝</translation>
     </message>
     <message>
         <source>Couldn&apos;t send the paste keys to the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法向桌面发送粘贴按键。</translation>
     </message>
     <message>
         <source>Another window came to the front before the paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴前另一个窗口切换到了前台。</translation>
     </message>
     <message>
         <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar 不会粘贴到密码或身份验证输入框中；文本已在剪贴板中。</translation>
     </message>
     <message>
         <source>Sign in to paste dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后才能粘贴听写内容。</translation>
     </message>
     <message>
         <source>The paste was sent but the text field didn&apos;t change.</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送粘贴，但文本框没有变化。</translation>
     </message>
 </context>
 <context>
@@ -3860,19 +3860,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PerAppVisual</name>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天</translation>
     </message>
     <message>
         <source>MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件</translation>
     </message>
     <message>
         <source>DOCS</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>代码</translation>
     </message>
 </context>
 <context>
@@ -3990,63 +3990,63 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PermissionWatcherTexts</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">麦克风</translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>输入监控</translation>
     </message>
     <message>
         <source>Required to record dictation audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制听写音频时需要。</translation>
     </message>
     <message>
         <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机唤醒词匹配和结束词自动停止时需要。音频不会离开你的电脑。</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Ctrl+V 将润色后的文本粘贴到焦点应用时需要。</translation>
     </message>
     <message>
         <source>Required to detect dictation and clipboard shortcuts from any app. No live read of what you actually type.</source>
-        <translation type="unfinished"></translation>
+        <translation>在任意应用中检测听写和剪贴板快捷键时需要。不会实时读取你实际输入的内容。</translation>
     </message>
     <message>
         <source>Permission watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>权限监视器</translation>
     </message>
     <message>
         <source>Monitors mic / accessibility / speech / input-monitoring permission state.</source>
-        <translation type="unfinished"></translation>
+        <translation>监视麦克风 / 无障碍 / 语音识别 / 输入监控的权限状态。</translation>
     </message>
     <message>
         <source>Microphone permission not yet requested</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未请求麦克风权限</translation>
     </message>
     <message>
         <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风权限被拒绝。请打开桌面的声音设置 → 输入，选择未静音的麦克风。</translation>
     </message>
     <message>
         <source>Microphone permission state unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风权限状态未知</translation>
     </message>
     <message>
         <source>Optional permissions pending: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>待处理的可选权限：%1</translation>
     </message>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面已允许，但正在运行的 Nolvar 尚未获取到。请退出并重新启动 Nolvar。</translation>
     </message>
 </context>
 <context>
@@ -4107,15 +4107,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>PillContent</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">已暂停</translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Voice not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>未识别的声音</translation>
     </message>
 </context>
 <context>
@@ -4545,87 +4545,87 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>ReadinessTexts</name>
     <message>
         <source>Starting up</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动</translation>
     </message>
     <message>
         <source>Starting microphone</source>
-        <translation type="unfinished">正在启动麦克风</translation>
+        <translation>正在启动麦克风</translation>
     </message>
     <message>
         <source>Loading wake-word recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载唤醒词识别器</translation>
     </message>
     <message>
         <source>Warming up voice detection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在预热语音检测</translation>
     </message>
     <message>
         <source>Calibrating voice gate</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校准语音门控</translation>
     </message>
     <message>
         <source>Downloading voice model</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载语音模型</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>允许使用麦克风</translation>
     </message>
     <message>
         <source>Microphone denied</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风被拒绝</translation>
     </message>
     <message>
         <source>Mic unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风不可用</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>允许无障碍</translation>
     </message>
     <message>
         <source>Accessibility denied</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍被拒绝</translation>
     </message>
     <message>
         <source>Allow Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>允许语音识别</translation>
     </message>
     <message>
         <source>Speech Recognition denied</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别被拒绝</translation>
     </message>
     <message>
         <source>Allow Input Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>允许输入监控</translation>
     </message>
     <message>
         <source>Input Monitoring denied</source>
-        <translation type="unfinished"></translation>
+        <translation>输入监控被拒绝</translation>
     </message>
     <message>
         <source>Enroll your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>录入你的声音</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">离线</translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Backend unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器不可用</translation>
     </message>
     <message>
         <source>Storage error</source>
-        <translation type="unfinished"></translation>
+        <translation>存储错误</translation>
     </message>
     <message>
         <source>Headset mic guarded</source>
-        <translation type="unfinished"></translation>
+        <translation>耳机麦克风已保护</translation>
     </message>
     <message>
         <source>Listening stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止聆听</translation>
     </message>
 </context>
 <context>
@@ -4643,15 +4643,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>RetryError</name>
     <message>
         <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 切换到前台以进行粘贴。</translation>
     </message>
     <message>
         <source>This event isn&apos;t retryable.</source>
-        <translation type="unfinished"></translation>
+        <translation>此事件无法重试。</translation>
     </message>
     <message>
         <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频文件已不存在 — 无法重新转写。</translation>
     </message>
 </context>
 <context>
@@ -4675,7 +4675,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message numerus="yes">
         <source>days</source>
         <comment>unit after a count of days</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>天</numerusform>
         </translation>
     </message>
@@ -4780,51 +4780,51 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>
-        <translation type="unfinished">启动方式</translation>
+        <translation>启动方式</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>语音</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">润色</translation>
+        <translation>润色</translation>
     </message>
     <message>
         <source>After paste</source>
-        <translation type="unfinished">粘贴后</translation>
+        <translation>粘贴后</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">界面</translation>
+        <translation>界面</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">系统</translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Smart Typing</source>
-        <translation type="unfinished">智能输入</translation>
+        <translation>智能输入</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished">账户</translation>
+        <translation>账户</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished">数据与隐私</translation>
+        <translation>数据与隐私</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice Lab</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>运行状况</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者</translation>
     </message>
 </context>
 <context>
@@ -5384,11 +5384,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>SpeakChip</name>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>说话</translation>
     </message>
     <message>
         <source>Speak   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>说话   %1</translation>
     </message>
 </context>
 <context>
@@ -5809,20 +5809,20 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
         </translation>
     </message>
 </context>
@@ -6070,7 +6070,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Adjustable later in Settings → Voice Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后可在 设置 → Voice Lab 中调整。</translation>
     </message>
 </context>
 <context>
@@ -6278,7 +6278,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有语音档案 — 任何人的声音都会触发。请在 设置 → 语音 → 语音档案 中设置。</translation>
     </message>
 </context>
 <context>
@@ -6407,7 +6407,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机短语检测器和声学检测器同时聆听，先识别出唤醒词的一方触发。</translation>
     </message>
 </context>
 <context>
@@ -6434,7 +6434,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音设置</translation>
     </message>
 </context>
 <context>
@@ -6530,27 +6530,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Acoustic spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>声学检测器</translation>
     </message>
     <message>
         <source>Phrase spotter</source>
-        <translation type="unfinished"></translation>
+        <translation>短语检测器</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
 </context>
 <context>
@@ -6861,27 +6861,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <name>VoiceTuningTexts</name>
     <message>
         <source>0.3 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0.3 秒</translation>
     </message>
     <message>
         <source>0.6 S</source>
-        <translation type="unfinished"></translation>
+        <translation>0.6 秒</translation>
     </message>
     <message>
         <source>1.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0 秒</translation>
     </message>
     <message>
         <source>2.0 S</source>
-        <translation type="unfinished"></translation>
+        <translation>2.0 秒</translation>
     </message>
     <message>
         <source>%1 MIN</source>
-        <translation type="unfinished">%1 分钟</translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 S</source>
-        <translation type="unfinished">%1 秒</translation>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
