@@ -75,9 +75,9 @@ QVariant SnippetCardListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> SnippetCardListModel::roleNames() const
 {
     return {
-        {SnippetIdRole, "snippetId"},     {TriggerRole, "trigger"},         {BodyRole, "body"},
-        {UseCountRole, "useCount"},       {UseWordRole, "useWord"},         {BadgeFillRole, "badgeFill"},
-        {BadgeStrokeRole, "badgeStroke"}, {LastUsedRole, "lastUsed"},       {LineCountRole, "lineCount"},
+        {SnippetIdRole, "snippetId"},     {TriggerRole, "trigger"},       {BodyRole, "body"},
+        {UseCountRole, "useCount"},       {UseWordRole, "useWord"},       {BadgeFillRole, "badgeFill"},
+        {BadgeStrokeRole, "badgeStroke"}, {LastUsedRole, "lastUsed"},     {LineCountRole, "lineCount"},
         {CharCountRole, "charCount"},     {MonospacedRole, "monospaced"},
     };
 }

@@ -25,13 +25,13 @@ public:
         TriggerRole,
         BodyRole,
         UseCountRole,
-        UseWordRole,     // "use" or "uses", following the count
-        BadgeFillRole,   // the badge's fill and outline opacity
+        UseWordRole, // "use" or "uses", following the count
+        BadgeFillRole, // the badge's fill and outline opacity
         BadgeStrokeRole,
-        LastUsedRole,    // a relative phrase, "" when never used
+        LastUsedRole, // a relative phrase, "" when never used
         LineCountRole,
-        CharCountRole,   // graphemes, not code units
-        MonospacedRole,  // long or fenced bodies read as code
+        CharCountRole, // graphemes, not code units
+        MonospacedRole, // long or fenced bodies read as code
     };
     Q_ENUM(Role)
     using Snippets = QList<std::shared_ptr<Snippet>>;
@@ -55,9 +55,6 @@ public:
 
 Q_SIGNALS:
     void countChanged();
-
-protected:
-    [[nodiscard]] Clock &clock() const { return m_clock; }
 
 private:
     Clock &m_clock;
