@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>NOLVAR LO PULIÓ</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>Modo de escucha en esta aplicación</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>Cuándo debe estar abierto el micrófono en esta aplicación. Global sigue Configuración -&gt; Experimental -&gt; Modo; elegir un modo aquí lo sustituye para esta aplicación.</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -813,16 +821,16 @@
         <translation>(sin transcripción)</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>El detector de palabras de activación no está en marcha. Para probar, cambia el modo global a Palabra de activación (panel Activación) o pon %1 en primer plano para que se aplique su ajuste propio.</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>El detector filtra las palabras de activación según la aplicación en primer plano al activarse. La prueba SOLO observa transcripciones parciales aquí, así que funciona aunque Nolvar esté en primer plano.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>En Linux solo se reconoce el habla en inglés: una frase en otro idioma se guarda, pero su prueba no coincidirá.</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2982,6 +2990,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3704,6 +3719,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>%1 selected</source>
         <translation>Seleccionados: %1</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3788,8 +3807,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>No se pudo pegar · clic para copiar · Ctrl+Alt+V lo pega</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +3855,25 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4102,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>Con el micrófono basta para empezar. Los demás permisos activan la palabra de activación, el pegado y los atajos globales; concédelos cuando quieras en Configuración → Sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">En pausa</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4597,14 +4658,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>día</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>días</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>Desbloqueado: tu firma de voz está activa.</translation>
     </message>
@@ -4619,6 +4672,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Unlocks in %1 words</source>
         <translation>Se desbloquea en %1 palabras</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>días</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5325,8 +5386,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>Habla   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5745,29 +5810,26 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Update checker is busy or unavailable.</source>
         <translation>El buscador de actualizaciones está ocupado o no disponible.</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5985,10 +6047,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>MICRÓFONO AJUSTADO PARA ESTE DISPOSITIVO</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>Puedes cambiarlo luego en Configuración → Experimental.</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>Resultado de la prueba</translation>
     </message>
@@ -6015,6 +6073,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>Ahora la escucha continua solo se activará cuando hables TÚ. Tu huella de voz se adapta mientras usas la aplicación: cada dictado correcto la mejora.</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6181,10 +6243,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Palabra de activación</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>Sin perfil de voz: cualquier voz activará. Configúralo en el panel Micrófono.</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>Coincide con «%1»</translation>
     </message>
@@ -6223,6 +6281,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>skipped</source>
         <translation>omitidos</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6338,10 +6400,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Motores de reconocimiento</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>El reconocedor de voz y el modelo de sonido en el dispositivo escuchan en paralelo; el primero que reconozca tu palabra de activación la dispara.</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>Aún no hay activaciones: di una palabra de activación para probar.</translation>
     </message>
@@ -6352,6 +6410,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>Restablecer la sensibilidad de la palabra de activación</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6377,8 +6439,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Desfijar</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>Abrir la configuración del micrófono</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6469,16 +6531,32 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>IA</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Modelo de sonido de Nolvar · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Listo</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>NOLVAR の仕上げ</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>このアプリでのリッスンモード</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>このアプリでマイクをオンにするタイミング。「全体」は 設定 -&gt; 実験的 -&gt; モード に従います。ここでモードを選ぶと、このアプリではそれが優先されます。</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,16 +820,16 @@
         <translation>（文字起こしなし）</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>ウェイクワード検出が動作していません。テストするには、全体のモードをウェイクワードに切り替える（起動ペイン）か、%1 を最前面にしてアプリごとの設定を有効にしてください。</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>検出はトリガーの時点で最前面のアプリによってウェイクワードを絞り込みます。このテストは途中の文字起こしだけを見るので、Nolvar が最前面でも動作します。</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Linux では英語の音声しか聞き取れません。他の言語のフレーズは保存されますが、テストでは一致しません。</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2981,6 +2989,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3703,6 +3718,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>%1 selected</source>
         <translation>%1 を選択済み</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3787,8 +3806,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>貼り付けられませんでした · クリックでコピー · Ctrl+Alt+V で貼り付け</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3854,25 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Continue</source>
         <translation>続ける</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4101,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>始めるにはマイクだけで十分です。残りの許可でウェイクワード、貼り付け、グローバルホットキーが使えるようになります。設定 → システム でいつでも許可できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">一時停止中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4596,14 +4657,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>日</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>解除されました — あなたの声の特徴が有効です。</translation>
     </message>
@@ -4618,6 +4671,13 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Unlocks in %1 words</source>
         <translation>あと %1 語で解除</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5323,8 +5383,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>話す   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5743,29 +5807,23 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Update checker is busy or unavailable.</source>
         <translation>更新の確認が使用中か、利用できません。</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5983,10 +6041,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>このデバイス向けにマイクを調整済み</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>あとで 設定 → 実験的 で調整できます。</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>テスト結果</translation>
     </message>
@@ -6013,6 +6067,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>これで常時リッスンは「あなた」が話したときだけ反応します。声紋はアプリを使うほど適応し、音声入力が成功するたびに精度が上がります。</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6179,10 +6237,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ウェイクワード</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>声のプロフィールがないため、誰の声でも反応します。マイクのパネルで設定してください。</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>「%1」に一致</translation>
     </message>
@@ -6221,6 +6275,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>skipped</source>
         <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6336,10 +6394,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>認識エンジン</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>音声リスナーとデバイス上の音のモデルが同時に聞き取り、先にウェイクワードを認識した方が反応します。</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>まだ反応していません — ウェイクワードを言ってテストしてください。</translation>
     </message>
@@ -6350,6 +6404,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>ウェイクワードの感度を既定値に戻す</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6375,8 +6433,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>固定を解除</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>マイクの設定を開く</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6467,16 +6525,32 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>AI</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Nolvar の音のモデル · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">オフ</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">準備完了</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>NOLVAR가 다듬은 글</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>이 앱의 듣기 모드</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>이 앱에서 마이크를 켤 시점입니다. 전역은 설정 -&gt; 실험 기능 -&gt; 모드를 따르며, 여기서 모드를 고르면 이 앱에서는 그것이 우선합니다.</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,16 +820,16 @@
         <translation>(변환 텍스트 없음)</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>호출어 감지기가 실행 중이 아닙니다. 테스트하려면 전역 모드를 호출어로 바꾸거나(실행 방식 창), %1을(를) 맨 앞으로 가져와 앱별 설정이 적용되게 하세요.</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>감지기는 트리거 시점의 맨 앞 앱을 기준으로 호출어를 거릅니다. 이 테스트는 중간 변환 결과만 보므로 Nolvar가 맨 앞에 있어도 동작합니다.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Linux에서는 영어 음성만 인식합니다. 다른 언어 문구는 저장되지만 테스트에서는 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2981,6 +2989,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3703,6 +3718,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>%1 selected</source>
         <translation>%1 선택됨</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3787,8 +3806,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>붙여넣지 못함 · 클릭하여 복사 · Ctrl+Alt+V로 붙여넣기</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3854,25 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4101,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>시작하는 데는 마이크만으로 충분합니다. 나머지 권한으로 호출어, 붙여넣기, 전역 단축키를 쓸 수 있으며 설정 → 시스템에서 언제든 허용할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">일시 중지됨</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">오류</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4596,14 +4657,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>일</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>일</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>잠금 해제됨 — 내 목소리 특징이 활성화되었습니다.</translation>
     </message>
@@ -4618,6 +4671,13 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Unlocks in %1 words</source>
         <translation>%1단어 후 잠금 해제</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>일</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5323,8 +5383,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>말하기   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5743,29 +5807,23 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Update checker is busy or unavailable.</source>
         <translation>업데이트 확인 도구가 사용 중이거나 사용할 수 없습니다.</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5983,10 +6041,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>이 기기에 맞춰 마이크 조정됨</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>나중에 설정 → 실험 기능에서 바꿀 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>테스트 결과</translation>
     </message>
@@ -6013,6 +6067,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>이제 상시 듣기는 “내”가 말할 때만 반응합니다. 성문은 앱을 쓰면서 적응하며, 받아쓰기에 성공할 때마다 더 정확해집니다.</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6179,10 +6237,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>호출어</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>음성 프로필이 없어 누구의 목소리에도 반응합니다. 마이크 패널에서 설정하세요.</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>“%1” 일치</translation>
     </message>
@@ -6221,6 +6275,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>skipped</source>
         <translation>건너뜀</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6336,10 +6394,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>인식 엔진</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>음성 인식기와 기기 내 소리 모델이 동시에 듣고, 먼저 호출어를 알아들은 쪽이 반응합니다.</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>아직 반응 없음 — 호출어를 말해 테스트하세요.</translation>
     </message>
@@ -6350,6 +6404,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>호출어 감도를 기본값으로 초기화</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6375,8 +6433,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>고정 해제</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>마이크 설정 열기</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6467,16 +6525,32 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>AI</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Nolvar 소리 모델 · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">끔</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">준비됨</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

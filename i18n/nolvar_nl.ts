@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>VERFIJND DOOR NOLVAR</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>Luistermodus in deze app</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>Wanneer de microfoon in deze app open staat. Algemeen volgt Instellingen → Experimenteel → Modus; een modus hier overschrijft dat voor deze app.</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -813,16 +821,16 @@
         <translation>(geen transcriptie)</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>De detectie van activeringswoorden draait niet. Zet om te testen je algemene modus op Activeringswoord (paneel Activering), of breng %1 naar voren zodat de instelling per app werkt.</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>De detector filtert activeringswoorden op de app die op het moment van activeren vooraan staat. De test kijkt hier ALLEEN naar gedeeltelijke transcripties, dus werkt ook als Nolvar vooraan staat.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Op Linux wordt alleen Engelse spraak herkend: een zin in een andere taal blijft bewaard, maar een test ervan komt niet overeen.</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2982,6 +2990,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3704,6 +3719,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>%1 selected</source>
         <translation>%1 gekozen</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3788,8 +3807,16 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>Plakken mislukt · klik om te kopiëren · Ctrl+Alt+V plakt het</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +3855,25 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4102,21 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>Microfoon is genoeg om te beginnen. De andere toestemmingen ontgrendelen activeringswoord, plakken en algemene sneltoetsen – verleen ze wanneer je wilt via Instellingen → Systeem.</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Fout</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4597,14 +4658,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>dag</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>dagen</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>Ontgrendeld – je stemhandtekening is actief.</translation>
     </message>
@@ -4619,6 +4672,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Unlocks in %1 words</source>
         <translation>Ontgrendelt over %1 woorden</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>dagen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5325,8 +5386,12 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>Spreek   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5745,29 +5810,26 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Update checker is busy or unavailable.</source>
         <translation>Zoeken naar updates is bezig of niet beschikbaar.</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5985,10 +6047,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>MICROFOON AFGESTEMD OP DIT APPARAAT</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>Later aan te passen via Instellingen → Experimenteel.</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>Testresultaat</translation>
     </message>
@@ -6015,6 +6073,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>Continu luisteren reageert nu alleen als JIJ spreekt. Je stemafdruk past zich aan terwijl je de app gebruikt – elk geslaagd dictaat verfijnt hem.</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6181,10 +6243,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Activeringswoord</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>Geen stemprofiel – elke stem activeert. Stel het in via het paneel Microfoon.</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>“%1” herkend</translation>
     </message>
@@ -6223,6 +6281,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>skipped</source>
         <translation>overgeslagen</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6338,10 +6400,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Herkenningsmethoden</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>De spraakherkenning en het geluidsmodel op het apparaat luisteren tegelijk; wie je activeringswoord het eerst herkent, activeert.</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>Nog geen activeringen – zeg een activeringswoord om te testen.</translation>
     </message>
@@ -6352,6 +6410,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>Gevoeligheid van activeringswoord terugzetten naar standaard</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6377,8 +6439,8 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Losmaken</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>Microfooninstellingen openen</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6469,16 +6531,32 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>AI</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Nolvar-geluidsmodel · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Uit</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Klaar</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

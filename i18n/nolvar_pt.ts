@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>POLIDO PELO NOLVAR</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>Modo de escuta neste programa</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>Quando o microfone deve estar ativo neste programa. Global segue Configurações -&gt; Experimental -&gt; Modo; escolher um modo aqui tem prioridade neste programa.</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -813,16 +821,16 @@
         <translation>(sem transcrição)</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>O reconhecedor de palavras de ativação não está em execução. Para testar, mude o modo global para Palavra de ativação (painel Ativação) ou traga %1 para a frente para aplicar a definição própria dele.</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>O reconhecedor filtra as palavras de ativação pelo programa em primeiro plano no momento do acionamento. O teste SÓ observa transcrições parciais aqui, por isso funciona mesmo com o Nolvar em primeiro plano.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>No Linux só se ouve fala em inglês: uma frase noutro idioma é guardada, mas o teste dela não vai coincidir.</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2982,6 +2990,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3704,6 +3719,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>%1 selected</source>
         <translation>Selecionados: %1</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3788,8 +3807,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>Não foi possível colar · clique para copiar · Ctrl+Alt+V cola</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +3855,25 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4102,21 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>O microfone basta para começar. As restantes permissões ativam a palavra de ativação, a colagem e os atalhos globais. Conceda quando quiser em Configurações → Sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Em pausa</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Erro</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4597,14 +4658,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>dia</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>dias</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>Desbloqueado: a sua assinatura vocal está ativa.</translation>
     </message>
@@ -4619,6 +4672,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Unlocks in %1 words</source>
         <translation>Desbloqueia em %1 palavras</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>dias</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5325,8 +5386,12 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>Fale   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5745,29 +5810,26 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Update checker is busy or unavailable.</source>
         <translation>A verificação de atualizações está ocupada ou indisponível.</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5985,10 +6047,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>MICROFONE AJUSTADO A ESTE DISPOSITIVO</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>Pode ajustar mais tarde em Configurações → Experimental.</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>Resultado do teste</translation>
     </message>
@@ -6015,6 +6073,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>A escuta contínua passa a disparar só com a SUA voz. A impressão vocal adapta-se à medida que usa o programa: cada ditado bem-sucedido a melhora.</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6181,10 +6243,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Palavra de ativação</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>Sem perfil de voz: qualquer voz vai acionar. Configure no painel Microfone.</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>Corresponde a “%1”</translation>
     </message>
@@ -6223,6 +6281,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>skipped</source>
         <translation>ignorados</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6338,10 +6400,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Motores de reconhecimento</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>O reconhecedor de fala e o modelo de som no dispositivo ouvem em paralelo; o primeiro a reconhecer a palavra de ativação dispara.</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>Ainda sem acionamentos: diga uma palavra de ativação para testar.</translation>
     </message>
@@ -6352,6 +6410,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>Restaurar a sensibilidade da palavra de ativação</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6377,8 +6439,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Soltar</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>Abrir configurações do microfone</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6469,16 +6531,32 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>IA</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Modelo de som do Nolvar · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Desligado</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Pronto</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>NOLVAR&apos;IN İYİLEŞTİRDİĞİ</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>Bu uygulamadaki dinleme modu</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>Bu uygulamada mikrofonun ne zaman açık olacağı. Genel, Ayarlar -&gt; Deneysel -&gt; Mod ayarını izler; burada bir mod seçmek bu uygulama için onu geçersiz kılar.</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,16 +820,16 @@
         <translation>(döküm yok)</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>Uyandırma sözcüğü algılayıcısı çalışmıyor. Sınamak için genel modu Uyandırma Sözcüğü yapın (Etkinleştirme bölmesi) ya da uygulamaya özel ayarının devreye girmesi için %1 uygulamasını öne getirin.</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>Algılayıcı, tetiklenme anında öndeki uygulamaya göre uyandırma sözcüklerini süzer. Sınama burada YALNIZCA kısmi dökümleri izler, bu yüzden Nolvar öndeyken de çalışır.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Linux&apos;ta yalnızca İngilizce konuşma duyulur: başka dildeki bir ifade saklanır, ancak sınaması eşleşmez.</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2981,6 +2989,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3703,6 +3718,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>%1 selected</source>
         <translation>%1 seçildi</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3787,8 +3806,16 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>Yapıştırılamadı · kopyalamak için tıklayın · Ctrl+Alt+V yapıştırır</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3827,6 +3854,25 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Continue</source>
         <translation>Devam</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4101,21 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>Başlamak için mikrofon yeterli. Kalan izinler uyandırma sözcüğünü, yapıştırmayı ve genel kısayol tuşlarını açar; bunlara istediğiniz zaman Ayarlar → Sistem&apos;den izin verin.</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hata</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4596,14 +4657,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>gün</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>gün</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>Açıldı; ses imzanız etkin.</translation>
     </message>
@@ -4618,6 +4671,13 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Unlocks in %1 words</source>
         <translation>%1 sözcük sonra açılır</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>gün</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5323,8 +5383,12 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>Konuşun   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5743,29 +5807,23 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Update checker is busy or unavailable.</source>
         <translation>Güncelleme denetleyicisi meşgul veya kullanılamıyor.</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5983,10 +6041,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>MİKROFON BU AYGIT İÇİN AYARLANDI</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>Daha sonra Ayarlar → Deneysel&apos;den değiştirilebilir.</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>Sınama sonucu</translation>
     </message>
@@ -6013,6 +6067,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>Sürekli dinleme artık yalnızca SİZ konuştuğunuzda tetiklenecek. Ses iziniz uygulamayı kullandıkça uyum sağlar; her başarılı dikte onu iyileştirir.</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6179,10 +6237,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Uyandırma sözcüğü</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>Ses profili yok; herkesin sesi tetikler. Mik panelinden kurun.</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>“%1” eşleşti</translation>
     </message>
@@ -6221,6 +6275,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>skipped</source>
         <translation>atlanan</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6336,10 +6394,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Tanıma motorları</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>Konuşma dinleyicisi ve aygıt üzerindeki ses modeli paralel dinler; uyandırma sözcüğünüzü ilk tanıyan tetikler.</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>Henüz tetikleme yok; sınamak için bir uyandırma sözcüğü söyleyin.</translation>
     </message>
@@ -6350,6 +6404,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>Uyandırma sözcüğü duyarlılığını varsayılana sıfırla</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6375,8 +6433,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Sabitlemeyi kaldır</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>Mikrofon Ayarlarını Aç</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6467,16 +6525,32 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>YZ</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Nolvar ses modeli · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Kapalı</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Hazır</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

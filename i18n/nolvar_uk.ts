@@ -11,6 +11,14 @@
         <source>NOLVAR POLISHED</source>
         <translation>NOLVAR ВІДШЛІФУВАВ</translation>
     </message>
+    <message>
+        <source>um so like i think we should ship it tomorrow i guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think we should ship it tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AIServiceError</name>
@@ -521,8 +529,8 @@
         <translation>Режим прослуховування в цьому застосунку</translation>
     </message>
     <message>
-        <source>When the mic should be hot in this app. Global follows Settings -&gt; Experimental -&gt; Mode; choosing a mode here overrides it for this app.</source>
-        <translation>Коли мікрофон активний у цьому застосунку. «Загальний» слідує Налаштування → Експерименти → Режим; вибраний тут режим замінює його для цього застосунку.</translation>
+        <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -814,16 +822,16 @@
         <translation>(немає розшифровки)</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word (Activation pane), or make %1 frontmost so its per-app override engages.</source>
-        <translation>Детектор слів активації не запущено. Для перевірки перемкніть загальний режим на «Слово активації» (розділ «Активація») або виведіть %1 на передній план, щоб спрацювало його налаштування.</translation>
-    </message>
-    <message>
         <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
         <translation>Детектор відбирає слова активації за застосунком на передньому плані в момент спрацювання. Перевірка тут дивиться ЛИШЕ на проміжну розшифровку, тому працює, навіть коли Nolvar на передньому плані.</translation>
     </message>
     <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>У Linux розпізнається лише англійське мовлення: фразу іншою мовою буде збережено, але перевірка її не знайде.</translation>
+    </message>
+    <message>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2991,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Polish language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>PRIMARY</source>
@@ -3705,6 +3720,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>%1 selected</source>
         <translation>Вибрано: %1</translation>
     </message>
+    <message>
+        <source>Just speak, and Nolvar types it for you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OnboardingVoiceprintSampleStore</name>
@@ -3789,8 +3808,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailedContent</name>
     <message>
-        <source>Couldn&apos;t paste · click to copy · Ctrl+Alt+V pastes it</source>
-        <translation>Не вдалося вставити · натисніть, щоб скопіювати · Ctrl+Alt+V вставить</translation>
+        <source>Paste failed. Polished message: %1. Press Ctrl+Alt+V to insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished">Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished">Alt</translation>
     </message>
 </context>
 <context>
@@ -3829,6 +3856,25 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Continue</source>
         <translation>Продовжити</translation>
+    </message>
+</context>
+<context>
+    <name>PerAppVisual</name>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4057,6 +4103,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys — grant them anytime in Settings → System.</source>
         <translation>Для початку досить мікрофона. Решта дозволів відкриває слово активації, вставлення і глобальні клавіші — надати їх можна будь-коли в Налаштування → Система.</translation>
+    </message>
+</context>
+<context>
+    <name>PillContent</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Пауза</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Помилка</translation>
+    </message>
+    <message>
+        <source>Voice not recognized</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4598,14 +4659,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RightRailModel</name>
     <message>
-        <source>day</source>
-        <translation>день</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>днів</translation>
-    </message>
-    <message>
         <source>Unlocked — your voice signature is active.</source>
         <translation>Відкрито — ваш голосовий підпис активний.</translation>
     </message>
@@ -4620,6 +4673,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Unlocks in %1 words</source>
         <translation>Відкриється після слів: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation type="unfinished">
+            <numerusform>днів</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5327,8 +5389,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakChip</name>
     <message>
-        <source>Speak   </source>
-        <translation>Говорити   </translation>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak   %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5747,29 +5813,29 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Update checker is busy or unavailable.</source>
         <translation>Перевірка оновлень зайнята або недоступна.</translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5987,10 +6053,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>МІКРОФОН НАЛАШТОВАНО ДЛЯ ЦЬОГО ПРИСТРОЮ</translation>
     </message>
     <message>
-        <source>Adjustable later in Settings → Experimental.</source>
-        <translation>Можна змінити пізніше в Налаштування → Експерименти.</translation>
-    </message>
-    <message>
         <source>Test result</source>
         <translation>Результат перевірки</translation>
     </message>
@@ -6017,6 +6079,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Always-listening will now fire only when YOU speak. Your voiceprint adapts as you use the app — every successful dictation refines it.</source>
         <translation>Постійне прослуховування тепер спрацьовує, лише коли говорите ВИ. Відбиток підлаштовується в процесі роботи — кожне вдале диктування його уточнює.</translation>
+    </message>
+    <message>
+        <source>Adjustable later in Settings → Voice Lab.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6183,10 +6249,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Слово активації</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set up in Mic panel.</source>
-        <translation>Немає голосового профілю — спрацює будь-який голос. Налаштуйте на панелі «Мікрофон».</translation>
-    </message>
-    <message>
         <source>Matched “%1”</source>
         <translation>Збіг «%1»</translation>
     </message>
@@ -6225,6 +6287,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>skipped</source>
         <translation>пропущено</translation>
+    </message>
+    <message>
+        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6340,10 +6406,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Рушії розпізнавання</translation>
     </message>
     <message>
-        <source>The speech listener and the on-device sound model listen in parallel; whichever recognizes your wake-word first fires.</source>
-        <translation>Розпізнавач мовлення і звукова модель на пристрої слухають паралельно; спрацьовує той, хто першим упізнає слово активації.</translation>
-    </message>
-    <message>
         <source>No fires yet — say a wake-word to test.</source>
         <translation>Спрацювань ще немає — скажіть слово активації для перевірки.</translation>
     </message>
@@ -6354,6 +6416,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Reset wake-word sensitivity to defaults</source>
         <translation>Скинути чутливість слова активації</translation>
+    </message>
+    <message>
+        <source>The on-device phrase spotter and the acoustic spotter listen in parallel; whichever recognizes your wake-word first fires.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6379,8 +6445,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Відкріпити</translation>
     </message>
     <message>
-        <source>Open Mic Settings</source>
-        <translation>Відкрити налаштування мікрофона</translation>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6471,16 +6537,32 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabRecognitionModel</name>
     <message>
-        <source>AI</source>
-        <translation>ШІ</translation>
-    </message>
-    <message>
-        <source>SF</source>
-        <translation>SF</translation>
-    </message>
-    <message>
         <source>Nolvar sound model · %1</source>
         <translation>Звукова модель Nolvar · %1</translation>
+    </message>
+    <message>
+        <source>Acoustic spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase spotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Вимк</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Готово</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,8 @@ QString RightRailModel::totalWordsLabel() const
 
 QString RightRailModel::daysUnit() const
 {
-    return m_figures.daysCount == 1 ? tr("day") : tr("days");
+    // The count stands apart in large type: the unit takes its form without repeating it.
+    return tr("days", "unit after a count of days", int(m_figures.daysCount));
 }
 
 QString RightRailModel::voiceProfileSubtitle() const

@@ -106,6 +106,9 @@ Item {
                     }
                     Text {
                         objectName: "voiceProfileStatus"
+                        // Longer in most languages than the card is wide.
+                        width: parent.width
+                        wrapMode: Text.WordWrap
                         text: rail.model.voiceProfileStatus
                         color: Nolvar.textMute
                         font: Nolvar.tracked(Nolvar.mono(9.5, Font.Medium), 1.4, true)

@@ -328,10 +328,10 @@ void IslandStore::recomputeModeOptions()
         override = m_inputs.perApp.alwaysListenModeOverride(host).value_or(QString());
     const std::optional<AlwaysListenMode> parsed = alwaysListenModeFromStored(override);
     const QList<IslandModeOption> options{
-        {u"global"_s, u"AUTO"_s, override.isEmpty()},
-        {u"always_on"_s, u"ON"_s, parsed == AlwaysListenMode::AlwaysOn},
-        {u"wake_word"_s, u"WAKE"_s, parsed == AlwaysListenMode::WakeWord},
-        {u"keyboard"_s, u"KEY"_s, parsed == AlwaysListenMode::Keyboard},
+        {u"global"_s, islandText("AUTO"), override.isEmpty()},
+        {u"always_on"_s, islandText("ON"), parsed == AlwaysListenMode::AlwaysOn},
+        {u"wake_word"_s, islandText("WAKE"), parsed == AlwaysListenMode::WakeWord},
+        {u"keyboard"_s, islandText("KEY"), parsed == AlwaysListenMode::Keyboard},
     };
     if (options == m_modeOptions)
         return;

@@ -66,6 +66,8 @@ LocalizationController::~LocalizationController()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_englishPlurals)
+        QCoreApplication::removeTranslator(m_englishPlurals.get());
 }
 
 QLocale LocalizationController::stringLocale()
@@ -118,16 +120,29 @@ void LocalizationController::installTranslations(const QString &identifier)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    // English is the source language: its texts are the keys themselves.
+    // English texts are the keys themselves; English's own catalogue holds only the singular forms
+    // of the counts. It stays installed beneath every other language, so a count that language
+    // has not translated yet still reads "1 snippet".
+    if (!m_englishPlurals) {
+        m_englishPlurals = load(u"en"_s);
+        if (m_englishPlurals)
+            QCoreApplication::installTranslator(m_englishPlurals.get());
+    }
     if (identifier == u"en"_s)
         return;
+    auto translator = load(identifier);
+    if (translator && QCoreApplication::installTranslator(translator.get()))
+        m_translator = std::move(translator);
+}
+
+std::unique_ptr<QTranslator> LocalizationController::load(const QString &identifier) const
+{
     auto translator = std::make_unique<QTranslator>();
     QString fileName = u"nolvar_"_s + identifier;
     fileName.replace(u'-', u'_');
     if (!translator->load(fileName, m_translationsFolder)) {
         qCInfo(lcLocalization) << "no translations for" << identifier << "; texts stay in English";
-        return;
+        return nullptr;
     }
-    if (QCoreApplication::installTranslator(translator.get()))
-        m_translator = std::move(translator);
+    return translator;
 }

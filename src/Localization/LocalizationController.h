@@ -56,10 +56,12 @@ Q_SIGNALS:
 private:
     void apply(const QString &identifier);
     void installTranslations(const QString &identifier);
+    [[nodiscard]] std::unique_ptr<QTranslator> load(const QString &identifier) const;
 
     SettingsStore &m_settings;
     QStringList m_systemLanguages;
     QString m_translationsFolder;
+    std::unique_ptr<QTranslator> m_englishPlurals;
     std::unique_ptr<QTranslator> m_translator;
     QString m_identifier;
     QLocale m_locale;

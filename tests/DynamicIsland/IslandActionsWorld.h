@@ -78,6 +78,24 @@ struct IslandActionsWorld : IslandWorld {
     }
     static QCoro::Task<bool> answer(bool value) { co_return value; }
     static QCoro::Task<> nothing() { co_return; }
+    // The host comes forward (when there is one) or not, as scripted, and then takes the paste or not.
+    QCoro::Task<TextDeliveryOutcome> deliver(TextDeliveryRequest request)
+    {
+        TextDeliveryOutcome outcome;
+        outcome.hostInFront = true;
+        if (!request.host.isEmpty()) {
+            calls.append(u"activate:"_s + request.host);
+            outcome.hostInFront = hostComesForward;
+        }
+        if (outcome.hostInFront) {
+            calls.append(u"paste:"_s + request.text + u"|"_s + request.host + u"|"_s
+                         + NolvarClipboardService::sourceRawValue(request.source));
+            PasteDeliveryResult result;
+            result.posted = pasteDelivers;
+            outcome.paste = result;
+        }
+        co_return outcome;
+    }
 
     // The backend answers each streamed re-polish with its tone: "<tone>: <input>".
     bool buildActions()
@@ -133,14 +151,7 @@ struct IslandActionsWorld : IslandWorld {
             return answer(true);
         };
         effects.restartListening = [this] { calls.append(u"restartListening"_s); };
-        effects.activateHost = [this](QString target) {
-            calls.append(u"activate:"_s + target);
-            return answer(hostComesForward);
-        };
-        effects.paste = [this](QString text, QString target, NolvarClipboardService::Source source) {
-            calls.append(u"paste:"_s + text + u"|"_s + target + u"|"_s + NolvarClipboardService::sourceRawValue(source));
-            return answer(pasteDelivers);
-        };
+        effects.deliver = [this](TextDeliveryRequest request) { return deliver(std::move(request)); };
         effects.copy = [this](QString text, QString target, NolvarClipboardService::Source source) {
             calls.append(u"copy:"_s + text + u"|"_s + target + u"|"_s + NolvarClipboardService::sourceRawValue(source));
         };

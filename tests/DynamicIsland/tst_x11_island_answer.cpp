@@ -8,6 +8,7 @@
 #include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/Panel/IslandLanguagePopup.h"
 #include "Platform/Accessibility/AtspiFocusedTextEditor.h"
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "TextDelivery/FocusedAppService.h"
@@ -26,15 +27,31 @@
 #include "support/X11DeliveryStack.h"
 #include "support/Xdotool.h"
 
-#include <QApplication>
 #include <QCoro/QCoroTask>
 #include <QCursor>
-#include <QMenu>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "support/qml/DesignSystem.h"
+#include "support/qml/DynamicIsland.h"
+
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// The island's language menu once it is on screen: a window of its own that holds the keyboard.
+QQuickWindow *shownMenu()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->type() == Qt::Popup)
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+}
 
 class TestX11IslandAnswer : public QObject, X11DeliveryStack
 {
@@ -177,7 +194,7 @@ private Q_SLOTS:
         // island's taps reach them; the menu is the real one, at the pointer.
         IslandActions::Effects effects;
         effects.spokenLanguages = [] { return QStringList{u"en"_s, u"de"_s}; };
-        effects.pickLanguage = &IslandLanguageMenu::present;
+        effects.pickLanguage = &IslandLanguagePopup::present;
         m_actions = std::make_unique<IslandActions>(
             IslandActions::Peers{*m_store, m_appState, *m_focused, *m_perApp, *m_listenModes, m_modes,
                                  m_continuousDictation, *m_history, *m_answers, *m_settings},
@@ -344,9 +361,9 @@ private Q_SLOTS:
         // Entries: heading, English, German, automatic; the keys pass the disabled heading.
         const auto pickWithKeys = [](QStringList keys) {
             QTimer::singleShot(0, qApp, [keys] {
-                QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 5000));
-                QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(QTest::qWaitForWindowExposed(menu->windowHandle()));
+                QQuickWindow *menu = nullptr;
+                QVERIFY(QTest::qWaitFor([&menu] { return (menu = shownMenu()); }, 5000));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
                 QVERIFY(menu->geometry().contains(QCursor::pos()));
                 xdotool(QStringList{u"key"_s} + keys);
             });

@@ -451,9 +451,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] {
             return qAbs(pill->width() - model->pillWidth()) < 0.5 && qAbs(pill->height() - model->pillHeight()) < 0.5;
         }, 5000));
-        // Inside the capsule's left end above its middle line, beside the pill's left end (inside
-        // the halo) and the panel's top left corner, far from everything it draws.
-        const QPoint capsule = pill->mapToScene(QPointF(pill->height() / 4, pill->height() * 0.3)).toPoint();
+        // Inside the capsule's left end above its middle line, left of where any content starts
+        // (the hovered pill's first mode chip stands 6 in), beside the pill's left end (inside the
+        // halo) and the panel's top left corner, far from everything it draws.
+        const QPoint capsule = pill->mapToScene(QPointF(pill->height() / 8, pill->height() * 0.3)).toPoint();
         const QPoint beside = pill->mapToScene(QPointF(-8, pill->height() / 2)).toPoint();
         const QPoint corner(8, 8);
         // The answer card above the pill, beside its text.

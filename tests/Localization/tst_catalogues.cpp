@@ -1,6 +1,7 @@
 // Every interface catalogue is finished, keeps each text's placeholders and markup, has every plural
-// form its language needs, and holds exactly the texts the sources hold.
+// form its language needs, and holds exactly the texts the sources hold (English's: the counts).
 #include "support/BuildTree.h"
+#include "support/TranslationCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -16,74 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QStringList languages{u"ru"_s, u"uk"_s, u"de"_s, u"fr"_s, u"es"_s, u"pt"_s,     u"it"_s,
-                            u"nl"_s, u"pl"_s, u"tr"_s, u"ja"_s, u"ko"_s, u"zh_Hans"_s};
+// English's catalogue holds the singular and plural forms of the counts alone.
+const QStringList languages{u"en"_s, u"ru"_s, u"uk"_s, u"de"_s, u"fr"_s, u"es"_s, u"pt"_s,
+                            u"it"_s, u"nl"_s, u"pl"_s, u"tr"_s, u"ja"_s, u"ko"_s, u"zh_Hans"_s};
 
-struct Message {
-    QString context;
-    QString source;
-    QString comment;
-    bool numerus = false;
-    QString type;
-    QStringList forms;
-
-    // What names a text in a catalogue: a finished translation keeps it when lupdate runs again.
-    [[nodiscard]] QString key() const
-    {
-        return context + u" | "_s + source + (comment.isEmpty() ? QString() : u" ("_s + comment + u')')
-            + (numerus ? u" [plural]"_s : QString());
-    }
-};
-
-struct Catalogue {
-    QList<Message> messages;
-    QString error;
-};
-
-Catalogue parseCatalogue(const QByteArray &xml)
-{
-    Catalogue catalogue;
-    QXmlStreamReader reader(xml);
-    QString context;
-    Message message;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        // A plural translation is whole once its message ends, after all its forms.
-        if (reader.isEndElement() && reader.name() == u"message"_s && message.numerus)
-            catalogue.messages.append(message);
-        if (!reader.isStartElement())
-            continue;
-        const auto name = reader.name();
-        if (name == u"name"_s) {
-            context = reader.readElementText();
-        } else if (name == u"message"_s) {
-            message = Message{context, {}, {}, reader.attributes().value(u"numerus"_s) == u"yes"_s, {}, {}};
-        } else if (name == u"source"_s) {
-            message.source = reader.readElementText();
-        } else if (name == u"comment"_s) {
-            message.comment = reader.readElementText();
-        } else if (name == u"translation"_s) {
-            message.type = reader.attributes().value(u"type"_s).toString();
-            if (!message.numerus) {
-                message.forms = {reader.readElementText()};
-                catalogue.messages.append(message);
-            }
-        } else if (name == u"numerusform"_s) {
-            message.forms.append(reader.readElementText());
-        }
-    }
-    if (reader.hasError())
-        catalogue.error = reader.errorString();
-    return catalogue;
-}
-
-Catalogue readCatalogue(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, u"cannot read "_s + path};
-    return parseCatalogue(file.readAll());
-}
+using TranslationCatalogue::Catalogue;
+using TranslationCatalogue::Message;
 
 // Qt's plural rules: how many forms a numerus translation of each language holds.
 int pluralForms(const QString &language)
@@ -257,7 +195,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, messages);
         QFETCH(QString, finding);
-        const Catalogue catalogue = parseCatalogue(fixture(language, messages));
+        const Catalogue catalogue = TranslationCatalogue::parse(fixture(language, messages));
         QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
         QVERIFY(!catalogue.messages.isEmpty());
         const QStringList found = findings(language, catalogue);
@@ -273,7 +211,7 @@ private Q_SLOTS:
     void everyCatalogueIsFinished()
     {
         QFETCH(QString, language);
-        const Catalogue catalogue = readCatalogue(cataloguePath(catalogueFolder(), language));
+        const Catalogue catalogue = TranslationCatalogue::read(cataloguePath(catalogueFolder(), language));
         QVERIFY2(!catalogue.messages.isEmpty() || !catalogue.error.isEmpty(), "the catalogue holds no text");
         const QStringList found = findings(language, catalogue);
         QVERIFY2(found.isEmpty(), qPrintable(u"%1 faults:\n"_s.arg(found.size()) + firstOf(found)));
@@ -288,7 +226,7 @@ private Q_SLOTS:
         QHash<QString, Catalogue> committed;
         for (const QString &language : languages) {
             const QString path = cataloguePath(catalogueFolder(), language);
-            committed.insert(language, readCatalogue(path));
+            committed.insert(language, TranslationCatalogue::read(path));
             QVERIFY(QFile::copy(path, cataloguePath(copy.path(), language)));
         }
 
@@ -305,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
         stale.write(text.toUtf8());
         stale.close();
-        const Catalogue staleGerman = readCatalogue(stale.fileName());
+        const Catalogue staleGerman = TranslationCatalogue::read(stale.fileName());
 
         QProcess update;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -316,15 +254,16 @@ private Q_SLOTS:
         QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0,
                  update.readAllStandardError().constData());
 
-        const QStringList seen = differences(staleGerman, readCatalogue(cataloguePath(copy.path(), u"de"_s)));
+        const QStringList seen = differences(staleGerman,
+                                             TranslationCatalogue::read(cataloguePath(copy.path(), u"de"_s)));
         QVERIFY2(seen.contains(u"missing: "_s + dropped.key()), qPrintable(firstOf(seen)));
         const Message inventedMessage{dropped.context, invented, dropped.comment, dropped.numerus, {}, {}};
         QVERIFY2(seen.contains(u"no source holds it: "_s + inventedMessage.key()), qPrintable(firstOf(seen)));
 
         QStringList found;
         for (const QString &language : languages) {
-            for (const QString &difference :
-                 differences(committed.value(language), readCatalogue(cataloguePath(copy.path(), language))))
+            for (const QString &difference : differences(
+                     committed.value(language), TranslationCatalogue::read(cataloguePath(copy.path(), language))))
                 found << language + u": "_s + difference;
         }
         QVERIFY2(found.isEmpty(),

@@ -153,6 +153,35 @@ private Q_SLOTS:
         controller.reset();
         QCOMPARE(settingsText(), u"Settings"_s);
     }
+
+    // A count takes the form its language needs, English's singular included: the English texts
+    // are written in the plural, and only the English catalogue knows the singular.
+    void countsTakeTheirLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("english, one") << u"en"_s << 1 << u"1 snippet"_s;
+        QTest::newRow("english, two") << u"en"_s << 2 << u"2 snippets"_s;
+        QTest::newRow("english, none") << u"en"_s << 0 << u"0 snippets"_s;
+        QTest::newRow("following an english system") << QString() << 1 << u"1 snippet"_s;
+        QTest::newRow("russian, one") << u"ru"_s << 1 << u"1 \u0441\u043d\u0438\u043f\u043f\u0435\u0442"_s;
+        QTest::newRow("russian, two") << u"ru"_s << 2 << u"2 \u0441\u043d\u0438\u043f\u043f\u0435\u0442\u0430"_s;
+        QTest::newRow("russian, five") << u"ru"_s << 5 << u"5 \u0441\u043d\u0438\u043f\u043f\u0435\u0442\u043e\u0432"_s;
+        QTest::newRow("russian, twenty-one") << u"ru"_s << 21 << u"21 \u0441\u043d\u0438\u043f\u043f\u0435\u0442"_s;
+        // A language without the count translated yet falls back to English, singular included.
+        QTest::newRow("not translated yet") << u"it"_s << 1 << u"1 snippet"_s;
+    }
+    void countsTakeTheirLanguagesForm()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        Fixture f;
+        auto controller = f.controller();
+        controller->selectLanguage(choice);
+        QCOMPARE(QCoreApplication::translate("Nolvar", "%n snippets", nullptr, count), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(LocalizationTest)

@@ -6,7 +6,8 @@
 #   terminal:NAME  a window holding a VTE terminal running cat
 # Commands: "present NAME" brings a window forward; "report" prints "NAME:<text>" for each entry
 # and "NAME:commit:<bytes as hex>" for what each terminal sent to its program; "targets" prints the
-# clipboard's types. Every command is answered with "ok". "ready" comes once every window is shown.
+# clipboard's types. Every command is answered with "ok". "ready" comes once every window is shown;
+# "NAME:enter" comes whenever Return is pressed in an entry.
 import sys
 
 import gi
@@ -40,6 +41,7 @@ def add_window(kind, name):
         if kind == "password":
             entry.set_input_purpose(Gtk.InputPurpose.PASSWORD)
             entry.set_visibility(False)
+        entry.connect("activate", lambda _e, name=name: print(f"{name}:enter", flush=True))
         entries[name] = entry
         window.add(entry)
     window.connect("delete-event", lambda *_: True)

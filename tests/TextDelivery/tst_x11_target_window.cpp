@@ -1,12 +1,9 @@
 #include "Core/Clock.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/TargetWindowTracker.h"
-#include "support/BuildTree.h"
-#include "support/DeliveryTarget.h"
-#include "support/X11DeliveryStack.h"
+#include "GtkTargetWindows.h"
 
 #include <QCoro/QCoroTask>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -14,58 +11,15 @@
 using namespace Qt::StringLiterals;
 using Refusal = PasteDeliveryResult::Refusal;
 
-class TestX11TargetWindow : public QObject, X11DeliveryStack
+class TestX11TargetWindow : public QObject, GtkTargetWindows
 {
     Q_OBJECT
-
-    // One GTK process showing `windows` ("kind:name", see the script), all of one window class.
-    static std::unique_ptr<Target> showWindows(const QString &windowClass, const QStringList &windows,
-                                               const QProcessEnvironment &environment = {})
-    {
-        return std::make_unique<Target>(windowClass, u"/usr/bin/python3"_s,
-                                        QStringList{BuildTree::path(NOLVAR_GTK_TARGET_WINDOWS), windowClass} + windows,
-                                        environment);
-    }
-
-    static quint64 windowTitled(const QString &title)
-    {
-        QProcess search;
-        search.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"^%1$"_s.arg(title)});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).section(u'\n', 0, 0).toULongLong();
-    }
-
-    // As the user does it: through the window manager, to the front with the keyboard focus.
-    bool switchTo(quint64 window)
-    {
-        QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, QString::number(window)});
-        return QTest::qWaitFor([&] {
-            m_connection->sync();
-            const auto front = m_workspace->frontmostApplication();
-            return front && front->window == window;
-        }, 5000);
-    }
-
-    // What the window's entry holds, as the program reports it: a password field's text cannot be
-    // read over the accessibility bus, nor can anything of a program without the bridge.
-    static QString fieldText(Target &windows, const QString &name)
-    {
-        windows.lines.clear();
-        windows.send("report");
-        for (const QString &line : std::as_const(windows.lines)) {
-            if (line.startsWith(name + u':'))
-                return line.mid(name.size() + 1);
-        }
-        return u"(no such field)"_s;
-    }
 
     PasteDeliveryResult paste(const QString &text, const QString &host, const TargetWindow &window = {})
     {
         return QCoro::waitFor(
             m_paste->pasteIntoFocusedField(text, host, NolvarClipboardService::Source::dictation, window));
     }
-
-    [[nodiscard]] QString frontmostID() { return m_workspace->frontmostApplication()->applicationID; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -104,13 +58,11 @@ private Q_SLOTS:
     // clipboard managers are asked not to keep it.
     void textDictatedInOneWindowNeverGoesToTheWindowTheUserSwitchedTo()
     {
-        auto windows = showWindows(u"nolvar-gtk-two"_s, {u"plain:first"_s, u"plain:second"_s});
-        QVERIFY(windows->waitForLine(u"ready"_s));
-        const quint64 first = windowTitled(u"first"_s);
-        const quint64 second = windowTitled(u"second"_s);
-        QVERIFY(first != 0 && second != 0);
-        QVERIFY(switchTo(first));
-        QTRY_COMPARE_WITH_TIMEOUT(m_accessibility->focusedElement(windows->pid()).title, u"first"_s, 10000);
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-gtk-two"_s, u"first"_s, u"second"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
+        const quint64 first = shown.first;
+        const quint64 second = shown.second;
 
         TargetWindowTracker tracker(*m_workspace);
         HostActivation activation(*m_workspace, Clock::system(), &tracker);

@@ -1,6 +1,6 @@
 // Always-on processing that holds each kept utterance until the test answers it: with a transcript
-// to queue, or with nothing (dropped). Like the real processing it owns the primary file and
-// deletes it when it answers.
+// to queue, or with nothing (dropped) and what the drop reports. Like the real processing it owns
+// the primary file and deletes it when it answers.
 #pragma once
 
 #include "Voice/Continuous/UtteranceProcessing.h"
@@ -18,13 +18,18 @@ public:
         std::shared_ptr<const ProcessingTicket> ticket;
         bool answered = false;
         std::optional<PendingUtterance> result;
+        UtteranceReport report;
         std::coroutine_handle<> waiting;
     };
 
     QList<std::shared_ptr<Call>> calls;
+    // What the screen at the end of each capture drops it with; none lets every capture through.
+    std::optional<UtteranceReport> earlyDrop;
 
-    QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
-                                                         std::shared_ptr<const ProcessingTicket> ticket) override
+    std::optional<UtteranceReport> rejectEarly(const KeptUtterance &) override { return earlyDrop; }
+
+    QCoro::Task<ProcessedUtterance> process(KeptUtterance utterance,
+                                            std::shared_ptr<const ProcessingTicket> ticket) override
     {
         auto call = std::make_shared<Call>();
         call->utterance = std::move(utterance);
@@ -32,7 +37,7 @@ public:
         calls.append(call);
         co_await Answered{*call};
         QFile::remove(call->utterance.audioPath);
-        co_return call->result;
+        co_return ProcessedUtterance{call->result, call->report};
     }
 
     // The `index`th utterance comes out transcribed as `transcript`.
@@ -50,7 +55,11 @@ public:
         finish(index);
     }
     // The `index`th utterance is dropped.
-    void drop(qsizetype index) { finish(index); }
+    void drop(qsizetype index, const UtteranceReport &report = {})
+    {
+        calls[index]->report = report;
+        finish(index);
+    }
 
 private:
     struct Answered {

@@ -72,6 +72,7 @@ class UserSession;
 // Text delivery and the application trackers.
 class FocusedAppService;
 class HostActivation;
+class TextDeliveryRoad;
 class InstalledAppsScanner;
 class NolvarClipboardService;
 class PasteService;
@@ -296,6 +297,7 @@ public:
     PasteService &pasteService();
     PostActionResolver &postActionResolver();
     HostActivation &hostActivation();
+    TextDeliveryRoad &textDeliveryRoad();
     LastPasteReplacer &lastPasteReplacer();
     SelectionCapture &selectionCapture();
     NolvarClipboardHotkeyService &nolvarClipboardHotkeyService();

@@ -3,6 +3,7 @@
 #include "Companion/CompanionWindowPlacement.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/ServiceSlot.h"
+#include "Localization/LanguageChangeRetranslator.h"
 #include "Localization/LocalizationController.h"
 
 #include <QPixmapCache>
@@ -31,12 +32,6 @@ CompanionWindow::CompanionWindow(LocalizationController &localization, QObject *
     : QObject(parent)
     , m_localization(localization)
 {
-    // Texts placed in the views are evaluated again; the content that builds its texts in code
-    // rebuilds itself on the same change.
-    connect(&m_localization, &LocalizationController::localeChanged, this, [this] {
-        if (m_engine)
-            m_engine->retranslate();
-    });
 }
 
 CompanionWindow::~CompanionWindow()
@@ -51,6 +46,7 @@ void CompanionWindow::ensureLoaded()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     // The modules' files are compiled in under qrc:/Nolvar/<Module>/.
     m_engine->addImportPath(u"qrc:/"_s);
+    LanguageChangeRetranslator::attach(*m_engine);
     m_engine->load(QUrl(u"qrc:/Nolvar/Shell/Companion.qml"_s));
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());

@@ -12,19 +12,18 @@ QString spelledInterval(double seconds)
 {
     struct Unit {
         double seconds;
-        const char *one;
-        const char *many;
+        const char *text;
     };
     static constexpr Unit units[] = {
-        {86400, QT_TRANSLATE_NOOP("UpdateTexts", "%1 day"), QT_TRANSLATE_NOOP("UpdateTexts", "%1 days")},
-        {3600, QT_TRANSLATE_NOOP("UpdateTexts", "%1 hour"), QT_TRANSLATE_NOOP("UpdateTexts", "%1 hours")},
-        {60, QT_TRANSLATE_NOOP("UpdateTexts", "%1 minute"), QT_TRANSLATE_NOOP("UpdateTexts", "%1 minutes")},
+        {86400, QT_TRANSLATE_N_NOOP("UpdateTexts", "%n days")},
+        {3600, QT_TRANSLATE_N_NOOP("UpdateTexts", "%n hours")},
+        {60, QT_TRANSLATE_N_NOOP("UpdateTexts", "%n minutes")},
     };
     for (const Unit &unit : units) {
         if (seconds < unit.seconds)
             continue;
-        const auto count = static_cast<qint64>(std::llround(seconds / unit.seconds));
-        return UpdateTexts::tr(count == 1 ? unit.one : unit.many).arg(count);
+        const auto count = static_cast<int>(std::llround(seconds / unit.seconds));
+        return UpdateTexts::tr(unit.text, nullptr, count);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "Autocomplete/UI/DropdownPlacement.h"
 #include "Autocomplete/UI/AutocompleteUiLogging.h"
+#include "Localization/LanguageChangeRetranslator.h"
 
 #include <QCursor>
 #include <QQmlEngine>
@@ -40,6 +41,7 @@ void SuggestionDropdownPanel::ensureWindowExists()
     window->setTitle(u"Nolvar suggestions"_s);
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->engine()->addImportPath(u"qrc:/"_s);
+    LanguageChangeRetranslator::attach(*window->engine());
     window->setInitialProperties({{u"viewModel"_s, QVariant::fromValue(&m_viewModel)}});
     window->setSource(QUrl(u"qrc:/Nolvar/Autocomplete/SuggestionDropdownView.qml"_s));
     if (window->status() != QQuickView::Ready) {

@@ -5,6 +5,7 @@
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
 #include "Dictation/Overlays/AmbientGlowModel.h"
+#include "Localization/LanguageChangeRetranslator.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -49,6 +50,7 @@ void AmbientGlowController::start()
     window->setTitle(u"Nolvar glow"_s);
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->engine()->addImportPath(u"qrc:/"_s);
+    LanguageChangeRetranslator::attach(*window->engine());
     window->setInitialProperties({{u"model"_s, QVariant::fromValue(model.get())}});
     window->setSource(QUrl(u"qrc:/Nolvar/Dictation/Overlays/AmbientGlowView.qml"_s));
     if (window->status() != QQuickView::Ready) {

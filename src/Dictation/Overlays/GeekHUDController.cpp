@@ -5,6 +5,7 @@
 #include "Core/SettingsStore.h"
 #include "Dictation/Overlays/GeekHUDModel.h"
 #include "Dictation/Overlays/OverlaySettings.h"
+#include "Localization/LanguageChangeRetranslator.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -53,6 +54,7 @@ void GeekHUDController::start()
     window->setTitle(u"Nolvar HUD"_s);
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->engine()->addImportPath(u"qrc:/"_s);
+    LanguageChangeRetranslator::attach(*window->engine());
     window->setInitialProperties({{u"model"_s, QVariant::fromValue(m_model.get())}});
     window->setSource(QUrl(u"qrc:/Nolvar/Dictation/Overlays/GeekHUDView.qml"_s));
     if (window->status() != QQuickView::Ready) {

@@ -8,7 +8,10 @@
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/FocusedAppService.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -207,7 +210,9 @@ void EmptyFieldWatch::keyPressed(quint32 keysym)
         return;
     // Raw keys include the ones our own menu takes while it holds the keyboard (the Return that
     // picks a language): those never reached the host's field.
-    if (QApplication::activePopupWidget())
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (std::any_of(windows.cbegin(), windows.cend(),
+                    [](const QWindow *window) { return window->isVisible() && window->type() == Qt::Popup; }))
         return;
     QString host;
     if (!isInPastedHost(&host))

@@ -16,6 +16,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+// A text the island puts back into the host: no key after it, and nothing once the island's
+// actions are gone.
+TextDeliveryRequest pasteRequest(const QPointer<IslandActions> &self, const QString &text, const QString &host,
+                                 NolvarClipboardService::Source source)
+{
+    TextDeliveryRequest request;
+    request.text = text;
+    request.host = host;
+    request.source = source;
+    request.postAction = PostAction::none;
+    request.stopAfter = [self](DeliveryStep) { return self.isNull(); };
+    return request;
+}
+}
+
 IslandActions::IslandActions(Peers peers, Effects effects, Clock &clock, EventLog &log, QObject *parent)
     : QObject(parent)
     , m_peers(peers)
@@ -247,23 +264,19 @@ void IslandActions::handlePasteLastTap()
         return;
     }
     [](QPointer<IslandActions> self, QString text, QString host) -> QCoro::Task<> {
-        if (!host.isEmpty()) {
-            QCoro::Task<bool> activating = self->m_effects.activateHost(host);
-            const bool front = co_await std::move(activating);
-            if (!self)
-                co_return;
-            if (!front) {
-                self->m_log.log(EventKind::error, u"Island paste-last: target app not foreground"_s, host,
-                                {{u"step"_s, u"island_paste_last_no_foreground"_s}, {u"host"_s, host}});
-                self->m_effects.copy(text, host, NolvarClipboardService::Source::dictation);
-                self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
-                co_return;
-            }
-        }
-        QCoro::Task<bool> pasting = self->m_effects.paste(text, host, NolvarClipboardService::Source::manualCopy);
-        const bool delivered = co_await std::move(pasting);
-        if (!self)
+        QCoro::Task<TextDeliveryOutcome> delivering = self->m_effects.deliver(
+            pasteRequest(self, text, host, NolvarClipboardService::Source::manualCopy));
+        const TextDeliveryOutcome outcome = co_await std::move(delivering);
+        if (!self || outcome.stoppedAfter)
             co_return;
+        if (!outcome.hostInFront) {
+            self->m_log.log(EventKind::error, u"Island paste-last: target app not foreground"_s, host,
+                            {{u"step"_s, u"island_paste_last_no_foreground"_s}, {u"host"_s, host}});
+            self->m_effects.copy(text, host, NolvarClipboardService::Source::dictation);
+            self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
+            co_return;
+        }
+        const bool delivered = outcome.pasted();
         self->m_log.log(EventKind::paste, u"Island paste-last delivered"_s, host,
                         {{u"step"_s, u"island_paste_last_delivered"_s},
                          {u"host"_s, host},
@@ -348,20 +361,17 @@ void IslandActions::handlePasteFailedRetry()
         return;
     }
     [](QPointer<IslandActions> self, DictationPhase phase, QString host) -> QCoro::Task<> {
-        QCoro::Task<bool> activating = self->m_effects.activateHost(host);
-        const bool front = co_await std::move(activating);
-        if (!self)
+        QCoro::Task<TextDeliveryOutcome> delivering = self->m_effects.deliver(
+            pasteRequest(self, phase.polished(), host, NolvarClipboardService::Source::dictation));
+        const TextDeliveryOutcome outcome = co_await std::move(delivering);
+        if (!self || outcome.stoppedAfter)
             co_return;
-        if (!front) {
+        if (!outcome.hostInFront) {
             self->m_log.log(EventKind::error, u"Paste-failed retry: host %1 not foreground"_s.arg(host), host,
                             {{u"step"_s, u"paste_failed_retry_no_foreground"_s}, {u"host"_s, host}});
             co_return;
         }
-        QCoro::Task<bool> pasting =
-            self->m_effects.paste(phase.polished(), host, NolvarClipboardService::Source::dictation);
-        const bool delivered = co_await std::move(pasting);
-        if (!self)
-            co_return;
+        const bool delivered = outcome.pasted();
         self->m_log.log(EventKind::paste, u"Paste-failed retry delivered="_s + (delivered ? u"true"_s : u"false"_s),
                         host,
                         {{u"step"_s, u"paste_failed_retry_attempt"_s}, {u"host"_s, host}, {u"delivered"_s, delivered}});

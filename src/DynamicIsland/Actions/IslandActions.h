@@ -10,6 +10,8 @@
 #include "Health/FixAction.h"
 #include "Platform/Permissions/Permission.h"
 #include "TextDelivery/NolvarClipboardService.h"
+#include "TextDelivery/TextDeliveryOutcome.h"
+#include "TextDelivery/TextDeliveryRequest.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -65,9 +67,8 @@ public:
         std::function<void(Permission)> requestPermission;
         std::function<QCoro::Task<bool>(QString serviceID)> restartService;
         std::function<void()> restartListening;
-        std::function<QCoro::Task<bool>(QString host)> activateHost;
-        // Whether the text was delivered into the focused field.
-        std::function<QCoro::Task<bool>(QString text, QString host, NolvarClipboardService::Source source)> paste;
+        // The host brought to the front and the text pasted into its focused field.
+        std::function<QCoro::Task<TextDeliveryOutcome>(TextDeliveryRequest request)> deliver;
         std::function<void(QString text, QString host, NolvarClipboardService::Source source)> copy;
         std::function<QStringList()> spokenLanguages;
         std::function<std::optional<IslandLanguageMenu::Pick>(const QList<IslandLanguageMenu::Entry> &)> pickLanguage;

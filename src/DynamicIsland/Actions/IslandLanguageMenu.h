@@ -28,6 +28,4 @@ using Pick = std::optional<QString>;
 // The language's name in the interface language, or the code itself when it names no language,
 // with a capital first letter.
 [[nodiscard]] QString title(const QString &code);
-// Shows the menu at the pointer until it closes; none when it closed without a pick.
-[[nodiscard]] std::optional<Pick> present(const QList<Entry> &entries);
 }

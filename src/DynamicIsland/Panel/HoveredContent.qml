@@ -15,23 +15,14 @@ Item {
         spacing: 4
         Repeater {
             model: hovered.model.modeOptions
-            Rectangle {
+            delegate: IslandChip {
                 required property var modelData
-                height: 22
-                width: label.implicitWidth + 16
-                radius: height / 2
-                color: modelData.selected ? Qt.rgba(1, 1, 1, 0.16) : "transparent"
-                Text {
-                    id: label
-                    anchors.centerIn: parent
-                    text: modelData.label
-                    color: modelData.selected ? Theme.fg : Theme.fg3
-                    font: Nolvar.sans(11, Font.Medium)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: hovered.model.selectMode(modelData.id)
-                }
+                chip: modelData
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                font: Nolvar.tracked(Theme.mono(9.5, Font.DemiBold), 1.0, false)
+                horizontalPadding: 7
+                hoverScale: 1.04
+                onTapped: hovered.model.selectMode(modelData.id)
             }
         }
     }
@@ -39,7 +30,7 @@ Item {
     SpeakChip {
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: 6
         hotkeyName: hovered.model.hotkeyName
         onTapped: hovered.model.speak()
     }

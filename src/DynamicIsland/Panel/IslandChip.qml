@@ -19,7 +19,8 @@ Item {
     signal tapped()
 
     readonly property bool selected: view.chip.selected
-    readonly property bool hovering: press.containsMouse
+    // A hover handler, not the press area's: the tooltip laid over the chip takes the area's hover.
+    readonly property bool hovering: hover.hovered
 
     objectName: "chip:" + view.chip.action + ":" + view.chip.key
     implicitWidth: label.implicitWidth + 2 * horizontalPadding
@@ -55,14 +56,16 @@ Item {
         color: view.selected ? "white" : view.idleTextColor
     }
 
+    HoverHandler {
+        id: hover
+    }
     MouseArea {
-        id: press
         anchors.fill: parent
-        hoverEnabled: true
         onClicked: view.tapped()
     }
 
     Tooltip {
+        objectName: "chipTooltip"
         text: view.chip.tooltip
         visible: view.showsTooltip && view.chip.tooltip !== ""
     }

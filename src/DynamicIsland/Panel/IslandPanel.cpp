@@ -2,6 +2,7 @@
 
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
+#include "Localization/LanguageChangeRetranslator.h"
 
 #include <QEasingCurve>
 #include <QQmlEngine>
@@ -25,6 +26,7 @@ IslandPanel::IslandPanel(IslandViewModel &model, Clock &clock, bool compositing,
     window->setTitle(u"Nolvar island"_s);
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->engine()->addImportPath(u"qrc:/"_s);
+    LanguageChangeRetranslator::attach(*window->engine());
     window->setInitialProperties({{u"model"_s, QVariant::fromValue(&m_model)}});
     window->setSource(QUrl(u"qrc:/Nolvar/DynamicIsland/IslandRootView.qml"_s));
     if (window->status() != QQuickView::Ready) {

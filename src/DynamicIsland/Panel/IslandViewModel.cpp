@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Theme.h"
 #include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/IslandText.h"
 #include "DynamicIsland/Panel/IslandChipRows.h"
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandPillMetrics.h"
@@ -73,6 +74,20 @@ QVariantList describe(const QList<IslandChip> &chips)
         });
     }
     return list;
+}
+
+// The hover help of a listening-mode pill; a pill of a mode this list does not know says its label.
+QString modeTooltip(const IslandModeOption &option)
+{
+    if (option.id == u"global"_s)
+        return islandText("Use the global dictation mode");
+    if (option.id == u"always_on"_s)
+        return islandText("Always listening in this app");
+    if (option.id == u"wake_word"_s)
+        return islandText("Wait for the wake word in this app");
+    if (option.id == u"keyboard"_s)
+        return islandText("Mic off in this app — hotkey only");
+    return option.label;
 }
 
 QList<IslandChip> answerRow(const IslandStore &store)
@@ -246,8 +261,16 @@ bool IslandViewModel::appActive() const
 QVariantList IslandViewModel::modeOptions() const
 {
     QVariantList list;
-    for (const IslandModeOption &option : m_store.modeOptions())
-        list.append(QVariantMap{{u"id"_s, option.id}, {u"label"_s, option.label}, {u"selected"_s, option.isSelected}});
+    for (const IslandModeOption &option : m_store.modeOptions()) {
+        // Drawn as a chip of the pill: the chip's fields beside the option's own.
+        list.append(QVariantMap{{u"id"_s, option.id},
+                                {u"action"_s, u"mode"_s},
+                                {u"key"_s, option.id},
+                                {u"label"_s, option.label},
+                                {u"tooltip"_s, modeTooltip(option)},
+                                {u"accessibleName"_s, option.label},
+                                {u"selected"_s, option.isSelected}});
+    }
     return list;
 }
 

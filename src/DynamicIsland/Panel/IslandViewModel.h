@@ -46,6 +46,7 @@ class IslandViewModel final : public QObject
     Q_PROPERTY(QColor outerGlow READ outerGlow NOTIFY stateChanged)
     Q_PROPERTY(double outerGlowRadius READ outerGlowRadius NOTIFY stateChanged)
     Q_PROPERTY(bool appActive READ appActive NOTIFY appActiveChanged)
+    // Each: id, label, tooltip, selected, and the chip's action ("mode") and key (the id).
     Q_PROPERTY(QVariantList modeOptions READ modeOptions NOTIFY modeOptionsChanged)
     // The chips in the pill of an answer and of the polish editor. Each: action ("raw", "tone",
     // "style", "intensity"), key, label, tooltip, accessibleName, selected.

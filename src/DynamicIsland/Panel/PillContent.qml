@@ -61,8 +61,12 @@ Item {
         id: paused
         MessageContent {
             text: content.model.text
+            symbol: "headphones"
+            symbolColor: Qt.rgba(1, 1, 1, 0.85)
+            symbolName: qsTr("Paused")
             mono: true
-            accent: Theme.amber
+            centred: true
+            textColor: Theme.fg2
             onTapped: content.model.tapPaused()
         }
     }
@@ -70,13 +74,21 @@ Item {
         id: error
         MessageContent {
             text: content.model.text
-            accent: Theme.pink
+            symbol: "exclamationmark.triangle.fill"
+            symbolColor: Theme.pink
+            symbolName: qsTr("Error")
             onTapped: content.model.tapError()
         }
     }
     Component {
         id: notRecognized
-        MessageContent { text: content.model.text; accent: Theme.fg3 }
+        MessageContent {
+            text: content.model.text
+            symbol: "mic.slash.fill"
+            symbolColor: Qt.rgba(1, 1, 1, 0.65)
+            symbolName: qsTr("Voice not recognized")
+            textColor: Qt.rgba(1, 1, 1, 0.85)
+        }
     }
     Component {
         id: answer

@@ -12,15 +12,18 @@ Item {
     signal tapped()
 
     readonly property bool active: view.satellite.active
+    // A hover handler, not the press area's: the tooltip laid over the button takes the area's hover.
+    readonly property bool hovering: hover.hovered
     readonly property color tint: view.satellite.tint
 
+    objectName: "satellite:" + view.satellite.id
     width: 34
     height: 34
     transform: [
         Scale {
             origin.x: 17
             origin.y: 34
-            xScale: view.arcScale * (press.pressed ? 0.92 : press.containsMouse ? 1.05 : 1)
+            xScale: view.arcScale * (press.pressed ? 0.92 : view.hovering ? 1.05 : 1)
             yScale: xScale
         },
         Translate { y: view.arcLift }
@@ -32,7 +35,7 @@ Item {
         color: view.satellite.type !== "app" && view.active ? view.tint : "black"
         border.width: view.active ? 1 : 0.5
         border.color: view.active ? Qt.rgba(view.tint.r, view.tint.g, view.tint.b, 0.85)
-                                       : Qt.rgba(1, 1, 1, press.containsMouse ? 0.3 : 0.12)
+                                       : Qt.rgba(1, 1, 1, view.hovering ? 0.3 : 0.12)
 
         // A symbol is drawn from the icon table; its name is never shown.
         SymbolIcon {
@@ -70,10 +73,12 @@ Item {
         font.letterSpacing: 0.8
     }
 
+    HoverHandler {
+        id: hover
+    }
     MouseArea {
         id: press
         anchors.fill: parent
-        hoverEnabled: true
         enabled: view.satellite.tappable
         onClicked: view.tapped()
     }

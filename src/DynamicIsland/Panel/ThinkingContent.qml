@@ -2,7 +2,7 @@ import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.DynamicIsland
 
-// The label with three pulsing dots while the text is worked on; once polished text streams in it
+// Three pulsing dots and the label while the text is worked on; once polished text streams in it
 // replaces the label, cut at its start so the newest words stay in sight.
 Item {
     id: thinking
@@ -10,30 +10,26 @@ Item {
     required property IslandViewModel model
     readonly property bool streaming: model.streamingText !== ""
 
-    Row {
-        visible: !thinking.streaming
-        anchors.centerIn: parent
-        spacing: 8
-        ThinkingDots { anchors.verticalCenter: parent.verticalCenter; paused: !thinking.model.appActive }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: thinking.model.text
-            color: Theme.fg
-            font.pointSize: 11 * 0.75
-        }
+    ThinkingDots {
+        id: dots
+        objectName: "thinkingDots"
+        anchors.left: parent.left
+        anchors.leftMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        paused: !thinking.model.appActive
     }
 
     Text {
-        visible: thinking.streaming
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        verticalAlignment: Text.AlignVCenter
-        text: thinking.model.streamingText
+        anchors.left: dots.right
+        anchors.leftMargin: 6 + 6
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        text: thinking.streaming ? thinking.model.streamingText : thinking.model.text
         font.pointSize: 11 * 0.75
-        font.weight: Font.Medium
-        color: Qt.rgba(1, 1, 1, 0.92)
+        font.weight: thinking.streaming ? Font.Medium : Font.Normal
+        color: Qt.rgba(1, 1, 1, thinking.streaming ? 0.92 : 0.62)
         maximumLineCount: 1
-        elide: Text.ElideLeft
+        elide: thinking.streaming ? Text.ElideLeft : Text.ElideRight
     }
 }

@@ -174,6 +174,10 @@ const QHash<QString, QString> &designByLinux()
             for (const QString &id : row.linuxIDs)
                 built.insert(id, row.designID);
         }
+        // An identifier that is itself a row's design id stands for itself, even where another
+        // row lists it among the identifiers it answers to.
+        for (const Row &row : rows())
+            built.remove(row.designID);
         return built;
     }();
     return index;

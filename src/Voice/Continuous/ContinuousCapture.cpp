@@ -292,7 +292,9 @@ QCoro::Task<> LiveContinuousDictationCoordinator::runProcessing(
     TaskRef ticket)
 {
     // The screen reads only what the classifier heard, so it decides before the file is closed.
-    if (self && processing.rejectEarly(utterance)) {
+    const std::optional<UtteranceReport> early = self ? processing.rejectEarly(utterance) : std::nullopt;
+    if (early) {
+        self->publish(*early);
         self->untrackActiveCapture(utterance.captureID, utterance.host);
         const QString secondaryPath = utterance.secondaryPath.value_or(QString());
         co_await deleteWhenClosed(std::move(primaryFinalize), utterance.audioPath, std::move(secondaryFinalize),
@@ -306,9 +308,13 @@ QCoro::Task<> LiveContinuousDictationCoordinator::runProcessing(
         utterance.secondaryPath = co_await *secondaryFinalize;
     const std::optional<QString> secondaryPath = utterance.secondaryPath;
     std::optional<PendingUtterance> queued;
-    if (self)
-        queued = co_await processing.process(utterance, ticket);
-    else
+    if (self) {
+        QCoro::Task<ProcessedUtterance> processingOne = processing.process(utterance, ticket);
+        ProcessedUtterance processed = co_await std::move(processingOne);
+        if (self)
+            self->publish(processed.report);
+        queued = std::move(processed.utterance);
+    } else
         QFile::remove(utterance.audioPath);
     if (secondaryPath)
         QFile::remove(*secondaryPath);

@@ -51,6 +51,18 @@ void LiveContinuousDictationCoordinator::enqueue(PendingUtterance utterance)
     countersChanged();
 }
 
+void LiveContinuousDictationCoordinator::publish(const UtteranceReport &report)
+{
+    if (report.voice)
+        setLastVoice(report.voice->confidence, report.voice->passed);
+    if (report.drop)
+        countDrop(*report.drop);
+    if (report.status)
+        setLastDropReason(*report.status);
+    if (report.error)
+        setLastError(report.error->kind, report.error->title, report.error->detail);
+}
+
 void LiveContinuousDictationCoordinator::countDrop(Drop drop)
 {
     switch (drop) {

@@ -41,12 +41,10 @@ LiveContinuousDictationCoordinator::LiveContinuousDictationCoordinator(Peers pee
         logCleanup(result);
     }
     m_cleanupTimer = m_clock.scheduleRepeating(cleanupPeriodMs, this, [this] { runCleanup(); });
-    m_peers.processing.attach(this);
 }
 
 LiveContinuousDictationCoordinator::~LiveContinuousDictationCoordinator()
 {
-    m_peers.processing.attach(nullptr);
     m_clock.cancel(m_cleanupTimer);
     m_clock.cancel(m_warmingFirstTimer);
     m_clock.cancel(m_warmingSecondTimer);

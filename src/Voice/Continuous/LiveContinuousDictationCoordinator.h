@@ -11,7 +11,7 @@
 #include "Voice/Continuous/FlushDelivery.h"
 #include "Voice/Continuous/KeptUtterance.h"
 #include "Voice/Continuous/PendingUtterance.h"
-#include "Voice/Continuous/UtteranceProcessingReports.h"
+#include "Voice/Continuous/UtteranceReport.h"
 #include "Voice/Retry/CachedUtteranceForceSender.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 
@@ -43,7 +43,6 @@ class UtteranceProcessing;
 class VoiceCommandRouter;
 
 class LiveContinuousDictationCoordinator final : public ContinuousDictationCoordinator,
-                                                 public UtteranceProcessingReports,
                                                  public CachedUtteranceForceSender
 {
     Q_OBJECT
@@ -109,11 +108,14 @@ public:
     void disable() override;
     void checkAndWarnLowInputVolume() override;
 
-    // UtteranceProcessingReports
-    void countDrop(Drop drop) override;
-    void setLastDropReason(const QString &reason) override;
-    void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail) override;
-    void setLastVoice(double confidence, bool passed) override;
+    using Drop = UtteranceReport::Drop;
+    void countDrop(Drop drop);
+    void setLastDropReason(const QString &reason);
+    void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail);
+    void setLastVoice(double confidence, bool passed);
+    // What the processing of an utterance found: its drop counted, its status, failure and
+    // owner-voice reading shown.
+    void publish(const UtteranceReport &report);
 
     // CachedUtteranceForceSender: runs a copy of the kept recording through the processing with
     // the owner-voice gate bypassed, as one more in-flight utterance; the kept file is only read.

@@ -6,10 +6,8 @@
 #include "Apps/Services/ResolvedPolishStyle.h"
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "Apps/TranslateTarget.h"
-#include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
-#include "Core/GuardedSleep.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Models/AppContextService.h"
 #include "Networking/AIService.h"
@@ -17,10 +15,10 @@
 #include "Networking/FailureText.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "TextDelivery/HostActivation.h"
 #include "TextDelivery/NolvarClipboardService.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Context/DictationLanguageHints.h"
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
@@ -71,11 +69,9 @@ qint64 spaceSeparatedWords(const QString &text)
 }
 }
 
-LiveFlushDelivery::LiveFlushDelivery(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
-                                     QObject *parent)
+LiveFlushDelivery::LiveFlushDelivery(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent)
     : QObject(parent)
     , m_peers(std::move(peers))
-    , m_clock(clock)
     , m_log(eventLog)
     , m_faults(faultReporter)
 {
@@ -263,21 +259,29 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
                              std::function<bool()> forcedNow)
 {
     const QString host = batch.host;
-    const TargetWindow window = batch.window.isKnown() ? batch.window : self->m_peers.hostActivation.windowOf(host);
-    QCoro::Task<bool> activating = self->m_peers.hostActivation.activateAndVerify(window);
-    const bool activated = co_await std::move(activating);
-    if (!self)
+    TextDeliveryRequest request;
+    request.text = polished.text;
+    request.host = host;
+    request.window = batch.window;
+    request.source = dictationSource;
+    // The focus may leave the host while it is brought forward: then the batch goes to the clipboard.
+    request.stopAfter = [self, forcedNow = std::move(forcedNow)](DeliveryStep step) {
+        return !self || (step == DeliveryStep::activation && forcedNow());
+    };
+    QCoro::Task<TextDeliveryOutcome> delivering = self->m_peers.road.deliver(std::move(request));
+    const TextDeliveryOutcome outcome = co_await std::move(delivering);
+    if (!self || outcome.abandoned)
         co_return std::nullopt;
-    if (forcedNow()) {
+    if (outcome.stoppedAfter) {
         self->m_log.log(EventKind::gateDrop, u"delivery switched to clipboard while host activation was in flight"_s,
                         host, {{u"step"_s, u"delivery_clipboard_during_activation"_s}, {u"host"_s, host}});
         co_return self->clipboardRoad(batch, polished, true);
     }
     Record record;
     record.deliveredExternally = true;
-    record.postAction = self->postActionFor(host);
+    record.postAction = outcome.postAction;
     const qint64 chars = polished.text.size();
-    if (!activated) {
+    if (!outcome.hostInFront) {
         const auto front = self->m_peers.workspace.frontmostApplication();
         self->m_log.log(
             EventKind::error,
@@ -305,13 +309,8 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
     }
 
     record.hostActivated = true;
-    QCoro::Task<PasteDeliveryResult> pasting =
-        self->m_peers.paste.pasteIntoFocusedField(polished.text, host, dictationSource, window);
-    const PasteDeliveryResult result = co_await std::move(pasting);
-    if (!self)
-        co_return std::nullopt;
-    record.pasteResult = result;
-    record.pasted = result.shouldTreatAsDelivered();
+    record.pasteResult = outcome.paste;
+    record.pasted = outcome.pasted();
     if (!record.pasted) {
         record.failureReason =
             self->m_peers.accessibilityGrantedNow()
@@ -324,15 +323,9 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
     delivered.clearsError = true;
     delivered.pasted = true;
     if (record.postAction != PostAction::none) {
-        const qint64 delayMs = self->m_peers.postActions.postActionDelayMs(host);
+        const qint64 delayMs = outcome.postActionDelayMs;
+        const bool sent = outcome.postActionSent;
         record.postActionDelayMs = delayMs;
-        if (!co_await GuardedSleep(self->m_clock, delayMs, *self))
-            co_return std::nullopt;
-        // The paste service refuses the key when the host left the front or a secure field came up.
-        QCoro::Task<bool> sending = self->m_peers.paste.postAction(record.postAction, host, window);
-        const bool sent = co_await std::move(sending);
-        if (!self)
-            co_return std::nullopt;
         record.autoSent = sent;
         delivered.postActionSent = sent;
         self->m_log.log(EventKind::paste, sent ? u"Post-paste action dispatched"_s : u"Post-paste action NOT dispatched"_s,

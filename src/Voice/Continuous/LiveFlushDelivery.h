@@ -16,7 +16,6 @@
 class AIService;
 class AppContextService;
 class AppState;
-class Clock;
 class DictationRecordWriter;
 class DictationTextPreprocessor;
 class DictionaryAutoLearnService;
@@ -25,10 +24,10 @@ class FaultReporter;
 class FocusedAppService;
 class NolvarClipboardService;
 class PasteService;
-class HostActivation;
 class PerAppSettingsService;
 class PostActionResolver;
 class SpokenLanguagesService;
+class TextDeliveryRoad;
 class VoiceProfileLoader;
 class Workspace;
 
@@ -49,8 +48,10 @@ public:
         SpokenLanguagesService &spokenLanguages;
         DictationTextPreprocessor &preprocessor;
         VoiceProfileLoader &profileLoader;
+        // Into the host: the activation, the paste and the key after it.
+        TextDeliveryRoad &road;
+        // The clipboard, for a batch that may not be pasted.
         PasteService &paste;
-        HostActivation &hostActivation;
         PostActionResolver &postActions;
         Workspace &workspace;
         DictationRecordWriter &records;
@@ -64,8 +65,7 @@ public:
         std::function<void(const QList<SnippetHit> &)> recordSnippetUse;
     };
 
-    LiveFlushDelivery(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
-                      QObject *parent = nullptr);
+    LiveFlushDelivery(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
 
     QCoro::Task<std::optional<Delivered>> deliver(FlushBatch batch, std::function<bool()> forcedNow,
                                                   std::shared_ptr<const ProcessingTicket> cancel) override;
@@ -101,7 +101,6 @@ private:
     [[nodiscard]] static QString statusTail(const FlushBatch &batch, const QString &finalText);
 
     Peers m_peers;
-    Clock &m_clock;
     EventLog &m_log;
     FaultReporter &m_faults;
 };

@@ -23,7 +23,7 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
-using Drop = UtteranceProcessingReports::Drop;
+using Drop = UtteranceReport::Drop;
 using Reject = SessionTrustService::RejectReason;
 
 namespace
@@ -84,16 +84,9 @@ void LiveUtteranceProcessing::log(EventKind kind, const QString &message, const 
     m_log.log(kind, message, u.kept.host, payload);
 }
 
-void LiveUtteranceProcessing::setDropReason(const QString &reason)
+ProcessedUtterance LiveUtteranceProcessing::ended(const Utterance &u, std::optional<PendingUtterance> utterance)
 {
-    if (m_reports)
-        m_reports->setLastDropReason(reason);
-}
-
-void LiveUtteranceProcessing::count(Drop drop)
-{
-    if (m_reports)
-        m_reports->countDrop(drop);
+    return ProcessedUtterance{std::move(utterance), u.report};
 }
 
 QString LiveUtteranceProcessing::micUID(const Utterance &u) const
@@ -116,13 +109,15 @@ std::optional<QStringList> LiveUtteranceProcessing::languageCandidates(const QSt
                                                                  appLanguages);
 }
 
-bool LiveUtteranceProcessing::rejectEarly(const KeptUtterance &kept)
+std::optional<UtteranceReport> LiveUtteranceProcessing::rejectEarly(const KeptUtterance &kept)
 {
     if (kept.bypassSpeakerGate || !kept.captureStartedAt.isValid())
-        return false;
+        return std::nullopt;
     Utterance u(kept);
     const QDateTime end = kept.captureStartedAt.addMSecs(qint64(kept.durationSeconds * 1000.0));
-    return screenedOut(u, m_peers.classifier.aggregatedConfidenceStats(kept.captureStartedAt, end), true);
+    if (!screenedOut(u, m_peers.classifier.aggregatedConfidenceStats(kept.captureStartedAt, end), true))
+        return std::nullopt;
+    return u.report;
 }
 
 bool LiveUtteranceProcessing::screenedOut(Utterance &u, const SoundConfidenceStats &stats, bool early)
@@ -148,8 +143,8 @@ bool LiveUtteranceProcessing::screenedOut(Utterance &u, const SoundConfidenceSta
                       .arg(s, p)
             + u" — rejecting before ECAPA"_s;
     }
-    count(Drop::notOwner);
-    setDropReason(reason);
+    u.report.drop = Drop::notOwner;
+    u.report.status = reason;
     reject(u, synthesized ? Reject::synthesizedSpeech : Reject::singing, std::nullopt);
     QVariantMap payload{{u"reason"_s, synthesized ? u"speech_synthesizer_detected"_s : u"singing_detected"_s},
                         {u"speech_confidence_mean"_s, double(stats.speechMean)},
@@ -169,13 +164,14 @@ bool LiveUtteranceProcessing::screenedOut(Utterance &u, const SoundConfidenceSta
 
 void LiveUtteranceProcessing::dropNotEnrolled(Utterance &u)
 {
-    count(Drop::notEnrolled);
-    setDropReason(u"voiceprint not enrolled — go to Settings → Voice → Voice profile"_s);
+    u.report.drop = Drop::notEnrolled;
+    u.report.status = u"voiceprint not enrolled — go to Settings → Voice → Voice profile"_s;
     reject(u, Reject::notEnrolled, std::nullopt);
-    if (m_reports)
-        m_reports->setLastError(ContinuousPipelineError::Kind::voiceprintMissing,
-                                QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
-                                QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice → Voice profile"));
+    u.report.error = ContinuousPipelineError{
+        QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
+        QCoreApplication::translate("ContinuousDictation", "Re-enroll in Settings → Voice → Voice profile"),
+        {},
+        ContinuousPipelineError::Kind::voiceprintMissing};
     log(EventKind::gateDrop, u"VOICEPRINT MISSING — re-enroll required (Settings → Voice → Voice profile)"_s, u,
         {{DeliveryDrop::endsDeliveryKey(), true},
          {u"audio_seconds"_s, u.kept.durationSeconds},
@@ -204,8 +200,8 @@ void LiveUtteranceProcessing::chooseLanguages(Utterance &u)
         u.hint = u.candidates->constFirst();
 }
 
-QCoro::Task<std::optional<PendingUtterance>> LiveUtteranceProcessing::process(
-    KeptUtterance kept, std::shared_ptr<const ProcessingTicket> ticket)
+QCoro::Task<ProcessedUtterance> LiveUtteranceProcessing::process(KeptUtterance kept,
+                                                                 std::shared_ptr<const ProcessingTicket> ticket)
 {
     Utterance u(std::move(kept));
     u.ticket = std::move(ticket);
@@ -232,16 +228,16 @@ QCoro::Task<std::optional<PendingUtterance>> LiveUtteranceProcessing::process(
 
     if (!bypass && !m_peers.verifier.isEnrolled()) {
         dropNotEnrolled(u);
-        co_return std::nullopt;
+        co_return ended(u);
     }
     u.archived = m_peers.retention.archive(QUrl::fromLocalFile(u.kept.audioPath), u.kept.host, false);
     if (cancelled(u, u"Pipeline cancelled before audio gain normalisation"_s))
-        co_return std::nullopt;
+        co_return ended(u);
     if (live)
         u.captureEnd = u.kept.captureStartedAt.addMSecs(qint64(u.kept.durationSeconds * 1000.0));
     if (!bypass && live
         && screenedOut(u, m_peers.classifier.aggregatedConfidenceStats(u.kept.captureStartedAt, *u.captureEnd), false))
-        co_return std::nullopt;
+        co_return ended(u);
 
     const std::optional<NormalizedAudio> gained =
         co_await m_peers.gain.normalizedCopyIfNeededOffMain(QUrl::fromLocalFile(u.kept.audioPath));
@@ -250,7 +246,7 @@ QCoro::Task<std::optional<PendingUtterance>> LiveUtteranceProcessing::process(
         u.workingAudio = *u.normalizedCopy;
     }
     if (cancelled(u, u"Pipeline cancelled after audio gain normalisation"_s))
-        co_return std::nullopt;
+        co_return ended(u);
     if (u.normalizedCopy) {
         log(EventKind::perfStep,
             u"Audio gain +%1 dB · speech RMS %2 dBFS"_s.arg(QString::number(20.0 * std::log10(gained->gain), 'f', 1),
@@ -307,8 +303,9 @@ QCoro::Task<std::optional<PendingUtterance>> LiveUtteranceProcessing::process(
     // Trimmed or whole, the audio verified is this capture's: a speculative embedding of it counts.
     u.verification = co_await m_peers.verifier.verify(verificationAudio, u.kept.captureSpan);
     if (!decideOwner(u))
-        co_return std::nullopt;
+        co_return ended(u);
     if (!co_await awaitAccepted(u))
-        co_return std::nullopt;
-    co_return finish(u);
+        co_return ended(u);
+    std::optional<PendingUtterance> finished = finish(u);
+    co_return ended(u, std::move(finished));
 }

@@ -10,7 +10,6 @@
 #include "Voice/Continuous/OwnerVoiceGate.h"
 #include "Voice/Continuous/SyntheticSpeechScreen.h"
 #include "Voice/Continuous/UtteranceProcessing.h"
-#include "Voice/Continuous/UtteranceProcessingReports.h"
 #include "Networking/VoiceTranscribeSchema.h"
 #include "Voice/Speaker/SessionTrustService.h"
 
@@ -61,10 +60,9 @@ public:
                             FaultReporter &faultReporter);
 
     // UtteranceProcessing
-    void attach(UtteranceProcessingReports *reports) override { m_reports = reports; }
-    bool rejectEarly(const KeptUtterance &utterance) override;
-    QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
-                                                         std::shared_ptr<const ProcessingTicket> ticket) override;
+    std::optional<UtteranceReport> rejectEarly(const KeptUtterance &utterance) override;
+    QCoro::Task<ProcessedUtterance> process(KeptUtterance utterance,
+                                            std::shared_ptr<const ProcessingTicket> ticket) override;
 
     // The language codes offered to the transcriber for an utterance of `host`.
     [[nodiscard]] std::optional<QStringList> languageCandidates(const QString &host, double durationSeconds) const;
@@ -98,13 +96,12 @@ private:
     void reject(Utterance &u, SessionTrustService::RejectReason reason, std::optional<double> score);
     [[nodiscard]] QString micUID(const Utterance &u) const;
     void log(EventKind kind, const QString &message, const Utterance &u, const QVariantMap &payload);
-    void setDropReason(const QString &reason);
-    void count(UtteranceProcessingReports::Drop drop);
+    // The utterance as it ends: handed on, or dropped with what its report says.
+    static ProcessedUtterance ended(const Utterance &u, std::optional<PendingUtterance> utterance = std::nullopt);
 
     Peers m_peers;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
     FaultReporter &m_faults;
-    UtteranceProcessingReports *m_reports = nullptr;
 };

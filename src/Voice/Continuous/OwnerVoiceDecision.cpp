@@ -119,8 +119,7 @@ bool LiveUtteranceProcessing::decideOwner(Utterance &u)
         in.perMicThreshold = verifier.effectiveVerifyThreshold(r.micUID, T);
     u.gate = OwnerVoiceGate::decide(in);
     const OwnerVoiceGate::Outcome &g = u.gate;
-    if (m_reports)
-        m_reports->setLastVoice(g.effectiveScore, g.passed);
+    u.report.voice = UtteranceReport::Voice{g.effectiveScore, g.passed};
 
     const QString mic = u.verification ? r.micUID : QString();
     const int templatesOnMic = verifier.templateCountForMic(mic);
@@ -173,14 +172,14 @@ void LiveUtteranceProcessing::dropNotOwner(Utterance &u)
     const VerifyResult r = u.verification.value_or(VerifyResult{});
     const OwnerVoiceGate::Outcome &g = u.gate;
     const double base = m_peers.verifier.defaultThreshold();
-    count(UtteranceProcessingReports::Drop::notOwner);
+    u.report.drop = UtteranceReport::Drop::notOwner;
     const QString seconds = QString::number(u.kept.durationSeconds, 'f', 2);
     if (g.replayDetected)
-        setDropReason(u"system replay (mic↔speaker-output correlation %1% ≥ 50%, audio %2s)"_s.arg(
-            pct(g.replayCorrelation), seconds));
+        u.report.status = u"system replay (mic↔speaker-output correlation %1% ≥ 50%, audio %2s)"_s.arg(
+            pct(g.replayCorrelation), seconds);
     else
-        setDropReason(u"not owner (combined %1% < %2% · MFCC %3% × pitch %4%, audio %5s)"_s.arg(
-            pct(g.effectiveScore), pct(g.combinedThreshold), pct(r.mfccCosine), pct(r.pitchFactor), seconds));
+        u.report.status = u"not owner (combined %1% < %2% · MFCC %3% × pitch %4%, audio %5s)"_s.arg(
+            pct(g.effectiveScore), pct(g.combinedThreshold), pct(r.mfccCosine), pct(r.pitchFactor), seconds);
     reject(u, g.replayDetected ? Reject::systemReplay : Reject::speakerMismatch, g.effectiveScore);
 
     QVariantMap payload = voicePayload(r, g, base, u.kept.durationSeconds);

@@ -38,4 +38,6 @@ struct LiveUtteranceProcessing::Utterance {
     QDateTime waitStart;
     // The last answer of session trust, for the events.
     std::optional<SessionTrustService::Snapshot> trust;
+    // What the coordinator publishes once the processing ends.
+    UtteranceReport report;
 };

@@ -1,11 +1,10 @@
 // Turns one kept always-on capture into a transcribed utterance for the join window: screening,
 // owner check and transcription. It owns the capture's primary file and deletes it; none means the
-// utterance was dropped (the processing has said why through the coordinator's drop reason).
+// utterance was dropped, and the report says why.
 #pragma once
 
 #include "Voice/Continuous/KeptUtterance.h"
-#include "Voice/Continuous/PendingUtterance.h"
-#include "Voice/Continuous/UtteranceProcessingReports.h"
+#include "Voice/Continuous/ProcessedUtterance.h"
 
 #include <QCoro/QCoroTask>
 
@@ -17,18 +16,16 @@ class UtteranceProcessing
 public:
     virtual ~UtteranceProcessing() = default;
 
-    // Where drops, the status text and errors are reported; set once by the coordinator.
-    virtual void attach(UtteranceProcessingReports *reports) { Q_UNUSED(reports); }
-    // Screens a capture as soon as it ends, before its file is closed; true when it was dropped
-    // (the processing has counted and logged it, and never sees it again).
-    virtual bool rejectEarly(const KeptUtterance &utterance)
+    // Screens a capture as soon as it ends, before its file is closed; the drop's report when it
+    // was dropped (the processing has logged it, and never sees it again), none when it goes on.
+    virtual std::optional<UtteranceReport> rejectEarly(const KeptUtterance &utterance)
     {
         Q_UNUSED(utterance);
-        return false;
+        return std::nullopt;
     }
 
-    virtual QCoro::Task<std::optional<PendingUtterance>> process(KeptUtterance utterance,
-                                                                 std::shared_ptr<const ProcessingTicket> ticket) = 0;
+    virtual QCoro::Task<ProcessedUtterance> process(KeptUtterance utterance,
+                                                    std::shared_ptr<const ProcessingTicket> ticket) = 0;
 
 protected:
     UtteranceProcessing() = default;

@@ -20,7 +20,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using Drop = UtteranceProcessingReports::Drop;
+using Drop = UtteranceReport::Drop;
 using Reject = SessionTrustService::RejectReason;
 
 namespace
@@ -134,7 +134,7 @@ std::optional<PendingUtterance> LiveUtteranceProcessing::finish(Utterance &u)
 
     const QString language = result.language.value_or(u"?"_s);
     const QString hint = u.hint.value_or(u"auto"_s);
-    setDropReason(u"Whisper [%1, hint=%2] completed"_s.arg(language, hint));
+    u.report.status = u"Whisper [%1, hint=%2] completed"_s.arg(language, hint);
     QVariantMap transcribed{{u"language"_s, language},
                             {u"hint"_s, hint},
                             {u"audio_seconds"_s, u.kept.durationSeconds},
@@ -176,8 +176,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
     const double score = u.gate.effectiveScore;
     const int characters = characterCount(cleaned);
     if (cleaned.isEmpty()) {
-        count(Drop::empty);
-        setDropReason(u"empty transcript"_s);
+        u.report.drop = Drop::empty;
+        u.report.status = u"empty transcript"_s;
         reject(u, Reject::whisperEmpty, score);
         QVariantMap payload{{u"audio_seconds"_s, u.kept.durationSeconds},
                             {u"language_hint"_s, u.hint.value_or(u"auto"_s)},
@@ -189,8 +189,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
         return true;
     }
     if (WhisperHallucinationFilter::isLikely(cleaned, m_settings)) {
-        count(Drop::empty);
-        setDropReason(u"hallucination filtered"_s);
+        u.report.drop = Drop::empty;
+        u.report.status = u"hallucination filtered"_s;
         reject(u, Reject::hallucination, score);
         QVariantMap payload{{u"audio_seconds"_s, u.kept.durationSeconds}, {u"transcript_chars"_s, characters}};
         if (u.trust)
@@ -206,8 +206,8 @@ bool LiveUtteranceProcessing::guardedOut(Utterance &u, const QString &cleaned, c
     const bool noisy = !u.verification || hnr < densityNoiseHnrDb;
     if (!(wordsPerSecond < densityWordsPerSecond && noisy && u.kept.durationSeconds >= densityShortestSeconds))
         return false;
-    count(Drop::empty);
-    setDropReason(u"low-density transcript on noise-level audio"_s);
+    u.report.drop = Drop::empty;
+    u.report.status = u"low-density transcript on noise-level audio"_s;
     reject(u, Reject::hallucination, score);
     QVariantMap payload{{u"audio_seconds"_s, u.kept.durationSeconds},
                         {u"transcript_chars"_s, characters},
@@ -241,14 +241,15 @@ void LiveUtteranceProcessing::learnLanguage(const QString &cleaned, const VoiceT
 void LiveUtteranceProcessing::transcriptionFailed(Utterance &u, const std::exception_ptr &error)
 {
     const TranscribeFailure failure = describe(error);
-    count(Drop::transcribeFail);
-    setDropReason(u"transcribe: "_s + failure.description);
+    u.report.drop = Drop::transcribeFail;
+    u.report.status = u"transcribe: "_s + failure.description;
     std::optional<QString> kept;
     if (!failure.emptyOrQuiet) {
-        if (m_reports)
-            m_reports->setLastError(ContinuousPipelineError::Kind::generic,
-                                    QCoreApplication::translate("ContinuousDictation", "Transcribe failed"),
-                                    failure.description);
+        u.report.error = ContinuousPipelineError{
+            QCoreApplication::translate("ContinuousDictation", "Transcribe failed"),
+            failure.description,
+            {},
+            ContinuousPipelineError::Kind::generic};
         kept = m_peers.retention.keepForRetry(QUrl::fromLocalFile(u.workingAudio), u.kept.host);
     }
     const QDateTime now = m_clock.now();

@@ -2,13 +2,13 @@
 
 #include "Core/AppIdentity.h"
 #include "Core/Clock.h"
-#include "Core/GuardedSleep.h"
 #include "Core/EventLog.h"
 #include "Core/GraphemeText.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 
 #include <QPointer>
@@ -25,6 +25,22 @@ QString sessionID(const QUuid &token)
 }
 
 const QString cancelledDuringDelivery = u"finalizeDictation skipped — pipeline cancelled during delivery"_s;
+
+// The journal's name of the step after which the session no longer owned what is on show.
+QString journalStep(DeliveryStep step)
+{
+    switch (step) {
+    case DeliveryStep::activation:
+        return u"finalize_dictation_cancelled_during_host_activation"_s;
+    case DeliveryStep::paste:
+        return u"finalize_dictation_cancelled_during_paste"_s;
+    case DeliveryStep::postActionDelay:
+        return u"finalize_dictation_cancelled_during_post_action_delay"_s;
+    case DeliveryStep::postAction:
+        return u"finalize_dictation_cancelled_during_post_action"_s;
+    }
+    return {};
+}
 }
 
 DictationDeliveryService::DictationDeliveryService(Peers peers, SettingsStore &settings, Clock &clock,
@@ -61,6 +77,13 @@ bool DictationDeliveryService::stoppedAt(const QString &message, const QString &
     return true;
 }
 
+void DictationDeliveryService::logStop(DeliveryStep step, const FinalizedDictation &dictation, bool pasted)
+{
+    m_eventLog.log(
+        EventKind::gateDrop, cancelledDuringDelivery, {},
+        {{u"step"_s, journalStep(step)}, {u"session_id"_s, sessionID(dictation.sessionToken)}, {u"pasted"_s, pasted}});
+}
+
 QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(FinalizedDictation dictation,
                                                                         std::function<bool()> phaseLost)
 {
@@ -77,46 +100,48 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
 
     QPointer<DictationDeliveryService> self(this);
     const bool external = shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt);
-    if (external) {
-        if (!dictation.window.isKnown())
-            dictation.window = m_peers.hostActivation.windowOf(dictation.host);
-        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(dictation.window);
-        const bool activated = co_await std::move(activation);
-        if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_host_activation"_s,
-                               dictation, phaseLost, false))
+    if (!external) {
+        if (stoppedAt(cancelledDuringDelivery, journalStep(DeliveryStep::paste), dictation, phaseLost, false))
             co_return outcome.answer;
-        outcome.pasteAttempted = true;
-        if (activated) {
-            QCoro::Task<std::optional<PasteDeliveryResult>> paste = pasteIntoHost(dictation);
-            outcome.deliveryResult = co_await std::move(paste);
-            if (!outcome.deliveryResult)
-                co_return outcome.answer;
-            outcome.answer.pasted = outcome.deliveryResult->shouldTreatAsDelivered();
-            outcome.hostActivated = true;
-        } else {
-            skipPaste(dictation);
-            outcome.answer.hostNotInFront = true;
-            outcome.failureReason = u"target app did not become foreground"_s;
-        }
-    }
-    if (stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_paste"_s, dictation, phaseLost,
-                  outcome.answer.pasted))
+        outcome.answer.postAction = resolvedPostAction(dictation.host, false);
+        complete(dictation, outcome, phaseLost);
         co_return outcome.answer;
+    }
 
-    outcome.answer.postAction = resolvedPostAction(dictation.host, external);
-    if (outcome.answer.postAction != PostAction::none && outcome.answer.pasted) {
-        outcome.postActionDelayMs = m_peers.postActions.postActionDelayMs(dictation.host);
-        const bool waited = co_await GuardedSleep(m_clock, outcome.postActionDelayMs, *this);
-        if (!waited || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action_delay"_s,
-                               dictation, phaseLost, true))
-            co_return outcome.answer;
-        // The paste service sends nothing when the host lost the front or a secure field came up.
-        QCoro::Task<bool> postAction =
-            m_peers.paste.postAction(outcome.answer.postAction, dictation.host, dictation.window);
-        outcome.answer.postActionSent = co_await std::move(postAction);
-        if (!self || stoppedAt(cancelledDuringDelivery, u"finalize_dictation_cancelled_during_post_action"_s,
-                               dictation, phaseLost, true))
-            co_return outcome.answer;
+    TextDeliveryRequest request;
+    request.text = dictation.polished;
+    request.host = dictation.host;
+    request.window = dictation.window;
+    request.source = dictationSource;
+    request.stopAfter = [self, phaseLost](DeliveryStep) { return !self || phaseLost(); };
+    QCoro::Task<TextDeliveryOutcome> delivering = m_peers.road.deliver(std::move(request));
+    const TextDeliveryOutcome delivered = co_await std::move(delivering);
+    if (!self || delivered.abandoned)
+        co_return outcome.answer;
+    if (delivered.stoppedAfter == DeliveryStep::activation) {
+        logStop(DeliveryStep::activation, dictation, false);
+        co_return outcome.answer;
+    }
+    outcome.pasteAttempted = true;
+    if (delivered.hostInFront) {
+        outcome.deliveryResult = delivered.paste;
+        outcome.answer.pasted = delivered.pasted();
+        outcome.hostActivated = true;
+    } else {
+        skipPaste(dictation);
+        outcome.answer.hostNotInFront = true;
+        outcome.failureReason = u"target app did not become foreground"_s;
+    }
+    if (delivered.stoppedAfter == DeliveryStep::paste) {
+        logStop(DeliveryStep::paste, dictation, outcome.answer.pasted);
+        co_return outcome.answer;
+    }
+    outcome.answer.postAction = delivered.postAction;
+    outcome.postActionDelayMs = delivered.postActionDelayMs;
+    outcome.answer.postActionSent = delivered.postActionSent;
+    if (delivered.stoppedAfter) {
+        logStop(*delivered.stoppedAfter, dictation, true);
+        co_return outcome.answer;
     }
     complete(dictation, outcome, phaseLost);
     co_return outcome.answer;

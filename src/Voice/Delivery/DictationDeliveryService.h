@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Voice/Delivery/DictationDelivery.h"
+#include "TextDelivery/DeliveryStep.h"
 #include "TextDelivery/PasteDeliveryResult.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ class PasteService;
 class PostActionResolver;
 class PromptTemplateAttribution;
 class SettingsStore;
+class TextDeliveryRoad;
 class Workspace;
 
 class DictationDeliveryService final : public QObject, public DictationDelivery
@@ -35,6 +37,9 @@ public:
     static constexpr qint64 fadeDelayMs = 4'000;
 
     struct Peers {
+        // Into the host: the activation, the paste and the key after it.
+        TextDeliveryRoad &road;
+        // The clipboard, and a superseded session's paste into the window still in front.
         PasteService &paste;
         HostActivation &hostActivation;
         PostActionResolver &postActions;
@@ -86,6 +91,8 @@ private:
     void reportPasteFailure(const FinalizedDictation &dictation, const Outcome &outcome);
     void startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
     void runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
+    // Where the road stopped because the session no longer owns the shared state.
+    void logStop(DeliveryStep step, const FinalizedDictation &dictation, bool pasted);
     // True when the session no longer owns the shared state; logs where delivery stopped.
     bool stoppedAt(const QString &message, const QString &step, const FinalizedDictation &dictation,
                    const std::function<bool()> &phaseLost, std::optional<bool> pasted);

@@ -2,14 +2,10 @@
 // paste of a finished text.
 #include "Voice/Retry/RetryService.h"
 
-#include "Core/Clock.h"
-#include "Core/GuardedSleep.h"
 #include "Core/EventLog.h"
 #include "Core/GraphemeText.h"
 #include "Voice/Context/DictationLanguageHints.h"
-#include "TextDelivery/HostActivation.h"
-#include "TextDelivery/PasteService.h"
-#include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Retry/PasteFailureCause.h"
 #include "Voice/Retry/RetryError.h"
 #include "Networking/FailureText.h"
@@ -66,48 +62,32 @@ QCoro::Task<> RetryService::retryPolish(DebugEvent::PolishRetry action)
 QCoro::Task<> RetryService::retryPaste(QString text, QString host, PostAction postAction)
 {
     QPointer<RetryService> self(this);
-    // One window for the activation, the paste and its key: never another of the same application.
-    const TargetWindow window = host.isEmpty() ? TargetWindow() : m_peers.hostActivation.windowOf(host);
-    if (!host.isEmpty()) {
-        QCoro::Task<bool> activation = m_peers.hostActivation.activateAndVerify(window);
-        const bool activated = co_await std::move(activation);
-        if (!self)
-            co_return;
-        if (!activated) {
-            m_eventLog.log(EventKind::error, u"retry.paste failed: target app "_s + host + u" not foreground"_s, host,
-                           RetryPayloads::pasteNotForeground(text, host, postAction));
-            throw RetryError::targetAppNotForeground(host);
-        }
+    // A retry began in no recorded window: it goes to the host's window the user was last in, and
+    // without a host, whatever has the focus takes it.
+    TextDeliveryRequest request;
+    request.text = text;
+    request.host = host;
+    request.source = NolvarClipboardService::Source::retry;
+    request.postAction = postAction;
+    request.stopAfter = [self](DeliveryStep) { return !self; };
+    QCoro::Task<TextDeliveryOutcome> delivering = m_peers.road.deliver(std::move(request));
+    const TextDeliveryOutcome outcome = co_await std::move(delivering);
+    if (!self || outcome.abandoned || outcome.stoppedAfter)
+        co_return;
+    if (!outcome.hostInFront) {
+        m_eventLog.log(EventKind::error, u"retry.paste failed: target app "_s + host + u" not foreground"_s, host,
+                       RetryPayloads::pasteNotForeground(text, host, postAction));
+        throw RetryError::targetAppNotForeground(host);
     }
 
-    // No host: whatever has focus takes the text.
-    const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
-    QCoro::Task<PasteDeliveryResult> pasting =
-        m_peers.paste.pasteIntoFocusedField(text, target, NolvarClipboardService::Source::retry, window);
-    const PasteDeliveryResult result = co_await std::move(pasting);
-    if (!self)
-        co_return;
-    const bool delivered = result.shouldTreatAsDelivered();
-
+    const PasteDeliveryResult &result = *outcome.paste;
+    const bool delivered = outcome.pasted();
     QVariantMap payload{{u"retried"_s, true},
                         {u"pasted"_s, delivered},
-                        {u"auto_enter_attempted"_s, false},
+                        {u"auto_enter_attempted"_s, outcome.postActionAttempted},
                         {u"post_action"_s, postActionRawValue(postAction)},
-                        {u"post_action_sent"_s, false},
-                        {u"post_action_delay_ms"_s, qint64(0)}};
-    if (delivered && postAction != PostAction::none) {
-        const qint64 delayMs = m_peers.postActions.postActionDelayMs(host);
-        const bool waited = co_await GuardedSleep(m_clock, delayMs, *this);
-        if (!waited)
-            co_return;
-        QCoro::Task<bool> sending = m_peers.paste.postAction(postAction, host, window);
-        const bool sent = co_await std::move(sending);
-        if (!self)
-            co_return;
-        payload.insert(u"auto_enter_attempted"_s, true);
-        payload.insert(u"post_action_sent"_s, sent);
-        payload.insert(u"post_action_delay_ms"_s, delayMs);
-    }
+                        {u"post_action_sent"_s, outcome.postActionSent},
+                        {u"post_action_delay_ms"_s, outcome.postActionAttempted ? outcome.postActionDelayMs : 0}};
     const QVariantMap diagnostics = result.diagnosticPayload();
     for (auto it = diagnostics.cbegin(); it != diagnostics.cend(); ++it)
         payload.insert(it.key(), it.value());

@@ -2,7 +2,6 @@
 
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Apps/Services/VoiceProfileLoader.h"
-#include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/GraphemeText.h"
@@ -21,10 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-RetryService::RetryService(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent)
+RetryService::RetryService(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent)
     : QObject(parent)
     , m_peers(std::move(peers))
-    , m_clock(clock)
     , m_eventLog(eventLog)
     , m_faultReporter(faultReporter)
 {

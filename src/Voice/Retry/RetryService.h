@@ -19,14 +19,11 @@
 
 class AIService;
 class CachedUtteranceForceSender;
-class Clock;
 class DictationPhaseOwner;
 class DictationTextPreprocessor;
 class EventLog;
 class FaultReporter;
-class HostActivation;
-class PasteService;
-class PostActionResolver;
+class TextDeliveryRoad;
 class VoiceProfileLoader;
 
 class RetryService final : public QObject
@@ -39,9 +36,8 @@ public:
 
     struct Peers {
         AIService &ai;
-        PasteService &paste;
-        HostActivation &hostActivation;
-        PostActionResolver &postActions;
+        // Into the host: the activation, the paste and the key after it.
+        TextDeliveryRoad &road;
         // The road a freshly transcribed text takes to the user, as a dictation's would: the
         // intensity and tone the host's settings ask for, never failing.
         std::function<QCoro::Task<EffectivePolishSettings>(QString host)> resolvePolish;
@@ -54,7 +50,7 @@ public:
         std::function<CachedUtteranceForceSender *()> coordinatorProvider;
     };
 
-    RetryService(Peers peers, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
+    RetryService(Peers peers, EventLog &eventLog, FaultReporter &faultReporter, QObject *parent = nullptr);
 
     // Whether the row offers a retry this service can run now.
     [[nodiscard]] bool canRetry(const DebugEvent &event) const;
@@ -78,7 +74,6 @@ private:
     void retryBypassSpeakerGate(const DebugEvent::BypassSpeakerGateRetry &action);
 
     Peers m_peers;
-    Clock &m_clock;
     EventLog &m_eventLog;
     FaultReporter &m_faultReporter;
 };

@@ -36,7 +36,9 @@ struct MenuRig {
                                  return configuration;
                              },
                              false, false, clock, log};
-    LocalizationController localization{settings, {QStringLiteral("en-US")}, BuildTree::path(NOLVAR_MENU_TRANSLATIONS)};
+    // The folder the catalogues are loaded from; a rig may be given another.
+    QString translations = BuildTree::path(NOLVAR_MENU_TRANSLATIONS);
+    LocalizationController localization{settings, {QStringLiteral("en-US")}, translations};
     ScriptedPipelinePeers signIn;
     ServiceHealthCoordinator health{clock};
     FakeManagedService ambientListener{QStringLiteral("ambient_listener")};
@@ -52,4 +54,9 @@ struct MenuRig {
                      log};
 
     MenuRig() { health.registerService(ambientListener); }
+    explicit MenuRig(const QString &translationsFolder)
+        : translations(translationsFolder)
+    {
+        health.registerService(ambientListener);
+    }
 };

@@ -44,9 +44,10 @@ private Q_SLOTS:
         QCOMPARE(world.appState.route(), AppRoute::dictionary);
         QVERIFY(CompanionWorld::findItem(window->contentItem(), u"page:dictionary"_s));
 
-        // A language without a catalogue falls back to the English texts.
-        world.localization.selectLanguage(u"ko"_s);
+        // And back: English again, in the same window.
+        world.localization.selectLanguage(u"en"_s);
         QTRY_COMPARE(label()->property("text").toString(), u"Dictionary"_s);
+        QCOMPARE(companion.window(), window);
     }
 
     void closingLetsGoOfTheEngine()

@@ -1,6 +1,7 @@
 // The updater service over a scripted updater: what the configuration resolves to, when the
 // updater starts and checks, how each report moves the status, and the texts it shows.
 #include "App/Update/AppUpdateService.h"
+#include "support/EnglishCatalogue.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedSoftwareUpdater.h"
@@ -60,6 +61,9 @@ AppcastItem item(const QString &version, const QString &display)
 class TestAppUpdateService : public QObject
 {
     Q_OBJECT
+
+    // The counts' singular forms, as the application loads them.
+    EnglishCatalogue m_english;
 
 private Q_SLOTS:
     void feedResolution_data()
@@ -124,6 +128,12 @@ private Q_SLOTS:
                                              << u"The Nolvar updater checks for updates about every 1 day."_s;
         QTest::newRow("neither") << QVariant(u""_s) << QVariant() << QVariant(u"3600"_s) << u"Unknown"_s
                                  << u"The Nolvar updater checks for updates about every 6 hours."_s;
+        QTest::newRow("two days") << QVariant(u"1.4"_s) << QVariant(u"212"_s) << QVariant(172800.0) << u"1.4 (212)"_s
+                                  << u"The Nolvar updater checks for updates about every 2 days."_s;
+        QTest::newRow("one hour") << QVariant(u"1.4"_s) << QVariant(u"212"_s) << QVariant(3600.0) << u"1.4 (212)"_s
+                                  << u"The Nolvar updater checks for updates about every 1 hour."_s;
+        QTest::newRow("one minute") << QVariant(u"1.4"_s) << QVariant(u"212"_s) << QVariant(60.0) << u"1.4 (212)"_s
+                                    << u"The Nolvar updater checks for updates about every 1 minute."_s;
         // The deployment's "inf" reads as a number; it must not spell a count out of an infinity.
         QTest::newRow("infinite interval") << QVariant(u"1.4"_s) << QVariant(u"212"_s) << QVariant(qInf()) << u"1.4 (212)"_s
                                            << u"The Nolvar updater checks for updates about every 6 hours."_s;

@@ -83,9 +83,9 @@ struct ContinuousWorld : RoutingWorld {
         processing.queue(index, transcript);
         settle();
     }
-    void drop(qsizetype index)
+    void drop(qsizetype index, const UtteranceReport &report = {})
     {
-        processing.drop(index);
+        processing.drop(index, report);
         settle();
     }
 

@@ -27,11 +27,11 @@ struct FlushDeliveryWorld : RetryWorld {
                                      [this](QString host, std::optional<QString> name) {
                                          return polish.resolve(std::move(host), std::move(name));
                                      },
-                                     perApp, focused, spoken, preprocessor, profile, paste, hostActivation,
-                                     postActions, workspace, records, appContext, autoLearn, appState, history,
+                                     perApp, focused, spoken, preprocessor, profile, road, paste, postActions,
+                                     workspace, records, appContext, autoLearn, appState, history,
                                      [this] { return accessibilityNow; },
                                      [this](const QList<SnippetHit> &hits) { snippetUse.append(hits); }},
-            clock, eventLog, faultReporter);
+            eventLog, faultReporter);
         return true;
     }
 

@@ -27,20 +27,24 @@
 struct UtteranceProcessingWorld : ContinuousWorld {
     using Reply = LoopbackBackend::Reply;
 
-    // Records what the processing reports, for a processing run without a coordinator.
-    struct Reports final : UtteranceProcessingReports {
+    using Drop = UtteranceReport::Drop;
+    // What the processing reported, gathered over the runs without a coordinator.
+    struct Reports {
         QList<Drop> drops;
         QString reason;
         std::optional<ContinuousPipelineError> error;
         std::optional<std::pair<double, bool>> lastVoice;
-        void countDrop(Drop drop) override { drops.append(drop); }
-        void setLastDropReason(const QString &text) override { reason = text; }
-        [[nodiscard]] QString lastDropReason() const override { return reason; }
-        void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail) override
+        void record(const UtteranceReport &report)
         {
-            error = ContinuousPipelineError{title, detail, {}, kind};
+            if (report.drop)
+                drops.append(*report.drop);
+            if (report.status)
+                reason = *report.status;
+            if (report.error)
+                error = report.error;
+            if (report.voice)
+                lastVoice = std::pair{report.voice->confidence, report.voice->passed};
         }
-        void setLastVoice(double confidence, bool passed) override { lastVoice = std::pair{confidence, passed}; }
     };
 
     TemporaryStore store;
@@ -65,17 +69,9 @@ struct UtteranceProcessingWorld : ContinuousWorld {
     QList<Reply> transcribeReplies;
     int transcribeRequests = 0;
 
-    UtteranceProcessingWorld()
-    {
-        gain.level = std::nullopt;
-        live.attach(&reports);
-    }
+    UtteranceProcessingWorld() { gain.level = std::nullopt; }
     // The coordinator goes first: it lets go of the processing it was built on.
-    ~UtteranceProcessingWorld()
-    {
-        coordinator.reset();
-        live.attach(nullptr);
-    }
+    ~UtteranceProcessingWorld() { coordinator.reset(); }
     UtteranceProcessingWorld(const UtteranceProcessingWorld &) = delete;
     UtteranceProcessingWorld &operator=(const UtteranceProcessingWorld &) = delete;
 
@@ -98,7 +94,6 @@ struct UtteranceProcessingWorld : ContinuousWorld {
     // The coordinator built on the real processing, engaged for the editor.
     LiveContinuousDictationCoordinator &engagedLive()
     {
-        live.attach(nullptr);
         coordinator = std::make_unique<LiveContinuousDictationCoordinator>(
             LiveContinuousDictationCoordinator::Peers{appState, ambient, ambient, *focused, resolver, perApp, verifier,
                                                       trust, secondary, output, history, audio.queries, live, router,
@@ -158,9 +153,20 @@ struct UtteranceProcessingWorld : ContinuousWorld {
     std::optional<PendingUtterance> process(KeptUtterance kept,
                                             std::shared_ptr<ProcessingTicket> ticket = std::make_shared<ProcessingTicket>())
     {
-        auto probe = TaskProbe<std::optional<PendingUtterance>>::start(live.process(std::move(kept), ticket));
+        auto probe = TaskProbe<ProcessedUtterance>::start(live.process(std::move(kept), ticket));
         pump([&] { return probe->finished(); });
-        return probe->value() ? *probe->value() : std::nullopt;
+        if (!probe->value())
+            return std::nullopt;
+        reports.record(probe->value()->report);
+        return probe->value()->utterance;
+    }
+    // Screens one utterance as it ends; true when it was dropped.
+    bool rejectEarly(const KeptUtterance &kept)
+    {
+        const std::optional<UtteranceReport> dropped = live.rejectEarly(kept);
+        if (dropped)
+            reports.record(*dropped);
+        return dropped.has_value();
     }
 
     void pump(const std::function<bool()> &done)

@@ -126,6 +126,54 @@ private Q_SLOTS:
         QCOMPARE(c.inflightTaskCount(), 0);
     }
 
+    // What the processing answers about a dropped utterance is what the coordinator shows: its
+    // counter, its status line, its failure (stamped when shown) and the owner-voice reading.
+    void aDroppedUtterancesReportIsPublished_data()
+    {
+        QTest::addColumn<bool>("atTheEndOfTheCapture");
+        QTest::addColumn<int>("drop");
+        QTest::newRow("screened as the capture ends") << true << int(UtteranceReport::Drop::notOwner);
+        QTest::newRow("dropped by the processing") << false << int(UtteranceReport::Drop::transcribeFail);
+    }
+    void aDroppedUtterancesReportIsPublished()
+    {
+        QFETCH(bool, atTheEndOfTheCapture);
+        QFETCH(int, drop);
+        UtteranceReport report;
+        report.drop = UtteranceReport::Drop(drop);
+        report.status = u"dropped for a reason"_s;
+        report.error = ContinuousPipelineError{u"Title"_s, u"Detail"_s, {}, ContinuousPipelineError::Kind::generic};
+        report.voice = UtteranceReport::Voice{0.42, false};
+        ContinuousWorld world;
+        LiveContinuousDictationCoordinator &c = world.engaged();
+        if (atTheEndOfTheCapture)
+            world.processing.earlyDrop = report;
+
+        const QString path = world.speak(2000);
+        if (!atTheEndOfTheCapture) {
+            QCOMPARE(world.processing.calls.size(), 1);
+            QCOMPARE(c.lastDropReason(), QString());
+            world.drop(0, report);
+        } else {
+            QVERIFY(world.processing.calls.isEmpty());
+        }
+
+        const auto &counters = c.counters();
+        QCOMPARE(counters.droppedNotOwner + counters.droppedTranscribeFail + counters.droppedEmpty
+                     + counters.droppedNotEnrolled,
+                 1);
+        QCOMPARE(atTheEndOfTheCapture ? counters.droppedNotOwner : counters.droppedTranscribeFail, 1);
+        QCOMPARE(c.lastDropReason(), u"dropped for a reason"_s);
+        QVERIFY(c.lastError());
+        QCOMPARE(c.lastError()->title, u"Title"_s);
+        QCOMPARE(c.lastError()->occurredAt, world.clock.now());
+        QCOMPARE(qRound(c.lastVoiceConfidence() * 100), 42);
+        QVERIFY(!c.lastVoicePassed());
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(c.inflightTaskCount(), 0);
+        QVERIFY(c.pendingUtterances().isEmpty());
+    }
+
     void voicedGate()
     {
         ContinuousWorld world;

@@ -11,7 +11,7 @@
 #include <limits>
 
 using Kind = SyntheticSpeechScreen::Kind;
-using Drop = UtteranceProcessingReports::Drop;
+using Drop = UtteranceReport::Drop;
 
 class TestUtteranceProcessing : public QObject
 {
@@ -177,7 +177,7 @@ private Q_SLOTS:
         UtteranceProcessingWorld world;
         KeptUtterance kept = world.utterance(2.0);
         world.classifier.addTick(kept.captureStartedAt.addMSecs(500), 0.3f, 0.8f, 0.0f);
-        QVERIFY(world.live.rejectEarly(kept));
+        QVERIFY(world.rejectEarly(kept));
         QCOMPARE(world.reports.drops, QList<Drop>{Drop::notOwner});
         QCOMPARE(world.reports.reason, QStringLiteral("synthesized speech / TTS detected (early)"));
         QCOMPARE(world.trust.snapshot(world.clock.now()).lastRejectReason,
@@ -191,12 +191,12 @@ private Q_SLOTS:
         UtteranceProcessingWorld other;
         KeptUtterance early = other.utterance(2.0);
         other.classifier.addTick(early.captureStartedAt.addMSecs(-500), 0.0f, 0.9f, 0.0f);
-        QVERIFY(!other.live.rejectEarly(early));
+        QVERIFY(!other.rejectEarly(early));
         KeptUtterance resend = other.utterance(2.0);
         other.classifier.addTick(resend.captureStartedAt.addMSecs(500), 0.0f, 0.9f, 0.0f);
         resend.bypassSpeakerGate = true;
         resend.captureStartedAt = QDateTime();
-        QVERIFY(!other.live.rejectEarly(resend));
+        QVERIFY(!other.rejectEarly(resend));
     }
 
     void exitsBeforeAnythingIsSent_data()

@@ -10,6 +10,7 @@
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Continuous/LiveFlushDelivery.h"
@@ -40,6 +41,7 @@ class TestX11ContinuousDelivery : public QObject, X11DeliveryStack
     AppState m_appState;
     std::unique_ptr<HostActivation> m_activation;
     std::unique_ptr<PostActionResolver> m_postActions;
+    std::unique_ptr<TextDeliveryRoad> m_road;
     std::unique_ptr<PerAppSettingsService> m_perApp;
     std::unique_ptr<FocusedAppService> m_focused;
     std::unique_ptr<SpokenLanguagesService> m_spoken;
@@ -110,6 +112,7 @@ private Q_SLOTS:
         Clock &clock = Clock::system();
         m_activation = std::make_unique<HostActivation>(*m_workspace, clock);
         m_postActions = std::make_unique<PostActionResolver>(*m_settings, PerAppPostActionSource::unconfigured());
+        m_road = std::make_unique<TextDeliveryRoad>(*m_activation, *m_paste, *m_postActions, clock);
         m_perApp = std::make_unique<PerAppSettingsService>(*m_settings, m_eventLog);
         m_focused = std::make_unique<FocusedAppService>(*m_workspace, QString::fromLatin1(AppIdentity::bundleIdentifier),
                                                         m_eventLog, m_faults);
@@ -127,11 +130,10 @@ private Q_SLOTS:
                                      [this](QString host, std::optional<QString> name) {
                                          return m_polish.resolve(std::move(host), std::move(name));
                                      },
-                                     *m_perApp, *m_focused, *m_spoken, *m_preprocessor, *m_profile, *m_paste,
-                                     *m_activation, *m_postActions, *m_workspace, *m_records, *m_contexts,
-                                     *m_autoLearn, m_appState, *m_history, [] { return true; },
-                                     [](const QList<SnippetHit> &) {}},
-            clock, m_eventLog, m_faults);
+                                     *m_perApp, *m_focused, *m_spoken, *m_preprocessor, *m_profile, *m_road, *m_paste,
+                                     *m_postActions, *m_workspace, *m_records, *m_contexts, *m_autoLearn, m_appState,
+                                     *m_history, [] { return true; }, [](const QList<SnippetHit> &) {}},
+            m_eventLog, m_faults);
     }
     void init() { m_eventLog.clear(); }
 

@@ -14,6 +14,7 @@
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
@@ -27,16 +28,18 @@ struct DeliveryWorld : DeliveryFixture {
     AppState appState;
     HostActivation hostActivation{workspace, clock};
     PostActionResolver postActions{settings, PerAppPostActionSource::unconfigured()};
+    TextDeliveryRoad road{hostActivation, paste, postActions, clock};
     AppContextService appContext{store.container(), clock};
     DictionaryAutoLearnService autoLearn{store.container(), clock};
     DictationRecordWriter records{store.container(), clock, eventLog, faultReporter, UserCalendar(QTimeZone::utc())};
     RecordingAnalyticsSink analytics;
     bool accessibilityNow = true;
     PromptTemplateAttributionStore templates{settings};
-    DictationDeliveryService delivery{
-        DictationDeliveryService::Peers{paste, hostActivation, postActions, workspace, appContext, autoLearn, records,
-                                        analytics, [this] { return accessibilityNow; }, &store.container(), &templates},
-        settings, clock, eventLog, faultReporter};
+    DictationDeliveryService delivery{DictationDeliveryService::Peers{road, paste, hostActivation, postActions,
+                                                                      workspace, appContext, autoLearn, records,
+                                                                      analytics, [this] { return accessibilityNow; },
+                                                                      &store.container(), &templates},
+                                      settings, clock, eventLog, faultReporter};
     ScriptedDeliverySession session;
 
     DeliveryWorld()

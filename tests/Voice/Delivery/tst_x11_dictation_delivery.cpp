@@ -7,6 +7,7 @@
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "support/BuildTree.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/ScriptedDeliverySession.h"
@@ -31,6 +32,7 @@ class TestX11DictationDelivery : public QObject, X11DeliveryStack
     ScriptedDeliverySession m_session;
     std::unique_ptr<HostActivation> m_activation;
     std::unique_ptr<PostActionResolver> m_postActions;
+    std::unique_ptr<TextDeliveryRoad> m_road;
     std::unique_ptr<AppContextService> m_appContext;
     std::unique_ptr<DictionaryAutoLearnService> m_autoLearn;
     std::unique_ptr<DictationRecordWriter> m_records;
@@ -64,11 +66,12 @@ private Q_SLOTS:
         m_settings->set(DeliverySettings::keyDwellMs, qint64(120));
         m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system());
         m_postActions = std::make_unique<PostActionResolver>(*m_settings, PerAppPostActionSource::unconfigured());
+        m_road = std::make_unique<TextDeliveryRoad>(*m_activation, *m_paste, *m_postActions, Clock::system());
         m_appContext = std::make_unique<AppContextService>(m_store.container(), Clock::system());
         m_autoLearn = std::make_unique<DictionaryAutoLearnService>(m_store.container(), Clock::system());
         m_records = std::make_unique<DictationRecordWriter>(m_store.container(), Clock::system(), m_eventLog, m_faults);
         m_delivery = std::make_unique<DictationDeliveryService>(
-            DictationDeliveryService::Peers{*m_paste, *m_activation, *m_postActions, *m_workspace,
+            DictationDeliveryService::Peers{*m_road, *m_paste, *m_activation, *m_postActions, *m_workspace,
                                             *m_appContext, *m_autoLearn, *m_records, m_analytics, [] { return true; }},
             *m_settings, Clock::system(), m_eventLog, m_faults);
         m_session.showOn(m_appState, *m_settings, m_eventLog);

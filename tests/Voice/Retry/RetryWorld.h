@@ -69,11 +69,11 @@ struct RetryWorld : DeliveryWorld {
                             QStringLiteral("Polished: ") + input.value(QStringLiteral("inputText")).toString()}});
         });
         retry = std::make_unique<RetryService>(
-            RetryService::Peers{*ai.service, paste, hostActivation, postActions,
-                                [this](QString host) { return polish.resolve(std::move(host), std::nullopt); },
-                                preprocessor, profile, delivery, session,
-                                [this]() -> CachedUtteranceForceSender * { return handsFreeRoad ? &forceSender : nullptr; }},
-            clock, eventLog, faultReporter);
+            RetryService::Peers{
+                *ai.service, road, [this](QString host) { return polish.resolve(std::move(host), std::nullopt); },
+                preprocessor, profile, delivery, session,
+                [this]() -> CachedUtteranceForceSender * { return handsFreeRoad ? &forceSender : nullptr; }},
+            eventLog, faultReporter);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Retry/RetryError.h"
 #include "Voice/Retry/RetryService.h"
 #include "Voice/Text/DictationTextPreprocessor.h"
@@ -35,6 +36,7 @@ class TestX11Retry : public QObject, X11DeliveryStack
     ScriptedPolishResolution m_polish;
     std::unique_ptr<HostActivation> m_activation;
     std::unique_ptr<PostActionResolver> m_postActions;
+    std::unique_ptr<TextDeliveryRoad> m_road;
     std::unique_ptr<SnippetMatcher> m_snippets;
     std::unique_ptr<DictionaryPolishBuilder> m_dictionary;
     std::unique_ptr<RegexReplacementApplier> m_regex;
@@ -79,6 +81,7 @@ private Q_SLOTS:
         ModelContainer &container = m_store.container();
         m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system());
         m_postActions = std::make_unique<PostActionResolver>(*m_settings, PerAppPostActionSource::unconfigured());
+        m_road = std::make_unique<TextDeliveryRoad>(*m_activation, *m_paste, *m_postActions, Clock::system());
         m_snippets = std::make_unique<SnippetMatcher>(container, SnippetVariableSources{}, Clock::system());
         m_dictionary = std::make_unique<DictionaryPolishBuilder>(container);
         m_regex = std::make_unique<RegexReplacementApplier>(container, Clock::system());
@@ -86,11 +89,10 @@ private Q_SLOTS:
         m_profile = std::make_unique<VoiceProfileLoader>(container, *m_settings, Clock::system());
         m_delivery = std::make_unique<RecordingDictationDelivery>();
         m_retry = std::make_unique<RetryService>(
-            RetryService::Peers{*m_ai.service, *m_paste, *m_activation, *m_postActions,
+            RetryService::Peers{*m_ai.service, *m_road,
                                 [this](QString host) { return m_polish.resolve(std::move(host), std::nullopt); },
-                                *m_preprocessor,
-                                *m_profile, *m_delivery, m_session, [] { return nullptr; }},
-            Clock::system(), m_eventLog, m_faults);
+                                *m_preprocessor, *m_profile, *m_delivery, m_session, [] { return nullptr; }},
+            m_eventLog, m_faults);
     }
     void init() { m_eventLog.clear(); }
 

@@ -8,6 +8,7 @@
 #include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/Panel/IslandLanguagePopup.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
@@ -15,10 +16,10 @@
 #include "Platform/RawInput/RawInputObserver.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/SyntheticKeyStamp.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
@@ -53,7 +54,7 @@ IslandActions &Container::islandActions()
         IslandStore &store = islandStore();
         PasteService &paste = pasteService();
         LastPasteReplacer &replacer = lastPasteReplacer();
-        HostActivation &activation = hostActivation();
+        TextDeliveryRoad &road = textDeliveryRoad();
         EffectivePolishResolver &resolver = effectivePolishResolver();
         VoiceProfileLoader &profile = voiceProfileLoader();
         PermissionWatcherService &permissions = permissionWatcherService();
@@ -109,15 +110,12 @@ IslandActions &Container::islandActions()
             ambient.performMicRebuildWithFallback(u"island_readiness_fix"_s,
                                                   AmbientListenerService::MicRebuildFallbackMode::manualRestart);
         };
-        effects.activateHost = [&activation](QString host) { return activation.activateAndVerify(std::move(host)); };
-        effects.paste = [&paste](QString text, QString host, NolvarClipboardService::Source source) {
-            return pasteDelivered(paste, std::move(text), std::move(host), source);
-        };
+        effects.deliver = [&road](TextDeliveryRequest request) { return road.deliver(std::move(request)); };
         effects.copy = [&paste](QString text, QString host, NolvarClipboardService::Source source) {
             paste.copyToClipboard(text, host, source);
         };
         effects.spokenLanguages = [&spoken] { return spoken.languages(); };
-        effects.pickLanguage = &IslandLanguageMenu::present;
+        effects.pickLanguage = &IslandLanguagePopup::present;
         effects.openSoundSettings = &LinuxSettingsLauncher::openSoundSettings;
         auto actions = std::make_unique<IslandActions>(
             IslandActions::Peers{store, appState(), focusedAppService(), perAppSettingsService(),

@@ -40,8 +40,8 @@ ContinuousDictationCoordinator &Container::continuousDictationCoordinator()
                 spokenLanguagesService(),
                 dictationTextPreprocessor(),
                 voiceProfileLoader(),
+                textDeliveryRoad(),
                 pasteService(),
-                hostActivation(),
                 postActionResolver(),
                 workspace(),
                 dictationRecordWriter(),
@@ -53,7 +53,7 @@ ContinuousDictationCoordinator &Container::continuousDictationCoordinator()
                 // Asked at its use: the dictation session is not built for the always-on road.
                 [this](const QList<SnippetHit> &hits) { dictationDelivery().recordSnippetUse(hits); },
             };
-            return std::make_unique<LiveFlushDelivery>(std::move(peers), clock(), eventLog(), faultReporter());
+            return std::make_unique<LiveFlushDelivery>(std::move(peers), eventLog(), faultReporter());
         });
         LiveContinuousDictationCoordinator::Peers peers{
             appState(),

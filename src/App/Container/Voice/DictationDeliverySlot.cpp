@@ -1,6 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Health/PermissionWatcherService.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Delivery/DictationDeliveryService.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
 #include "Voice/Templates/PromptTemplateAttributionStore.h"
@@ -9,7 +10,8 @@ DictationDelivery &Container::dictationDelivery()
 {
     return m_slots.slot<DictationDeliveryService>("dictationDelivery", [this] {
         PermissionWatcherService *permissions = &permissionWatcherService();
-        DictationDeliveryService::Peers peers{pasteService(),
+        DictationDeliveryService::Peers peers{textDeliveryRoad(),
+                                              pasteService(),
                                               hostActivation(),
                                               postActionResolver(),
                                               workspace(),

@@ -10,9 +10,7 @@ RetryService &Container::retryService()
     return m_slots.slot<RetryService>("retryService", [this] {
         EffectivePolishResolver *resolver = &effectivePolishResolver();
         RetryService::Peers peers{aiService(),
-                                  pasteService(),
-                                  hostActivation(),
-                                  postActionResolver(),
+                                  textDeliveryRoad(),
                                   [resolver](QString host) { return resolver->resolve(std::move(host), std::nullopt); },
                                   dictationTextPreprocessor(),
                                   voiceProfileLoader(),
@@ -22,6 +20,6 @@ RetryService &Container::retryService()
                                       return static_cast<LiveContinuousDictationCoordinator *>(
                                           &continuousDictationCoordinator());
                                   }};
-        return std::make_unique<RetryService>(std::move(peers), clock(), eventLog(), faultReporter());
+        return std::make_unique<RetryService>(std::move(peers), eventLog(), faultReporter());
     });
 }

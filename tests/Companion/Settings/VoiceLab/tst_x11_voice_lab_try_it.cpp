@@ -13,6 +13,7 @@
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PerAppPostActionSource.h"
 #include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 #include "Voice/Context/DictionaryAutoLearnService.h"
 #include "Voice/Delivery/DictationDeliveryService.h"
 #include "Voice/Delivery/DictationRecordWriter.h"
@@ -50,14 +51,15 @@ private Q_SLOTS:
         QVERIFY(store.isOpen());
         HostActivation activation(*m_workspace, Clock::system());
         PostActionResolver postActions(*m_settings, PerAppPostActionSource::unconfigured());
+        TextDeliveryRoad road(activation, *m_paste, postActions, Clock::system());
         AppContextService appContext(store.container(), Clock::system());
         DictionaryAutoLearnService autoLearn(store.container(), Clock::system());
         DictationRecordWriter records(store.container(), Clock::system(), m_eventLog, m_faults);
         RecordingAnalyticsSink analytics;
-        DictationDeliveryService delivery(
-            DictationDeliveryService::Peers{*m_paste, activation, postActions, *m_workspace, appContext, autoLearn,
-                                            records, analytics, [] { return true; }},
-            *m_settings, Clock::system(), m_eventLog, m_faults);
+        DictationDeliveryService delivery(DictationDeliveryService::Peers{road, *m_paste, activation, postActions,
+                                                                          *m_workspace, appContext, autoLearn, records,
+                                                                          analytics, [] { return true; }},
+                                          *m_settings, Clock::system(), m_eventLog, m_faults);
         PipelineFixture f;
         QVERIFY(f.start(nullptr, &delivery));
 

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AppSettingsEditorModel</name>
+    <message numerus="yes">
+        <source>%n samples saved.</source>
+        <translation>
+            <numerusform>%n sample saved.</numerusform>
+            <numerusform>%n samples saved.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RightRailModel</name>
+    <message numerus="yes">
+        <source>days</source>
+        <comment>unit after a count of days</comment>
+        <translation>
+            <numerusform>day</numerusform>
+            <numerusform>days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SnippetEditorSheet</name>
+    <message numerus="yes">
+        <source>Fire in %n apps</source>
+        <translation>
+            <numerusform>Fire in %n app</numerusform>
+            <numerusform>Fire in %n apps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTexts</name>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

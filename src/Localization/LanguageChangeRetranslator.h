@@ -1,0 +1,25 @@
+// Keeps one QML engine's texts in the interface language: every language change of the application
+// (a catalogue installed or removed) re-evaluates the engine's qsTr bindings at once.
+#pragma once
+
+#include <QObject>
+
+class QQmlEngine;
+
+class LanguageChangeRetranslator final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Follows the application's language changes for as long as `engine` lives; the retranslator
+    // is the engine's child.
+    static void attach(QQmlEngine &engine);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit LanguageChangeRetranslator(QQmlEngine &engine);
+
+    QQmlEngine &m_engine;
+};

@@ -1,0 +1,76 @@
+#include "TextDelivery/TextDeliveryRoad.h"
+
+#include "Core/GuardedSleep.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PasteService.h"
+#include "TextDelivery/PostActionResolver.h"
+
+#include <QPointer>
+
+TextDeliveryRoad::TextDeliveryRoad(HostActivation &hostActivation, PasteService &paste,
+                                   const PostActionResolver &postActions, Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_hostActivation(hostActivation)
+    , m_paste(paste)
+    , m_postActions(postActions)
+    , m_clock(clock)
+{
+}
+
+QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest request)
+{
+    QPointer<TextDeliveryRoad> self(this);
+    TextDeliveryOutcome outcome;
+    const QString host = request.host;
+    const auto stopsAfter = [&request, &outcome](DeliveryStep step) {
+        if (!request.stopAfter || !request.stopAfter(step))
+            return false;
+        outcome.stoppedAfter = step;
+        return true;
+    };
+    const auto abandoned = [&outcome] {
+        outcome.abandoned = true;
+        return outcome;
+    };
+
+    outcome.postAction = request.postAction.value_or(m_postActions.resolve(host, true, true).action);
+    // One window for the activation, the paste and its key: never another of the same application.
+    if (!host.isEmpty())
+        outcome.window = request.window.isKnown() ? request.window : m_hostActivation.windowOf(host);
+    outcome.hostInFront = true;
+    if (!host.isEmpty()) {
+        QCoro::Task<bool> activation = m_hostActivation.activateAndVerify(outcome.window);
+        outcome.hostInFront = co_await std::move(activation);
+        if (!self)
+            co_return abandoned();
+        if (stopsAfter(DeliveryStep::activation))
+            co_return outcome;
+    }
+    if (outcome.hostInFront) {
+        // No host: whatever has the focus takes the text.
+        const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
+        QCoro::Task<PasteDeliveryResult> pasting = m_paste.pasteIntoFocusedField(request.text, target, request.source,
+                                                                                 outcome.window);
+        PasteDeliveryResult result = co_await std::move(pasting);
+        if (!self)
+            co_return abandoned();
+        outcome.paste = std::move(result);
+    }
+    if (stopsAfter(DeliveryStep::paste) || !outcome.pasted() || outcome.postAction == PostAction::none)
+        co_return outcome;
+
+    outcome.postActionDelayMs = m_postActions.postActionDelayMs(host);
+    if (!co_await GuardedSleep(m_clock, outcome.postActionDelayMs, *this))
+        co_return abandoned();
+    if (stopsAfter(DeliveryStep::postActionDelay))
+        co_return outcome;
+    outcome.postActionAttempted = true;
+    // The paste service sends nothing when the host lost the front or a secure field came up.
+    QCoro::Task<bool> sending = m_paste.postAction(outcome.postAction, host, outcome.window);
+    const bool sent = co_await std::move(sending);
+    if (!self)
+        co_return abandoned();
+    outcome.postActionSent = sent;
+    stopsAfter(DeliveryStep::postAction);
+    co_return outcome;
+}

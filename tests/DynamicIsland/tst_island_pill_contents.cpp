@@ -1,0 +1,354 @@
+// The pill's contents in the island's panel (offscreen, on the world's manual clock): the hovered
+// pill's mode chips say what each mode does, light up the chosen one and grow under the pointer;
+// the speak chip is a narrow capsule that glows brighter under the pointer; the notices show their
+// symbols and the paste-failed notice the shortcut's key caps as a Linux keyboard shows them; the
+// thinking dots pulse once a second, each 0.2 s behind the one before, only while they show.
+#include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "DynamicIsland/IslandWorld.h"
+#include "DynamicIsland/Panel/IslandPanel.h"
+#include "DynamicIsland/Panel/IslandViewModel.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <cmath>
+
+#include "support/QuickItemSearch.h"
+#include "support/qml/DesignSystem.h"
+#include "support/qml/DynamicIsland.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct PillWorld {
+    IslandWorld island;
+    std::unique_ptr<IslandViewModel> model;
+    std::unique_ptr<IslandPanel> panel;
+
+    PillWorld()
+    {
+        // Hover delays and the dots' frames run on the world's clock.
+        ServiceSlot<Clock>::set(&island.clock);
+        island.build();
+        island.bringToFront(u"org.example.Chat"_s, u"Chat"_s);
+        model = std::make_unique<IslandViewModel>(*island.store, [] { return u"Ctrl+Space"_s; });
+        panel = std::make_unique<IslandPanel>(*model, island.clock, false);
+        panel->show();
+    }
+    ~PillWorld()
+    {
+        panel.reset();
+        ServiceSlot<Clock>::set(nullptr);
+    }
+
+    [[nodiscard]] QQuickItem *root() const { return panel->window()->rootObject(); }
+    [[nodiscard]] QQuickItem *find(const QString &name) const { return findQuickItem(root(), name); }
+    void hover()
+    {
+        island.store->hoverEnter();
+        island.advance(IslandStore::hoverEnterMs);
+        island.settle();
+    }
+    // A dictation's result, pasted into its field or left on the clipboard.
+    void showResult(AppState::DeliveryStatus status, const QString &polished)
+    {
+        island.appState.setLastDeliveryStatus(status);
+        island.setPhase(DictationPhase::result(u"raw"_s, polished));
+    }
+    // The pointer over the middle of `item`, the clock past the tooltip's wait.
+    void pointAt(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(panel->window(), centre.toPoint());
+        island.advance(500);
+        QCoreApplication::processEvents();
+    }
+    [[nodiscard]] bool pillSettled() const
+    {
+        QQuickItem *pill = find(u"morphingPill"_s);
+        return pill && QTest::qWaitFor([&] { return qAbs(pill->width() - model->pillWidth()) < 0.5; }, 5000);
+    }
+};
+
+// Where `item` stands in the window's scene.
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QList<QQuickItem *> named(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            found.append(child);
+        found += named(child, name);
+    }
+    return found;
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+double expectedDotOpacity(int index, double time)
+{
+    return 0.25 + 0.75 * (std::sin(2 * M_PI * (time - 0.2 * index)) + 1) / 2;
+}
+}
+
+class TestIslandPillContents : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { NolvarFonts::registerBundled(); }
+
+    void modeChipsSayWhatTheirModeDoes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("global") << u"global"_s << u"Use the global dictation mode"_s;
+        QTest::newRow("always on") << u"always_on"_s << u"Always listening in this app"_s;
+        QTest::newRow("wake word") << u"wake_word"_s << u"Wait for the wake word in this app"_s;
+        QTest::newRow("keyboard") << u"keyboard"_s << u"Mic off in this app — hotkey only"_s;
+    }
+    void modeChipsSayWhatTheirModeDoes()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, tooltip);
+        PillWorld world;
+        QVERIFY2(world.panel->isReady(), qPrintable(world.panel->errors()));
+        world.hover();
+        QCOMPARE(world.island.key(), u"hovered"_s);
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = world.find(u"chip:mode:"_s + id)));
+        QQuickItem *tip = findQuickItem(chip, u"chipTooltip"_s);
+        QVERIFY(tip);
+        QCOMPARE(tip->property("text").toString(), tooltip);
+        QVERIFY(world.pillSettled());
+        world.pointAt(chip);
+        QTRY_VERIFY(tip->property("shown").toBool());
+    }
+
+    // The chip of the mode in effect wears the brand gradient and keeps its size; the others are
+    // faint, outlined, and grow a little under the pointer.
+    void onlyAnUnselectedModeChipGrowsUnderThePointer()
+    {
+        PillWorld world;
+        world.hover();
+        QQuickItem *chosen = nullptr;
+        QQuickItem *other = nullptr;
+        QTRY_VERIFY((chosen = world.find(u"chip:mode:global"_s)) && (other = world.find(u"chip:mode:keyboard"_s)));
+        QVERIFY(chosen->property("selected").toBool());
+        QVERIFY(!other->property("selected").toBool());
+        QVERIFY(world.pillSettled());
+
+        world.pointAt(chosen);
+        QTRY_VERIFY(chosen->property("hovering").toBool());
+        QTest::qWait(200);
+        QCOMPARE(chosen->scale(), 1.0);
+        world.pointAt(other);
+        QTRY_VERIFY(other->property("hovering").toBool());
+        QTRY_COMPARE(other->scale(), 1.04);
+
+        const auto fills = [](QQuickItem *chip) {
+            QStringList kinds;
+            for (QQuickItem *child : chip->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (QByteArray(child->metaObject()->className()).startsWith("GradientFill"))
+                    kinds << u"gradient"_s;
+                else if (child->property("border").isValid())
+                    kinds << u"outline %1"_s.arg(
+                        child->property("border").value<QObject *>()->property("width").toDouble());
+            }
+            return kinds;
+        };
+        QCOMPARE(fills(chosen), QStringList{u"gradient"_s});
+        QCOMPARE(fills(other), QStringList{u"outline 0.5"_s});
+    }
+
+    void theSpeakChipIsNarrowAndGlowsUnderThePointer()
+    {
+        PillWorld world;
+        world.hover();
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = world.find(u"speakChip"_s)));
+        QCOMPARE(chip->width(), 28.0);
+        QCOMPARE(chip->height(), 24.0);
+        QVERIFY(world.pillSettled());
+        // The chip stands at the right end of the pill, inside it.
+        QVERIFY(sceneRect(world.find(u"morphingPill"_s)).contains(sceneRect(chip)));
+        QCOMPARE(chip->property("glowRadius").toDouble(), 12.0);
+        QCOMPARE(chip->property("glowOpacity").toDouble(), 0.45);
+        world.pointAt(chip);
+        QTRY_COMPARE(chip->property("glowRadius").toDouble(), 14.0);
+        QCOMPARE(chip->property("glowOpacity").toDouble(), 0.55);
+    }
+
+    void noticesShowTheirSymbol_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("paused") << u"paused"_s << u"headphones"_s << u"Paused"_s << true;
+        QTest::newRow("error") << u"error"_s << u"exclamationmark.triangle.fill"_s << u"Error"_s << false;
+        QTest::newRow("not recognized") << u"notRecognized"_s << u"mic.slash.fill"_s << u"Voice not recognized"_s
+                                        << false;
+    }
+    void noticesShowTheirSymbol()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, symbol);
+        QFETCH(QString, label);
+        QFETCH(bool, centred);
+        PillWorld world;
+        if (state == u"paused"_s)
+            world.island.appState.setDictationReadiness(DictationReadiness::unavailable(BlockReason::MicDenied));
+        else if (state == u"error"_s)
+            world.island.setPhase(DictationPhase::error(u"The backend did not answer in time"_s));
+        else
+            world.island.store->flashNotRecognized(u"Voice not recognized"_s);
+        world.island.settle();
+        QCOMPARE(world.island.key().section(u'.', 0, 0), state);
+        QList<QQuickItem *> icons;
+        QTRY_COMPARE((icons = named(world.root(), u"noticeSymbol"_s)).size(), 1);
+        QCOMPARE(icons.constFirst()->property("symbol").toString(), symbol);
+        QVERIFY(icons.constFirst()->property("known").toBool());
+        QCOMPARE(accessibleName(icons.constFirst()), label);
+        // Icon and text stand on one line inside the pill.
+        QVERIFY(world.pillSettled());
+        const QList<QQuickItem *> texts = named(world.root(), u"noticeText"_s);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.constFirst()->property("text").toString(), world.model->text());
+        const QRectF area = sceneRect(world.find(u"morphingPill"_s));
+        for (QQuickItem *item : {icons.constFirst(), texts.constFirst()})
+            QVERIFY(area.contains(sceneRect(item)));
+        // The pause stands together in the middle; the others start at the left.
+        const QRectF icon = sceneRect(icons.constFirst());
+        const QRectF text = sceneRect(texts.constFirst());
+        QVERIFY(text.left() > icon.right());
+        if (centred)
+            QVERIFY(qAbs((icon.left() - area.left()) - (area.right() - text.right())) < 2);
+        else
+            QCOMPARE(icon.left() - area.left(), 14.0);
+    }
+
+    // The shortcut that pastes the newest clipboard item, in key caps: Ctrl, Alt, V, never the
+    // other platform's glyphs; a screen reader hears the message and the shortcut once.
+    void aFailedPasteShowsTheShortcutsKeyCaps()
+    {
+        PillWorld world;
+        world.showResult(AppState::DeliveryStatus::clipboardOnly, u"See you at five."_s);
+        QCOMPARE(world.island.key(), u"pasteFailed"_s);
+        QQuickItem *keys = nullptr;
+        QTRY_VERIFY((keys = world.find(u"pasteShortcut"_s)));
+        QStringList caps;
+        for (QQuickItem *cap : keys->childItems()) {
+            if (cap->property("text").isValid())
+                caps << cap->property("text").toString();
+        }
+        QCOMPARE(caps, (QStringList{u"Ctrl"_s, u"Alt"_s, u"V"_s}));
+        QQuickItem *content = keys->parentItem();
+        QCOMPARE(accessibleName(content),
+                 u"Paste failed. Polished message: See you at five.. Press Ctrl+Alt+V to insert."_s);
+        QVERIFY(world.pillSettled());
+        QVERIFY(sceneRect(world.find(u"morphingPill"_s)).contains(sceneRect(keys)));
+    }
+
+    // Each dot follows 0.25 + 0.75 (sin 2π(t − 0.2 i) + 1) / 2 of the clock's time.
+    void thinkingDotsPulseOnceASecondOneAfterAnother()
+    {
+        PillWorld world;
+        world.island.setPhase(DictationPhase::processing());
+        QCOMPARE(world.island.key().section(u'.', 0, 0), u"thinking"_s);
+        QList<QQuickItem *> dots;
+        QTRY_COMPARE((dots = named(world.root(), u"thinkingDot"_s)).size(), 3);
+        for (QQuickItem *dot : dots)
+            QCOMPARE(dot->size(), QSizeF(6, 6));
+        QQuickItem *timeline = world.find(u"thinkingDots"_s);
+        QVERIFY(timeline);
+        for (int frame = 0; frame < 30; ++frame) {
+            const double before = timeline->property("time").toDouble();
+            world.island.advance(50);
+            const double time = timeline->property("time").toDouble();
+            QVERIFY2(time > before, "the dots stood still while thinking showed");
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(qAbs(dots.at(i)->opacity() - expectedDotOpacity(i, time)) < 1e-6);
+        }
+    }
+
+    // While the application is not active the dots hold their last frame, and go on from the
+    // present once it is again.
+    void thinkingDotsHoldStillWhilePaused()
+    {
+        PillWorld world;
+        world.island.setPhase(DictationPhase::processing());
+        QQuickItem *dots = nullptr;
+        QTRY_VERIFY((dots = world.find(u"thinkingDots"_s)));
+        world.island.advance(100);
+        world.island.store->applicationActiveChanged(false);
+        const double held = dots->property("time").toDouble();
+        world.island.advance(1000);
+        QCOMPARE(dots->property("time").toDouble(), held);
+        world.island.store->applicationActiveChanged(true);
+        world.island.advance(100);
+        QVERIFY(dots->property("time").toDouble() >= held + 1.0);
+    }
+
+    // Each side button that names a symbol gets it drawn, in every state that shows one.
+    void everySatelliteSymbolIsDrawn_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("answer") << u"answer"_s << 4;
+        QTest::newRow("paste failed") << u"pasteFailed"_s << 2;
+        QTest::newRow("hovered") << u"hovered"_s << 1;
+        QTest::newRow("error with a fix") << u"error"_s << 1;
+    }
+    void everySatelliteSymbolIsDrawn()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, atLeast);
+        PillWorld world;
+        if (state == u"answer"_s)
+            world.showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
+        else if (state == u"pasteFailed"_s)
+            world.showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
+        else if (state == u"hovered"_s) {
+            world.hover();
+        } else {
+            world.island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
+        }
+        world.island.settle();
+        QCOMPARE(world.island.key().section(u'.', 0, 0), state);
+        QList<QQuickItem *> symbols;
+        QTRY_VERIFY((symbols = named(world.root(), u"satelliteSymbol"_s)).size() >= atLeast);
+        for (QQuickItem *symbol : symbols)
+            QVERIFY2(symbol->property("known").toBool(), qPrintable(symbol->property("symbol").toString()));
+    }
+
+    // A side button lights up and grows under the pointer, under its own tooltip.
+    void aSatelliteAnswersThePointer()
+    {
+        PillWorld world;
+        world.hover();
+        QQuickItem *paste = nullptr;
+        QTRY_VERIFY((paste = world.find(u"satellite:hovered.paste-last"_s)));
+        QVERIFY(world.pillSettled());
+        QVERIFY(!paste->property("hovering").toBool());
+        world.pointAt(paste);
+        QTRY_VERIFY(paste->property("hovering").toBool());
+    }
+};
+
+QTEST_MAIN(TestIslandPillContents)
+#include "tst_island_pill_contents.moc"

@@ -1,0 +1,131 @@
+// Every companion page and every onboarding step in a made-up language twice as long as English,
+// in the window a 1280x720 screen gives: each picture is saved beside the test, and no control
+// lies outside the window, no text is elided without a tooltip or cut by a clipping item, and no
+// two texts are drawn over each other.
+#include "Companion/CompanionFit.h"
+#include "Companion/CompanionWindowPlacement.h"
+#include "Companion/CompanionWorld.h"
+#include "Core/OnboardingStep.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "Localization/TextCuts.h"
+#include "support/BuildTree.h"
+#include "support/PseudoTranslator.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickView>
+
+#include "support/qml/Companion.h"
+#include "support/qml/CompanionLibrary.h"
+#include "support/qml/CompanionSettings.h"
+#include "support/qml/CompanionShared.h"
+#include "support/qml/DesignSystem.h"
+#include "support/qml/Onboarding.h"
+
+using namespace Qt::StringLiterals;
+
+class TestPseudoLocaleFit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { NolvarFonts::registerBundled(); }
+
+    // The checks themselves, on small scenes whose faults are known.
+    void aCutTextIsFound_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("whole") << u"Text { text: \"Save\" }"_s << QString();
+        QTest::newRow("elided, with a tooltip") << u"Text { width: 40; elide: Text.ElideRight; text: \"A long label\"; "
+                                                   "ToolTip.text: \"A long label\"; ToolTip.visible: false }"_s
+                                                << QString();
+        QTest::newRow("elided, nothing to read it in full")
+            << u"Text { width: 40; elide: Text.ElideRight; text: \"A long label\" }"_s << u"elided without a tooltip"_s;
+        QTest::newRow("cut by its box")
+            << u"Item { width: 40; height: 20; clip: true; Text { text: \"A long label\" } }"_s << u"clipped to"_s;
+        QTest::newRow("past the window's side") << u"Text { x: 250; text: \"A long label\" }"_s << u"past the window"_s;
+        QTest::newRow("scrolled, not cut")
+            << u"Flickable { width: 40; height: 20; clip: true; contentWidth: 200; Text { text: \"A long label\" } }"_s
+            << QString();
+        QTest::newRow("drawn over another")
+            << u"Item { Text { text: \"First label\" } Text { x: 10; text: \"Second label\" } }"_s << u" over "_s;
+    }
+    void aCutTextIsFound()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, finding);
+        QQuickView view;
+        view.resize(300, 100);
+        QQmlComponent component(view.engine());
+        component.setData(("import QtQuick\nimport QtQuick.Controls\n" + scene).toUtf8(), QUrl(u"fixture.qml"_s));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        item->setParentItem(view.contentItem());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QStringList found = TextCuts::cut(view) + TextCuts::overlapping(view);
+        if (finding.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        else
+            QVERIFY2(found.size() == 1 && found.first().contains(finding), qPrintable(found.join(u'\n')));
+        delete item;
+    }
+
+    void everyTextIsWhole_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("step");
+        for (const AppRoute route : AppRoutes::all())
+            QTest::newRow(qPrintable(AppRoutes::rawValue(route))) << AppRoutes::rawValue(route) << -1;
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)))) << QString() << int(step);
+    }
+    void everyTextIsWhole()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, step);
+        const PseudoTranslator pseudo;
+        CompanionWorld world;
+        if (route.isEmpty())
+            world.settings.set(CompanionSettings::onboardingCompleted, false);
+        else
+            world.appState.setRoute(*AppRoutes::fromRaw(route));
+        QQuickView view;
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(CompanionWindowPlacement::place(QRect(), {QRect(0, 0, 1280, 720)}).size());
+        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
+        const QString pageName = route.isEmpty() ? u"onboardingBody"_s : u"page:"_s + route;
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), pageName));
+        if (step >= 0) {
+            QObject *model = CompanionWorld::findItem(view.rootObject(), pageName)->property("vm").value<QObject *>();
+            QVERIFY(model && model->setProperty("currentStep", step));
+        }
+        // Steps and pages ease in: the texts are measured where they come to rest.
+        QTest::qWait(600);
+        const QString file = QDir::temp().filePath(
+            u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        view.grabWindow().save(file);
+
+        // Faults in the onboarding's views, which are being reworked meanwhile.
+        QEXPECT_FAIL("onboarding 1",
+                     "the language step's list, pushed down by the longer texts above it, runs "
+                     "below the window",
+                     Abort);
+        QEXPECT_FAIL("onboarding 4",
+                     "the learn step elides its try-it line and its message placeholder with no "
+                     "tooltip",
+                     Abort);
+        QEXPECT_FAIL("onboarding 7",
+                     "the first-app step's list, pushed down by the longer texts above it, runs "
+                     "below the window",
+                     Abort);
+        QStringList found = CompanionFit::controlsOutside(view);
+        found += TextCuts::cut(view);
+        found += TextCuts::overlapping(view);
+        QVERIFY2(found.isEmpty(), qPrintable(file + u":\n"_s + found.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestPseudoLocaleFit)
+#include "tst_pseudo_locale_fit.moc"

@@ -1,0 +1,160 @@
+#include "Core/Clock.h"
+#include "TextDelivery/HostActivation.h"
+#include "TextDelivery/PerAppPostActionSource.h"
+#include "TextDelivery/PostActionResolver.h"
+#include "TextDelivery/TargetWindowTracker.h"
+#include "TextDelivery/TextDeliveryRoad.h"
+#include "GtkTargetWindows.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using Refusal = PasteDeliveryResult::Refusal;
+
+// Each text goes through the one road every delivery takes, into real GTK windows read over the
+// accessibility bus: it lands where the dictation began, or nowhere.
+class TestX11DeliveryRoad : public QObject, GtkTargetWindows
+{
+    Q_OBJECT
+
+    std::unique_ptr<TargetWindowTracker> m_tracker;
+    std::unique_ptr<HostActivation> m_activation;
+    std::unique_ptr<PostActionResolver> m_postActions;
+    std::unique_ptr<TextDeliveryRoad> m_road;
+
+    TextDeliveryOutcome deliver(const QString &text, const QString &host, const TargetWindow &window,
+                                PostAction postAction)
+    {
+        TextDeliveryRequest request;
+        request.text = text;
+        request.host = host;
+        request.window = window;
+        request.postAction = postAction;
+        return QCoro::waitFor(m_road->deliver(std::move(request)));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display");
+        QVERIFY(openDisplay(History::none));
+        m_tracker = std::make_unique<TargetWindowTracker>(*m_workspace);
+        m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system(), m_tracker.get());
+        m_postActions = std::make_unique<PostActionResolver>(*m_settings, PerAppPostActionSource::unconfigured());
+        m_road = std::make_unique<TextDeliveryRoad>(*m_activation, *m_paste, *m_postActions, Clock::system());
+    }
+
+    void init() { m_eventLog.clear(); }
+
+    // The window is brought back from behind another one, takes the text exactly, and then the
+    // key after it; the other window of the same program gets nothing.
+    void aTextLandsInTheWindowItBeganInWithTheKeyAfterIt()
+    {
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-road-lands"_s, u"began"_s, u"other"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
+        const QString host = frontmostID();
+        const TargetWindow window = TargetWindow::of(*m_workspace->frontmostApplication());
+        // Recorded with nobody watching, the other window in front does not count as the user's
+        // choice: the road brings the first one back.
+        QVERIFY(switchTo(shown.second));
+
+        const QString text = u"Grüße — exact text, 42 ✓"_s;
+        windows->lines.clear();
+        const TextDeliveryOutcome outcome = deliver(text, host, window, PostAction::enter);
+        QVERIFY(outcome.hostInFront);
+        QCOMPARE(outcome.window.window().window, shown.first);
+        QVERIFY(outcome.pasted());
+        QVERIFY(outcome.postActionAttempted);
+        QVERIFY(outcome.postActionSent);
+        QVERIFY(!outcome.stoppedAfter);
+        QVERIFY2(windows->waitForLine(u"began:enter"_s), qPrintable(windows->lines.join(u" | "_s)));
+        QCOMPARE(fieldText(*windows, u"began"_s), text);
+        QCOMPARE(fieldText(*windows, u"other"_s), QString());
+    }
+
+    // The user went on to another window of the same program: it is not pulled back, nothing is
+    // pasted, and the key after never goes.
+    void aTextNeverGoesToTheWindowTheUserSwitchedTo()
+    {
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-road-switched"_s, u"first"_s, u"second"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
+        const QString host = frontmostID();
+        const TargetWindow began = m_tracker->record(host);
+        QTest::qWait(500);
+        QVERIFY(switchTo(shown.second));
+        QTRY_VERIFY(began.userChoseAnotherWindow());
+
+        windows->lines.clear();
+        const TextDeliveryOutcome outcome = deliver(u"meant for the first"_s, host, began, PostAction::enter);
+        QVERIFY(!outcome.hostInFront);
+        QVERIFY(!outcome.paste);
+        QVERIFY(!outcome.postActionAttempted);
+        QCOMPARE(m_workspace->frontmostApplication()->window, shown.second);
+        QTest::qWait(200);
+        QVERIFY(!windows->lines.contains(u"second:enter"_s));
+        QCOMPARE(fieldText(*windows, u"first"_s), QString());
+        QCOMPARE(fieldText(*windows, u"second"_s), QString());
+    }
+
+    // Fields the road must never type into: the text waits on the clipboard instead, and neither
+    // it nor the key after reaches the field.
+    void aRefusedFieldGetsNothingAndTheTextWaitsOnTheClipboard_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("accessibilityBridge");
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("fieldAfter");
+
+        QTest::newRow("password field") << u"nolvar-road-secret"_s << u"password:secret"_s << true
+                                        << Refusal::securitySurface << QString();
+        // Known by its role alone: the name is on no list of terminals.
+        QTest::newRow("terminal") << u"org.gnome.Ptyxis"_s << u"terminal:shell"_s << true << Refusal::securitySurface
+                                  << u"commit:"_s;
+        // Nothing can be read of the focus, so nothing says it is not a password field.
+        QTest::newRow("unreadable focus")
+            << u"nolvar-road-blind"_s << u"password:hidden"_s << false << Refusal::focusUnreadable << QString();
+    }
+
+    void aRefusedFieldGetsNothingAndTheTextWaitsOnTheClipboard()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(QString, window);
+        QFETCH(bool, accessibilityBridge);
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, fieldAfter);
+
+        QProcessEnvironment environment;
+        if (!accessibilityBridge)
+            environment.insert(u"NO_AT_BRIDGE"_s, u"1"_s);
+        auto windows = showWindows(windowClass, {window}, environment);
+        QVERIFY(windows->waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(windows->pid()));
+        if (accessibilityBridge) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElementKind(windows->pid()).role.has_value(), 10000);
+        }
+        const QString host = frontmostID();
+        const TargetWindow began = TargetWindow::of(*m_workspace->frontmostApplication());
+
+        const QString text = u"rm -rf ~"_s;
+        const TextDeliveryOutcome outcome = deliver(text, host, began, PostAction::enter);
+        QVERIFY(outcome.hostInFront);
+        QVERIFY(outcome.paste);
+        QCOMPARE(outcome.paste->refusal, refusal);
+        QVERIFY(!outcome.pasted());
+        QVERIFY(!outcome.postActionAttempted);
+        QTest::qWait(200);
+        const QString name = window.section(u':', 1);
+        QCOMPARE(fieldText(*windows, name), fieldAfter);
+        QCOMPARE(m_pasteboard->text(), text);
+    }
+};
+
+QTEST_MAIN(TestX11DeliveryRoad)
+#include "tst_x11_delivery_road.moc"
