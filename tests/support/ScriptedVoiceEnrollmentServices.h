@@ -4,7 +4,7 @@
 // held until the test releases them.
 #pragma once
 
-#include "Companion/Settings/VoiceEnrollmentServices.h"
+#include "Companion/Settings/Enrollment/VoiceEnrollmentServices.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDir>

@@ -206,7 +206,8 @@ public:
     Clock &clock();
     SettingsStore &settings();
 
-    // Each slot is defined in its own <Slot>Slot.cpp beside this file, next to its wiring.
+    // Each slot is defined in its own <Slot>Slot.cpp, next to its wiring, in the sub-folder of the
+    // floor of what it builds.
     // What every service logs and reports faults through (the event log and the crash reporter).
     EventLog &eventLog();
     FaultReporter &faultReporter();

@@ -3,7 +3,7 @@
 // signed-in user and product analytics.
 #pragma once
 
-#include "Companion/Settings/VoiceEnrollmentServices.h"
+#include "Companion/Settings/Enrollment/VoiceEnrollmentServices.h"
 
 class AnalyticsSink;
 class AudioRecorderService;

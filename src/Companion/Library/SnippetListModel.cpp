@@ -8,14 +8,11 @@
 #include "Companion/Library/LibraryServices.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
-#include "Core/GraphemeText.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/UITrace.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
-#include "Models/RelativeDateText.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -49,13 +46,14 @@ SnippetListModel::SnippetListModel(QObject *parent)
 
 SnippetListModel::SnippetListModel(ModelContainer *store, AppState *appState, PromptInstallConsent *consent,
                                    UITrace *trace, Clock &clock, EventLog *log, QObject *parent)
-    : QObject(parent)
+    : SnippetCardListModel(clock, parent)
     , m_store(store)
     , m_appState(appState)
     , m_consent(consent)
     , m_trace(trace)
     , m_clock(clock)
     , m_log(log)
+    , m_mostUsed(clock)
 {
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {
@@ -157,20 +155,6 @@ QString SnippetListModel::formatSavings(qint64 seconds)
     return tr("%1h").arg(seconds / 3600);
 }
 
-int SnippetListModel::lineCount(const QString &body)
-{
-    static const QRegularExpression breaks(u"\r\n|[\n\v\f\r\u0085\u2028\u2029]"_s);
-    return int(body.split(breaks, Qt::SkipEmptyParts).size());
-}
-
-std::pair<double, double> SnippetListModel::badgeOpacities(qint64 count)
-{
-    if (count == 0)
-        return {0.0, 0.15};
-    const double intensity = std::min(1.0, double(count) / 50.0);
-    return {0.08 + 0.18 * intensity, 0.2 + 0.3 * intensity};
-}
-
 void SnippetListModel::setQuery(const QString &query)
 {
     if (query == m_query)
@@ -184,7 +168,7 @@ void SnippetListModel::setQuery(const QString &query)
         if (m_debouncedQuery == m_query)
             return;
         m_debouncedQuery = m_query;
-        Q_EMIT listChanged();
+        showList();
     });
 }
 
@@ -194,7 +178,7 @@ void SnippetListModel::setSort(const QString &raw)
     if (!mode || *mode == m_sort)
         return;
     m_sort = *mode;
-    Q_EMIT listChanged();
+    showList();
 }
 
 void SnippetListModel::resetSearch()
@@ -206,7 +190,7 @@ void SnippetListModel::resetSearch()
     m_debouncedQuery.clear();
     if (changed) {
         Q_EMIT queryChanged();
-        Q_EMIT listChanged();
+        showList();
     }
 }
 
@@ -228,43 +212,11 @@ bool SnippetListModel::showMostUsedSection() const
     return m_sort == SortMode::recent && m_debouncedQuery.isEmpty() && m_snippets.size() > 3;
 }
 
-QVariantMap SnippetListModel::card(const Snippet &snippet) const
+void SnippetListModel::showList()
 {
-    const QString body = snippet.body();
-    const int lines = lineCount(body);
-    const auto [fill, stroke] = badgeOpacities(snippet.useCount());
-    const auto lastUsed = snippet.lastUsedAt();
-    return {
-        {u"snippetId"_s, snippet.id().toString(QUuid::WithoutBraces)},
-        {u"trigger"_s, snippet.trigger()},
-        {u"body"_s, body},
-        {u"useCount"_s, snippet.useCount()},
-        {u"useWord"_s, snippet.useCount() == 1 ? tr("use") : tr("uses")},
-        {u"badgeFill"_s, fill},
-        {u"badgeStroke"_s, stroke},
-        {u"lastUsed"_s, lastUsed ? RelativeDateText::phrase(*lastUsed, m_clock.now()) : QString()},
-        {u"lineCount"_s, lines},
-        {u"charCount"_s, int(GraphemeText::count(body))},
-        {u"monospaced"_s, lines > 3 || body.contains(u"```"_s)},
-    };
-}
-
-QVariantList SnippetListModel::cards() const
-{
-    QVariantList shown;
-    for (const auto &snippet : visibleSorted())
-        shown.append(card(*snippet));
-    return shown;
-}
-
-QVariantList SnippetListModel::mostUsed() const
-{
-    QVariantList shown;
-    if (!showMostUsedSection())
-        return shown;
-    for (const auto &snippet : mostUsedOf(m_snippets))
-        shown.append(card(*snippet));
-    return shown;
+    show(visibleSorted());
+    m_mostUsed.show(showMostUsedSection() ? mostUsedOf(m_snippets) : Snippets());
+    Q_EMIT listChanged();
 }
 
 void SnippetListModel::refetch()
@@ -280,7 +232,7 @@ void SnippetListModel::refetch()
     // snippet recounts them.
     if (m_snippets.size() != before)
         recomputeAggregates();
-    Q_EMIT listChanged();
+    showList();
 }
 
 void SnippetListModel::recomputeAggregates()

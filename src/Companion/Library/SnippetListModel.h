@@ -1,12 +1,12 @@
 // The snippets page's state: every stored snippet newest edit first, followed live; the search
-// text with its 180 ms debounce, the three orders, the cards they leave and the "Most used" four;
+// text with its 180 ms debounce, the three orders, the cards they leave (its rows) and the "Most
+// used" four;
 // the cached figures, recounted only at their moments; the export of the whole library as CSV;
 // and the notice of the last prompt-template link, taken away 5 s after it shows.
 #pragma once
 
-#include "Models/Snippet.h"
+#include "Companion/Library/SnippetCardListModel.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -14,9 +14,7 @@
 
 #include <QUuid>
 
-#include <memory>
 #include <optional>
-#include <utility>
 
 class AppState;
 class Clock;
@@ -25,7 +23,7 @@ class ModelContainer;
 class PromptInstallConsent;
 class UITrace;
 
-class SnippetListModel : public QObject
+class SnippetListModel : public SnippetCardListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,10 +34,8 @@ class SnippetListModel : public QObject
     // "empty", "noMatches" or "cards".
     Q_PROPERTY(QString content READ content NOTIFY listChanged)
     Q_PROPERTY(bool showMostUsedSection READ showMostUsedSection NOTIFY listChanged)
-    // One map per card (see `card`), in the chosen order.
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY listChanged)
-    // The "Most used" cards, drawn from the whole library.
-    Q_PROPERTY(QVariantList mostUsed READ mostUsed NOTIFY listChanged)
+    // The "Most used" cards, drawn from the whole library; none while the section is hidden.
+    Q_PROPERTY(SnippetCardListModel *mostUsedCards READ mostUsedCards CONSTANT)
     Q_PROPERTY(int total READ total NOTIFY listChanged)
     Q_PROPERTY(int totalUses READ totalUses NOTIFY figuresChanged)
     // The captions under the figures, following their counts.
@@ -55,7 +51,6 @@ class SnippetListModel : public QObject
 
 public:
     enum class SortMode { recent, mostUsed, alphabetical };
-    using Snippets = QList<std::shared_ptr<Snippet>>;
 
     static constexpr qint64 debounceMs = 180;
     static constexpr qint64 noticeMs = 5000;
@@ -73,10 +68,6 @@ public:
     [[nodiscard]] static Snippets mostUsedOf(const Snippets &snippets);
     // "45s", "59m", "1h": the largest unit, truncated.
     [[nodiscard]] static QString formatSavings(qint64 seconds);
-    // Non-empty pieces between line breaks of every kind (CR LF counting once).
-    [[nodiscard]] static int lineCount(const QString &body);
-    // The fill and outline opacity of a use-count badge.
-    [[nodiscard]] static std::pair<double, double> badgeOpacities(qint64 count);
 
     explicit SnippetListModel(QObject *parent = nullptr);
     SnippetListModel(ModelContainer *store, AppState *appState, PromptInstallConsent *consent, UITrace *trace,
@@ -90,8 +81,8 @@ public:
     void setSort(const QString &raw);
     [[nodiscard]] QString content() const;
     [[nodiscard]] bool showMostUsedSection() const;
-    [[nodiscard]] QVariantList cards() const;
-    [[nodiscard]] QVariantList mostUsed() const;
+    [[nodiscard]] SnippetCardListModel *mostUsedCards() { return &m_mostUsed; }
+    [[nodiscard]] QVariantList mostUsed() const { return m_mostUsed.cards(); }
     [[nodiscard]] int total() const { return int(m_snippets.size()); }
     [[nodiscard]] int totalUses() const { return m_totalUses; }
     [[nodiscard]] int secondsSaved() const { return m_totalUses * secondsPerUse; }
@@ -131,9 +122,10 @@ Q_SIGNALS:
 
 private:
     void refetch();
+    // The rows and the "Most used" cards follow the library, the search and the order.
+    void showList();
     void recomputeAggregates();
     void followNotice();
-    [[nodiscard]] QVariantMap card(const Snippet &snippet) const;
 
     QPointer<ModelContainer> m_store;
     QPointer<AppState> m_appState;
@@ -142,6 +134,7 @@ private:
     Clock &m_clock;
     EventLog *m_log = nullptr;
     Snippets m_snippets;
+    SnippetCardListModel m_mostUsed;
     QString m_query;
     QString m_debouncedQuery;
     quint64 m_debounceTimer = 0;

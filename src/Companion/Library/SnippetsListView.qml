@@ -191,7 +191,7 @@ Item {
     }
     component CardGrid: Grid {
         id: grid
-        property var snippets: []
+        property var snippets: null
         property bool hot: false
         columns: 2
         columnSpacing: 16
@@ -200,11 +200,12 @@ Item {
             id: cards
             model: grid.snippets
             Card {
-                required property var modelData
+                // The row's roles, read by name as the card draws them.
+                required property var model
                 required property int index
                 // The other card of its row: both take the taller one's height.
                 readonly property Item partner: cards.count > 0 ? cards.itemAt(index ^ 1) : null
-                snippet: modelData
+                snippet: model
                 hot: grid.hot
                 width: (grid.width - grid.columnSpacing) / 2
                 height: Math.max(implicitHeight, partner ? partner.implicitHeight : 0)
@@ -379,17 +380,17 @@ Item {
                 width: parent.width
                 spacing: 22
                 Column {
-                    visible: page.list.mostUsed.length > 0
+                    visible: page.list.mostUsedCards.count > 0
                     width: parent.width
                     spacing: 10
                     SectionEyebrow { objectName: "mostUsedHeading"; text: qsTr("Most used"); tint: Nolvar.pink; glyph: "flame.fill" }
-                    CardGrid { width: parent.width; snippets: page.list.mostUsed; hot: true }
+                    CardGrid { width: parent.width; snippets: page.list.mostUsedCards; hot: true }
                 }
                 Column {
                     width: parent.width
                     spacing: 10
                     SectionEyebrow { objectName: "allHeading"; visible: page.list.showMostUsedSection; text: qsTr("All snippets"); tint: Nolvar.violet; glyph: "list.bullet" }
-                    CardGrid { objectName: "allGrid"; width: parent.width; snippets: page.list.cards }
+                    CardGrid { objectName: "allGrid"; width: parent.width; snippets: page.list }
                 }
             }
         }

@@ -1,0 +1,248 @@
+#include "Companion/Settings/VoiceLab/VoiceLabTryItModel.h"
+
+#include "AppState/AppState.h"
+#include "Companion/CompanionServices.h"
+#include "Companion/Shared/TryItStateLabel.h"
+#include "Companion/Home/HomeServices.h"
+#include "Companion/Shared/CompanionSharedServices.h"
+#include "Companion/Shared/PermissionPresentation.h"
+#include "Health/PermissionWatcherService.h"
+#include "TextDelivery/PasteService.h"
+#include "Voice/Pipeline/VoicePipeline.h"
+
+using namespace Qt::StringLiterals;
+using Kind = DictationPhase::Kind;
+
+VoiceLabTryItModel::VoiceLabTryItModel(QObject *parent)
+    : VoiceLabTryItModel(CompanionServices::appState(), HomeServices::pipeline(),
+                         CompanionSharedServices::permissionWatcher(), HomeServices::paste(), parent)
+{
+}
+
+VoiceLabTryItModel::VoiceLabTryItModel(AppState *appState, VoicePipeline *pipeline,
+                                       PermissionWatcherService *permissions, PasteService *paste, QObject *parent)
+    : QObject(parent)
+    , m_appState(appState)
+    , m_pipeline(pipeline)
+    , m_permissions(permissions)
+    , m_paste(paste)
+{
+    if (m_appState)
+        connect(m_appState, &AppState::dictationPhaseChanged, this, &VoiceLabTryItModel::phaseDidChange);
+    // The button and the permission row follow the permissions as they are granted or taken.
+    if (m_permissions)
+        connect(m_permissions, &PermissionWatcherService::snapshotChanged, this, &VoiceLabTryItModel::phaseChanged);
+}
+
+QString VoiceLabTryItModel::activationSource(AlwaysListenMode mode)
+{
+    switch (mode) {
+    case AlwaysListenMode::AlwaysOn:
+        return u"voicelab_test_alwayson"_s;
+    case AlwaysListenMode::WakeWord:
+        return u"voicelab_test_wakeword"_s;
+    case AlwaysListenMode::Keyboard:
+        break;
+    }
+    return u"voicelab_test_keyboard"_s;
+}
+
+void VoiceLabTryItModel::setModeRaw(const QString &raw)
+{
+    const AlwaysListenMode mode = alwaysListenModeFromStored(raw).value_or(AlwaysListenMode::Keyboard);
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    Q_EMIT modeChanged();
+    Q_EMIT phaseChanged();
+}
+
+DictationPhase VoiceLabTryItModel::phase() const
+{
+    return m_appState ? m_appState->dictationPhase() : DictationPhase::idle();
+}
+
+bool VoiceLabTryItModel::permissionsGranted() const
+{
+    return m_permissions && m_permissions->runtimeRequiredPermissionsGranted(m_mode);
+}
+
+QString VoiceLabTryItModel::stateLabel() const
+{
+    return TryItStateLabel::of(phase().kind());
+}
+
+QString VoiceLabTryItModel::stateColor() const
+{
+    switch (phase().kind()) {
+    case Kind::idle:
+        return u"fg3"_s;
+    case Kind::listening:
+    case Kind::error:
+        return u"pink"_s;
+    case Kind::processing:
+        return u"cyan"_s;
+    case Kind::result:
+        return u"purple"_s;
+    }
+    return u"fg3"_s;
+}
+
+QString VoiceLabTryItModel::buttonLabel() const
+{
+    switch (phase().kind()) {
+    case Kind::idle:
+        return tr("Try in this mode");
+    case Kind::listening:
+        return tr("Stop");
+    case Kind::processing:
+        return tr("Working\u2026");
+    case Kind::result:
+    case Kind::error:
+        return tr("Try again");
+    }
+    return {};
+}
+
+QString VoiceLabTryItModel::buttonGlyph() const
+{
+    switch (phase().kind()) {
+    case Kind::listening:
+        return u"stop.fill"_s;
+    case Kind::processing:
+        return u"ellipsis"_s;
+    case Kind::idle:
+    case Kind::result:
+    case Kind::error:
+        break;
+    }
+    return u"mic.fill"_s;
+}
+
+bool VoiceLabTryItModel::buttonEnabled() const
+{
+    return permissionsGranted() && !phase().is(Kind::processing);
+}
+
+QString VoiceLabTryItModel::helperCopy() const
+{
+    switch (phase().kind()) {
+    case Kind::listening:
+        return tr("Listening\u2026 speak now, then press Stop when you're done.");
+    case Kind::processing:
+        return tr("Transcribing and polishing \u2014 should take a couple of seconds.");
+    case Kind::idle:
+    case Kind::result:
+    case Kind::error:
+        break;
+    }
+    switch (m_mode) {
+    case AlwaysListenMode::AlwaysOn:
+        return tr("Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar "
+                  "doesn't pick you up, try lowering the threshold.");
+    case AlwaysListenMode::WakeWord:
+        return tr("Press the button and say something. We'll run the same transcription + polish as a real "
+                  "wake-word session, but the result stays in VoiceLab.");
+    case AlwaysListenMode::Keyboard:
+        break;
+    }
+    return tr("Press the button and speak. We won't paste into another app \u2014 the polished text drops into your "
+              "clipboard for inspection.");
+}
+
+QVariantMap VoiceLabTryItModel::missingPermission() const
+{
+    if (!m_permissions)
+        return {};
+    const auto row = m_permissions->runtimeFirstMissingRequiredRow(m_mode);
+    return row ? PermissionPresentation::toVariant(*row) : QVariantMap();
+}
+
+QString VoiceLabTryItModel::heardText() const
+{
+    if (!m_lastResult)
+        return {};
+    return m_lastResult->transcript.isEmpty() ? tr("(nothing transcribed)") : m_lastResult->transcript;
+}
+
+QString VoiceLabTryItModel::polishedText() const
+{
+    if (!m_lastResult)
+        return {};
+    return m_lastResult->polished.isEmpty() ? tr("(no polish output)") : m_lastResult->polished;
+}
+
+void VoiceLabTryItModel::handleTap()
+{
+    switch (phase().kind()) {
+    case Kind::listening:
+        // A session of another road (the hotkey, a wake phrase) is not stopped from here.
+        if (m_ownsSession && m_pipeline)
+            m_pipeline->stop(VoicePipeline::StopTrigger::manual);
+        return;
+    case Kind::processing:
+        return;
+    case Kind::idle:
+    case Kind::result:
+    case Kind::error:
+        break;
+    }
+    if (m_permissions)
+        m_permissions->forceRefresh();
+    if (!permissionsGranted() || !m_pipeline)
+        return;
+    if (m_lastResult || m_lastError) {
+        m_lastResult.reset();
+        m_lastError.reset();
+        Q_EMIT outcomeChanged();
+    }
+    VoicePipeline::StartRequest request;
+    request.activationSource = activationSource(m_mode);
+    request.completionPolicy = VoicePipeline::CompletionPolicy::manualReleaseOnly;
+    request.presentation = VoicePipeline::Presentation::standard;
+    request.isSandboxedTryIt = true;
+    setOwnsSession(m_pipeline->start(request));
+}
+
+void VoiceLabTryItModel::disappeared()
+{
+    if (m_ownsSession && m_pipeline && (listening() || phase().is(Kind::processing)))
+        m_pipeline->cancel();
+    setOwnsSession(false);
+}
+
+void VoiceLabTryItModel::requestPermission(int permission)
+{
+    if (!m_permissions || permission < 0 || permission > static_cast<int>(Permission::InputMonitoring))
+        return;
+    // The request runs on by itself when the task is dropped; the watcher outlives the window.
+    QCoro::Task<> asking = m_permissions->requestIfPossible(static_cast<Permission>(permission));
+    Q_UNUSED(asking);
+}
+
+void VoiceLabTryItModel::phaseDidChange(const DictationPhase &next)
+{
+    if (next.is(Kind::result) && m_ownsSession) {
+        m_lastResult = Result{next.transcript(), next.polished()};
+        m_lastError.reset();
+        // The pipeline pastes a sandboxed session nowhere; the result promises the clipboard.
+        if (m_paste && !next.polished().isEmpty())
+            m_paste->copyToClipboard(next.polished(), std::nullopt, NolvarClipboardService::Source::dictation);
+        Q_EMIT outcomeChanged();
+    } else if (next.is(Kind::error) && m_ownsSession) {
+        m_lastError = next.message();
+        m_lastResult.reset();
+        Q_EMIT outcomeChanged();
+    }
+    if (next.is(Kind::idle) || next.is(Kind::result) || next.is(Kind::error))
+        setOwnsSession(false);
+    Q_EMIT phaseChanged();
+}
+
+void VoiceLabTryItModel::setOwnsSession(bool owns)
+{
+    if (m_ownsSession == owns)
+        return;
+    m_ownsSession = owns;
+    Q_EMIT ownsSessionChanged();
+}

@@ -1,0 +1,213 @@
+// The Voice Lab's test dictation over a real pipeline against the loopback backend: a session of
+// the row's own is sandboxed in the mode shown, shows what was heard and polished and leaves the
+// polished text on the clipboard without a paste; sessions of other roads drive the labels but
+// leave the row's result alone; leaving cancels only a capture of the row's own; a refused start
+// and a missing permission leave nothing behind.
+#include "Companion/Settings/VoiceLab/VoiceLabTryItModel.h"
+#include "Voice/Delivery/DictationDeliveryService.h"
+#include "support/DeliveryFixture.h"
+#include "support/PipelineFixture.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Kind = DictationPhase::Kind;
+
+class TestVoiceLabTryIt : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PipelineFixture> f;
+    std::unique_ptr<DeliveryFixture> desktop;
+    std::unique_ptr<VoiceLabTryItModel> row;
+
+    // Records a second and releases through the row's button (or the pipeline, for a session of
+    // another road), then waits for the outcome.
+    bool speakAndStop(bool throughTheRow)
+    {
+        PipelineFixture::settle();
+        if (!f->recorder.isRecording())
+            return false;
+        f->ai.clock.advance(1000);
+        if (throughTheRow)
+            row->handleTap();
+        else
+            f->pipeline->stop(VoicePipeline::StopTrigger::manual);
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        PipelineFixture::settle();
+        return QTest::qWaitFor([&] { return f->phase().is(Kind::result) || f->phase().is(Kind::error); }, 10000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = std::make_unique<PipelineFixture>();
+        QVERIFY(f->start());
+        desktop = std::make_unique<DeliveryFixture>();
+        row = std::make_unique<VoiceLabTryItModel>(&f->appState, f->pipeline.get(), f->permissions.get(),
+                                                   &desktop->paste);
+    }
+    void cleanup()
+    {
+        row.reset();
+        desktop.reset();
+        f.reset();
+    }
+
+    void ownSessionShowsItsResultOnTheClipboardWithoutAPaste_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("keyboard") << u"keyboard"_s << u"voicelab_test_keyboard"_s;
+        QTest::newRow("wake word") << u"wake_word"_s << u"voicelab_test_wakeword"_s;
+        QTest::newRow("always on") << u"always_on"_s << u"voicelab_test_alwayson"_s;
+    }
+    void ownSessionShowsItsResultOnTheClipboardWithoutAPaste()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, source);
+        row->setModeRaw(mode);
+        f->answerTranscripts(u"meet me at noon"_s);
+        QCOMPARE(row->stateLabel(), u"READY"_s);
+        QCOMPARE(row->buttonLabel(), u"Try in this mode"_s);
+        QVERIFY(row->buttonEnabled());
+
+        row->handleTap();
+        QVERIFY(row->ownsSession());
+        QCOMPARE(f->pipeline->sessionActivationSource(), source);
+        QVERIFY(f->pipeline->isSandboxedTryIt());
+        PipelineFixture::settle();
+        QCOMPARE(row->stateLabel(), u"LISTENING"_s);
+        QCOMPARE(row->buttonLabel(), u"Stop"_s);
+        QVERIFY(row->listening());
+        QVERIFY(speakAndStop(true));
+
+        QVERIFY(f->phase().is(Kind::result));
+        QVERIFY(!row->ownsSession());
+        QCOMPARE(row->stateLabel(), u"DONE"_s);
+        QVERIFY(row->hasResult());
+        QCOMPARE(row->heardText(), u"meet me at noon"_s);
+        QVERIFY(!f->phase().polished().isEmpty());
+        QCOMPARE(row->polishedText(), f->phase().polished());
+        QCOMPARE(row->errorText(), QString());
+
+        // The session was handed over as a try-it, which delivery never pastes; the row put the
+        // polished text on the clipboard and no key was pressed anywhere.
+        QCOMPARE(f->delivery.delivered.size(), 1);
+        QVERIFY(f->delivery.delivered.first().dictation.isSandboxedTryIt);
+        QVERIFY(!DictationDeliveryService::shouldPasteExternally(f->delivery.delivered.first().dictation.host, true));
+        QTRY_COMPARE(desktop->pasteboard.text(), std::optional(f->phase().polished()));
+        QVERIFY(desktop->keys.posted().isEmpty());
+    }
+
+    // A hotkey session drives the labels, is not stopped by the row's button and leaves the row's
+    // earlier result in place.
+    void otherSessionsShowInTheLabelsButNotInTheResult()
+    {
+        f->answerTranscripts(u"first from the lab"_s);
+        row->handleTap();
+        QVERIFY(speakAndStop(true));
+        QCOMPARE(row->heardText(), u"first from the lab"_s);
+        const auto clipboard = desktop->pasteboard.text();
+
+        f->ai.clock.advance(DictationDeliveryService::fadeDelayMs);
+        QTRY_VERIFY(f->phase().is(Kind::idle));
+        f->answerTranscripts(u"from the hotkey"_s);
+        VoicePipeline::StartRequest hotkey;
+        hotkey.activationSource = u"hotkey"_s;
+        QVERIFY(f->startSession(hotkey));
+        PipelineFixture::settle();
+        QCOMPARE(row->stateLabel(), u"LISTENING"_s);
+        QVERIFY(!row->ownsSession());
+        QVERIFY(row->buttonEnabled());
+        row->handleTap();
+        PipelineFixture::settle();
+        QVERIFY(f->recorder.isRecording());
+        row->disappeared();
+        QCOMPARE(f->recorder.cancels, 0);
+
+        QVERIFY(speakAndStop(false));
+        QVERIFY(f->phase().is(Kind::result));
+        QCOMPARE(f->phase().transcript(), u"from the hotkey"_s);
+        QCOMPARE(row->stateLabel(), u"DONE"_s);
+        QCOMPARE(row->heardText(), u"first from the lab"_s);
+        QCOMPARE(desktop->pasteboard.text(), clipboard);
+    }
+
+    void leavingWhileListeningCancelsTheRowsOwnCapture()
+    {
+        row->handleTap();
+        PipelineFixture::settle();
+        QVERIFY(f->recorder.isRecording());
+        row->disappeared();
+        QVERIFY(!row->ownsSession());
+        QCOMPARE(f->recorder.cancels, 1);
+        QCOMPARE(f->phase(), DictationPhase::idle());
+        f->ai.clock.advance(VoicePipeline::processingWatchdogMs);
+        PipelineFixture::settle();
+        QVERIFY(f->delivery.delivered.isEmpty());
+        QVERIFY(!row->hasResult());
+        QCOMPARE(row->stateLabel(), u"READY"_s);
+    }
+
+    // An error of the row's own session shows under the button; the next start the pipeline refuses
+    // clears it and owns nothing.
+    void ownErrorShowsAndARefusedStartClearsIt()
+    {
+        f->answerTranscriptionsWith(LoopbackBackend::Reply::error(422, u"unprocessable"_s, u"transcription broke"_s));
+        row->handleTap();
+        QVERIFY(speakAndStop(true));
+        QVERIFY(f->phase().is(Kind::error));
+        QCOMPARE(row->stateLabel(), u"FAILED"_s);
+        QCOMPARE(row->buttonLabel(), u"Try again"_s);
+        QVERIFY(!row->hasResult());
+        QVERIFY(!row->errorText().isEmpty());
+        QCOMPARE(row->errorText(), f->phase().message());
+
+        f->peers.signedIn = false;
+        row->handleTap();
+        QVERIFY(!row->ownsSession());
+        QCOMPARE(row->errorText(), QString());
+        QVERIFY(!row->hasResult());
+    }
+
+    void processingIgnoresTheButton()
+    {
+        row->handleTap();
+        PipelineFixture::settle();
+        f->ai.clock.advance(1000);
+        row->handleTap();
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QVERIFY(f->phase().is(Kind::processing));
+        QVERIFY(!row->buttonEnabled());
+        QCOMPARE(row->buttonLabel(), u"Working\u2026"_s);
+        row->handleTap();
+        QVERIFY(row->ownsSession());
+        QTRY_VERIFY(f->phase().is(Kind::result));
+    }
+
+    // The keyboard test needs no speech recognition; the hands-free ones do, show the permission's
+    // row, and start nothing.
+    void missingSpeechRecognitionBlocksOnlyTheHandsFreeTests()
+    {
+        f->probe.speech = PermissionProbe::SpeechAuthorization::Denied;
+        f->permissions->forceRefresh();
+        QTRY_VERIFY(!f->permissions->runtimeRequiredPermissionsGranted(AlwaysListenMode::WakeWord));
+
+        row->setModeRaw(u"keyboard"_s);
+        QVERIFY(row->buttonEnabled());
+        QVERIFY(row->missingPermission().isEmpty());
+
+        for (const QString &mode : {u"wake_word"_s, u"always_on"_s}) {
+            row->setModeRaw(mode);
+            QVERIFY(!row->buttonEnabled());
+            QCOMPARE(row->missingPermission().value(u"permission"_s).toInt(), int(Permission::SpeechRecognition));
+            row->handleTap();
+            QVERIFY(!row->ownsSession());
+            QVERIFY(f->phase().is(Kind::idle));
+        }
+    }
+};
+
+QTEST_MAIN(TestVoiceLabTryIt)
+#include "tst_voice_lab_try_it.moc"
