@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <cmath>
 #include "support/qml/DesignSystem.h"
 #include "support/qml/DynamicIsland.h"
 
@@ -33,6 +35,8 @@ struct PanelWorld {
     IslandWorld island;
     bool authorized = true;
     QPointF pointer{100, 100};
+    // Each read of the pointer is a round trip to the display server.
+    int pointerReads = 0;
     QList<Geometry::Screen> screens{primaryScreen, secondScreen};
     IslandFullscreenProbe fullscreen{island.workspace, island.clock, 4242};
     std::unique_ptr<IslandPanelController> controller;
@@ -41,9 +45,12 @@ struct PanelWorld {
     {
         island.build();
         controller = std::make_unique<IslandPanelController>(
-            *island.store, island.appState, fullscreen, island.settings, island.clock, island.eventLog,
-            island.faults,
-            IslandPanelController::Desktop{[this] { return authorized; }, [this] { return pointer; },
+            *island.store, island.appState, fullscreen, island.settings, island.clock, island.eventLog, island.faults,
+            IslandPanelController::Desktop{[this] { return authorized; },
+                                           [this] {
+                                               ++pointerReads;
+                                               return pointer;
+                                           },
                                            [this] { return screens; }, [] { return 0; }, [] { return false; },
                                            [] { return u"Ctrl+Space"_s; }});
     }
@@ -55,18 +62,16 @@ struct PanelWorld {
         return {f.center().x(), f.bottom() - Geometry::bottomLineInset - 4};
     }
     void advance(qint64 ms) { island.advance(ms); }
-    void start()
-    {
-        controller->start();
-        startedAt = island.clock.monotonicMs();
-    }
-    // Up to the hover timer's next tick, which sees where the pointer is now.
+    void start() { controller->start(); }
+    // Up to the next read of the pointer, which sees where it is now; near the island that is
+    // never more than a hover tick away.
     void toNextHoverTick()
     {
-        const qint64 interval = IslandPanelController::hoverIntervalMs;
-        advance(interval - (island.clock.monotonicMs() - startedAt) % interval);
+        const int readsBefore = pointerReads;
+        for (qint64 ms = 0; ms < IslandPanelController::hoverIntervalMs && pointerReads == readsBefore; ++ms)
+            advance(1);
+        QVERIFY(pointerReads > readsBefore);
     }
-    qint64 startedAt = 0;
 };
 
 QQuickItem *find(QQuickItem *from, const QString &name)
@@ -200,6 +205,62 @@ private Q_SLOTS:
         QCOMPARE(world.island.key(), u"hovered"_s);
         world.advance(1);
         QCOMPARE(world.island.key(), u"idle"_s);
+    }
+
+    // Far from the island the pointer is read a few times a second; on the hover zone or beside
+    // it at the hover rate.
+    void readsThePointerOftenOnlyNearTheIsland_data()
+    {
+        QTest::addColumn<QPointF>("fromPill");
+        QTest::addColumn<int>("leastReads");
+        QTest::addColumn<int>("mostReads");
+        QTest::newRow("far above") << QPointF(-800, -800) << 0 << 8;
+        QTest::newRow("across the screen") << QPointF(900, -100) << 0 << 8;
+        QTest::newRow("on the island") << QPointF(0, 0) << 30 << 36;
+        QTest::newRow("beside the strip") << QPointF(60, 0) << 30 << 36;
+    }
+    void readsThePointerOftenOnlyNearTheIsland()
+    {
+        QFETCH(QPointF, fromPill);
+        QFETCH(int, leastReads);
+        QFETCH(int, mostReads);
+        PanelWorld world;
+        world.start();
+        world.pointer = world.onPill() + fromPill;
+        world.advance(1'000);
+        world.pointerReads = 0;
+        world.advance(1'000);
+        QVERIFY2(world.pointerReads >= leastReads && world.pointerReads <= mostReads,
+                 qPrintable(QString::number(world.pointerReads)));
+    }
+
+    // Swept onto the island as fast as a hand moves it, from wherever it was read last, the
+    // pointer turns into hover within one hover tick of arriving.
+    void hoverFollowsAPointerSweptOntoTheIsland_data()
+    {
+        QTest::addColumn<QPointF>("fromPill");
+        QTest::newRow("from the top left") << QPointF(-900, -1000);
+        QTest::newRow("from above") << QPointF(0, -700);
+        QTest::newRow("from the side") << QPointF(700, 0);
+        QTest::newRow("from close by") << QPointF(-80, -30);
+    }
+    void hoverFollowsAPointerSweptOntoTheIsland()
+    {
+        QFETCH(QPointF, fromPill);
+        PanelWorld world;
+        world.start();
+        const QPointF target = world.onPill();
+        world.pointer = target + fromPill;
+        world.advance(1'000);
+        const double length = std::hypot(fromPill.x(), fromPill.y());
+        const auto sweepMs = qint64(std::ceil(length / IslandPanelController::pointerReachPxPerMs));
+        for (qint64 ms = 1; ms <= sweepMs; ++ms) {
+            world.pointer = target + fromPill * (1.0 - double(ms) / double(sweepMs));
+            world.advance(1);
+        }
+        QCOMPARE(world.pointer, target);
+        world.advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverEnterMs);
+        QCOMPARE(world.island.key(), u"hovered"_s);
     }
 
     // For a moment after a dictation enters processing the pointer is not looked at.

@@ -25,6 +25,14 @@ struct BurstStep {
 };
 constexpr BurstStep burstSteps[] = {{180, false}, {460, false}, {850, true}};
 
+// How far `point` lies outside `rect`; 0 inside it.
+double distanceOutside(const QRectF &rect, const QPointF &point)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
 std::optional<double> number(const QVariant &value)
 {
     bool ok = false;
@@ -208,6 +216,8 @@ void IslandPanelController::reanchor(bool ignoreSettleGate, bool forceReapply)
     }
     m_lastAnchorTarget = m_panel->moveTo(target, animated, force);
     m_lastAnchorRequest = now;
+    // The hover zone went with the panel, maybe right under a pointer read as far away.
+    scheduleHoverCheck(hoverIntervalMs);
 }
 
 bool IslandPanelController::holdUpwardTarget(const QRectF &target, qint64 now)
@@ -247,10 +257,7 @@ void IslandPanelController::scheduleAnchorBurst()
 void IslandPanelController::startPolling()
 {
     stopPolling();
-    m_hoverTimer = m_clock.scheduleRepeating(hoverIntervalMs, this, [this] {
-        if (!inQuietWindow())
-            checkCursorPosition();
-    });
+    scheduleHoverCheck(hoverIntervalMs);
     m_anchorTimer = m_clock.scheduleRepeating(anchorIntervalMs, this, [this] {
         if (m_panel)
             m_panel->raise();
@@ -275,12 +282,29 @@ void IslandPanelController::stopPolling()
     m_pendingUpwardSince = distantPast;
 }
 
+void IslandPanelController::scheduleHoverCheck(qint64 delayMs)
+{
+    m_clock.cancel(m_hoverTimer);
+    m_hoverTimer = m_clock.schedule(delayMs, this, [this] {
+        m_hoverTimer = 0;
+        if (inQuietWindow())
+            scheduleHoverCheck(hoverIntervalMs);
+        else
+            checkCursorPosition();
+    });
+}
+
 void IslandPanelController::checkCursorPosition()
 {
     if (!m_panel)
         return;
     const QRectF zone = Geometry::hoverZone(m_panel->frame(), m_store.state().is(IslandState::Kind::idle));
-    const bool inside = zone.contains(m_desktop.pointer());
+    const QPointF pointer = m_desktop.pointer();
+    // Each read is a round trip to the display server: near the zone at the hover rate, farther
+    // away only as often as the pointer could get there.
+    const auto reach = qint64(distanceOutside(zone, pointer) / pointerReachPxPerMs);
+    scheduleHoverCheck(std::clamp(reach, hoverIntervalMs, farHoverIntervalMs));
+    const bool inside = zone.contains(pointer);
     if (inside == m_cursorWasInside)
         return;
     m_cursorWasInside = inside;

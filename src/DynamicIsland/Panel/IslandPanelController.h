@@ -47,6 +47,10 @@ public:
     };
 
     static constexpr qint64 hoverIntervalMs = 33;
+    // A pointer far from the hover zone is read less often: no faster than this hand can move
+    // it, it cannot reach the zone before the next read, so entering is still seen on time.
+    static constexpr double pointerReachPxPerMs = 5;
+    static constexpr qint64 farHoverIntervalMs = 500;
     static constexpr qint64 anchorIntervalMs = 500;
     static constexpr qint64 anchorRetryMs = 450;
     static constexpr qint64 upwardConfirmationMs = 220;
@@ -87,6 +91,7 @@ private:
     void scheduleAnchorBurst();
     void startPolling();
     void stopPolling();
+    void scheduleHoverCheck(qint64 delayMs);
     void checkCursorPosition();
     void armQuietWindow();
     [[nodiscard]] bool inQuietWindow() const;
