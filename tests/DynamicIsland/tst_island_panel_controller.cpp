@@ -99,6 +99,26 @@ QList<QQuickItem *> visibleWith(QQuickItem *from, const char *property, const QS
     return found;
 }
 
+// Counts the panel's raise requests: the offscreen platform answers each with this warning.
+class RaiseCount
+{
+public:
+    RaiseCount() { s_previous = qInstallMessageHandler(&RaiseCount::handle); }
+    ~RaiseCount() { qInstallMessageHandler(s_previous); }
+    [[nodiscard]] int value() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(u"does not support raise()"_s))
+            ++s_count;
+        else
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_count = 0;
+};
+
 QRectF expectedFrame(const QRectF &anchor, const QRectF &screen, Geometry::Offsets offsets = {})
 {
     return Geometry::bottomTargetFrame(anchor, screen, Geometry::panelSize, offsets);
@@ -261,6 +281,23 @@ private Q_SLOTS:
         QCOMPARE(world.pointer, target);
         world.advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverEnterMs);
         QCOMPARE(world.island.key(), u"hovered"_s);
+    }
+
+    // Raising the topmost window changes nothing: the panel is raised again only after the
+    // desktop's windows were restacked.
+    void raisedOnlyAfterARestack()
+    {
+        PanelWorld world;
+        world.start();
+        const RaiseCount raises;
+        const int before = raises.value();
+        world.advance(IslandPanelController::anchorIntervalMs * 6);
+        QCOMPARE(raises.value(), before);
+        world.controller->windowsRestacked();
+        QCOMPARE(raises.value(), before + 1);
+        world.controller->stop();
+        world.controller->windowsRestacked();
+        QCOMPARE(raises.value(), before + 1);
     }
 
     // For a moment after a dictation enters processing the pointer is not looked at.

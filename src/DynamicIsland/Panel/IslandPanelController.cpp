@@ -130,6 +130,14 @@ void IslandPanelController::compositingChanged()
         m_panel->setCompositing(m_desktop.compositing());
 }
 
+void IslandPanelController::windowsRestacked()
+{
+    // Raised only when another window may cover it: raising the topmost window changes nothing
+    // but still costs the display server, and a compositor, a round of work.
+    if (m_panel)
+        m_panel->raise();
+}
+
 void IslandPanelController::resetForSessionEnd(bool explicitEnd)
 {
     Q_UNUSED(explicitEnd)
@@ -259,8 +267,6 @@ void IslandPanelController::startPolling()
     stopPolling();
     scheduleHoverCheck(hoverIntervalMs);
     m_anchorTimer = m_clock.scheduleRepeating(anchorIntervalMs, this, [this] {
-        if (m_panel)
-            m_panel->raise();
         if (!inQuietWindow())
             reanchor(false, false);
     });

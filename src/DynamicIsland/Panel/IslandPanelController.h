@@ -84,6 +84,8 @@ public Q_SLOTS:
     void desktopChanged();
     // A compositor started or went away.
     void compositingChanged();
+    // Another window may have been raised over the panel.
+    void windowsRestacked();
 
 private:
     void reanchor(bool ignoreSettleGate, bool forceReapply);
