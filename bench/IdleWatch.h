@@ -26,8 +26,8 @@ struct Idle {
 inline QList<unsigned long> visibleWindows(const QString &title)
 {
     QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), title});
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
     search.waitForFinished(5000);
     QList<unsigned long> found;
     for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
