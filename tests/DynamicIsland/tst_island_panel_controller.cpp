@@ -227,53 +227,74 @@ private Q_SLOTS:
         QCOMPARE(world.island.key(), u"idle"_s);
     }
 
-    // Far from the island the pointer is read a few times a second; on the hover zone or beside
-    // it at the hover rate.
+    // Far from the island the pointer is read a few times a second, and less often while it
+    // rests; on the hover zone or beside it at the hover rate.
     void readsThePointerOftenOnlyNearTheIsland_data()
     {
         QTest::addColumn<QPointF>("fromPill");
+        QTest::addColumn<bool>("moving");
+        QTest::addColumn<int>("screens");
         QTest::addColumn<int>("leastReads");
         QTest::addColumn<int>("mostReads");
-        QTest::newRow("far above") << QPointF(-800, -800) << 0 << 8;
-        QTest::newRow("across the screen") << QPointF(900, -100) << 0 << 8;
-        QTest::newRow("on the island") << QPointF(0, 0) << 30 << 36;
-        QTest::newRow("beside the strip") << QPointF(60, 0) << 30 << 36;
+        QTest::newRow("far above, resting") << QPointF(-800, -800) << false << 2 << 0 << 4;
+        QTest::newRow("across the screen, resting") << QPointF(900, -100) << false << 2 << 0 << 4;
+        QTest::newRow("far above, moving") << QPointF(-800, -800) << true << 2 << 0 << 8;
+        // Nor does keeping the panel on the pointer's screen ask where the pointer is.
+        QTest::newRow("far above, resting, one screen") << QPointF(-800, -800) << false << 1 << 0 << 2;
+        QTest::newRow("on the island, resting") << QPointF(0, 0) << false << 2 << 30 << 36;
+        QTest::newRow("beside the strip, resting") << QPointF(60, 0) << false << 2 << 30 << 36;
     }
     void readsThePointerOftenOnlyNearTheIsland()
     {
         QFETCH(QPointF, fromPill);
+        QFETCH(bool, moving);
+        QFETCH(int, screens);
         QFETCH(int, leastReads);
         QFETCH(int, mostReads);
         PanelWorld world;
+        world.screens = world.screens.mid(0, screens);
         world.start();
-        world.pointer = world.onPill() + fromPill;
-        world.advance(1'000);
-        world.pointerReads = 0;
-        world.advance(1'000);
+        const QPointF at = world.onPill() + fromPill;
+        for (int second = 0; second < 2; ++second) {
+            world.pointerReads = 0;
+            for (int ms = 0; ms < 1'000; ++ms) {
+                world.pointer = at + QPointF(moving ? ms % 2 : 0, 0);
+                world.advance(1);
+            }
+        }
         QVERIFY2(world.pointerReads >= leastReads && world.pointerReads <= mostReads,
                  qPrintable(QString::number(world.pointerReads)));
     }
 
-    // Swept onto the island as fast as a hand moves it, from wherever it was read last, the
+    // Swept onto the island as fast as a hand moves it, from rest or already on its way, the
     // pointer turns into hover within one hover tick of arriving.
     void hoverFollowsAPointerSweptOntoTheIsland_data()
     {
         QTest::addColumn<QPointF>("fromPill");
-        QTest::newRow("from the top left") << QPointF(-900, -1000);
-        QTest::newRow("from above") << QPointF(0, -700);
-        QTest::newRow("from the side") << QPointF(700, 0);
-        QTest::newRow("from close by") << QPointF(-80, -30);
+        QTest::addColumn<bool>("moving");
+        for (const bool moving : {false, true}) {
+            const char *how = moving ? "on its way" : "from rest";
+            QTest::addRow("%s from the top left", how) << QPointF(-900, -1000) << moving;
+            QTest::addRow("%s from above", how) << QPointF(0, -700) << moving;
+            QTest::addRow("%s from the side", how) << QPointF(700, 0) << moving;
+            QTest::addRow("%s from close by", how) << QPointF(-80, -30) << moving;
+        }
     }
     void hoverFollowsAPointerSweptOntoTheIsland()
     {
         QFETCH(QPointF, fromPill);
+        QFETCH(bool, moving);
         PanelWorld world;
         world.start();
         const QPointF target = world.onPill();
-        world.pointer = target + fromPill;
-        world.advance(1'000);
-        const double length = std::hypot(fromPill.x(), fromPill.y());
-        const auto sweepMs = qint64(std::ceil(length / IslandPanelController::pointerReachPxPerMs));
+        const QPointF start = target + fromPill;
+        for (int ms = 0; ms < 1'000; ++ms) {
+            world.pointer = start + QPointF(moving ? ms % 2 : 0, 0);
+            world.advance(1);
+        }
+        const double speed = moving ? IslandPanelController::pointerReachPxPerMs
+                                    : IslandPanelController::restingReachPxPerMs;
+        const auto sweepMs = qint64(std::ceil(std::hypot(fromPill.x(), fromPill.y()) / speed));
         for (qint64 ms = 1; ms <= sweepMs; ++ms) {
             world.pointer = target + fromPill * (1.0 - double(ms) / double(sweepMs));
             world.advance(1);

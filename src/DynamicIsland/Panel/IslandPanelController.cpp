@@ -149,6 +149,9 @@ void IslandPanelController::resetForSessionEnd(bool explicitEnd)
 std::optional<Geometry::Screen> IslandPanelController::preferredScreen() const
 {
     const QList<Geometry::Screen> screens = m_desktop.screens();
+    // With one screen the pointer cannot be on another: no round trip to ask where it is.
+    if (screens.size() == 1)
+        return screens.constFirst();
     const int index = Geometry::preferredScreen(screens, m_desktop.pointer(), m_desktop.primaryScreen());
     if (index < 0)
         return std::nullopt;
@@ -279,6 +282,7 @@ void IslandPanelController::stopPolling()
     m_hoverTimer = 0;
     m_anchorTimer = 0;
     m_cursorWasInside = false;
+    m_lastPointer.reset();
     m_lastAnchorTarget.reset();
     m_lastAnchorRequest = distantPast;
     m_anchorAnimationUntil = distantPast;
@@ -308,7 +312,10 @@ void IslandPanelController::checkCursorPosition()
     const QPointF pointer = m_desktop.pointer();
     // Each read is a round trip to the display server: near the zone at the hover rate, farther
     // away only as often as the pointer could get there.
-    const auto reach = qint64(distanceOutside(zone, pointer) / pointerReachPxPerMs);
+    const bool resting = m_lastPointer == pointer;
+    m_lastPointer = pointer;
+    const double speed = resting ? restingReachPxPerMs : pointerReachPxPerMs;
+    const auto reach = qint64(distanceOutside(zone, pointer) / speed);
     scheduleHoverCheck(std::clamp(reach, hoverIntervalMs, farHoverIntervalMs));
     const bool inside = zone.contains(pointer);
     if (inside == m_cursorWasInside)

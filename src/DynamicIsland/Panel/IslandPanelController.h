@@ -47,9 +47,11 @@ public:
     };
 
     static constexpr qint64 hoverIntervalMs = 33;
-    // A pointer far from the hover zone is read less often: no faster than this hand can move
-    // it, it cannot reach the zone before the next read, so entering is still seen on time.
+    // A pointer far from the hover zone is read less often: moving no faster than a hand moves
+    // it, it cannot reach the zone before the next read, so entering is still seen on time. A
+    // pointer found where it was last read is at rest, and a hand takes a while to get going.
     static constexpr double pointerReachPxPerMs = 5;
+    static constexpr double restingReachPxPerMs = 1.5;
     static constexpr qint64 farHoverIntervalMs = 500;
     static constexpr qint64 anchorIntervalMs = 500;
     static constexpr qint64 anchorRetryMs = 450;
@@ -122,6 +124,7 @@ private:
     Clock::TimerId m_hoverTimer = 0;
     Clock::TimerId m_anchorTimer = 0;
     bool m_cursorWasInside = false;
+    std::optional<QPointF> m_lastPointer;
     // Times on the clock's monotonic scale; the distant past is the lowest value.
     static constexpr qint64 distantPast = std::numeric_limits<qint64>::min() / 2;
     std::optional<QRectF> m_lastAnchorTarget;
