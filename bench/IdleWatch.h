@@ -1,7 +1,8 @@
-// What the running application costs while nobody touches it: a share of one core, resident
-// memory and threads over a watch, reported with their goals; and the island's window it shows.
+// The signed-in application brought to rest, and what it costs while nobody touches it: a share
+// of one core, resident memory and threads over a watch, reported with their goals.
 #pragma once
 
+#include "DictationRun.h"
 #include "support/BenchFigures.h"
 #include "support/ProcessFigures.h"
 
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QString>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
 
 namespace IdleWatch
 {
@@ -37,10 +41,23 @@ inline QList<unsigned long> visibleWindows(const QString &title)
     return found;
 }
 
-// The signed-in application shows its island within `timeoutMs`.
-inline bool islandShows(int timeoutMs)
+// Prepares the run, lets `beforeLaunch` add to the user's home, launches the application and
+// waits until its island shows and its launch has settled; false, said on the console, otherwise.
+inline bool launchToRest(DictationRun &run, const std::function<bool()> &beforeLaunch = {})
 {
-    return QTest::qWaitFor([] { return !visibleWindows(QStringLiteral("^Nolvar island$")).isEmpty(); }, timeoutMs);
+    if (!run.prepare() || (beforeLaunch && !beforeLaunch()) || !run.launch()) {
+        std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+        return false;
+    }
+    const auto islandShows = [] { return !visibleWindows(QStringLiteral("^Nolvar island$")).isEmpty(); };
+    if (!QTest::qWaitFor(islandShows, 15000)) {
+        std::fprintf(stderr, "the signed-in application never showed its island\n%s\n%s\n",
+                     qPrintable(run.journal().messages()), run.output().constData());
+        return false;
+    }
+    // Past the launch sequence, its delayed bootstrap and, hands-free, the microphone's start.
+    QTest::qWait(BenchFigures::workload(5000, 1000));
+    return true;
 }
 
 // The application left alone for `seconds`.

@@ -20,8 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int kStepTimeoutMs = 15000;
-// Past the launch sequence, its delayed bootstrap and the microphone's start.
+// The compositor's first frames and the island's answer to them.
 constexpr int kSettleMs = 5000;
 // The listening mode under watch, as the settings file stores it.
 const QString listenMode = QStringLiteral(NOLVAR_BENCH_LISTEN_MODE);
@@ -76,17 +75,9 @@ int main(int argc, char **argv)
     const DictationRun::Secrets secrets{u"bench-access-4Rt8"_s, u"bench-refresh-Qm3v"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
-    if (!run.prepare() || !prepareHandsFree(run.home()) || !run.launch()) {
-        std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+    if (!IdleWatch::launchToRest(run, [&run] { return prepareHandsFree(run.home()); }))
         return 1;
-    }
-    if (!IdleWatch::islandShows(kStepTimeoutMs)) {
-        std::fprintf(stderr, "the signed-in application never showed its island\n%s\n%s\n",
-                     qPrintable(run.journal().messages()), run.output().constData());
-        return 1;
-    }
     const qint64 pid = run.processId();
-    QTest::qWait(BenchFigures::workload(kSettleMs, 1000));
     const QString state = u"idle_"_s + listenMode;
     IdleWatch::report(state, IdleWatch::watch(pid, BenchFigures::idleSeconds()), cpuGoal);
 

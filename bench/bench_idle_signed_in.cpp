@@ -22,8 +22,6 @@ namespace
 {
 constexpr int kWindowCycles = 10;
 constexpr int kStepTimeoutMs = 15000;
-// Past the launch sequence and its delayed bootstrap, so the watch sees the idle application.
-constexpr int kSettleMs = 5000;
 // Long enough for the opened window to have drawn its page.
 constexpr int kWindowShownMs = 1500;
 const QString windowTitle = u"^Nolvar$"_s;
@@ -84,17 +82,9 @@ int main(int argc, char **argv)
     const DictationRun::Secrets secrets{u"bench-access-9Lp2"_s, u"bench-refresh-Wd5k"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
-    if (!run.prepare() || !run.launch()) {
-        std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+    if (!IdleWatch::launchToRest(run))
         return 1;
-    }
-    if (!IdleWatch::islandShows(kStepTimeoutMs)) {
-        std::fprintf(stderr, "the signed-in application never showed its island\n%s\n%s\n",
-                     qPrintable(run.journal().messages()), run.output().constData());
-        return 1;
-    }
     const qint64 pid = run.processId();
-    QTest::qWait(BenchFigures::workload(kSettleMs, 1000));
     const IdleWatch::Idle before = IdleWatch::watch(pid, BenchFigures::idleSeconds());
     IdleWatch::report(u"idle_signed_in"_s, before);
 
