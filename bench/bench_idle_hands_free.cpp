@@ -22,6 +22,8 @@ namespace
 {
 // The compositor's first frames and the island's answer to them.
 constexpr int kSettleMs = 5000;
+// The listening lane's start: its models loaded, its first buffers through, its calibration done.
+constexpr int kLaneStartMs = 10000;
 // The listening mode under watch, as the settings file stores it.
 const QString listenMode = QStringLiteral(NOLVAR_BENCH_LISTEN_MODE);
 // Both modes keep the microphone open and their listening lane running in silence: that lane's
@@ -78,6 +80,7 @@ int main(int argc, char **argv)
     if (!IdleWatch::launchToRest(run, [&run] { return prepareHandsFree(run.home()); }))
         return 1;
     const qint64 pid = run.processId();
+    QTest::qWait(BenchFigures::workload(kLaneStartMs, 0));
     const QString state = u"idle_"_s + listenMode;
     IdleWatch::report(state, IdleWatch::watch(pid, BenchFigures::idleSeconds()), cpuGoal);
 
