@@ -82,7 +82,9 @@ int main(int argc, char **argv)
     const qint64 pid = run.processId();
     QTest::qWait(BenchFigures::workload(kLaneStartMs, 0));
     const QString state = u"idle_"_s + listenMode;
-    IdleWatch::report(state, IdleWatch::watch(pid, BenchFigures::idleSeconds()), cpuGoal);
+    // A check that the benchmark works needs only a second of each watch.
+    const int seconds = BenchFigures::workload(BenchFigures::idleSeconds(), 1);
+    IdleWatch::report(state, IdleWatch::watch(pid, seconds), cpuGoal);
 
     // The glow and shadows of a compositing desktop: the island follows the compositor on its own.
     QProcess compositor;
@@ -92,7 +94,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QTest::qWait(BenchFigures::workload(kSettleMs, 1000));
-    IdleWatch::report(state + u"_composited"_s, IdleWatch::watch(pid, BenchFigures::idleSeconds()), cpuGoal);
+    IdleWatch::report(state + u"_composited"_s, IdleWatch::watch(pid, seconds), cpuGoal);
     compositor.terminate();
     compositor.waitForFinished(5000);
     if (!run.quit()) {
