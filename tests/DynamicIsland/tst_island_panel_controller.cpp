@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <cmath>
 #include "support/qml/DesignSystem.h"
 #include "support/qml/DynamicIsland.h"
 
@@ -33,6 +35,8 @@ struct PanelWorld {
     IslandWorld island;
     bool authorized = true;
     QPointF pointer{100, 100};
+    // Each read of the pointer is a round trip to the display server.
+    int pointerReads = 0;
     QList<Geometry::Screen> screens{primaryScreen, secondScreen};
     IslandFullscreenProbe fullscreen{island.workspace, island.clock, 4242};
     std::unique_ptr<IslandPanelController> controller;
@@ -41,9 +45,12 @@ struct PanelWorld {
     {
         island.build();
         controller = std::make_unique<IslandPanelController>(
-            *island.store, island.appState, fullscreen, island.settings, island.clock, island.eventLog,
-            island.faults,
-            IslandPanelController::Desktop{[this] { return authorized; }, [this] { return pointer; },
+            *island.store, island.appState, fullscreen, island.settings, island.clock, island.eventLog, island.faults,
+            IslandPanelController::Desktop{[this] { return authorized; },
+                                           [this] {
+                                               ++pointerReads;
+                                               return pointer;
+                                           },
                                            [this] { return screens; }, [] { return 0; }, [] { return false; },
                                            [] { return u"Ctrl+Space"_s; }});
     }
@@ -55,18 +62,16 @@ struct PanelWorld {
         return {f.center().x(), f.bottom() - Geometry::bottomLineInset - 4};
     }
     void advance(qint64 ms) { island.advance(ms); }
-    void start()
-    {
-        controller->start();
-        startedAt = island.clock.monotonicMs();
-    }
-    // Up to the hover timer's next tick, which sees where the pointer is now.
+    void start() { controller->start(); }
+    // Up to the next read of the pointer, which sees where it is now; near the island that is
+    // never more than a hover tick away.
     void toNextHoverTick()
     {
-        const qint64 interval = IslandPanelController::hoverIntervalMs;
-        advance(interval - (island.clock.monotonicMs() - startedAt) % interval);
+        const int readsBefore = pointerReads;
+        for (qint64 ms = 0; ms < IslandPanelController::hoverIntervalMs && pointerReads == readsBefore; ++ms)
+            advance(1);
+        QVERIFY(pointerReads > readsBefore);
     }
-    qint64 startedAt = 0;
 };
 
 QQuickItem *find(QQuickItem *from, const QString &name)
@@ -93,6 +98,26 @@ QList<QQuickItem *> visibleWith(QQuickItem *from, const char *property, const QS
     }
     return found;
 }
+
+// Counts the panel's raise requests: the offscreen platform answers each with this warning.
+class RaiseCount
+{
+public:
+    RaiseCount() { s_previous = qInstallMessageHandler(&RaiseCount::handle); }
+    ~RaiseCount() { qInstallMessageHandler(s_previous); }
+    [[nodiscard]] int value() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(u"does not support raise()"_s))
+            ++s_count;
+        else
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_count = 0;
+};
 
 QRectF expectedFrame(const QRectF &anchor, const QRectF &screen, Geometry::Offsets offsets = {})
 {
@@ -200,6 +225,100 @@ private Q_SLOTS:
         QCOMPARE(world.island.key(), u"hovered"_s);
         world.advance(1);
         QCOMPARE(world.island.key(), u"idle"_s);
+    }
+
+    // Far from the island the pointer is read a few times a second, and less often while it
+    // rests; on the hover zone or beside it at the hover rate.
+    void readsThePointerOftenOnlyNearTheIsland_data()
+    {
+        QTest::addColumn<QPointF>("fromPill");
+        QTest::addColumn<bool>("moving");
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("leastReads");
+        QTest::addColumn<int>("mostReads");
+        QTest::newRow("far above, resting") << QPointF(-800, -800) << false << 2 << 0 << 4;
+        QTest::newRow("across the screen, resting") << QPointF(900, -100) << false << 2 << 0 << 4;
+        QTest::newRow("far above, moving") << QPointF(-800, -800) << true << 2 << 0 << 8;
+        // Nor does keeping the panel on the pointer's screen ask where the pointer is.
+        QTest::newRow("far above, resting, one screen") << QPointF(-800, -800) << false << 1 << 0 << 2;
+        QTest::newRow("on the island, resting") << QPointF(0, 0) << false << 2 << 30 << 36;
+        QTest::newRow("beside the strip, resting") << QPointF(60, 0) << false << 2 << 30 << 36;
+    }
+    void readsThePointerOftenOnlyNearTheIsland()
+    {
+        QFETCH(QPointF, fromPill);
+        QFETCH(bool, moving);
+        QFETCH(int, screens);
+        QFETCH(int, leastReads);
+        QFETCH(int, mostReads);
+        PanelWorld world;
+        world.screens = world.screens.mid(0, screens);
+        world.start();
+        const QPointF at = world.onPill() + fromPill;
+        for (int second = 0; second < 2; ++second) {
+            world.pointerReads = 0;
+            for (int ms = 0; ms < 1'000; ++ms) {
+                world.pointer = at + QPointF(moving ? ms % 2 : 0, 0);
+                world.advance(1);
+            }
+        }
+        QVERIFY2(world.pointerReads >= leastReads && world.pointerReads <= mostReads,
+                 qPrintable(QString::number(world.pointerReads)));
+    }
+
+    // Swept onto the island as fast as a hand moves it, from rest or already on its way, the
+    // pointer turns into hover within one hover tick of arriving.
+    void hoverFollowsAPointerSweptOntoTheIsland_data()
+    {
+        QTest::addColumn<QPointF>("fromPill");
+        QTest::addColumn<bool>("moving");
+        for (const bool moving : {false, true}) {
+            const char *how = moving ? "on its way" : "from rest";
+            QTest::addRow("%s from the top left", how) << QPointF(-900, -1000) << moving;
+            QTest::addRow("%s from above", how) << QPointF(0, -700) << moving;
+            QTest::addRow("%s from the side", how) << QPointF(700, 0) << moving;
+            QTest::addRow("%s from close by", how) << QPointF(-80, -30) << moving;
+        }
+    }
+    void hoverFollowsAPointerSweptOntoTheIsland()
+    {
+        QFETCH(QPointF, fromPill);
+        QFETCH(bool, moving);
+        PanelWorld world;
+        world.start();
+        const QPointF target = world.onPill();
+        const QPointF start = target + fromPill;
+        for (int ms = 0; ms < 1'000; ++ms) {
+            world.pointer = start + QPointF(moving ? ms % 2 : 0, 0);
+            world.advance(1);
+        }
+        const double speed = moving ? IslandPanelController::pointerReachPxPerMs
+                                    : IslandPanelController::restingReachPxPerMs;
+        const auto sweepMs = qint64(std::ceil(std::hypot(fromPill.x(), fromPill.y()) / speed));
+        for (qint64 ms = 1; ms <= sweepMs; ++ms) {
+            world.pointer = target + fromPill * (1.0 - double(ms) / double(sweepMs));
+            world.advance(1);
+        }
+        QCOMPARE(world.pointer, target);
+        world.advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverEnterMs);
+        QCOMPARE(world.island.key(), u"hovered"_s);
+    }
+
+    // Raising the topmost window changes nothing: the panel is raised again only after the
+    // desktop's windows were restacked.
+    void raisedOnlyAfterARestack()
+    {
+        PanelWorld world;
+        world.start();
+        const RaiseCount raises;
+        const int before = raises.value();
+        world.advance(IslandPanelController::anchorIntervalMs * 6);
+        QCOMPARE(raises.value(), before);
+        world.controller->windowsRestacked();
+        QCOMPARE(raises.value(), before + 1);
+        world.controller->stop();
+        world.controller->windowsRestacked();
+        QCOMPARE(raises.value(), before + 1);
     }
 
     // For a moment after a dictation enters processing the pointer is not looked at.

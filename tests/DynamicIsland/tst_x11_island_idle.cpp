@@ -87,7 +87,9 @@ class TestX11IslandIdle : public QObject
         else if (state == u"hovered"_s) {
             const QRectF frame = m_controller->panel()->frame();
             m_pointer = QPointF(frame.center().x(), frame.bottom() - Geometry::bottomLineInset - 4);
-            m_island->advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverEnterMs);
+            // Put there at once, as no hand moves it, the pointer is seen at the next read: at
+            // most the far interval after the last one found it resting far away.
+            m_island->advance(IslandPanelController::farHoverIntervalMs + IslandStore::hoverEnterMs);
         } else if (state == u"paused"_s)
             m_island->appState.setDictationReadiness(DictationReadiness::unavailable(BlockReason::MicDenied));
         m_island->settle();

@@ -76,7 +76,8 @@ class TestX11IslandPanel : public QObject
     std::unique_ptr<X11Connection> m_x11;
     std::unique_ptr<X11Workspace> m_workspace;
     unsigned long m_dock = 0;
-    qint64 m_startedAt = 0;
+    // Each read of the pointer is a round trip to the display server.
+    int m_pointerReads = 0;
     std::unique_ptr<IslandWorld> m_island;
     std::unique_ptr<IslandFullscreenProbe> m_fullscreen;
     std::unique_ptr<IslandPanelController> m_controller;
@@ -177,11 +178,13 @@ class TestX11IslandPanel : public QObject
             return panelFrame() == target;
         }, 10000);
     }
-    // Up to the hover timer's next tick, which sees where the pointer is now.
+    // Up to the next read of the pointer, which sees where it is now.
     void toNextHoverTick()
     {
-        const qint64 interval = IslandPanelController::hoverIntervalMs;
-        advance(interval - (m_island->clock.monotonicMs() - m_startedAt) % interval);
+        const int readsBefore = m_pointerReads;
+        for (qint64 ms = 0; ms < IslandPanelController::farHoverIntervalMs && m_pointerReads == readsBefore; ++ms)
+            advance(1);
+        QVERIFY(m_pointerReads > readsBefore);
     }
     void setCompositing(bool on)
     {
@@ -251,14 +254,20 @@ class TestX11IslandPanel : public QObject
         m_controller = std::make_unique<IslandPanelController>(
             *m_island->store, m_island->appState, *m_fullscreen, m_island->settings, m_island->clock,
             m_island->eventLog, m_island->faults,
-            IslandPanelController::Desktop{
-                [] { return true; }, [] { return QPointF(QCursor::pos()); },
-                [] {
-                    return QList<Geometry::Screen>{{screenFrame(), screenArea()}};
-                },
-                [] { return 0; }, [this] { return m_watch->isRunning(); }, [] { return u"Ctrl+Space"_s; }});
+            IslandPanelController::Desktop{[] { return true; },
+                                           [this] {
+                                               ++m_pointerReads;
+                                               return QPointF(QCursor::pos());
+                                           },
+                                           [] {
+                                               return QList<Geometry::Screen>{{screenFrame(), screenArea()}};
+                                           },
+                                           [] { return 0; }, [this] { return m_watch->isRunning(); },
+                                           [] { return u"Ctrl+Space"_s; }});
         connect(m_watch.get(), &CompositorWatch::runningChanged, m_controller.get(),
                 &IslandPanelController::compositingChanged);
+        connect(m_workspace.get(), &Workspace::windowsRestacked, m_controller.get(),
+                &IslandPanelController::windowsRestacked);
     }
 
 private Q_SLOTS:
@@ -311,7 +320,6 @@ private Q_SLOTS:
     void sitsAtTheBottomCentreWithoutTakingTheFocus()
     {
         m_controller->start();
-        m_startedAt = m_island->clock.monotonicMs();
         IslandPanel *panel = m_controller->panel();
         QVERIFY(panel);
         QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
@@ -436,7 +444,6 @@ private Q_SLOTS:
         const QString key = setup.section(u'+', 0, 0);
         if (!m_controller->isShowing()) {
             m_controller->start();
-            m_startedAt = m_island->clock.monotonicMs();
             QVERIFY(QTest::qWaitForWindowExposed(m_controller->panel()->window()));
         }
         // The panel stays up while the compositor comes and goes: its glow follows on its own.

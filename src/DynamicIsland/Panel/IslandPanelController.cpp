@@ -25,6 +25,14 @@ struct BurstStep {
 };
 constexpr BurstStep burstSteps[] = {{180, false}, {460, false}, {850, true}};
 
+// How far `point` lies outside `rect`; 0 inside it.
+double distanceOutside(const QRectF &rect, const QPointF &point)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
 std::optional<double> number(const QVariant &value)
 {
     bool ok = false;
@@ -122,6 +130,14 @@ void IslandPanelController::compositingChanged()
         m_panel->setCompositing(m_desktop.compositing());
 }
 
+void IslandPanelController::windowsRestacked()
+{
+    // Raised only when another window may cover it: raising the topmost window changes nothing
+    // but still costs the display server, and a compositor, a round of work.
+    if (m_panel)
+        m_panel->raise();
+}
+
 void IslandPanelController::resetForSessionEnd(bool explicitEnd)
 {
     Q_UNUSED(explicitEnd)
@@ -133,6 +149,9 @@ void IslandPanelController::resetForSessionEnd(bool explicitEnd)
 std::optional<Geometry::Screen> IslandPanelController::preferredScreen() const
 {
     const QList<Geometry::Screen> screens = m_desktop.screens();
+    // With one screen the pointer cannot be on another: no round trip to ask where it is.
+    if (screens.size() == 1)
+        return screens.constFirst();
     const int index = Geometry::preferredScreen(screens, m_desktop.pointer(), m_desktop.primaryScreen());
     if (index < 0)
         return std::nullopt;
@@ -208,6 +227,8 @@ void IslandPanelController::reanchor(bool ignoreSettleGate, bool forceReapply)
     }
     m_lastAnchorTarget = m_panel->moveTo(target, animated, force);
     m_lastAnchorRequest = now;
+    // The hover zone went with the panel, maybe right under a pointer read as far away.
+    scheduleHoverCheck(hoverIntervalMs);
 }
 
 bool IslandPanelController::holdUpwardTarget(const QRectF &target, qint64 now)
@@ -247,13 +268,8 @@ void IslandPanelController::scheduleAnchorBurst()
 void IslandPanelController::startPolling()
 {
     stopPolling();
-    m_hoverTimer = m_clock.scheduleRepeating(hoverIntervalMs, this, [this] {
-        if (!inQuietWindow())
-            checkCursorPosition();
-    });
+    scheduleHoverCheck(hoverIntervalMs);
     m_anchorTimer = m_clock.scheduleRepeating(anchorIntervalMs, this, [this] {
-        if (m_panel)
-            m_panel->raise();
         if (!inQuietWindow())
             reanchor(false, false);
     });
@@ -266,6 +282,7 @@ void IslandPanelController::stopPolling()
     m_hoverTimer = 0;
     m_anchorTimer = 0;
     m_cursorWasInside = false;
+    m_lastPointer.reset();
     m_lastAnchorTarget.reset();
     m_lastAnchorRequest = distantPast;
     m_anchorAnimationUntil = distantPast;
@@ -275,12 +292,32 @@ void IslandPanelController::stopPolling()
     m_pendingUpwardSince = distantPast;
 }
 
+void IslandPanelController::scheduleHoverCheck(qint64 delayMs)
+{
+    m_clock.cancel(m_hoverTimer);
+    m_hoverTimer = m_clock.schedule(delayMs, this, [this] {
+        m_hoverTimer = 0;
+        if (inQuietWindow())
+            scheduleHoverCheck(hoverIntervalMs);
+        else
+            checkCursorPosition();
+    });
+}
+
 void IslandPanelController::checkCursorPosition()
 {
     if (!m_panel)
         return;
     const QRectF zone = Geometry::hoverZone(m_panel->frame(), m_store.state().is(IslandState::Kind::idle));
-    const bool inside = zone.contains(m_desktop.pointer());
+    const QPointF pointer = m_desktop.pointer();
+    // Each read is a round trip to the display server: near the zone at the hover rate, farther
+    // away only as often as the pointer could get there.
+    const bool resting = m_lastPointer == pointer;
+    m_lastPointer = pointer;
+    const double speed = resting ? restingReachPxPerMs : pointerReachPxPerMs;
+    const auto reach = qint64(distanceOutside(zone, pointer) / speed);
+    scheduleHoverCheck(std::clamp(reach, hoverIntervalMs, farHoverIntervalMs));
+    const bool inside = zone.contains(pointer);
     if (inside == m_cursorWasInside)
         return;
     m_cursorWasInside = inside;

@@ -47,6 +47,12 @@ public:
     };
 
     static constexpr qint64 hoverIntervalMs = 33;
+    // A pointer far from the hover zone is read less often: moving no faster than a hand moves
+    // it, it cannot reach the zone before the next read, so entering is still seen on time. A
+    // pointer found where it was last read is at rest, and a hand takes a while to get going.
+    static constexpr double pointerReachPxPerMs = 5;
+    static constexpr double restingReachPxPerMs = 1.5;
+    static constexpr qint64 farHoverIntervalMs = 500;
     static constexpr qint64 anchorIntervalMs = 500;
     static constexpr qint64 anchorRetryMs = 450;
     static constexpr qint64 upwardConfirmationMs = 220;
@@ -80,6 +86,8 @@ public Q_SLOTS:
     void desktopChanged();
     // A compositor started or went away.
     void compositingChanged();
+    // Another window may have been raised over the panel.
+    void windowsRestacked();
 
 private:
     void reanchor(bool ignoreSettleGate, bool forceReapply);
@@ -87,6 +95,7 @@ private:
     void scheduleAnchorBurst();
     void startPolling();
     void stopPolling();
+    void scheduleHoverCheck(qint64 delayMs);
     void checkCursorPosition();
     void armQuietWindow();
     [[nodiscard]] bool inQuietWindow() const;
@@ -115,6 +124,7 @@ private:
     Clock::TimerId m_hoverTimer = 0;
     Clock::TimerId m_anchorTimer = 0;
     bool m_cursorWasInside = false;
+    std::optional<QPointF> m_lastPointer;
     // Times on the clock's monotonic scale; the distant past is the lowest value.
     static constexpr qint64 distantPast = std::numeric_limits<qint64>::min() / 2;
     std::optional<QRectF> m_lastAnchorTarget;

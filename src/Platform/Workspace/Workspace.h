@@ -37,4 +37,7 @@ Q_SIGNALS:
     void applicationActivated(const RunningApplication &application);
     // The user switched to another virtual desktop.
     void currentDesktopChanged();
+    // The window manager put its windows in another order: one was raised, mapped or went full
+    // screen, and may now cover a window kept on top by hand.
+    void windowsRestacked();
 };

@@ -58,11 +58,16 @@ X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, 
     m_lastActive = activeWindow();
     const Atom activeAtom = m_connection.atom("_NET_ACTIVE_WINDOW");
     const Atom desktopAtom = m_connection.atom("_NET_CURRENT_DESKTOP");
-    m_handler = m_connection.addHandler([this, activeAtom, desktopAtom](const XEvent &event) {
+    const Atom stackingAtom = m_connection.atom("_NET_CLIENT_LIST_STACKING");
+    m_handler = m_connection.addHandler([this, activeAtom, desktopAtom, stackingAtom](const XEvent &event) {
         if (event.type != PropertyNotify || event.xproperty.window != m_connection.rootWindow())
             return;
         if (event.xproperty.atom == desktopAtom) {
             Q_EMIT currentDesktopChanged();
+            return;
+        }
+        if (event.xproperty.atom == stackingAtom) {
+            Q_EMIT windowsRestacked();
             return;
         }
         if (event.xproperty.atom != activeAtom)

@@ -49,6 +49,8 @@ IslandPanelController &Container::islandPanelController()
         followScreens(anchored, [anchored] { anchored->screensChanged(); });
         QObject::connect(&desktop, &Workspace::currentDesktopChanged, controller.get(),
                          &IslandPanelController::desktopChanged);
+        QObject::connect(&desktop, &Workspace::windowsRestacked, controller.get(),
+                         &IslandPanelController::windowsRestacked);
         QObject::connect(&compositor, &CompositorWatch::runningChanged, controller.get(),
                          &IslandPanelController::compositingChanged);
         return controller;

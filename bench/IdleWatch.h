@@ -1,0 +1,100 @@
+// The signed-in application brought to rest, and what it costs while nobody touches it: a share
+// of one core, resident memory and threads over a watch, reported with their goals.
+#pragma once
+
+#include "DictationRun.h"
+#include "support/BenchFigures.h"
+#include "support/ProcessFigures.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace IdleWatch
+{
+struct Idle {
+    double cpuPercent = -1;
+    double residentMiB = -1;
+    qint64 threads = -1;
+    // Those that used the processor at all during the watch.
+    qint64 threadsAwake = -1;
+};
+
+// The ids of the mapped windows whose title matches `title`.
+inline QList<unsigned long> visibleWindows(const QString &title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+    search.waitForFinished(5000);
+    QList<unsigned long> found;
+    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+        if (!id.trimmed().isEmpty())
+            found.append(id.trimmed().toULong());
+    }
+    return found;
+}
+
+// Prepares the run, lets `beforeLaunch` add to the user's home, launches the application and
+// waits until its island shows and its launch has settled; false, said on the console, otherwise.
+inline bool launchToRest(DictationRun &run, const std::function<bool()> &beforeLaunch = {})
+{
+    if (!run.prepare() || (beforeLaunch && !beforeLaunch()) || !run.launch()) {
+        std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+        return false;
+    }
+    const auto islandShows = [] { return !visibleWindows(QStringLiteral("^Nolvar island$")).isEmpty(); };
+    if (!QTest::qWaitFor(islandShows, 15000)) {
+        std::fprintf(stderr, "the signed-in application never showed its island\n%s\n%s\n",
+                     qPrintable(run.journal().messages()), run.output().constData());
+        return false;
+    }
+    // Past the launch sequence, its delayed bootstrap and, hands-free, the microphone's start.
+    QTest::qWait(BenchFigures::workload(5000, 1000));
+    return true;
+}
+
+// The application left alone for `seconds`.
+inline Idle watch(qint64 pid, int seconds)
+{
+    Idle idle;
+    const double before = ProcessFigures::cpuSeconds(pid);
+    const QHash<QString, qint64> threadsBefore = ProcessFigures::threadTicks(pid);
+    QElapsedTimer watch;
+    watch.start();
+    QTest::qWait(seconds * 1000);
+    const double after = ProcessFigures::cpuSeconds(pid);
+    const QHash<QString, qint64> threadsAfter = ProcessFigures::threadTicks(pid);
+    if (before >= 0 && after >= 0)
+        idle.cpuPercent = (after - before) / (double(watch.elapsed()) / 1000.0) * 100.0;
+    idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;
+    idle.threads = threadsAfter.size();
+    idle.threadsAwake = 0;
+    for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
+        if (thread.value() > threadsBefore.value(thread.key(), 0))
+            ++idle.threadsAwake;
+    }
+    return idle;
+}
+
+// One JSON line per figure, each named after the state it was watched in.
+inline void report(const QString &state, const Idle &idle, const QString &cpuGoal = QStringLiteral("<= 0.3"))
+{
+    // Nothing on screen changes and no dictation runs: the application should let the processor
+    // sleep, its render loop and its threads included.
+    BenchFigures::report(state + QStringLiteral("_cpu_share"), idle.cpuPercent, QStringLiteral("%"), cpuGoal);
+    BenchFigures::report(state + QStringLiteral("_rss"), idle.residentMiB, QStringLiteral("MiB"),
+                         QStringLiteral("<= 100"));
+    BenchFigures::report(state + QStringLiteral("_threads"), double(idle.threads), QStringLiteral("threads"),
+                         QStringLiteral("shown"));
+    // The main thread's timers wake it now and then; the render thread and the rest should sleep.
+    BenchFigures::report(state + QStringLiteral("_threads_awake"), double(idle.threadsAwake), QStringLiteral("threads"),
+                         QStringLiteral("shown"));
+}
+}

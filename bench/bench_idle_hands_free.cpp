@@ -1,0 +1,105 @@
+// The signed-in application left running hands-free: listening for its wake phrase, or always on
+// with the owner's voiceprint saved and speaker models in place, its island shown, its window
+// closed and the microphone silent. What it costs while nobody speaks, without and then with a
+// compositing manager on the display.
+#include "DictationRun.h"
+#include "EndToEndMain.h"
+#include "IdleWatch.h"
+#include "Voice/Speaker/SpeakerFeatures.h"
+#include "Voice/Speaker/VoiceTemplate.h"
+#include "support/BenchFigures.h"
+#include "support/BuildTree.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The compositor's first frames and the island's answer to them.
+constexpr int kSettleMs = 5000;
+// The listening lane's start: its models loaded, its first buffers through, its calibration done.
+constexpr int kLaneStartMs = 10000;
+// The listening mode under watch, as the settings file stores it.
+const QString listenMode = QStringLiteral(NOLVAR_BENCH_LISTEN_MODE);
+// Both modes keep the microphone open and their listening lane running in silence: that lane's
+// own goal, not the closed app's.
+const QString cpuGoal = u"<= 2"_s;
+
+// Three enrolled recordings' worth of features: enough for the application to count the owner
+// as enrolled, which the always-on mode asks for.
+QByteArray voiceprint()
+{
+    std::vector<VoiceTemplate> templates;
+    for (int take = 0; take < 3; ++take) {
+        VoiceTemplate voice;
+        voice.envelope.assign(SpeakerFeatures::envelopeSize, 0.01f * float(take + 1));
+        voice.mfccVector.assign(SpeakerFeatures::mfccVectorSize, 0.1f * float(take + 1));
+        voice.f0Hz = 120 + 10 * take;
+        voice.createdAt = QDateTime::currentDateTimeUtc();
+        voice.source = QString::fromLatin1(VoiceTemplate::sourceEnrolled);
+        templates.push_back(voice);
+    }
+    return VoiceTemplate::encodeList(templates).value_or(QByteArray());
+}
+
+// The mode, the voiceprint and the generated speaker models a hands-free user has.
+bool prepareHandsFree(const AppHome &home)
+{
+    const QString models = home.path("data") + u"/nolvar/models"_s;
+    QDir().mkpath(models);
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedChannels);
+    python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT), models});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "the speaker models could not be made\n");
+        return false;
+    }
+    QSettings settings(home.settingsPath(), QSettings::IniFormat);
+    settings.setValue(u"nolvar.alwaysListenMode"_s, listenMode);
+    settings.setValue(u"nolvar.voiceTemplates.v3"_s, voiceprint());
+    return true;
+}
+}
+
+int main(int argc, char **argv)
+{
+    EndToEnd::prepareWindowProcess();
+    QApplication app(argc, argv);
+    if (const auto missing = DictationRun::missingFacility()) {
+        std::fprintf(stderr, "cannot measure: %s\n", qPrintable(*missing));
+        return 1;
+    }
+    const DictationRun::Secrets secrets{u"bench-access-4Rt8"_s, u"bench-refresh-Qm3v"_s,
+                                        u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
+    DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
+    if (!IdleWatch::launchToRest(run, [&run] { return prepareHandsFree(run.home()); }))
+        return 1;
+    const qint64 pid = run.processId();
+    QTest::qWait(BenchFigures::workload(kLaneStartMs, 0));
+    const QString state = u"idle_"_s + listenMode;
+    // A check that the benchmark works needs only a second of each watch.
+    const int seconds = BenchFigures::workload(BenchFigures::idleSeconds(), 1);
+    IdleWatch::report(state, IdleWatch::watch(pid, seconds), cpuGoal);
+
+    // The glow and shadows of a compositing desktop: the island follows the compositor on its own.
+    QProcess compositor;
+    compositor.start(u"xcompmgr"_s, QStringList());
+    if (!compositor.waitForStarted(5000)) {
+        std::fprintf(stderr, "xcompmgr did not start: %s\n", qPrintable(compositor.errorString()));
+        return 1;
+    }
+    QTest::qWait(BenchFigures::workload(kSettleMs, 1000));
+    IdleWatch::report(state + u"_composited"_s, IdleWatch::watch(pid, seconds), cpuGoal);
+    compositor.terminate();
+    compositor.waitForFinished(5000);
+    if (!run.quit()) {
+        std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+        return 1;
+    }
+    return 0;
+}
