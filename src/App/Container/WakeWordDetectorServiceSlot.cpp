@@ -16,7 +16,7 @@
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetectorHealth.h"
 #include "Voice/WakeWord/WakeWordLanguageModelService.h"
@@ -40,9 +40,8 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
         auto &keyboard = m_slots.slot<X11KeyboardInputSources>(
             "wakeWordDetectorService.keyboardInputSources",
             [this] { return std::make_unique<X11KeyboardInputSources>(x11Connection()); });
-        auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
-                                                                    [] { return QLocale::system().uiLanguages(); },
-                                                                    clock());
+        auto phraseLists = std::make_unique<WakeWordPhraseLists>(
+            settings(), perAppSettingsService(), languages, [] { return QLocale::system().uiLanguages(); }, clock());
         const WakeWordLexicon *lexicon = phraseLists->lexicon();
         auto languageModels = std::make_shared<WakeWordLanguageModelService>(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nolvar/WakeWordLanguageModels"),
