@@ -1,6 +1,6 @@
 #include "Companion/Settings/AppListenModeModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/AppSettingsEditorModel.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/CompanionSharedServices.h"

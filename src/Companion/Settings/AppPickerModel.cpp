@@ -1,7 +1,7 @@
 #include "Companion/Settings/AppPickerModel.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/AppPickerRecordedApps.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/AppIconProvider.h"

@@ -1,7 +1,7 @@
 #include "Companion/Settings/VoiceLabTuningModel.h"
 
 #include "Apps/Services/AppsSettings.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Companion/Settings/VoiceLabTuning.h"
 #include "Core/PolishIntensity.h"

@@ -8,7 +8,7 @@
 #include "Health/ManagedService.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Onnx/SoundAnalyzer.h"
-#include "Voice/Pipeline/SoundClassifierPresence.h"
+#include "Voice/SoundClassifierPresence.h"
 #include "Voice/SoundAnalysis/ClassificationSnapshot.h"
 #include "Voice/SoundAnalysis/MusicAdvisory.h"
 #include "Voice/SoundAnalysis/TickRing.h"
