@@ -14,7 +14,7 @@
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
 #include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
@@ -108,8 +108,8 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                          [raw](const QString &code) { raw->restartForLocaleChange(code); });
         QObject::connect(&audioInputDeviceService(), &AudioInputDeviceService::routeChanged, raw,
                          [raw] { raw->restartAfterInputRouteChange(); }, Qt::QueuedConnection);
-        AppleSoundClassifierService &classifier = appleSoundClassifierService();
-        QObject::connect(&classifier, &AppleSoundClassifierService::musicSuppressingChanged, raw,
+        SoundClassifierService &classifier = soundClassifierService();
+        QObject::connect(&classifier, &SoundClassifierService::musicSuppressingChanged, raw,
                          [raw](bool suppressing) { raw->noteMusicClassification(suppressing); });
         raw->noteMusicClassification(classifier.isMusicSuppressing());
         serviceHealthCoordinator().registerService(*new WakeWordDetectorHealth(*raw));

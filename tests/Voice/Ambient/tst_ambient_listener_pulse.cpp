@@ -22,7 +22,7 @@
 #include "Voice/InputBus/InputBusSettings.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/KeyboardDictationMode.h"
 #include "support/ManualClock.h"
@@ -219,7 +219,7 @@ private Q_SLOTS:
 
         SoundServerWorld world(*m_hardware);
         LiveAmbientListener *listening = nullptr;
-        AppleSoundClassifierService classifier(
+        SoundClassifierService classifier(
             std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
             {[&listening] { return listening ? listening->offMainClassifierSmoothedConfidence() : 0.0f; }, [] {}},
             world.settings, Clock::system(), world.log);
