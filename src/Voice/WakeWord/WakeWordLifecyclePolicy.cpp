@@ -6,7 +6,7 @@
 #include <cmath>
 
 WakeWordLaneRecoveryRetryAction WakeWordSFSpeechRecoveryPolicy::action(int failedAttempts, int maximumAttempts,
-                                                                       double baseDelay, double maximumDelay)
+                                                                         double baseDelay, double maximumDelay)
 {
     if (failedAttempts > maximumAttempts)
         return {true, 0.0};
