@@ -1208,7 +1208,7 @@ void WakeWordDetector::runSFSpeechRearm(const QUuid &rearmID, const QString &set
     }
     cleanupRecognitionLoopAfterFailure();
     const int failed = ++m_sfRearmAttempts;
-    const auto action = WakeWordSFSpeechRecoveryPolicy::action(failed, kRearmMaximumAttempts, kRearmBaseDelay,
+    const auto action = WakeWordSpeechLaneRecoveryPolicy::action(failed, kRearmMaximumAttempts, kRearmBaseDelay,
                                                                  kRearmMaximumDelay);
     log(u"wake_sf_rearm_failed"_s, u"SFSpeech producer re-arm failed"_s, EventKind::error,
         {{u"setup_id"_s, setupID},

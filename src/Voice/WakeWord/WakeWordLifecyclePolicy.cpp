@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-WakeWordLaneRecoveryRetryAction WakeWordSFSpeechRecoveryPolicy::action(int failedAttempts, int maximumAttempts,
+WakeWordLaneRecoveryRetryAction WakeWordSpeechLaneRecoveryPolicy::action(int failedAttempts, int maximumAttempts,
                                                                          double baseDelay, double maximumDelay)
 {
     if (failedAttempts > maximumAttempts)
