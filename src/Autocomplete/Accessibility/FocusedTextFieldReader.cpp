@@ -1,4 +1,4 @@
-#include "Autocomplete/AX/FocusedTextFieldReader.h"
+#include "Autocomplete/Accessibility/FocusedTextFieldReader.h"
 
 #include "Platform/Accessibility/FocusedElementReader.h"
 #include "Platform/Windows/WindowControl.h"
