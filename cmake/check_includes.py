@@ -124,6 +124,13 @@ def folder_owners(header, by_folder, source_root):
     return set()
 
 
+def files_of(target, owned, source_root):
+    """The target's sources of the tree and the headers that are its own."""
+    files = {source for source in target.sources
+             if source.startswith(source_root + os.sep) and source.endswith(SOURCE_SUFFIXES)}
+    return sorted(files | owned[target.name])
+
+
 def includes_of(path, source_root):
     """The headers of the tree a file includes, with their line numbers and spelling."""
     try:
@@ -149,10 +156,7 @@ def findings(targets, source_root):
     closure = link_closure(targets)
     results = []
     for target in sorted(targets.values(), key=lambda target: target.name):
-        files = {source for source in target.sources
-                 if source.startswith(source_root + os.sep) and source.endswith(SOURCE_SUFFIXES)}
-        files |= owned[target.name]
-        for path in sorted(files):
+        for path in files_of(target, owned, source_root):
             for number, spelled, header in includes_of(path, source_root):
                 header_targets = owners.get(header) or folder_owners(header, by_folder, source_root)
                 if not header_targets or header_targets & closure[target.name]:
@@ -208,9 +212,7 @@ def include_edges(targets, source_root, prefix):
     for target in targets.values():
         if not target.name.startswith(prefix):
             continue
-        files = {source for source in target.sources if source.startswith(source_root + os.sep)}
-        files |= owned[target.name]
-        for path in sorted(files):
+        for path in files_of(target, owned, source_root):
             for _, _, header in includes_of(path, source_root):
                 header_targets = owners.get(header) or folder_owners(header, by_folder, source_root)
                 # A header-only header of a folder with several targets is each one's own.
