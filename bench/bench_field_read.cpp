@@ -1,6 +1,6 @@
 // How long one read of the focused field takes while the user types (kind, caret and bounds
 // through the accessibility bus), in a Qt window's plain field.
-#include "Autocomplete/AX/FocusedTextFieldReader.h"
+#include "Autocomplete/Accessibility/FocusedTextFieldReader.h"
 #include "Core/AppIdentity.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "Platform/Windows/X11WindowControl.h"

@@ -8,7 +8,7 @@
 #include "Apps/PromptContext.h"
 #include "Apps/Services/PerAppSettings.h"
 #include "Auth/WebAuthRecords.h"
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 #include "Core/JsonFields.h"
 #include "Health/PermissionSnapshot.h"
 #include "Models/FactSheet.h"
@@ -63,8 +63,8 @@ constexpr Reader readers[] = {
     &handoffRecord<WebAuthCompletedCallbackState>,
     [](const QByteArray &stored) {
         roundTrip(
-            stored, [](const QByteArray &bytes) { return AppleUser::fromJsonText(QString::fromUtf8(bytes)); },
-            [](const AppleUser &user) { return user.toJsonText().toUtf8(); });
+            stored, [](const QByteArray &bytes) { return UserAccount::fromJsonText(QString::fromUtf8(bytes)); },
+            [](const UserAccount &user) { return user.toJsonText().toUtf8(); });
     },
     [](const QByteArray &stored) {
         roundTrip(stored, &PermissionSnapshot::fromJson, [](const PermissionSnapshot &snapshot) { return snapshot.toJson(); });

@@ -51,7 +51,7 @@
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Secondary/DualStreamSecondaryService.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/Speaker/CohortEmbeddingStoreService.h"
 #include "Voice/SpeakerVerifierService.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
@@ -273,7 +273,7 @@ void AppDelegate::didFinishLaunching()
 
     step("health_registration");
     c.serviceHealthCoordinator().registerService(c.ambientListenerHealth());
-    c.serviceHealthCoordinator().registerService(c.appleSoundClassifierService());
+    c.serviceHealthCoordinator().registerService(c.soundClassifierService());
     c.serviceHealthCoordinator().registerService(c.speakerVerifierHealth());
 
     step("silence_setting_migration");

@@ -69,7 +69,6 @@ private:
     // Named steps leave a trace in the event log, so a launch can be read back in order.
     void step(const char *name);
     void finalStep(const char *name);
-    void runStartupMigrations();
     void observeSettingsAndSession();
     void observeSessionLifetime();
     void observeAutocompleteSettings();

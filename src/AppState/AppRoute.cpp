@@ -37,22 +37,3 @@ std::optional<AppRoute> AppRoutes::fromRaw(const QString &raw)
     }
     return std::nullopt;
 }
-
-QString AppRoutes::id(AppErrorRoute error)
-{
-    switch (error) {
-    case AppErrorRoute::micDenied:
-        return u"micDenied"_s;
-    case AppErrorRoute::noInternet:
-        return u"noInternet"_s;
-    case AppErrorRoute::backendOutage:
-        return u"backendOutage"_s;
-    case AppErrorRoute::storageFull:
-        return u"storageFull"_s;
-    case AppErrorRoute::transcriptionFailed:
-        return u"transcriptionFailed"_s;
-    case AppErrorRoute::appUpdateRequired:
-        return u"appUpdateRequired"_s;
-    }
-    return {};
-}

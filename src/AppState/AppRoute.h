@@ -1,4 +1,4 @@
-// The companion window's pages and the errors the window can present, with their raw texts.
+// The companion window's pages, with their raw texts.
 #pragma once
 
 #include <QList>
@@ -8,9 +8,6 @@
 
 enum class AppRoute { home, insights, dictionary, snippets, commands, apps, settings };
 
-// The window's errors; their ids equal the case names.
-enum class AppErrorRoute { micDenied, noInternet, backendOutage, storageFull, transcriptionFailed, appUpdateRequired };
-
 namespace AppRoutes
 {
 // Every page in sidebar order.
@@ -18,5 +15,4 @@ namespace AppRoutes
 [[nodiscard]] QString rawValue(AppRoute route);
 // Exact, case-sensitive: "home" gives a page, "Home" none.
 [[nodiscard]] std::optional<AppRoute> fromRaw(const QString &raw);
-[[nodiscard]] QString id(AppErrorRoute error);
 }

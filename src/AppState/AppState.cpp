@@ -38,11 +38,6 @@ void AppState::setPromptInstallNotice(const std::optional<PromptInstallNotice> &
     publish(this, m_promptInstallNotice, notice, &AppState::promptInstallNoticeChanged);
 }
 
-void AppState::setPresentedError(std::optional<AppErrorRoute> error)
-{
-    publish(this, m_presentedError, error, &AppState::presentedErrorChanged);
-}
-
 void AppState::setDictationPhase(const DictationPhase &phase)
 {
     m_dictationPhase = phase;

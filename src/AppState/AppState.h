@@ -38,8 +38,6 @@ public:
 
     [[nodiscard]] AppRoute route() const { return m_route; }
     void setRoute(AppRoute route);
-    [[nodiscard]] std::optional<AppErrorRoute> presentedError() const { return m_presentedError; }
-    void setPresentedError(std::optional<AppErrorRoute> error);
     // The last prompt-template install link's result, for the snippets page's banner.
     [[nodiscard]] std::optional<PromptInstallNotice> promptInstallNotice() const { return m_promptInstallNotice; }
     void setPromptInstallNotice(const std::optional<PromptInstallNotice> &notice);
@@ -91,7 +89,6 @@ public:
 
 Q_SIGNALS:
     void routeChanged();
-    void presentedErrorChanged();
     void promptInstallNoticeChanged();
     void dictationPhaseChanged(const DictationPhase &phase);
     void dictationPanelSuppressedChanged();
@@ -112,7 +109,6 @@ private:
     const SettingsStore *m_settings = nullptr;
     AppRoute m_route = AppRoute::home;
     std::optional<PromptInstallNotice> m_promptInstallNotice;
-    std::optional<AppErrorRoute> m_presentedError;
     DictationPhase m_dictationPhase;
     bool m_dictationPanelSuppressed = false;
     std::optional<DeliveryStatus> m_lastDeliveryStatus;

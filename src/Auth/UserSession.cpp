@@ -26,7 +26,7 @@ UserSession::UserSession(KeychainStorage &keychain, AuthService &authService, Ac
     // restore rebuild it.
     const auto stored = m_keychain.read(QString::fromLatin1(KeychainItem::appleUserJson));
     if (stored)
-        m_currentUser = AppleUser::fromJsonText(*stored);
+        m_currentUser = UserAccount::fromJsonText(*stored);
     refreshBackendSessionAvailability();
     if (m_currentUser && !m_hasUsableBackendSession) {
         // The record stays stored: a later sign-in with the same id merges into it.
@@ -60,12 +60,12 @@ void UserSession::refreshBackendSessionAvailability()
     Q_EMIT hasUsableBackendSessionChanged();
 }
 
-AppleUser UserSession::userFrom(const AuthSignInResponse &response) const
+UserAccount UserSession::userFrom(const AuthSignInResponse &response) const
 {
     QDateTime now = m_clock.now().toUTC();
     // The stored form keeps whole seconds; so does the record in memory.
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    return AppleUser{response.user.id, response.user.email, response.user.displayName, std::nullopt, now};
+    return UserAccount{response.user.id, response.user.email, response.user.displayName, std::nullopt, now};
 }
 
 void UserSession::storeTokens(const AuthSignInResponse &response)
@@ -76,7 +76,7 @@ void UserSession::storeTokens(const AuthSignInResponse &response)
 
 bool UserSession::completeWebAuth(const AuthSignInResponse &response)
 {
-    const AppleUser user = userFrom(response);
+    const UserAccount user = userFrom(response);
     storeTokens(response);
     // The same leeway as every later check, so a sign-in never reports success for tokens
     // that no request could use. A token item that failed to write shows here too.
@@ -94,10 +94,10 @@ bool UserSession::completeWebAuth(const AuthSignInResponse &response)
     return true;
 }
 
-void UserSession::signIn(const AppleUser &user)
+void UserSession::signIn(const UserAccount &user)
 {
     setDeletingAccount(false);
-    AppleUser stored = user;
+    UserAccount stored = user;
     if (m_currentUser && m_currentUser->id == user.id) {
         if (!stored.email)
             stored.email = m_currentUser->email;
@@ -114,12 +114,12 @@ void UserSession::signIn(const AppleUser &user)
     m_analytics.identify(stored.id);
 }
 
-void UserSession::persist(const AppleUser &user)
+void UserSession::persist(const UserAccount &user)
 {
     m_keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson));
 }
 
-void UserSession::setCurrentUser(const std::optional<AppleUser> &user)
+void UserSession::setCurrentUser(const std::optional<UserAccount> &user)
 {
     if (m_currentUser == user)
         return;

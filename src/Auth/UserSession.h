@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Auth/AccountDataEraser.h"
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 #include "Auth/SignInCompletion.h"
 #include "Networking/BackendSessionState.h"
 
@@ -45,7 +45,7 @@ public:
                 BackendNotifications &notifications, AnalyticsSink &analytics, Clock &clock, EventLog &eventLog,
                 QObject *parent = nullptr);
 
-    [[nodiscard]] const std::optional<AppleUser> &currentUser() const { return m_currentUser; }
+    [[nodiscard]] const std::optional<UserAccount> &currentUser() const { return m_currentUser; }
     [[nodiscard]] bool isSignedIn() const { return m_currentUser.has_value(); }
     [[nodiscard]] bool isDeletingAccount() const { return m_isDeletingAccount; }
 
@@ -59,7 +59,7 @@ public:
     // cleared, user unchanged) when what was stored does not make a usable session.
     [[nodiscard]] bool completeWebAuth(const AuthSignInResponse &response) override;
     [[nodiscard]] bool hasCurrentUser() const override { return isSignedIn(); }
-    void signIn(const AppleUser &user);
+    void signIn(const UserAccount &user);
     // At launch: rebuilds a session whose user record is missing from a live refresh token.
     void rehydrateFromBackendSessionIfNeeded();
     [[nodiscard]] bool isRehydrating() const { return m_isRehydrating; }
@@ -84,12 +84,12 @@ Q_SIGNALS:
     void refreshCancellationRequested();
 
 private:
-    [[nodiscard]] AppleUser userFrom(const AuthSignInResponse &response) const;
+    [[nodiscard]] UserAccount userFrom(const AuthSignInResponse &response) const;
     void storeTokens(const AuthSignInResponse &response);
     [[nodiscard]] bool isUsable(bool hasUser, double accessLeewaySeconds);
-    void setCurrentUser(const std::optional<AppleUser> &user);
+    void setCurrentUser(const std::optional<UserAccount> &user);
     void setDeletingAccount(bool deleting);
-    void persist(const AppleUser &user);
+    void persist(const UserAccount &user);
     // Deletes "apple_user_json" and "userId"; false when one could not be deleted.
     bool clearPersisted();
     bool removeItem(const char *key);
@@ -108,7 +108,7 @@ private:
     Clock &m_clock;
     EventLog &m_eventLog;
 
-    std::optional<AppleUser> m_currentUser;
+    std::optional<UserAccount> m_currentUser;
     bool m_isDeletingAccount = false;
     bool m_hasUsableBackendSession = false;
     bool m_isSigningOut = false;

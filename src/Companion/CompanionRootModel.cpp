@@ -1,9 +1,9 @@
 #include "Companion/CompanionRootModel.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
-#include "Companion/CompanionSettings.h"
-#include "Companion/CompanionUpdates.h"
+#include "Companion/Shared/CompanionServices.h"
+#include "Companion/Shared/CompanionSettings.h"
+#include "Companion/Shared/CompanionUpdates.h"
 #include "Companion/SessionAvailability.h"
 #include "Companion/Shared/CompanionSharedServices.h"
 #include "Core/SettingsStore.h"

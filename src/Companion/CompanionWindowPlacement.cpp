@@ -1,6 +1,6 @@
 #include "Companion/CompanionWindowPlacement.h"
 
-#include "Companion/CompanionSettings.h"
+#include "Companion/Shared/CompanionSettings.h"
 #include "Core/SettingsStore.h"
 
 #include <QGuiApplication>

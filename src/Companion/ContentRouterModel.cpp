@@ -1,7 +1,7 @@
 #include "Companion/ContentRouterModel.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/SidebarModel.h"
 #include "DesignSystem/UITrace.h"
 

@@ -1,6 +1,6 @@
 #include "Companion/ForceUpdateModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 
 using namespace Qt::StringLiterals;
 using Status = CompanionUpdates::Status;

@@ -3,7 +3,7 @@
 // remembered for the life of the card; a new card starts unpressed.
 #pragma once
 
-#include "Companion/CompanionUpdates.h"
+#include "Companion/Shared/CompanionUpdates.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "Companion/SidebarModel.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 
 using namespace Qt::StringLiterals;
 using Status = CompanionUpdates::Status;

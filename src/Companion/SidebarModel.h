@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AppState/AppRoute.h"
-#include "Companion/CompanionUpdates.h"
+#include "Companion/Shared/CompanionUpdates.h"
 
 #include <QObject>
 #include <QPointer>

@@ -380,11 +380,6 @@ QList<Permission> PermissionWatcherService::runtimeMissingRequiredPermissions(Al
     return runtimeMissingPermissions(requiredPermissions(mode));
 }
 
-bool PermissionWatcherService::runtimeAudioPermissionsGranted(AlwaysListenMode mode) const
-{
-    return runtimeMissingAudioPermissions(mode).isEmpty();
-}
-
 bool PermissionWatcherService::runtimeRequiredPermissionsGranted(AlwaysListenMode mode) const
 {
     return runtimeMissingRequiredPermissions(mode).isEmpty();

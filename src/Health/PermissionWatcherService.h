@@ -80,7 +80,6 @@ public:
     [[nodiscard]] QList<Permission> runtimeMissingPermissions(const QList<Permission> &permissions) const;
     [[nodiscard]] QList<Permission> runtimeMissingAudioPermissions(AlwaysListenMode mode) const;
     [[nodiscard]] QList<Permission> runtimeMissingRequiredPermissions(AlwaysListenMode mode) const;
-    [[nodiscard]] bool runtimeAudioPermissionsGranted(AlwaysListenMode mode) const;
     [[nodiscard]] bool runtimeRequiredPermissionsGranted(AlwaysListenMode mode) const;
     [[nodiscard]] std::optional<RowState> runtimeFirstMissingRequiredRow(const QList<Permission> &permissions) const;
     [[nodiscard]] std::optional<RowState> runtimeFirstMissingRequiredRow(AlwaysListenMode mode) const;

@@ -68,7 +68,6 @@ public:
 
     // The kind of `typeRaw`; any unknown text reads as `error`.
     [[nodiscard]] EventKind kind() const;
-    void setKind(EventKind kind) { setTypeRaw(EventKinds::rawValue(kind)); }
 
     // The retry this event offers, read from `retryPayloadJSON`; none when it offers none or an
     // audio file it needs is gone (so this checks the file system on every read).

@@ -22,11 +22,8 @@ public:
     [[nodiscard]] QDateTime updatedAt() const { return dateTime(UpdatedAt); }
     void setUpdatedAt(const QDateTime &value) { setValue(UpdatedAt, value); }
     [[nodiscard]] std::optional<QDateTime> lastConsolidatedAt() const { return optionalDateTime(LastConsolidatedAt); }
-    void setLastConsolidatedAt(const std::optional<QDateTime> &value) { setOptionalDateTime(LastConsolidatedAt, value); }
     [[nodiscard]] qint64 consolidationVersion() const { return integer(ConsolidationVersion); }
-    void setConsolidationVersion(qint64 value) { setValue(ConsolidationVersion, QVariant::fromValue<qint64>(value)); }
     [[nodiscard]] qint64 profileContentVersion() const { return integer(ProfileContentVersion); }
-    void setProfileContentVersion(qint64 value) { setValue(ProfileContentVersion, QVariant::fromValue<qint64>(value)); }
     [[nodiscard]] QString hardActivity() const { return text(HardActivity); }
     void setHardActivity(const QString &value) { setValue(HardActivity, value); }
     [[nodiscard]] QString softActivity() const { return text(SoftActivity); }
@@ -40,7 +37,6 @@ public:
     [[nodiscard]] QStringList softHobbies() const { return textList(SoftHobbies); }
     void setSoftHobbies(const QStringList &value) { setValue(SoftHobbies, value); }
     [[nodiscard]] QString hardWritingStyle() const { return text(HardWritingStyle); }
-    void setHardWritingStyle(const QString &value) { setValue(HardWritingStyle, value); }
     [[nodiscard]] QString softWritingStyle() const { return text(SoftWritingStyle); }
     void setSoftWritingStyle(const QString &value) { setValue(SoftWritingStyle, value); }
     [[nodiscard]] QString hardGender() const { return text(HardGender); }
@@ -54,23 +50,15 @@ public:
     [[nodiscard]] QString hardTone() const { return text(HardTone); }
     void setHardTone(const QString &value) { setValue(HardTone, value); }
     [[nodiscard]] QString softTone() const { return text(SoftTone); }
-    void setSoftTone(const QString &value) { setValue(SoftTone, value); }
     [[nodiscard]] QString hardTargetAudience() const { return text(HardTargetAudience); }
-    void setHardTargetAudience(const QString &value) { setValue(HardTargetAudience, value); }
     [[nodiscard]] QString softTargetAudience() const { return text(SoftTargetAudience); }
-    void setSoftTargetAudience(const QString &value) { setValue(SoftTargetAudience, value); }
     [[nodiscard]] QStringList hardRedFlags() const { return textList(HardRedFlags); }
-    void setHardRedFlags(const QStringList &value) { setValue(HardRedFlags, value); }
     [[nodiscard]] QStringList softRedFlags() const { return textList(SoftRedFlags); }
-    void setSoftRedFlags(const QStringList &value) { setValue(SoftRedFlags, value); }
     [[nodiscard]] QStringList recentPostTopics() const { return textList(RecentPostTopics); }
     void setRecentPostTopics(const QStringList &value) { setValue(RecentPostTopics, value); }
     [[nodiscard]] QString hardPrimaryColorHex() const { return text(HardPrimaryColorHex); }
-    void setHardPrimaryColorHex(const QString &value) { setValue(HardPrimaryColorHex, value); }
     [[nodiscard]] QString hardAccentColorHex() const { return text(HardAccentColorHex); }
-    void setHardAccentColorHex(const QString &value) { setValue(HardAccentColorHex, value); }
     [[nodiscard]] QString hardNeutralColorHex() const { return text(HardNeutralColorHex); }
-    void setHardNeutralColorHex(const QString &value) { setValue(HardNeutralColorHex, value); }
     [[nodiscard]] QStringList hardPlatforms() const { return textList(HardPlatforms); }
     void setHardPlatforms(const QStringList &value) { setValue(HardPlatforms, value); }
     [[nodiscard]] QString voiceSignatureJSON() const { return text(VoiceSignatureJSON); }
@@ -78,21 +66,14 @@ public:
     [[nodiscard]] QString factSheetJSON() const { return text(FactSheetJSON); }
     void setFactSheetJSON(const QString &value) { setValue(FactSheetJSON, value); }
     [[nodiscard]] QString userAuthoredFieldKeysJSON() const { return text(UserAuthoredFieldKeysJSON); }
-    void setUserAuthoredFieldKeysJSON(const QString &value) { setValue(UserAuthoredFieldKeysJSON, value); }
     [[nodiscard]] QString preferredMessagingTone() const { return text(PreferredMessagingTone); }
     void setPreferredMessagingTone(const QString &value) { setValue(PreferredMessagingTone, value); }
-    [[nodiscard]] QStringList recentMessagingHostApplicationIDs() const { return textList(RecentMessagingHostApplicationIDs); }
-    void setRecentMessagingHostApplicationIDs(const QStringList &value) { setValue(RecentMessagingHostApplicationIDs, value); }
     [[nodiscard]] QString messageLengthPreference() const { return text(MessageLengthPreference); }
-    void setMessageLengthPreference(const QString &value) { setValue(MessageLengthPreference, value); }
     [[nodiscard]] QStringList sampleApprovedMessages() const { return textList(SampleApprovedMessages); }
-    void setSampleApprovedMessages(const QStringList &value) { setValue(SampleApprovedMessages, value); }
     [[nodiscard]] QString voiceSampleTranscript() const { return text(VoiceSampleTranscript); }
-    void setVoiceSampleTranscript(const QString &value) { setValue(VoiceSampleTranscript, value); }
     [[nodiscard]] QStringList enabledLanguages() const { return textList(EnabledLanguages); }
     void setEnabledLanguages(const QStringList &value) { setValue(EnabledLanguages, value); }
     [[nodiscard]] QString perAppToneJSON() const { return text(PerAppToneJSON); }
-    void setPerAppToneJSON(const QString &value) { setValue(PerAppToneJSON, value); }
 
     [[nodiscard]] QString effectiveActivity() const { return effective(hardActivity(), softActivity()); }
     [[nodiscard]] QString effectiveSpeechNotes() const;

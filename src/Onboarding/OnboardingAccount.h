@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Auth/WebAuthPhase.h"
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,7 +17,7 @@ class OnboardingAccount : public QObject
 public:
     ~OnboardingAccount() override = default;
 
-    [[nodiscard]] virtual std::optional<AppleUser> currentUser() const = 0;
+    [[nodiscard]] virtual std::optional<UserAccount> currentUser() const = 0;
     [[nodiscard]] virtual bool hasUsableBackendSession() const = 0;
     [[nodiscard]] virtual WebAuthPhase phase() const = 0;
     // The deployment values this copy lacks to reach its backend, by name; empty when it has all.

@@ -26,11 +26,11 @@ UserSessionAccount::UserSessionAccount(UserSession &session, WebAuthCoordinator 
 
 QString UserSessionAccount::userId() const
 {
-    const std::optional<AppleUser> &user = m_session.currentUser();
+    const std::optional<UserAccount> &user = m_session.currentUser();
     return user ? user->id : QString();
 }
 
-std::optional<AppleUser> UserSessionAccount::currentUser() const
+std::optional<UserAccount> UserSessionAccount::currentUser() const
 {
     return m_session.currentUser();
 }

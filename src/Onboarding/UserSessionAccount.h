@@ -13,7 +13,7 @@ class UserSessionAccount final : public OnboardingAccount
 public:
     UserSessionAccount(UserSession &session, WebAuthCoordinator &webAuth, QObject *parent = nullptr);
 
-    [[nodiscard]] std::optional<AppleUser> currentUser() const override;
+    [[nodiscard]] std::optional<UserAccount> currentUser() const override;
     [[nodiscard]] bool hasUsableBackendSession() const override;
     [[nodiscard]] WebAuthPhase phase() const override;
     [[nodiscard]] QStringList missingBackendSettings() const override;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioFormat.h"
-#include "Voice/Ambient/AmbientAudioSourceDiscontinuity.h"
+#include "Voice/AmbientAudioSourceDiscontinuity.h"
 #include "Voice/AmbientListenerState.h"
 
 #include <QCoro/QCoroTask>

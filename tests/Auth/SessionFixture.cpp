@@ -64,7 +64,7 @@ UserSession &SessionFixture::buildSession()
 
 void SessionFixture::storeSignedIn(const QString &userId, qint64 accessSeconds, bool withRefresh)
 {
-    const AppleUser user{userId, u"ada@example.org"_s, u"Ada"_s, std::nullopt, harness.clock.now()};
+    const UserAccount user{userId, u"ada@example.org"_s, u"Ada"_s, std::nullopt, harness.clock.now()};
     keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson));
     keychain.write(userId, QString::fromLatin1(KeychainItem::userId));
     keychain.setBackendAccessToken(u"access-1"_s, harness.clock.now().addSecs(accessSeconds));

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(f->item(KeychainItem::backendAccessToken).has_value(), accepted);
         if (accepted) {
             QCOMPARE(f->item(KeychainItem::userId), u"user-7"_s);
-            QCOMPARE(AppleUser::fromJsonText(*f->item(KeychainItem::appleUserJson)), session.currentUser());
+            QCOMPARE(UserAccount::fromJsonText(*f->item(KeychainItem::appleUserJson)), session.currentUser());
         }
         // Reported as the signed-in user from the sign-in on.
         const QStringList reported{u"identify user-7"_s, u"track signin_completed"_s, u"funnel signin_completed"_s};
@@ -125,8 +125,8 @@ private Q_SLOTS:
         UserSession &session = f->buildSession();
         const QDateTime firstMade = session.currentUser()->createdAt;
         f->harness.clock.advance(60'000);
-        session.signIn(AppleUser{u"user-7"_s, std::nullopt, std::nullopt, u"Hopper"_s, f->harness.clock.now()});
-        const AppleUser expected{u"user-7"_s, u"ada@example.org"_s, u"Ada"_s, u"Hopper"_s, firstMade};
+        session.signIn(UserAccount{u"user-7"_s, std::nullopt, std::nullopt, u"Hopper"_s, f->harness.clock.now()});
+        const UserAccount expected{u"user-7"_s, u"ada@example.org"_s, u"Ada"_s, u"Hopper"_s, firstMade};
         QCOMPARE(session.currentUser(), expected);
     }
 

@@ -1,6 +1,6 @@
 // The focused-field read on an accessibility double: which elements autocomplete may act on,
 // where the dropdown is anchored, and what each road leaves in the log payload.
-#include "Autocomplete/AX/FocusedTextFieldReader.h"
+#include "Autocomplete/Accessibility/FocusedTextFieldReader.h"
 #include "support/ScriptedFocusedElementReader.h"
 #include "support/ScriptedWindowControl.h"
 #include "support/ScriptedWorkspace.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
-#include "Companion/CompanionSettings.h"
+#include "Companion/Shared/CompanionServices.h"
+#include "Companion/Shared/CompanionSettings.h"
 #include "Companion/Shared/CompanionSharedServices.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/DesignSystemServices.h"

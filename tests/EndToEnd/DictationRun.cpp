@@ -3,7 +3,7 @@
 #include "AccessibilitySwitch.h"
 #include "DesktopSecretStore.h"
 
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 #include "Core/Clock.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
@@ -185,8 +185,8 @@ bool DictationRun::seedSession()
     keychain.setBackendAccessToken(std::optional<QString>(m_secrets.accessToken), now.addSecs(3600));
     keychain.setBackendRefreshToken(std::optional<QString>(m_secrets.refreshToken), now.addDays(30));
     keychain.setUserId(userId);
-    const AppleUser user{userId, u"dictation-tester@example.org"_s, u"Dana"_s, std::nullopt,
-                         QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() - 86400, Qt::UTC)};
+    const UserAccount user{userId, u"dictation-tester@example.org"_s, u"Dana"_s, std::nullopt,
+                           QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() - 86400, Qt::UTC)};
     if (!keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson)))
         return fail(u"the secret store refused the user record"_s);
     if (!keychain.hasValidBackendAccessToken(60))

@@ -23,7 +23,7 @@
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "support/ManualClock.h"
 #include "support/PrivateRuntimeFolder.h"
 #include "support/RecordingAnalyticsSink.h"
@@ -99,7 +99,7 @@ struct OnboardingWorld {
     InstalledAppsScanner installedApps{{applicationsFolder.path()}};
     PerAppSettingsService perApp{settings, log};
     PostActionResolver postActions{settings, perApp};
-    AbsentWakeWordDetector wakeWords;
+    WakeWordPhraseLists wakeWords;
     ScriptedSandboxedDictation tryIt;
     AlwaysListenModeResolver modeResolver{settings, perApp};
     ScriptedWakeWordCoordinator wakeCoordinator{&ambient};

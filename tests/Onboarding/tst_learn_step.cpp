@@ -433,7 +433,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("recording");
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("caption");
-        const QString word = LearnStepModel::displayWakeWord(AbsentWakeWordDetector().currentWakeWords());
+        const QString word = LearnStepModel::displayWakeWord(WakeWordPhraseLists().currentWakeWords());
         QTest::newRow("wake armed") << QStringList{u"trackpad"_s} << false << u"Listening for \"%1\""_s.arg(word)
                                     << u"Say \"%1,\" followed by the training phrase."_s.arg(word);
         QTest::newRow("wake recording") << QStringList{u"trackpad"_s} << true << u"Recording in the island"_s

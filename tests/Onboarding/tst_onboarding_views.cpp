@@ -361,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(!findInStep(window, u"startOver"_s)->isVisible());
 
         // The sign-in comes back: the flow leaves Sign Up once.
-        AppleUser user;
+        UserAccount user;
         user.id = u"user-1"_s;
         user.email = u"ada@example.com"_s;
         window.world.account.setUser(user);

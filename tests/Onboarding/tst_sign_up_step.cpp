@@ -30,9 +30,9 @@ struct SignUpRig {
     std::unique_ptr<SignUpStepModel> step;
 };
 
-AppleUser namedUser()
+UserAccount namedUser()
 {
-    AppleUser user;
+    UserAccount user;
     user.id = u"user-1"_s;
     user.givenName = u"Ada"_s;
     user.familyName = u"Lovelace"_s;

@@ -18,7 +18,7 @@
 #include "Voice/Text/DictionaryPolishBuilder.h"
 #include "Voice/Text/RegexReplacementApplier.h"
 #include "Voice/Text/SnippetMatcher.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "support/ScriptedAmbientListener.h"
 #include "Voice/Pipeline/DebugAudioRetentionService.h"
@@ -278,7 +278,7 @@ struct PipelineFixture {
     ScriptedPolishResolution polish;
     DictationLanguageHints hints;
     ScriptedCommandRouter router;
-    AbsentWakeWordDetector wake;
+    WakeWordPhraseLists wake;
     bool bluetooth = false;
     std::unique_ptr<DictationRemoteFlow> remoteFlow;
     std::unique_ptr<VoicePipeline> pipeline;

@@ -2,7 +2,7 @@
 // verdict and a configuration it changes and announces, and the calls it records.
 #pragma once
 
-#include "Companion/CompanionUpdates.h"
+#include "Companion/Shared/CompanionUpdates.h"
 
 class ScriptedCompanionUpdates final : public CompanionUpdates
 {

@@ -11,7 +11,7 @@ class ScriptedOnboardingAccount final : public OnboardingAccount
     Q_OBJECT
 
 public:
-    [[nodiscard]] std::optional<AppleUser> currentUser() const override { return m_user; }
+    [[nodiscard]] std::optional<UserAccount> currentUser() const override { return m_user; }
     [[nodiscard]] bool hasUsableBackendSession() const override { return m_usable; }
     [[nodiscard]] WebAuthPhase phase() const override { return m_phase; }
     [[nodiscard]] QStringList missingBackendSettings() const override { return missingBackend; }
@@ -36,7 +36,7 @@ public:
         setUser(std::nullopt);
     }
 
-    void setUser(const std::optional<AppleUser> &user)
+    void setUser(const std::optional<UserAccount> &user)
     {
         const QString before = m_user ? m_user->id : QString();
         m_user = user;
@@ -57,7 +57,7 @@ public:
     // A user with a usable session, as a restored or finished sign-in leaves it.
     void signIn(const QString &id, const QString &email = {})
     {
-        AppleUser user;
+        UserAccount user;
         user.id = id;
         if (!email.isEmpty())
             user.email = email;
@@ -70,7 +70,7 @@ public:
     QStringList missingBackend;
 
 private:
-    std::optional<AppleUser> m_user;
+    std::optional<UserAccount> m_user;
     bool m_usable = false;
     WebAuthPhase m_phase;
 };

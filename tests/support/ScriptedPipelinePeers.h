@@ -6,7 +6,7 @@
 #include "Voice/Pipeline/CapabilityAvailability.h"
 #include "Voice/Pipeline/SignInGate.h"
 #include "Voice/VAD/SileroVADService.h"
-#include "Voice/Pipeline/SoundClassifierPresence.h"
+#include "Voice/SoundClassifierPresence.h"
 
 #include <QStringList>
 

@@ -13,7 +13,7 @@
 #include "Voice/AudioEngineTeardown.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/PrivateRuntimeFolder.h"
 #include "support/RecordingEventLog.h"
@@ -47,9 +47,10 @@ struct SoundServerAmbient {
     MemoryDiagnostics memory;
     ScriptedSleepWakeMonitor power;
     EngineCallPool calls;
-    AppleSoundClassifierService classifier{
-        std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
-        {[this] { return listener.offMainClassifierSmoothedConfidence(); }, [] {}},
-        settings, Clock::system(), log};
+    SoundClassifierService classifier{std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
+                                      {[this] { return listener.offMainClassifierSmoothedConfidence(); }, [] {}},
+                                      settings,
+                                      Clock::system(),
+                                      log};
     LiveAmbientListener listener;
 };

@@ -7,7 +7,7 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "Voice/WakeWord/WakeWordRecognizerLocales.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
@@ -82,10 +82,9 @@ struct WakeWordDetectorWorld {
         };
         if (factory)
             unusedRecognizers.reset(recognizers);
-        detector = std::make_unique<WakeWordDetector>(std::move(neighbours),
-                                                      factory ? std::move(factory) : std::unique_ptr<SpeechRecognizerFactory>(recognizers),
-                                                      std::make_unique<AbsentWakeWordDetector>(), listener, settings,
-                                                      clock, &log);
+        detector = std::make_unique<WakeWordDetector>(
+            std::move(neighbours), factory ? std::move(factory) : std::unique_ptr<SpeechRecognizerFactory>(recognizers),
+            std::make_unique<WakeWordPhraseLists>(), listener, settings, clock, &log);
     }
 
     void startAndSettle()

@@ -15,7 +15,7 @@ class IslandActions;
 class AmbientListenerService;
 class AmbientMicLeaseController;
 class AmbientStream16kFeed;
-class AppleSoundClassifierService;
+class SoundClassifierService;
 class ManagedService;
 class LiveAmbientListener;
 class LiveAmbientMicLeaseController;
@@ -278,7 +278,7 @@ public:
     // same classifier as a managed service.
     AudioRecorderService &audioRecorder();
     SoundClassifier &soundClassifier();
-    AppleSoundClassifierService &appleSoundClassifierService();
+    SoundClassifierService &soundClassifierService();
     UserSession &userSession();
     AuthGate &authGate();
     DiagnosticsUploadService &diagnosticsUploadService();

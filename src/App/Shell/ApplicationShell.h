@@ -33,7 +33,6 @@ public:
     ~ApplicationShell() override;
 
     [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }
-    [[nodiscard]] CompanionWindow &companionWindow() { return *m_companion; }
 
     // Where the companion window's views find their services; asked once, when it first opens.
     void provideCompanionServices(std::function<CompanionWindowServices()> services);

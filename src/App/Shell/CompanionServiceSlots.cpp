@@ -1,7 +1,7 @@
 #include "App/Shell/CompanionServiceSlots.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Commands/CommandsServices.h"
 #include "Companion/Home/HomeServices.h"
 #include "Companion/Settings/SettingsServices.h"

@@ -1,7 +1,7 @@
 // The software updater and the forced-update gate as the companion window sees them.
 #pragma once
 
-#include "Companion/CompanionUpdates.h"
+#include "Companion/Shared/CompanionUpdates.h"
 
 class AppUpdateService;
 class AppVersionGateService;

@@ -20,11 +20,6 @@ QByteArray strictBase64(const QString &text)
 }
 }
 
-bool ArchiveSignature::isUsablePublicKey(const QString &publicKey)
-{
-    return strictBase64(publicKey).size() == crypto_sign_PUBLICKEYBYTES;
-}
-
 namespace
 {
 bool verifyBytes(const unsigned char *bytes, qint64 size, const QString &signature, const QString &publicKey)

@@ -8,8 +8,6 @@ class QFile;
 
 namespace ArchiveSignature
 {
-// True when `publicKey` (base64, 32 bytes) decodes to a usable Ed25519 key.
-[[nodiscard]] bool isUsablePublicKey(const QString &publicKey);
 // True only when both base64 texts decode to the right sizes and the signature holds.
 [[nodiscard]] bool verify(const QByteArray &archive, const QString &signature, const QString &publicKey);
 // The same check over an open file's whole content, mapped rather than read into memory.

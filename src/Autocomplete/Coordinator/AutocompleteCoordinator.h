@@ -4,7 +4,7 @@
 // pastes the one the user accepts by key. Every decision is an event in the log.
 #pragma once
 
-#include "Autocomplete/AX/FocusedTextFieldReader.h"
+#include "Autocomplete/Accessibility/FocusedTextFieldReader.h"
 #include "Autocomplete/Capture/AutocompleteEventTap.h"
 #include "Autocomplete/Capture/AutocompleteTriggerLogic.h"
 #include "Autocomplete/Capture/KeystrokeMonitor.h"

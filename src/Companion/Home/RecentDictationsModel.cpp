@@ -1,6 +1,6 @@
 #include "Companion/Home/RecentDictationsModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Home/DictationDateText.h"
 #include "Companion/Home/DictationSource.h"
 #include "Companion/Home/HomeServices.h"

@@ -1,7 +1,7 @@
 #include "Companion/Home/TryDictationModel.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Shared/TryItStateLabel.h"
 #include "Companion/Home/HomeServices.h"
 #include "DesignSystem/Nolvar.h"

@@ -1,6 +1,6 @@
 #include "Companion/Insights/InsightsModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/UITrace.h"
 #include "Models/KeyboardDictation.h"

@@ -1,6 +1,6 @@
 #include "Companion/Library/DictionaryEditorModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryPresentation.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Companion/Library/LibraryStoreWrite.h"

@@ -1,6 +1,6 @@
 #include "Companion/Library/DictionaryListModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryCSV.h"
 #include "Companion/Library/LibraryExportFile.h"
 #include "Companion/Library/LibraryPresentation.h"

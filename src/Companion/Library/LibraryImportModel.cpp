@@ -1,6 +1,6 @@
 #include "Companion/Library/LibraryImportModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryFileReader.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Core/EventLog.h"

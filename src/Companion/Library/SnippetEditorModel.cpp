@@ -1,6 +1,6 @@
 #include "Companion/Library/SnippetEditorModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Companion/Library/LibraryStoreWrite.h"
 #include "Companion/Library/SnippetListModel.h"

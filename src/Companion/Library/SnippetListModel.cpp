@@ -2,7 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "AppState/PromptInstallConsent.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryCSV.h"
 #include "Companion/Library/LibraryExportFile.h"
 #include "Companion/Library/LibraryServices.h"

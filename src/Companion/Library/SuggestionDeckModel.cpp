@@ -1,6 +1,6 @@
 #include "Companion/Library/SuggestionDeckModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryServices.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "Models/DictionarySuggestion.h"

@@ -1,6 +1,6 @@
 #include "Companion/Settings/PaneSettings.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/VoiceTuningRows.h"
 #include "Core/SettingsStore.h"
 #include "Triggers/Pointer/PointerActivationSettings.h"

@@ -1,6 +1,6 @@
 #include "Companion/Settings/SettingsRootModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/UITrace.h"

@@ -58,7 +58,6 @@ public:
     // Safe when nothing runs; every stop forgets the counted ticks.
     void stop();
     [[nodiscard]] bool isRunning() const { return m_timer != 0; }
-    [[nodiscard]] int tickNumber() const { return m_ticks; }
 
     // The text of the host's focused field. None when the host is not running or the field did not
     // answer within a short wait (it may be waiting for our clipboard): unknown, never empty.

@@ -36,7 +36,6 @@ public:
     [[nodiscard]] AlwaysListenMode selectedMode() const { return m_selectedMode; }
     [[nodiscard]] QString selectedModeRaw() const { return rawValue(m_selectedMode); }
     [[nodiscard]] QString modeError() const { return m_modeError; }
-    [[nodiscard]] std::optional<AlwaysListenMode> blockedMode() const { return m_blockedMode; }
     [[nodiscard]] QVariantList blockedRows() const;
     [[nodiscard]] bool holdsAlwaysOn() const;
     [[nodiscard]] QString hotkeyName() const;

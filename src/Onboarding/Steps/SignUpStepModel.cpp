@@ -140,7 +140,7 @@ QString SignUpStepModel::userName() const
 {
     if (!m_account)
         return {};
-    const std::optional<AppleUser> user = m_account->currentUser();
+    const std::optional<UserAccount> user = m_account->currentUser();
     return user ? user->displayName() : QString();
 }
 
@@ -148,7 +148,7 @@ QString SignUpStepModel::userEmail() const
 {
     if (!m_account)
         return {};
-    const std::optional<AppleUser> user = m_account->currentUser();
+    const std::optional<UserAccount> user = m_account->currentUser();
     return user && user->email ? *user->email : QString();
 }
 

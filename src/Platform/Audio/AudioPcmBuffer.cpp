@@ -54,11 +54,6 @@ qint16 *AudioPcmBuffer::int16ChannelData(quint32 channel)
     return reinterpret_cast<qint16 *>(channelBase(channel, AudioFormat::SampleType::int16));
 }
 
-qint32 *AudioPcmBuffer::int32ChannelData(quint32 channel)
-{
-    return reinterpret_cast<qint32 *>(channelBase(channel, AudioFormat::SampleType::int32));
-}
-
 float AudioPcmBuffer::sampleAt(quint32 frame, quint32 channel) const
 {
     const char *at = m_data.constData() + byteOffset(frame, channel);

@@ -24,7 +24,6 @@ public:
     [[nodiscard]] float *floatChannelData(quint32 channel = 0);
     [[nodiscard]] const float *floatChannelData(quint32 channel = 0) const;
     [[nodiscard]] qint16 *int16ChannelData(quint32 channel = 0);
-    [[nodiscard]] qint32 *int32ChannelData(quint32 channel = 0);
 
     // Sample `frame` of `channel` as a float in -1…1, whatever the layout and type.
     [[nodiscard]] float sampleAt(quint32 frame, quint32 channel) const;

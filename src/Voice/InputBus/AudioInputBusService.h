@@ -100,7 +100,6 @@ public:
     [[nodiscard]] const std::optional<BusRouteContext> &currentRouteContext() const { return m_currentRouteContext; }
     [[nodiscard]] std::optional<AudioFormat> currentBusFormat() const;
     [[nodiscard]] bool isPausedForSleep() const { return m_isPausedForSleep; }
-    [[nodiscard]] bool isRebuilding() const { return m_isRebuilding; }
     [[nodiscard]] bool primaryEngineEverStarted() const { return m_primaryEngineEverStarted; }
     [[nodiscard]] bool primaryEngineIsRunning() const { return m_primaryEngine && m_primaryEngine->isRunning(); }
     [[nodiscard]] bool primaryPhysicalTapInstalled() const { return m_primaryPhysicalTapInstalled; }

@@ -62,7 +62,6 @@ public:
     void stop();
 
     // Published state.
-    [[nodiscard]] std::optional<QDateTime> lastBufferAt() const { return m_lastBufferAt; }
     [[nodiscard]] int consecutiveRecoveryAttempts() const { return m_consecutiveRecoveryAttempts; }
     [[nodiscard]] DeadInputKind deadInputKind() const { return m_deadInputKind; }
     [[nodiscard]] bool isStuck() const { return m_isStuck; }

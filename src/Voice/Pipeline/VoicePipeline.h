@@ -162,7 +162,6 @@ public:
     [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
     [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headlessDeliveryTokens; }
     [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
-    [[nodiscard]] QString sessionHostApplicationID() const { return m_sessionHostApplicationID; }
     [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }

@@ -14,7 +14,7 @@
 #include "Voice/Pipeline/OnboardingSampleSink.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Pipeline/SessionToken.h"
-#include "Voice/Pipeline/SoundClassifierPresence.h"
+#include "Voice/SoundClassifierPresence.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -119,7 +119,6 @@ public:
     [[nodiscard]] int sampleRate() const { return m_sampleRate; }
     [[nodiscard]] bool containsLikelySpeech() const;
     [[nodiscard]] bool containsNonTrivialSpeech() const;
-    [[nodiscard]] quint64 recorderSessionGeneration() const { return m_generation; }
 
     // Metering, shared with every capture path. The loudest channel of `buffer` as one channel;
     // empty when the buffer cannot be read (no frames, no channels, not float).

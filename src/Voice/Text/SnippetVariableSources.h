@@ -2,7 +2,7 @@
 // the signed-in user. Each is asked only when a body uses it; one left empty reads as missing.
 #pragma once
 
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 
 #include <QString>
 
@@ -15,5 +15,5 @@ struct SnippetVariableSources {
     // The name of the application whose window is active, if any.
     std::function<std::optional<QString>()> frontmostAppName;
     // The user now signed in, if any.
-    std::function<std::optional<AppleUser>()> signedInUser;
+    std::function<std::optional<UserAccount>()> signedInUser;
 };

@@ -14,12 +14,3 @@ QString WakeWordDetection::rawValue(Origin origin)
     }
     return u"acousticBrandModel"_s;
 }
-
-std::optional<WakeWordDetection::Origin> WakeWordDetection::originFromRawValue(const QString &raw)
-{
-    for (const Origin origin : {Origin::sfSpeech, Origin::appleIntelligence, Origin::acousticBrandModel}) {
-        if (rawValue(origin) == raw)
-            return origin;
-    }
-    return std::nullopt;
-}

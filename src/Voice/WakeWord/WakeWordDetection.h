@@ -22,9 +22,8 @@ struct WakeWordDetection {
 
     bool operator==(const WakeWordDetection &) const = default;
 
-    // The case names; an unknown text gives none.
+    // The case names.
     [[nodiscard]] static QString rawValue(Origin origin);
-    [[nodiscard]] static std::optional<Origin> originFromRawValue(const QString &raw);
 };
 
 Q_DECLARE_METATYPE(WakeWordDetection)

@@ -1208,8 +1208,8 @@ void WakeWordDetector::runSFSpeechRearm(const QUuid &rearmID, const QString &set
     }
     cleanupRecognitionLoopAfterFailure();
     const int failed = ++m_sfRearmAttempts;
-    const auto action = WakeWordSFSpeechRecoveryPolicy::action(failed, kRearmMaximumAttempts, kRearmBaseDelay,
-                                                               kRearmMaximumDelay);
+    const auto action = WakeWordSpeechLaneRecoveryPolicy::action(failed, kRearmMaximumAttempts, kRearmBaseDelay,
+                                                                 kRearmMaximumDelay);
     log(u"wake_sf_rearm_failed"_s, u"SFSpeech producer re-arm failed"_s, EventKind::error,
         {{u"setup_id"_s, setupID},
          {u"reason"_s, reason},

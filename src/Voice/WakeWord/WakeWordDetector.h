@@ -7,7 +7,7 @@
 
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/WakeWord/AcousticV2WakeService.h"
-#include "Voice/WakeWord/SecondarySFWakeProducer.h"
+#include "Voice/WakeWord/SecondLanguageWakeProducer.h"
 #include "Voice/WakeWord/WakeWordDetection.h"
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordError.h"
@@ -192,10 +192,10 @@ public:
     void commitAcousticV2Match(float score, const QString &setupID);
     // A second-language lane's match for the setup it was started in, with the start of the audio
     // of the request that heard it: committed at once, on the debounce clock every lane shares.
-    void commitSecondarySFMatch(const SecondarySFWakeProducer::Candidate &candidate,
+    void commitSecondarySFMatch(const SecondLanguageWakeProducer::Candidate &candidate,
                                 const std::optional<QDateTime> &audioStartedAt, const QString &setupID);
     // The second-language lane while one runs or has parked; null when off.
-    [[nodiscard]] const SecondarySFWakeProducer *secondarySFProducer() const { return m_secondarySFProducer.get(); }
+    [[nodiscard]] const SecondLanguageWakeProducer *secondarySFProducer() const { return m_secondarySFProducer.get(); }
     // The ambient source changed without a format change: re-arms the running text lanes, the
     // newest change of a burst only.
     void scheduleTextEnsembleRearm(const AmbientAudioSourceDiscontinuity &discontinuity);
@@ -315,7 +315,7 @@ private:
     std::optional<QString> m_activeSetupID;
     std::unique_ptr<SpeechRecognizer> m_recognizer;
     std::unique_ptr<AcousticV2WakeService> m_acousticV2Service;
-    std::unique_ptr<SecondarySFWakeProducer> m_secondarySFProducer;
+    std::unique_ptr<SecondLanguageWakeProducer> m_secondarySFProducer;
     bool m_cachedSupportsOnDeviceRecognition = false;
     std::optional<SpeechLanguageModelConfiguration> m_wakeWordLanguageModelConfiguration;
     bool m_usingCustomizedLanguageModel = false;

@@ -39,7 +39,7 @@ void WakeWordDetector::startSecondarySFIfSensible(const QString &setupID)
     if (!locale)
         return;
     QPointer<WakeWordDetector> self(this);
-    auto lane = SecondarySFWakeProducer::make(
+    auto lane = SecondLanguageWakeProducer::make(
         *m_recognizers, *locale,
         {[self] { return self ? self->currentWakeWords() : QStringList(); },
          [self](const QString &text, WakeWordFuzzyMatchScope scope, qsizetype startToken) {
@@ -48,8 +48,8 @@ void WakeWordDetector::startSecondarySFIfSensible(const QString &setupID)
         m_clock, m_log);
     if (!lane)
         return;
-    QPointer<SecondarySFWakeProducer> weakLane(lane.get());
-    lane->onCandidate = [self, weakLane, setupID](const SecondarySFWakeProducer::Candidate &candidate) {
+    QPointer<SecondLanguageWakeProducer> weakLane(lane.get());
+    lane->onCandidate = [self, weakLane, setupID](const SecondLanguageWakeProducer::Candidate &candidate) {
         if (!self)
             return;
         const auto audioStartedAt = weakLane ? weakLane->slot()->audioStartedAt() : std::nullopt;
@@ -63,7 +63,7 @@ void WakeWordDetector::startSecondarySFIfSensible(const QString &setupID)
         {{u"setup_id"_s, setupID}, {u"locale"_s, *locale}});
 }
 
-void WakeWordDetector::commitSecondarySFMatch(const SecondarySFWakeProducer::Candidate &candidate,
+void WakeWordDetector::commitSecondarySFMatch(const SecondLanguageWakeProducer::Candidate &candidate,
                                               const std::optional<QDateTime> &audioStartedAt, const QString &setupID)
 {
     if (!m_activeSetupID || *m_activeSetupID != setupID)

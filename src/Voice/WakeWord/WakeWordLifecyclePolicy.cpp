@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-WakeWordLaneRecoveryRetryAction WakeWordSFSpeechRecoveryPolicy::action(int failedAttempts, int maximumAttempts,
-                                                                       double baseDelay, double maximumDelay)
+WakeWordLaneRecoveryRetryAction WakeWordSpeechLaneRecoveryPolicy::action(int failedAttempts, int maximumAttempts,
+                                                                         double baseDelay, double maximumDelay)
 {
     if (failedAttempts > maximumAttempts)
         return {true, 0.0};

@@ -21,7 +21,7 @@ struct WakeWordLaneRecoveryRetryAction {
 enum class WakeWordRouteRearmStep { rearmAI, rearmSF, restoreMissingSF };
 enum class WakeWordRouteGenerationRearmOutcome { completed, recoveryOwned, failed };
 
-namespace WakeWordSFSpeechRecoveryPolicy
+namespace WakeWordSpeechLaneRecoveryPolicy
 {
 // `failedAttempts` counts the failure that just happened: doubling delays from `baseDelay`, at
 // most `maximumDelay`, until more than `maximumAttempts` failed.

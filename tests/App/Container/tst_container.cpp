@@ -275,7 +275,8 @@ private Q_SLOTS:
         container.cohortEmbeddingStoreService().ingest({1, 0}, u"ecapa"_s);
         container.personalChannelStatsService().observe(std::vector<float>{1, 0}, u"mic"_s, u"ecapa"_s);
 
-        session.signIn(AppleUser{u"voice-owner"_s, std::nullopt, std::nullopt, std::nullopt, QDateTime::currentDateTimeUtc()});
+        session.signIn(
+            UserAccount{u"voice-owner"_s, std::nullopt, std::nullopt, std::nullopt, QDateTime::currentDateTimeUtc()});
         QCOMPARE(verifier.currentBaselineUserId(), u"voice-owner"_s);
         QVERIFY(verifier.hasPersonalBaseline(u"voice-owner"_s));
         QVERIFY(!verifier.hasPersonalBaseline(anonymous));

@@ -3,7 +3,7 @@
 // it lets go of its engine until it opens again, with every picture it showed.
 #include "App/Shell/CompanionWindow.h"
 #include "Companion/CompanionWindowPlacement.h"
-#include "Companion/CompanionSettings.h"
+#include "Companion/Shared/CompanionSettings.h"
 #include "Companion/CompanionWorld.h"
 
 #include <QGuiApplication>

@@ -270,7 +270,9 @@ private Q_SLOTS:
 
     void previewResolvesVariablesAsTheyReadNow()
     {
-        sources.signedInUser = [] { return std::optional<AppleUser>(AppleUser{u"u1"_s, u"ada@example.org"_s, u"Ada"_s, u"Lovelace"_s, {}}); };
+        sources.signedInUser = [] {
+            return std::optional<UserAccount>(UserAccount{u"u1"_s, u"ada@example.org"_s, u"Ada"_s, u"Lovelace"_s, {}});
+        };
         sources.clipboardText = [] { return std::optional<QString>(u"copied"_s); };
         auto model = editor();
         model->setBodyText(u"On {date}, {user_name} pasted {clipboard}"_s);

@@ -1,25 +1,9 @@
-#include "Platform/Audio/AudioConverter.h"
+#include "Platform/Audio/AudioPcmBuffer.h"
 #include "Platform/Audio/PulseDeviceMapping.h"
 
 #include <QTest>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace
-{
-AudioPcmBuffer filled(const AudioFormat &format, quint32 frames, const std::function<float(quint32, quint32)> &sample)
-{
-    auto buffer = *AudioPcmBuffer::make(format, frames);
-    for (quint32 frame = 0; frame < frames; ++frame) {
-        for (quint32 channel = 0; channel < format.channelCount(); ++channel)
-            buffer.setSampleAt(frame, channel, sample(frame, channel));
-    }
-    buffer.setFrameLength(frames);
-    return buffer;
-}
-}
 
 class TestAudioFormats : public QObject
 {
@@ -32,7 +16,6 @@ private Q_SLOTS:
         QVERIFY(!AudioFormat::float32(16000, 0, true));
         QVERIFY(!AudioPcmBuffer::make(AudioFormat(), 16));
         QVERIFY(!AudioPcmBuffer::make(*AudioFormat::float32(16000, 1, true), 0));
-        QVERIFY(!AudioConverter::make(AudioFormat(), *AudioFormat::float32(16000, 1, true)));
 
         auto buffer = *AudioPcmBuffer::make(*AudioFormat::make(AudioFormat::SampleType::int16, 16000, 2, false), 4);
         QVERIFY(buffer.floatChannelData() == nullptr); // wrong sample type
@@ -42,72 +25,6 @@ private Q_SLOTS:
         QCOMPARE(buffer.int16ChannelData(1)[0], qint16(32767));
         buffer.setFrameLength(99);
         QCOMPARE(buffer.frameLength(), 4u);
-    }
-
-    void stereo48kBecomesMono16k()
-    {
-        const auto source = *AudioFormat::float32(48000, 2, true);
-        const auto target = *AudioFormat::float32(16000, 1, true);
-        auto converter = *AudioConverter::make(source, target);
-        // Left 0.5, right 0.1: the mix is 0.3 everywhere.
-        const auto input = filled(source, 4800, [](quint32, quint32 channel) { return channel == 0 ? 0.5f : 0.1f; });
-        int pulls = 0;
-        auto output = *AudioPcmBuffer::make(target, 1600);
-        const auto status = converter.convert(output, [&](quint32, AudioConverter::InputStatus &inputStatus) -> const AudioPcmBuffer * {
-            if (pulls++ > 0) {
-                inputStatus = AudioConverter::InputStatus::endOfStream;
-                return nullptr;
-            }
-            inputStatus = AudioConverter::InputStatus::haveData;
-            return &input;
-        });
-        QVERIFY(status.ok());
-        QCOMPARE(output.frameLength(), 1600u);
-        for (quint32 i = 0; i < output.frameLength(); ++i)
-            QVERIFY(std::abs(output.floatChannelData()[i] - 0.3f) < 1e-6f);
-    }
-
-    void resamplingKeepsItsPlaceAcrossCalls()
-    {
-        // A ramp at 32 kHz taken to 16 kHz in small output buffers is every second sample.
-        const auto source = *AudioFormat::float32(32000, 1, false);
-        const auto target = *AudioFormat::float32(16000, 1, false);
-        auto converter = *AudioConverter::make(source, target);
-        quint32 next = 0;
-        std::optional<AudioPcmBuffer> chunk;
-        auto pull = [&](quint32, AudioConverter::InputStatus &inputStatus) -> const AudioPcmBuffer * {
-            chunk = filled(source, 37, [&](quint32 frame, quint32) { return float(next + frame) / 1000.0f; });
-            next += 37;
-            inputStatus = AudioConverter::InputStatus::haveData;
-            return &*chunk;
-        };
-        QList<float> out;
-        for (int call = 0; call < 5; ++call) {
-            auto output = *AudioPcmBuffer::make(target, 50);
-            QVERIFY(converter.convert(output, pull).ok());
-            QCOMPARE(output.frameLength(), 50u);
-            for (quint32 i = 0; i < 50; ++i)
-                out.append(output.floatChannelData()[i]);
-        }
-        for (int i = 0; i < out.size(); ++i)
-            QVERIFY2(std::abs(out[i] - float(2 * i) / 1000.0f) < 1e-5f, qPrintable(QString::number(i)));
-    }
-
-    void mismatchedBuffersAreErrors()
-    {
-        const auto source = *AudioFormat::float32(48000, 1, true);
-        const auto target = *AudioFormat::float32(16000, 1, true);
-        auto converter = *AudioConverter::make(source, target);
-        auto wrongOutput = *AudioPcmBuffer::make(source, 10);
-        QVERIFY(!converter.convert(wrongOutput, {}).ok());
-
-        const auto wrongInput = filled(target, 10, [](quint32, quint32) { return 0.0f; });
-        auto output = *AudioPcmBuffer::make(target, 10);
-        const auto status = converter.convert(output, [&](quint32, AudioConverter::InputStatus &inputStatus) -> const AudioPcmBuffer * {
-            inputStatus = AudioConverter::InputStatus::haveData;
-            return &wrongInput;
-        });
-        QVERIFY(!status.ok());
     }
 
     void transports_data()

@@ -22,7 +22,7 @@
 #include "Voice/InputBus/InputBusSettings.h"
 #include "Voice/Liveness/AudioLivenessWatchdogService.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/KeyboardDictationMode.h"
 #include "support/ManualClock.h"
@@ -83,8 +83,8 @@ struct SoundServerWorld {
 
 // The listener with a hardware-layer capture of its own on the private sound server; `loudest` is
 // the highest level it reported.
-struct HALCaptureListener {
-    explicit HALCaptureListener(PulseAudioHardware &hardware)
+struct DeviceCaptureListener {
+    explicit DeviceCaptureListener(PulseAudioHardware &hardware)
         : world(hardware)
         , capture(world.queries, Clock::system(), world.log)
         , listener(withCapture(world.neighbours(classifier, [](bool) {})),
@@ -219,7 +219,7 @@ private Q_SLOTS:
 
         SoundServerWorld world(*m_hardware);
         LiveAmbientListener *listening = nullptr;
-        AppleSoundClassifierService classifier(
+        SoundClassifierService classifier(
             std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
             {[&listening] { return listening ? listening->offMainClassifierSmoothedConfidence() : 0.0f; }, [] {}},
             world.settings, Clock::system(), world.log);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(laptop && headsetMic && headset);
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"headset_mic"_s}));
         QVERIFY(m_server.pactl({u"set-default-sink"_s, u"bluetooth_headset_out"_s}));
-        HALCaptureListener hal(*m_hardware);
+        DeviceCaptureListener hal(*m_hardware);
         SoundServerWorld &world = hal.world;
         LiveAmbientListener &listener = hal.listener;
         BuiltInMicCaptureService &capture = hal.capture;
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(headsetMic && headset);
         QVERIFY(m_server.pactl({u"set-default-source"_s, u"headset_mic"_s}));
         QVERIFY(m_server.pactl({u"set-default-sink"_s, u"bluetooth_headset_out"_s}));
-        HALCaptureListener hal(*m_hardware);
+        DeviceCaptureListener hal(*m_hardware);
         SoundServerWorld &world = hal.world;
         LiveAmbientListener &listener = hal.listener;
         QTRY_VERIFY_WITH_TIMEOUT(world.queries.effectiveCurrentOutputIsBluetooth(), waitMs);

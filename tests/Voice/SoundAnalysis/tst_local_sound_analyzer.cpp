@@ -6,7 +6,7 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Platform/Onnx/SileroModel.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/RecordingEventLog.h"
 #include "support/SpokenAudio.h"
@@ -51,7 +51,7 @@ struct LocalRig {
     ManualClock clock;
     RecordingEventLog log;
     AudioFormat format = *AudioFormat::float32(16000, 1, false);
-    AppleSoundClassifierService service;
+    SoundClassifierService service;
 };
 
 std::vector<float> joined(const QList<QByteArray> &parts)
@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QDateTime start = rig.clock.now();
         QVERIFY(rig.service.start(rig.format));
         QVERIFY(!rig.play(samples));
-        const float threshold = AppleSoundClassifierService::speechConfidenceThreshold(rig.settings);
+        const float threshold = SoundClassifierService::speechConfidenceThreshold(rig.settings);
         const auto ticks = rig.service.confidenceTimeline(start, start.addSecs(3600));
         QVERIFY(ticks.size() > 30);
         int inWords = 0;

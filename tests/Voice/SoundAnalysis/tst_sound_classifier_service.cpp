@@ -5,7 +5,7 @@
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedSoundAnalyzer.h"
 #include "support/TaskProbe.h"
@@ -70,7 +70,7 @@ struct ClassifierRig {
     float smoothed = 0.25f;
     int captureRestarts = 0;
     AudioFormat format = *AudioFormat::float32(48000, 1, false);
-    AppleSoundClassifierService service;
+    SoundClassifierService service;
 };
 }
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
     {
         ClassifierRig rig;
         QList<bool> changes;
-        connect(&rig.service, &AppleSoundClassifierService::musicSuppressingChanged, this,
+        connect(&rig.service, &SoundClassifierService::musicSuppressingChanged, this,
                 [&changes](bool on) { changes.append(on); });
         QVERIFY(rig.service.start(rig.format));
         for (int i = 0; i < 3; ++i) {
@@ -336,7 +336,7 @@ private Q_SLOTS:
         ClassifierRig rig;
         if (stored.isValid())
             rig.settings.setValue(u"nolvar.vad.appleThreshold"_s, stored);
-        QTEST(AppleSoundClassifierService::speechConfidenceThreshold(rig.settings), "expected");
+        QTEST(SoundClassifierService::speechConfidenceThreshold(rig.settings), "expected");
     }
 
     // The health pane's restart rebuilds the capture and returns at the first 250 ms poll that

@@ -73,7 +73,7 @@ public:
     ManualClock clock;
     ScriptedPasteboard pasteboard;
     ScriptedWorkspace workspace;
-    std::optional<AppleUser> user;
+    std::optional<UserAccount> user;
 
 private:
     int m_entriesAdded = 0;

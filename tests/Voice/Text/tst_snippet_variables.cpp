@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-AppleUser user(std::optional<QString> email, std::optional<QString> given, std::optional<QString> family)
+UserAccount user(std::optional<QString> email, std::optional<QString> given, std::optional<QString> family)
 {
-    return AppleUser{u"user-1"_s, std::move(email), std::move(given), std::move(family), QDateTime()};
+    return UserAccount{u"user-1"_s, std::move(email), std::move(given), std::move(family), QDateTime()};
 }
 
 // ICU 72 writes a narrow no-break space before "AM"/"PM"; any space is as good here.
@@ -46,11 +46,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<QString>>("clipboard");
         QTest::addColumn<std::optional<QString>>("frontApp");
-        QTest::addColumn<std::optional<AppleUser>>("signedIn");
+        QTest::addColumn<std::optional<UserAccount>>("signedIn");
         QTest::addColumn<QString>("expected");
 
-        const auto ann = std::optional<AppleUser>(user(u"ann@example.com"_s, u"Ann"_s, u"Lee"_s));
-        const std::optional<AppleUser> nobody;
+        const auto ann = std::optional<UserAccount>(user(u"ann@example.com"_s, u"Ann"_s, u"Lee"_s));
+        const std::optional<UserAccount> nobody;
         const std::optional<QString> none;
         const auto copied = std::optional<QString>(u"copied text"_s);
         const auto editor = std::optional<QString>(u"org.gnome.TextEditor"_s);
@@ -64,17 +64,17 @@ private Q_SLOTS:
         QTest::newRow("e-mail") << u"{user_email}"_s << none << none << ann << u"ann@example.com"_s;
         QTest::newRow("full name") << u"{user_name}"_s << none << none << ann << u"Ann Lee"_s;
         QTest::newRow("given name only") << u"{user_name}"_s << none << none
-                                         << std::optional<AppleUser>(user(u"a@b.c"_s, u"Ann"_s, u""_s)) << u"Ann"_s;
+                                         << std::optional<UserAccount>(user(u"a@b.c"_s, u"Ann"_s, u""_s)) << u"Ann"_s;
         QTest::newRow("family name only") << u"{user_name}"_s << none << none
-                                          << std::optional<AppleUser>(user(u"a@b.c"_s, u""_s, u"Lee"_s)) << u"Lee"_s;
+                                          << std::optional<UserAccount>(user(u"a@b.c"_s, u""_s, u"Lee"_s)) << u"Lee"_s;
         QTest::newRow("local part of the e-mail")
-            << u"{user_name}"_s << none << none << std::optional<AppleUser>(user(u"ann.lee@example.com"_s, {}, {}))
+            << u"{user_name}"_s << none << none << std::optional<UserAccount>(user(u"ann.lee@example.com"_s, {}, {}))
             << u"ann.lee"_s;
         QTest::newRow("e-mail starting with an at sign")
-            << u"{user_name}"_s << none << none << std::optional<AppleUser>(user(u"@ann@example.com"_s, {}, {}))
+            << u"{user_name}"_s << none << none << std::optional<UserAccount>(user(u"@ann@example.com"_s, {}, {}))
             << u"ann"_s;
         QTest::newRow("nothing known of the user") << u"<{user_name}|{user_email}>"_s << none << none
-                                                   << std::optional<AppleUser>(user({}, {}, {})) << u"<|>"_s;
+                                                   << std::optional<UserAccount>(user({}, {}, {})) << u"<|>"_s;
         QTest::newRow("nobody signed in") << u"<{user_name}|{user_email}>"_s << none << none << nobody << u"<|>"_s;
         QTest::newRow("token twice") << u"{user_email} {user_email}"_s << none << none << ann
                                      << u"ann@example.com ann@example.com"_s;
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(std::optional<QString>, clipboard);
         QFETCH(std::optional<QString>, frontApp);
-        QFETCH(std::optional<AppleUser>, signedIn);
+        QFETCH(std::optional<UserAccount>, signedIn);
         QFETCH(QString, expected);
         if (clipboard)
             world->pasteboard.userCopiesText(*clipboard);

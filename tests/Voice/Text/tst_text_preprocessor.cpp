@@ -71,7 +71,7 @@ private Q_SLOTS:
     {
         world->addSnippet(u"my sig"_s, u"Best, {user_name}"_s, u"template"_s);
         world->addSnippet(u"brb"_s, u"Be right back"_s, u"literal"_s);
-        world->user = AppleUser{u"1"_s, u"ann@example.com"_s, u"Ann"_s, {}, QDateTime()};
+        world->user = UserAccount{u"1"_s, u"ann@example.com"_s, u"Ann"_s, {}, QDateTime()};
 
         const auto prepared = preprocessor->prepare(u"brb, teh meeting. my sig"_s, QString(), true);
         QCOMPARE(prepared.snippetHits.size(), 2);

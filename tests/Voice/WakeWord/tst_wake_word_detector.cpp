@@ -1,4 +1,4 @@
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "support/ScriptedWakeWordDetector.h"
 
 #include <QSignalSpy>
@@ -11,14 +11,14 @@ class WakeWordDetectorTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void standInOffersTheProductNameOnly();
+    void withoutSettingsOnlyTheProductNameIsOffered();
     void stripCandidatesJoinDefaultsExtrasAndTheHostsOwn();
     void publishedValuesSignalOnlyWhenTheyChange();
 };
 
-void WakeWordDetectorTest::standInOffersTheProductNameOnly()
+void WakeWordDetectorTest::withoutSettingsOnlyTheProductNameIsOffered()
 {
-    AbsentWakeWordDetector detector;
+    WakeWordPhraseLists detector;
     QVERIFY(detector.defaultWakeWords().contains(u"nolvar"_s));
     QVERIFY(detector.defaultWakeWords().contains(u"hey nolvar"_s));
     QCOMPARE(detector.currentWakeWords(), detector.defaultWakeWords());

@@ -4,7 +4,7 @@
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "support/WakeWordDetectorWorld.h"
 
 #include <QSignalSpy>

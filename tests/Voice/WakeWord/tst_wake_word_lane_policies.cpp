@@ -199,7 +199,7 @@ void WakeWordLanePoliciesTest::speechLaneRetriesDoubleUntilExhausted()
     QFETCH(int, maximumAttempts);
     QFETCH(bool, exhausted);
     QFETCH(double, delay);
-    QCOMPARE(WakeWordSFSpeechRecoveryPolicy::action(failedAttempts, maximumAttempts, 1.0, 8.0),
+    QCOMPARE(WakeWordSpeechLaneRecoveryPolicy::action(failedAttempts, maximumAttempts, 1.0, 8.0),
              (WakeWordLaneRecoveryRetryAction{exhausted, delay}));
 }
 

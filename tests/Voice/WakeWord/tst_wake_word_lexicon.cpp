@@ -2,7 +2,7 @@
 #include "Core/SettingsStore.h"
 #include "Voice/Context/ContextSettings.h"
 #include "Voice/Context/SpokenLanguagesService.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "Voice/WakeWord/WakeWordLexicon.h"
 #include "Voice/WakeWord/WakeWordLexiconSearch.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
@@ -258,7 +258,8 @@ void WakeWordLexiconTest::detectorListsFollowTheSettingsServices()
     PerAppSettingsService perApp(settings, eventLog);
     SpokenLanguagesService languages(settings, [] { return QStringList(); });
     ManualClock clock;
-    AbsentWakeWordDetector detector(settings, perApp, languages, [] { return QStringList(); }, clock);
+    WakeWordPhraseLists detector(
+        settings, perApp, languages, [] { return QStringList(); }, clock);
 
     // Construction migrated the old list and pinned the wake language.
     QCOMPARE(detector.extendedBrandWakeWords(), QStringList{u"computer"_s});
@@ -267,9 +268,9 @@ void WakeWordLexiconTest::detectorListsFollowTheSettingsServices()
 
     // A burst of changes is taken in once it has settled for half a second.
     languages.add(u"fr"_s);
-    clock.advance(AbsentWakeWordDetector::changeSettleMs - 100);
+    clock.advance(WakeWordPhraseLists::changeSettleMs - 100);
     languages.add(u"de"_s);
-    clock.advance(AbsentWakeWordDetector::changeSettleMs - 1);
+    clock.advance(WakeWordPhraseLists::changeSettleMs - 1);
     QVERIFY(!detector.currentWakeWords().contains(u"hey nolwar"_s));
     clock.advance(1);
     QVERIFY(detector.currentWakeWords().contains(u"hey nolwar"_s));
@@ -278,7 +279,7 @@ void WakeWordLexiconTest::detectorListsFollowTheSettingsServices()
     slack.wakeWordsOverride = {u"Hey Buddy"_s};
     perApp.save(slack);
     QVERIFY(!detector.currentWakeWords().contains(u"hey buddy"_s));
-    clock.advance(AbsentWakeWordDetector::changeSettleMs);
+    clock.advance(WakeWordPhraseLists::changeSettleMs);
     QVERIFY(detector.currentWakeWords().contains(u"hey buddy"_s));
     QCOMPARE(detector.loadPerAppWakeWords(u"slack"_s), QStringList{u"hey buddy"_s});
     QCOMPARE(detector.lexicon()->anchoredUserAndBrandWakeWordsSortedByLengthDesc().first(), u"hey buddy"_s);

@@ -1,7 +1,7 @@
 // The speech lane in the user's second language: when a detector start brings it up and in which
 // locale, how it listens, backs off and parks on its own, and how its matches commit on the clock
 // every lane shares.
-#include "Voice/WakeWord/SecondarySFWakeProducer.h"
+#include "Voice/WakeWord/SecondLanguageWakeProducer.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
 #include "Voice/WakeWord/WakeWordSettings.h"
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 using Match = WakeWordDetector::Match;
-using Candidate = SecondarySFWakeProducer::Candidate;
+using Candidate = SecondLanguageWakeProducer::Candidate;
 
 const QString kGerman = u"de-DE"_s;
 
@@ -42,19 +42,19 @@ struct LaneWorld {
     ScriptedSpeechRecognizers recognizers;
     QList<WakeWordFuzzyMatchScope> scopes;
     QList<Candidate> candidates;
-    std::unique_ptr<SecondarySFWakeProducer> lane;
+    std::unique_ptr<SecondLanguageWakeProducer> lane;
 
     LaneWorld()
     {
         recognizers.locales = {u"en-US"_s, kGerman};
-        lane = SecondarySFWakeProducer::make(
-            recognizers, kGerman,
-            {[] { return QStringList{u"hey nolvar"_s}; },
-             [this](const QString &text, WakeWordFuzzyMatchScope scope, qsizetype) {
-                 scopes.append(scope);
-                 return WakeWordMatching::findExactWakeWordMatch(text, {u"hey nolvar"_s});
-             }},
-            clock, &log);
+        lane = SecondLanguageWakeProducer::make(recognizers, kGerman,
+                                                {[] { return QStringList{u"hey nolvar"_s}; },
+                                                 [this](const QString &text, WakeWordFuzzyMatchScope scope, qsizetype) {
+                                                     scopes.append(scope);
+                                                     return WakeWordMatching::findExactWakeWordMatch(text,
+                                                                                                     {u"hey nolvar"_s});
+                                                 }},
+                                                clock, &log);
         lane->onCandidate = [this](const Candidate &candidate) { candidates.append(candidate); };
     }
     [[nodiscard]] qsizetype taskCount() const { return recognizers.tasks->size(); }
@@ -133,7 +133,7 @@ void WakeWordSecondLanguageLaneTest::startChoosesTheLaneOrLogsWhyNot()
     world.keyboard.languages = keyboard;
     world.startAndSettle();
 
-    const SecondarySFWakeProducer *lane = world.detector->secondarySFProducer();
+    const SecondLanguageWakeProducer *lane = world.detector->secondarySFProducer();
     QCOMPARE(lane ? lane->locale() : QString(), locale);
     QCOMPARE(lane && lane->isListening(), !locale.isEmpty());
     QVERIFY(world.recognizers->newestTaskFor(mainLocale) != nullptr);
@@ -324,7 +324,7 @@ void WakeWordSecondLanguageLaneTest::errorsBackOffThenParkTheLane()
     QCOMPARE(world.lane->consecutiveErrors(), 0);
 
     delays.clear();
-    for (int i = 1; i < SecondarySFWakeProducer::parkingErrorStreak; ++i)
+    for (int i = 1; i < SecondLanguageWakeProducer::parkingErrorStreak; ++i)
         delays.append(failAndWaitForTheNextTask(u"decoder crashed"_s));
     QCOMPARE(delays, (QList<qint64>{1000, 2000, 3000, 4000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}));
     QVERIFY(!world.lane->isParked());

@@ -3,7 +3,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/ArmedSpeculativeEcapaService.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 
 ArmedSpeculativeEcapaService &Container::armedSpeculativeEcapaService()
 {
@@ -16,7 +16,7 @@ ArmedSpeculativeEcapaService &Container::armedSpeculativeEcapaService()
             eventLog(),
             clock(),
             settings(),
-            [this] { return appleSoundClassifierService().isMusicSuppressing(); },
+            [this] { return soundClassifierService().isMusicSuppressing(); },
             [this] { return alwaysListenModeResolver().resolve(focusedAppService().liveFrontmost()); },
             &memoryDiagnostics(),
         };

@@ -2,18 +2,18 @@
 
 #include "Platform/Onnx/SileroModel.h"
 #include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
 
-AppleSoundClassifierService &Container::appleSoundClassifierService()
+SoundClassifierService &Container::soundClassifierService()
 {
-    return m_slots.slot<AppleSoundClassifierService>("appleSoundClassifierService", [this] {
+    return m_slots.slot<SoundClassifierService>("soundClassifierService", [this] {
         // The listener is asked only once results flow or a restart is requested, long after both exist.
-        AppleSoundClassifierService::Peers peers{
+        SoundClassifierService::Peers peers{
             [this] { return liveAmbientListener().offMainClassifierSmoothedConfidence(); },
             [this] { liveAmbientListener().manuallyRestartSoundClassifier(); },
         };
-        return std::make_unique<AppleSoundClassifierService>(
+        return std::make_unique<SoundClassifierService>(
             std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()), std::move(peers), settings(),
             clock(), eventLog());
     });
@@ -21,10 +21,10 @@ AppleSoundClassifierService &Container::appleSoundClassifierService()
 
 SoundClassifier &Container::soundClassifier()
 {
-    return appleSoundClassifierService();
+    return soundClassifierService();
 }
 
 SoundClassifierPresence &Container::soundClassifierPresence()
 {
-    return appleSoundClassifierService();
+    return soundClassifierService();
 }

@@ -14,9 +14,9 @@
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 #include "Voice/SystemAudioOutputMonitorService.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordDetectorHealth.h"
 #include "Voice/WakeWord/WakeWordLanguageModelService.h"
@@ -40,9 +40,8 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
         auto &keyboard = m_slots.slot<X11KeyboardInputSources>(
             "wakeWordDetectorService.keyboardInputSources",
             [this] { return std::make_unique<X11KeyboardInputSources>(x11Connection()); });
-        auto phraseLists = std::make_unique<AbsentWakeWordDetector>(settings(), perAppSettingsService(), languages,
-                                                                    [] { return QLocale::system().uiLanguages(); },
-                                                                    clock());
+        auto phraseLists = std::make_unique<WakeWordPhraseLists>(
+            settings(), perAppSettingsService(), languages, [] { return QLocale::system().uiLanguages(); }, clock());
         const WakeWordLexicon *lexicon = phraseLists->lexicon();
         auto languageModels = std::make_shared<WakeWordLanguageModelService>(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nolvar/WakeWordLanguageModels"),
@@ -109,8 +108,8 @@ WakeWordDetectorService &Container::wakeWordDetectorService()
                          [raw](const QString &code) { raw->restartForLocaleChange(code); });
         QObject::connect(&audioInputDeviceService(), &AudioInputDeviceService::routeChanged, raw,
                          [raw] { raw->restartAfterInputRouteChange(); }, Qt::QueuedConnection);
-        AppleSoundClassifierService &classifier = appleSoundClassifierService();
-        QObject::connect(&classifier, &AppleSoundClassifierService::musicSuppressingChanged, raw,
+        SoundClassifierService &classifier = soundClassifierService();
+        QObject::connect(&classifier, &SoundClassifierService::musicSuppressingChanged, raw,
                          [raw](bool suppressing) { raw->noteMusicClassification(suppressing); });
         raw->noteMusicClassification(classifier.isMusicSuppressing());
         serviceHealthCoordinator().registerService(*new WakeWordDetectorHealth(*raw));

@@ -1,6 +1,6 @@
 #include "Companion/Settings/AppEditor/AppListenModeModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/AppEditor/AppSettingsEditorModel.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/CompanionSharedServices.h"

@@ -1,7 +1,7 @@
 #include "Companion/Settings/AppEditor/AppPickerModel.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/AppEditor/AppPickerRecordedApps.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/AppIconProvider.h"

@@ -2,7 +2,7 @@
 
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Apps/Services/UnifiedToneCatalog.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/AppEditor/AppEditorRows.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/CompanionSharedServices.h"

@@ -93,7 +93,6 @@ public:
     [[nodiscard]] bool isCommitting() const { return m_isCommitting; }
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasTestScore() const { return m_testScore.has_value(); }
-    [[nodiscard]] std::optional<double> testScore() const { return m_testScore; }
     [[nodiscard]] bool testPassed() const;
     [[nodiscard]] QString testPercentText() const;
     [[nodiscard]] QString thresholdText() const;

@@ -3,7 +3,7 @@
 #include "Auth/AccountDeletionError.h"
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/BackendDeployment.h"
 #include "Core/Clock.h"

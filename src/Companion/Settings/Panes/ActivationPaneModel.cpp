@@ -1,6 +1,6 @@
 #include "Companion/Settings/Panes/ActivationPaneModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/HotkeyCaveat.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Shared/CompanionSharedServices.h"

@@ -1,6 +1,6 @@
 #include "Companion/Settings/Panes/AfterPastePaneModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/SettingsStore.h"
 #include "Localization/LocalizationController.h"

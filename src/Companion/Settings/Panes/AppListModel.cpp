@@ -1,7 +1,7 @@
 #include "Companion/Settings/Panes/AppListModel.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/UITrace.h"

@@ -1,6 +1,6 @@
 #include "Companion/Settings/Panes/InterfaceLanguageModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Localization/InterfaceLanguage.h"
 #include "Localization/LocalizationController.h"
 

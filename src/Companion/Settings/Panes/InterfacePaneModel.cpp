@@ -1,7 +1,7 @@
 #include "Companion/Settings/Panes/InterfacePaneModel.h"
 
-#include "Companion/CompanionServices.h"
-#include "Companion/CompanionSettings.h"
+#include "Companion/Shared/CompanionServices.h"
+#include "Companion/Shared/CompanionSettings.h"
 #include "Companion/Settings/AmbientGlowSwitch.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include "Apps/PolishSettings.h"
 #include "Apps/Services/AppsSettings.h"
 #include "Apps/Services/TonePresetLocalization.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"

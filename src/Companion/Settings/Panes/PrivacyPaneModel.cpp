@@ -1,7 +1,7 @@
 #include "Companion/Settings/Panes/PrivacyPaneModel.h"
 
 #include "Auth/DiagnosticsUploadSettings.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"

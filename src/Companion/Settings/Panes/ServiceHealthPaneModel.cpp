@@ -1,6 +1,6 @@
 #include "Companion/Settings/Panes/ServiceHealthPaneModel.h"
 
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/Clock.h"
 #include "DesignSystem/DesignSystemServices.h"

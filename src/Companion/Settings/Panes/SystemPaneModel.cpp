@@ -1,7 +1,7 @@
 #include "Companion/Settings/Panes/SystemPaneModel.h"
 
-#include "Companion/CompanionServices.h"
-#include "Companion/CompanionUpdates.h"
+#include "Companion/Shared/CompanionServices.h"
+#include "Companion/Shared/CompanionUpdates.h"
 #include "Companion/Shared/CompanionSharedServices.h"
 #include "Health/PermissionWatcherService.h"
 #include "Voice/DictationModeController.h"

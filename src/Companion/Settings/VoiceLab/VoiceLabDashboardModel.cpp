@@ -1,7 +1,7 @@
 #include "Companion/Settings/VoiceLab/VoiceLabDashboardModel.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"

@@ -1,7 +1,7 @@
 #include "Companion/Settings/VoiceLab/VoiceLabTryItModel.h"
 
 #include "AppState/AppState.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "Companion/Shared/TryItStateLabel.h"
 #include "Companion/Home/HomeServices.h"
 #include "Companion/Shared/CompanionSharedServices.h"

@@ -1,7 +1,7 @@
 #include "Companion/Settings/VoiceLab/VoiceLabTuningModel.h"
 
 #include "Apps/Services/AppsSettings.h"
-#include "Companion/CompanionServices.h"
+#include "Companion/Shared/CompanionServices.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Companion/Settings/VoiceLab/VoiceLabTuning.h"
 #include "Core/PolishIntensity.h"

@@ -99,7 +99,6 @@ public:
     Q_INVOKABLE void selectApp(const QString &applicationID);
     void selectApp(const InstalledAppsScanner::InstalledApp &app);
 
-    [[nodiscard]] const std::optional<InstalledAppsScanner::InstalledApp> &selectedApp() const { return m_selectedApp; }
     [[nodiscard]] QString selectedAppID() const;
     [[nodiscard]] QString selectedAppName() const;
     [[nodiscard]] QString selectedAppIcon() const;

@@ -7,7 +7,7 @@
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
 #include "Companion/Settings/VoiceLab/VoiceLabWakeWordPanelModel.h"
 #include "Models/DebugEvent.h"
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 #include "support/ManualClock.h"
 
 #include <QTest>
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(VoiceLabStrings::wakeWordBlurb({u"hey nolvar"_s}).startsWith(u"Say “hey nolvar” to start"_s));
         QVERIFY(VoiceLabStrings::wakeWordBlurb({QString()}).startsWith(u"Configure a wake phrase"_s));
         // A detector that is stopped, or whose request was relaxed, still decodes on this machine.
-        AbsentWakeWordDetector stopped;
+        WakeWordPhraseLists stopped;
         const VoiceLabDashboardModel dashboard(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &stopped);
         QVERIFY(!stopped.usingOnDeviceRecognition());
         const QString blurb = dashboard.modeBlurb(u"wake_word"_s);

@@ -1,4 +1,4 @@
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -26,6 +26,8 @@ std::optional<QString> emailName(const std::optional<QString> &email)
 
 QString fallbackName()
 {
+    // The catalogues keep this text under the type's earlier name; the context stays so its
+    // translations do.
     return QCoreApplication::translate("AppleUser", "Nolvar user");
 }
 
@@ -38,7 +40,7 @@ std::optional<QString> optionalText(const QJsonObject &object, const QString &ke
 }
 }
 
-QString AppleUser::displayName() const
+QString UserAccount::displayName() const
 {
     if (hasText(givenName) && hasText(familyName))
         return *givenName + u' ' + *familyName;
@@ -49,14 +51,14 @@ QString AppleUser::displayName() const
     return emailName(email).value_or(fallbackName());
 }
 
-QString AppleUser::firstName() const
+QString UserAccount::firstName() const
 {
     if (hasText(givenName))
         return *givenName;
     return emailName(email).value_or(fallbackName());
 }
 
-QJsonObject AppleUser::toJson() const
+QJsonObject UserAccount::toJson() const
 {
     QJsonObject object{
         {u"id"_s, id},
@@ -71,7 +73,7 @@ QJsonObject AppleUser::toJson() const
     return object;
 }
 
-std::optional<AppleUser> AppleUser::fromJson(const QJsonObject &object)
+std::optional<UserAccount> UserAccount::fromJson(const QJsonObject &object)
 {
     const QJsonValue id = object.value(u"id"_s);
     const QJsonValue created = object.value(u"createdAt"_s);
@@ -80,16 +82,16 @@ std::optional<AppleUser> AppleUser::fromJson(const QJsonObject &object)
     const QDateTime createdAt = QDateTime::fromString(created.toString(), Qt::ISODate);
     if (!createdAt.isValid())
         return std::nullopt;
-    return AppleUser{id.toString(), optionalText(object, u"email"_s), optionalText(object, u"givenName"_s),
-                     optionalText(object, u"familyName"_s), createdAt.toUTC()};
+    return UserAccount{id.toString(), optionalText(object, u"email"_s), optionalText(object, u"givenName"_s),
+                       optionalText(object, u"familyName"_s), createdAt.toUTC()};
 }
 
-QString AppleUser::toJsonText() const
+QString UserAccount::toJsonText() const
 {
     return QString::fromUtf8(QJsonDocument(toJson()).toJson(QJsonDocument::Compact));
 }
 
-std::optional<AppleUser> AppleUser::fromJsonText(const QString &text)
+std::optional<UserAccount> UserAccount::fromJsonText(const QString &text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isObject())

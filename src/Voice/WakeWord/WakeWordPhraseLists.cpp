@@ -1,18 +1,17 @@
-#include "Voice/WakeWord/AbsentWakeWordDetector.h"
+#include "Voice/WakeWord/WakeWordPhraseLists.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Voice/Context/SpokenLanguagesService.h"
 #include "Voice/WakeWord/WakeWordVocabulary.h"
 
-AbsentWakeWordDetector::AbsentWakeWordDetector(QObject *parent)
+WakeWordPhraseLists::WakeWordPhraseLists(QObject *parent)
     : WakeWordDetectorService(parent)
 {
 }
 
-AbsentWakeWordDetector::AbsentWakeWordDetector(SettingsStore &settings, PerAppSettingsService &perApp,
-                                               SpokenLanguagesService &languages,
-                                               std::function<QStringList()> systemLanguages, Clock &clock,
-                                               QObject *parent)
+WakeWordPhraseLists::WakeWordPhraseLists(SettingsStore &settings, PerAppSettingsService &perApp,
+                                         SpokenLanguagesService &languages,
+                                         std::function<QStringList()> systemLanguages, Clock &clock, QObject *parent)
     : WakeWordDetectorService(parent)
     , m_lexicon(std::make_unique<WakeWordLexicon>(settings, std::move(systemLanguages)))
     , m_clock(&clock)
@@ -30,7 +29,7 @@ AbsentWakeWordDetector::AbsentWakeWordDetector(SettingsStore &settings, PerAppSe
             [this] { debounce(m_languagesSettle, [this] { m_lexicon->invalidateWakeWordsCache(); }); });
 }
 
-void AbsentWakeWordDetector::debounce(std::optional<Clock::TimerId> &timer, std::function<void()> refresh)
+void WakeWordPhraseLists::debounce(std::optional<Clock::TimerId> &timer, std::function<void()> refresh)
 {
     if (timer)
         m_clock->cancel(*timer);
@@ -40,7 +39,7 @@ void AbsentWakeWordDetector::debounce(std::optional<Clock::TimerId> &timer, std:
     });
 }
 
-AbsentWakeWordDetector::~AbsentWakeWordDetector()
+WakeWordPhraseLists::~WakeWordPhraseLists()
 {
     for (const std::optional<Clock::TimerId> &timer : {m_languagesSettle, m_perAppSettle}) {
         if (timer)
@@ -48,22 +47,22 @@ AbsentWakeWordDetector::~AbsentWakeWordDetector()
     }
 }
 
-QStringList AbsentWakeWordDetector::currentWakeWords() const
+QStringList WakeWordPhraseLists::currentWakeWords() const
 {
     return m_lexicon ? m_lexicon->currentWakeWords() : WakeWordVocabulary::baseWakeWords();
 }
 
-QStringList AbsentWakeWordDetector::defaultWakeWords() const
+QStringList WakeWordPhraseLists::defaultWakeWords() const
 {
     return m_lexicon ? m_lexicon->defaultWakeWords() : WakeWordVocabulary::baseWakeWords();
 }
 
-QStringList AbsentWakeWordDetector::extendedBrandWakeWords() const
+QStringList WakeWordPhraseLists::extendedBrandWakeWords() const
 {
     return m_lexicon ? m_lexicon->extendedBrandWakeWords() : QStringList();
 }
 
-QStringList AbsentWakeWordDetector::loadPerAppWakeWords(const QString &applicationID) const
+QStringList WakeWordPhraseLists::loadPerAppWakeWords(const QString &applicationID) const
 {
     return m_lexicon ? m_lexicon->loadPerAppWakeWords(applicationID) : QStringList();
 }

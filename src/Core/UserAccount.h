@@ -9,7 +9,7 @@
 
 #include <optional>
 
-struct AppleUser {
+struct UserAccount {
     QString id;
     std::optional<QString> email;
     // Also the backend's display name.
@@ -27,10 +27,10 @@ struct AppleUser {
     // Absent optional fields are left out; the date is ISO 8601 in whole seconds.
     [[nodiscard]] QJsonObject toJson() const;
     // None when "id" or "createdAt" is missing or has the wrong type.
-    [[nodiscard]] static std::optional<AppleUser> fromJson(const QJsonObject &object);
+    [[nodiscard]] static std::optional<UserAccount> fromJson(const QJsonObject &object);
     // The keychain item's text, and back; text that is not such an object gives none.
     [[nodiscard]] QString toJsonText() const;
-    [[nodiscard]] static std::optional<AppleUser> fromJsonText(const QString &text);
+    [[nodiscard]] static std::optional<UserAccount> fromJsonText(const QString &text);
 
-    friend bool operator==(const AppleUser &, const AppleUser &) = default;
+    friend bool operator==(const UserAccount &, const UserAccount &) = default;
 };

@@ -1,4 +1,4 @@
-#include "Voice/WakeWord/SecondarySFWakeProducer.h"
+#include "Voice/WakeWord/SecondLanguageWakeProducer.h"
 
 #include "Core/EventLog.h"
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
@@ -18,19 +18,20 @@ constexpr qint64 kNoSpeechRearmMs = 300;
 constexpr int kMaximumErrorRearmSeconds = 5;
 }
 
-std::unique_ptr<SecondarySFWakeProducer> SecondarySFWakeProducer::make(const SpeechRecognizerFactory &recognizers,
-                                                                       const QString &locale, Neighbours neighbours,
-                                                                       Clock &clock, EventLog *log)
+std::unique_ptr<SecondLanguageWakeProducer> SecondLanguageWakeProducer::make(const SpeechRecognizerFactory &recognizers,
+                                                                             const QString &locale,
+                                                                             Neighbours neighbours, Clock &clock,
+                                                                             EventLog *log)
 {
     auto recognizer = recognizers.create(locale);
     if (!recognizer)
         return nullptr;
-    return std::unique_ptr<SecondarySFWakeProducer>(
-        new SecondarySFWakeProducer(std::move(recognizer), std::move(neighbours), clock, log));
+    return std::unique_ptr<SecondLanguageWakeProducer>(
+        new SecondLanguageWakeProducer(std::move(recognizer), std::move(neighbours), clock, log));
 }
 
-SecondarySFWakeProducer::SecondarySFWakeProducer(std::unique_ptr<SpeechRecognizer> recognizer, Neighbours neighbours,
-                                                 Clock &clock, EventLog *log)
+SecondLanguageWakeProducer::SecondLanguageWakeProducer(std::unique_ptr<SpeechRecognizer> recognizer,
+                                                       Neighbours neighbours, Clock &clock, EventLog *log)
     : m_recognizer(std::move(recognizer))
     , m_neighbours(std::move(neighbours))
     , m_clock(clock)
@@ -38,12 +39,12 @@ SecondarySFWakeProducer::SecondarySFWakeProducer(std::unique_ptr<SpeechRecognize
 {
 }
 
-SecondarySFWakeProducer::~SecondarySFWakeProducer()
+SecondLanguageWakeProducer::~SecondLanguageWakeProducer()
 {
     tearDownLoop();
 }
 
-void SecondarySFWakeProducer::start()
+void SecondLanguageWakeProducer::start()
 {
     if (m_isParked)
         return;
@@ -53,13 +54,13 @@ void SecondarySFWakeProducer::start()
         park(u"recognizer_unavailable"_s);
 }
 
-void SecondarySFWakeProducer::stop()
+void SecondLanguageWakeProducer::stop()
 {
     onCandidate = nullptr;
     tearDownLoop();
 }
 
-void SecondarySFWakeProducer::installLoop()
+void SecondLanguageWakeProducer::installLoop()
 {
     tearDownLoop();
     auto request = makeWakeRecognitionRequest(m_recognizer->supportsOnDeviceRecognition(),
@@ -68,7 +69,7 @@ void SecondarySFWakeProducer::installLoop()
     m_partialOrdinal = 0;
     m_slot->set(request);
     const quint64 serial = ++m_taskSerial;
-    QPointer<SecondarySFWakeProducer> self(this);
+    QPointer<SecondLanguageWakeProducer> self(this);
     m_task = m_recognizer->recognitionTask(
         request, [self, serial](const std::optional<SpeechRecognitionResult> &result, const SpeechRecognitionError &error) {
             // The recogniser reports on its own thread; the lane is only touched on its own.
@@ -81,7 +82,7 @@ void SecondarySFWakeProducer::installLoop()
         });
 }
 
-void SecondarySFWakeProducer::tearDownLoop()
+void SecondLanguageWakeProducer::tearDownLoop()
 {
     if (m_rearmTask)
         m_clock.cancel(*m_rearmTask);
@@ -95,7 +96,7 @@ void SecondarySFWakeProducer::tearDownLoop()
     m_task.reset();
 }
 
-void SecondarySFWakeProducer::park(const QString &reason)
+void SecondLanguageWakeProducer::park(const QString &reason)
 {
     m_isParked = true;
     if (m_log)
@@ -104,15 +105,16 @@ void SecondarySFWakeProducer::park(const QString &reason)
     tearDownLoop();
 }
 
-void SecondarySFWakeProducer::handleCallback(quint64 taskSerial, const std::optional<SpeechRecognitionResult> &result,
-                                             const SpeechRecognitionError &error)
+void SecondLanguageWakeProducer::handleCallback(quint64 taskSerial,
+                                                const std::optional<SpeechRecognitionResult> &result,
+                                                const SpeechRecognitionError &error)
 {
     // A task already replaced or torn down may still have had a word in flight.
     if (taskSerial != m_taskSerial || !m_task)
         return;
     if (result) {
         m_consecutiveErrors = 0;
-        QPointer<SecondarySFWakeProducer> self(this);
+        QPointer<SecondLanguageWakeProducer> self(this);
         handle(*result);
         // The candidate's commit may have stopped the lane, or the detector dropped it.
         if (!self || taskSerial != m_taskSerial || !m_task)
@@ -126,7 +128,7 @@ void SecondarySFWakeProducer::handleCallback(quint64 taskSerial, const std::opti
         scheduleRearm(!WakeWordRecognitionErrorPolicy::isNoSpeech(error));
 }
 
-void SecondarySFWakeProducer::handle(const SpeechRecognitionResult &result)
+void SecondLanguageWakeProducer::handle(const SpeechRecognitionResult &result)
 {
     ++m_partialOrdinal;
     const QString text = result.formattedString.toLower();
@@ -143,7 +145,7 @@ void SecondarySFWakeProducer::handle(const SpeechRecognitionResult &result)
         deliver(Candidate{text, found->word, found->range, result.bestTranscription(), locale()});
 }
 
-void SecondarySFWakeProducer::scheduleRearm(bool countsTowardPark)
+void SecondLanguageWakeProducer::scheduleRearm(bool countsTowardPark)
 {
     qint64 delayMs = kNoSpeechRearmMs;
     if (countsTowardPark) {

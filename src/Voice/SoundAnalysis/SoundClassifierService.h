@@ -8,7 +8,7 @@
 #include "Health/ManagedService.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Onnx/SoundAnalyzer.h"
-#include "Voice/Pipeline/SoundClassifierPresence.h"
+#include "Voice/SoundClassifierPresence.h"
 #include "Voice/SoundAnalysis/ClassificationSnapshot.h"
 #include "Voice/SoundAnalysis/MusicAdvisory.h"
 #include "Voice/SoundAnalysis/TickRing.h"
@@ -22,10 +22,10 @@ class EventLog;
 class SettingsStore;
 struct SoundAnalysisPushState;
 
-class AppleSoundClassifierService final : public ManagedService,
-                                          public SoundClassifier,
-                                          public SoundClassifierPresence,
-                                          private SoundAnalyzerObserver
+class SoundClassifierService final : public ManagedService,
+                                     public SoundClassifier,
+                                     public SoundClassifierPresence,
+                                     private SoundAnalyzerObserver
 {
     Q_OBJECT
 
@@ -50,9 +50,9 @@ public:
     static constexpr qint64 restartDeadlineMs = 10000;
     static constexpr qint64 restartPollMs = 250;
 
-    AppleSoundClassifierService(std::unique_ptr<SoundAnalyzerFactory> analyzers, Peers peers, SettingsStore &settings,
-                                Clock &clock, EventLog &log, QObject *parent = nullptr);
-    ~AppleSoundClassifierService() override;
+    SoundClassifierService(std::unique_ptr<SoundAnalyzerFactory> analyzers, Peers peers, SettingsStore &settings,
+                           Clock &clock, EventLog &log, QObject *parent = nullptr);
+    ~SoundClassifierService() override;
 
     // "nolvar.vad.appleThreshold" read now: above 0 held to 0.1…0.9, anything else 0.30.
     [[nodiscard]] static float speechConfidenceThreshold(const SettingsStore &settings);

@@ -1,4 +1,4 @@
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 
 #include "Core/EventLog.h"
 #include "Core/SerialQueue.h"
@@ -14,9 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-AppleSoundClassifierService::AppleSoundClassifierService(std::unique_ptr<SoundAnalyzerFactory> analyzers, Peers peers,
-                                                         SettingsStore &settings, Clock &clock, EventLog &log,
-                                                         QObject *parent)
+SoundClassifierService::SoundClassifierService(std::unique_ptr<SoundAnalyzerFactory> analyzers, Peers peers,
+                                               SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent)
     : ManagedService(QCoreApplication::translate("SoundClassifier", "Voice detection"),
                      QCoreApplication::translate("SoundClassifier",
                                                  "Detects when you're speaking so wake-words and always-on can react. "
@@ -33,7 +32,7 @@ AppleSoundClassifierService::AppleSoundClassifierService(std::unique_ptr<SoundAn
     refreshHealth();
 }
 
-AppleSoundClassifierService::~AppleSoundClassifierService()
+SoundClassifierService::~SoundClassifierService()
 {
     cancelWarmupWatchdog();
     retireAnalyzer();
@@ -41,22 +40,22 @@ AppleSoundClassifierService::~AppleSoundClassifierService()
     m_push->queue->waitUntilIdle();
 }
 
-float AppleSoundClassifierService::speechConfidenceThreshold(const SettingsStore &settings)
+float SoundClassifierService::speechConfidenceThreshold(const SettingsStore &settings)
 {
     return AmbientListenerSettings::classifierSpeechThreshold(settings);
 }
 
-bool AppleSoundClassifierService::formatsMatch(const AudioFormat &a, const AudioFormat &b)
+bool SoundClassifierService::formatsMatch(const AudioFormat &a, const AudioFormat &b)
 {
     return a.sampleRate() == b.sampleRate() && a.channelCount() == b.channelCount() && a.sampleType() == b.sampleType();
 }
 
-QString AppleSoundClassifierService::recoveryPendingReason()
+QString SoundClassifierService::recoveryPendingReason()
 {
     return QCoreApplication::translate("SoundClassifier", "Voice detection recovery pending");
 }
 
-bool AppleSoundClassifierService::start(const AudioFormat &inputFormat)
+bool SoundClassifierService::start(const AudioFormat &inputFormat)
 {
     if (m_isRunning && m_currentFormat && formatsMatch(*m_currentFormat, inputFormat)
         && (!m_warmupTimedOut || m_hasFirstResult || hasProducedFirstResult()))
@@ -91,7 +90,7 @@ bool AppleSoundClassifierService::start(const AudioFormat &inputFormat)
     return true;
 }
 
-void AppleSoundClassifierService::failStart(const SoundAnalysisError &error, const AudioFormat &format)
+void SoundClassifierService::failStart(const SoundAnalysisError &error, const AudioFormat &format)
 {
     qCWarning(lcVoice).noquote() << u"[Nolvar] Sound analysis init failed: %1 [domain=%2, code=%3]"_s.arg(
         error.description, error.domain, QString::number(error.code));
@@ -114,7 +113,7 @@ void AppleSoundClassifierService::failStart(const SoundAnalysisError &error, con
     refreshHealth();
 }
 
-void AppleSoundClassifierService::retireAnalyzer()
+void SoundClassifierService::retireAnalyzer()
 {
     std::shared_ptr<SoundAnalyzer> old;
     {
@@ -127,7 +126,7 @@ void AppleSoundClassifierService::retireAnalyzer()
         old->removeAllRequests();
 }
 
-void AppleSoundClassifierService::stop()
+void SoundClassifierService::stop()
 {
     cancelWarmupWatchdog();
     retireAnalyzer();
@@ -149,14 +148,14 @@ void AppleSoundClassifierService::stop()
     refreshHealth();
 }
 
-void AppleSoundClassifierService::stopForRecovery(const QString &reason)
+void SoundClassifierService::stopForRecovery(const QString &reason)
 {
     stop();
     m_stoppedRecoveryReason = reason;
     refreshHealth();
 }
 
-void AppleSoundClassifierService::deactivateAnalyzerPreservingTimeline()
+void SoundClassifierService::deactivateAnalyzerPreservingTimeline()
 {
     retireAnalyzer();
     m_request.reset();
@@ -167,7 +166,7 @@ void AppleSoundClassifierService::deactivateAnalyzerPreservingTimeline()
     refreshHealth();
 }
 
-void AppleSoundClassifierService::pushBuffer(const AudioPcmBuffer &buffer)
+void SoundClassifierService::pushBuffer(const AudioPcmBuffer &buffer)
 {
     quint64 generation = 0;
     qint64 position = 0;
@@ -199,7 +198,7 @@ void AppleSoundClassifierService::pushBuffer(const AudioPcmBuffer &buffer)
     });
 }
 
-void AppleSoundClassifierService::setRawResultHandler(RawResultHandler handler)
+void SoundClassifierService::setRawResultHandler(RawResultHandler handler)
 {
     RawResultHandler previous;
     {
@@ -209,31 +208,31 @@ void AppleSoundClassifierService::setRawResultHandler(RawResultHandler handler)
     // The old handler (and what it holds) goes outside the lock.
 }
 
-double AppleSoundClassifierService::pushedAudioSeconds() const
+double SoundClassifierService::pushedAudioSeconds() const
 {
     QMutexLocker locker(&m_push->lock);
     return m_push->sampleRate > 0 ? double(m_push->framePosition) / m_push->sampleRate : 0;
 }
 
-bool AppleSoundClassifierService::hasProducedFirstResult() const
+bool SoundClassifierService::hasProducedFirstResult() const
 {
     QMutexLocker locker(&m_push->lock);
     return m_push->hasProducedFirstResult;
 }
 
-std::optional<QDateTime> AppleSoundClassifierService::lastProducedResultUpdatedAt() const
+std::optional<QDateTime> SoundClassifierService::lastProducedResultUpdatedAt() const
 {
     QMutexLocker locker(&m_push->lock);
     return m_push->lastProducedResultUpdatedAt;
 }
 
-int AppleSoundClassifierService::pendingAnalyzeCountSnapshot() const
+int SoundClassifierService::pendingAnalyzeCountSnapshot() const
 {
     QMutexLocker locker(&m_push->lock);
     return m_push->pendingAnalyzeCount;
 }
 
-AppleSoundClassifierService::WarmupSnapshot AppleSoundClassifierService::warmupWatchdogSnapshot() const
+SoundClassifierService::WarmupSnapshot SoundClassifierService::warmupWatchdogSnapshot() const
 {
     QMutexLocker locker(&m_push->lock);
     return {m_push->generation, m_push->hasProducedFirstResult,
@@ -241,13 +240,13 @@ AppleSoundClassifierService::WarmupSnapshot AppleSoundClassifierService::warmupW
             m_push->pendingAnalyzeCount};
 }
 
-void AppleSoundClassifierService::cancelWarmupWatchdog()
+void SoundClassifierService::cancelWarmupWatchdog()
 {
     if (m_warmupWatchdog)
         m_clock.cancel(*std::exchange(m_warmupWatchdog, std::nullopt));
 }
 
-void AppleSoundClassifierService::scheduleWarmupWatchdog()
+void SoundClassifierService::scheduleWarmupWatchdog()
 {
     cancelWarmupWatchdog();
     const quint64 generation = warmupWatchdogSnapshot().generation;
@@ -265,17 +264,17 @@ void AppleSoundClassifierService::scheduleWarmupWatchdog()
     });
 }
 
-QString AppleSoundClassifierService::serviceID() const
+QString SoundClassifierService::serviceID() const
 {
     return QString::fromLatin1(ServiceID::soundClassifier);
 }
 
-bool AppleSoundClassifierService::isSpeechClassifierAvailable() const
+bool SoundClassifierService::isSpeechClassifierAvailable() const
 {
     return m_analyzers->isAvailable();
 }
 
-ServiceHealth AppleSoundClassifierService::computeHealth() const
+ServiceHealth SoundClassifierService::computeHealth() const
 {
     if (m_isRunning) {
         if (m_warmupTimedOut) {
@@ -296,14 +295,14 @@ ServiceHealth AppleSoundClassifierService::computeHealth() const
     return ServiceHealth::notStarted();
 }
 
-void AppleSoundClassifierService::refreshHealth()
+void SoundClassifierService::refreshHealth()
 {
     setCurrentHealth(computeHealth());
 }
 
-QCoro::Task<> AppleSoundClassifierService::restart()
+QCoro::Task<> SoundClassifierService::restart()
 {
-    QPointer<AppleSoundClassifierService> self(this);
+    QPointer<SoundClassifierService> self(this);
     if (m_peers.restartCapture)
         m_peers.restartCapture();
     if (!self)

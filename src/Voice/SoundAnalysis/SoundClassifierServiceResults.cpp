@@ -2,7 +2,7 @@
 // for the current request (tick, raw-result handler), then published on this object's thread
 // (smoothed confidence, strongest class, first-result event, music advisory); failures and
 // completion of the current request end the run but keep its timeline.
-#include "Voice/SoundAnalysis/AppleSoundClassifierService.h"
+#include "Voice/SoundAnalysis/SoundClassifierService.h"
 
 #include "Core/EventLog.h"
 #include "Voice/SoundAnalysis/SoundAnalysisPushState.h"
@@ -11,13 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
-bool AppleSoundClassifierService::isCurrentRequest(quint64 request) const
+bool SoundClassifierService::isCurrentRequest(quint64 request) const
 {
     QMutexLocker locker(&m_push->lock);
     return m_push->activeRequestID == request;
 }
 
-void AppleSoundClassifierService::analyzerDidProduce(quint64 request, const SoundClassificationResult &result)
+void SoundClassifierService::analyzerDidProduce(quint64 request, const SoundClassificationResult &result)
 {
     std::optional<QDateTime> streamStart;
     {
@@ -45,7 +45,7 @@ void AppleSoundClassifierService::analyzerDidProduce(quint64 request, const Soun
     QMetaObject::invokeMethod(this, [this, snapshot, request] { handleResult(snapshot, request); }, Qt::QueuedConnection);
 }
 
-void AppleSoundClassifierService::analyzerDidFail(quint64 request, const QString &description)
+void SoundClassifierService::analyzerDidFail(quint64 request, const QString &description)
 {
     if (!isCurrentRequest(request))
         return;
@@ -53,14 +53,14 @@ void AppleSoundClassifierService::analyzerDidFail(quint64 request, const QString
                               Qt::QueuedConnection);
 }
 
-void AppleSoundClassifierService::analyzerDidComplete(quint64 request)
+void SoundClassifierService::analyzerDidComplete(quint64 request)
 {
     if (!isCurrentRequest(request))
         return;
     QMetaObject::invokeMethod(this, [this, request] { handleEnd(request, std::nullopt); }, Qt::QueuedConnection);
 }
 
-void AppleSoundClassifierService::handleEnd(quint64 request, const std::optional<QString> &failure)
+void SoundClassifierService::handleEnd(quint64 request, const std::optional<QString> &failure)
 {
     if (m_request != request)
         return;
@@ -76,7 +76,7 @@ void AppleSoundClassifierService::handleEnd(quint64 request, const std::optional
     }
 }
 
-void AppleSoundClassifierService::handleResult(const ClassificationSnapshot &snapshot, quint64 request)
+void SoundClassifierService::handleResult(const ClassificationSnapshot &snapshot, quint64 request)
 {
     if (m_request != request)
         return;
@@ -107,9 +107,8 @@ void AppleSoundClassifierService::handleResult(const ClassificationSnapshot &sna
     Q_EMIT resultPublished();
 }
 
-void AppleSoundClassifierService::updateMusicSuppressionGate(float speechConf,
-                                                             const std::optional<QString> &nonSpeechClass,
-                                                             float nonSpeechConf, const QDateTime &now)
+void SoundClassifierService::updateMusicSuppressionGate(float speechConf, const std::optional<QString> &nonSpeechClass,
+                                                        float nonSpeechConf, const QDateTime &now)
 {
     const QVariantMap advisory{{u"role"_s, u"advisory"_s}, {u"wake_text_lanes_suspended"_s, false}};
     switch (m_advisory.update(speechConf, nonSpeechClass, nonSpeechConf, now)) {
@@ -142,14 +141,12 @@ void AppleSoundClassifierService::updateMusicSuppressionGate(float speechConf,
     }
 }
 
-QList<SoundConfidenceTick> AppleSoundClassifierService::confidenceTimeline(const QDateTime &from,
-                                                                           const QDateTime &to) const
+QList<SoundConfidenceTick> SoundClassifierService::confidenceTimeline(const QDateTime &from, const QDateTime &to) const
 {
     return m_ticks.snapshot(from, to);
 }
 
-SoundConfidenceStats AppleSoundClassifierService::aggregatedConfidenceStats(const QDateTime &from,
-                                                                          const QDateTime &to) const
+SoundConfidenceStats SoundClassifierService::aggregatedConfidenceStats(const QDateTime &from, const QDateTime &to) const
 {
     return TickRing::statistics(m_ticks.snapshot(from, to));
 }

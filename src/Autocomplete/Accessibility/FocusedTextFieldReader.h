@@ -18,14 +18,14 @@ class Workspace;
 class FocusedTextFieldReader
 {
 public:
-    enum class AXRole { textField, textArea, comboBox, unknown };
+    enum class FieldRole { textField, textArea, comboBox, unknown };
     enum class AnchorSource { caret, fieldBounds, windowFrame, fallbackBanner };
 
     struct FocusInfo {
         // Desktop coordinates: origin top left, y downwards.
         QRectF anchorScreenRect;
         AnchorSource anchorSource = AnchorSource::caret;
-        AXRole role = AXRole::textField;
+        FieldRole role = FieldRole::textField;
         bool isSecure = false;
         QString querySource;
     };
@@ -92,7 +92,7 @@ public:
     // Synchronous, on the GUI thread; never fails outward and never retries.
     [[nodiscard]] ReadOutcome read();
 
-    [[nodiscard]] static AXRole mapRole(const std::optional<QString> &role);
+    [[nodiscard]] static FieldRole mapRole(const std::optional<QString> &role);
     [[nodiscard]] static QString axErrorName(qint32 code);
     [[nodiscard]] static QString rawValue(AnchorSource source);
 

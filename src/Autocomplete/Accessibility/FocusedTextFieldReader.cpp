@@ -1,4 +1,4 @@
-#include "Autocomplete/AX/FocusedTextFieldReader.h"
+#include "Autocomplete/Accessibility/FocusedTextFieldReader.h"
 
 #include "Platform/Accessibility/FocusedElementReader.h"
 #include "Platform/Windows/WindowControl.h"
@@ -78,8 +78,8 @@ FocusedTextFieldReader::ReadOutcome FocusedTextFieldReader::read()
     }
 
     diagnostics.role = placement.kind.role;
-    const AXRole role = mapRole(placement.kind.role);
-    if (role == AXRole::unknown) {
+    const FieldRole role = mapRole(placement.kind.role);
+    if (role == FieldRole::unknown) {
         ReadFailure failure = failureOf(ReadFailure::Kind::nonTextRole);
         failure.roleString = placement.kind.role.value_or(u"unknown"_s);
         if (failure.roleString.isEmpty())
@@ -116,15 +116,15 @@ FocusedTextFieldReader::ReadOutcome FocusedTextFieldReader::read()
     return outcome;
 }
 
-FocusedTextFieldReader::AXRole FocusedTextFieldReader::mapRole(const std::optional<QString> &role)
+FocusedTextFieldReader::FieldRole FocusedTextFieldReader::mapRole(const std::optional<QString> &role)
 {
     if (role == u"AXTextField"_s)
-        return AXRole::textField;
+        return FieldRole::textField;
     if (role == u"AXTextArea"_s)
-        return AXRole::textArea;
+        return FieldRole::textArea;
     if (role == u"AXComboBox"_s)
-        return AXRole::comboBox;
-    return AXRole::unknown;
+        return FieldRole::comboBox;
+    return FieldRole::unknown;
 }
 
 QString FocusedTextFieldReader::axErrorName(qint32 code)

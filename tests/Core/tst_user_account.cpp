@@ -1,5 +1,5 @@
 // The user record: the names it shows and its stored JSON form.
-#include "Core/AppleUser.h"
+#include "Core/UserAccount.h"
 
 #include <QTest>
 
@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class AppleUserTest : public QObject
+class UserAccountTest : public QObject
 {
     Q_OBJECT
 
@@ -38,26 +38,28 @@ private Q_SLOTS:
         QFETCH(Text, familyName);
         QFETCH(QString, displayName);
         QFETCH(QString, firstName);
-        const AppleUser user{u"u1"_s, email, givenName, familyName, QDateTime::currentDateTimeUtc()};
+        const UserAccount user{u"u1"_s, email, givenName, familyName, QDateTime::currentDateTimeUtc()};
         QCOMPARE(user.displayName(), displayName);
         QCOMPARE(user.firstName(), firstName);
     }
 
     void storedForm()
     {
-        const AppleUser full{u"u1"_s, u"a@b.c"_s, u"Ada"_s, std::nullopt, QDateTime(QDate(2026, 3, 1), QTime(9, 15, 30), Qt::UTC)};
+        const UserAccount full{u"u1"_s, u"a@b.c"_s, u"Ada"_s, std::nullopt,
+                               QDateTime(QDate(2026, 3, 1), QTime(9, 15, 30), Qt::UTC)};
         QCOMPARE(full.toJson(), (QJsonObject{{u"id"_s, u"u1"_s}, {u"email"_s, u"a@b.c"_s}, {u"givenName"_s, u"Ada"_s},
                                              {u"createdAt"_s, u"2026-03-01T09:15:30Z"_s}}));
-        QCOMPARE(AppleUser::fromJsonText(full.toJsonText()), full);
+        QCOMPARE(UserAccount::fromJsonText(full.toJsonText()), full);
 
-        const auto bare = AppleUser::fromJsonText(uR"({"id":"u2","email":null,"createdAt":"2026-03-01T09:15:30Z"})"_s);
+        const auto bare = UserAccount::fromJsonText(
+            uR"({"id":"u2","email":null,"createdAt":"2026-03-01T09:15:30Z"})"_s);
         QVERIFY(bare);
         QVERIFY(!bare->email && !bare->givenName && !bare->familyName);
-        QVERIFY(!AppleUser::fromJsonText(uR"({"id":"u2"})"_s));
-        QVERIFY(!AppleUser::fromJsonText(uR"({"id":3,"createdAt":"2026-03-01T09:15:30Z"})"_s));
-        QVERIFY(!AppleUser::fromJsonText(u"not json"_s));
+        QVERIFY(!UserAccount::fromJsonText(uR"({"id":"u2"})"_s));
+        QVERIFY(!UserAccount::fromJsonText(uR"({"id":3,"createdAt":"2026-03-01T09:15:30Z"})"_s));
+        QVERIFY(!UserAccount::fromJsonText(u"not json"_s));
     }
 };
 
-QTEST_MAIN(AppleUserTest)
-#include "tst_apple_user.moc"
+QTEST_MAIN(UserAccountTest)
+#include "tst_user_account.moc"

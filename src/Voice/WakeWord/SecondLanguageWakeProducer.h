@@ -19,7 +19,7 @@
 
 class EventLog;
 
-class SecondarySFWakeProducer final : public QObject
+class SecondLanguageWakeProducer final : public QObject
 {
 public:
     struct Candidate {
@@ -46,10 +46,10 @@ public:
     static constexpr int parkingErrorStreak = 13;
 
     // None when `recognizers` has no recogniser for `locale`. `log` may be null.
-    [[nodiscard]] static std::unique_ptr<SecondarySFWakeProducer> make(const SpeechRecognizerFactory &recognizers,
-                                                                       const QString &locale, Neighbours neighbours,
-                                                                       Clock &clock, EventLog *log);
-    ~SecondarySFWakeProducer() override;
+    [[nodiscard]] static std::unique_ptr<SecondLanguageWakeProducer> make(const SpeechRecognizerFactory &recognizers,
+                                                                          const QString &locale, Neighbours neighbours,
+                                                                          Clock &clock, EventLog *log);
+    ~SecondLanguageWakeProducer() override;
 
     // Where matches go; none drops them.
     std::function<void(const Candidate &)> onCandidate;
@@ -72,8 +72,8 @@ public:
     [[nodiscard]] int consecutiveErrors() const { return m_consecutiveErrors; }
 
 private:
-    SecondarySFWakeProducer(std::unique_ptr<SpeechRecognizer> recognizer, Neighbours neighbours, Clock &clock,
-                            EventLog *log);
+    SecondLanguageWakeProducer(std::unique_ptr<SpeechRecognizer> recognizer, Neighbours neighbours, Clock &clock,
+                               EventLog *log);
     void handleCallback(quint64 taskSerial, const std::optional<SpeechRecognitionResult> &result,
                         const SpeechRecognitionError &error);
 

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-struct HALRig : AmbientRig {
-    HALRig()
+struct DeviceCaptureRig : AmbientRig {
+    DeviceCaptureRig()
         : AmbientRig(true)
     {
         hardware.setStreamFormat(builtInMic, AudioStreamFormat{48000, 2});
@@ -87,7 +87,7 @@ struct HALRig : AmbientRig {
 };
 }
 
-class TstAmbientHALCapture : public QObject
+class AmbientDeviceCaptureTest : public QObject
 {
     Q_OBJECT
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, selectBuiltIn);
         QFETCH(bool, wakeWord);
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, wakeWord ? AlwaysListenMode::WakeWord : AlwaysListenMode::AlwaysOn);
         if (selectBuiltIn) {
             rig.devices.select(rig.uid(rig.builtInMic), true);
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void withoutAnyInputTheSourceIsBarredUntilTheNextStop()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         for (const AudioDeviceID id : {rig.builtInMic, rig.usbMic, rig.headset})
             rig.hardware.removeDevice(id);
         const AudioDeviceID speaker = rig.hardware.addDevice(
@@ -161,7 +161,7 @@ private Q_SLOTS:
     // bind: capture starts again at once on the default input, not after the stall watchdog.
     void aMicrophoneThatGoesWithNothingToBindRestartsAtOnce()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         for (const AudioDeviceID id : {rig.builtInMic, rig.usbMic})
             rig.hardware.removeDevice(id);
         const AudioDeviceID speaker = rig.hardware.addDevice(
@@ -192,7 +192,7 @@ private Q_SLOTS:
     // A burst of route changes moves the hardware-layer capture once, 0.2 s after the last.
     void aBurstOfRouteChangesRebindsOnceAfterItSettles()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
         rig.headsetIsOutput();
         rig.listener.start(0, false);
@@ -217,7 +217,7 @@ private Q_SLOTS:
     // After a dead headset's fallback, only that headset's microphone coming up takes capture back.
     void onlyTheDeadHeadsetsReturnRetriesIt()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         rig.captureTheHeadsetUntilItStalls();
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         QCOMPARE(rig.listener.recentlyDeadHeadsetUID(), rig.uid(rig.headset));
@@ -238,7 +238,7 @@ private Q_SLOTS:
 
     void aJustConnectedHeadsetIsGivenTheRestOfItsSettlingTime()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         ScriptedAudioHardware::Device fresh{u"bluez_source.EE_FF"_s, u"Buds"_s, AudioTransport::bluetooth, 16000, 1, 2};
         fresh.profile = BluetoothProfile::headset;
         const AudioDeviceID buds = rig.hardware.addDevice(fresh);
@@ -273,7 +273,7 @@ private Q_SLOTS:
     {
         QFETCH(int, readyAtPoll);
         QFETCH(bool, leaseWantsAudio);
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
         rig.leasesWantAudio = leaseWantsAudio;
         rig.headsetIsInputAndOutput();
@@ -288,10 +288,10 @@ private Q_SLOTS:
         for (int poll = 1; poll <= 41 && rig.listener.state().kind() != AmbientListenerState::Kind::listening; ++poll) {
             if (poll + 1 == readyAtPoll)
                 rig.headsetMicHasFormat(true);
-            HALRig::settle();
+            DeviceCaptureRig::settle();
             rig.clock.advance(LiveAmbientListener::hfpPollMs);
         }
-        HALRig::settle();
+        DeviceCaptureRig::settle();
         if (readyAtPoll) {
             QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::listening);
             QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
@@ -317,7 +317,7 @@ private Q_SLOTS:
 
     void aFailingBuiltInStartIsRetriedTenTimesThenGivenUp()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         rig.devices.select(rig.uid(rig.builtInMic), true);
         rig.headsetIsOutput();
         rig.hardware.refuseCaptureStartsOn(rig.builtInMic, AudioStatus{16, u"Device or resource busy"_s});
@@ -346,7 +346,7 @@ private Q_SLOTS:
     void theStartIsCheckedAndTheStreamWatched()
     {
         QFETCH(bool, framesBeforeCheck);
-        HALRig rig;
+        DeviceCaptureRig rig;
         rig.devices.select(rig.uid(rig.builtInMic), true);
         rig.headsetIsOutput();
         rig.listener.start(0, false);
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedStep);
         QFETCH(QString, boundAfter);
         QFETCH(QString, discontinuityReason);
-        HALRig rig;
+        DeviceCaptureRig rig;
         rig.devices.select(rig.uid(rig.builtInMic), true);
         rig.headsetIsOutput();
         rig.headsetMicHasFormat(true);
@@ -458,7 +458,7 @@ private Q_SLOTS:
 
     void aRebindDuringAnUtteranceKeepsTheRing()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         rig.devices.select(rig.uid(rig.builtInMic), true);
         rig.headsetIsOutput();
         rig.listener.start(0, false);
@@ -487,7 +487,7 @@ private Q_SLOTS:
 
     void aDeadHeadsetFallsBackToTheBuiltInMicAndIsReclaimedOnSchedule()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
         rig.headsetIsInputAndOutput();
         rig.headsetMicHasFormat(true);
@@ -520,7 +520,7 @@ private Q_SLOTS:
 
     void aReclaimThatFindsItsMicrophoneBackTakesIt()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         rig.captureTheHeadsetUntilItStalls();
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         rig.runFor(10100, rig.builtInMic);
@@ -532,7 +532,7 @@ private Q_SLOTS:
 
     void aWedgedOutputIsRepairedOnceThenTheHeadsetIsLeftAlone()
     {
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
         rig.headsetIsInputAndOutput();
         rig.headsetMicHasFormat(true);
@@ -568,7 +568,7 @@ private Q_SLOTS:
         QFETCH(QString, course);
         QFETCH(QString, expectedStep);
         QFETCH(bool, onHeadsetAfter);
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::WakeWord);
         rig.headsetIsInputAndOutput();
         rig.headsetMicHasFormat(true);
@@ -621,7 +621,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, wakeWord);
         QFETCH(bool, ambientPin);
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, wakeWord ? AlwaysListenMode::WakeWord : AlwaysListenMode::AlwaysOn);
         rig.headsetIsOutput();
         rig.devices.select(rig.uid(rig.builtInMic), true);
@@ -645,7 +645,7 @@ private Q_SLOTS:
     void theReturnedHeadsetOutputTakesCaptureBack()
     {
         QFETCH(bool, micReady);
-        HALRig rig;
+        DeviceCaptureRig rig;
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
         rig.headsetIsInputAndOutput();
         rig.headsetMicHasFormat(true);
@@ -678,7 +678,7 @@ private Q_SLOTS:
         };
         QVERIFY(QTest::qWaitFor([&] { return rig.listener.hasOutputReturnRestore() || restoreStarted(); }, 15000));
         for (int step = 0; step < 12 && rig.listener.hasOutputReturnRestore(); ++step) {
-            HALRig::settle();
+            DeviceCaptureRig::settle();
             rig.speak(rig.builtInMic);
             rig.clock.advance(250);
         }
@@ -722,5 +722,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAmbientHALCapture)
-#include "tst_ambient_hal_capture.moc"
+QTEST_GUILESS_MAIN(AmbientDeviceCaptureTest)
+#include "tst_ambient_device_capture.moc"

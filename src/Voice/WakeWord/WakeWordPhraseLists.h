@@ -1,5 +1,6 @@
-// The wake-phrase detector until on-device detection exists: it listens to nothing, is idle with
-// every counter at zero, and answers its phrase lists from the wake-phrase lexicon.
+// The wake phrases the detector listens for, from the wake-phrase lexicon: the current, default,
+// extended and per-application lists, kept in step with the spoken languages and the per-application
+// settings. It hears no audio itself, so its state stays idle with every counter at zero.
 #pragma once
 
 #include "Voice/WakeWord/WakeWordDetectorService.h"
@@ -15,19 +16,19 @@ class PerAppSettingsService;
 class SettingsStore;
 class SpokenLanguagesService;
 
-class AbsentWakeWordDetector final : public WakeWordDetectorService
+class WakeWordPhraseLists final : public WakeWordDetectorService
 {
     Q_OBJECT
 
 public:
     // Without settings: the base phrases of the name only, nothing per application.
-    explicit AbsentWakeWordDetector(QObject *parent = nullptr);
+    explicit WakeWordPhraseLists(QObject *parent = nullptr);
     // Runs the one-time migration and pins the wake language; the lists follow the spoken
     // languages and the per-application settings, half a second after a burst of changes ends.
     // `systemLanguages` gives the desktop's preferred languages.
-    AbsentWakeWordDetector(SettingsStore &settings, PerAppSettingsService &perApp, SpokenLanguagesService &languages,
-                           std::function<QStringList()> systemLanguages, Clock &clock, QObject *parent = nullptr);
-    ~AbsentWakeWordDetector() override;
+    WakeWordPhraseLists(SettingsStore &settings, PerAppSettingsService &perApp, SpokenLanguagesService &languages,
+                        std::function<QStringList()> systemLanguages, Clock &clock, QObject *parent = nullptr);
+    ~WakeWordPhraseLists() override;
 
     [[nodiscard]] QStringList currentWakeWords() const override;
     [[nodiscard]] QStringList defaultWakeWords() const override;

@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Fails when a source of src/ includes a header of a library its target does not link.
+
+Every library exports src/ as its include path, so the compiler accepts any header of the tree; the
+links say which libraries a target may build on. A header belongs to the target that compiles the
+source beside it (Name.h beside Name.cpp) or lists it; a header without either belongs to the
+targets of its own folder, or else of the nearest folder above with targets. A target may include
+its own headers and those of every target it links, directly or through the targets it links.
+
+Reads <build>/nolvar-link-graph.txt, which configuring writes (cmake/NolvarLinkGraph.cmake).
+The includes that cmake/include_check_known.txt lists ("<file>: <include>", one a line) are the
+wrong ones already in the tree, waiting for their headers to move; they are let through, and a
+listed one that no longer occurs fails the check until its line goes, so the list only shrinks.
+
+Usage: check_includes.py <build folder> <source folder>
+       check_includes.py --cycles <build folder> <source folder> [target prefix]
+The second form prints the cycles among the targets whose name starts with the prefix (every
+target without one): the groups of targets that include each other's headers round a loop, and
+the includes that close each loop.
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+HEADER_SUFFIXES = (".h", ".hpp")
+SOURCE_SUFFIXES = (".cpp", ".cc", ".c") + HEADER_SUFFIXES
+
+
+def split_list(text):
+    """A CMake list, keeping a generator expression's own semicolons inside it."""
+    items, depth, current = [], 0, ""
+    for character in text:
+        if character == ";" and depth == 0:
+            items.append(current)
+            current = ""
+            continue
+        if character == "<" and current.endswith("$"):
+            depth += 1
+        elif character == ">" and depth > 0:
+            depth -= 1
+        current += character
+    items.append(current)
+    return [item for item in items if item]
+
+
+def linked_name(item):
+    """The target an item of a link list names: $<LINK_ONLY:x> is still a link; other generator
+    expressions and plain flags name none."""
+    found = re.fullmatch(r"\$<LINK_ONLY:([^$<>]+)>", item)
+    if found:
+        return found.group(1)
+    return None if "$<" in item or item.startswith("-") else item
+
+
+class Target:
+    def __init__(self, name, folder, sources, links):
+        self.name = name
+        self.folder = os.path.normpath(folder)
+        self.sources = [os.path.normpath(os.path.join(self.folder, source))
+                        for source in sources if "$<" not in source]
+        self.links = links
+
+
+def read_graph(path):
+    targets = {}
+    with open(path, encoding="utf-8") as graph:
+        for line in graph:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 4:
+                continue
+            name, folder, sources, links = fields
+            targets[name] = Target(name, folder, split_list(sources), split_list(links))
+    for target in targets.values():
+        target.links = [name for name in map(linked_name, target.links) if name in targets]
+    return targets
+
+
+def link_closure(targets):
+    """Each target with every target it links, directly or through others."""
+    closure = {}
+
+    def visit(name, seen):
+        if name in closure:
+            return closure[name]
+        seen = seen | {name}
+        reached = {name}
+        for linked in targets[name].links:
+            if linked not in seen:
+                reached |= visit(linked, seen)
+        closure[name] = reached
+        return reached
+
+    for name in targets:
+        visit(name, frozenset())
+    return closure
+
+
+def header_owners(targets, source_root):
+    """Header path -> the targets it belongs to, and target -> the headers that are its own."""
+    owners, owned = {}, {name: set() for name in targets}
+    for target in targets.values():
+        for source in target.sources:
+            if not source.startswith(source_root + os.sep):
+                continue
+            stem, suffix = os.path.splitext(source)
+            headers = [source] if suffix in HEADER_SUFFIXES else [stem + ".h", stem + ".hpp"]
+            for header in headers:
+                if os.path.isfile(header):
+                    owners.setdefault(header, set()).add(target.name)
+                    owned[target.name].add(header)
+    by_folder = {}
+    for target in targets.values():
+        by_folder.setdefault(target.folder, set()).add(target.name)
+    return owners, owned, by_folder
+
+
+def folder_owners(header, by_folder, source_root):
+    folder = os.path.dirname(header)
+    while folder.startswith(source_root):
+        if folder in by_folder:
+            return by_folder[folder]
+        folder = os.path.dirname(folder)
+    return set()
+
+
+def files_of(target, owned, source_root):
+    """The target's sources of the tree and the headers that are its own."""
+    files = {source for source in target.sources
+             if source.startswith(source_root + os.sep) and source.endswith(SOURCE_SUFFIXES)}
+    return sorted(files | owned[target.name])
+
+
+def includes_of(path, source_root):
+    """The headers of the tree a file includes, with their line numbers and spelling."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as text:
+            lines = text.readlines()
+    except OSError:
+        return
+    for number, line in enumerate(lines, 1):
+        found = INCLUDE.match(line)
+        if not found:
+            continue
+        spelled = found.group(1)
+        for base in (source_root, os.path.dirname(path)):
+            candidate = os.path.normpath(os.path.join(base, spelled))
+            if candidate.startswith(source_root + os.sep) and os.path.isfile(candidate):
+                yield number, spelled, candidate
+                break
+
+
+def findings(targets, source_root):
+    """(target, file, line, include, owning targets) for every include the links do not allow."""
+    owners, owned, by_folder = header_owners(targets, source_root)
+    closure = link_closure(targets)
+    results = []
+    for target in sorted(targets.values(), key=lambda target: target.name):
+        for path in files_of(target, owned, source_root):
+            for number, spelled, header in includes_of(path, source_root):
+                header_targets = owners.get(header) or folder_owners(header, by_folder, source_root)
+                if not header_targets or header_targets & closure[target.name]:
+                    continue
+                results.append((target.name, path, number, spelled, sorted(header_targets)))
+    return results
+
+
+def report(results, source_root):
+    for target, path, number, spelled, header_targets in results:
+        print(f'{os.path.relpath(path, os.path.dirname(source_root))}:{number}: includes "{spelled}" '
+              f'of {" or ".join(header_targets)}, which {target} does not link')
+
+
+def strongly_connected(nodes, edges):
+    """Tarjan's groups of nodes that reach each other, largest first."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+    counter = [0]
+
+    def connect(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for other in sorted(edges.get(node, ())):
+            if other not in index:
+                connect(other)
+                low[node] = min(low[node], low[other])
+            elif other in on_stack:
+                low[node] = min(low[node], index[other])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.append(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    sys.setrecursionlimit(max(10000, len(nodes) * 4))
+    for node in sorted(nodes):
+        if node not in index:
+            connect(node)
+    return sorted(groups, key=len, reverse=True)
+
+
+def include_edges(targets, source_root, prefix):
+    """Target -> target -> the includes that make the first use the second's headers."""
+    owners, owned, by_folder = header_owners(targets, source_root)
+    edges = {}
+    for target in targets.values():
+        if not target.name.startswith(prefix):
+            continue
+        for path in files_of(target, owned, source_root):
+            for _, _, header in includes_of(path, source_root):
+                header_targets = owners.get(header) or folder_owners(header, by_folder, source_root)
+                # A header-only header of a folder with several targets is each one's own.
+                if target.name in header_targets:
+                    continue
+                for other in header_targets:
+                    if other.startswith(prefix):
+                        edges.setdefault(target.name, {}).setdefault(other, set()).add(
+                            (os.path.relpath(path, source_root), os.path.relpath(header, source_root)))
+    return edges
+
+
+def print_cycles(targets, source_root, prefix):
+    edges = include_edges(targets, source_root, prefix)
+    names = [name for name in targets if name.startswith(prefix)]
+    groups = strongly_connected(names, {name: set(others) for name, others in edges.items()})
+    if not groups:
+        print(f"no cycle among the targets {prefix}*")
+        return
+    for group in groups:
+        print(f"{len(group)} targets include each other round a loop: {', '.join(group)}")
+        members = set(group)
+        for name in group:
+            for other, pairs in sorted(edges.get(name, {}).items()):
+                if other in members:
+                    headers = sorted({header for _, header in pairs})
+                    print(f"  {name} -> {other}: {len(pairs)} includes of {len(headers)} headers: "
+                          f"{', '.join(headers)}")
+
+
+def read_known(path):
+    """The listed (file, include) pairs, the file relative to the source folder."""
+    known = set()
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as listed:
+            for line in listed:
+                line = line.split("#", 1)[0].strip()
+                if line:
+                    path_part, _, include = line.partition(": ")
+                    known.add((path_part.strip(), include.strip()))
+    return known
+
+
+def main(arguments):
+    cycles = arguments[:1] == ["--cycles"]
+    if cycles:
+        arguments = arguments[1:]
+    if len(arguments) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    build, source = arguments[0], arguments[1]
+    graph = os.path.join(build, "nolvar-link-graph.txt")
+    if not os.path.isfile(graph):
+        print(f"check_includes: {graph} is missing; configure the build first", file=sys.stderr)
+        return 2
+    targets = read_graph(graph)
+    source_root = os.path.normpath(os.path.join(os.path.abspath(source), "src"))
+    if cycles:
+        print_cycles(targets, source_root, arguments[2] if len(arguments) > 2 else "")
+        return 0
+    known_path = os.path.join(os.path.dirname(source_root), "cmake", "include_check_known.txt")
+    known = read_known(known_path)
+    results, seen = [], set()
+    for result in findings(targets, source_root):
+        key = (os.path.relpath(result[1], os.path.dirname(source_root)), result[3])
+        seen.add(key)
+        if key not in known:
+            results.append(result)
+    report(results, source_root)
+    stale = sorted(known - seen)
+    for path, include in stale:
+        print(f'{os.path.relpath(known_path, os.path.dirname(source_root))}: "{path}: {include}" no '
+              "longer occurs; remove its line")
+    if results:
+        print(f"check_includes: {len(results)} includes of headers of libraries their target does not "
+              "link; link the library whose header is used, or move the header down to a library "
+              "both link", file=sys.stderr)
+    return 1 if results or stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""The include check over a small tree of three libraries, low <- mid <- high.
+
+Usage: tst_include_check.py <path of check_includes.py>
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = sys.argv.pop(1) if len(sys.argv) > 1 else None
+
+FILES = {
+    "src/Low/Low.h": "#pragma once\n",
+    "src/Low/Low.cpp": '#include "Low/Low.h"\n#include "LowValue.h"\n',
+    # Header-only: it belongs to the library of its folder.
+    "src/Low/LowValue.h": "#pragma once\n",
+    "src/Mid/Mid.h": '#pragma once\n#include "Low/Low.h"\n',
+    "src/Mid/Mid.cpp": '#include "Mid/Mid.h"\n#include <QString>\n#include "mid_autogen/moc.cpp"\n',
+    "src/High/High.h": "#pragma once\n",
+    "src/High/High.cpp": '#include "High/High.h"\n#include "Mid/Mid.h"\n#include "Low/LowValue.h"\n',
+}
+
+
+class IncludeCheckTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = self.folder.name
+        self.build = os.path.join(self.root, "build")
+        for path, text in FILES.items():
+            self.write(path, text)
+        os.makedirs(self.build)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def write(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as file:
+            file.write(text)
+
+    def graph(self, links):
+        """links: target -> its link items as CMake writes them."""
+        sources = {"low": "Low.cpp", "mid": "Mid.cpp;/elsewhere/batch_0.cpp", "high": "High.cpp"}
+        lines = []
+        for name, source in sources.items():
+            folder = os.path.join(self.root, "src", name.capitalize())
+            lines.append(f"nolvar_{name}\t{folder}\t{source}\t{links.get(name, '')}\n")
+        with open(os.path.join(self.build, "nolvar-link-graph.txt"), "w", encoding="utf-8") as file:
+            file.write("".join(lines))
+
+    def run_check(self, *extra):
+        done = subprocess.run([sys.executable, CHECK, *extra, self.build, self.root], capture_output=True,
+                              text=True, check=False)
+        return done.returncode, done.stdout + done.stderr
+
+    def test_links_allow_their_headers(self):
+        cases = {
+            "direct and through a link": {"mid": "nolvar_low", "high": "nolvar_mid"},
+            "link-only and beside other items": {"mid": "Qt6::Core;$<LINK_ONLY:nolvar_low>",
+                                                 "high": "-pthread;nolvar_mid"},
+        }
+        for label, links in cases.items():
+            with self.subTest(label):
+                self.graph(links)
+                code, output = self.run_check()
+                self.assertEqual((code, output), (0, ""))
+
+    def test_an_include_without_its_link_is_named(self):
+        cases = {
+            # A header beside a source, and a header-only one of the folder's library.
+            "high links nothing": ({"mid": "nolvar_low"}, [
+                'src/High/High.cpp:2: includes "Mid/Mid.h" of nolvar_mid, which nolvar_high does not link',
+                'src/High/High.cpp:3: includes "Low/LowValue.h" of nolvar_low, which nolvar_high does not link',
+            ]),
+            # The library's own header is checked as well as its sources.
+            "mid links nothing": ({"high": "nolvar_mid;nolvar_low"}, [
+                'src/Mid/Mid.h:2: includes "Low/Low.h" of nolvar_low, which nolvar_mid does not link',
+            ]),
+            # Only a configuration's link: the headers are not the target's in every build.
+            "mid links low in one configuration": ({"mid": "$<$<CONFIG:Debug>:nolvar_low>",
+                                                    "high": "nolvar_mid;nolvar_low"}, [
+                'src/Mid/Mid.h:2: includes "Low/Low.h" of nolvar_low, which nolvar_mid does not link',
+            ]),
+        }
+        for label, (links, expected) in cases.items():
+            with self.subTest(label):
+                self.graph(links)
+                code, output = self.run_check()
+                self.assertEqual(code, 1, output)
+                self.assertEqual([line for line in output.splitlines() if ": includes " in line], expected)
+
+    def test_known_includes_pass_and_a_mended_one_must_leave_the_list(self):
+        self.graph({"high": "nolvar_mid"})
+        self.write("cmake/include_check_known.txt",
+                   "# waiting to move\nsrc/Mid/Mid.h: Low/Low.h\nsrc/High/High.cpp: Low/LowValue.h\n")
+        self.assertEqual(self.run_check(), (0, ""))
+        self.graph({"mid": "nolvar_low", "high": "nolvar_mid;nolvar_low"})
+        code, output = self.run_check()
+        self.assertEqual(code, 1)
+        self.assertIn('"src/Mid/Mid.h: Low/Low.h" no longer occurs', output)
+
+    def test_cycles_name_the_loop_and_the_includes_that_close_it(self):
+        self.write("src/Low/Low.cpp", '#include "Low/Low.h"\n#include "High/High.h"\n')
+        self.graph({"mid": "nolvar_low", "high": "nolvar_mid"})
+        code, output = self.run_check("--cycles")
+        self.assertEqual(code, 0, output)
+        self.assertIn("3 targets include each other round a loop: nolvar_high, nolvar_low, nolvar_mid", output)
+        self.assertIn("nolvar_low -> nolvar_high: 1 includes of 1 headers: High/High.h", output)
+        self.write("src/Low/Low.cpp", '#include "Low/Low.h"\n')
+        self.assertIn("no cycle", self.run_check("--cycles")[1])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
