@@ -49,7 +49,9 @@ struct SoundServerAmbient {
     EngineCallPool calls;
     AppleSoundClassifierService classifier{
         std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
-        {[this] { return listener.offMainClassifierSmoothedConfidence(); }, [] {}},
-        settings, Clock::system(), log};
+        {[this] { return listener.classifierSilence().smoothedConfidence(); }, [] {}},
+        settings,
+        Clock::system(),
+        log};
     LiveAmbientListener listener;
 };

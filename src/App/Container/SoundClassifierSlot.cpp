@@ -10,7 +10,7 @@ AppleSoundClassifierService &Container::appleSoundClassifierService()
     return m_slots.slot<AppleSoundClassifierService>("appleSoundClassifierService", [this] {
         // The listener is asked only once results flow or a restart is requested, long after both exist.
         AppleSoundClassifierService::Peers peers{
-            [this] { return liveAmbientListener().offMainClassifierSmoothedConfidence(); },
+            [this] { return liveAmbientListener().classifierSilence().smoothedConfidence(); },
             [this] { liveAmbientListener().manuallyRestartSoundClassifier(); },
         };
         return std::make_unique<AppleSoundClassifierService>(

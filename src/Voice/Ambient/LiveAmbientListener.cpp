@@ -5,7 +5,6 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DiagnosticsSettings.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Platform/Power/SleepWakeMonitor.h"
 #include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
@@ -37,12 +36,10 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
-    , m_writerQueue(std::make_unique<SerialQueue>(u"app.nolvar.Nolvar.ambient.writer"_s))
     , m_engine(m_engines->createEngine())
-    , m_classifierGateway(std::make_shared<ClassifierGateway>())
-    , m_classifierSilenceQueue(std::make_unique<SerialQueue>(u"app.nolvar.classifier-silence"_s))
+    , m_classifierSilence(clock,
+                          [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
 {
-    m_classifierGateway->listener = this;
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
                                                 [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
@@ -54,13 +51,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
 
 LiveAmbientListener::~LiveAmbientListener()
 {
-    {
-        // A raw result on the classifier's thread now finds no listener.
-        QMutexLocker locker(&m_classifierGateway->lock);
-        m_classifierGateway->listener = nullptr;
-    }
-    m_alive->store(false);
-    m_classifierSilenceQueue->waitUntilIdle();
+    // A raw result on the classifier's thread now finds no listener.
+    m_classifierSilence.shutDown();
     // A tap still running on another thread must find its gate closed before this object goes.
     if (m_activeTapGate)
         m_activeTapGate->close();

@@ -10,11 +10,13 @@
 #include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
+#include "Voice/Ambient/ClassifierSilencePath.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Ambient/UtteranceCaptureRing.h"
 #include "Voice/VAD/VoiceActivityEvent.h"
 
 #include <QDateTime>
@@ -51,7 +53,6 @@ class SleepWakeMonitor;
 class SoundClassifier;
 class SystemAudioOutputMonitorService;
 class TapSubscription;
-class WAVStreamWriter;
 struct AttemptEngine;
 struct BusRouteContext;
 struct StartAttemptDiagnostics;
@@ -164,8 +165,6 @@ public:
     static constexpr int maxTransientRetries = 3;
     static constexpr qint64 startNoopLogSpacingMs = 10000;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
-    static constexpr qsizetype ringKeepSamples = 500000;
-    static constexpr qsizetype ringTrimAboveSamples = 750000;
     static constexpr qint64 classifierStartDelayMs = 50;
     static constexpr std::array<double, 5> soundClassifierBackoffSchedule{10, 20, 40, 80, 120};
     static constexpr double classifierTier1WindowSeconds = 60;
@@ -203,7 +202,7 @@ public:
     [[nodiscard]] AmbientListenerState state() const override { return m_state; }
     [[nodiscard]] bool hasInflightStartTask() const override { return m_inflightStartTask != nullptr; }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_hfpStartAwaitingLease; }
-    [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_capturedInputFormat; }
+    [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
     [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
     [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
     [[nodiscard]] float currentDbFS() const override { return m_currentDbFS; }
@@ -227,7 +226,7 @@ public:
     // Buffers published so far; any thread.
     [[nodiscard]] quint64 audioBufferSequence() const override { return m_audioBufferSequence.load(); }
     // What the ring of recent audio holds, in bytes.
-    [[nodiscard]] qsizetype ringBufferBytes() const { return qsizetype(m_ring.size() * sizeof(float)); }
+    [[nodiscard]] qsizetype ringBufferBytes() const { return m_captureRing.bytes(); }
 
     // Health as the registry shows it, from the state and the two first-frame flags.
     [[nodiscard]] ServiceHealth currentHealth() const;
@@ -374,18 +373,11 @@ public:
     void handleSileroActivity(const VoiceActivityEvent &event);
     [[nodiscard]] bool hasPendingSileroDeferredClose() const { return m_sileroDeferral.has_value(); }
 
-    // The off-main silence path (LiveAmbientListenerClassifierSilence.cpp). The classifier's raw
-    // results arrive on its thread and are smoothed on the classifier-silence queue; the queries
-    // wait for that queue and must not be made from it.
-    void handleClassifierRawConfidence(float confidence, const QDateTime &at);
-    [[nodiscard]] float offMainClassifierSmoothedConfidence() const;
+    // The off-main silence path.
+    [[nodiscard]] ClassifierSilencePath &classifierSilence() { return m_classifierSilence; }
+    [[nodiscard]] const ClassifierSilencePath &classifierSilence() const { return m_classifierSilence; }
     // Arms it with the silence hysteresis in force and the cached speech threshold.
     void armClassifierSilence();
-    void disarmClassifierSilence();
-    // A silence fired by the gate or the Silero fusion at `at`.
-    void recordClassifierSilenceFired(const QDateTime &at);
-    // Any path fired silence less than `windowSeconds` ago.
-    [[nodiscard]] bool classifierSilenceFiredWithin(double windowSeconds) const;
     // The silence hysteresis in force, in seconds: the recorder's override, else the setting.
     [[nodiscard]] double silenceHysteresisSeconds() const;
     // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
@@ -472,11 +464,6 @@ private:
         void cancel();
     };
     class AttemptSleep;
-    // The utterance writer, swapped from other threads.
-    struct WriterBox {
-        mutable QMutex lock;
-        std::shared_ptr<WAVStreamWriter> writer;
-    };
 
     // Published values.
     void publishState(const AmbientListenerState &state);
@@ -546,7 +533,6 @@ private:
     // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
     void process(std::span<const float> monoSamples);
     void runHALCaptureChecks(float db);
-    void appendMonoToRing(std::span<const float> samples);
 
     // Recovery after a failed or wedged start.
     void abandonAudioGraphAfterStartTimeout();
@@ -674,9 +660,6 @@ private:
     [[nodiscard]] bool sileroHearsSpeechAgain(float revoiceThreshold) const;
     [[nodiscard]] int silenceHysteresisReportMs() const;
 
-    // The capture format changed: the ring holds one rate only.
-    void adoptCaptureFormat(const AudioFormat &format);
-
     // The classifier's start paths (LiveAmbientListenerClassifier.cpp).
     void runDeferredSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
     // Suspended by the safety setting: the classifier stays stopped and the gate runs on the
@@ -686,9 +669,8 @@ private:
     void engageClassifierStarted(const AudioFormat &inputFormat, const QString &reason, bool builtInMicSource);
     void logClassifierStartFailure(const AudioFormat &inputFormat, const QString &reason);
     void logAmbientConsole(const QString &line);
-    // Classifier-silence queue work; nothing runs once this listener is gone.
-    void onClassifierSilenceQueue(std::function<void(OffMainClassifierVADState &)> job) const;
-    void processClassifierRawConfidence(float confidence, const QDateTime &at);
+    // A raw result of the classifier ended speech; called on the classifier-silence queue.
+    void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
 
     Neighbours m_peers;
     std::unique_ptr<AudioEngineFactory> m_engines;
@@ -696,7 +678,6 @@ private:
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
-    std::unique_ptr<SerialQueue> m_writerQueue;
 
     // Published.
     AmbientListenerState m_state;
@@ -737,8 +718,7 @@ private:
     QDateTime m_lastSoundClassifierStaleRestartAt;
     qint64 m_consecutiveClassifierRestartFailures = 0;
     QDateTime m_lastClassifierHealthDumpAt;
-    std::vector<float> m_ring;
-    WriterBox m_writerBox;
+    UtteranceCaptureRing m_captureRing;
     int m_silenceHysteresisOverrideMs = 0;
     bool m_inV1TailMode = false;
     LocalBluetoothSpeechGate m_localBluetoothGate;
@@ -752,8 +732,6 @@ private:
     std::unique_ptr<AudioEngine> m_engine;
     quint64 m_engineGeneration = 0;
     std::shared_ptr<AudioTapGate> m_activeTapGate;
-    std::optional<AudioFormat> m_capturedInputFormat;
-    double m_capturedSampleRate = 0;
     bool m_activeEngineHadVoiceProcessing = false;
     std::optional<QDateTime> m_inflightStartBeganAt;
     QString m_inflightStartStage = QStringLiteral("idle");
@@ -843,14 +821,6 @@ private:
     quint64 m_scopedHFPProbeGeneration = 0;
     int m_scopedHFPProbeLiveStreak = 0;
 
-    // The off-main silence path: its state lives on its queue; the raw-result handler reaches this
-    // listener through the gateway, which the destructor closes first.
-    struct ClassifierGateway {
-        QMutex lock;
-        LiveAmbientListener *listener = nullptr;
-    };
-    std::shared_ptr<ClassifierGateway> m_classifierGateway;
-    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
-    mutable OffMainClassifierVADState m_classifierSilenceState;
-    std::unique_ptr<SerialQueue> m_classifierSilenceQueue;
+    // Shut down first by the destructor: its fires post to this listener.
+    ClassifierSilencePath m_classifierSilence;
 };

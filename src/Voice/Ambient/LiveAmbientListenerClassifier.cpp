@@ -104,11 +104,7 @@ void LiveAmbientListener::engageClassifierStarted(const AudioFormat &inputFormat
     m_soundClassifierStartedAt = m_clock.now();
     publishSpeechGate(SpeechGateSource::appleSoundAnalysis, 0, std::nullopt);
     resetVADGateDiagnostics();
-    m_peers.classifier.setRawResultHandler([gateway = m_classifierGateway](float confidence, const QDateTime &at) {
-        QMutexLocker locker(&gateway->lock);
-        if (gateway->listener)
-            gateway->listener->handleClassifierRawConfidence(confidence, at);
-    });
+    m_peers.classifier.setRawResultHandler(m_classifierSilence.rawResultHandler());
     m_log.log(EventKind::perfStep,
               builtInMicSource ? u"VAD: sound classifier engaged (built-in mic source)"_s
                                : u"VAD: sound classifier engaged"_s,
@@ -207,27 +203,28 @@ void LiveAmbientListener::retryStoppedSoundClassifierIfNeeded(const QDateTime &n
     // until results flow again.
     if (m_consecutiveClassifierRestartFailures > 4)
         return;
-    if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis) || !m_capturedInputFormat)
+    if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis) || !m_captureRing.format())
         return;
     const double interval = backoffInterval(m_consecutiveClassifierRestartFailures);
     if (secondsSinceStamp(m_lastSoundClassifierStaleRestartAt, now) < interval)
         return;
     m_lastSoundClassifierStaleRestartAt = now;
-    m_log.log(EventKind::gateDrop, u"VAD: sound classifier stopped while ambient is live — scheduling classifier retry"_s,
-              {},
+    m_log.log(EventKind::gateDrop,
+              u"VAD: sound classifier stopped while ambient is live — scheduling classifier retry"_s, {},
               {{u"step"_s, u"vad_classifier_stopped_retry"_s},
                {u"reason"_s, reason},
                {u"consecutive_failures"_s, m_consecutiveClassifierRestartFailures},
                {u"retry_interval_seconds"_s, interval},
-               {u"sample_rate"_s, m_capturedInputFormat->sampleRate()},
-               {u"channels"_s, int(m_capturedInputFormat->channelCount())}});
-    scheduleSoundClassifierStart(*m_capturedInputFormat, reason, m_engineGeneration);
+               {u"sample_rate"_s, m_captureRing.format()->sampleRate()},
+               {u"channels"_s, int(m_captureRing.format()->channelCount())}});
+    scheduleSoundClassifierStart(*m_captureRing.format(), reason, m_engineGeneration);
 }
 
 void LiveAmbientListener::recoverStaleSoundClassifierIfNeeded(const QDateTime &now, std::optional<double> resultAge)
 {
-    if (secondsSinceStamp(m_lastSoundClassifierStaleRestartAt, now) < backoffInterval(m_consecutiveClassifierRestartFailures)
-        || !m_capturedInputFormat)
+    if (secondsSinceStamp(m_lastSoundClassifierStaleRestartAt, now)
+            < backoffInterval(m_consecutiveClassifierRestartFailures)
+        || !m_captureRing.format())
         return;
     const int pending = m_peers.classifier.pendingAnalyzeCountSnapshot();
     if (pending >= 2) {
@@ -293,10 +290,10 @@ void LiveAmbientListener::recoverStaleSoundClassifierIfNeeded(const QDateTime &n
     m_log.log(EventKind::gateDrop, u"VAD: sound classifier stale — restarting classifier and using dBFS fallback"_s, {},
               {{u"step"_s, u"vad_engine_stale_recovery"_s},
                {u"result_age_ms"_s, resultAgeMs(resultAge)},
-               {u"sample_rate"_s, m_capturedInputFormat->sampleRate()},
-               {u"channels"_s, int(m_capturedInputFormat->channelCount())},
+               {u"sample_rate"_s, m_captureRing.format()->sampleRate()},
+               {u"channels"_s, int(m_captureRing.format()->channelCount())},
                {u"tier1_attempt"_s, m_classifierTier1FailureCount}});
-    scheduleSoundClassifierStart(*m_capturedInputFormat, u"stale_result_recovery"_s, generation);
+    scheduleSoundClassifierStart(*m_captureRing.format(), u"stale_result_recovery"_s, generation);
 }
 
 void LiveAmbientListener::noteClassifierFirstResultRecovered()

@@ -223,7 +223,7 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
         return;
     }
     cancelSileroEndDeferredClose();
-    m_ring.clear();
+    m_captureRing.clear();
     if (m_peers.resetSpeculativeVerifier)
         m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
     resetLocalBluetoothSpeechGate();
@@ -254,7 +254,7 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
 
 void LiveAmbientListener::publishAudioSourceDiscontinuity(const QString &reason)
 {
-    const AudioFormat format = m_capturedInputFormat.value_or(BuiltInMicCaptureService::format16kMono());
+    const AudioFormat format = m_captureRing.format().value_or(BuiltInMicCaptureService::format16kMono());
     const AmbientAudioSourceDiscontinuity record{++m_audioSourceDiscontinuityRevision, reason, format.sampleRate(),
                                                  int(format.channelCount()), commonFormatNumber(format.sampleType())};
     Q_EMIT audioSourceDiscontinuity(record);

@@ -130,7 +130,7 @@ void LiveAmbientListener::startWithHALCaptureSource()
     const quint64 generation = ++m_ambientBusSessionGeneration;
     const AudioFormat &format = BuiltInMicCaptureService::format16kMono();
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    adoptCaptureFormat(format);
+    m_captureRing.adoptFormat(format);
 
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     const std::optional<AudioDeviceID> device = resolvedHALCaptureDeviceID();

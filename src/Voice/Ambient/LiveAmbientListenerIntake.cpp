@@ -5,7 +5,6 @@
 #include "Core/EventLog.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SerialQueue.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Ambient/AmbientMonoSamples.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/InputBus/AudioInputBusService.h"
@@ -30,14 +29,7 @@ std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuff
     auto mono = AmbientMonoSamples::extract(buffer);
     if (!mono)
         return std::nullopt;
-    std::shared_ptr<WAVStreamWriter> writer;
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        writer = m_writerBox.writer;
-    }
-    // The append keeps its own writer and samples; the queue keeps buffer order.
-    if (writer)
-        m_writerQueue->dispatch([writer, samples = *mono] { writer->append(samples); });
+    m_captureRing.record(*mono);
     return mono;
 }
 
@@ -49,8 +41,7 @@ void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, co
 
 bool LiveAmbientListener::hasActiveUtteranceCapture() const
 {
-    QMutexLocker locker(&m_writerBox.lock);
-    return m_writerBox.writer != nullptr;
+    return m_captureRing.isRecording();
 }
 
 void LiveAmbientListener::feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration)
@@ -138,7 +129,7 @@ void LiveAmbientListener::startViaBus()
     const std::optional<AudioFormat> format = bus.currentBusFormat();
     if (format) {
         publishFormatFacts(format->sampleRate(), int(format->channelCount()));
-        adoptCaptureFormat(*format);
+        m_captureRing.adoptFormat(*format);
         Q_EMIT audioFormatChanged(*format);
         // The bus road needs the classifier as much as the engine road does.
         scheduleSoundClassifierStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
@@ -155,7 +146,7 @@ void LiveAmbientListener::onBusTapRestored(const TapRestored &event, quint64 gen
     if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
         return;
     publishFormatFacts(event.newFormat.sampleRate(), int(event.newFormat.channelCount()));
-    adoptCaptureFormat(event.newFormat);
+    m_captureRing.adoptFormat(event.newFormat);
     Q_EMIT audioFormatChanged(event.newFormat);
 }
 

@@ -58,7 +58,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
         m_lastLevelPublishAt = now;
         m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
     }
-    appendMonoToRing(monoSamples);
+    m_captureRing.append(monoSamples);
 
     if (enforceVoicedSegmentCap(now))
         return;

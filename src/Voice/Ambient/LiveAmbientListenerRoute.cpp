@@ -7,7 +7,6 @@
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Core/SerialQueue.h"
 #include "Voice/Ambient/AudioTapGate.h"
 #include "Voice/AudioEngineTeardown.h"
@@ -209,16 +208,10 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
         std::exchange(m_activeTapGate, nullptr)->close();
     advanceEngineGeneration();
 
-    std::shared_ptr<WAVStreamWriter> writer;
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        writer = std::exchange(m_writerBox.writer, nullptr);
-    }
-    const bool wasCapturing = writer != nullptr;
-    if (writer) {
-        // Only a forced restart gets here during a capture: the recording ends with what it has.
+    // Only a forced restart gets here during a capture: the recording ends with what it has.
+    const bool wasCapturing = m_captureRing.abandonRecording();
+    if (wasCapturing) {
         qCInfo(lcVoice).noquote() << u"[Nolvar] config-change while capturing utterance — finalizing writer"_s;
-        m_writerQueue->dispatch([writer] { writer->finalize(); });
         // This restart covers whatever the capture had deferred.
         m_deferredRouteChangeAfterCapture.reset();
         m_voicedRunStart.reset();
@@ -234,15 +227,14 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     m_peers.classifier.stop();
     m_lastVADGateDiagnosticReason.clear();
     m_lastVADGateDiagnosticLogAt = QDateTime();
-    m_ring.clear();
+    m_captureRing.clear();
 
     publishFormatFacts(0, 0);
     publishLevel(m_audioLevel, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_adaptiveNoiseFloorDb = -70;
     m_adaptiveNoiseSampleCount = 0;
-    m_capturedSampleRate = 0;
-    m_capturedInputFormat.reset();
+    m_captureRing.forgetFormat();
 
     QVariantMap payload = formats;
     payload.insert(u"was_capturing"_s, wasCapturing);

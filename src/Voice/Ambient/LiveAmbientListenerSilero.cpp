@@ -38,10 +38,10 @@ void LiveAmbientListener::handleSileroActivity(const VoiceActivityEvent &event)
 {
     if (event.kind != VoiceActivityEvent::Kind::speechEnd || !m_silero)
         return;
-    if (classifierSilenceFiredWithin(sileroRepeatGuardSeconds))
+    if (m_classifierSilence.firedWithin(sileroRepeatGuardSeconds))
         return;
     SileroEndValues values;
-    values.appleConfidence = offMainClassifierSmoothedConfidence();
+    values.appleConfidence = m_classifierSilence.smoothedConfidence();
     values.appleThreshold = m_cachedAppleSpeechThreshold;
     values.hysteresisMs = silenceHysteresisReportMs();
     values.sileroProbability = m_silero->probability();
@@ -99,7 +99,7 @@ void LiveAmbientListener::pollSileroEndDeferredClose()
         return;
     }
     ++deferral.polls;
-    const bool classifierAgrees = offMainClassifierSmoothedConfidence() < m_cachedAppleSpeechThreshold;
+    const bool classifierAgrees = m_classifierSilence.smoothedConfidence() < m_cachedAppleSpeechThreshold;
     if (!classifierAgrees && deferral.polls < sileroDeferralMaxPolls) {
         deferral.timer = m_clock.schedule(sileroDeferralPollMs, this, [this] { pollSileroEndDeferredClose(); });
         return;
@@ -113,7 +113,7 @@ void LiveAmbientListener::pollSileroEndDeferredClose()
 void LiveAmbientListener::fireDeferredSileroSilent(const SileroEndValues &values)
 {
     // Another path may have ended the run during the deferral.
-    if (classifierSilenceFiredWithin(sileroRepeatGuardSeconds))
+    if (m_classifierSilence.firedWithin(sileroRepeatGuardSeconds))
         return;
     fireSileroSilent(u"vad_silent_fire_silero_deferred"_s,
                      u"VAD: .silent fired by Silero fast-path (deferred past bounded classifier-veto window)"_s,
@@ -127,7 +127,7 @@ void LiveAmbientListener::fireDeferredSileroSilent(const SileroEndValues &values
 void LiveAmbientListener::fireSileroSilent(const QString &step, const QString &message, const QVariantMap &payload)
 {
     const QDateTime now = m_clock.now();
-    recordClassifierSilenceFired(now);
+    m_classifierSilence.recordFiredElsewhere(now);
     if (m_lastEvent != Activity::silent) {
         resetActivityRuns();
         m_inV1TailMode = true;

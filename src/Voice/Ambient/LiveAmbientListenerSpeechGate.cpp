@@ -67,13 +67,14 @@ void LiveAmbientListener::onNonSpeechBuffer(const GateVerdict &verdict, float cl
         m_silentRunStart = now;
 
     // The off-main path has already published this silence: align without a second publication.
-    if (classifierSilenceFiredWithin(OffMainClassifierVADState::refractorySeconds) && m_lastEvent == Activity::voiced) {
+    if (m_classifierSilence.firedWithin(OffMainClassifierVADState::refractorySeconds)
+        && m_lastEvent == Activity::voiced) {
         m_lastEvent = Activity::silent;
         m_lastVoicedEventAt.reset();
         m_voicedRunStart.reset();
         if (classifierConfidence >= m_cachedAppleSpeechThreshold)
             m_inV1TailMode = true;
-        disarmClassifierSilence();
+        m_classifierSilence.disarm();
         return;
     }
 
@@ -87,7 +88,7 @@ void LiveAmbientListener::onNonSpeechBuffer(const GateVerdict &verdict, float cl
     if (sileroReady && (sileroActive || sileroProbability >= float(sileroHoldProbability)))
         return;
     // Repeats during a long silence are spaced by the last fire of any path.
-    if (classifierSilenceFiredWithin(m_lastEvent == Activity::silent ? 5.0 : 0.5))
+    if (m_classifierSilence.firedWithin(m_lastEvent == Activity::silent ? 5.0 : 0.5))
         return;
 
     m_log.log(EventKind::perfStep, u"VAD: .silent fired by MainActor process() (Apple V1 + slider hysteresis)"_s, {},
@@ -102,6 +103,6 @@ void LiveAmbientListener::onNonSpeechBuffer(const GateVerdict &verdict, float cl
     m_lastEvent = Activity::silent;
     m_lastVoicedEventAt.reset();
     const QDateTime firedAt = m_clock.now();
-    recordClassifierSilenceFired(firedAt);
+    m_classifierSilence.recordFiredElsewhere(firedAt);
     publishActivity(Activity::silent, firedAt);
 }

@@ -184,7 +184,7 @@ void LiveAmbientListener::clearGateBookkeeping()
 {
     resetStreamGateState();
     m_lastEvent = Activity::silent;
-    m_ring.clear();
+    m_captureRing.clear();
     cancelSileroEndDeferredClose();
 }
 

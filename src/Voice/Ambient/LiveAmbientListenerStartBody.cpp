@@ -301,8 +301,7 @@ void LiveAmbientListener::abandonAudioGraphAfterStartTimeout()
     publishLevel(0, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     publishFormatFacts(0, 0);
-    m_capturedInputFormat.reset();
-    m_capturedSampleRate = 0;
+    m_captureRing.forgetFormat();
     clearGateBookkeeping();
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(false, m_clock.now());
 }

@@ -91,7 +91,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
                      {u"system_output_monitor_running"_s, monitorRunning},
                      {u"has_audible_system_output"_s, audible}});
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    adoptCaptureFormat(format);
+    m_captureRing.adoptFormat(format);
     Q_EMIT audioFormatChanged(format);
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
 

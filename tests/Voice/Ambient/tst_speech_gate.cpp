@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         GateRig rig;
         QVERIFY(rig.listenVoiced());
-        rig.listener.recordClassifierSilenceFired(rig.clock.now());
+        rig.listener.classifierSilence().recordFiredElsewhere(rig.clock.now());
         // Confident but under the bare floor: not speech, and the classifier still says 0.35.
         rig.bufferAt(1150, .35f, hushed);
         QCOMPARE(rig.published, u"V"_s);
