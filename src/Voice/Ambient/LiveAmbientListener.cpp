@@ -39,11 +39,13 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_engine(m_engines->createEngine())
     , m_classifierSilence(clock,
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
+    , m_gateStates(m_classifierSilence, settings, clock, log, this,
+                   [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
 {
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
                                                 [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
-    m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(settings);
+    m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
     subscribeToConfigChange();
     refreshUserDefaultsCache();
     installObservers();
@@ -114,12 +116,24 @@ void LiveAmbientListener::installObservers()
 void LiveAmbientListener::refreshUserDefaultsCache()
 {
     m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
-    m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(m_settings);
-    m_cachedAppleSpeechThreshold = AmbientListenerSettings::classifierSpeechThreshold(m_settings);
+    m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(m_settings));
+    m_gateStates.setSpeechThreshold(AmbientListenerSettings::classifierSpeechThreshold(m_settings));
     m_cachedBluetoothSpeechThreshold = AmbientListenerSettings::speechThreshold(
         m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
         AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
     m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+}
+
+void LiveAmbientListener::enableSileroIfNeeded()
+{
+    if (m_sileroEnableInFlight)
+        return;
+    m_sileroEnableInFlight = true;
+    if (!m_peers.enableSilero)
+        return;
+    // The connection lives as long as this listener; whatever the load ends with, it is not retried.
+    m_gateStates.setSilero(&m_peers.enableSilero(
+        this, [this](const VoiceActivityEvent &event) { m_gateStates.handleSileroActivity(event); }));
 }
 
 void LiveAmbientListener::publishState(const AmbientListenerState &state)

@@ -16,6 +16,7 @@
 #include "Voice/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Ambient/SpeechGateStateMachine.h"
 #include "Voice/Ambient/UtteranceCaptureRing.h"
 #include "Voice/VAD/VoiceActivityEvent.h"
 
@@ -172,19 +173,12 @@ public:
     static constexpr double gateDiagnosticSpacingSeconds = 10;
     static constexpr qint64 classifierFreshnessLimitMs = 8000;
     static constexpr double classifierFreshnessLimitSeconds = 8.0;
-    static constexpr double onsetSeconds = 0.15;
-    static constexpr double bluetoothOnsetSeconds = 0.3;
-    static constexpr double maxVoicedSegmentSeconds = 600;
-    static constexpr double sileroHoldProbability = 0.3;
     // A classifier-driven speech verdict needs the buffer at least this loud.
     static constexpr float bareFloorDb = -75;
     static constexpr int maxPendingAnalyzeCount = 2;
     static constexpr double warmupPushedSecondsLimit = 5.0;
     static constexpr double warmupWallSecondsLimit = 12.0;
     static constexpr qint64 classifierFailureCeiling = 5;
-    static constexpr qint64 sileroDeferralPollMs = 200;
-    static constexpr int sileroDeferralMaxPolls = 15;
-    static constexpr double sileroRepeatGuardSeconds = 2.0;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -212,8 +206,11 @@ public:
                                                  bool preserveActivityState) override;
     QCoro::Task<> endUtteranceCaptureAsync() override;
     [[nodiscard]] bool hasActiveUtteranceCapture() const override;
-    [[nodiscard]] int silenceHysteresisOverrideMs() const override { return m_silenceHysteresisOverrideMs; }
-    void setSilenceHysteresisOverrideMs(int ms) override { m_silenceHysteresisOverrideMs = ms; }
+    [[nodiscard]] int silenceHysteresisOverrideMs() const override
+    {
+        return m_gateStates.silenceHysteresisOverrideMs();
+    }
+    void setSilenceHysteresisOverrideMs(int ms) override { m_gateStates.setSilenceHysteresisOverrideMs(ms); }
     void enableSileroIfNeeded() override;
 
     // Published values beyond the interface.
@@ -239,14 +236,11 @@ public:
 
     // The speech gate's settings as last read.
     [[nodiscard]] float voicedFloorDb() const { return m_cachedVoicedFloorDb; }
-    [[nodiscard]] double cachedSilenceHysteresisSeconds() const { return m_cachedSilenceHysteresisSeconds; }
-    [[nodiscard]] float cachedAppleSpeechThreshold() const { return m_cachedAppleSpeechThreshold; }
     [[nodiscard]] float cachedBluetoothSpeechThreshold() const { return m_cachedBluetoothSpeechThreshold; }
     [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
-    // The gate's state: the activity it last stood at, and the tail mode after a silence fired by
-    // another path while the classifier may still report speech.
-    [[nodiscard]] Activity lastEvent() const { return m_lastEvent; }
-    [[nodiscard]] bool inTailMode() const { return m_inV1TailMode; }
+    // The voiced and silent state machine with the Silero fusion.
+    [[nodiscard]] SpeechGateStateMachine &speechGateStateMachine() { return m_gateStates; }
+    [[nodiscard]] const SpeechGateStateMachine &speechGateStateMachine() const { return m_gateStates; }
     // The voiced floor in force: the configured one moved by the room's learned noise.
     [[nodiscard]] float effectiveVoicedFloorDb() const;
 
@@ -367,19 +361,9 @@ public:
     // there was anything to reset.
     bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger);
 
-    // The Silero fusion (LiveAmbientListenerSilero.cpp): a speech end of the detector closes a
-    // voiced run at once when the classifier agrees, after a bounded veto when it does not, and
-    // not at all when the detector itself still reads voiced.
-    void handleSileroActivity(const VoiceActivityEvent &event);
-    [[nodiscard]] bool hasPendingSileroDeferredClose() const { return m_sileroDeferral.has_value(); }
-
     // The off-main silence path.
     [[nodiscard]] ClassifierSilencePath &classifierSilence() { return m_classifierSilence; }
     [[nodiscard]] const ClassifierSilencePath &classifierSilence() const { return m_classifierSilence; }
-    // Arms it with the silence hysteresis in force and the cached speech threshold.
-    void armClassifierSilence();
-    // The silence hysteresis in force, in seconds: the recorder's override, else the setting.
-    [[nodiscard]] double silenceHysteresisSeconds() const;
     // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
     void onMemorySoftRestartRequested();
     // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
@@ -625,40 +609,10 @@ private:
     void stopScopedHFPProbe(const QString &reason);
     void resetLocalBluetoothSpeechGate();
 
-    // The state machine (LiveAmbientListenerSpeechGate.cpp).
-    // Ends a voiced segment that has lasted 600 s; whether it did.
-    bool enforceVoicedSegmentCap(const QDateTime &now);
-    void runSpeechGateStateMachine(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now);
-    void onSpeechBuffer(const GateVerdict &verdict, const QDateTime &now);
-    void onNonSpeechBuffer(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now);
-    // The gate forgets its current run and stands at silent.
-    void resetActivityRuns();
-
     // The source evaluation's fallback chain and its loudness decision.
     GateVerdict evaluateFallbackChain(const SpeechGateLevels::Measurement &level, float effectiveFloorDb,
                                       const QDateTime &now, bool &escalated);
     GateVerdict loudnessDecision(float db, float effectiveFloorDb) const;
-
-    // The Silero fusion's deferred close and its fire.
-    struct SileroEndValues {
-        float sileroProbability = 0;
-        float appleConfidence = 0;
-        float appleThreshold = 0;
-        int hysteresisMs = 0;
-    };
-    struct SileroDeferral {
-        Clock::TimerId timer = 0;
-        int polls = 0;
-        float revoiceThreshold = 0.5f;
-        SileroEndValues values;
-    };
-    void armSileroEndDeferredClose(const SileroEndValues &values);
-    void pollSileroEndDeferredClose();
-    void fireDeferredSileroSilent(const SileroEndValues &values);
-    void fireSileroSilent(const QString &step, const QString &message, const QVariantMap &payload);
-    void cancelSileroEndDeferredClose();
-    [[nodiscard]] bool sileroHearsSpeechAgain(float revoiceThreshold) const;
-    [[nodiscard]] int silenceHysteresisReportMs() const;
 
     // The classifier's start paths (LiveAmbientListenerClassifier.cpp).
     void runDeferredSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
@@ -696,18 +650,12 @@ private:
     // Speech gate levels and settings cache.
     QDateTime m_lastLevelPublishAt;
     float m_cachedVoicedFloorDb = -42;
-    double m_cachedSilenceHysteresisSeconds = 2.0;
-    float m_cachedAppleSpeechThreshold = 0.30f;
     float m_cachedBluetoothSpeechThreshold = 0.55f;
     float m_adaptiveNoiseFloorDb = -70;
     int m_adaptiveNoiseSampleCount = 0;
     // Read by the capture threads for every buffer.
     std::atomic<bool> m_suspendSoundAnalysis{false};
     MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
-    std::optional<QDateTime> m_voicedRunStart;
-    std::optional<QDateTime> m_silentRunStart;
-    std::optional<QDateTime> m_lastVoicedEventAt;
-    Activity m_lastEvent = Activity::silent;
     bool m_soundClassifierRMSFallbackAllowed = false;
     std::optional<QDateTime> m_soundClassifierStartedAt;
     QString m_lastVADGateDiagnosticReason;
@@ -719,14 +667,9 @@ private:
     qint64 m_consecutiveClassifierRestartFailures = 0;
     QDateTime m_lastClassifierHealthDumpAt;
     UtteranceCaptureRing m_captureRing;
-    int m_silenceHysteresisOverrideMs = 0;
-    bool m_inV1TailMode = false;
     LocalBluetoothSpeechGate m_localBluetoothGate;
 
-    // The Silero fusion.
     bool m_sileroEnableInFlight = false;
-    SileroVADService *m_silero = nullptr;
-    std::optional<SileroDeferral> m_sileroDeferral;
 
     // Engine and start attempts.
     std::unique_ptr<AudioEngine> m_engine;
@@ -823,4 +766,5 @@ private:
 
     // Shut down first by the destructor: its fires post to this listener.
     ClassifierSilencePath m_classifierSilence;
+    SpeechGateStateMachine m_gateStates;
 };

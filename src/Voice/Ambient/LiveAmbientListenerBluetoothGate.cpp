@@ -27,9 +27,9 @@ LocalSpeechScore LiveAmbientListener::localBluetoothSpeechScore(std::span<const 
         AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
     const QString signature = localBluetoothSpeechRouteSignature();
     std::optional<QString> previous;
-    const LocalSpeechScore score = m_localBluetoothGate.score({mono, level.db, level.rms, level.peak, activeFloorDb, now},
-                                                              {signature, threshold, m_lastEvent == Activity::voiced},
-                                                              &previous);
+    const LocalSpeechScore score = m_localBluetoothGate.score(
+        {mono, level.db, level.rms, level.peak, activeFloorDb, now},
+        {signature, threshold, m_gateStates.lastEvent() == Activity::voiced}, &previous);
     if (previous) {
         logAmbientConsole(u"[NolvarVAD] gate=local_bluetooth reset=route_signature_changed previous=%1 current=%2"_s.arg(
             *previous, signature));
@@ -47,12 +47,12 @@ bool LiveAmbientListener::resetLocalBluetoothSpeechGateForRouteChange(const QStr
     if (m_speechGateSource != SpeechGateSource::localBluetoothVoiceActivity && !m_localBluetoothGate.startedAt()
         && !m_localBluetoothGate.routeSignature())
         return false;
-    const bool wasVoiced = m_lastEvent == Activity::voiced;
+    const bool wasVoiced = m_gateStates.lastEvent() == Activity::voiced;
     const QString prior = m_localBluetoothGate.routeSignature().value_or(QString());
     resetLocalBluetoothSpeechGate();
     resetVADGateDiagnostics();
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    resetActivityRuns();
+    m_gateStates.resetRuns();
     // Every subscriber sees the voiced run end.
     if (wasVoiced)
         publishActivity(Activity::silent, m_clock.now());

@@ -52,7 +52,7 @@ std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString 
         return AmbientError::captureAlreadyActive().description();
     // The gate starts from silence: the next voiced stretch is reported anew.
     if (!preserveActivityState)
-        resetActivityRuns();
+        m_gateStates.resetRuns();
     if (std::optional<QString> error = m_captureRing.beginRecording(filePath, preRollMs))
         return error;
     startScopedHFPProbeIfApplicable();

@@ -1,5 +1,4 @@
-// The listener's side of the off-main silence path: arming it with the gate's settings, and the
-// silence it fires, reported and published on the main thread.
+// The silence the off-main path fires, reported and published on the main thread.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -27,15 +26,4 @@ void LiveAmbientListener::onClassifierSilenceFired(const OffMainClassifierVADSta
         m_publishedVoicedRunStartedAt.reset();
         Q_EMIT activity(Activity::silent);
     }, Qt::QueuedConnection);
-}
-
-double LiveAmbientListener::silenceHysteresisSeconds() const
-{
-    return m_silenceHysteresisOverrideMs > 0 ? double(m_silenceHysteresisOverrideMs) / 1000.0
-                                             : m_cachedSilenceHysteresisSeconds;
-}
-
-void LiveAmbientListener::armClassifierSilence()
-{
-    m_classifierSilence.arm(m_cachedAppleSpeechThreshold, silenceHysteresisSeconds());
 }

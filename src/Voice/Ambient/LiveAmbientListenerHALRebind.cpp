@@ -222,7 +222,7 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
                 {u"next_device_id"_s, nextDeviceID}});
         return;
     }
-    cancelSileroEndDeferredClose();
+    m_gateStates.cancelSileroEndDeferredClose();
     m_captureRing.clear();
     if (m_peers.resetSpeculativeVerifier)
         m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
@@ -231,10 +231,7 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
-    m_lastEvent = Activity::silent;
+    m_gateStates.resetRuns();
     publishLevel(0, SpeechGateLevels::restingDbFS);
     m_soundClassifierRMSFallbackAllowed = false;
     m_soundClassifierStartedAt.reset();

@@ -124,9 +124,7 @@ void LiveAmbientListener::startWithHALCaptureSource()
     m_hfpStartAwaitingLease = false;
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    m_gateStates.forgetRuns();
     const quint64 generation = ++m_ambientBusSessionGeneration;
     const AudioFormat &format = BuiltInMicCaptureService::format16kMono();
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));

@@ -94,8 +94,7 @@ void LiveAmbientListener::startViaBus()
     }
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
+    m_gateStates.forgetRunStarts();
     const quint64 generation = ++m_ambientBusSessionGeneration;
     AudioInputBusService &bus = m_peers.bus();
     auto subscribed = bus.subscribe(TapID::ambientRaw,

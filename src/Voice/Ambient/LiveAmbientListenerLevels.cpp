@@ -43,7 +43,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     }
 
     // The room is learned only from silence quieter than the configured floor.
-    if (m_lastEvent == Activity::silent && level.db < m_cachedVoicedFloorDb) {
+    if (m_gateStates.lastEvent() == Activity::silent && level.db < m_cachedVoicedFloorDb) {
         m_adaptiveNoiseFloorDb = SpeechGateLevels::learnedNoiseFloor(m_adaptiveNoiseFloorDb, m_adaptiveNoiseSampleCount,
                                                                      level.db);
         m_adaptiveNoiseSampleCount = std::min(m_adaptiveNoiseSampleCount + 1, SpeechGateLevels::maxNoiseSamples);
@@ -60,7 +60,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     }
     m_captureRing.append(monoSamples);
 
-    if (enforceVoicedSegmentCap(now))
+    if (m_gateStates.enforceVoicedSegmentCap(now))
         return;
     const float classifierConfidence = m_peers.classifier.speechConfidence();
     const std::optional<GateVerdict> verdict = evaluateSpeechGateSource(monoSamples, level, effectiveFloor, now);
@@ -69,7 +69,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     logClassifierHealthSnapshotIfNeeded({verdict->source, verdict->confidence, verdict->onFreshClassifier,
                                          verdict->resultAgeSeconds, level.db, verdict->analysisSuspended},
                                         now);
-    runSpeechGateStateMachine(*verdict, classifierConfidence, now);
+    m_gateStates.run(verdict->speech, verdict->localBluetooth, verdict->source, classifierConfidence, now);
 }
 
 void LiveAmbientListener::runHALCaptureChecks(float db)

@@ -214,9 +214,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
         qCInfo(lcVoice).noquote() << u"[Nolvar] config-change while capturing utterance — finalizing writer"_s;
         // This restart covers whatever the capture had deferred.
         m_deferredRouteChangeAfterCapture.reset();
-        m_voicedRunStart.reset();
-        m_silentRunStart.reset();
-        m_lastEvent = Activity::silent;
+        m_gateStates.resetRuns();
         m_log.log(EventKind::perfStep, u"VAD: .silent forced by handleInputRouteChange (route flipped mid-capture)"_s,
                   {}, {{u"step"_s, u"vad_silent_fire_route_change"_s}});
         publishActivity(Activity::silent, m_clock.now());
@@ -250,10 +248,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     setFirstTapWatchdogExhausted(false);
     m_activeInputUID.reset();
     m_stoppedInputUID.reset();
-    m_lastEvent = Activity::silent;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    m_gateStates.resetRuns();
     start(routeRestartStartDelayNs, false);
 }
 

@@ -75,7 +75,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         m_soundClassifierRMSFallbackAllowed = false;
         m_soundClassifierStartedAt.reset();
     }
-    const float threshold = m_cachedAppleSpeechThreshold;
+    const float threshold = m_gateStates.speechThreshold();
     const float confidence = classifier.speechConfidence();
 
     ClassifierStatus status;
@@ -94,16 +94,9 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
 
     if (status.liveAndFresh) {
         const std::optional<QString> top = classifier.topNonSpeechClass();
-        const bool pauseHold = isPauseLikeNonSpeechClass(top)
-            && (m_lastEvent == Activity::voiced
-                || (m_lastVoicedEventAt && secondsSinceStamp(*m_lastVoicedEventAt, now) <= silenceHysteresisSeconds() + 0.5));
-        if (m_inV1TailMode && confidence < threshold)
-            m_inV1TailMode = false;
-        bool speech = (confidence >= threshold || pauseHold) && level.db >= bareFloorDb;
-        // In the tail after another path ended speech, the classifier's lingering confidence
-        // counts only when Silero hears speech too.
-        if (m_inV1TailMode)
-            speech = speech && m_silero && m_silero->isModelReady() && m_silero->isSpeechActive();
+        const bool pauseHold = isPauseLikeNonSpeechClass(top) && m_gateStates.recentlyVoiced(now);
+        const bool speech = m_gateStates.confirmClassifierSpeech(
+            (confidence >= threshold || pauseHold) && level.db >= bareFloorDb, confidence);
         if (m_classifierTier1FailureCount > 0 || m_consecutiveClassifierRestartFailures > 0)
             noteClassifierFirstResultRecovered();
         publishSpeechGate(SpeechGateSource::appleSoundAnalysis, confidence, top);

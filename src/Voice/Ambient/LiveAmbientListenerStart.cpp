@@ -183,9 +183,9 @@ void LiveAmbientListener::publishRestingReadings()
 void LiveAmbientListener::clearGateBookkeeping()
 {
     resetStreamGateState();
-    m_lastEvent = Activity::silent;
+    m_gateStates.resetRuns();
     m_captureRing.clear();
-    cancelSileroEndDeferredClose();
+    m_gateStates.cancelSileroEndDeferredClose();
 }
 
 void LiveAmbientListener::resetStreamGateState()
@@ -196,9 +196,7 @@ void LiveAmbientListener::resetStreamGateState()
     m_lastVADGateDiagnosticLogAt = QDateTime();
     m_adaptiveNoiseFloorDb = -70;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    m_gateStates.forgetRuns();
 }
 
 void LiveAmbientListener::rebuildEngineIfInputChangedWhileStopped()

@@ -343,8 +343,9 @@ private Q_SLOTS:
         rig.settings.setValue(key, stored);
         rig.pump();
         const double value = key == u"nolvar.voicedFloorDb"_s ? double(rig.listener.voicedFloorDb())
-            : key == u"nolvar.vad.btThreshold"_s              ? double(rig.listener.cachedBluetoothSpeechThreshold())
-                                                              : rig.listener.cachedSilenceHysteresisSeconds();
+            : key == u"nolvar.vad.btThreshold"_s
+            ? double(rig.listener.cachedBluetoothSpeechThreshold())
+            : rig.listener.speechGateStateMachine().silenceHysteresisSettingSeconds();
         QCOMPARE(float(value), float(cached));
     }
 

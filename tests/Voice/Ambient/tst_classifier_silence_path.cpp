@@ -111,7 +111,7 @@ private Q_SLOTS:
         rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
         QVERIFY(rig.classifier.hasRawResultHandler());
         rig.listener.setSilenceHysteresisOverrideMs(800);
-        rig.listener.armClassifierSilence();
+        rig.listener.speechGateStateMachine().armClassifierSilence();
 
         QSignalSpy activity(&rig.listener, &AmbientListenerService::activity);
         const QDateTime now = rig.clock.now();
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(!rig.listener.classifierSilence().firedWithin(0.5));
 
         // Recorded fires elsewhere and disarming keep it quiet.
-        rig.listener.armClassifierSilence();
+        rig.listener.speechGateStateMachine().armClassifierSilence();
         rig.listener.classifierSilence().disarm();
         for (int i = 1; i <= 10; ++i)
             QVERIFY(rig.classifier.emitRawResult(0.0f, now.addMSecs(5000 + i * 200)));

@@ -182,20 +182,20 @@ private Q_SLOTS:
         // Confident but under the bare floor: not speech, and the classifier still says 0.35.
         rig.bufferAt(1150, .35f, hushed);
         QCOMPARE(rig.published, u"V"_s);
-        QCOMPARE(rig.listener.lastEvent(), Activity::silent);
-        QVERIFY(rig.listener.inTailMode());
+        QCOMPARE(rig.listener.speechGateStateMachine().lastEvent(), Activity::silent);
+        QVERIFY(rig.listener.speechGateStateMachine().inTailMode());
 
         rig.silero.speechActive = false;
         for (qint64 at = 1200; at <= 1600; at += 100)
             rig.bufferAt(at, .6f);
         QCOMPARE(rig.published, u"V"_s);
-        QVERIFY(rig.listener.inTailMode());
+        QVERIFY(rig.listener.speechGateStateMachine().inTailMode());
         rig.silero.speechActive = true;
         rig.bufferAt(1700, .6f);
         rig.bufferAt(1850, .6f);
         QCOMPARE(rig.published, u"VV"_s);
         rig.bufferAt(1900, .1f);
-        QVERIFY(!rig.listener.inTailMode());
+        QVERIFY(!rig.listener.speechGateStateMachine().inTailMode());
     }
 
     // One voiced segment ends after 600 s, with one silent; speech that goes on opens a new one.
@@ -497,7 +497,7 @@ private Q_SLOTS:
         rig.silero.speechProbability = probability;
         QVERIFY(rig.silero.sendSpeechEnd());
         QCOMPARE(rig.published, fires ? u"VS"_s : u"V"_s);
-        QCOMPARE(rig.listener.inTailMode(), fires);
+        QCOMPARE(rig.listener.speechGateStateMachine().inTailMode(), fires);
         QCOMPARE(rig.count(u"vad_silent_fire_silero"_s), fires ? 1 : 0);
         QCOMPARE(rig.count(u"vad_silent_suppress_silero_still_voiced"_s), fires ? 0 : 1);
         // Any silence within the last 2 s makes the next speech end do nothing at all.
@@ -529,18 +529,18 @@ private Q_SLOTS:
         QVERIFY(rig.silero.sendSpeechEnd());
         QVERIFY(rig.silero.sendSpeechEnd());
         QCOMPARE(rig.count(u"vad_silent_defer_silero_apple_voiced"_s), 2);
-        QVERIFY(rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         qint64 firedAt = -1;
         for (int poll = 1; poll <= 20 && firedAt < 0; ++poll) {
             if (poll == classifierQuietsAtPoll)
                 QVERIFY(rig.classifier.emitRawResult(0.0f, rig.clock.now()));
             rig.silero.speechActive = poll == sileroSpeaksAtPoll;
-            rig.clock.advance(LiveAmbientListener::sileroDeferralPollMs);
+            rig.clock.advance(SpeechGateStateMachine::sileroDeferralPollMs);
             if (rig.published == u"VS"_s)
-                firedAt = poll * LiveAmbientListener::sileroDeferralPollMs;
+                firedAt = poll * SpeechGateStateMachine::sileroDeferralPollMs;
         }
         QCOMPARE(firedAt, firesAfterMs);
-        QVERIFY(!rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(!rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         QCOMPARE(rig.count(u"vad_silent_fire_silero_deferred"_s), firesAfterMs > 0 ? 1 : 0);
     }
 
@@ -552,16 +552,16 @@ private Q_SLOTS:
         QVERIFY(rig.listen());
         QVERIFY(rig.silero.sendSpeechEnd());
         QCOMPARE(rig.published, u"S"_s);
-        QVERIFY(!rig.listener.inTailMode());
+        QVERIFY(!rig.listener.speechGateStateMachine().inTailMode());
 
         rig.clock.advance(3000);
         QVERIFY(rig.classifier.emitRawResult(0.875f, rig.clock.now()));
         QVERIFY(rig.silero.sendSpeechEnd());
-        QVERIFY(rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         rig.bufferAt(3000, .8f);
         rig.bufferAt(3150, .8f);
         QCOMPARE(rig.published, u"SV"_s);
-        QVERIFY(!rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(!rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         rig.clock.advance(5000);
         QCOMPARE(rig.published, u"SV"_s);
     }

@@ -182,7 +182,7 @@ private Q_SLOTS:
             speech();
         QCOMPARE(published, u"V"_s);
         QCOMPARE(rig.listener.beginUtteranceCapture(rig.path(u"u.wav"_s), 500, false), std::optional<QString>());
-        QCOMPARE(rig.listener.lastEvent(), AmbientListenerService::Activity::silent);
+        QCOMPARE(rig.listener.speechGateStateMachine().lastEvent(), AmbientListenerService::Activity::silent);
         speech();
         speech();
         QCOMPARE(published, u"V"_s);
