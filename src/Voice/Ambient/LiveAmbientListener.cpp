@@ -41,6 +41,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
                    [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
+    , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.halCapture, m_peers.makeProbeCapture, settings, clock,
+                     this)
 {
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
@@ -122,6 +124,29 @@ void LiveAmbientListener::refreshUserDefaultsCache()
         m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
         AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
     m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+}
+
+ScopedHeadsetProbe::Host LiveAmbientListener::headsetProbeHost()
+{
+    ScopedHeadsetProbe::Host host;
+    host.listensThroughHardwareLayer = [this] {
+        return m_usingHALCaptureSource && m_state.kind() == AmbientListenerState::Kind::listening;
+    };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.rebindCapture = [this](AudioDeviceID device, const QString &reason) {
+        performHALRebind(device, reason, true);
+    };
+    host.claimHeadset = [this](AudioDeviceID device, const QString &reason) { claimHeadsetMicrophone(device, reason); };
+    host.releaseHeadset = [this](AudioDeviceID device, const QString &reason) {
+        releaseHeadsetMicrophone(device, reason);
+    };
+    host.inConnectQuarantine = [this](AudioDeviceID device) {
+        return bluetoothConnectQuarantineRemainingMs(device).has_value();
+    };
+    host.log = [this](EventKind kind, const QString &step, const QString &message, const QVariantMap &payload) {
+        logHAL(kind, step, message, payload);
+    };
+    return host;
 }
 
 void LiveAmbientListener::enableSileroIfNeeded()

@@ -14,6 +14,7 @@
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
+#include "Voice/Ambient/ScopedHeadsetProbe.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
 #include "Voice/Ambient/SpeechGateStateMachine.h"
@@ -419,19 +420,8 @@ public:
     [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
                                                      double lookbackSeconds, const QDateTime &now);
 
-    // The headset probe during an utterance (LiveAmbientListenerScopedProbe.cpp).
-    static constexpr float scopedProbeLivePeak = 0.0056234f;
-    static constexpr int scopedProbePromoteStreak = 3;
-    static constexpr qint64 scopedProbeTimeoutMs = 8000;
-    static constexpr qint64 scopedDemoteSilenceMs = 2000;
-    [[nodiscard]] bool scopedHFPHeadsetLive() const { return m_scopedHFPHeadsetLive; }
-    [[nodiscard]] bool hasScopedHFPProbe() const { return m_scopedHFPProbe != nullptr; }
-    [[nodiscard]] bool scopedHFPPolicyActive() const;
-    // An utterance capture began: the headset's microphone is probed when the policy applies.
-    void startScopedHFPProbeIfApplicable();
-    // It ended: the probe stops and a promoted headset goes back to stereo.
-    void releaseScopedHFPHeadsetAfterCapture();
-    [[nodiscard]] static float bufferPeak(const AudioPcmBuffer &buffer);
+    // The headset probe during an utterance.
+    [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_headsetProbe; }
 
 Q_SIGNALS:
     void inputChannelCountChanged(int channels);
@@ -559,7 +549,6 @@ private:
     void startWithHALCaptureSource();
     void stopHALCaptureSource(const QString &reason);
     void handleHALDeadStreamDetected();
-    void demoteScopedHFPHeadset(const QString &reason);
     void resetDeadHeadsetReclaim(const QString &reason);
 
     // One main-thread task that may wait more than once; cancelling it marks it, and it ends at
@@ -568,6 +557,7 @@ private:
     static TaskToken renewTask(TaskToken &slot);
     static void cancelTask(TaskToken &slot);
     void cancelTimer(std::optional<Clock::TimerId> &timer);
+    [[nodiscard]] ScopedHeadsetProbe::Host headsetProbeHost();
     void logHAL(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload = {});
     // The headset's microphone is claimed by switching its card to the two-way profile, and
     // released by switching back to stereo; a refused switch is reported, never taken as done.
@@ -604,9 +594,6 @@ private:
                                                                QString outputUID);
     [[nodiscard]] bool returnedBluetoothMicIsLive(AudioDeviceID device) const;
     void logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt);
-    void onScopedProbeChunk(const AudioPcmBuffer &buffer, quint64 generation, AudioDeviceID device);
-    void promoteScopedHFPHeadset(AudioDeviceID target, quint64 generation);
-    void stopScopedHFPProbe(const QString &reason);
     void resetLocalBluetoothSpeechGate();
 
     // The source evaluation's fallback chain and its loudness decision.
@@ -729,8 +716,6 @@ private:
     AudioDeviceID m_halBoundDeviceID = 0;
     std::optional<QString> m_halBoundDeviceUID;
     std::optional<QDateTime> m_halSilenceRunStartedAt;
-    bool m_scopedHFPHeadsetLive = false;
-    std::optional<QDateTime> m_scopedHFPSilenceRunStartedAt;
     std::optional<QString> m_recentlyDeadHeadsetUID;
     std::optional<QDateTime> m_recentlyDeadHeadsetAt;
     bool m_hfpStartAwaitingLease = false;
@@ -758,13 +743,9 @@ private:
     std::optional<QString> m_outputRepairAttemptedForUID;
     std::optional<Clock::TimerId> m_fallbackFailureVerifyTimer;
     TaskToken m_fallbackReleaseTask;
-    std::unique_ptr<BuiltInMicCaptureService> m_scopedHFPProbe;
-    AudioDeviceID m_scopedHFPProbeDevice = 0;
-    std::optional<Clock::TimerId> m_scopedHFPProbeTimeoutTimer;
-    quint64 m_scopedHFPProbeGeneration = 0;
-    int m_scopedHFPProbeLiveStreak = 0;
 
     // Shut down first by the destructor: its fires post to this listener.
     ClassifierSilencePath m_classifierSilence;
     SpeechGateStateMachine m_gateStates;
+    ScopedHeadsetProbe m_headsetProbe;
 };

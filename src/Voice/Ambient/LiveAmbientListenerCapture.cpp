@@ -55,7 +55,7 @@ std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString 
         m_gateStates.resetRuns();
     if (std::optional<QString> error = m_captureRing.beginRecording(filePath, preRollMs))
         return error;
-    startScopedHFPProbeIfApplicable();
+    m_headsetProbe.startIfApplicable();
     return std::nullopt;
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
 {
     // Started at once: no buffer arriving from here on reaches the file.
     QCoro::Task<> finished = m_captureRing.finishRecording();
-    releaseScopedHFPHeadsetAfterCapture();
+    m_headsetProbe.releaseAfterCapture();
     flushDeferredRouteChangeAfterCapture(u"utterance capture ended"_s);
     co_await std::move(finished);
 }

@@ -45,7 +45,7 @@ void LiveAmbientListener::handleHALRouteChange(const QString &reason, bool force
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     const bool disappeared = reason.startsWith(u"device_disappeared"_s);
     if (disappeared)
-        stopScopedHFPProbe(u"device_disappeared"_s);
+        m_headsetProbe.stop(u"device_disappeared"_s);
     // Nothing on the route is Bluetooth any more: the other paths take over.
     if (!shouldUseHALCaptureSource()) {
         logHAL(EventKind::perfStep, u"ambient_hal_route_left_bluetooth"_s,

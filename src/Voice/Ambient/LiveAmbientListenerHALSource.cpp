@@ -104,8 +104,8 @@ std::optional<AudioDeviceID> LiveAmbientListener::resolvedHALCaptureDeviceID() c
         if (devices.selectedInputIsBuiltIn() && builtIn)
             return builtIn;
         // In wake-word mode the headset's microphone is taken only once the probe found it live.
-        if (GlobalListenMode::current(m_settings) == AlwaysListenMode::WakeWord && !devices.pinnedUID(DeviceMode::ambient)
-            && !m_scopedHFPHeadsetLive && builtIn)
+        if (GlobalListenMode::current(m_settings) == AlwaysListenMode::WakeWord
+            && !devices.pinnedUID(DeviceMode::ambient) && !m_headsetProbe.headsetLive() && builtIn)
             return builtIn;
     }
     return devices.resolvedHALCaptureDeviceID();
@@ -393,9 +393,7 @@ void LiveAmbientListener::stopHALCaptureSource(const QString &reason)
     m_recentlyDeadHeadsetAt.reset();
     resetDeadHeadsetReclaim(u"hal_source_stopped"_s);
     m_outputRepairAttemptedForUID.reset();
-    stopScopedHFPProbe(u"hal_source_stopped"_s);
-    m_scopedHFPSilenceRunStartedAt.reset();
-    m_scopedHFPHeadsetLive = false;
+    m_headsetProbe.reset(u"hal_source_stopped"_s);
     if (m_state.kind() == AmbientListenerState::Kind::listening)
         publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);

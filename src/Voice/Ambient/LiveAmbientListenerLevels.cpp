@@ -79,7 +79,7 @@ void LiveAmbientListener::runHALCaptureChecks(float db)
         && m_peers.devices.queries().inputDeviceIDIsBluetooth(m_halBoundDeviceID);
     if (!applies || db > -100) {
         m_halSilenceRunStartedAt.reset();
-        m_scopedHFPSilenceRunStartedAt.reset();
+        m_headsetProbe.forgetSilence();
     }
     if (!applies)
         return;
@@ -98,14 +98,7 @@ void LiveAmbientListener::runHALCaptureChecks(float db)
         }
         return;
     }
-    if (m_scopedHFPHeadsetLive && hasActiveUtteranceCapture()) {
-        if (!m_scopedHFPSilenceRunStartedAt) {
-            m_scopedHFPSilenceRunStartedAt = now;
-        } else if (m_scopedHFPSilenceRunStartedAt->msecsTo(now) >= 2000) {
-            m_scopedHFPSilenceRunStartedAt.reset();
-            demoteScopedHFPHeadset(u"per_frame_silence"_s);
-        }
-    }
+    m_headsetProbe.noteSilentFrame(now);
     // A headset whose output is also Bluetooth gets longer: its stream may pause between profiles.
     const qint64 deadAfterMs = m_peers.devices.queries().effectiveCurrentOutputIsBluetooth() ? 8000 : 1500;
     if (!m_halSilenceRunStartedAt) {

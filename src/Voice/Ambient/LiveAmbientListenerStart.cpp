@@ -119,7 +119,7 @@ void LiveAmbientListener::stop()
     cancelTask(m_hfpReadyTask);
     cancelTimer(m_fallbackFailureVerifyTimer);
     resetDeadHeadsetReclaim(u"ambient_stop"_s);
-    stopScopedHFPProbe(u"ambient_stop"_s);
+    m_headsetProbe.stop(u"ambient_stop"_s);
     m_halCaptureSourceSuppressed = false;
     if (m_busSubscription)
         stopViaBus();
