@@ -43,6 +43,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                    [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
     , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.halCapture, m_peers.makeProbeCapture, settings, clock,
                      this)
+    , m_recoveryLadder(recoveryLadderHost(), m_peers.devices, clock, log, this)
 {
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
@@ -147,6 +148,49 @@ ScopedHeadsetProbe::Host LiveAmbientListener::headsetProbeHost()
         logHAL(kind, step, message, payload);
     };
     return host;
+}
+
+MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
+{
+    MicRecoveryLadder::Host host;
+    host.stop = [this] { stop(); };
+    host.requestRouteRefresh = [this](const QString &trigger, bool force) { requestRouteRefresh(trigger, force); };
+    host.forgetDeadHeadset = [this](const QString &reason) {
+        m_halCaptureSourceSuppressed = false;
+        m_recentlyDeadHeadsetUID.reset();
+        m_recentlyDeadHeadsetAt.reset();
+        resetDeadHeadsetReclaim(reason);
+    };
+    host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
+    host.boundDeviceUID = [this] { return m_halBoundDeviceUID; };
+    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.allowHardwareLayer = [this](bool andLease) {
+        if (andLease)
+            m_hfpStartAwaitingLease = false;
+        m_halCaptureSourceSuppressed = false;
+    };
+    host.resetBluetoothGateForRouteChange = [this](const QString &trigger) {
+        resetLocalBluetoothSpeechGateForRouteChange(trigger);
+    };
+    host.cancelOutputReturnRestore = [this] { cancelTask(m_fallbackReleaseTask); };
+    host.isAuthorized = m_peers.isAuthorized;
+    host.canStartAudioEngine = m_peers.canStartAudioEngine;
+    host.routingWantsAmbientCapture = m_peers.routingWantsAmbientCapture;
+    host.reevaluateRouting = m_peers.reevaluateRouting;
+    host.reconcileLeases = m_peers.reconcileLeases;
+    host.noteManualRestart = m_peers.noteManualRestart;
+    host.inputStillNeedsBuiltInFallback = m_peers.inputStillNeedsBuiltInFallback;
+    return host;
+}
+
+void LiveAmbientListener::performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode)
+{
+    m_recoveryLadder.performRebuild(trigger, mode);
+}
+
+void LiveAmbientListener::restartMicWithFallback()
+{
+    m_recoveryLadder.restartWithFallback();
 }
 
 void LiveAmbientListener::enableSileroIfNeeded()

@@ -12,6 +12,7 @@
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/ClassifierSilencePath.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
+#include "Voice/Ambient/MicRecoveryLadder.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Ambient/ScopedHeadsetProbe.h"
@@ -292,28 +293,9 @@ public:
     // until the next start, for callers that drive the speech gate without buffers.
     void holdTapLivenessWatchdog();
 
-    // The recovery ladder (LiveAmbientListenerRebuild.cpp): a forced restart with a cold-restart
-    // fallback armed for 6 s; the cold restart stands down for 1 s and lets the routing and the
-    // leases reopen the microphone; the emergency fallback pins the built-in microphone until the
-    // device it replaced is released to.
-    static constexpr qint64 rebuildFallbackGraceMs = 6000;
-    static constexpr qint64 coldRestartStandDownMs = 1000;
-    void performMicColdRestart(const QString &trigger, MicRebuildFallbackMode mode,
-                               const std::optional<QString> &builtInUID, const std::optional<QString> &releaseTargetUID);
-    // The device to hand capture back to: the first of the effective input, the hardware-layer
-    // bound device, the active input and the listed selected input that is neither empty nor the
-    // built-in microphone.
-    [[nodiscard]] std::optional<QString> fallbackReleaseTargetUID(const QString &builtInUID) const;
-    void activateEmergencyBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode, const QString &builtInUID,
-                                          const std::optional<QString> &releaseTargetUID);
-    void keepEmergencyBuiltInFallbackAfterFailedOutputReturn(const std::optional<QString> &outputUID);
-    void completeEmergencyBuiltInFallbackRelease(const QString &trigger, const std::optional<QString> &appearedUID,
-                                                 int attempt);
-    [[nodiscard]] bool shouldStillUseBuiltInFallback(MicRebuildFallbackMode mode) const;
-    [[nodiscard]] bool hasArmedRebuildFallback() const { return m_micRestartFallbackToken.has_value(); }
-    [[nodiscard]] bool isStandingDown() const { return m_micColdRestartTimer.has_value(); }
-    [[nodiscard]] bool didFallbackPinBuiltIn() const { return m_didFallbackPinBuiltIn; }
-    [[nodiscard]] std::optional<QString> pinnedFallbackReleaseTargetUID() const { return m_fallbackReleaseTargetUID; }
+    // The recovery ladder.
+    [[nodiscard]] MicRecoveryLadder &recoveryLadder() { return m_recoveryLadder; }
+    [[nodiscard]] const MicRecoveryLadder &recoveryLadder() const { return m_recoveryLadder; }
 
     // The classifier's life inside the listener (LiveAmbientListenerClassifier.cpp), driven by the
     // captures and the per-buffer gate. The back-off after n failed starts: 10, 20, 40, 80 and
@@ -531,16 +513,7 @@ private:
     void scheduleSameRouteLivenessProbe(const QString &trigger, const QString &inputUID, double sampleRate,
                                         int channelCount, const QDateTime &observedTapFrameAt);
     [[nodiscard]] bool builtInInputExists() const;
-    // The ladder's tasks and the emergency fallback, ended by stop().
-    void rebuildDeadlineReached(const QUuid &token, MicRebuildFallbackMode mode, const QString &trigger);
-    // The cold restart with the built-in microphone and the device to hand back to, as they are now.
-    void coldRestartWithBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode);
-    void coldRestartStandDownEnded(const QString &trigger, MicRebuildFallbackMode mode,
-                                   const std::optional<QString> &builtInUID,
-                                   const std::optional<QString> &releaseTargetUID);
-    void clearRebuildFallback();
-    void endRecoveryLadder();
-    void logLadder(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload);
+    [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
 
     // Joined by the classifier's supervision, the hardware-layer source and the speech gate
     // (LiveAmbientListenerPeers.cpp).
@@ -676,7 +649,6 @@ private:
     int m_ambientStartTransientRetries = 0;
     int m_consecutiveHardAbortRecoveries = 0;
     std::optional<Clock::TimerId> m_transientRetryTimer;
-    std::optional<QDateTime> m_micRecoveryStandDownUntil;
     std::shared_ptr<StartAttempt> m_inflightStartTask;
     std::optional<QUuid> m_inflightStartID;
 
@@ -692,16 +664,6 @@ private:
     std::optional<Clock::TimerId> m_sameRouteLivenessProbeTimer;
     std::optional<Clock::TimerId> m_tapLivenessWatchdogTimer;
     QDateTime m_lastTapLivenessWatchdogRestartAt;
-
-    // The recovery ladder.
-    std::optional<Clock::TimerId> m_micRestartFallbackTimer;
-    std::optional<QUuid> m_micRestartFallbackToken;
-    std::optional<MicRebuildFallbackMode> m_micRestartFallbackMode;
-    std::optional<Clock::TimerId> m_micColdRestartTimer;
-    bool m_didFallbackPinBuiltIn = false;
-    std::optional<QString> m_preFallbackSelectedUID;
-    std::optional<QString> m_fallbackReleaseTargetUID;
-    QDateTime m_lastFallbackIgnoredLogAt;
 
     // Bus and hardware-layer sources.
     std::unique_ptr<TapSubscription> m_busSubscription;
@@ -748,4 +710,5 @@ private:
     ClassifierSilencePath m_classifierSilence;
     SpeechGateStateMachine m_gateStates;
     ScopedHeadsetProbe m_headsetProbe;
+    MicRecoveryLadder m_recoveryLadder;
 };

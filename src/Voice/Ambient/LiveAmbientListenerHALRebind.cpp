@@ -305,9 +305,9 @@ QCoro::Task<> LiveAmbientListener::runHFPFormatReadyThenRebind(TaskToken token, 
     const auto builtInUID = builtIn ? queries.deviceUID(*builtIn) : std::nullopt;
     if (!builtInUID)
         co_return;
-    const std::optional<QString> releaseTarget = fallbackReleaseTargetUID(*builtInUID);
-    activateEmergencyBuiltInFallback(reason + u"_hfp_timeout"_s, MicRebuildFallbackMode::automaticDeadCarrier,
-                                     *builtInUID, releaseTarget);
+    const std::optional<QString> releaseTarget = m_recoveryLadder.fallbackReleaseTargetUID(*builtInUID);
+    m_recoveryLadder.activateEmergencyBuiltInFallback(
+        reason + u"_hfp_timeout"_s, MicRebuildFallbackMode::automaticDeadCarrier, *builtInUID, releaseTarget);
     scheduleDeadHeadsetTimedReclaim(releaseTarget);
 }
 

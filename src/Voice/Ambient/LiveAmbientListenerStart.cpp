@@ -35,11 +35,8 @@ bool LiveAmbientListener::shouldUseHALCaptureSource() const
 void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
 {
     const QDateTime now = m_clock.now();
-    if (m_micRecoveryStandDownUntil) {
-        if (now < *m_micRecoveryStandDownUntil)
-            return;
-        m_micRecoveryStandDownUntil.reset();
-    }
+    if (m_recoveryLadder.refusesStartAt(now))
+        return;
     if (!m_peers.isAuthorized()) {
         m_log.log(EventKind::gateDrop, u"Ambient listener start blocked — no signed-in user"_s);
         return;
@@ -108,7 +105,7 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
 
 void LiveAmbientListener::stop()
 {
-    endRecoveryLadder();
+    m_recoveryLadder.end();
     cancelRouteAndLivenessTimers();
     if (m_usingHALCaptureSource)
         stopHALCaptureSource(u"ambient_stop"_s);

@@ -653,10 +653,10 @@ private Q_SLOTS:
         // A rebuild that leaves the headset dead pins the built-in microphone for it.
         rig.inputStillDead = true;
         rig.listener.performMicRebuildWithFallback(u"dead_carrier"_s, AmbientListenerService::MicRebuildFallbackMode::manualRestart);
-        rig.runFor(LiveAmbientListener::rebuildFallbackGraceMs + LiveAmbientListener::coldRestartStandDownMs + 100,
+        rig.runFor(MicRecoveryLadder::rebuildFallbackGraceMs + MicRecoveryLadder::coldRestartStandDownMs + 100,
                    rig.headset);
-        QVERIFY(rig.listener.didFallbackPinBuiltIn());
-        QCOMPARE(rig.listener.pinnedFallbackReleaseTargetUID(), rig.uid(rig.headset));
+        QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
+        QCOMPARE(rig.listener.recoveryLadder().pinnedFallbackReleaseTargetUID(), rig.uid(rig.headset));
         rig.listener.start(0, false);
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         rig.speak(rig.builtInMic);
@@ -688,13 +688,13 @@ private Q_SLOTS:
             steps.append(entry.payload.value(u"step"_s).toString());
         if (micReady) {
             QVERIFY2(steps.contains(u"ambient_hal_rebound_output_return_attempt"_s), qPrintable(steps.join(u',')));
-            QVERIFY(!rig.listener.didFallbackPinBuiltIn());
+            QVERIFY(!rig.listener.recoveryLadder().didFallbackPinBuiltIn());
             QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
             return;
         }
         QCOMPARE(steps.count(u"output_route_returned_restore_attempt_failed"_s), 3);
         QVERIFY(steps.contains(u"output_route_returned_restore_failed_keep_builtin"_s));
-        QVERIFY(rig.listener.didFallbackPinBuiltIn());
+        QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
     }
 
     void audibleSystemOutput_data()
