@@ -44,6 +44,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.halCapture, m_peers.makeProbeCapture, settings, clock,
                      this)
     , m_recoveryLadder(recoveryLadderHost(), m_peers.devices, clock, log, this)
+    , m_livenessWatchdog(livenessWatchdogHost(), m_peers.devices, m_recoveryLadder, clock, log, this)
 {
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
@@ -180,6 +181,32 @@ MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
     host.reconcileLeases = m_peers.reconcileLeases;
     host.noteManualRestart = m_peers.noteManualRestart;
     host.inputStillNeedsBuiltInFallback = m_peers.inputStillNeedsBuiltInFallback;
+    return host;
+}
+
+TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
+{
+    TapLivenessWatchdog::Host host;
+    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.listensOn = [this](quint64 generation) {
+        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
+    };
+    host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.listeningStartedAt = [this] { return m_listeningStartedAt; };
+    host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
+    host.boundDeviceID = [this] { return m_halBoundDeviceID; };
+    host.hardwareLayerSuppressed = [this] { return m_halCaptureSourceSuppressed; };
+    host.allowHardwareLayer = [this] { m_halCaptureSourceSuppressed = false; };
+    host.failOverToHardwareLayer = [this] {
+        stop();
+        startWithHALCaptureSource();
+    };
+    host.reportFirstTapWatchdogExhausted = [this] { setFirstTapWatchdogExhausted(true); };
+    host.handleDeadHeadsetStream = [this] { handleHALDeadStreamDetected(); };
+    host.handleInputRouteChange = [this](const QString &trigger, bool force) {
+        handleInputRouteChange(trigger, force);
+    };
+    host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
     return host;
 }
 

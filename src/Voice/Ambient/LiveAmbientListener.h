@@ -19,6 +19,7 @@
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
 #include "Voice/Ambient/SpeechGateStateMachine.h"
+#include "Voice/Ambient/TapLivenessWatchdog.h"
 #include "Voice/Ambient/UtteranceCaptureRing.h"
 #include "Voice/VAD/VoiceActivityEvent.h"
 
@@ -277,21 +278,9 @@ public:
         return m_deferredRouteChangeAfterCapture;
     }
 
-    // The liveness watchdogs (LiveAmbientListenerLiveness.cpp): every 3 s of an engine generation,
-    // a capture without a buffer for 8 s (or without a first one 8 s after listening began) is
-    // restarted at most once per 60 s, handed to the rebuild from the second first-buffer restart
-    // and failed over to the hardware layer after the third; a same-route change is probed once,
-    // 2 s later.
-    static constexpr qint64 tapLivenessPeriodMs = 3000;
-    static constexpr qint64 tapStallMs = 8000;
-    static constexpr qint64 tapRestartSpacingMs = 60000;
-    static constexpr int noFirstTapRestartBudget = 3;
-    static constexpr int noFirstTapRestartsBeforeRebuild = 2;
-    static constexpr qint64 sameRouteProbeDelayMs = 2000;
-    [[nodiscard]] int consecutiveNoFirstTapRestarts() const { return m_consecutiveNoFirstTapRestarts; }
-    // Ends the tap liveness watchdog of the running engine: the capture is taken as delivering
-    // until the next start, for callers that drive the speech gate without buffers.
-    void holdTapLivenessWatchdog();
+    // The liveness watchdogs.
+    [[nodiscard]] TapLivenessWatchdog &livenessWatchdog() { return m_livenessWatchdog; }
+    [[nodiscard]] const TapLivenessWatchdog &livenessWatchdog() const { return m_livenessWatchdog; }
 
     // The recovery ladder.
     [[nodiscard]] MicRecoveryLadder &recoveryLadder() { return m_recoveryLadder; }
@@ -507,12 +496,7 @@ private:
     // stream changes nothing.
     void handleHeadsetInputStreamReady(const QString &uid);
     void cancelRouteAndLivenessTimers();
-    // The liveness watchdogs.
-    void scheduleTapLivenessWatchdog();
-    void tapLivenessTick(quint64 generation);
-    void scheduleSameRouteLivenessProbe(const QString &trigger, const QString &inputUID, double sampleRate,
-                                        int channelCount, const QDateTime &observedTapFrameAt);
-    [[nodiscard]] bool builtInInputExists() const;
+    [[nodiscard]] TapLivenessWatchdog::Host livenessWatchdogHost();
     [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
 
     // Joined by the classifier's supervision, the hardware-layer source and the speech gate
@@ -641,7 +625,6 @@ private:
     std::optional<Clock::TimerId> m_startWatchdogTimer;
     QDateTime m_lastInflightStartNoopLogAt;
     QDateTime m_lastTapFrameProcessedAt;
-    int m_consecutiveNoFirstTapRestarts = 0;
     std::optional<QString> m_stoppedInputUID;
     std::optional<QString> m_activeInputUID;
     QMetaObject::Connection m_configChangeConnection;
@@ -661,9 +644,6 @@ private:
     QDateTime m_lastSameRouteConfigChangeLogAt;
     std::optional<QDateTime> m_lastSystemWakeAt;
     std::optional<Clock::TimerId> m_sameRouteSuppressedRestartTimer;
-    std::optional<Clock::TimerId> m_sameRouteLivenessProbeTimer;
-    std::optional<Clock::TimerId> m_tapLivenessWatchdogTimer;
-    QDateTime m_lastTapLivenessWatchdogRestartAt;
 
     // Bus and hardware-layer sources.
     std::unique_ptr<TapSubscription> m_busSubscription;
@@ -711,4 +691,5 @@ private:
     SpeechGateStateMachine m_gateStates;
     ScopedHeadsetProbe m_headsetProbe;
     MicRecoveryLadder m_recoveryLadder;
+    TapLivenessWatchdog m_livenessWatchdog;
 };

@@ -400,7 +400,7 @@ void LiveAmbientListener::stopHALCaptureSource(const QString &reason)
     m_listeningStartedAt.reset();
     setTapHasDeliveredFrame(false);
     setFirstTapWatchdogExhausted(false);
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     logHAL(EventKind::perfStep, u"ambient_builtin_mic_stopped"_s, u"Ambient listener stopped HAL capture source"_s,
            {{u"reason"_s, reason}});
 }

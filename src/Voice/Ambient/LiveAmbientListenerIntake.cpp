@@ -162,7 +162,7 @@ void LiveAmbientListener::stopViaBus()
     m_listeningStartedAt.reset();
     setTapHasDeliveredFrame(false);
     setFirstTapWatchdogExhausted(false);
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     m_log.log(EventKind::perfStep, u"Ambient listener detached from AudioInputBusService"_s, {},
               {{u"step"_s, u"ambient_bus_detached"_s}});
 }

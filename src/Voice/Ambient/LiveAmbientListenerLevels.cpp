@@ -23,7 +23,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     const bool firstOfRun = !m_tapHasDeliveredFrame;
     setTapHasDeliveredFrame(true);
     setFirstTapWatchdogExhausted(false);
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
 
     const SpeechGateLevels::Measurement level = SpeechGateLevels::measure(monoSamples);
     runHALCaptureChecks(level.db);

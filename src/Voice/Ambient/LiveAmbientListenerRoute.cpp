@@ -125,7 +125,8 @@ void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool fo
                                         {u"channels"_s, channels},
                                         {u"last_tap_frame_age_ms"_s, tapAge}};
                 if (tapAge <= liveTapAgeMs) {
-                    scheduleSameRouteLivenessProbe(trigger, currentUID, rate, channels, m_lastTapFrameProcessedAt);
+                    m_livenessWatchdog.scheduleSameRouteProbe(trigger, currentUID, rate, channels,
+                                                              m_lastTapFrameProcessedAt);
                     if (msSinceStamp(m_lastSameRouteConfigChangeLogAt, now) >= sameRouteProbeLogSpacingMs) {
                         m_lastSameRouteConfigChangeLogAt = now;
                         QVariantMap payload = facts;
@@ -254,11 +255,8 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
 
 void LiveAmbientListener::cancelRouteAndLivenessTimers()
 {
-    for (std::optional<Clock::TimerId> *timer :
-         {&m_sameRouteLivenessProbeTimer, &m_tapLivenessWatchdogTimer, &m_sameRouteSuppressedRestartTimer}) {
-        if (*timer)
-            m_clock.cancel(*std::exchange(*timer, std::nullopt));
-    }
+    m_livenessWatchdog.cancel();
+    cancelTimer(m_sameRouteSuppressedRestartTimer);
 }
 
 void LiveAmbientListener::handleWake(const QString &trigger)
@@ -279,7 +277,7 @@ void LiveAmbientListener::handleWake(const QString &trigger)
     if (m_peers.noteManualRestart)
         m_peers.noteManualRestart();
     m_peers.devices.refresh();
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     setFirstTapWatchdogExhausted(false);
     setTapHasDeliveredFrame(false);
     if (m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio())

@@ -141,7 +141,7 @@ void LiveAmbientListener::stop()
     m_hfpStartAwaitingLease = false;
     m_inflightStartBeganAt.reset();
     m_inflightStartStage = u"stopped"_s;
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     if (m_activeTapGate)
         std::exchange(m_activeTapGate, nullptr)->close();
     advanceEngineGeneration();

@@ -186,7 +186,7 @@ void LiveAmbientListener::commitStartAttempt(const StartAttempt &attempt, std::s
     m_listeningStartedAt = now;
     m_peers.setAmbientListening(true);
     enableSileroIfNeeded();
-    scheduleTapLivenessWatchdog();
+    m_livenessWatchdog.schedule();
     logAmbientStart(u"Ambient listener startup completed"_s, EventKind::perfStep, attempt.id, 0, u"listening"_s, beganAt,
                     {{u"sample_rate"_s, m_sampleRate}, {u"channels"_s, m_inputChannelCount}});
     finishStartAttempt(attempt.id);

@@ -20,7 +20,7 @@ bool listen(AmbientRig &rig)
     rig.listener.start();
     if (!rig.waitForState(AmbientListenerState::Kind::listening))
         return false;
-    rig.listener.holdTapLivenessWatchdog();
+    rig.listener.livenessWatchdog().hold();
     return true;
 }
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(rig.listener.classifierSupervision().tier1FailureCount, qint64(0));
         QCOMPARE(rig.listener.classifierSupervision().tier1WindowStartedAt, rig.clock.now());
         QVERIFY(rig.restartCompletes());
-        rig.listener.holdTapLivenessWatchdog();
+        rig.listener.livenessWatchdog().hold();
         QVERIFY(rig.startCalls() > engineStarts);
 
         for (int i = 0; i < 4; ++i) {

@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         rig.clock.advance(54000);
         QCOMPARE(rig.count(u"ambient_first_tap_watchdog_force_restart"_s), 3);
-        QCOMPARE(rig.listener.consecutiveNoFirstTapRestarts(), 3);
+        QCOMPARE(rig.listener.livenessWatchdog().consecutiveNoFirstTapRestarts(), 3);
         QVERIFY(rig.restartCompletes());
         rig.clock.advance(9000);
         QCOMPARE(rig.count(u"ambient_tap_exhausted_hal_failover"_s), 1);

@@ -34,7 +34,7 @@ struct GateRig : AmbientRig {
         if (!waitForState(AmbientListenerState::Kind::listening))
             return false;
         // The gate is driven call by call, not by buffers: the silent engine is not restarted under it.
-        listener.holdTapLivenessWatchdog();
+        listener.livenessWatchdog().hold();
         clock.advance(LiveAmbientListener::classifierStartDelayMs);
         origin = clock.now();
         return classifier.running;
